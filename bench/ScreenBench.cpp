@@ -5,6 +5,7 @@
 // after every visit and at the end, beside the heap in use.
 //
 //   screen_bench [--rounds N] LOG...      (default 2 rounds)
+//   screen_bench [--shots DIR] [--language CODE] [--size WxH] [--pane] LOG...
 //   screen_bench --inspect FILE.jsonl [--language CODE] [--size WxH] [--pane] LOG...
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
@@ -12,6 +13,7 @@
 
 #include "HelpOption.h"
 #include "ProcessStatus.h"
+#include "ai/AIAssistantState.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
 #include "inspect/ScreenInspector.h"
@@ -58,8 +60,8 @@ Sample sample() {
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--inspect FILE.jsonl [--size WxH] "
-    "[--pane]] LOG...\n"
+    "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane]\n"
+    "                    [--inspect FILE.jsonl] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
@@ -67,8 +69,9 @@ constexpr const char* kUsage =
     "--language CODE shows the interface in that language (de, ja, fr, es, it).\n"
     "--inspect FILE.jsonl visits every screen once (both Log Correlation steps, all three\n"
     "troubleshooter steps) and writes one JSON line per visible text-bearing widget and one per\n"
-    "screen (\"record\": \"page\"); --size WxH sets the window size (default 1200x800), --pane\n"
-    "opens the AI Analysis pane on every screen.\n"
+    "screen (\"record\": \"page\").\n"
+    "--size WxH sets the window size (default 1200x800); --pane opens the AI Analysis pane on\n"
+    "every screen (both for --shots and --inspect).\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
     "entries were loaded at all, the run ends there with status 1.\n";
 
@@ -146,7 +149,7 @@ int main(int argc, char** argv) {
                         settingsDir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)));
     installBuiltinParts(app);
     MainWindow* window = app.newWindow();
-    window->resize(1200, 800);
+    window->resize(size);
     window->show();
     inspect::settle();
     const Sample start = sample();
@@ -192,6 +195,7 @@ int main(int argc, char** argv) {
         for (const ActiveView& view : screens) {
             timer.restart();
             state.setActiveView(view);
+            if (pane) state.aiAssistant().setShowChatPanel(true);
             inspect::settle();
             const Sample s = sample();
             peakRss = std::max(peakRss, s.rssMb);

@@ -46,6 +46,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <queue>
 
 namespace quorvane::inspect {
@@ -73,6 +74,23 @@ bool near(QRgb a, QRgb b) {
            std::abs(qBlue(a) - qBlue(b)) <= 6;
 }
 
+// `c` lies between `from` and `to` (exclusive), as the smoothed edge of
+// something drawn in `from` over `to` does.
+bool onRamp(QRgb c, QRgb from, QRgb to) {
+    const double d[3] = {double(qRed(to) - qRed(from)), double(qGreen(to) - qGreen(from)),
+                         double(qBlue(to) - qBlue(from))};
+    const double v[3] = {double(qRed(c) - qRed(from)), double(qGreen(c) - qGreen(from)),
+                         double(qBlue(c) - qBlue(from))};
+    const double length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (length == 0) return false;
+    const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length;
+    if (t <= 0 || t >= 1) return false;
+    double distance = 0;
+    for (int i = 0; i < 3; ++i)
+        distance += (v[i] - t * d[i]) * (v[i] - t * d[i]);
+    return distance <= 3 * 8 * 8;
+}
+
 // The colour most pixels have; `fallback` when there are none.
 QRgb mostFrequent(const QHash<QRgb, int>& counts, QRgb fallback) {
     QRgb colour = fallback;
@@ -97,10 +115,18 @@ double pictureContrast(const QImage& picture, const QRect& rect, QRgb textColour
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[line[x] | 0xff000000u];
+        // Counted run by run: most of a line is one colour.
+        for (int x = area.left(); x <= area.right();) {
+            const QRgb colour = line[x] | 0xff000000u;
+            int run = 1;
+            while (x + run <= area.right() && (line[x + run] | 0xff000000u) == colour)
+                ++run;
+            counts[colour] += run;
+            x += run;
+        }
     }
     QRgb background = mostFrequent(counts, 0);
+    const QRgb outer = background;
     if (backgroundOut) *backgroundOut = background;
     double best = 0;
     bool ownColourShown = false;
@@ -122,7 +148,12 @@ double pictureContrast(const QImage& picture, const QRect& rect, QRgb textColour
         for (int y = box.top(); y <= box.bottom(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
             for (int x = box.left(); x <= box.right(); ++x)
-                if (const QRgb c = line[x] | 0xff000000u; !near(c, textColour)) ++around[c];
+                // Smoothed edges of text (and of an icon beside it) blend
+                // its colour into the background around it: they are not a
+                // background of their own.
+                if (const QRgb c = line[x] | 0xff000000u;
+                    !near(c, textColour) && !onRamp(c, textColour, outer))
+                    ++around[c];
         }
         background = mostFrequent(around, background);
         if (backgroundOut) *backgroundOut = background;
@@ -163,9 +194,12 @@ bool isClipped(const QWidget& widget, QRect rect, const QWidget& root) {
                                : nullptr;
         const bool isViewport = area && area->viewport() == parent;
         const bool scrollsDown = isViewport && area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-        // A table's columns beyond its side are seen with its own scroll bar.
-        const bool scrollsAcross = isViewport && qobject_cast<const QAbstractItemView*>(area) &&
-                                   area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        // A table's columns beyond its side are seen with its own scroll bar,
+        // as is what a strip that only scrolls sideways holds.
+        const bool scrollsAcross = isViewport &&
+                                   area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                                   (qobject_cast<const QAbstractItemView*>(area) ||
+                                    area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
         if ((!scrollsAcross && (rect.left() < -1 || rect.right() > parent->width() + 1)) ||
             (!scrollsDown && (rect.top() < -1 || rect.bottom() > parent->height() + 1))) {
             return true;
@@ -231,13 +265,23 @@ bool toolTipHolds(const QString& toolTip, const QString& whole) {
     return letters(doc.toPlainText()).contains(letters(whole));
 }
 
+// The window as it is on screen, drawn into one picture that is kept for the
+// next screen of the same size (a new picture each time costs more than the
+// drawing).
+const QImage& pictureOf(QWidget& root) {
+    static QImage picture;
+    if (picture.size() != root.size()) picture = QImage(root.size(), QImage::Format_RGB32);
+    root.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return picture;
+}
+
 class Recorder {
 public:
     Recorder(QWidget& root, QString screen, int step)
         : root_(root)
         , screen_(std::move(screen))
         , step_(step)
-        , picture_(root.grab().toImage().convertToFormat(QImage::Format_RGB32)) {}
+        , picture_(pictureOf(root)) {}
 
     std::vector<WidgetRecord> records;
 
@@ -362,6 +406,10 @@ private:
     void recordButton(QAbstractButton& button) {
         const QString text = withoutMnemonic(button.text());
         if (text.isEmpty()) return;
+        // A button made of laid-out labels (a card) shows its text through
+        // them, and they are recorded themselves.
+        if (button.layout() && !qobject_cast<QPushButton*>(&button) && !qobject_cast<QToolButton*>(&button))
+            return;
         if (auto* tool = qobject_cast<QToolButton*>(&button);
             tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             return;
@@ -438,6 +486,7 @@ private:
         QFont font = header.font();
         if (dataTable) font.setWeight(QFont::DemiBold);
         const QFontMetrics metrics(font);
+        double wholeSectionContrast = 0;
         for (int section = 0; section < header.count(); ++section) {
             if (header.isSectionHidden(section)) continue;
             const QString label = header.model()->headerData(section, Qt::Horizontal).toString();
@@ -448,6 +497,13 @@ private:
             WidgetRecord r = base(header, rect.intersected(header.rect()), QPalette::WindowText);
             r.item = QStringLiteral("section %1").arg(section);
             r.text = label;
+            // A section cut at the view's side shows a sliver of its label: it
+            // reads as the whole section before it, drawn the same way.
+            if (rect.intersected(header.rect()) != rect) {
+                if (wholeSectionContrast > 0) r.contrast = wholeSectionContrast;
+            } else {
+                wholeSectionContrast = r.contrast;
+            }
             r.pointSize = pointSizeOf(font);
             const bool sorted = header.isSortIndicatorShown() && header.sortIndicatorSection() == section;
             const int padding =
@@ -466,6 +522,7 @@ private:
         const int rows = std::min(model->rowCount(view.rootIndex()), 200);
         const int columns = model->columnCount(view.rootIndex());
         int shown = 0;
+        std::map<int, double> wholeRowContrast; // by column
         for (int row = 0; row < rows && shown < 60; ++row) {
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = model->index(row, column, view.rootIndex());
@@ -484,6 +541,15 @@ private:
                 r.item = QStringLiteral("cell %1,%2").arg(row).arg(column);
                 r.text = text;
                 r.enabled = r.enabled && (model->flags(index) & Qt::ItemIsEnabled);
+                // A row cut by the view's own fold shows a sliver of its
+                // letters: it reads as the whole row above it in its column,
+                // drawn the same way.
+                if (seen.height() < rect.height()) {
+                    if (const auto above = wholeRowContrast.find(column); above != wholeRowContrast.end())
+                        r.contrast = above->second;
+                } else {
+                    wholeRowContrast[column] = r.contrast;
+                }
                 QFont font = view.font();
                 if (const QVariant f = index.data(Qt::FontRole); f.isValid()) font = qvariant_cast<QFont>(f);
                 if (dataTable)
@@ -522,7 +588,7 @@ private:
     QWidget& root_;
     QString screen_;
     int step_;
-    QImage picture_;
+    const QImage& picture_;
 };
 
 // The page's width beside the width it is shown in: the first scroll area
@@ -666,10 +732,20 @@ void InspectedWindow::ingest(const std::vector<ParseResult>& results) {
 }
 
 std::vector<ScreenRecords> InspectedWindow::walk(const WalkOptions& options) {
+    return std::move(walkStates(options.size, {options.analysisPane}).front());
+}
+
+PaneWalk InspectedWindow::walkWithAndWithoutPane(const QSize& size) {
+    std::vector<std::vector<ScreenRecords>> walks = walkStates(size, {false, true});
+    return PaneWalk{std::move(walks[0]), std::move(walks[1])};
+}
+
+std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize& size,
+                                                                    const std::vector<bool>& paneStates) {
     MainWindow& win = window();
     AppState& state = win.appState();
-    if (win.size() != options.size) {
-        win.resize(options.size);
+    if (win.size() != size) {
+        win.resize(size);
         settle();
     }
     std::vector<ActiveView> screens;
@@ -681,16 +757,21 @@ std::vector<ScreenRecords> InspectedWindow::walk(const WalkOptions& options) {
           ActiveView::Kind::diagnostics, ActiveView::Kind::overview})
         if (app_->screens().has(ActiveView::of(kind))) screens.push_back(ActiveView::of(kind));
 
-    std::vector<ScreenRecords> out;
+    // Every screen is built once and recorded in each pane state in turn:
+    // opening the pane lays the screen out again, it does not rebuild it.
+    std::vector<std::vector<ScreenRecords>> out(paneStates.size());
     auto record = [&](const QString& name, int step) {
-        if (options.analysisPane && !state.aiAssistant().showChatPanel()) {
-            state.aiAssistant().setShowChatPanel(true);
-            settle();
+        for (std::size_t i = 0; i < paneStates.size(); ++i) {
+            if (state.aiAssistant().showChatPanel() != paneStates[i]) {
+                state.aiAssistant().setShowChatPanel(paneStates[i]);
+                settle();
+            }
+            ScreenRecords records;
+            records.page =
+                pageOf(win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr, name, step);
+            records.widgets = inspectWidgets(win, name, step);
+            out[i].push_back(std::move(records));
         }
-        ScreenRecords records;
-        records.page = pageOf(win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr, name, step);
-        records.widgets = inspectWidgets(win, name, step);
-        out.push_back(std::move(records));
     };
     for (const ActiveView& view : screens) {
         state.setActiveView(view);
@@ -728,7 +809,7 @@ std::vector<ScreenRecords> InspectedWindow::walk(const WalkOptions& options) {
             record(name, 0);
         }
     }
-    if (options.analysisPane) {
+    if (state.aiAssistant().showChatPanel()) {
         state.aiAssistant().setShowChatPanel(false);
         settle();
     }

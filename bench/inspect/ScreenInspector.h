@@ -77,6 +77,12 @@ std::vector<WidgetRecord> inspectWidgets(QWidget& root, const QString& screen, i
 // more is posted.
 void settle();
 
+// One walk's records with the AI Analysis pane closed and open.
+struct PaneWalk {
+    std::vector<ScreenRecords> closed;
+    std::vector<ScreenRecords> open;
+};
+
 struct WalkOptions {
     QSize size{1200, 800};
     bool analysisPane = false; // open the AI Analysis pane on every screen
@@ -103,8 +109,15 @@ public:
 
     // Visits every screen this build has and records it.
     std::vector<ScreenRecords> walk(const WalkOptions& options);
+    // The same at `size`, recording every screen with the pane closed and
+    // then open: each screen is built once for both.
+    PaneWalk walkWithAndWithoutPane(const QSize& size);
 
 private:
+    // One list of records per pane state (false: closed), in that order.
+    std::vector<std::vector<ScreenRecords>> walkStates(const QSize& size,
+                                                       const std::vector<bool>& paneStates);
+
     QTemporaryDir settingsDir_;
     std::unique_ptr<Application> app_;
     MainWindow* window_ = nullptr;

@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTimeZone>
+#include <array>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -106,22 +107,8 @@ struct KnownFault {
     const char* fault;         // "cut", "clipped", "contrast", "page"; empty: any
 };
 
-constexpr KnownFault kKnownFaults[] = {
-    {"with the AI Analysis pane open at the 1000 x 600 minimum the screens get about 540 px, "
-     "less than most pages need",
-     "1000x600 pane open", "", ""},
-    {"the Access screen's activity summaries draw their header labels faded", "", "QHeaderView", "contrast"},
-    {"the Event Log severity chips are a little under 4.5:1 in Japanese and Spanish", "",
-     "quorvane::SeverityChip", "contrast"},
-    {"the threshold button of Log Correlation in Japanese", "", "QToolButton", "contrast"},
-    {"the Troubleshooter's chart legend and step buttons are measured against a chart behind them", "",
-     "QLabel", "contrast"},
-    {"the Troubleshooter's step buttons", "", "quorvane::StepButton", "contrast"},
-    {"a Load Schedules row at the fold of the 1000 x 600 window", "1000x600", "QListView", "contrast"},
-    {"the Admin Console message list is wider than its card in French", "1200x800", "QListView", "clipped"},
-    {"data table headings longer than their column in Japanese and Italian (Cache %, Stack Frame)", "",
-     "quorvane::DataTableHeader", ""},
-};
+// None at present.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool isKnown(const QString& configuration, const QString& className, const QString& fault) {
     return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&](const KnownFault& k) {
@@ -179,14 +166,12 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsItsWindow) {
     AIAssistantState& ai = window.window().appState().aiAssistant();
     EXPECT_EVENTUALLY_EQ(ai.connectedProviders().size(), std::size_t{13});
     QStringList faults;
-    for (const QSize size : {QSize(1200, 800), QSize(1000, 600)})
-        for (const bool pane : {false, true}) {
-            const QString configuration = QStringLiteral("%1x%2%3")
-                                              .arg(size.width())
-                                              .arg(size.height())
-                                              .arg(pane ? QStringLiteral(" pane open") : QString());
-            faults << faultsOf(window.walk({size, pane}), language, configuration);
-        }
+    for (const QSize size : {QSize(1200, 800), QSize(1000, 600)}) {
+        const QString configuration = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const inspect::PaneWalk walk = window.walkWithAndWithoutPane(size);
+        faults << faultsOf(walk.closed, language, configuration);
+        faults << faultsOf(walk.open, language, configuration + QStringLiteral(" pane open"));
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "app/diagnostics/DiagnosticsStyle.h"
 #include "app/diagnostics/ParserChip.h"
 #include "components/OutsideText.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/style/Icons.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -163,7 +164,8 @@ DiagnosticsView::DiagnosticsView(WindowContext& context, ReportServices services
 
 QWidget* DiagnosticsView::buildHeader() {
     auto* header = new QWidget(this);
-    auto* row = new QHBoxLayout(header);
+    // The counts and actions go below the title in a narrow window.
+    auto* row = new ReflowRowLayout(header);
     row->setContentsMargins(20, 20, 20, 20);
     row->setSpacing(16);
 

@@ -3,6 +3,7 @@
 #include "ai/PromptEstimate.h"
 #include "app/shell/ExplainButton.h"
 #include "app/shell/ScreenRegistry.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "state/AppState.h"
 
 #include <QFrame>
@@ -21,7 +22,8 @@ DetailRouter::DetailRouter(WindowContext context, const ScreenRegistry& screens,
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("detailToolbar"));
-    toolbar_ = new QHBoxLayout(bar);
+    // In a narrow window the explain button goes below the date filter.
+    toolbar_ = new ReflowRowLayout(bar);
     toolbar_->setContentsMargins(12, 6, 12, 6);
     toolbar_->addStretch(1);
     dateFilterSlot_ = new QWidget(bar);

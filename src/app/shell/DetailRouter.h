@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-class QHBoxLayout;
+class QBoxLayout;
 class QVBoxLayout;
 
 namespace quorvane {
@@ -31,7 +31,7 @@ private:
 
     WindowContext context_;
     const ScreenRegistry& screens_;
-    QHBoxLayout* toolbar_ = nullptr;
+    QBoxLayout* toolbar_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
     QWidget* dateFilterSlot_ = nullptr;
     ExplainButton* explainButton_ = nullptr;

@@ -8,6 +8,7 @@
 #include "state/AppState.h"
 #include "state/SettingsState.h"
 
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 
@@ -25,6 +26,9 @@ namespace {
 constexpr int kPanelMinWidth = 220;
 constexpr int kPanelIdealWidth = 300;
 constexpr int kPanelMaxWidth = 420;
+// Below this width the screen on display is kept from the panel's ideal width
+// and the sidebar's own.
+constexpr int kDetailComfortWidth = 600;
 } // namespace
 
 MainWindow::MainWindow(DataStore& store, SettingsState& settings, ApplicationCommands& application,
@@ -126,15 +130,95 @@ void MainWindow::showContent() {
 
 void MainWindow::showAnalysisPanel(bool show) {
     if (panel_->isVisible() == show) return;
-    panel_->setVisible(show);
-    if (show) {
+    const int sidebarIndex = parts_.sidebar ? 0 : -1;
+    const int routerIndex = split_->indexOf(router_);
+    if (!show) {
+        panel_->hide();
+        // The sidebar and the window get back what the panel took from them.
         QList<int> sizes = split_->sizes();
-        const int panelIndex = split_->indexOf(panel_);
-        const int routerIndex = split_->indexOf(router_);
-        sizes[routerIndex] = std::max(0, sizes[routerIndex] - kPanelIdealWidth);
-        sizes[panelIndex] = kPanelIdealWidth;
-        split_->setSizes(sizes);
+        if (sidebarIndex >= 0 && sidebarGave_ > 0) {
+            const int back = std::min(sidebarGave_, sizes[routerIndex]);
+            sizes[sidebarIndex] += back;
+            sizes[routerIndex] -= back;
+            split_->setSizes(sizes);
+        }
+        sidebarGave_ = 0;
+        shareOutPending_ = false;
+        if (widenedBy_ > 0 && width() == widenedTo_ && windowState() == Qt::WindowNoState)
+            resize(width() - widenedBy_, height());
+        widenedBy_ = 0;
+        return;
     }
+
+    // As an inspector does, the panel widens its window where the screen has
+    // room, so that the screen on display keeps its width.
+    widenedBy_ = 0;
+    if (windowState() == Qt::WindowNoState && screen()) {
+        const QRect available = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int grow =
+            std::min(kPanelIdealWidth + split_->handleWidth(), available.width() - frame.width());
+        if (grow > 0) {
+            QRect area = geometry();
+            area.setWidth(area.width() + grow);
+            // Kept on the screen: moved left when its right edge would leave it.
+            area.translate(-std::max(0, frame.right() + grow - available.right()), 0);
+            setGeometry(area);
+            widenedBy_ = grow;
+            widenedTo_ = area.width();
+        }
+    }
+    panel_->show();
+    // A window manager may apply the new width later: the columns are shared
+    // out once the window has it.
+    if (widenedBy_ > 0 && width() != widenedTo_)
+        shareOutPending_ = true;
+    else
+        shareOutColumns();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (shareOutPending_ && width() == widenedTo_) {
+        shareOutPending_ = false;
+        shareOutColumns();
+    }
+}
+
+void MainWindow::shareOutColumns() {
+    if (!panel_->isVisible()) return;
+    // The columns as they are at the window's present width.
+    if (layout()) layout()->activate();
+    const int sidebarIndex = parts_.sidebar ? 0 : -1;
+    const int routerIndex = split_->indexOf(router_);
+    const int panelIndex = split_->indexOf(panel_);
+    // Where space is still short, the panel and then the sidebar take their
+    // minimum widths before the screen on display gives up more.
+    QList<int> sizes = split_->sizes();
+    int total = 0;
+    for (int size : sizes)
+        total += size;
+    const int sidebar = sidebarIndex >= 0 ? sizes[sidebarIndex] : 0;
+    int panel = kPanelIdealWidth;
+    int detail = total - sidebar - panel;
+    if (detail < kDetailComfortWidth) {
+        const int less = std::min(kDetailComfortWidth - detail, panel - kPanelMinWidth);
+        panel -= less;
+        detail += less;
+    }
+    int sidebarWidth = sidebar;
+    sidebarGave_ = 0;
+    if (detail < kDetailComfortWidth && sidebarIndex >= 0) {
+        const int less = std::clamp(kDetailComfortWidth - detail, 0,
+                                    std::max(0, sidebar - split_->widget(sidebarIndex)->minimumWidth()));
+        sidebarWidth -= less;
+        detail += less;
+        sidebarGave_ = less;
+    }
+    if (sidebarIndex >= 0) sizes[sidebarIndex] = sidebarWidth;
+    sizes[routerIndex] = std::max(0, detail);
+    sizes[panelIndex] = panel;
+    split_->setSizes(sizes);
 }
 
 void MainWindow::showTrustPrompt() {

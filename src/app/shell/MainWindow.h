@@ -46,6 +46,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Run when the window is first shown: hands the settings to the window's
@@ -54,6 +55,8 @@ private:
     void showContent();
     void showTrustPrompt();
     void showAnalysisPanel(bool show);
+    // Gives the open analysis panel its width, and the screen on display the rest.
+    void shareOutColumns();
 
     AppState* appState_;
     std::unique_ptr<WindowContext> context_;
@@ -66,6 +69,12 @@ private:
     QWidget* panel_ = nullptr;
     QPointer<SSLTrustPrompt> trustPrompt_;
     bool prepared_ = false;
+    // What opening the analysis panel took: the width the window grew by (and
+    // the width it grew to), and the width the sidebar gave up.
+    int widenedBy_ = 0;
+    int widenedTo_ = 0;
+    int sidebarGave_ = 0;
+    bool shareOutPending_ = false;
 };
 
 } // namespace quorvane

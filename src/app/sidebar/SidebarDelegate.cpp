@@ -5,8 +5,10 @@
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 namespace quorvane {
 
@@ -70,6 +72,21 @@ int paintLine(QPainter& p, const QFont& font, const QColor& color, int x, int ce
     return x + fm.horizontalAdvance(shown);
 }
 
+// The width a plain row leaves its name in a list `width` wide: after the
+// margins, the icon, the count capsule and the "(Beta)" mark.
+int nameRoom(const QStyleOptionViewItem& option, const QModelIndex& index, int width) {
+    int room = width - 2 * kOuterMargin - 2 * kInnerMargin;
+    if (!index.data(SidebarModel::SymbolRole).toString().isEmpty()) room -= kIconSize + kIconGap;
+    if (const QString badge = index.data(SidebarModel::BadgeRole).toString(); !badge.isEmpty())
+        room -=
+            QFontMetrics(textStyleFont(TextStyle::caption, option.font)).horizontalAdvance(badge) + 12 + 6;
+    if (index.data(SidebarModel::BetaRole).toBool())
+        room -= QFontMetrics(textStyleFont(TextStyle::caption2, option.font))
+                    .horizontalAdvance(SidebarModel::tr("(Beta)")) +
+                6;
+    return room;
+}
+
 QFont headerFontFor(const QFont& body) {
     QFont font = textStyleFont(TextStyle::subheadline, body);
     font.setWeight(QFont::Bold);
@@ -87,6 +104,12 @@ QSize SidebarDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     int height = std::max(body.height(), kIconSize) + 10;
     if (kind == Kind::header) height = headerFont.height() + 14;
     if (kind == Kind::schema || kind == Kind::status) height = caption.height() + caption2.height() + 1 + 14;
+    // A name longer than its row takes a second line rather than losing its end.
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+    if (view && kind != Kind::header && kind != Kind::schema && kind != Kind::status &&
+        body.horizontalAdvance(index.data(Qt::DisplayRole).toString()) >
+            nameRoom(option, index, view->viewport()->width()))
+        height = std::max(2 * body.height(), kIconSize) + 10;
     return QSize(200, height);
 }
 
@@ -195,8 +218,41 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                   index.data(SidebarModel::SubtitleRole).toString());
     } else {
         const int betaWidth = hasBeta ? QFontMetrics(caption2).horizontalAdvance(beta) + 6 : 0;
-        const int end = paintLine(p, body, colors.primary, x, cy, right - betaWidth, text);
-        if (hasBeta) paintLine(p, caption2, colors.secondary, end + 6, cy, right, beta);
+        const QFontMetrics fm(body);
+        if (fm.horizontalAdvance(text) > right - betaWidth - x) {
+            // On two lines (the row was made tall enough), the second elided
+            // only when even two are too short.
+            const int room = std::max(0, right - betaWidth - x);
+            QTextLayout layout(text, body);
+            QTextOption wrap;
+            wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(wrap);
+            layout.beginLayout();
+            QStringList lines;
+            for (QTextLine line = layout.createLine(); line.isValid() && lines.size() < 2;
+                 line = layout.createLine()) {
+                line.setLineWidth(room);
+                lines << text.mid(line.textStart(), line.textLength()).trimmed();
+                if (lines.size() == 2)
+                    lines.back() = fm.elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, room);
+            }
+            layout.endLayout();
+            const int top = cy - lines.size() * fm.height() / 2;
+            p.setFont(body);
+            p.setPen(colors.primary);
+            int end = x;
+            for (int i = 0; i < lines.size(); ++i) {
+                p.drawText(QRect(x, top + i * fm.height(), room, fm.height()),
+                           Qt::AlignLeft | Qt::AlignVCenter, lines.at(i));
+                end = x + fm.horizontalAdvance(lines.at(i));
+            }
+            if (hasBeta)
+                paintLine(p, caption2, colors.secondary, end + 6,
+                          top + (lines.size() * 2 - 1) * fm.height() / 2, right, beta);
+        } else {
+            const int end = paintLine(p, body, colors.primary, x, cy, right - betaWidth, text);
+            if (hasBeta) paintLine(p, caption2, colors.secondary, end + 6, cy, right, beta);
+        }
     }
     p.restore();
 }

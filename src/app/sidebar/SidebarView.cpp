@@ -43,6 +43,8 @@ SidebarView::SidebarView(WindowContext& context, QWidget* parent)
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setMouseTracking(true); // hover highlight
     list_->setSpacing(0);
+    // Rows are laid out again at a new width: a long name may take two lines.
+    list_->setResizeMode(QListView::Adjust);
     list_->viewport()->setAttribute(Qt::WA_Hover);
     // The sidebar sits on a slightly darker (in dark mode lighter) shade of
     // the window than the detail area.

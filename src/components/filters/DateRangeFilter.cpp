@@ -1,6 +1,7 @@
 #include "components/filters/DateRangeFilter.h"
 
 #include "components/OutsideText.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 #include "model/DateWindow.h"
@@ -251,9 +252,14 @@ DateRangeFilter::DateRangeFilter(DateWindow& state, QWidget* parent)
     : QWidget(parent)
     , state_(state) {
     setObjectName(QStringLiteral("dateRangeFilter"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The presets lead, the two dates follow; in a narrow window the dates go
+    // below the presets.
+    auto* reflow = new ReflowRowLayout(this);
+    reflow->setContentsMargins(0, 0, 0, 0);
+    reflow->setSpacing(8);
+    auto* row = new QHBoxLayout;
     row->setSpacing(8);
+    reflow->addLayout(row);
 
     for (std::size_t i = 0; i < kPresets.size(); ++i) {
         const Preset preset = kPresets[i];
@@ -274,6 +280,7 @@ DateRangeFilter::DateRangeFilter(DateWindow& state, QWidget* parent)
     divider->setFrameShadow(QFrame::Sunken);
     divider->setFixedHeight(20);
     row->addWidget(divider, 0, Qt::AlignVCenter);
+    row->addStretch(1);
 
     auto makePicker = [this](const QString& name, const QString& accessibleName) {
         auto* picker = new DateTimeField(this);
@@ -286,6 +293,9 @@ DateRangeFilter::DateRangeFilter(DateWindow& state, QWidget* parent)
         picker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         return picker;
     };
+    row = new QHBoxLayout;
+    row->setSpacing(8);
+    reflow->addLayout(row);
     row->addWidget(captionLabel(tr("From"), this), 0, Qt::AlignVCenter);
     fromPicker_ = makePicker(QStringLiteral("fromPicker"), tr("From:"));
     row->addWidget(fromPicker_, 0, Qt::AlignVCenter);
@@ -300,6 +310,7 @@ DateRangeFilter::DateRangeFilter(DateWindow& state, QWidget* parent)
     clearButton_->setAutoRaise(true);
     connect(clearButton_, &QToolButton::clicked, this, &DateRangeFilter::clear);
     row->addWidget(clearButton_, 0, Qt::AlignVCenter);
+    row->addStretch(1);
 
     connect(fromPicker_, &QDateTimeEdit::dateTimeChanged, this, &DateRangeFilter::fromEdited);
     connect(toPicker_, &QDateTimeEdit::dateTimeChanged, this, &DateRangeFilter::toEdited);

@@ -43,11 +43,13 @@ void FilterChip::paintEvent(QPaintEvent*) {
         painter.drawPath(capsule);
     }
     // The tint shows what lies behind the chip (the window or a card): the
-    // text reads on either.
+    // text reads on either, as small text does.
     const QColor window = palette().color(QPalette::Window);
-    painter.setPen(on ? readableOn(readableOn(color_, composedOver(withOpacity(color_, 0.2), base)),
-                                   composedOver(withOpacity(color_, 0.2), window))
-                      : readableOn(readableOn(secondaryColor(palette()), base), window));
+    constexpr double kChipContrast = kSmallTextContrast;
+    painter.setPen(
+        on ? readableOn(readableOn(color_, composedOver(withOpacity(color_, 0.2), base), kChipContrast),
+                        composedOver(withOpacity(color_, 0.2), window), kChipContrast)
+           : readableOn(readableOn(secondaryColor(palette()), base, kChipContrast), window, kChipContrast));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
 

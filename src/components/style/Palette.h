@@ -30,6 +30,9 @@ QColor tertiaryColor(const QPalette& palette);
 
 // Text contrast. No text on screen reads below this ratio (WCAG AA).
 inline constexpr double kMinimumTextContrast = 4.5;
+// What small text on a tint (chips, badges) aims for: its thin strokes
+// (Japanese above all) never show their full colour on screen.
+inline constexpr double kSmallTextContrast = kMinimumTextContrast + 1.0;
 // `color` with its alpha composed over the opaque `background`.
 QColor composedOver(const QColor& color, const QColor& background);
 // The contrast ratio (1…21) of `text`, composed over `background`, on `background`.

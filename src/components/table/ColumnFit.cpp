@@ -24,7 +24,8 @@ std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, doub
             flexible.push_back(i);
             continue;
         } else if (c.drawn) {
-            widths[i] = *c.declared;
+            // Drawn cells fit their declared width; a longer heading widens it.
+            widths[i] = std::max(*c.declared, c.least);
         } else if (c.typical <= *c.declared * kShortSlack) {
             const double widest = std::max(c.typical, c.widest);
             widths[i] = std::max(c.least, std::min(widest, *c.declared * kShortSlack));

@@ -22,7 +22,8 @@ struct ColumnNeed {
 
 // Content widths (cell padding excluded), one per column, for `available`
 // pixels of section width (padding included):
-//  - user widths are kept; drawn columns get their declared width;
+//  - user widths are kept; drawn columns get their declared width, or their
+//    header's when that is wider;
 //  - a declared column whose typical content fits its declared width, or is
 //    at most a quarter wider, is short: it gets the width of its widest
 //    cell up to a quarter more than declared (never less than `least`), so

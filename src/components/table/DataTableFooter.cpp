@@ -1,5 +1,6 @@
 #include "components/table/DataTableFooter.h"
 
+#include "components/cards/ReflowRowLayout.h"
 #include "components/table/DataTableController.h"
 #include "components/table/TableRowsPerPage.h"
 #include "components/table/TableStyle.h"
@@ -39,12 +40,19 @@ QLabel* captionLabel(QWidget* parent, bool secondary) {
 DataTableFooter::DataTableFooter(DataTableController& controller, QWidget* parent)
     : QWidget(parent)
     , controller_(controller) {
-    auto* row = new QHBoxLayout(this);
+    // The range and the page size lead, the page controls trail; in a narrow
+    // window the page controls go below.
+    auto* row = new ReflowRowLayout(this);
     row->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 6,
                             style()->pixelMetric(QStyle::PM_LayoutRightMargin), 6);
+    auto* lead = new QHBoxLayout();
+    row->addLayout(lead, 1);
+    auto* trail = new QHBoxLayout();
+    trail->addStretch(1);
+    row->addLayout(trail);
 
     range_ = captionLabel(this, true);
-    row->addWidget(range_);
+    lead->addWidget(range_);
 
     if (controller.options().printTitle) {
         rowsMenu_ = new QComboBox(this);
@@ -53,13 +61,13 @@ DataTableFooter::DataTableFooter(DataTableController& controller, QWidget* paren
         for (int rows : TableRowsPerPage::kChoices)
             rowsMenu_->addItem(tr("%1 / page").arg(rows), rows);
         rowsMenu_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        row->addWidget(rowsMenu_);
+        lead->addWidget(rowsMenu_);
         connect(rowsMenu_, &QComboBox::activated, this,
                 [this](int index) { controller_.setStoredRowsPerPage(rowsMenu_->itemData(index).toInt()); });
         connect(&TableRowsPerPage::shared(), &TableRowsPerPage::valueChanged, this,
                 &DataTableFooter::refresh);
     }
-    row->addStretch(1);
+    lead->addStretch(1);
 
     first_ = pageButton(QStringLiteral("chevron.left.to.line"), tr("First page"), this);
     previous_ = pageButton(QStringLiteral("chevron.left"), tr("Previous page"), this);
@@ -81,11 +89,11 @@ DataTableFooter::DataTableFooter(DataTableController& controller, QWidget* paren
     jump->addWidget(pageField_);
     jump->addWidget(pageCount_);
 
-    row->addWidget(first_);
-    row->addWidget(previous_);
-    row->addLayout(jump);
-    row->addWidget(next_);
-    row->addWidget(last_);
+    trail->addWidget(first_);
+    trail->addWidget(previous_);
+    trail->addLayout(jump);
+    trail->addWidget(next_);
+    trail->addWidget(last_);
 
     connect(first_, &QToolButton::clicked, this, [this] { controller_.goToPage(0); });
     connect(previous_, &QToolButton::clicked, this,

@@ -1,5 +1,6 @@
 #include "components/table/DataTableToolbar.h"
 
+#include "components/cards/ReflowRowLayout.h"
 #include "components/table/DataTableController.h"
 #include "components/table/TableStyle.h"
 #include "model/Formatting.h"
@@ -56,9 +57,16 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
     : QWidget(parent)
     , controller_(controller) {
     const DataTableOptions& options = controller.options();
-    auto* row = new QHBoxLayout(this);
+    // The search and the screen's own controls lead, the count and the
+    // actions trail; in a narrow window the actions go below.
+    auto* row = new ReflowRowLayout(this);
     row->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 8,
                             style()->pixelMetric(QStyle::PM_LayoutRightMargin), 8);
+    auto* lead = new QHBoxLayout();
+    row->addLayout(lead, 1);
+    auto* trail = new QHBoxLayout();
+    trail->addStretch(1);
+    row->addLayout(trail);
 
     if (options.showSearch) {
         auto* box = new QFrame(this);
@@ -79,32 +87,32 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
         spinner_ = new BusySpinner(box);
         spinner_->setVisible(false);
         inner->addWidget(spinner_);
-        row->addWidget(box, 1);
+        lead->addWidget(box, 1);
         connect(searchField_, &QLineEdit::textChanged, &controller_, &DataTableController::setSearchText);
         connect(&controller_, &DataTableController::filteringChanged, spinner_, &QWidget::setVisible);
     }
 
     content_ = new QHBoxLayout();
     content_->setContentsMargins(0, 0, 0, 0);
-    row->addLayout(content_);
-    row->addStretch(1);
+    lead->addLayout(content_);
+    lead->addStretch(1);
 
     rowCount_ = new QLabel(this);
     rowCount_->setFont(tablestyle::captionFont(font()));
     QPalette pal = rowCount_->palette();
     pal.setColor(QPalette::WindowText, tablestyle::secondaryText(pal));
     rowCount_->setPalette(pal);
-    row->addWidget(rowCount_);
+    trail->addWidget(rowCount_);
 
     copy_ = smallButton(tr("Copy"), tablestyle::symbol(QStringLiteral("doc.on.doc")), this);
     copy_->setToolTip(tr("Copy selected rows as TSV (paste into Excel, Numbers, Sheets)"));
-    row->addWidget(copy_);
+    trail->addWidget(copy_);
     connect(copy_, &QPushButton::clicked, this, &DataTableToolbar::copyClicked);
 
     if (options.exportFilename) {
         export_ =
             smallButton(tr("Export CSV"), tablestyle::symbol(QStringLiteral("square.and.arrow.up")), this);
-        row->addWidget(export_);
+        trail->addWidget(export_);
         connect(export_, &QPushButton::clicked, this, &DataTableToolbar::exportClicked);
     }
     if (options.printTitle) {
@@ -114,7 +122,7 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
             tr("Print the table rows currently shown (use the row count selector below to show "
                "more; %1 prints the whole view)")
                 .arg(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText)));
-        row->addWidget(print_);
+        trail->addWidget(print_);
         connect(print_, &QPushButton::clicked, this, &DataTableToolbar::printClicked);
     }
 

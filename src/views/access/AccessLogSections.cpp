@@ -1,6 +1,7 @@
 #include "views/access/AccessLogSections.h"
 
 #include "components/OutsideText.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "components/style/Icons.h"
@@ -166,13 +167,17 @@ UserActivitySection::UserActivitySection(AccessLogController& controller, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto* headerRow = new QHBoxLayout;
+    // The type picker goes below the title when the card is narrow.
+    auto* headerRow = new ReflowRowLayout;
     headerRow->addWidget(headline(tr("User Activity Summary"), this));
     headerRow->addStretch(1);
-    headerRow->addWidget(new QLabel(tr("Type"), this));
+    auto* picker = new QHBoxLayout;
+    picker->addWidget(new QLabel(tr("Type"), this));
     pickerLayout_ = new QHBoxLayout;
     pickerLayout_->setSpacing(0);
-    headerRow->addLayout(pickerLayout_);
+    picker->addLayout(pickerLayout_);
+    picker->addStretch(1);
+    headerRow->addLayout(picker);
     layout->addLayout(headerRow);
     typeButtons_ = new QButtonGroup(this);
     connect(typeButtons_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* button) {

@@ -4,6 +4,7 @@
 #include "components/AnalyzingOverlay.h"
 #include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartExport.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -86,7 +88,7 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     auto* activity = new QVBoxLayout(activityCards_);
     activity->setContentsMargins(0, 0, 0, 0);
     activity->setSpacing(16);
-    auto* row = new QHBoxLayout;
+    auto* row = new ReflowRowLayout;
     row->setSpacing(16);
     auto* databaseCard = new CardPanel(activityCards_);
     databaseSection_ = new DatabaseActivitySection(*controller_, databaseCard);
@@ -150,6 +152,7 @@ QWidget* AccessLogView::buildFilterBar() {
     actionPicker_ = new QComboBox(bar);
     actionPicker_->setMaximumWidth(180);
     actionPicker_->setMinimumWidth(120);
+    actionPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     layout->addWidget(actionPicker_);
     connect(actionPicker_, &QComboBox::activated, this, [this](int index) {
         const int value = actionPicker_->itemData(index).toInt();
@@ -199,6 +202,8 @@ void AccessLogView::refreshActionPicker() {
     // the picker names it without offering it.
     actionPicker_->setPlaceholderText(chosen ? displayName(*chosen) : QString());
     actionPicker_->setCurrentIndex(index);
+    // Never squeezed below its longest action: a narrow toolbar wraps instead.
+    actionPicker_->setMinimumWidth(std::clamp(actionPicker_->sizeHint().width(), 120, 180));
 }
 
 void AccessLogView::refreshFilters() {

@@ -160,10 +160,11 @@ void ContextWindowEditor::syncText() {
 void ContextWindowEditor::refreshBadge() {
     const bool custom = assistant_.hasContextOverride();
     const QColor tone = textColor(custom ? SystemColor::orange : SystemColor::green, palette());
-    // The text reads on its own tint over the card.
+    // The text reads on its own tint over the card, as small text does.
     const QColor tint = withOpacity(tone, 0.15);
-    const QColor color = readableOn(readableOn(tone, composedOver(tint, palette().color(QPalette::Base))),
-                                    composedOver(tint, palette().color(QPalette::Window)));
+    const QColor color =
+        readableOn(readableOn(tone, composedOver(tint, palette().color(QPalette::Base)), kSmallTextContrast),
+                   composedOver(tint, palette().color(QPalette::Window)), kSmallTextContrast);
     badge_->setText(custom ? tr("Custom") : tr("Auto"));
     badge_->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 1px 4px; }")

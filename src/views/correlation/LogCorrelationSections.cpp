@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -331,6 +333,54 @@ void AnomalyDisclosureRow::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
+namespace {
+
+// A table of fixed columns in a card: as tall as its rows, and scrolled
+// sideways with its own scroll bar when the card is narrower than the columns
+// (as a data table is), so that a narrow window cuts nothing.
+class SidewaysScroll : public QScrollArea {
+public:
+    SidewaysScroll(QWidget* content, QWidget* parent)
+        : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setWidgetResizable(true);
+        viewport()->setAutoFillBackground(false);
+        setWidget(content);
+        content->installEventFilter(this);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QSize sizeHint() const override {
+        const QSize content = widget()->sizeHint();
+        return {content.width(), heightForWidth(content.width())};
+    }
+    QSize minimumSizeHint() const override { return {0, heightForWidth(width())}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const int needed = widget()->minimumSizeHint().width();
+        const int laidOut = std::max(width, needed);
+        const int content =
+            widget()->hasHeightForWidth() ? widget()->heightForWidth(laidOut) : widget()->sizeHint().height();
+        return content + (needed > width ? horizontalScrollBar()->sizeHint().height() : 0);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        updateGeometry();
+    }
+};
+
+} // namespace
+
 // --- log block ------------------------------------------------------------------------------------
 
 QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies,
@@ -390,7 +440,7 @@ QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies
         table->stack()->addWidget(new AnomalyDisclosureRow(a, table));
         table->stack()->addWidget(makeDivider(table));
     }
-    block->stack()->addWidget(table);
+    block->stack()->addWidget(new SidewaysScroll(table, block));
     return block;
 }
 

@@ -3,6 +3,7 @@
 #include "ai/AnalyzeWithAI.h"
 #include "components/AlertBox.h"
 #include "components/AnalyzingOverlay.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/style/Palette.h"
@@ -151,7 +152,8 @@ EventLogView::~EventLogView() = default;
 
 QWidget* EventLogView::buildFilterBar(QWidget* parent) {
     auto* bar = new QWidget(parent);
-    auto* row = new QHBoxLayout(bar);
+    // The category picker goes below the chips in a narrow window.
+    auto* row = new ReflowRowLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     auto* chips = new QHBoxLayout;
@@ -167,15 +169,20 @@ QWidget* EventLogView::buildFilterBar(QWidget* parent) {
     categoryPicker_ = new QComboBox(bar);
     categoryPicker_->setMaximumWidth(200);
     categoryPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // As wide as its longest category, never squeezed below it.
+    categoryPicker_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     label->setBuddy(categoryPicker_);
     connect(categoryPicker_, &QComboBox::currentIndexChanged, this, [this](int index) {
         const int value = categoryPicker_->itemData(index).toInt();
         controller_->setCategoryFilter(
             value < 0 ? std::nullopt : std::optional<EventCategory>(static_cast<EventCategory>(value)));
     });
-    row->addWidget(label);
-    row->addWidget(categoryPicker_);
-    row->addStretch(1);
+    auto* category = new QHBoxLayout;
+    category->setSpacing(6);
+    category->addWidget(label);
+    category->addWidget(categoryPicker_);
+    category->addStretch(1);
+    row->addLayout(category, 1);
     return bar;
 }
 

@@ -1,6 +1,7 @@
 #include "views/scriptlogs/ScriptLogView.h"
 
 #include "components/AnalyzingOverlay.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/print/PrintSequence.h"
@@ -49,7 +50,7 @@ ScriptLogView::ScriptLogView(AppState& appState, ScriptLogSource source, ScriptS
     column->addWidget(timeline_);
 
     auto* bars = new QWidget(tableHost_);
-    auto* row = new QHBoxLayout(bars);
+    auto* row = new ReflowRowLayout(bars);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     for (std::size_t i = 0; i < 3; ++i) {

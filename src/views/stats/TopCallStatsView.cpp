@@ -4,6 +4,7 @@
 #include "components/AlertBox.h"
 #include "components/AnalyzingOverlay.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/charts/ChartExport.h"
 #include "components/charts/ChartViews.h"
@@ -59,7 +60,7 @@ SystemColor metricColor(OperationMetric metric) {
 
 // A symbol in its colour beside a callout text, as one widget in `row`;
 // returns the text label (its parent is the widget to show or hide).
-QLabel* addSymbolLabel(QHBoxLayout* row, const QString& symbol, SystemColor color, QWidget* parent) {
+QLabel* addSymbolLabel(QBoxLayout* row, const QString& symbol, SystemColor color, QWidget* parent) {
     auto* item = new QWidget(parent);
     auto* box = new QHBoxLayout(item);
     box->setContentsMargins(0, 0, 0, 0);
@@ -70,6 +71,7 @@ QLabel* addSymbolLabel(QHBoxLayout* row, const QString& symbol, SystemColor colo
     text->setFont(textStyleFont(TextStyle::callout, parent->font()));
     box->addWidget(icon, 0, Qt::AlignVCenter);
     box->addWidget(text, 0, Qt::AlignVCenter);
+    box->addStretch(1);
     row->addWidget(item);
     return text;
 }
@@ -167,7 +169,7 @@ QWidget* TopCallStatsView::buildBottleneckSection(QWidget* parent) {
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
     slowRow_ = new QWidget(section);
-    auto* row = new QHBoxLayout(slowRow_);
+    auto* row = new ReflowRowLayout(slowRow_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     slowLabel_ =
@@ -183,7 +185,7 @@ QWidget* TopCallStatsView::buildBottleneckSection(QWidget* parent) {
 
 QWidget* TopCallStatsView::buildBreakdownAndOperations(QWidget* parent) {
     auto* pair = new QWidget(parent);
-    auto* row = new QHBoxLayout(pair);
+    auto* row = new ReflowRowLayout(pair);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
 
@@ -198,7 +200,7 @@ QWidget* TopCallStatsView::buildBreakdownAndOperations(QWidget* parent) {
     row->addWidget(breakdown, 1);
 
     auto* operations = new CardPanel(pair);
-    auto* header = new QHBoxLayout;
+    auto* header = new ReflowRowLayout;
     header->addWidget(makeSectionTitle(tr("Top Operations"), operations));
     header->addStretch(1);
     metricButtons_ = new QButtonGroup(operations);
@@ -230,7 +232,7 @@ QWidget* TopCallStatsView::buildBreakdownAndOperations(QWidget* parent) {
 
 QWidget* TopCallStatsView::buildTrendSection(QWidget* parent) {
     auto* card = new CardPanel(parent);
-    auto* header = new QHBoxLayout;
+    auto* header = new ReflowRowLayout;
     header->setSpacing(8);
     header->addWidget(makeSectionTitle(tr("Elapsed Time Trends"), card), 0, Qt::AlignVCenter);
     header->addWidget(makeSecondaryCaption(tr("Drag to filter table"), card, true), 0, Qt::AlignVCenter);
@@ -253,7 +255,7 @@ QWidget* TopCallStatsView::buildTrendSection(QWidget* parent) {
 
 QWidget* TopCallStatsView::buildHeatmapSection(QWidget* parent) {
     auto* card = new CardPanel(parent);
-    auto* header = new QHBoxLayout;
+    auto* header = new ReflowRowLayout;
     header->setSpacing(8);
     header->addWidget(makeSectionTitle(tr("Activity Heatmap (Date x Hour)"), card), 0, Qt::AlignVCenter);
     header->addWidget(makeSecondaryCaption(tr("Click cell to filter table"), card, true), 0,

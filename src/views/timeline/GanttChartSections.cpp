@@ -1,6 +1,7 @@
 #include "views/timeline/GanttChartSections.h"
 
 #include "components/cards/Badge.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartExport.h"
@@ -298,7 +299,7 @@ GanttTimelineSection::GanttTimelineSection(GanttChartController& controller, QWi
     : CardPanel(parent)
     , controller_(controller) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    auto* header = new QHBoxLayout;
+    auto* header = new ReflowRowLayout;
     header->addWidget(ganttLabel(tr("Timeline"), TextStyle::headline, this));
     header->addStretch(1);
     legend_ = new GanttLegend(this);

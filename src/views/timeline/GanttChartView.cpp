@@ -2,6 +2,7 @@
 
 #include "components/AnalyzingOverlay.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/filters/FilterChip.h"
 #include "components/print/BackgroundPages.h"
@@ -153,13 +154,15 @@ GanttChartView::~GanttChartView() = default;
 
 QWidget* GanttChartView::buildHeaderBar(QWidget* parent) {
     auto* bar = new QWidget(parent);
-    auto* row = new QHBoxLayout(bar);
+    // The day navigator goes below the type chips in a narrow window.
+    auto* row = new ReflowRowLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     chipRow_ = new QWidget(bar);
     auto* chips = new QHBoxLayout(chipRow_);
     chips->setContentsMargins(0, 0, 0, 0);
     chips->setSpacing(6);
+    chips->addStretch(1); // the chips are inserted before it
     row->addWidget(chipRow_);
     navigator_ = new GanttDayNavigator(*controller_, bar);
     row->addWidget(navigator_, 1);

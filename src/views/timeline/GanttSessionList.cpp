@@ -86,6 +86,7 @@ QVariant GanttSessionListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole: // the whole line, where the row elides a long name
         if (row.lane >= 0) {
             const DatabaseWindow& w = s.databaseWindows[static_cast<std::size_t>(row.lane)];
             return QString(w.name + QLatin1Char(' ') + ganttLaneRange(w, zone_));

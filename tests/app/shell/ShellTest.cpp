@@ -19,7 +19,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -371,4 +373,42 @@ TEST(WindowAssistantTest, FirstShowAndConnectionChangesRunDiscovery) {
     app.settings().setAIConnections({added});
     EXPECT_EVENTUALLY(tagRequests() > before);
     EXPECT_EVENTUALLY_EQ(ai.status().kind, AIConnectionStatus::Kind::available);
+}
+
+// Opening the analysis panel in a window the screen has no room to widen
+// (the test screen is narrower than the window): the panel and then the
+// sidebar take their minimum widths so that the screen on display keeps the
+// rest; closing the panel gives the sidebar back its width.
+TEST(WindowColumnsTest, PanelAndSidebarGiveWayWhenTheScreenHasNoRoom) {
+    QTemporaryDir dir;
+    Application app(std::make_unique<DataStore>(),
+                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
+                        dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)));
+    app.shellParts().sidebar = [](WindowContext&, QWidget* parent) {
+        auto* sidebar = new QWidget(parent);
+        sidebar->setMinimumWidth(220);
+        sidebar->setMaximumWidth(300);
+        return sidebar;
+    };
+    MainWindow* window = app.newWindow();
+    window->appState().setActiveView(ActiveView::of(ActiveView::Kind::overview)); // past the import screen
+    window->resize(1000, 600);
+    window->show();
+    auto* split = window->findChild<QSplitter*>(QStringLiteral("mainSplit"));
+    ASSERT_NE(split, nullptr);
+    ASSERT_LT(window->screen()->availableGeometry().width() - window->frameGeometry().width(), 300);
+    EXPECT_EVENTUALLY(split->width() > 900); // laid out at the window's width
+    split->setSizes({240, split->width() - 240 - split->handleWidth(), 0});
+    ASSERT_EQ(split->sizes().at(0), 240);
+
+    AIAssistantState& ai = window->appState().aiAssistant();
+    ai.setShowChatPanel(true);
+    EXPECT_EVENTUALLY_EQ(split->sizes().at(2), 220);
+    EXPECT_EQ(split->sizes().at(0), 220);
+    EXPECT_EQ(window->width(), 1000);
+
+    ai.setShowChatPanel(false);
+    EXPECT_EVENTUALLY_EQ(split->sizes().at(0), 240);
+    EXPECT_EQ(split->sizes().at(2), 0);
+    window->close();
 }

@@ -76,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                  flexible()},
                 800,
                 {210, 90, 70, 800 - (210 + 90 + 70) - 4 * kPad}},
+        // A drawn column whose heading is longer than its declared width
+        // (a translated heading) widens to the heading.
+        FitCase{"DrawnColumnWidensToItsHeader",
+                {ColumnNeed{.declared = 60, .least = 84, .typical = 10, .drawn = true}, flexible()},
+                500,
+                {84, 500 - 84 - 2 * kPad}},
         // Short columns shown at their widest leave too little for the
         // description: they give back what lies beyond their typical text.
         FitCase{"ShortColumnsGiveWayToTheFlexibleLeast",

@@ -1,0 +1,31 @@
+#pragma once
+
+// A row that becomes a column when it is too narrow: side by side while the
+// width holds every item at its minimum width, one below the other otherwise.
+// Its minimum width is that of its widest item, so that a narrow window
+// stacks the row instead of cutting it or scrolling sideways.
+
+#include <QBoxLayout>
+
+namespace quorvane {
+
+class ReflowRowLayout : public QBoxLayout {
+public:
+    explicit ReflowRowLayout(QWidget* parent = nullptr);
+
+    // The width the items need side by side, margins included.
+    int sideBySideWidth() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
+    QSize minimumSize() const override;
+    // Side by side, whichever way the row is laid out now.
+    QSize sizeHint() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    int gap() const;
+};
+
+} // namespace quorvane
