@@ -2102,7 +2102,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/help/TipsPage.cpp" line="+111"/>
+        <location filename="../../src/help/TipsPage.cpp" line="+112"/>
         <source>Tips &amp; Shortcuts</source>
         <translation>Tipps &amp; Tastenkürzel</translation>
     </message>
@@ -3320,7 +3320,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Bewertung des Serverzustands</translation>
     </message>
     <message>
-        <location filename="../../src/help/TipsPage.cpp" line="-100"/>
+        <location filename="../../src/help/TipsPage.cpp" line="-101"/>
         <source>%1 — opens a new window, an independent workspace over the same logs.</source>
         <translation>%1 — öffnet ein neues Fenster, einen unabhängigen Arbeitsbereich über denselben Protokollen.</translation>
     </message>
@@ -3371,11 +3371,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+3"/>
-        <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the button is disabled because of the data size, narrow the date filter.</source>
-        <translation>Läuft Ollama oder LM Studio, erhalten Sie mit Ergebnisse erklären eine KI-Analyse. Ist die Schaltfläche wegen der Datenmenge deaktiviert, grenzen Sie den Datumsfilter ein.</translation>
+        <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the data is too large for the model, the button opens the AI Analysis panel with the size of the data and the model&apos;s budget instead; narrow the date filter.</source>
+        <translation>Läuft Ollama oder LM Studio, erhalten Sie mit Ergebnisse erklären eine KI-Analyse. Sind die Daten zu groß für das Modell, öffnet die Schaltfläche stattdessen die KI-Analyse mit der Datenmenge und dem Budget des Modells; grenzen Sie den Datumsfilter ein.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Export to CSV for further analysis in Excel or to share the data with Claris support.</source>
         <translation>Exportieren Sie als CSV für weitere Analysen in Excel oder um die Daten mit dem Claris-Support zu teilen.</translation>
     </message>
@@ -3623,7 +3623,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>HttpExchange</name>
     <message>
-        <location filename="../../src/ai/providers/HttpSession.cpp" line="+162"/>
+        <location filename="../../src/ai/providers/HttpSession.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>Zeitüberschreitung bei der Anfrage.</translation>
     </message>
@@ -3672,7 +3672,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+146"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+154"/>
         <source>1 incident</source>
         <translation>1 Vorfall</translation>
     </message>
@@ -4922,26 +4922,26 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+119"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
         <source>Analyzing…</source>
         <translation>Wird analysiert…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+203"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+205"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>Access Log</source>
         <translation>Zugriffsprotokoll</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-169"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-172"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-142"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
@@ -5016,7 +5016,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Eindeutige DBs</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+23"/>
+        <source>1 entry shown</source>
+        <translation>1 Eintrag angezeigt</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Access Log — Database Activity</source>
         <translation>Zugriffsprotokoll — Datenbankaktivität</translation>
     </message>
@@ -5036,7 +5041,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>erste %1 von %2 Einträgen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Access Log — Table</source>
         <translation>Zugriffsprotokoll — Tabelle</translation>
     </message>
@@ -5046,7 +5051,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Datenbanken</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-91"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-95"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Verweigert</translation>
@@ -5057,7 +5062,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zuletzt gesehen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>%1 entries shown</source>
         <translation>%1 Einträge angezeigt</translation>
     </message>
@@ -5087,7 +5092,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Eindeutige Benutzer: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Connections: %1</source>
         <translation>Verbindungen: %1</translation>
     </message>
@@ -5108,13 +5113,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client-Typen</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-172"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>Aktion</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+10"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+11"/>
         <source>Clear</source>
         <translation>Aufheben</translation>
     </message>
@@ -5378,7 +5383,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+94"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+138"/>
         <source>Clear</source>
         <translation>Aufheben</translation>
     </message>
@@ -5386,14 +5391,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+169"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
-        <location line="+184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+212"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+56"/>
+        <location line="+192"/>
         <source>Client Stats</source>
         <translation>Client-Statistik</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-183"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-191"/>
         <source>Total Intervals</source>
         <translation>Intervalle gesamt</translation>
     </message>
@@ -5413,7 +5418,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeit gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-82"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Max. Zeit</translation>
@@ -5424,13 +5429,18 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Netzwerk gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-50"/>
+        <source>1 client</source>
+        <translation>1 Client</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 clients</source>
         <translation>%1 Clients</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+30"/>
+        <location line="+37"/>
+        <location line="+36"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -5491,12 +5501,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Max.: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>%1 Client(s) mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %2</translation>
-    </message>
-    <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Größte Ressourcenverbraucher</translation>
@@ -5543,7 +5548,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client-Statistik — Übersicht</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Client Stats — Raw</source>
         <translation>Client-Statistik — Rohdaten</translation>
     </message>
@@ -5559,15 +5564,25 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ziehen, um die Tabelle zu filtern</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-117"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-121"/>
         <location line="+33"/>
-        <location line="+87"/>
+        <location line="+91"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-58"/>
+        <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
+        <translation>1 Client mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
+        <translation>%1 Clients mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Auffällige Clients erkannt</translation>
@@ -5578,7 +5593,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1 Client(s) mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Rohdaten der Client-Statistik (%1 Einträge)</translation>
     </message>
@@ -5589,7 +5604,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-85"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>Warten</translation>
@@ -5735,7 +5750,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+90"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+91"/>
         <source>Context Window</source>
         <translation>Kontextfenster</translation>
     </message>
@@ -5755,7 +5770,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Auf den automatisch erkannten Wert zurücksetzen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Custom</source>
         <translation>Eigener Wert</translation>
     </message>
@@ -5912,7 +5927,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataTableFooter</name>
     <message>
-        <location filename="../../src/components/table/DataTableFooter.cpp" line="+51"/>
+        <location filename="../../src/components/table/DataTableFooter.cpp" line="+59"/>
         <source>Rows</source>
         <translation>Zeilen</translation>
     </message>
@@ -5965,7 +5980,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+76"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+84"/>
         <source>Search...</source>
         <translation>Suchen...</translation>
     </message>
@@ -6062,7 +6077,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+70"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+71"/>
         <source>Database Activity Summary</source>
         <translation>Übersicht der Datenbankaktivität</translation>
     </message>
@@ -6188,7 +6203,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+142"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+143"/>
         <source>Not a date and time. Type it in this form: %1</source>
         <translation>Kein Datum mit Uhrzeit. Geben Sie es so ein: %1</translation>
     </message>
@@ -6198,7 +6213,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Alle</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>From</source>
         <translation>Von</translation>
     </message>
@@ -6249,7 +6264,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+93"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+94"/>
         <source>Diagnostics</source>
         <translation>Diagnose</translation>
     </message>
@@ -6259,7 +6274,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeile kopieren</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Parser Unknowns</source>
         <translation>Unbekannte Zeilen</translation>
     </message>
@@ -6371,7 +6386,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+91"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
         <source>Warnings</source>
         <translation>Warnungen</translation>
     </message>
@@ -6464,12 +6479,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
         <location line="+13"/>
         <location line="+32"/>
-        <location line="+190"/>
+        <location line="+196"/>
         <source>Event Log</source>
         <translation>Ereignisprotokoll</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Errors: </source>
         <translation>Fehler: </translation>
     </message>
@@ -6489,12 +6504,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation> • Abstürze: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> • Aborts: </source>
         <translation> • Abbrüche: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Unique databases: </source>
         <translation>Eindeutige Datenbanken: </translation>
     </message>
@@ -6504,7 +6519,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation> • Eindeutige Zeitpläne: </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Event Timeline</source>
         <translation>Ereignis-Zeitachse</translation>
     </message>
@@ -6519,17 +6534,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ereignisprotokoll — Serverzeitpläne</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>first %1 of %2 entries</source>
         <translation>erste %1 von %2 Einträgen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Event Log — Table</source>
         <translation>Ereignisprotokoll — Tabelle</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-215"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -6606,13 +6621,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Serverzeitpläne</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-130"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+67"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+71"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
         <source>All Categories</source>
         <translation>Alle Kategorien</translation>
     </message>
@@ -6747,7 +6762,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Warnungen</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+108"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+109"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
@@ -6812,12 +6827,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeile anklicken, um die Tabelle zu filtern</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-84"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-86"/>
+        <source>1 entry shown</source>
+        <translation>1 Eintrag angezeigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 Einträge angezeigt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Severity: %1</source>
         <translation>Schweregrad: %1</translation>
     </message>
@@ -6874,7 +6894,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Meldungsmuster</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
         <translation>Einträge gesamt: %1 • Fehler: %2 • Warnungen: %3</translation>
     </message>
@@ -6884,7 +6904,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Info: %1 • CPU-Warnungen: %2 • Speicherwarnungen: %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Errors &amp; Warnings Timeline</source>
         <translation>Zeitachse Fehler &amp; Warnungen</translation>
     </message>
@@ -7104,8 +7124,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+78"/>
-        <location line="+77"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
+        <location line="+76"/>
         <source>Sessions</source>
         <translation>Sitzungen</translation>
     </message>
@@ -7130,7 +7150,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+38"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+48"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Zeitachse der Serveraktivität — 24-Stunden-Ansicht</translation>
@@ -7141,12 +7161,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine Sitzungen an diesem Tag</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>Analyzing...</source>
         <translation>Wird analysiert...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>Show or hide %1 sessions</source>
         <translation>%1-Sitzungen ein- oder ausblenden</translation>
     </message>
@@ -7166,7 +7186,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Im aktuellen Datumsbereich wurden keine Sitzungen gefunden</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+73"/>
         <source>Sessions (%1)</source>
         <translation>Sitzungen (%1)</translation>
     </message>
@@ -7181,12 +7201,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeitachse der Serveraktivität</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+120"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+121"/>
         <source>Day %1 of %2</source>
         <translation>Tag %1 von %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartPrint.cpp" line="+36"/>
+        <location filename="../../src/views/timeline/GanttChartPrint.cpp" line="+37"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -7231,7 +7251,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Probleme: %1 Script-Fehler, %2 abgebrochen, %3 laufen noch</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>No sessions on this day.</source>
         <translation>Keine Sitzungen an diesem Tag.</translation>
     </message>
@@ -7267,7 +7287,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-108"/>
+        <location line="-107"/>
         <source>Previous Day</source>
         <translation>Vorheriger Tag</translation>
     </message>
@@ -7290,7 +7310,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttEmptyState</name>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>No Sessions Found</source>
         <translation>Keine Sitzungen gefunden</translation>
     </message>
@@ -7352,7 +7372,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+171"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+177"/>
         <source>Select</source>
         <translation>Auswählen</translation>
     </message>
@@ -7523,9 +7543,9 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+65"/>
-        <location line="+70"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+81"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
+        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>Protokollkorrelation</translation>
     </message>
@@ -7606,7 +7626,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Alle (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Critical (%1)</source>
         <translation>Kritisch (%1)</translation>
     </message>
@@ -7672,7 +7692,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Protokolltypen</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-23"/>
         <source>Log Correlation (Incident)</source>
         <translation>Protokollkorrelation (Vorfall)</translation>
     </message>
@@ -7689,8 +7709,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
-        <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+205"/>
+        <location line="+28"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+255"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Schweregrad</translation>
@@ -7749,7 +7769,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Anomalien: %1 • Beteiligte Protokolle: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+54"/>
         <source>Event Sequence</source>
         <translation>Ereignisfolge</translation>
@@ -7833,7 +7853,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+56"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+60"/>
         <source>AI Analysis</source>
         <translation>KI-Analyse</translation>
     </message>
@@ -7952,7 +7972,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+93"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
         <translation>Anfragen</translation>
@@ -7974,7 +7994,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-49"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-50"/>
+        <source>1 entry shown</source>
+        <translation>1 Eintrag angezeigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 Einträge angezeigt</translation>
     </message>
@@ -8014,7 +8039,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Eindeutige IPs: %1 • Konten: %2 • Datenbanken: %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
         <translation>HTTP-Methoden</translation>
@@ -8065,7 +8090,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Eindeutige IPs: %1 • Konten: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Table</source>
         <translation>Tabelle</translation>
     </message>
@@ -8143,7 +8168,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="-8"/>
         <location line="+27"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+108"/>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
@@ -8163,7 +8188,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+18"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+80"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+81"/>
         <source>Modules</source>
         <translation>Module</translation>
     </message>
@@ -8200,7 +8225,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert...</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+20"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+40"/>
         <source>Error Codes</source>
@@ -8554,7 +8579,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Script-Ereignisse</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+68"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+69"/>
         <source>Analyzing...</source>
         <translation>Wird analysiert...</translation>
     </message>
@@ -8564,7 +8589,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Tabelle</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>1 error shown</source>
+        <translation>1 Fehler angezeigt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 event shown</source>
+        <translation>1 Ereignis angezeigt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 errors shown</source>
         <translation>%1 Fehler angezeigt</translation>
     </message>
@@ -8794,7 +8829,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
         <location line="+169"/>
@@ -8837,7 +8872,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Aufheben</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-105"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-106"/>
         <source>%1 intervals shown</source>
         <translation>%1 Intervalle angezeigt</translation>
     </message>
@@ -8957,7 +8992,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Höchstzahl gleichzeitiger Remote-Aufrufe: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+34"/>
         <source>Server Health Assessment</source>
         <translation>Bewertung des Serverzustands</translation>
@@ -9128,7 +9163,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-98"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-99"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
@@ -9393,7 +9428,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+183"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+85"/>
+        <location line="+121"/>
         <source>(Beta)</source>
         <translation>(Beta)</translation>
     </message>
@@ -9545,7 +9581,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-406"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-459"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9565,12 +9601,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
         <translation>Empfindlichkeit je Protokolltyp anpassen, dann erneut analysieren.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Script Events</source>
         <translation>Script-Ereignisse</translation>
     </message>
@@ -9742,7 +9778,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::TopCallStatsView</name>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+50"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+66"/>
+        <source>1 entry shown</source>
+        <translation>1 Eintrag angezeigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 Einträge angezeigt</translation>
     </message>
@@ -9783,9 +9824,9 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+326"/>
-        <location line="+53"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+97"/>
+        <location line="+328"/>
+        <location line="+56"/>
         <source>Top Call Stats</source>
         <translation>Top-Aufrufstatistik</translation>
     </message>
@@ -9815,7 +9856,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>erste %1 von %2 Einträgen</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-378"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-383"/>
         <source>Total Calls</source>
         <translation>Aufrufe gesamt</translation>
     </message>
@@ -9999,7 +10040,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Hauptengpass: </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>All Operations</source>
         <translation>Alle Vorgänge</translation>
     </message>
@@ -10189,7 +10230,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+506"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+511"/>
         <location line="+194"/>
         <location line="+135"/>
         <source>Wait</source>
@@ -10552,7 +10593,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Leistungsdiagnose (Spitzen)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-600"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-602"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Spitze @ %1</translation>
@@ -10573,12 +10614,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Mittel: </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> intervals</source>
         <translation> Intervalle</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> calls/s</source>
         <translation> Aufrufe/s</translation>
     </message>
@@ -10831,17 +10872,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::UserActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+22"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+23"/>
         <source>User Activity Summary</source>
         <translation>Übersicht der Benutzeraktivität</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>No user activity data available</source>
         <translation>Keine Daten zur Benutzeraktivität verfügbar</translation>
     </message>

@@ -2102,7 +2102,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/help/TipsPage.cpp" line="+111"/>
+        <location filename="../../src/help/TipsPage.cpp" line="+112"/>
         <source>Tips &amp; Shortcuts</source>
         <translation>Astuces et raccourcis</translation>
     </message>
@@ -3320,7 +3320,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Évaluation de la santé du serveur</translation>
     </message>
     <message>
-        <location filename="../../src/help/TipsPage.cpp" line="-100"/>
+        <location filename="../../src/help/TipsPage.cpp" line="-101"/>
         <source>%1 — opens a new window, an independent workspace over the same logs.</source>
         <translation>%1 — ouvre une nouvelle fenêtre, un espace de travail indépendant sur les mêmes journaux.</translation>
     </message>
@@ -3371,11 +3371,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
-        <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the button is disabled because of the data size, narrow the date filter.</source>
-        <translation>Avec Ollama ou LM Studio en marche, utilisez Expliquer ces résultats pour obtenir une analyse IA. Si le bouton est désactivé à cause de la taille des données, resserrez le filtre de dates.</translation>
+        <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the data is too large for the model, the button opens the AI Analysis panel with the size of the data and the model&apos;s budget instead; narrow the date filter.</source>
+        <translation>Avec Ollama ou LM Studio en marche, utilisez Expliquer ces résultats pour obtenir une analyse IA. Si les données sont trop volumineuses pour le modèle, le bouton ouvre à la place le panneau Analyse IA avec la taille des données et le budget du modèle ; resserrez le filtre de dates.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Export to CSV for further analysis in Excel or to share the data with Claris support.</source>
         <translation>Exportez en CSV pour poursuivre l’analyse dans Excel ou partager les données avec le support Claris.</translation>
     </message>
@@ -3623,7 +3623,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>HttpExchange</name>
     <message>
-        <location filename="../../src/ai/providers/HttpSession.cpp" line="+162"/>
+        <location filename="../../src/ai/providers/HttpSession.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>La requête a expiré.</translation>
     </message>
@@ -3672,7 +3672,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+146"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+154"/>
         <source>1 incident</source>
         <translation>1 incident</translation>
     </message>
@@ -4550,7 +4550,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>Remove the user name and password from the address; enter them in their own fields.</source>
-        <translation>Retirez le nom d’utilisateur et le mot de passe de l’adresse ; saisissez-les dans leurs propres champs.</translation>
+        <translation>Retirez le nom d’utilisateur et le mot de passe de l’adresse&#xa0;; saisissez-les dans leurs propres champs.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4922,26 +4922,26 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+119"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
         <source>Analyzing…</source>
         <translation>Analyse en cours…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+203"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+205"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>Access Log</source>
         <translation>Journal d’accès</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-169"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-172"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-142"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -5016,7 +5016,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>BD uniques</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+23"/>
+        <source>1 entry shown</source>
+        <translation>1 entrée affichée</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Access Log — Database Activity</source>
         <translation>Journal d’accès — Activité des bases de données</translation>
     </message>
@@ -5036,7 +5041,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Access Log — Table</source>
         <translation>Journal d’accès — Tableau</translation>
     </message>
@@ -5046,7 +5051,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Bases de données</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-91"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-95"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Refusés</translation>
@@ -5057,7 +5062,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dernière apparition</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>%1 entries shown</source>
         <translation>%1 entrées affichées</translation>
     </message>
@@ -5087,7 +5092,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Utilisateurs uniques&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Connections: %1</source>
         <translation>Connexions&#xa0;: %1</translation>
     </message>
@@ -5108,13 +5113,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Types de clients</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-172"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>Action</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+10"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+11"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -5378,7 +5383,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+94"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+138"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -5386,14 +5391,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+169"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
-        <location line="+184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+212"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+56"/>
+        <location line="+192"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-183"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-191"/>
         <source>Total Intervals</source>
         <translation>Total des intervalles</translation>
     </message>
@@ -5413,7 +5418,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Écoulé total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-82"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Écoulé max.</translation>
@@ -5424,13 +5429,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réseau total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-50"/>
+        <source>1 client</source>
+        <translation>1 client</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 clients</source>
         <translation>%1 clients</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+30"/>
+        <location line="+37"/>
+        <location line="+36"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -5491,12 +5501,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Max.&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>%1 client(s) dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Plus gros consommateurs</translation>
@@ -5543,7 +5548,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Statistiques clients — synthèse</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Client Stats — Raw</source>
         <translation>Statistiques clients — brut</translation>
     </message>
@@ -5559,15 +5564,25 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Faites glisser pour filtrer le tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-117"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-121"/>
         <location line="+33"/>
-        <location line="+87"/>
+        <location line="+91"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-58"/>
+        <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
+        <translation>1 client dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
+        <translation>%1 clients dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types : %2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clients anormaux détectés</translation>
@@ -5578,7 +5593,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 client(s) au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Statistiques clients brutes (%1 entrées)</translation>
     </message>
@@ -5589,7 +5604,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-85"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>Attente</translation>
@@ -5735,7 +5750,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+90"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+91"/>
         <source>Context Window</source>
         <translation>Fenêtre de contexte</translation>
     </message>
@@ -5755,7 +5770,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Revenir à la valeur détectée automatiquement</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Custom</source>
         <translation>Personnalisée</translation>
     </message>
@@ -5912,7 +5927,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableFooter</name>
     <message>
-        <location filename="../../src/components/table/DataTableFooter.cpp" line="+51"/>
+        <location filename="../../src/components/table/DataTableFooter.cpp" line="+59"/>
         <source>Rows</source>
         <translation>Lignes</translation>
     </message>
@@ -5965,7 +5980,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+76"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+84"/>
         <source>Search...</source>
         <translation>Rechercher...</translation>
     </message>
@@ -6062,7 +6077,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+70"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+71"/>
         <source>Database Activity Summary</source>
         <translation>Activité par base de données</translation>
     </message>
@@ -6188,7 +6203,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+142"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+143"/>
         <source>Not a date and time. Type it in this form: %1</source>
         <translation>Date et heure non valides. Saisissez-les sous cette forme : %1</translation>
     </message>
@@ -6198,7 +6213,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Tout</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>From</source>
         <translation>Du</translation>
     </message>
@@ -6249,7 +6264,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+93"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+94"/>
         <source>Diagnostics</source>
         <translation>Diagnostic</translation>
     </message>
@@ -6259,7 +6274,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Copier la ligne</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Parser Unknowns</source>
         <translation>Lignes non reconnues</translation>
     </message>
@@ -6371,7 +6386,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+91"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
         <source>Warnings</source>
         <translation>Avertissements</translation>
     </message>
@@ -6464,12 +6479,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
         <location line="+13"/>
         <location line="+32"/>
-        <location line="+190"/>
+        <location line="+196"/>
         <source>Event Log</source>
         <translation>Journal des événements</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Errors: </source>
         <translation>Erreurs&#xa0;: </translation>
     </message>
@@ -6489,12 +6504,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation> • Plantages&#xa0;: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> • Aborts: </source>
         <translation> • Interruptions&#xa0;: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Unique databases: </source>
         <translation>Bases uniques&#xa0;: </translation>
     </message>
@@ -6504,7 +6519,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation> • Programmes uniques&#xa0;: </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Event Timeline</source>
         <translation>Chronologie des événements</translation>
     </message>
@@ -6519,17 +6534,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Journal des événements — Programmes du serveur</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>first %1 of %2 entries</source>
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Event Log — Table</source>
         <translation>Journal des événements — Tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-215"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -6606,13 +6621,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Programmes du serveur</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-130"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+67"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+71"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
     </message>
@@ -6747,7 +6762,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Avertissements</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+108"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+109"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
@@ -6812,12 +6827,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Cliquez sur une ligne pour filtrer le tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-84"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-86"/>
+        <source>1 entry shown</source>
+        <translation>1 entrée affichée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 entrées affichées</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Severity: %1</source>
         <translation>Gravité&#xa0;: %1</translation>
     </message>
@@ -6874,7 +6894,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Motif de message</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
         <translation>Total des entrées&#xa0;: %1 • Erreurs&#xa0;: %2 • Avertissements&#xa0;: %3</translation>
     </message>
@@ -6884,7 +6904,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Info&#xa0;: %1 • Alertes processeur&#xa0;: %2 • Alertes mémoire&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Errors &amp; Warnings Timeline</source>
         <translation>Chronologie des erreurs et avertissements</translation>
     </message>
@@ -7104,8 +7124,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+78"/>
-        <location line="+77"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
+        <location line="+76"/>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
@@ -7130,7 +7150,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Erreurs</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+38"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+48"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Chronologie serveur — vue sur 24 heures</translation>
@@ -7141,12 +7161,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune session ce jour-là</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>Analyzing...</source>
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>Show or hide %1 sessions</source>
         <translation>Afficher ou masquer les sessions %1</translation>
     </message>
@@ -7166,7 +7186,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune session trouvée dans la plage de dates en cours</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+73"/>
         <source>Sessions (%1)</source>
         <translation>Sessions (%1)</translation>
     </message>
@@ -7181,12 +7201,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Chronologie serveur</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+120"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+121"/>
         <source>Day %1 of %2</source>
         <translation>Jour %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartPrint.cpp" line="+36"/>
+        <location filename="../../src/views/timeline/GanttChartPrint.cpp" line="+37"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
@@ -7231,7 +7251,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Problèmes&#xa0;: %1 erreur(s) de script, %2 interrompu(s), %3 encore en cours</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>No sessions on this day.</source>
         <translation>Aucune session ce jour-là.</translation>
     </message>
@@ -7267,7 +7287,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-108"/>
+        <location line="-107"/>
         <source>Previous Day</source>
         <translation>Jour précédent</translation>
     </message>
@@ -7290,7 +7310,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttEmptyState</name>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>No Sessions Found</source>
         <translation>Aucune session trouvée</translation>
     </message>
@@ -7352,7 +7372,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+171"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+177"/>
         <source>Select</source>
         <translation>Sélectionner</translation>
     </message>
@@ -7523,9 +7543,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+65"/>
-        <location line="+70"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+81"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
+        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>Corrélation des journaux</translation>
     </message>
@@ -7606,7 +7626,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Tout (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Critical (%1)</source>
         <translation>Critique (%1)</translation>
     </message>
@@ -7672,7 +7692,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Types de journaux</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-23"/>
         <source>Log Correlation (Incident)</source>
         <translation>Corrélation des journaux (incident)</translation>
     </message>
@@ -7689,8 +7709,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+205"/>
+        <location line="+28"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+255"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravité</translation>
@@ -7749,7 +7769,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Anomalies&#xa0;: %1 • Journaux concernés&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+54"/>
         <source>Event Sequence</source>
         <translation>Séquence des événements</translation>
@@ -7833,7 +7853,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+56"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+60"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
@@ -7952,7 +7972,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+93"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
         <translation>Requêtes</translation>
@@ -7974,7 +7994,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-49"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-50"/>
+        <source>1 entry shown</source>
+        <translation>1 entrée affichée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 entrées affichées</translation>
     </message>
@@ -8014,7 +8039,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>IP uniques&#xa0;: %1 • Comptes&#xa0;: %2 • Bases&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
         <translation>Méthodes HTTP</translation>
@@ -8065,7 +8090,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>IP uniques&#xa0;: %1 • Comptes&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Table</source>
         <translation>Table</translation>
     </message>
@@ -8143,7 +8168,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="-8"/>
         <location line="+27"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+108"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
@@ -8163,7 +8188,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+18"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+80"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+81"/>
         <source>Modules</source>
         <translation>Modules</translation>
     </message>
@@ -8200,7 +8225,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+20"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+40"/>
         <source>Error Codes</source>
@@ -8238,32 +8263,32 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+34"/>
         <source>Host:</source>
-        <translation>Hôte :</translation>
+        <translation>Hôte&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Subject:</source>
-        <translation>Sujet :</translation>
+        <translation>Sujet&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Issuer:</source>
-        <translation>Émetteur :</translation>
+        <translation>Émetteur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valid from:</source>
-        <translation>Valide du :</translation>
+        <translation>Valide du&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expires:</source>
-        <translation>Expiration :</translation>
+        <translation>Expiration&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SHA-256 fingerprint:</source>
-        <translation>Empreinte SHA-256 :</translation>
+        <translation>Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -8554,7 +8579,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Événements de script</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+68"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+69"/>
         <source>Analyzing...</source>
         <translation>Analyse en cours...</translation>
     </message>
@@ -8564,7 +8589,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Tableau</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>1 error shown</source>
+        <translation>1 erreur affichée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 event shown</source>
+        <translation>1 événement affiché</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 errors shown</source>
         <translation>%1 erreurs affichées</translation>
     </message>
@@ -8794,7 +8829,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
         <location line="+169"/>
@@ -8837,7 +8872,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-105"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-106"/>
         <source>%1 intervals shown</source>
         <translation>%1 intervalles affichés</translation>
     </message>
@@ -8957,7 +8992,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Pic d’appels distants simultanés&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+34"/>
         <source>Server Health Assessment</source>
         <translation>Évaluation de la santé du serveur</translation>
@@ -9128,7 +9163,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-98"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-99"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
@@ -9393,7 +9428,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+183"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+85"/>
+        <location line="+121"/>
         <source>(Beta)</source>
         <translation>(bêta)</translation>
     </message>
@@ -9545,7 +9581,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-406"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-459"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9565,12 +9601,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
         <translation>Réglez la sensibilité par type de journal, puis relancez l’analyse.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Script Events</source>
         <translation>Événements de script</translation>
     </message>
@@ -9723,7 +9759,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+43"/>
         <source>Stored values outside their range are used at the nearest bound: %1.</source>
-        <translation>Les valeurs enregistrées hors plage sont utilisées à la borne la plus proche : %1.</translation>
+        <translation>Les valeurs enregistrées hors plage sont utilisées à la borne la plus proche&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -9742,7 +9778,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::TopCallStatsView</name>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+50"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+66"/>
+        <source>1 entry shown</source>
+        <translation>1 entrée affichée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 entrées affichées</translation>
     </message>
@@ -9783,9 +9824,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+326"/>
-        <location line="+53"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+97"/>
+        <location line="+328"/>
+        <location line="+56"/>
         <source>Top Call Stats</source>
         <translation>Appels principaux</translation>
     </message>
@@ -9815,7 +9856,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-378"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-383"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
@@ -9999,7 +10040,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Goulot principal&#xa0;: </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>All Operations</source>
         <translation>Toutes les opérations</translation>
     </message>
@@ -10189,7 +10230,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+506"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+511"/>
         <location line="+194"/>
         <location line="+135"/>
         <source>Wait</source>
@@ -10552,7 +10593,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dépannage (pics)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-600"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-602"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pic à %1</translation>
@@ -10573,12 +10614,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Moy.&#xa0;: </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> intervals</source>
         <translation> intervalle(s)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> calls/s</source>
         <translation> appels/s</translation>
     </message>
@@ -10831,17 +10872,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::UserActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+22"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+23"/>
         <source>User Activity Summary</source>
         <translation>Activité par utilisateur</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>No user activity data available</source>
         <translation>Aucune donnée d’activité des utilisateurs</translation>
     </message>

@@ -2102,7 +2102,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/help/TipsPage.cpp" line="+111"/>
+        <location filename="../../src/help/TipsPage.cpp" line="+112"/>
         <source>Tips &amp; Shortcuts</source>
         <translation>Suggerimenti e scorciatoie</translation>
     </message>
@@ -3320,7 +3320,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Valutazione dello stato del server</translation>
     </message>
     <message>
-        <location filename="../../src/help/TipsPage.cpp" line="-100"/>
+        <location filename="../../src/help/TipsPage.cpp" line="-101"/>
         <source>%1 — opens a new window, an independent workspace over the same logs.</source>
         <translation>%1 — apre una nuova finestra, uno spazio di lavoro indipendente sugli stessi log.</translation>
     </message>
@@ -3371,11 +3371,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+3"/>
-        <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the button is disabled because of the data size, narrow the date filter.</source>
-        <translation>Con Ollama o LM Studio in esecuzione, usa Spiega questi risultati per ottenere un&apos;analisi IA. Se il pulsante è disattivato a causa della dimensione dei dati, restringi il filtro per data.</translation>
+        <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the data is too large for the model, the button opens the AI Analysis panel with the size of the data and the model&apos;s budget instead; narrow the date filter.</source>
+        <translation>Con Ollama o LM Studio in esecuzione, usa Spiega questi risultati per ottenere un&apos;analisi IA. Se i dati sono troppo grandi per il modello, il pulsante apre invece il pannello Analisi IA con la dimensione dei dati e il budget del modello; restringi il filtro per data.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Export to CSV for further analysis in Excel or to share the data with Claris support.</source>
         <translation>Esporta in CSV per ulteriori analisi in Excel o per condividere i dati con l&apos;assistenza Claris.</translation>
     </message>
@@ -3623,7 +3623,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>HttpExchange</name>
     <message>
-        <location filename="../../src/ai/providers/HttpSession.cpp" line="+162"/>
+        <location filename="../../src/ai/providers/HttpSession.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>Timeout della richiesta.</translation>
     </message>
@@ -3672,7 +3672,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+146"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+154"/>
         <source>1 incident</source>
         <translation>1 incidente</translation>
     </message>
@@ -4922,26 +4922,26 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+119"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
         <source>Analyzing…</source>
         <translation>Analisi in corso…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+203"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+205"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>Access Log</source>
         <translation>Registro accessi</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-169"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-172"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-142"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
@@ -5016,7 +5016,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>DB univoci</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+23"/>
+        <source>1 entry shown</source>
+        <translation>1 voce mostrata</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Access Log — Database Activity</source>
         <translation>Registro accessi — Attività database</translation>
     </message>
@@ -5036,7 +5041,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Access Log — Table</source>
         <translation>Registro accessi — Tabella</translation>
     </message>
@@ -5046,7 +5051,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-91"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-95"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Negati</translation>
@@ -5057,7 +5062,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Ultima visita</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>%1 entries shown</source>
         <translation>%1 voci mostrate</translation>
     </message>
@@ -5087,7 +5092,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Utenti univoci: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Connections: %1</source>
         <translation>Connessioni: %1</translation>
     </message>
@@ -5108,13 +5113,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tipi di client</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-172"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>Azione</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+10"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+11"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
@@ -5378,7 +5383,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+94"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+138"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
@@ -5386,14 +5391,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+169"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
-        <location line="+184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+212"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+56"/>
+        <location line="+192"/>
         <source>Client Stats</source>
         <translation>Statistiche client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-183"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-191"/>
         <source>Total Intervals</source>
         <translation>Intervalli totali</translation>
     </message>
@@ -5413,7 +5418,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Trascorso totale</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-82"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Max trascorso</translation>
@@ -5424,13 +5429,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Rete totale</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-50"/>
+        <source>1 client</source>
+        <translation>1 client</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 clients</source>
         <translation>%1 client</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+30"/>
+        <location line="+37"/>
+        <location line="+36"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -5491,12 +5501,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Max: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %2</translation>
-    </message>
-    <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Maggiori consumatori di risorse</translation>
@@ -5543,7 +5548,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Statistiche client — Riepilogo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Client Stats — Raw</source>
         <translation>Statistiche client — Dati grezzi</translation>
     </message>
@@ -5559,15 +5564,25 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Trascina per filtrare la tabella</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-117"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-121"/>
         <location line="+33"/>
-        <location line="+87"/>
+        <location line="+91"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-58"/>
+        <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
+        <translation>1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
+        <translation>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Rilevati client anomali</translation>
@@ -5578,7 +5593,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Statistiche client grezze (%1 voci)</translation>
     </message>
@@ -5589,7 +5604,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-85"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>Attesa</translation>
@@ -5735,7 +5750,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+90"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+91"/>
         <source>Context Window</source>
         <translation>Finestra di contesto</translation>
     </message>
@@ -5755,7 +5770,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Ripristina il valore rilevato automaticamente</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Custom</source>
         <translation>Personalizzata</translation>
     </message>
@@ -5912,7 +5927,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataTableFooter</name>
     <message>
-        <location filename="../../src/components/table/DataTableFooter.cpp" line="+51"/>
+        <location filename="../../src/components/table/DataTableFooter.cpp" line="+59"/>
         <source>Rows</source>
         <translation>Righe</translation>
     </message>
@@ -5965,7 +5980,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+76"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+84"/>
         <source>Search...</source>
         <translation>Cerca...</translation>
     </message>
@@ -6062,7 +6077,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+70"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+71"/>
         <source>Database Activity Summary</source>
         <translation>Riepilogo attività database</translation>
     </message>
@@ -6188,7 +6203,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+142"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+143"/>
         <source>Not a date and time. Type it in this form: %1</source>
         <translation>Data e ora non valide. Inseriscile in questa forma: %1</translation>
     </message>
@@ -6198,7 +6213,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tutto</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>From</source>
         <translation>Da</translation>
     </message>
@@ -6249,7 +6264,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+93"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+94"/>
         <source>Diagnostics</source>
         <translation>Diagnostica</translation>
     </message>
@@ -6259,7 +6274,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Copia riga</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Parser Unknowns</source>
         <translation>Righe sconosciute</translation>
     </message>
@@ -6371,7 +6386,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+91"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
         <source>Warnings</source>
         <translation>Avvisi</translation>
     </message>
@@ -6464,12 +6479,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
         <location line="+13"/>
         <location line="+32"/>
-        <location line="+190"/>
+        <location line="+196"/>
         <source>Event Log</source>
         <translation>Registro eventi</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Errors: </source>
         <translation>Errori: </translation>
     </message>
@@ -6489,12 +6504,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation> • Arresti anomali: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> • Aborts: </source>
         <translation> • Interruzioni: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Unique databases: </source>
         <translation>Database univoci: </translation>
     </message>
@@ -6504,7 +6519,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation> • Programmi univoci: </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Event Timeline</source>
         <translation>Cronologia eventi</translation>
     </message>
@@ -6519,17 +6534,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Registro eventi — Programmi del server</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>first %1 of %2 entries</source>
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Event Log — Table</source>
         <translation>Registro eventi — Tabella</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-215"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -6606,13 +6621,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Programmi del server</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-130"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+67"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+71"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
@@ -6747,7 +6762,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Avvisi</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+108"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+109"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
@@ -6812,12 +6827,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Fai clic su una riga per filtrare la tabella</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-84"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-86"/>
+        <source>1 entry shown</source>
+        <translation>1 voce mostrata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 voci mostrate</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Severity: %1</source>
         <translation>Gravità: %1</translation>
     </message>
@@ -6874,7 +6894,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Schema del messaggio</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
         <translation>Voci totali: %1 • Errori: %2 • Avvisi: %3</translation>
     </message>
@@ -6884,7 +6904,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Info: %1 • Avvisi CPU: %2 • Avvisi memoria: %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Errors &amp; Warnings Timeline</source>
         <translation>Cronologia errori e avvisi</translation>
     </message>
@@ -7104,8 +7124,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+78"/>
-        <location line="+77"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
+        <location line="+76"/>
         <source>Sessions</source>
         <translation>Sessioni</translation>
     </message>
@@ -7130,7 +7150,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Errori</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+38"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+48"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Cronologia attività — Vista 24 ore</translation>
@@ -7141,12 +7161,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessuna sessione in questo giorno</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>Analyzing...</source>
         <translation>Analisi in corso...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>Show or hide %1 sessions</source>
         <translation>Mostra o nascondi le sessioni %1</translation>
     </message>
@@ -7166,7 +7186,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessuna sessione trovata nell&apos;intervallo di date corrente</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+73"/>
         <source>Sessions (%1)</source>
         <translation>Sessioni (%1)</translation>
     </message>
@@ -7181,12 +7201,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Cronologia attività</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+120"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+121"/>
         <source>Day %1 of %2</source>
         <translation>Giorno %1 di %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartPrint.cpp" line="+36"/>
+        <location filename="../../src/views/timeline/GanttChartPrint.cpp" line="+37"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -7231,7 +7251,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Problemi: %1 errori di script, %2 interrotti, %3 ancora in esecuzione</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>No sessions on this day.</source>
         <translation>Nessuna sessione in questo giorno.</translation>
     </message>
@@ -7267,7 +7287,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-108"/>
+        <location line="-107"/>
         <source>Previous Day</source>
         <translation>Giorno precedente</translation>
     </message>
@@ -7290,7 +7310,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttEmptyState</name>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>No Sessions Found</source>
         <translation>Nessuna sessione trovata</translation>
     </message>
@@ -7352,7 +7372,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+171"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+177"/>
         <source>Select</source>
         <translation>Seleziona</translation>
     </message>
@@ -7523,9 +7543,9 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+65"/>
-        <location line="+70"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+81"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
+        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>Correlazione log</translation>
     </message>
@@ -7606,7 +7626,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tutti (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Critical (%1)</source>
         <translation>Critici (%1)</translation>
     </message>
@@ -7672,7 +7692,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tipi di log</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-23"/>
         <source>Log Correlation (Incident)</source>
         <translation>Correlazione log (incidente)</translation>
     </message>
@@ -7689,8 +7709,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
-        <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+205"/>
+        <location line="+28"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+255"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravità</translation>
@@ -7749,7 +7769,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Anomalie: %1 • Log coinvolti: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+54"/>
         <source>Event Sequence</source>
         <translation>Sequenza di eventi</translation>
@@ -7833,7 +7853,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+56"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+60"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
@@ -7952,7 +7972,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+93"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
         <translation>Richieste</translation>
@@ -7974,7 +7994,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-49"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-50"/>
+        <source>1 entry shown</source>
+        <translation>1 voce mostrata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 voci mostrate</translation>
     </message>
@@ -8014,7 +8039,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>IP univoci: %1 • Account: %2 • Database: %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
         <translation>Metodi HTTP</translation>
@@ -8065,7 +8090,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>IP univoci: %1 • Account: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Table</source>
         <translation>Tabella</translation>
     </message>
@@ -8143,7 +8168,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="-8"/>
         <location line="+27"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+108"/>
         <source>Account</source>
         <translation>Account</translation>
     </message>
@@ -8163,7 +8188,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+18"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+80"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+81"/>
         <source>Modules</source>
         <translation>Moduli</translation>
     </message>
@@ -8200,7 +8225,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso...</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+20"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+40"/>
         <source>Error Codes</source>
@@ -8554,7 +8579,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Eventi script</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+68"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+69"/>
         <source>Analyzing...</source>
         <translation>Analisi in corso...</translation>
     </message>
@@ -8564,7 +8589,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tabella</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>1 error shown</source>
+        <translation>1 errore mostrato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 event shown</source>
+        <translation>1 evento mostrato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 errors shown</source>
         <translation>%1 errori mostrati</translation>
     </message>
@@ -8794,7 +8829,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
         <location line="+169"/>
@@ -8837,7 +8872,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Cancella</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-105"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-106"/>
         <source>%1 intervals shown</source>
         <translation>%1 intervalli mostrati</translation>
     </message>
@@ -8957,7 +8992,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Picco di chiamate remote simultanee: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+34"/>
         <source>Server Health Assessment</source>
         <translation>Valutazione dello stato del server</translation>
@@ -9128,7 +9163,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-98"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-99"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
@@ -9393,7 +9428,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+183"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+85"/>
+        <location line="+121"/>
         <source>(Beta)</source>
         <translation>(Beta)</translation>
     </message>
@@ -9545,7 +9581,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-406"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-459"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9565,12 +9601,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
         <translation>Regola la sensibilità per tipo di log, poi rianalizza.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Script Events</source>
         <translation>Eventi script</translation>
     </message>
@@ -9742,7 +9778,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::TopCallStatsView</name>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+50"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+66"/>
+        <source>1 entry shown</source>
+        <translation>1 voce mostrata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 voci mostrate</translation>
     </message>
@@ -9783,9 +9824,9 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+326"/>
-        <location line="+53"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+97"/>
+        <location line="+328"/>
+        <location line="+56"/>
         <source>Top Call Stats</source>
         <translation>Chiamate principali</translation>
     </message>
@@ -9815,7 +9856,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-378"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-383"/>
         <source>Total Calls</source>
         <translation>Chiamate totali</translation>
     </message>
@@ -9999,7 +10040,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Collo di bottiglia principale: </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>All Operations</source>
         <translation>Tutte le operazioni</translation>
     </message>
@@ -10189,7 +10230,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+506"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+511"/>
         <location line="+194"/>
         <location line="+135"/>
         <source>Wait</source>
@@ -10552,7 +10593,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Risoluzione problemi (picchi)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-600"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-602"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Picco alle %1</translation>
@@ -10573,12 +10614,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Media: </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> intervals</source>
         <translation> intervalli</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> calls/s</source>
         <translation> chiamate/s</translation>
     </message>
@@ -10831,17 +10872,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::UserActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+22"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+23"/>
         <source>User Activity Summary</source>
         <translation>Riepilogo attività utenti</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>No user activity data available</source>
         <translation>Nessun dato di attività degli utenti disponibile</translation>
     </message>

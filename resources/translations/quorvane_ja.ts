@@ -2102,7 +2102,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/help/TipsPage.cpp" line="+111"/>
+        <location filename="../../src/help/TipsPage.cpp" line="+112"/>
         <source>Tips &amp; Shortcuts</source>
         <translation>ヒントとショートカット</translation>
     </message>
@@ -3320,7 +3320,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーの健全性の評価</translation>
     </message>
     <message>
-        <location filename="../../src/help/TipsPage.cpp" line="-100"/>
+        <location filename="../../src/help/TipsPage.cpp" line="-101"/>
         <source>%1 — opens a new window, an independent workspace over the same logs.</source>
         <translation>%1 — 新しいウインドウを開きます。同じログに対する独立した作業領域です。</translation>
     </message>
@@ -3371,11 +3371,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the button is disabled because of the data size, narrow the date filter.</source>
-        <translation>Ollama または LM Studio を実行中であれば、「これらの結果を説明」で AI による分析を得られます。データサイズのためにボタンが無効な場合は、日付フィルタを絞り込んでください。</translation>
+        <source>With Ollama or LM Studio running, use Explain These Findings to get an AI analysis. If the data is too large for the model, the button opens the AI Analysis panel with the size of the data and the model&apos;s budget instead; narrow the date filter.</source>
+        <translation>Ollama または LM Studio を実行中であれば、「これらの結果を説明」で AI による分析を得られます。データがモデルに対して大きすぎる場合、ボタンは代わりに AI 分析パネルを開き、データの大きさとモデルの予算を表示します。日付フィルタを絞り込んでください。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Export to CSV for further analysis in Excel or to share the data with Claris support.</source>
         <translation>Excel でさらに分析したり、Claris サポートとデータを共有したりするには、CSV に書き出します。</translation>
     </message>
@@ -3623,7 +3623,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>HttpExchange</name>
     <message>
-        <location filename="../../src/ai/providers/HttpSession.cpp" line="+162"/>
+        <location filename="../../src/ai/providers/HttpSession.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>要求がタイムアウトしました。</translation>
     </message>
@@ -3672,7 +3672,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+146"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+154"/>
         <source>1 incident</source>
         <translation>1 件のインシデント</translation>
     </message>
@@ -4916,26 +4916,26 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+119"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
         <source>Analyzing…</source>
         <translation>分析中…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+203"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+205"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>Access Log</source>
         <translation>アクセスログ</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-169"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-172"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-142"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -5010,7 +5010,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユニーク DB</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+23"/>
+        <source>1 entry shown</source>
+        <translation>1 件のエントリを表示</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Access Log — Database Activity</source>
         <translation>アクセスログ — データベースの活動</translation>
     </message>
@@ -5030,7 +5035,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Access Log — Table</source>
         <translation>アクセスログ — テーブル</translation>
     </message>
@@ -5040,7 +5045,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>データベース</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-91"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-95"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>拒否</translation>
@@ -5051,7 +5056,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>最終確認</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>%1 entries shown</source>
         <translation>%1 件のエントリを表示</translation>
     </message>
@@ -5081,7 +5086,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユニークユーザ: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Connections: %1</source>
         <translation>接続: %1</translation>
     </message>
@@ -5102,13 +5107,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアントの種類</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-172"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>アクション</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+10"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+11"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
@@ -5372,7 +5377,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+94"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+138"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
@@ -5380,14 +5385,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+169"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+55"/>
-        <location line="+184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+212"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+56"/>
+        <location line="+192"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-183"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-191"/>
         <source>Total Intervals</source>
         <translation>総間隔数</translation>
     </message>
@@ -5407,7 +5412,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-82"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>最大経過時間</translation>
@@ -5418,13 +5423,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-50"/>
+        <source>1 client</source>
+        <translation>1 クライアント</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 clients</source>
         <translation>%1 クライアント</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+30"/>
+        <location line="+37"/>
+        <location line="+36"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
@@ -5485,12 +5495,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>最大: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント %1 件: %2</translation>
-    </message>
-    <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>リソース消費の多いクライアント</translation>
@@ -5537,7 +5542,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアントの使用状況 — 要約</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Client Stats — Raw</source>
         <translation>クライアントの使用状況 — 元データ</translation>
     </message>
@@ -5553,15 +5558,25 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ドラッグして表を絞り込む</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-117"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-121"/>
         <location line="+33"/>
-        <location line="+87"/>
+        <location line="+91"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-58"/>
+        <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
+        <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント 1 件: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
+        <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント %1 件: %2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>異常なクライアントを検出</translation>
@@ -5572,7 +5587,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過時間が平均より 2 標準偏差を超えて高いクライアント: %1 件</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>クライアントの使用状況の元データ (%1 件)</translation>
     </message>
@@ -5583,7 +5598,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-85"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
@@ -5729,7 +5744,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+90"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+91"/>
         <source>Context Window</source>
         <translation>コンテキストウインドウ</translation>
     </message>
@@ -5749,7 +5764,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>自動検出された値にリセット</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Custom</source>
         <translation>カスタム</translation>
     </message>
@@ -5904,7 +5919,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableFooter</name>
     <message>
-        <location filename="../../src/components/table/DataTableFooter.cpp" line="+51"/>
+        <location filename="../../src/components/table/DataTableFooter.cpp" line="+59"/>
         <source>Rows</source>
         <translation>行数</translation>
     </message>
@@ -5957,7 +5972,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+76"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+84"/>
         <source>Search...</source>
         <translation>検索...</translation>
     </message>
@@ -6054,7 +6069,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+70"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+71"/>
         <source>Database Activity Summary</source>
         <translation>データベースアクティビティの要約</translation>
     </message>
@@ -6180,7 +6195,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+142"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+143"/>
         <source>Not a date and time. Type it in this form: %1</source>
         <translation>日時として読み取れません。次の形式で入力してください: %1</translation>
     </message>
@@ -6190,7 +6205,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>すべて</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+99"/>
         <source>From</source>
         <translation>期間</translation>
     </message>
@@ -6241,7 +6256,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+93"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+94"/>
         <source>Diagnostics</source>
         <translation>診断</translation>
     </message>
@@ -6251,7 +6266,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>行をコピー</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Parser Unknowns</source>
         <translation>パーサの不明行</translation>
     </message>
@@ -6363,7 +6378,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+91"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
         <source>Warnings</source>
         <translation>警告</translation>
     </message>
@@ -6456,12 +6471,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
         <location line="+13"/>
         <location line="+32"/>
-        <location line="+190"/>
+        <location line="+196"/>
         <source>Event Log</source>
         <translation>イベントログ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Errors: </source>
         <translation>エラー: </translation>
     </message>
@@ -6481,12 +6496,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation> • クラッシュ: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> • Aborts: </source>
         <translation> • 中止: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Unique databases: </source>
         <translation>ユニークデータベース: </translation>
     </message>
@@ -6496,7 +6511,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation> • ユニークスケジュール: </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Event Timeline</source>
         <translation>イベントのタイムライン</translation>
     </message>
@@ -6511,17 +6526,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベントログ — サーバーのスケジュール</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>first %1 of %2 entries</source>
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Event Log — Table</source>
         <translation>イベントログ — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-215"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6597,13 +6612,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーのスケジュール</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-130"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+67"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+71"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
         <source>All Categories</source>
         <translation>すべてのカテゴリ</translation>
     </message>
@@ -6738,7 +6753,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+108"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+109"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
@@ -6803,12 +6818,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>行をクリックすると表を絞り込みます</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-84"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-86"/>
+        <source>1 entry shown</source>
+        <translation>1 件のエントリを表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 件のエントリを表示</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Severity: %1</source>
         <translation>重大度: %1</translation>
     </message>
@@ -6865,7 +6885,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>メッセージのパターン</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Total entries: %1 • Errors: %2 • Warnings: %3</source>
         <translation>エントリ合計: %1 • エラー: %2 • 警告: %3</translation>
     </message>
@@ -6875,7 +6895,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>情報: %1 • CPU アラート: %2 • メモリアラート: %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Errors &amp; Warnings Timeline</source>
         <translation>エラーと警告のタイムライン</translation>
     </message>
@@ -7095,8 +7115,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+78"/>
-        <location line="+77"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
+        <location line="+76"/>
         <source>Sessions</source>
         <translation>セッション</translation>
     </message>
@@ -7121,7 +7141,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+38"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+48"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>サーバー活動タイムライン — 24 時間表示</translation>
@@ -7132,12 +7152,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>この日のセッションはありません</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>Show or hide %1 sessions</source>
         <translation>%1 セッションの表示/非表示</translation>
     </message>
@@ -7157,7 +7177,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>現在の日付範囲にセッションが見つかりませんでした</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+73"/>
         <source>Sessions (%1)</source>
         <translation>セッション (%1)</translation>
     </message>
@@ -7172,12 +7192,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+120"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+121"/>
         <source>Day %1 of %2</source>
         <translation>%1 日目 (全 %2 日)</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartPrint.cpp" line="+36"/>
+        <location filename="../../src/views/timeline/GanttChartPrint.cpp" line="+37"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
@@ -7222,7 +7242,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>問題: スクリプトエラー %1 件、中止 %2 件、実行中 %3 件</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>No sessions on this day.</source>
         <translation>この日のセッションはありません。</translation>
     </message>
@@ -7258,7 +7278,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-108"/>
+        <location line="-107"/>
         <source>Previous Day</source>
         <translation>前の日</translation>
     </message>
@@ -7281,7 +7301,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttEmptyState</name>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <source>No Sessions Found</source>
         <translation>セッションが見つかりません</translation>
     </message>
@@ -7343,7 +7363,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+171"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+177"/>
         <source>Select</source>
         <translation>選択</translation>
     </message>
@@ -7514,9 +7534,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+65"/>
-        <location line="+70"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+81"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
+        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>ログ相関</translation>
     </message>
@@ -7597,7 +7617,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>すべて (%1)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Critical (%1)</source>
         <translation>重大 (%1)</translation>
     </message>
@@ -7663,7 +7683,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログタイプ</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-23"/>
         <source>Log Correlation (Incident)</source>
         <translation>ログ相関 (インシデント)</translation>
     </message>
@@ -7680,8 +7700,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <location line="+27"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+205"/>
+        <location line="+28"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+255"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
@@ -7740,7 +7760,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>異常: %1 • 関係したログ: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+54"/>
         <source>Event Sequence</source>
         <translation>イベントの順序</translation>
@@ -7824,7 +7844,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+56"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+60"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -7943,7 +7963,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+93"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
         <source>Requests</source>
         <translation>要求</translation>
@@ -7965,7 +7985,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>不明</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-49"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-50"/>
+        <source>1 entry shown</source>
+        <translation>1 件のエントリを表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 件のエントリを表示</translation>
     </message>
@@ -8005,7 +8030,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユニーク IP: %1 • アカウント: %2 • データベース: %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="-13"/>
         <source>HTTP Methods</source>
         <translation>HTTP メソッド</translation>
@@ -8056,7 +8081,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユニーク IP: %1 • アカウント: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Table</source>
         <translation>テーブル</translation>
     </message>
@@ -8134,7 +8159,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="-8"/>
         <location line="+27"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+108"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
@@ -8154,7 +8179,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+18"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+80"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+81"/>
         <source>Modules</source>
         <translation>モジュール</translation>
     </message>
@@ -8191,7 +8216,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+20"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+40"/>
         <source>Error Codes</source>
@@ -8545,7 +8570,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>スクリプトイベント</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+68"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+69"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -8555,7 +8580,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>テーブル</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>1 error shown</source>
+        <translation>1 件のエラーを表示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 event shown</source>
+        <translation>1 件のイベントを表示</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 errors shown</source>
         <translation>%1 件のエラーを表示</translation>
     </message>
@@ -8785,7 +8820,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+170"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
         <location line="+169"/>
@@ -8828,7 +8863,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クリア</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-105"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-106"/>
         <source>%1 intervals shown</source>
         <translation>%1 件の間隔を表示</translation>
     </message>
@@ -8948,7 +8983,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>同時リモート呼び出しのピーク: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+34"/>
         <source>Server Health Assessment</source>
         <translation>サーバーの健全性の評価</translation>
@@ -9119,7 +9154,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+27"/>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-98"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-99"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
@@ -9384,7 +9419,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+183"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+85"/>
+        <location line="+121"/>
         <source>(Beta)</source>
         <translation>(β)</translation>
     </message>
@@ -9536,7 +9572,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-406"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-459"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -9556,12 +9592,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>リセット</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Adjust sensitivity per log type, then re-analyze.</source>
         <translation>ログタイプごとに感度を調整してから、再分析してください。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Script Events</source>
         <translation>スクリプトイベント</translation>
     </message>
@@ -9733,7 +9769,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::TopCallStatsView</name>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+50"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+66"/>
+        <source>1 entry shown</source>
+        <translation>1 件のエントリを表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries shown</source>
         <translation>%1 件のエントリを表示</translation>
     </message>
@@ -9774,9 +9815,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
-        <location line="+326"/>
-        <location line="+53"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+97"/>
+        <location line="+328"/>
+        <location line="+56"/>
         <source>Top Call Stats</source>
         <translation>最長呼び出し</translation>
     </message>
@@ -9806,7 +9847,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-378"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-383"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
@@ -9990,7 +10031,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>主なボトルネック: </translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>All Operations</source>
         <translation>すべての処理</translation>
     </message>
@@ -10180,7 +10221,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+506"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+511"/>
         <location line="+194"/>
         <location line="+135"/>
         <source>Wait</source>
@@ -10543,7 +10584,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター (スパイク)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-600"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-602"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>スパイク @ %1</translation>
@@ -10564,12 +10605,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>平均: </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> intervals</source>
         <translation> 間隔</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> calls/s</source>
         <translation> 呼び出し/秒</translation>
     </message>
@@ -10822,17 +10863,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::UserActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+22"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+23"/>
         <source>User Activity Summary</source>
         <translation>ユーザアクティビティの要約</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>No user activity data available</source>
         <translation>ユーザアクティビティのデータがありません</translation>
     </message>
