@@ -33,6 +33,14 @@ namespace quorvane {
 
 namespace {
 
+// The client rows of shared results, handed to the table without copying
+// them (a log may name millions of clients); they keep the results alive.
+struct SharedClientRows {
+    std::shared_ptr<const ClientStatsResults> results;
+    std::size_t size() const { return results->clientSummary.size(); }
+    const ClientSummaryRow& operator[](std::size_t i) const { return results->clientSummary[i]; }
+};
+
 constexpr std::size_t kConsumerBars = 10;
 constexpr std::size_t kBreakdownBars = 8;
 constexpr qsizetype kConsumerLabelLength = 30;
@@ -190,7 +198,7 @@ void ClientStatsView::applyResults() {
     breakdownChart_->setData(
         clientTimeBreakdown(results->clientSummary, kBreakdownBars, kBreakdownLabelLength));
     remoteCallsChart_->setData(results->remoteCallsTimeSeries);
-    summaryTable_->setItems(results->clientSummary);
+    summaryTable_->setItems(SharedClientRows{results});
 }
 
 void ClientStatsView::applyRawEntries() {
