@@ -62,120 +62,142 @@ ClientStatsResults compute(const auto& entries, GroupSplit split) {
     ClientStatsSummary& s = results.summary;
     const auto all = [](const ClientStatsEntry&) { return true; };
 
-    ClientSummaryPiece summary;
-    for (const ClientSummaryPiece& piece : segmentPartials<ClientSummaryPiece>(
-             entries, [](ClientSummaryPiece&own, auto first, auto last, std::size_t) {
-                 for (; first != last; ++first) {
-                     const ClientStatsEntry& e = *first;
-                     const std::int64_t elapsed = e.elapsedTime;
-                     own.calls.add(e.remoteCalls);
-                     own.elapsed.add(elapsed);
-                     own.network.add(saturatingAdd(e.networkBytesIn, e.networkBytesOut));
-                     own.maxElapsed = std::max(own.maxElapsed, elapsed);
-                 }
-             })) {
-        summary.calls.append(piece.calls);
-        summary.elapsed.append(piece.elapsed);
-        summary.network.append(piece.network);
-        summary.maxElapsed = std::max(summary.maxElapsed, piece.maxElapsed);
-    }
-    s.totalCalls = summary.calls.total();
-    s.totalElapsed = summary.elapsed.total();
-    s.totalNetwork = summary.network.total();
-    s.maxElapsed = summary.maxElapsed;
-
-    // Texts view the entries, which outlive this computation.
-    const TextGroups<ClientTotals> clients = groupByText<ClientTotals>(
-        entries, all, [](const ClientStatsEntry& e) { return e.clientName.view(); },
-        [](ClientTotals& c, const ClientStatsEntry& e, bool) {
-            const std::int64_t elapsed = e.elapsedTime;
-            c.calls = saturatingAdd(c.calls, e.remoteCalls);
-            c.elapsed = saturatingAdd(c.elapsed, elapsed);
-            c.wait = saturatingAdd(c.wait, e.waitTime);
-            c.io = saturatingAdd(c.io, e.ioTime);
-            c.bytesIn = saturatingAdd(c.bytesIn, e.networkBytesIn);
-            c.bytesOut = saturatingAdd(c.bytesOut, e.networkBytesOut);
-            c.count = saturatingAdd(c.count, 1);
-            c.maxElapsed = std::max(c.maxElapsed, elapsed);
-        },
-        split);
-    s.uniqueClients = static_cast<std::int64_t>(clients.size());
-
-    // Largest elapsed first; equal totals by name in code point order (the
-    // byte order of UTF-8), so the order never depends on the input's.
-    const auto nameOf = [&](const ClientRowOrder& o) { return clients.parts[o.part].texts[o.number]; };
-    const std::vector<ClientRowOrder> order = sortParts<ClientRowOrder>(
-        clients.parts.size(),
-        [&](std::size_t p) {
-            const std::vector<ClientTotals>& values = clients.parts[p].values;
-            std::vector<ClientRowOrder> items;
-            items.reserve(values.size());
-            for (std::uint32_t i = 0; i < values.size(); ++i)
-                items.push_back({values[i].elapsed, static_cast<std::uint32_t>(p), i});
-            return items;
-        },
-        [&](const ClientRowOrder& a, const ClientRowOrder& b) {
-            if (a.elapsed != b.elapsed) return a.elapsed > b.elapsed;
-            return nameOf(a) < nameOf(b);
-        });
-    reserveHuge(results.clientSummary, order.size());
-    results.clientSummary.resize(order.size());
-    const std::size_t pieces = segmentCount(order.size());
-    runInParallel(pieces, [&](std::size_t k) {
-        const std::size_t end = segmentStart(order.size(), pieces, k + 1);
-        for (std::size_t i = segmentStart(order.size(), pieces, k); i < end; ++i) {
-            const ClientRowOrder& o = order[i];
-            const ClientTotals& t = clients.parts[o.part].values[o.number];
-            const std::string_view name = nameOf(o);
-            results.clientSummary[i] = {QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                                        t.calls,
-                                        t.elapsed,
-                                        t.wait,
-                                        t.io,
-                                        t.bytesIn,
-                                        t.bytesOut,
-                                        t.count,
-                                        t.maxElapsed};
+    // The summary, the clients and the intervals side by side, each itself
+    // on all cores where it splits.
+    const auto summaryPass = [&] {
+        ClientSummaryPiece summary;
+        for (const ClientSummaryPiece& piece : segmentPartials<ClientSummaryPiece>(
+                 entries, [](ClientSummaryPiece&own, auto first, auto last, std::size_t) {
+                     for (; first != last; ++first) {
+                         const ClientStatsEntry& e = *first;
+                         const std::int64_t elapsed = e.elapsedTime;
+                         own.calls.add(e.remoteCalls);
+                         own.elapsed.add(elapsed);
+                         own.network.add(saturatingAdd(e.networkBytesIn, e.networkBytesOut));
+                         own.maxElapsed = std::max(own.maxElapsed, elapsed);
+                     }
+                 })) {
+            summary.calls.append(piece.calls);
+            summary.elapsed.append(piece.elapsed);
+            summary.network.append(piece.network);
+            summary.maxElapsed = std::max(summary.maxElapsed, piece.maxElapsed);
         }
-    });
-    results.anomalousClients = anomalousClientNames(results.clientSummary);
+        s.totalCalls = summary.calls.total();
+        s.totalElapsed = summary.elapsed.total();
+        s.totalNetwork = summary.network.total();
+        s.maxElapsed = summary.maxElapsed;
+    };
+    const auto clientsPass = [&] {
+        // Texts view the entries, which outlive this computation.
+        const TextGroups<ClientTotals> clients = groupByText<ClientTotals>(
+            entries, all, [](const ClientStatsEntry& e) { return e.clientName.view(); },
+            [](ClientTotals& c, const ClientStatsEntry& e, bool) {
+                const std::int64_t elapsed = e.elapsedTime;
+                c.calls = saturatingAdd(c.calls, e.remoteCalls);
+                c.elapsed = saturatingAdd(c.elapsed, elapsed);
+                c.wait = saturatingAdd(c.wait, e.waitTime);
+                c.io = saturatingAdd(c.io, e.ioTime);
+                c.bytesIn = saturatingAdd(c.bytesIn, e.networkBytesIn);
+                c.bytesOut = saturatingAdd(c.bytesOut, e.networkBytesOut);
+                c.count = saturatingAdd(c.count, 1);
+                c.maxElapsed = std::max(c.maxElapsed, elapsed);
+            },
+            split);
+        s.uniqueClients = static_cast<std::int64_t>(clients.size());
 
-    // Remote calls per interval text at the date of its first line, in date
-    // order; intervals of one date in order of first appearance.
-    const TextGroups<IntervalCalls> intervals = groupByText<IntervalCalls>(
-        entries, all, [](const ClientStatsEntry& e) { return e.timestampRaw.view(); },
-        [](IntervalCalls& interval, const ClientStatsEntry& e, bool first) {
-            if (first) interval.date = e.timestamp;
-            interval.calls = saturatingAdd(interval.calls, e.remoteCalls);
-        },
-        split);
-    const std::vector<IntervalOrder> points = sortParts<IntervalOrder>(
-        intervals.parts.size(),
-        [&](std::size_t p) {
-            const TextGroupPart<IntervalCalls>& part = intervals.parts[p];
-            std::vector<IntervalOrder> items;
-            items.reserve(part.values.size());
-            for (std::size_t i = 0; i < part.values.size(); ++i)
-                items.push_back({part.values[i].date, part.firstPlaces[i], part.values[i].calls});
-            return items;
-        },
-        [](const IntervalOrder& a, const IntervalOrder& b) {
-            if (a.date != b.date) return a.date < b.date;
-            return a.firstPlace < b.firstPlace;
+        // Largest elapsed first; equal totals by name in code point order (the
+        // byte order of UTF-8), so the order never depends on the input's.
+        const auto nameOf = [&](const ClientRowOrder& o) { return clients.parts[o.part].texts[o.number]; };
+        std::vector<ClientRowOrder> order;
+        // The rows' room is made while they are put in order.
+        runInParallel(2, [&](std::size_t task) {
+            if (task == 1) {
+                reserveHuge(results.clientSummary, clients.size());
+                results.clientSummary.resize(clients.size());
+                return;
+            }
+            order = sortParts<ClientRowOrder>(
+                clients.parts.size(),
+                [&](std::size_t p) {
+                    const std::vector<ClientTotals>& values = clients.parts[p].values;
+                    std::vector<ClientRowOrder> items;
+                    items.reserve(values.size());
+                    for (std::uint32_t i = 0; i < values.size(); ++i)
+                        items.push_back({values[i].elapsed, static_cast<std::uint32_t>(p), i});
+                    return items;
+                },
+                [&](const ClientRowOrder& a, const ClientRowOrder& b) {
+                    if (a.elapsed != b.elapsed) return a.elapsed > b.elapsed;
+                    return nameOf(a) < nameOf(b);
+                });
         });
-    // One series: thinned as downsampleSeries does, points made only for those kept.
-    std::vector<std::uint32_t> members(points.size());
-    for (std::uint32_t i = 0; i < members.size(); ++i)
-        members[i] = i;
-    const std::vector<std::uint32_t> kept = thinSeries(
-        std::move(members), [&](std::uint32_t i) { return points[i].date; },
-        [&](std::uint32_t i) { return static_cast<double>(points[i].calls); }, kRemoteCallsPointBudget,
-        false);
-    const QString series = remoteCallsSeriesName();
-    results.remoteCallsTimeSeries.reserve(kept.size());
-    for (std::uint32_t i : kept)
-        results.remoteCallsTimeSeries.push_back(
-            {points[i].date, series, static_cast<double>(points[i].calls)});
+        const std::size_t pieces = segmentCount(order.size());
+        runInParallel(pieces, [&](std::size_t k) {
+            const std::size_t end = segmentStart(order.size(), pieces, k + 1);
+            for (std::size_t i = segmentStart(order.size(), pieces, k); i < end; ++i) {
+                const ClientRowOrder& o = order[i];
+                const ClientTotals& t = clients.parts[o.part].values[o.number];
+                const std::string_view name = nameOf(o);
+                results.clientSummary[i] = {
+                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                    t.calls,
+                    t.elapsed,
+                    t.wait,
+                    t.io,
+                    t.bytesIn,
+                    t.bytesOut,
+                    t.count,
+                    t.maxElapsed};
+            }
+        });
+        results.anomalousClients = anomalousClientNames(results.clientSummary);
+    };
+    const auto intervalsPass = [&] {
+        // Remote calls per interval text at the date of its first line, in date
+        // order; intervals of one date in order of first appearance.
+        const TextGroups<IntervalCalls> intervals = groupByText<IntervalCalls>(
+            entries, all, [](const ClientStatsEntry& e) { return e.timestampRaw.view(); },
+            [](IntervalCalls& interval, const ClientStatsEntry& e, bool first) {
+                if (first) interval.date = e.timestamp;
+                interval.calls = saturatingAdd(interval.calls, e.remoteCalls);
+            },
+            split);
+        const std::vector<IntervalOrder> points = sortParts<IntervalOrder>(
+            intervals.parts.size(),
+            [&](std::size_t p) {
+                const TextGroupPart<IntervalCalls>& part = intervals.parts[p];
+                std::vector<IntervalOrder> items;
+                items.reserve(part.values.size());
+                for (std::size_t i = 0; i < part.values.size(); ++i)
+                    items.push_back({part.values[i].date, part.firstPlaces[i], part.values[i].calls});
+                return items;
+            },
+            [](const IntervalOrder& a, const IntervalOrder& b) {
+                if (a.date != b.date) return a.date < b.date;
+                return a.firstPlace < b.firstPlace;
+            });
+        // One series: thinned as downsampleSeries does, points made only for those kept.
+        std::vector<std::uint32_t> members(points.size());
+        for (std::uint32_t i = 0; i < members.size(); ++i)
+            members[i] = i;
+        const std::vector<std::uint32_t> kept = thinSeries(
+            std::move(members), [&](std::uint32_t i) { return points[i].date; },
+            [&](std::uint32_t i) { return static_cast<double>(points[i].calls); }, kRemoteCallsPointBudget,
+            false);
+        const QString series = remoteCallsSeriesName();
+        results.remoteCallsTimeSeries.reserve(kept.size());
+        for (std::uint32_t i : kept)
+            results.remoteCallsTimeSeries.push_back(
+                {points[i].date, series, static_cast<double>(points[i].calls)});
+    };
+    runInParallel(3, [&](std::size_t pass) {
+        if (pass == 0)
+            summaryPass();
+        else if (pass == 1)
+            clientsPass();
+        else
+            intervalsPass();
+    });
     return results;
 }
 

@@ -174,57 +174,80 @@ TextGroups<Value> groupByText(const Entries& entries, Take take, Key key, Add ad
     return groups;
 }
 
-// Sorted parts merged into one list (equal items in part order).
-template <typename T, typename Less>
-std::vector<T> mergeSortedParts(std::vector<std::vector<T>> parts, Less less) {
+// The items of all parts in the order `less` (a strict weak order; items
+// equal under it come out in part order, each part's in its order). On all
+// cores: the items are dealt by value into ranges cut at a sample's
+// quantiles, which keeps equal items together, and each range is sorted on
+// its own task.
+template <typename T, typename Less> std::vector<T> sortParts(std::vector<std::vector<T>> parts, Less less) {
     std::size_t total = 0;
     for (const std::vector<T>& part : parts)
         total += part.size();
     std::vector<T> out;
-    out.reserve(total);
-    // A heap of the parts' next items; the smallest (then the earliest part) on top.
-    std::vector<std::pair<std::size_t, std::size_t>> heads; // (part, place)
-    const auto later = [&](const std::pair<std::size_t, std::size_t>& a,
-                           const std::pair<std::size_t, std::size_t>& b) {
-        const T& x = parts[a.first][a.second];
-        const T& y = parts[b.first][b.second];
-        if (less(y, x)) return true;
-        if (less(x, y)) return false;
-        return a.first > b.first;
-    };
-    for (std::size_t p = 0; p < parts.size(); ++p)
-        if (!parts[p].empty()) heads.push_back({p, 0});
-    std::make_heap(heads.begin(), heads.end(), later);
-    while (!heads.empty()) {
-        std::pop_heap(heads.begin(), heads.end(), later);
-        auto& [p, place] = heads.back();
-        out.push_back(std::move(parts[p][place]));
-        if (++place < parts[p].size())
-            std::push_heap(heads.begin(), heads.end(), later);
-        else
-            heads.pop_back();
+    if (total < 2 * kMinSegmentEntries || parts.size() < 2) {
+        out.reserve(total);
+        for (std::vector<T>& part : parts)
+            out.insert(out.end(), part.begin(), part.end());
+        std::stable_sort(out.begin(), out.end(), less);
+        return out;
     }
+    const std::size_t ranges = std::min<std::size_t>(2 * parallelWorkers(), 4096);
+    // An even sample over all items, sorted; its quantiles cut the ranges.
+    std::vector<T> sample;
+    const std::size_t step = std::max<std::size_t>(1, total / (ranges * 64));
+    std::size_t taken = 0, base = 0; // the next item to sample, the first of the part
+    for (const std::vector<T>& part : parts) {
+        for (; taken < base + part.size(); taken += step)
+            sample.push_back(part[taken - base]);
+        base += part.size();
+    }
+    std::sort(sample.begin(), sample.end(), less);
+    std::vector<T> cuts;
+    for (std::size_t r = 1; r < ranges; ++r)
+        cuts.push_back(sample[r * sample.size() / ranges]);
+    // The range of every item, and how many items of each part fall in each range.
+    std::vector<std::vector<std::uint16_t>> rangeOf(parts.size());
+    std::vector<std::size_t> counts(parts.size() * ranges, 0);
+    runInParallel(parts.size(), [&](std::size_t p) {
+        rangeOf[p].resize(parts[p].size());
+        for (std::size_t i = 0; i < parts[p].size(); ++i) {
+            const auto r = static_cast<std::size_t>(
+                std::upper_bound(cuts.begin(), cuts.end(), parts[p][i], less) - cuts.begin());
+            rangeOf[p][i] = static_cast<std::uint16_t>(r);
+            ++counts[p * ranges + r];
+        }
+    });
+    // Range by range, part by part: where each part's items of a range go.
+    std::vector<std::size_t> starts(ranges + 1, 0), at(parts.size() * ranges);
+    std::size_t next = 0;
+    for (std::size_t r = 0; r < ranges; ++r) {
+        starts[r] = next;
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            at[p * ranges + r] = next;
+            next += counts[p * ranges + r];
+        }
+    }
+    starts[ranges] = next;
+    out.resize(total);
+    runInParallel(parts.size(), [&](std::size_t p) {
+        std::size_t* place = &at[p * ranges];
+        for (std::size_t i = 0; i < parts[p].size(); ++i)
+            out[place[rangeOf[p][i]]++] = std::move(parts[p][i]);
+        std::vector<T>().swap(parts[p]);
+    });
+    runInParallel(ranges, [&](std::size_t r) {
+        std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(starts[r]),
+                         out.begin() + static_cast<std::ptrdiff_t>(starts[r + 1]), less);
+    });
     return out;
 }
 
-// The items of all parts in the order `less` (a strict weak order; items
-// equal under it come out in part order): each part sorted on its own task,
-// then all merged in one go.
-template <typename T, typename Less> std::vector<T> sortParts(std::vector<std::vector<T>> parts, Less less) {
-    runInParallel(parts.size(),
-                  [&](std::size_t p) { std::stable_sort(parts[p].begin(), parts[p].end(), less); });
-    return mergeSortedParts(std::move(parts), less);
-}
-
-// The same, each part's items made by make(p) on its task first.
+// The same, each part's items made by make(p) on its own task first.
 template <typename T, typename Make, typename Less>
 std::vector<T> sortParts(std::size_t count, Make make, Less less) {
     std::vector<std::vector<T>> parts(count);
-    runInParallel(count, [&](std::size_t p) {
-        parts[p] = make(p);
-        std::stable_sort(parts[p].begin(), parts[p].end(), less);
-    });
-    return mergeSortedParts(std::move(parts), less);
+    runInParallel(count, [&](std::size_t p) { parts[p] = make(p); });
+    return sortParts(std::move(parts), less);
 }
 
 } // namespace quorvane

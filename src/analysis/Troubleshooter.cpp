@@ -2,6 +2,7 @@
 
 #include "analysis/ClientStatsAnalysis.h"
 #include "analysis/EntrySegments.h"
+#include "analysis/HugePages.h"
 #include "analysis/SeriesThinning.h"
 #include "analysis/TextGroups.h"
 #include "analysis/TextIndex.h"
@@ -382,22 +383,31 @@ std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>&
         },
         split);
     // Largest total first; equal totals in order of first entry.
-    const std::vector<ClientAggregateOrder> order = sortParts<ClientAggregateOrder>(
-        groups.parts.size(),
-        [&](std::size_t p) {
-            const TextGroupPart<ClientAggregate>& part = groups.parts[p];
-            std::vector<ClientAggregateOrder> items;
-            items.reserve(part.values.size());
-            for (std::uint32_t i = 0; i < part.values.size(); ++i)
-                items.push_back(
-                    {part.values[i].totalElapsed, part.firstPlaces[i], static_cast<std::uint32_t>(p), i});
-            return items;
-        },
-        [](const ClientAggregateOrder& a, const ClientAggregateOrder& b) {
-            if (a.totalElapsed != b.totalElapsed) return a.totalElapsed > b.totalElapsed;
-            return a.firstPlace < b.firstPlace;
-        });
-    std::vector<ClientAggregate> out(order.size());
+    std::vector<ClientAggregateOrder> order;
+    std::vector<ClientAggregate> out;
+    // The rows' room is made while they are put in order.
+    runInParallel(2, [&](std::size_t task) {
+        if (task == 1) {
+            reserveHuge(out, groups.size());
+            out.resize(groups.size());
+            return;
+        }
+        order = sortParts<ClientAggregateOrder>(
+            groups.parts.size(),
+            [&](std::size_t p) {
+                const TextGroupPart<ClientAggregate>& part = groups.parts[p];
+                std::vector<ClientAggregateOrder> items;
+                items.reserve(part.values.size());
+                for (std::uint32_t i = 0; i < part.values.size(); ++i)
+                    items.push_back(
+                        {part.values[i].totalElapsed, part.firstPlaces[i], static_cast<std::uint32_t>(p), i});
+                return items;
+            },
+            [](const ClientAggregateOrder& a, const ClientAggregateOrder& b) {
+                if (a.totalElapsed != b.totalElapsed) return a.totalElapsed > b.totalElapsed;
+                return a.firstPlace < b.firstPlace;
+            });
+    });
     const std::size_t pieces = segmentCount(order.size());
     runInParallel(pieces, [&](std::size_t k) {
         const std::size_t end = segmentStart(order.size(), pieces, k + 1);

@@ -113,6 +113,30 @@ TEST(TextGroups, SortedPartsMergeInOrderWithTiesInPartOrder) {
               (std::vector<std::pair<int, int>>{{0, 2}, {1, 0}, {3, 0}, {3, 2}, {3, 3}, {5, 0}, {5, 3}}));
 }
 
+// Enough items to be dealt into ranges on all cores: the same order as one
+// stable sort of all parts in turn, the many equal keys in part order.
+TEST(TextGroups, LargePartsSortAsOneStableSort) {
+    struct Tagged {
+        std::int64_t key;
+        std::uint32_t part;
+        std::uint32_t place;
+        bool operator==(const Tagged&) const = default;
+    };
+    std::mt19937_64 random(3);
+    std::vector<std::vector<Tagged>> parts(11);
+    for (std::uint32_t p = 0; p < parts.size(); ++p)
+        for (std::uint32_t i = 0; i < 20'000 + 3'000 * p; ++i)
+            parts[p].push_back({static_cast<std::int64_t>(random() % (p % 2 ? 50 : 100'000)) - 20, p, i});
+    parts[4].clear(); // an empty part among them
+    std::vector<Tagged> expected;
+    for (const auto& part : parts)
+        expected.insert(expected.end(), part.begin(), part.end());
+    const auto less = [](const Tagged& a, const Tagged& b) { return a.key < b.key; };
+    std::stable_sort(expected.begin(), expected.end(), less);
+    ASSERT_GT(expected.size(), 2 * kMinSegmentEntries);
+    EXPECT_TRUE(sortParts(std::move(parts), less) == expected);
+}
+
 std::int64_t oneSaturatingPass(std::span<const std::int64_t> values) {
     std::int64_t sum = 0;
     for (std::int64_t v : values)
