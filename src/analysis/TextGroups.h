@@ -140,6 +140,10 @@ TextGroups<Value> groupByText(const Entries& entries, Take take, Key key, Add ad
             count += buckets[k * partitions + p].size();
         if (count == 0) return;
         TextGroupPart<Value>& part = groups.parts[p];
+        // Room for a group per entry: only the pages the groups fill are used.
+        part.texts.reserve(count);
+        part.values.reserve(count);
+        part.firstPlaces.reserve(count);
         // At most one group per entry: a table of at least twice that never grows.
         std::size_t capacity = 16;
         while (capacity < 2 * count)
