@@ -13,7 +13,7 @@
 // filters of their screens, over logs written here from the sample writers.
 //
 //   analysis_bench [ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]]
-//                  [--requests] [--size-mb N] [--keep DIR]
+//                  [--requests] [--size-mb N] [--keep DIR] [--only NAME,...]
 //
 // (parse_bench --keep DIR writes suitable 200 MB logs.)
 
@@ -42,11 +42,13 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <string>
 
 using namespace quorvane;
 
@@ -71,7 +73,18 @@ double threadCpuMs() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+// The names given with --only (none: every figure is timed).
+std::vector<std::string> onlyNames;
+
+bool wanted(const char* name) {
+    if (onlyNames.empty()) return true;
+    std::string trimmed(name);
+    trimmed.erase(0, trimmed.find_first_not_of(' '));
+    return std::find(onlyNames.begin(), onlyNames.end(), trimmed) != onlyNames.end();
+}
+
 template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn) {
+    if (!wanted(name)) return;
     double best = 1e30;
     double bestCpu = 1e30;
     for (int run = 0; run < 3; ++run) {
@@ -174,7 +187,7 @@ int benchRequestLogs(std::int64_t megabytes, const QString& keepDir) {
 
 constexpr const char* kUsage =
     "usage: analysis_bench [ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]]\n"
-    "                      [--requests] [--size-mb N] [--keep DIR]\n"
+    "                      [--requests] [--size-mb N] [--keep DIR] [--only NAME,...]\n"
     "Times the Access and Event screens' background computations over every entry of the\n"
     "two logs, the server activity timeline's session build over both and, given the three\n"
     "statistics logs too, the Server Stats, Client Stats and Top Call Stats screens'\n"
@@ -184,7 +197,7 @@ constexpr const char* kUsage =
     "Without logs, or with --requests, the Data API, OData, Admin Console, WPE, script\n"
     "errors and script events figures and table filters over logs of N MB each (default\n"
     "200) written from the sample writers into a temporary directory, or into DIR and kept\n"
-    "there.\n";
+    "there. --only times just the figures of these names (as printed, e.g. clistats,who).\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -198,7 +211,14 @@ int main(int argc, char** argv) {
             requests = true;
         else if (std::strcmp(argv[i], "--size-mb") == 0 && i + 1 < argc)
             megabytes = std::max<std::int64_t>(1, std::atoll(argv[++i]));
-        else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+            std::string list(argv[++i]);
+            for (std::size_t at = 0; at <= list.size();) {
+                const std::size_t comma = std::min(list.find(',', at), list.size());
+                if (comma > at) onlyNames.push_back(list.substr(at, comma - at));
+                at = comma + 1;
+            }
+        } else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
             keepDir = QString::fromLocal8Bit(argv[++i]);
         else
             paths.push_back(QString::fromLocal8Bit(argv[i]));
@@ -274,13 +294,14 @@ int main(int argc, char** argv) {
         time("  client", snapshot.clientStatsEntries.size(),
              [&] { found = detectClientStatsAnomalies(snapshot.clientStatsEntries, t); });
         time("  codes", entries, [&] { (void)errorCodeFrequencies(snapshot, kTopErrorCodeLimit); });
-        found = detectAnomalies(snapshot, t);
+        if (wanted("groups")) found = detectAnomalies(snapshot, t);
         time("  groups", found.size(),
              [&] { (void)groupIntoIncidents(found, kIncidentGapSecs, kIncidentMaxSpanSecs); });
         std::optional<AnomalyAnalysis> analysis;
         time("anomaly", entries, [&] { analysis = analyzeAnomalies(snapshot, t); });
-        std::printf("anomaly  %zu anomalies, %zu incidents\n", analysis->anomalies.size(),
-                    analysis->incidents.size());
+        if (analysis)
+            std::printf("anomaly  %zu anomalies, %zu incidents\n", analysis->anomalies.size(),
+                        analysis->incidents.size());
     }
     return requests ? benchRequestLogs(megabytes, keepDir) : 0;
 }

@@ -1,8 +1,11 @@
 #include "analysis/ClientStatsAnalysis.h"
 
-#include "analysis/TextIndex.h"
+#include "analysis/SaturatingRun.h"
+#include "analysis/SeriesThinning.h"
+#include "analysis/TextGroups.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
+#include "model/work/LargeMemory.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -36,76 +39,180 @@ QString cut(const QString& text, std::optional<qsizetype> length) {
     return length ? leadingGraphemes(text, *length) : text;
 }
 
-ClientStatsResults compute(const auto& entries) {
+// The summary's sums over a piece of the entries.
+struct ClientSummaryPiece {
+    SaturatingRun calls, elapsed, network;
+    std::int64_t maxElapsed = 0;
+};
+
+struct ClientRowOrder {
+    std::int64_t elapsed = 0;
+    std::uint32_t part = 0;
+    std::uint32_t number = 0;
+};
+
+struct IntervalOrder {
+    EpochMs date = 0;
+    std::uint32_t firstPlace = 0;
+    std::int64_t calls = 0;
+};
+
+ClientStatsResults compute(const auto& entries, GroupSplit split) {
     ClientStatsResults results;
     ClientStatsSummary& s = results.summary;
-    // Texts view the entries, which outlive this computation.
-    TextIndex clientIndex, intervalIndex;
-    std::vector<ClientTotals> clients;
-    std::vector<IntervalCalls> intervals;
-    for (const ClientStatsEntry& e : entries) {
-        s.totalCalls = saturatingAdd(s.totalCalls, e.remoteCalls);
-        s.totalElapsed = saturatingAdd(s.totalElapsed, e.elapsedTime);
-        s.totalNetwork = saturatingAdd(s.totalNetwork, saturatingAdd(e.networkBytesIn, e.networkBytesOut));
-        s.maxElapsed = std::max(s.maxElapsed, e.elapsedTime);
+    const auto all = [](const ClientStatsEntry&) { return true; };
 
-        const auto [client, newClient] = clientIndex.insert(e.clientName.view());
-        if (newClient) clients.emplace_back();
-        ClientTotals& c = clients[client];
-        c.calls = saturatingAdd(c.calls, e.remoteCalls);
-        c.elapsed = saturatingAdd(c.elapsed, e.elapsedTime);
-        c.wait = saturatingAdd(c.wait, e.waitTime);
-        c.io = saturatingAdd(c.io, e.ioTime);
-        c.bytesIn = saturatingAdd(c.bytesIn, e.networkBytesIn);
-        c.bytesOut = saturatingAdd(c.bytesOut, e.networkBytesOut);
-        c.count = saturatingAdd(c.count, 1);
-        c.maxElapsed = std::max(c.maxElapsed, e.elapsedTime);
+    // The summary, the clients and the intervals side by side, each itself
+    // on all cores where it splits.
+    const auto summaryPass = [&] {
+        ClientSummaryPiece summary;
+        for (const ClientSummaryPiece& piece : segmentPartials<ClientSummaryPiece>(
+                 entries, [](ClientSummaryPiece&own, auto first, auto last, std::size_t) {
+                     for (; first != last; ++first) {
+                         const ClientStatsEntry& e = *first;
+                         const std::int64_t elapsed = e.elapsedTime;
+                         own.calls.add(e.remoteCalls);
+                         own.elapsed.add(elapsed);
+                         own.network.add(saturatingAdd(e.networkBytesIn, e.networkBytesOut));
+                         own.maxElapsed = std::max(own.maxElapsed, elapsed);
+                     }
+                 })) {
+            summary.calls.append(piece.calls);
+            summary.elapsed.append(piece.elapsed);
+            summary.network.append(piece.network);
+            summary.maxElapsed = std::max(summary.maxElapsed, piece.maxElapsed);
+        }
+        s.totalCalls = summary.calls.total();
+        s.totalElapsed = summary.elapsed.total();
+        s.totalNetwork = summary.network.total();
+        s.maxElapsed = summary.maxElapsed;
+    };
+    const auto clientsPass = [&] {
+        // Texts view the entries, which outlive this computation.
+        const TextGroups<ClientTotals> clients = groupByText<ClientTotals>(
+            entries, all, [](const ClientStatsEntry& e) { return e.clientName.view(); },
+            [](ClientTotals& c, const ClientStatsEntry& e, bool) {
+                const std::int64_t elapsed = e.elapsedTime;
+                c.calls = saturatingAdd(c.calls, e.remoteCalls);
+                c.elapsed = saturatingAdd(c.elapsed, elapsed);
+                c.wait = saturatingAdd(c.wait, e.waitTime);
+                c.io = saturatingAdd(c.io, e.ioTime);
+                c.bytesIn = saturatingAdd(c.bytesIn, e.networkBytesIn);
+                c.bytesOut = saturatingAdd(c.bytesOut, e.networkBytesOut);
+                c.count = saturatingAdd(c.count, 1);
+                c.maxElapsed = std::max(c.maxElapsed, elapsed);
+            },
+            split);
+        s.uniqueClients = static_cast<std::int64_t>(clients.size());
 
-        const auto [interval, newInterval] = intervalIndex.insert(e.timestampRaw.view());
-        if (newInterval) intervals.push_back({e.timestamp, 0});
-        intervals[interval].calls = saturatingAdd(intervals[interval].calls, e.remoteCalls);
-    }
-    s.uniqueClients = static_cast<std::int64_t>(clients.size());
-
-    // Largest elapsed first; equal totals by name in code point order (the
-    // byte order of UTF-8), so the order never depends on the input's.
-    std::vector<std::uint32_t> order(clients.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        if (clients[a].elapsed != clients[b].elapsed) return clients[a].elapsed > clients[b].elapsed;
-        return clientIndex.text(a) < clientIndex.text(b);
+        // Largest elapsed first; equal totals by name in code point order (the
+        // byte order of UTF-8), so the order never depends on the input's.
+        const auto nameOf = [&](const ClientRowOrder& o) { return clients.parts[o.part].texts[o.number]; };
+        std::vector<ClientRowOrder> order;
+        // The rows' room is made while they are put in order.
+        runInParallel(2, [&](std::size_t task) {
+            if (task == 1) {
+                reserveLarge(results.clientSummary, clients.size());
+                results.clientSummary.resize(clients.size());
+                return;
+            }
+            order = sortParts<ClientRowOrder>(
+                clients.parts.size(),
+                [&](std::size_t p) {
+                    const std::vector<ClientTotals>& values = clients.parts[p].values;
+                    std::vector<ClientRowOrder> items;
+                    items.reserve(values.size());
+                    for (std::uint32_t i = 0; i < values.size(); ++i)
+                        items.push_back({values[i].elapsed, static_cast<std::uint32_t>(p), i});
+                    return items;
+                },
+                [&](const ClientRowOrder& a, const ClientRowOrder& b) {
+                    if (a.elapsed != b.elapsed) return a.elapsed > b.elapsed;
+                    return nameOf(a) < nameOf(b);
+                });
+        });
+        const std::size_t pieces = segmentCount(order.size());
+        runInParallel(pieces, [&](std::size_t k) {
+            const std::size_t end = segmentStart(order.size(), pieces, k + 1);
+            for (std::size_t i = segmentStart(order.size(), pieces, k); i < end; ++i) {
+                const ClientRowOrder& o = order[i];
+                const ClientTotals& t = clients.parts[o.part].values[o.number];
+                const std::string_view name = nameOf(o);
+                results.clientSummary[i] = {
+                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                    t.calls,
+                    t.elapsed,
+                    t.wait,
+                    t.io,
+                    t.bytesIn,
+                    t.bytesOut,
+                    t.count,
+                    t.maxElapsed};
+            }
+        });
+        results.anomalousClients = anomalousClientNames(results.clientSummary);
+    };
+    const auto intervalsPass = [&] {
+        // Remote calls per interval text at the date of its first line, in date
+        // order; intervals of one date in order of first appearance.
+        const TextGroups<IntervalCalls> intervals = groupByText<IntervalCalls>(
+            entries, all, [](const ClientStatsEntry& e) { return e.timestampRaw.view(); },
+            [](IntervalCalls& interval, const ClientStatsEntry& e, bool first) {
+                if (first) interval.date = e.timestamp;
+                interval.calls = saturatingAdd(interval.calls, e.remoteCalls);
+            },
+            split);
+        const std::vector<IntervalOrder> points = sortParts<IntervalOrder>(
+            intervals.parts.size(),
+            [&](std::size_t p) {
+                const TextGroupPart<IntervalCalls>& part = intervals.parts[p];
+                std::vector<IntervalOrder> items;
+                items.reserve(part.values.size());
+                for (std::size_t i = 0; i < part.values.size(); ++i)
+                    items.push_back({part.values[i].date, part.firstPlaces[i], part.values[i].calls});
+                return items;
+            },
+            [](const IntervalOrder& a, const IntervalOrder& b) {
+                if (a.date != b.date) return a.date < b.date;
+                return a.firstPlace < b.firstPlace;
+            });
+        // One series: thinned as downsampleSeries does, points made only for those kept.
+        std::vector<std::uint32_t> members(points.size());
+        for (std::uint32_t i = 0; i < members.size(); ++i)
+            members[i] = i;
+        const std::vector<std::uint32_t> kept = thinSeries(
+            std::move(members), [&](std::uint32_t i) { return points[i].date; },
+            [&](std::uint32_t i) { return static_cast<double>(points[i].calls); }, kRemoteCallsPointBudget,
+            false);
+        const QString series = remoteCallsSeriesName();
+        results.remoteCallsTimeSeries.reserve(kept.size());
+        for (std::uint32_t i : kept)
+            results.remoteCallsTimeSeries.push_back(
+                {points[i].date, series, static_cast<double>(points[i].calls)});
+    };
+    runInParallel(3, [&](std::size_t pass) {
+        if (pass == 0)
+            summaryPass();
+        else if (pass == 1)
+            clientsPass();
+        else
+            intervalsPass();
     });
-    results.clientSummary.reserve(clients.size());
-    for (std::uint32_t i : order) {
-        const std::string_view name = clientIndex.text(i);
-        const ClientTotals& t = clients[i];
-        results.clientSummary.push_back({QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                                         t.calls, t.elapsed, t.wait, t.io, t.bytesIn, t.bytesOut, t.count,
-                                         t.maxElapsed});
-    }
-    results.anomalousClients = anomalousClientNames(results.clientSummary);
-
-    std::vector<IntervalCalls>& points = intervals;
-    std::stable_sort(points.begin(), points.end(),
-                     [](const IntervalCalls& a, const IntervalCalls& b) { return a.date < b.date; });
-    const QString series = remoteCallsSeriesName();
-    std::vector<TimeSeriesDataPoint> seriesPoints;
-    seriesPoints.reserve(points.size());
-    for (const IntervalCalls& p : points)
-        seriesPoints.push_back({p.date, series, static_cast<double>(p.calls)});
-    results.remoteCallsTimeSeries = downsampleSeries(seriesPoints, kRemoteCallsPointBudget, false);
     return results;
 }
 
 } // namespace
 
 ClientStatsResults computeClientStatsResults(const EntryView<ClientStatsEntry>& entries) {
-    return compute(entries);
+    return compute(entries, groupSplit(entries.size()));
 }
 
 ClientStatsResults computeClientStatsResults(std::span<const ClientStatsEntry> entries) {
-    return compute(entries);
+    return compute(entries, groupSplit(entries.size()));
+}
+
+ClientStatsResults computeClientStatsResults(std::span<const ClientStatsEntry> entries, GroupSplit split) {
+    return compute(entries, split);
 }
 
 std::vector<QString> anomalousClientNames(const std::vector<ClientSummaryRow>& rows) {

@@ -9,6 +9,7 @@
 // clients from the same computation.
 
 #include "analysis/ChartSeries.h"
+#include "analysis/TextGroups.h"
 #include "model/EntryView.h"
 #include "model/LogEntries.h"
 
@@ -54,6 +55,8 @@ inline constexpr int kRemoteCallsPointBudget = 1000;
 
 ClientStatsResults computeClientStatsResults(const EntryView<ClientStatsEntry>& entries);
 ClientStatsResults computeClientStatsResults(std::span<const ClientStatsEntry> entries);
+// The same with the work cut as `split` asks: any cut gives the same figures.
+ClientStatsResults computeClientStatsResults(std::span<const ClientStatsEntry> entries, GroupSplit split);
 
 // The clients whose elapsed total is strictly above mean + 2 × population
 // standard deviation of all totals; none for two rows or fewer. Row order.

@@ -1,6 +1,9 @@
 #include "analysis/TopCallStatsAnalysis.h"
 
-#include "analysis/TextIndex.h"
+#include "analysis/EntrySegments.h"
+#include "analysis/SaturatingRun.h"
+#include "analysis/SeriesThinning.h"
+#include "analysis/TextGroups.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <tuple>
 
 namespace quorvane {
 
@@ -36,129 +40,265 @@ struct TargetGroup {
     std::int64_t elapsed = 0;
 };
 
-// The places of the first `limit` values, largest first; equal values by
-// their texts in code point order (the byte order of UTF-8).
-std::vector<std::uint32_t> topPlaces(const TextIndex& texts, const std::vector<std::int64_t>& values,
-                                     std::size_t limit) {
-    std::vector<std::uint32_t> order(values.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    const auto before = [&](std::uint32_t a, std::uint32_t b) {
-        if (values[a] != values[b]) return values[a] > values[b];
-        return texts.text(a) < texts.text(b);
+struct OperationTotals {
+    std::int64_t calls = 0;
+    std::int64_t elapsed = 0;
+    std::int64_t wait = 0;
+    std::int64_t io = 0;
+};
+
+// One group's text and value, for ranking.
+struct RankedText {
+    std::string_view text;
+    std::int64_t value = 0;
+    std::uint32_t part = 0;
+    std::uint32_t number = 0;
+};
+
+// The first `limit` of all groups by value(group), largest first; equal
+// values by their texts in code point order (the byte order of UTF-8).
+template <typename Value, typename Get>
+std::vector<RankedText> topGroups(const TextGroups<Value>& groups, Get value, std::size_t limit) {
+    std::vector<RankedText> all;
+    all.reserve(groups.size());
+    for (std::size_t p = 0; p < groups.parts.size(); ++p)
+        for (std::uint32_t i = 0; i < groups.parts[p].values.size(); ++i)
+            all.push_back({groups.parts[p].texts[i], value(groups.parts[p].values[i]),
+                           static_cast<std::uint32_t>(p), i});
+    const auto before = [](const RankedText& a, const RankedText& b) {
+        if (a.value != b.value) return a.value > b.value;
+        return a.text < b.text;
     };
-    const std::size_t keep = std::min(limit, order.size());
-    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(keep), order.end(), before);
-    order.resize(keep);
-    return order;
+    const std::size_t keep = std::min(limit, all.size());
+    std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep), all.end(), before);
+    all.resize(keep);
+    return all;
 }
 
-std::vector<BarChartDataPoint> topBars(const TextIndex& texts, const std::vector<std::int64_t>& values,
-                                       std::size_t limit) {
+template <typename Value, typename Get>
+std::vector<BarChartDataPoint> topBars(const TextGroups<Value>& groups, Get value, std::size_t limit) {
     std::vector<BarChartDataPoint> bars;
-    for (std::uint32_t i : topPlaces(texts, values, limit))
-        bars.push_back({qstring(texts.text(i)), static_cast<double>(values[i])});
+    for (const RankedText& r : topGroups(groups, value, limit))
+        bars.push_back({qstring(r.text), static_cast<double>(r.value)});
     return bars;
+}
+
+// The summary's sums over a piece of the calls.
+struct TopCallSummaryPiece {
+    SaturatingRun elapsed, wait, io;
+    std::int64_t maxElapsed = 0;
+    std::int64_t slowCalls = 0;
+    std::int64_t verySlowCalls = 0;
+};
+
+struct TrendOrder {
+    EpochMs date = 0;
+    std::uint32_t firstPlace = 0;
+    std::uint32_t part = 0;
+    std::uint32_t number = 0;
+};
+
+using HeatmapDays = std::map<EpochMs, std::array<double, kHeatmapHours>>;
+
+// Elapsed time per local day and hour: one pass in order, as its sums of
+// doubles depend on the order of the additions.
+template <typename Entries> HeatmapDays heatmapDays(const Entries& entries) {
+    HeatmapDays days;
+    LocalHourCache hours;
+    HeatmapDays::iterator day = days.end();
+    for (const TopCallStatsEntry& e : entries) {
+        const LocalHour at = hours.of(e.timestamp);
+        if (day == days.end() || day->first != at.dayStart) {
+            bool newDay = false;
+            std::tie(day, newDay) = days.try_emplace(at.dayStart);
+            if (newDay) day->second.fill(0.0);
+        }
+        day->second[static_cast<std::size_t>(at.hour)] += static_cast<double>(e.elapsedTime);
+    }
+    return days;
 }
 
 template <typename Entries>
 TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold,
-                            std::int64_t verySlowThreshold) {
+                            std::int64_t verySlowThreshold, GroupSplit split) {
     TopCallStatsResults results;
     TopCallStatsSummary& s = results.summary;
-    // Texts view the entries, which outlive this computation.
-    TextIndex operationIndex, trendIndex, clientIndex, targetIndex;
-    std::vector<std::int64_t> opCalls, opElapsed, opWait, opIO;
-    std::vector<TrendGroup> trends;
-    std::vector<std::int64_t> clientCalls;
-    std::vector<TargetGroup> targets;
-    std::map<EpochMs, std::array<double, kHeatmapHours>> days;
-    LocalHourCache hours;
-    std::int64_t n = 0;
-    for (const TopCallStatsEntry& e : entries) {
-        ++n;
-        s.totalElapsed = saturatingAdd(s.totalElapsed, e.elapsedTime);
-        s.totalWait = saturatingAdd(s.totalWait, e.waitTime);
-        s.totalIO = saturatingAdd(s.totalIO, e.ioTime);
-        s.maxElapsed = std::max(s.maxElapsed, e.elapsedTime);
-        if (e.elapsedTime >= slowThreshold) ++s.slowCalls;
-        if (e.elapsedTime >= verySlowThreshold) ++s.verySlowCalls;
+    const auto all = [](const TopCallStatsEntry&) { return true; };
+    const auto elapsedOf = [](const TopCallStatsEntry& e) {
+        return static_cast<std::int64_t>(e.elapsedTime);
+    };
 
-        const auto [op, newOp] = operationIndex.insert(e.operation.view());
-        if (newOp) {
-            opCalls.push_back(0);
-            opElapsed.push_back(0);
-            opWait.push_back(0);
-            opIO.push_back(0);
+    // Texts view the entries, which outlive this computation. The passes
+    // run side by side, each itself on all cores where it splits.
+    TopCallSummaryPiece summary;
+    HeatmapDays days;
+    TextGroups<OperationTotals> operations;
+    TextGroups<TrendGroup> trends;
+    TextGroups<std::int64_t> clients;
+    TextGroups<TargetGroup> targets;
+    runInParallel(6, [&](std::size_t pass) {
+        switch (pass) {
+        case 0:
+            days = heatmapDays(entries);
+            break;
+        case 1:
+            for (const TopCallSummaryPiece& piece : segmentPartials<TopCallSummaryPiece>(
+                     entries, [&](TopCallSummaryPiece&own, auto first, auto last, std::size_t) {
+                         for (; first != last; ++first) {
+                             const std::int64_t elapsed = elapsedOf(*first);
+                             own.elapsed.add(elapsed);
+                             own.wait.add(first->waitTime);
+                             own.io.add(first->ioTime);
+                             own.maxElapsed = std::max(own.maxElapsed, elapsed);
+                             if (elapsed >= slowThreshold) ++own.slowCalls;
+                             if (elapsed >= verySlowThreshold) ++own.verySlowCalls;
+                         }
+                     })) {
+                summary.elapsed.append(piece.elapsed);
+                summary.wait.append(piece.wait);
+                summary.io.append(piece.io);
+                summary.maxElapsed = std::max(summary.maxElapsed, piece.maxElapsed);
+                summary.slowCalls += piece.slowCalls;
+                summary.verySlowCalls += piece.verySlowCalls;
+            }
+            break;
+        case 2:
+            operations = groupByText<OperationTotals>(
+                entries, all, [](const TopCallStatsEntry& e) { return e.operation.view(); },
+                [&](OperationTotals& op, const TopCallStatsEntry& e, bool) {
+                    op.calls = saturatingAdd(op.calls, 1);
+                    op.elapsed = saturatingAdd(op.elapsed, elapsedOf(e));
+                    op.wait = saturatingAdd(op.wait, e.waitTime);
+                    op.io = saturatingAdd(op.io, e.ioTime);
+                },
+                split);
+            break;
+        case 3:
+            trends = groupByText<TrendGroup>(
+                entries, all, [](const TopCallStatsEntry& e) { return e.timestampRaw.view(); },
+                [&](TrendGroup& group, const TopCallStatsEntry& e, bool first) {
+                    const std::int64_t elapsed = elapsedOf(e);
+                    if (first) {
+                        group.date = e.timestamp;
+                        group.max = elapsed;
+                    }
+                    group.max = std::max(group.max, elapsed);
+                    group.sum = saturatingAdd(group.sum, elapsed);
+                    ++group.count;
+                },
+                split);
+            break;
+        case 4:
+            clients = groupByText<std::int64_t>(
+                entries, all, [](const TopCallStatsEntry& e) { return e.clientName.view(); },
+                [](std::int64_t& calls, const TopCallStatsEntry&, bool) { calls = saturatingAdd(calls, 1); },
+                split);
+            break;
+        default:
+            targets = groupByText<TargetGroup>(
+                entries, all, [](const TopCallStatsEntry& e) { return e.target.view(); },
+                [&](TargetGroup& target, const TopCallStatsEntry& e, bool first) {
+                    if (first) target.database = e.database;
+                    target.calls = saturatingAdd(target.calls, 1);
+                    target.elapsed = saturatingAdd(target.elapsed, elapsedOf(e));
+                },
+                split);
+            break;
         }
-        opCalls[op] = saturatingAdd(opCalls[op], 1);
-        opElapsed[op] = saturatingAdd(opElapsed[op], e.elapsedTime);
-        opWait[op] = saturatingAdd(opWait[op], e.waitTime);
-        opIO[op] = saturatingAdd(opIO[op], e.ioTime);
+    });
 
-        const auto [trend, newTrend] = trendIndex.insert(e.timestampRaw.view());
-        if (newTrend) trends.push_back({e.timestamp, e.elapsedTime, 0, 0});
-        TrendGroup& group = trends[trend];
-        group.max = std::max(group.max, e.elapsedTime);
-        group.sum = saturatingAdd(group.sum, e.elapsedTime);
-        ++group.count;
-
-        const auto [client, newClient] = clientIndex.insert(e.clientName.view());
-        if (newClient) clientCalls.push_back(0);
-        clientCalls[client] = saturatingAdd(clientCalls[client], 1);
-
-        const auto [target, newTarget] = targetIndex.insert(e.target.view());
-        if (newTarget) targets.push_back({e.database, 0, 0});
-        targets[target].calls = saturatingAdd(targets[target].calls, 1);
-        targets[target].elapsed = saturatingAdd(targets[target].elapsed, e.elapsedTime);
-
-        const LocalHour at = hours.of(e.timestamp);
-        auto [day, newDay] = days.try_emplace(at.dayStart);
-        if (newDay) day->second.fill(0.0);
-        day->second[static_cast<std::size_t>(at.hour)] += static_cast<double>(e.elapsedTime);
-    }
-
+    const auto n = static_cast<std::int64_t>(entries.size());
+    s.totalElapsed = summary.elapsed.total();
+    s.totalWait = summary.wait.total();
+    s.totalIO = summary.io.total();
+    s.maxElapsed = summary.maxElapsed;
+    s.slowCalls = summary.slowCalls;
+    s.verySlowCalls = summary.verySlowCalls;
     s.avgElapsed = n > 0 ? s.totalElapsed / n : 0;
-    s.uniqueClients = static_cast<std::int64_t>(clientIndex.size());
+    s.uniqueClients = static_cast<std::int64_t>(clients.size());
     s.slowCallPct = n > 0 ? static_cast<double>(s.slowCalls) / static_cast<double>(n) * 100 : 0;
-    for (std::uint32_t i = 0; i < operationIndex.size(); ++i)
-        s.availableOperations << qstring(operationIndex.text(i));
+    for (const TextGroupPart<OperationTotals>& part : operations.parts)
+        for (std::string_view text : part.texts)
+            s.availableOperations << qstring(text);
     std::sort(s.availableOperations.begin(), s.availableOperations.end(),
               [](const QString& a, const QString& b) { return compareByCodePoints(a, b) < 0; });
     Bottleneck bottleneck = dominantBottleneck(s.totalElapsed, s.totalWait, s.totalIO);
     s.bottleneckName = std::move(bottleneck.name);
     s.bottleneckAdvice = std::move(bottleneck.advice);
 
-    results.operationCountsData = topBars(operationIndex, opCalls, kTopOperationCount);
-    results.operationElapsedData = topBars(operationIndex, opElapsed, kTopOperationCount);
-    results.operationWaitData = topBars(operationIndex, opWait, kTopOperationCount);
-    results.operationIOData = topBars(operationIndex, opIO, kTopOperationCount);
+    results.operationCountsData = topBars(
+        operations, [](const OperationTotals& op) { return op.calls; }, kTopOperationCount);
+    results.operationElapsedData = topBars(
+        operations, [](const OperationTotals& op) { return op.elapsed; }, kTopOperationCount);
+    results.operationWaitData = topBars(
+        operations, [](const OperationTotals& op) { return op.wait; }, kTopOperationCount);
+    results.operationIOData = topBars(
+        operations, [](const OperationTotals& op) { return op.io; }, kTopOperationCount);
 
     // Clients are ranked by their whole names; only the bars' labels are cut,
     // and every client keeps a bar of its own.
-    results.clientHotspotsData = topBars(clientIndex, clientCalls, kTopClientCount);
+    results.clientHotspotsData = topBars(
+        clients, [](std::int64_t calls) { return calls; }, kTopClientCount);
     for (BarChartDataPoint& bar : results.clientHotspotsData)
         bar.label = leadingGraphemes(bar.label, kClientLabelLength);
 
+    // The trend groups by date, those of one date in order of first call;
+    // each gives its maximum and then its average.
+    const std::vector<TrendOrder> order = sortParts<TrendOrder>(
+        trends.parts.size(),
+        [&](std::size_t p) {
+            const TextGroupPart<TrendGroup>& part = trends.parts[p];
+            std::vector<TrendOrder> items;
+            items.reserve(part.values.size());
+            for (std::uint32_t i = 0; i < part.values.size(); ++i)
+                items.push_back({part.values[i].date, part.firstPlaces[i], static_cast<std::uint32_t>(p), i});
+            return items;
+        },
+        [](const TrendOrder& a, const TrendOrder& b) {
+            if (a.date != b.date) return a.date < b.date;
+            return a.firstPlace < b.firstPlace;
+        });
+    const auto groupOf = [&](std::uint32_t i) -> const TrendGroup& {
+        return trends.parts[order[i].part].values[order[i].number];
+    };
     const QString maxName = maxElapsedSeriesName(), avgName = avgElapsedSeriesName();
-    std::vector<TimeSeriesDataPoint> trendPoints;
-    trendPoints.reserve(2 * trends.size());
-    for (const TrendGroup& g : trends) {
-        trendPoints.push_back({g.date, maxName, static_cast<double>(g.max) / 1000});
-        trendPoints.push_back({g.date, avgName, static_cast<double>(g.sum / g.count) / 1000});
+    if (maxName != avgName) {
+        // Two series, each thinned as downsampleSeries does it (series in
+        // code point order of their names); points made only for those kept.
+        const auto seriesPoints = [&](bool max) {
+            std::vector<std::uint32_t> members(order.size());
+            for (std::uint32_t i = 0; i < members.size(); ++i)
+                members[i] = i;
+            const auto valueOf = [&](std::uint32_t i) {
+                const TrendGroup& g = groupOf(i);
+                return max ? static_cast<double>(g.max) / 1000 : static_cast<double>(g.sum / g.count) / 1000;
+            };
+            const std::vector<std::uint32_t> kept = thinSeries(
+                std::move(members), [&](std::uint32_t i) { return order[i].date; }, valueOf,
+                kTrendPointBudget, false);
+            for (std::uint32_t i : kept)
+                results.elapsedTimeTrendsData.push_back({order[i].date, max ? maxName : avgName, valueOf(i)});
+        };
+        const bool maxFirst = compareByCodePoints(maxName, avgName) < 0;
+        seriesPoints(maxFirst);
+        seriesPoints(!maxFirst);
+    } else {
+        std::vector<TimeSeriesDataPoint> trendPoints;
+        trendPoints.reserve(2 * order.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i) {
+            const TrendGroup& g = groupOf(i);
+            trendPoints.push_back({g.date, maxName, static_cast<double>(g.max) / 1000});
+            trendPoints.push_back({g.date, avgName, static_cast<double>(g.sum / g.count) / 1000});
+        }
+        results.elapsedTimeTrendsData = downsampleSeries(trendPoints, kTrendPointBudget, false);
     }
-    std::stable_sort(
-        trendPoints.begin(), trendPoints.end(),
-        [](const TimeSeriesDataPoint& a, const TimeSeriesDataPoint& b) { return a.date < b.date; });
-    results.elapsedTimeTrendsData = downsampleSeries(trendPoints, kTrendPointBudget, false);
 
     // The same order as rankTargets, on the texts: only the kept rows are made.
-    std::vector<std::int64_t> targetElapsed(targets.size());
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        targetElapsed[i] = targets[i].elapsed;
-    for (std::uint32_t i : topPlaces(targetIndex, targetElapsed, kTopTargetCount)) {
-        TargetSummary row{qstring(targetIndex.text(i)), std::nullopt, targets[i].calls, targets[i].elapsed};
-        if (targets[i].database) row.database = targets[i].database.value().toQString();
+    for (const RankedText& r : topGroups(
+             targets, [](const TargetGroup& t) { return t.elapsed; }, kTopTargetCount)) {
+        const TargetGroup& t = targets.parts[r.part].values[r.number];
+        TargetSummary row{qstring(r.text), std::nullopt, t.calls, t.elapsed};
+        if (t.database) row.database = t.database.value().toQString();
         results.topTargetsData.push_back(std::move(row));
     }
 
@@ -226,12 +366,17 @@ const std::vector<BarChartDataPoint>& TopCallStatsResults::operationData(Operati
 
 TopCallStatsResults computeTopCallStatsResults(const EntryView<TopCallStatsEntry>& entries,
                                                std::int64_t slowThreshold, std::int64_t verySlowThreshold) {
-    return compute(entries, slowThreshold, verySlowThreshold);
+    return compute(entries, slowThreshold, verySlowThreshold, groupSplit(entries.size()));
 }
 
 TopCallStatsResults computeTopCallStatsResults(std::span<const TopCallStatsEntry> entries,
                                                std::int64_t slowThreshold, std::int64_t verySlowThreshold) {
-    return compute(entries, slowThreshold, verySlowThreshold);
+    return compute(entries, slowThreshold, verySlowThreshold, groupSplit(entries.size()));
+}
+
+TopCallStatsResults computeTopCallStatsResults(std::span<const TopCallStatsEntry> entries, GroupSplit split,
+                                               std::int64_t slowThreshold, std::int64_t verySlowThreshold) {
+    return compute(entries, slowThreshold, verySlowThreshold, split);
 }
 
 Bottleneck dominantBottleneck(std::int64_t totalElapsed, std::int64_t totalWait, std::int64_t totalIO) {

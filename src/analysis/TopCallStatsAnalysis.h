@@ -11,6 +11,7 @@
 
 #include "analysis/ChartSeries.h"
 #include "analysis/TargetSummary.h"
+#include "analysis/TextGroups.h"
 #include "model/EntryView.h"
 #include "model/LogEntries.h"
 
@@ -76,6 +77,10 @@ TopCallStatsResults computeTopCallStatsResults(const EntryView<TopCallStatsEntry
                                                std::int64_t slowThreshold = kSlowCallThreshold,
                                                std::int64_t verySlowThreshold = kVerySlowCallThreshold);
 TopCallStatsResults computeTopCallStatsResults(std::span<const TopCallStatsEntry> entries,
+                                               std::int64_t slowThreshold = kSlowCallThreshold,
+                                               std::int64_t verySlowThreshold = kVerySlowCallThreshold);
+// The same with the work cut as `split` asks: any cut gives the same figures.
+TopCallStatsResults computeTopCallStatsResults(std::span<const TopCallStatsEntry> entries, GroupSplit split,
                                                std::int64_t slowThreshold = kSlowCallThreshold,
                                                std::int64_t verySlowThreshold = kVerySlowCallThreshold);
 

@@ -1,12 +1,15 @@
 #include "analysis/Troubleshooter.h"
 
 #include "analysis/ClientStatsAnalysis.h"
+#include "analysis/EntrySegments.h"
 #include "analysis/SeriesThinning.h"
+#include "analysis/TextGroups.h"
 #include "analysis/TextIndex.h"
 #include "analysis/anomaly/TimeWindows.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/Timestamps.h"
+#include "model/work/LargeMemory.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -350,25 +353,72 @@ std::size_t clampedSpikePage(std::size_t page, std::size_t spikes) {
 // --- who ---------------------------------------------------------------------
 
 std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window) {
-    FirstSeenGroups<ClientAggregate> groups;
-    for (const ClientStatsEntry& e : entries) {
-        if (!window.contains(e.timestamp)) continue;
-        ClientAggregate& a = groups.at(e.clientName);
-        a.totalElapsed = saturatingAdd(a.totalElapsed, e.elapsedTime);
-        a.totalWait = saturatingAdd(a.totalWait, e.waitTime);
-        a.totalIO = saturatingAdd(a.totalIO, e.ioTime);
-        a.totalCalls = saturatingAdd(a.totalCalls, e.remoteCalls);
-        a.totalBytesIn = saturatingAdd(a.totalBytesIn, e.networkBytesIn);
-        a.totalBytesOut = saturatingAdd(a.totalBytesOut, e.networkBytesOut);
-        ++a.intervals;
-    }
+    return aggregateClients(entries, window, groupSplit(entries.size()));
+}
+
+namespace {
+
+struct ClientAggregateOrder {
+    std::int64_t totalElapsed = 0;
+    std::uint32_t firstPlace = 0;
+    std::uint32_t part = 0;
+    std::uint32_t number = 0;
+};
+
+} // namespace
+
+std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window,
+                                              GroupSplit split) {
+    TextGroups<ClientAggregate> groups = groupByText<ClientAggregate>(
+        entries, [window](const ClientStatsEntry& e) { return window.contains(e.timestamp); },
+        [](const ClientStatsEntry& e) { return e.clientName.view(); },
+        [](ClientAggregate& a, const ClientStatsEntry& e, bool) {
+            a.totalElapsed = saturatingAdd(a.totalElapsed, e.elapsedTime);
+            a.totalWait = saturatingAdd(a.totalWait, e.waitTime);
+            a.totalIO = saturatingAdd(a.totalIO, e.ioTime);
+            a.totalCalls = saturatingAdd(a.totalCalls, e.remoteCalls);
+            a.totalBytesIn = saturatingAdd(a.totalBytesIn, e.networkBytesIn);
+            a.totalBytesOut = saturatingAdd(a.totalBytesOut, e.networkBytesOut);
+            ++a.intervals;
+        },
+        split);
+    // Largest total first; equal totals in order of first entry.
+    std::vector<ClientAggregateOrder> order;
     std::vector<ClientAggregate> out;
-    out.reserve(groups.size());
-    for (std::uint32_t number :
-         groups.ranked([](const ClientAggregate& a) { return a.totalElapsed; }, groups.size())) {
-        out.push_back(std::move(groups.value(number)));
-        out.back().clientName = groups.name(number);
-    }
+    // The rows' room is made while they are put in order.
+    runInParallel(2, [&](std::size_t task) {
+        if (task == 1) {
+            reserveLarge(out, groups.size());
+            out.resize(groups.size());
+            return;
+        }
+        order = sortParts<ClientAggregateOrder>(
+            groups.parts.size(),
+            [&](std::size_t p) {
+                const TextGroupPart<ClientAggregate>& part = groups.parts[p];
+                std::vector<ClientAggregateOrder> items;
+                items.reserve(part.values.size());
+                for (std::uint32_t i = 0; i < part.values.size(); ++i)
+                    items.push_back(
+                        {part.values[i].totalElapsed, part.firstPlaces[i], static_cast<std::uint32_t>(p), i});
+                return items;
+            },
+            [](const ClientAggregateOrder& a, const ClientAggregateOrder& b) {
+                if (a.totalElapsed != b.totalElapsed) return a.totalElapsed > b.totalElapsed;
+                return a.firstPlace < b.firstPlace;
+            });
+    });
+    const std::size_t pieces = segmentCount(order.size());
+    runInParallel(pieces, [&](std::size_t k) {
+        const std::size_t end = segmentStart(order.size(), pieces, k + 1);
+        for (std::size_t i = segmentStart(order.size(), pieces, k); i < end; ++i) {
+            const ClientAggregateOrder& o = order[i];
+            TextGroupPart<ClientAggregate>& part = groups.parts[o.part];
+            out[i] = std::move(part.values[o.number]);
+            const std::string_view name = part.texts[o.number];
+            out[i].clientName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        }
+    });
     return out;
 }
 
@@ -425,27 +475,82 @@ bool clientKeysMatch(const QString& chosenKey, const QString& entryKey) {
     return chosenKey == entryKey || entryKey.contains(chosenKey) || chosenKey.contains(entryKey);
 }
 
+namespace {
+
+// Whether a logged client name matches the chosen client's key, as
+// clientKeysMatch(chosenKey, clientMatchKey(name)) has it; names of ASCII
+// bytes alone (their key is the same bytes lowercased) are compared as bytes.
+class ClientKeyMatcher {
+public:
+    explicit ClientKeyMatcher(const QString& chosenKey)
+        : key_(chosenKey)
+        , utf8_(chosenKey.toStdString()) {}
+
+    bool matches(std::string_view name) const {
+        if (!std::all_of(name.begin(), name.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return clientKeysMatch(
+                key_, clientMatchKey(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+        const std::size_t bracket = name.rfind(" [");
+        std::string key(bracket == std::string_view::npos ? name : name.substr(0, bracket));
+        for (char& c : key)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (utf8_.empty() || key.empty()) return false;
+        return key == utf8_ || key.find(utf8_) != std::string::npos || utf8_.find(key) != std::string::npos;
+    }
+
+private:
+    QString key_;
+    std::string utf8_;
+};
+
+// The calls of one segment of a selection.
+struct CallPiece {
+    RowIndices rows;
+    EpochMs first = 0;
+    EpochMs last = 0;
+    bool any = false;
+};
+
+} // namespace
+
 CallSelection selectCalls(const EntryView<TopCallStatsEntry>& dateRangeEntries, DateRange window,
                           const std::optional<QString>& client, bool logLoaded) {
     CallSelection out;
     const FilteredEntries& selection = dateRangeEntries.selection();
+    const std::optional<ClientKeyMatcher> matcher =
+        client ? std::optional<ClientKeyMatcher>(ClientKeyMatcher(clientMatchKey(*client))) : std::nullopt;
+    const std::vector<CallPiece> pieces =
+        segmentPartials<CallPiece>(dateRangeEntries, [&](CallPiece& piece, auto it, auto end, std::size_t i) {
+            TextIndex clients; // the match is worked out once per distinct client text
+            std::vector<std::int8_t> matches;
+            for (; it != end; ++it, ++i) {
+                const TopCallStatsEntry& e = *it;
+                piece.first = !piece.any ? e.timestamp : std::min(piece.first, e.timestamp);
+                piece.last = !piece.any ? e.timestamp : std::max(piece.last, e.timestamp);
+                piece.any = true;
+                if (!window.contains(e.timestamp)) continue;
+                if (matcher) {
+                    const auto [number, added] = clients.insert(bytesOf(e.clientName));
+                    if (added) matches.push_back(matcher->matches(bytesOf(e.clientName)));
+                    if (!matches[number]) continue;
+                }
+                piece.rows.push_back(static_cast<std::uint32_t>(selection.row(i)));
+            }
+        });
     auto rows = std::make_shared<RowIndices>();
-    const QString chosenKey = client ? clientMatchKey(*client) : QString();
-    TextIndex clients; // the match is worked out once per distinct client text
-    std::vector<std::int8_t> matches;
     EpochMs first = 0, last = 0;
-    for (std::size_t i = 0; i < dateRangeEntries.size(); ++i) {
-        const TopCallStatsEntry& e = dateRangeEntries[i];
-        first = i == 0 ? e.timestamp : std::min(first, e.timestamp);
-        last = i == 0 ? e.timestamp : std::max(last, e.timestamp);
-        if (!window.contains(e.timestamp)) continue;
-        if (client) {
-            const auto [number, added] = clients.insert(bytesOf(e.clientName));
-            if (added)
-                matches.push_back(clientKeysMatch(chosenKey, clientMatchKey(e.clientName.toQString())));
-            if (!matches[number]) continue;
-        }
-        rows->push_back(static_cast<std::uint32_t>(selection.row(i)));
+    bool any = false;
+    std::size_t count = 0;
+    for (const CallPiece& piece : pieces)
+        count += piece.rows.size();
+    rows->reserve(count);
+    for (const CallPiece& piece : pieces) {
+        rows->insert(rows->end(), piece.rows.begin(), piece.rows.end());
+        if (!piece.any) continue;
+        first = !any ? piece.first : std::min(first, piece.first);
+        last = !any ? piece.last : std::max(last, piece.last);
+        any = true;
     }
     if (!rows->empty()) {
         out.calls = EntryView<TopCallStatsEntry>(FilteredEntries(selection.list(), std::move(rows)));

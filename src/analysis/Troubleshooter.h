@@ -11,6 +11,7 @@
 
 #include "analysis/ChartSeries.h"
 #include "analysis/TargetSummary.h"
+#include "analysis/TextGroups.h"
 #include "model/EntryView.h"
 #include "model/LogEntries.h"
 
@@ -129,6 +130,9 @@ struct ClientAggregate {
 // The Client Stats entries of `window` (ends included) summed per exact client
 // name, largest total elapsed first (equal totals in order of first entry).
 std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window);
+// The same with the work cut as `split` asks: any cut gives the same rows.
+std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window,
+                                              GroupSplit split);
 // Mean + 2 × population standard deviation of the totals; a client lies above
 // it strictly to be marked. None without clients.
 std::optional<double> clientAnomalyThreshold(const std::vector<ClientAggregate>& clients);

@@ -10,6 +10,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 namespace quorvane {
 namespace {
@@ -206,6 +207,46 @@ TEST(ClientStatsResults, ALongLogAddsUpAsOnePassInOrder) {
     EXPECT_EQ(e.summary.totalElapsed, kMax - 1);
     ASSERT_EQ(e.clientSummary.size(), 1u);
     EXPECT_EQ(e.clientSummary[0].elapsed, kMax - 1);
+}
+
+// Clients and intervals grouped on several cores, each core owning some of
+// the names: the same figures as one core, with many clients of equal totals
+// (ordered by name), clients seen first late, an interval text logged again
+// at another date, and one client's sum that saturates and falls back.
+TEST(ClientStatsResults, EveryCutOfTheWorkGivesTheSameFigures) {
+    static std::vector<std::string> names, stamps;
+    names.clear();
+    stamps.clear();
+    for (int i = 0; i < 3000; ++i)
+        names.push_back((i % 2 ? "Ann (PC-" : "Bob (Mac-") + std::to_string(i) + ") [10.0.0." +
+                        std::to_string(i % 256) + "]");
+    for (int i = 0; i < 700; ++i)
+        stamps.push_back("2024-03-05 10:" + std::to_string(i));
+    std::vector<Line> lines;
+    for (std::size_t i = 0; i < 20'000; ++i) {
+        const std::size_t c = i < 15'000 ? (i * 7) % 2500 : 2500 + i % 500;
+        const std::size_t t = i / 29;
+        lines.push_back({names[c].c_str(), static_cast<std::int64_t>((i * 13) % 50),
+                         static_cast<std::int64_t>(i % 5), stamps[t].c_str(),
+                         static_cast<EpochMs>(1000 * t + (i % 3 == 0 ? 500'000 : 0)),
+                         static_cast<std::int64_t>(i % 4), 1, 2, 3});
+    }
+    lines[10].elapsed = kMax;
+    lines[10 + 2500].elapsed = 5;
+    lines[10 + 5000].elapsed = -7;
+    const std::vector<ClientStatsEntry> list = entries(lines);
+    const ClientStatsResults one = computeClientStatsResults(std::span<const ClientStatsEntry>(list), {1, 1});
+    ASSERT_EQ(one.clientSummary.size(), 3000u);
+    for (const GroupSplit split : {GroupSplit{1, 5}, GroupSplit{7, 1}, GroupSplit{6, 16}}) {
+        SCOPED_TRACE(testing::Message()
+                     << split.segments << " segments, " << split.partitions << " partitions");
+        const ClientStatsResults cut =
+            computeClientStatsResults(std::span<const ClientStatsEntry>(list), split);
+        EXPECT_EQ(cut.summary, one.summary);
+        EXPECT_TRUE(cut.clientSummary == one.clientSummary);
+        EXPECT_EQ(cut.anomalousClients, one.anomalousClients);
+        EXPECT_EQ(cut.remoteCallsTimeSeries, one.remoteCallsTimeSeries);
+    }
 }
 
 TEST(ClientProcessingTime, IsTheRestOfElapsedNeverNegative) {

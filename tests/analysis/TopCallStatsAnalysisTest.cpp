@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <string>
 
 namespace quorvane {
 namespace {
@@ -350,6 +351,79 @@ TEST(TopCallStatsResults, ALongLogAddsUpAsOnePassInOrder) {
     EXPECT_EQ(e.summary.totalElapsed, kMax - 1);
     ASSERT_EQ(e.operationElapsedData.size(), 1u);
     EXPECT_EQ(e.operationElapsedData[0].value, static_cast<double>(kMax - 1));
+}
+
+// Texts grouped on several cores, each core owning some of them: the same
+// figures as one core, with clients, targets and interval texts of equal
+// totals, some first seen late, an interval text logged again at another
+// date, a target whose first call names no database, and a trend sum that
+// saturates.
+TEST(TopCallStatsResults, EveryCutOfTheWorkGivesTheSameFigures) {
+    static std::vector<std::string> texts;
+    texts.clear();
+    for (int i = 0; i < 3000; ++i)
+        texts.push_back("text " + std::to_string(i));
+    static const char* const kOperations[] = {"Query", "Commit Records", "Find", "Sort"};
+    std::vector<Call> calls;
+    for (std::size_t i = 0; i < 20'000; ++i) {
+        Call c;
+        c.operation = kOperations[i % 4];
+        c.elapsed = static_cast<std::int64_t>((i * 17) % 40) * 1000;
+        c.client = texts[i < 15'000 ? (i * 7) % 2000 : 2000 + i % 1000].c_str();
+        c.target = texts[(i * 3) % 2500].c_str();
+        c.database = i % 5 == 0 ? nullptr : (i % 2 ? "Sales" : "Stock");
+        c.stamp = texts[i / 9].c_str();
+        c.at = local(5, 0) + static_cast<EpochMs>(i / 9) * 60'000 + (i % 4 == 0 ? 3'600'000 : 0);
+        c.wait = static_cast<std::int64_t>(i % 3);
+        c.io = static_cast<std::int64_t>(i % 7);
+        calls.push_back(c);
+    }
+    calls[40].elapsed = kMax;
+    const std::vector<TopCallStatsEntry> list = entries(calls);
+    const std::span<const TopCallStatsEntry> all(list);
+    const TopCallStatsResults one = computeTopCallStatsResults(all, GroupSplit{1, 1});
+    ASSERT_EQ(one.summary.uniqueClients, 3000);
+    // The trend as defined: per interval text its maximum and integer mean at
+    // its first date, in date order, thinned to the budget.
+    std::map<std::string, std::size_t> seen;
+    std::vector<std::array<std::int64_t, 4>> groups; // date, max, sum, count
+    for (const Call& c : calls) {
+        const auto [it, added] = seen.try_emplace(c.stamp, groups.size());
+        if (added) groups.push_back({c.at, c.elapsed, 0, 0});
+        auto& g = groups[it->second];
+        g[1] = std::max(g[1], c.elapsed);
+        g[2] = g[2] > kMax - c.elapsed ? kMax : g[2] + c.elapsed;
+        ++g[3];
+    }
+    std::vector<TimeSeriesDataPoint> points;
+    for (const auto& g : groups) {
+        points.push_back({g[0], maxElapsedSeriesName(), static_cast<double>(g[1]) / 1000});
+        points.push_back({g[0], avgElapsedSeriesName(), static_cast<double>(g[2] / g[3]) / 1000});
+    }
+    std::stable_sort(points.begin(), points.end(),
+                     [](const auto& a, const auto& b) { return a.date < b.date; });
+    ASSERT_GT(points.size(), 2u * kTrendPointBudget);
+    EXPECT_EQ(one.elapsedTimeTrendsData, downsampleSeries(points, kTrendPointBudget, false));
+    for (const GroupSplit split : {GroupSplit{1, 5}, GroupSplit{7, 1}, GroupSplit{6, 16}}) {
+        SCOPED_TRACE(testing::Message()
+                     << split.segments << " segments, " << split.partitions << " partitions");
+        const TopCallStatsResults cut = computeTopCallStatsResults(all, split);
+        EXPECT_EQ(cut.summary.totalElapsed, one.summary.totalElapsed);
+        EXPECT_EQ(cut.summary.totalWait, one.summary.totalWait);
+        EXPECT_EQ(cut.summary.totalIO, one.summary.totalIO);
+        EXPECT_EQ(cut.summary.maxElapsed, one.summary.maxElapsed);
+        EXPECT_EQ(cut.summary.slowCalls, one.summary.slowCalls);
+        EXPECT_EQ(cut.summary.uniqueClients, one.summary.uniqueClients);
+        EXPECT_EQ(cut.summary.availableOperations, one.summary.availableOperations);
+        EXPECT_EQ(cut.operationCountsData, one.operationCountsData);
+        EXPECT_EQ(cut.operationElapsedData, one.operationElapsedData);
+        EXPECT_EQ(cut.operationWaitData, one.operationWaitData);
+        EXPECT_EQ(cut.operationIOData, one.operationIOData);
+        EXPECT_EQ(cut.clientHotspotsData, one.clientHotspotsData);
+        EXPECT_EQ(cut.elapsedTimeTrendsData, one.elapsedTimeTrendsData);
+        EXPECT_EQ(cut.topTargetsData, one.topTargetsData);
+        EXPECT_EQ(cut.heatmapData, one.heatmapData);
+    }
 }
 
 TEST(OperationMetrics, HaveTheirLabelsAndBars) {

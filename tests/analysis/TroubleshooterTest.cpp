@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -304,6 +305,26 @@ TEST(ClientWindow, SumsEachExactNameWithinTheWindow) {
     EXPECT_EQ(clients[1].totalCalls, 4);
     EXPECT_EQ(clients[1].totalBytesOut, 40);
     EXPECT_TRUE(aggregateClients(view, {at(200), at(300)}).empty());
+}
+
+// Clients summed on several cores, each core owning some of the names: the
+// same rows as one core, equal totals in order of first entry.
+TEST(ClientWindow, EveryCutOfTheWorkGivesTheSameRows) {
+    static std::vector<std::string> names;
+    names.clear();
+    for (int i = 0; i < 2000; ++i)
+        names.push_back("client " + std::to_string(i));
+    std::vector<ClientStatsEntry> list;
+    for (std::size_t i = 0; i < 12'000; ++i)
+        list.push_back(clientEntry(static_cast<double>(i % 400), names[(i * 11) % 2000].c_str(),
+                                   static_cast<std::int64_t>(i % 6), static_cast<std::int64_t>(i % 3)));
+    const auto view = viewOf(std::move(list));
+    const DateRange window{at(10), at(390)};
+    const std::vector<ClientAggregate> one = aggregateClients(view, window, {1, 1});
+    ASSERT_GT(one.size(), 1000u);
+    for (const GroupSplit split : {GroupSplit{1, 4}, GroupSplit{5, 1}, GroupSplit{8, 13}})
+        EXPECT_TRUE(aggregateClients(view, window, split) == one)
+            << split.segments << " segments, " << split.partitions << " partitions";
 }
 
 TEST(ClientWindow, AnomalyMarkIsStrictlyAboveTwoDeviations) {

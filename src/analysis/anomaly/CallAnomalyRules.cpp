@@ -1,8 +1,10 @@
 // The Top Call Stats rule (slow-call and lock-wait shares per window) and the
 // Client Stats rule (clients whose total elapsed time stands out).
 
+#include "analysis/TextGroups.h"
 #include "analysis/anomaly/AnomalyRuleSupport.h"
 #include "analysis/anomaly/AnomalyRules.h"
+#include "model/Numeric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,12 +132,49 @@ std::vector<Anomaly> detectClientStatsAnomalies(const EntryView<ClientStatsEntry
                                                 const DetectionThresholds& t) {
     std::vector<Anomaly> out;
     if (entries.size() < kMinEntries) return out;
-    const ClientElapsedTotals clients(entries);
+    // Each client's elapsed total, entries and time span, grouped on all
+    // cores; then the clients in order of first appearance, the order their
+    // totals are summed in.
+    struct ClientTotal {
+        std::int64_t total = 0;
+        std::int64_t entryCount = 0;
+        EpochMs first = 0;
+        EpochMs last = 0;
+    };
+    const TextGroups<ClientTotal> groups = groupByText<ClientTotal>(
+        entries, [](const ClientStatsEntry&) { return true; },
+        [](const ClientStatsEntry& e) { return e.clientName.view(); },
+        [](ClientTotal& c, const ClientStatsEntry& e, bool) {
+            c.total = saturatingAdd(c.total, e.elapsedTime);
+            const EpochMs time = e.timestamp;
+            c.first = c.entryCount == 0 ? time : std::min(c.first, time);
+            c.last = c.entryCount == 0 ? time : std::max(c.last, time);
+            ++c.entryCount;
+        },
+        groupSplit(entries.size()));
+    struct ClientRef {
+        std::uint32_t firstPlace;
+        std::uint32_t part;
+        std::uint32_t number;
+    };
+    const std::vector<ClientRef> clients = sortParts<ClientRef>(
+        groups.parts.size(),
+        [&](std::size_t p) {
+            std::vector<ClientRef> refs;
+            refs.reserve(groups.parts[p].values.size());
+            for (std::uint32_t i = 0; i < groups.parts[p].values.size(); ++i)
+                refs.push_back({groups.parts[p].firstPlaces[i], static_cast<std::uint32_t>(p), i});
+            return refs;
+        },
+        [](const ClientRef& a, const ClientRef& b) { return a.firstPlace < b.firstPlace; });
+    const auto clientAt = [&](std::size_t c) -> const ClientTotal& {
+        return groups.parts[clients[c].part].values[clients[c].number];
+    };
     // Mean and population deviation of the totals, computed as
     // standardDeviation does, without a copy of them (a log may hold millions
     // of clients).
     const std::size_t count = clients.size();
-    const auto totalOf = [&](std::size_t c) { return static_cast<double>(clients.totalElapsed(c)); };
+    const auto totalOf = [&](std::size_t c) { return static_cast<double>(clientAt(c).total); };
     double sum = 0;
     for (std::size_t c = 0; c < count; ++c)
         sum += totalOf(c);
@@ -148,8 +187,7 @@ std::vector<Anomaly> detectClientStatsAnomalies(const EntryView<ClientStatsEntry
     const double limit = mean + t.clientOutlierSigma * sd;
     const double criticalBound = mean + 2.0 * t.clientOutlierSigma * sd;
 
-    // The outliers in client order; a second pass finds their entries' count
-    // and time span.
+    // The outliers in client order.
     struct Outlier {
         std::size_t client;
         std::int64_t entryCount = 0;
@@ -158,19 +196,9 @@ std::vector<Anomaly> detectClientStatsAnomalies(const EntryView<ClientStatsEntry
     };
     std::vector<Outlier> outliers;
     for (std::size_t c = 0; c < count; ++c)
-        if (totalOf(c) > limit) outliers.push_back({c});
+        if (totalOf(c) > limit)
+            outliers.push_back({c, clientAt(c).entryCount, clientAt(c).first, clientAt(c).last});
     if (outliers.empty()) return out;
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const std::size_t c = clients.clientOf(k);
-        if (!(totalOf(c) > limit)) continue;
-        Outlier& outlier =
-            *std::lower_bound(outliers.begin(), outliers.end(), c,
-                              [](const Outlier& o, std::size_t client) { return o.client < client; });
-        const EpochMs time = entries[k].timestamp;
-        outlier.first = outlier.entryCount == 0 ? time : std::min(outlier.first, time);
-        outlier.last = outlier.entryCount == 0 ? time : std::max(outlier.last, time);
-        ++outlier.entryCount;
-    }
 
     for (const Outlier& o : outliers) {
         const double total = totalOf(o.client);
@@ -179,7 +207,7 @@ std::vector<Anomaly> detectClientStatsAnomalies(const EntryView<ClientStatsEntry
                                 o.first, o.last, o.entryCount);
         a.metric = total;
         a.threshold = limit;
-        const std::string_view name = clients.clientName(o.client);
+        const std::string_view name = groups.parts[clients[o.client].part].texts[clients[o.client].number];
         const QString clientName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
         AnomalyFacts facts;
         facts.clientName = clientName;
@@ -187,7 +215,7 @@ std::vector<Anomaly> detectClientStatsAnomalies(const EntryView<ClientStatsEntry
         a.summary = phrase(QT_TRANSLATE_NOOP("AnomalyRules", "Client outlier: %1"), clientName);
         a.detail =
             phrase(QT_TRANSLATE_NOOP("AnomalyRules", "Total elapsed %1 — exceeds mean + %2σ threshold"),
-                   formatDuration(clients.totalElapsed(o.client)), formatFixed(t.clientOutlierSigma, 0));
+                   formatDuration(clientAt(o.client).total), formatFixed(t.clientOutlierSigma, 0));
         out.push_back(std::move(a));
     }
     return out;

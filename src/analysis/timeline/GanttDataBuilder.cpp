@@ -3,10 +3,13 @@
 
 #include "analysis/timeline/GanttDataBuilder.h"
 
+#include "analysis/EntrySegments.h"
 #include "analysis/timeline/GanttSessionTracking.h"
+#include "model/work/ParallelWork.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <unordered_set>
 
@@ -93,16 +96,33 @@ std::optional<QString> parseAbortReason(std::string_view description) {
 }
 
 std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& events) {
+    // The schedule events with their schedule names, found segment by
+    // segment on all cores, then grouped in log order.
+    struct NamedEvent {
+        ScheduleEvent event;
+        std::string_view name;
+    };
+    const std::vector<std::vector<NamedEvent>> found = segmentPartials<std::vector<NamedEvent>>(
+        events, [](std::vector<NamedEvent>& mine, auto first, auto last, std::size_t) {
+            for (; first != last; ++first) {
+                const EventLogEntry& e = *first;
+                if (!isScheduleEvent(e.eventId)) continue;
+                const auto name = quotedAfter(e.description, "Schedule \"");
+                if (!name) continue;
+                mine.push_back({{e.timestamp, e.eventId, e.description}, *name});
+            }
+        });
     OrderedGroups<ScheduleEvent> groups;
-    for (const EventLogEntry& e : events) {
-        if (!isScheduleEvent(e.eventId)) continue;
-        const auto name = quotedAfter(e.description, "Schedule \"");
-        if (!name) continue;
-        groups[*name].push_back({e.timestamp, e.eventId, e.description});
-    }
+    for (const std::vector<NamedEvent>& segment : found)
+        for (const NamedEvent& named : segment)
+            groups[named.name].push_back(named.event);
 
-    std::vector<GanttSession> out;
-    for (auto& group : groups.groups()) {
+    // The runs of each schedule, the schedules on all cores, joined in the
+    // order the schedules first appear.
+    std::vector<std::vector<GanttSession>> made(groups.groups().size());
+    runInParallel(made.size(), [&](std::size_t g) {
+        auto& group = groups.groups()[g];
+        std::vector<GanttSession>& out = made[g];
         std::vector<ScheduleEvent>& list = group.members;
         std::stable_sort(list.begin(), list.end(), [](const ScheduleEvent& a, const ScheduleEvent& b) {
             return a.timestamp < b.timestamp;
@@ -139,7 +159,14 @@ std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& 
             }
             out.push_back(std::move(s));
         }
-    }
+    });
+    std::size_t total = 0;
+    for (const std::vector<GanttSession>& m : made)
+        total += m.size();
+    std::vector<GanttSession> out;
+    out.reserve(total);
+    for (std::vector<GanttSession>& m : made)
+        out.insert(out.end(), std::make_move_iterator(m.begin()), std::make_move_iterator(m.end()));
     return out;
 }
 

@@ -7,6 +7,8 @@
 // system has them (Linux). The elements of a LargeVector are left uninitialised
 // unless given a value.
 
+#include "model/work/LargeMemory.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -14,10 +16,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace quorvane::detail {
 
@@ -29,9 +27,7 @@ inline void* allocateLarge(std::size_t bytes, std::size_t* capacity = nullptr) {
     if (bytes >= kHugePage / 2) {
         bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
         memory = std::aligned_alloc(kHugePage, bytes);
-#ifdef __linux__
-        if (memory) madvise(memory, bytes, MADV_HUGEPAGE);
-#endif
+        if (memory) adviseHugePages(memory, bytes);
     } else {
         memory = std::malloc(std::max<std::size_t>(bytes, 1));
     }

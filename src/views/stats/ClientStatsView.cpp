@@ -34,6 +34,14 @@ namespace quorvane {
 
 namespace {
 
+// The client rows of shared results, handed to the table without copying
+// them (a log may name millions of clients); they keep the results alive.
+struct SharedClientRows {
+    std::shared_ptr<const ClientStatsResults> results;
+    std::size_t size() const { return results->clientSummary.size(); }
+    const ClientSummaryRow& operator[](std::size_t i) const { return results->clientSummary[i]; }
+};
+
 constexpr std::size_t kConsumerBars = 10;
 constexpr std::size_t kBreakdownBars = 8;
 constexpr qsizetype kConsumerLabelLength = 30;
@@ -199,7 +207,7 @@ void ClientStatsView::applyResults() {
         clientColumnWidth_ = clientWidth;
         summaryTable_->setColumns(clientSummaryTableColumns(clientWidth));
     }
-    summaryTable_->setItems(results->clientSummary);
+    summaryTable_->setItems(SharedClientRows{results});
 }
 
 void ClientStatsView::applyRawEntries() {
