@@ -47,7 +47,7 @@ ClientStatsResults compute(const auto& entries) {
         s.totalCalls = saturatingAdd(s.totalCalls, e.remoteCalls);
         s.totalElapsed = saturatingAdd(s.totalElapsed, e.elapsedTime);
         s.totalNetwork = saturatingAdd(s.totalNetwork, saturatingAdd(e.networkBytesIn, e.networkBytesOut));
-        s.maxElapsed = std::max(s.maxElapsed, e.elapsedTime);
+        s.maxElapsed = std::max<std::int64_t>(s.maxElapsed, e.elapsedTime);
 
         const auto [client, newClient] = clientIndex.insert(e.clientName.view());
         if (newClient) clients.emplace_back();
@@ -59,7 +59,7 @@ ClientStatsResults compute(const auto& entries) {
         c.bytesIn = saturatingAdd(c.bytesIn, e.networkBytesIn);
         c.bytesOut = saturatingAdd(c.bytesOut, e.networkBytesOut);
         c.count = saturatingAdd(c.count, 1);
-        c.maxElapsed = std::max(c.maxElapsed, e.elapsedTime);
+        c.maxElapsed = std::max<std::int64_t>(c.maxElapsed, e.elapsedTime);
 
         const auto [interval, newInterval] = intervalIndex.insert(e.timestampRaw.view());
         if (newInterval) intervals.push_back({e.timestamp, 0});

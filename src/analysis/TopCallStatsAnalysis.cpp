@@ -80,7 +80,7 @@ TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold,
         s.totalElapsed = saturatingAdd(s.totalElapsed, e.elapsedTime);
         s.totalWait = saturatingAdd(s.totalWait, e.waitTime);
         s.totalIO = saturatingAdd(s.totalIO, e.ioTime);
-        s.maxElapsed = std::max(s.maxElapsed, e.elapsedTime);
+        s.maxElapsed = std::max<std::int64_t>(s.maxElapsed, e.elapsedTime);
         if (e.elapsedTime >= slowThreshold) ++s.slowCalls;
         if (e.elapsedTime >= verySlowThreshold) ++s.verySlowCalls;
 
@@ -99,7 +99,7 @@ TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold,
         const auto [trend, newTrend] = trendIndex.insert(e.timestampRaw.view());
         if (newTrend) trends.push_back({e.timestamp, e.elapsedTime, 0, 0});
         TrendGroup& group = trends[trend];
-        group.max = std::max(group.max, e.elapsedTime);
+        group.max = std::max<std::int64_t>(group.max, e.elapsedTime);
         group.sum = saturatingAdd(group.sum, e.elapsedTime);
         ++group.count;
 
