@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace quorvane {
 
@@ -74,6 +75,50 @@ private:
     std::int32_t raw_ = 0;
 };
 
+// An optional signed 64-bit integer in four bytes: absent, or a value kept as
+// CompactInt keeps it (values below -2^30 or from 2^31 on in the side table).
+class CompactOptInt {
+public:
+    constexpr CompactOptInt() = default;
+    constexpr CompactOptInt(std::nullopt_t) {}
+    CompactOptInt(std::int64_t value) {
+        if (value >= kMinDirect && value <= std::numeric_limits<std::int32_t>::max())
+            raw_ = static_cast<std::int32_t>(value);
+        else
+            raw_ = static_cast<std::int32_t>(
+                static_cast<std::int64_t>(detail::numberSpills().append(static_cast<std::uint64_t>(value))) +
+                kFirstSpilled);
+    }
+    CompactOptInt(std::optional<std::int64_t> value) {
+        if (value) *this = CompactOptInt(*value);
+    }
+    bool has_value() const { return raw_ != kAbsent; }
+    explicit operator bool() const { return has_value(); }
+    // Only valid when has_value(); an absent value reads as 0.
+    std::int64_t value() const {
+        if (raw_ >= kMinDirect) return raw_;
+        if (raw_ == kAbsent) return 0;
+        return static_cast<std::int64_t>(
+            detail::numberSpills().at(static_cast<std::uint32_t>(std::int64_t{raw_} - kFirstSpilled)));
+    }
+    std::int64_t operator*() const { return value(); }
+    std::int64_t value_or(std::int64_t fallback) const { return has_value() ? value() : fallback; }
+    operator std::optional<std::int64_t>() const {
+        return has_value() ? std::optional<std::int64_t>(value()) : std::nullopt;
+    }
+
+    friend bool operator==(CompactOptInt a, CompactOptInt b) {
+        return a.has_value() == b.has_value() && (!a.has_value() || a.value() == b.value());
+    }
+    friend bool operator==(CompactOptInt a, std::int64_t b) { return a.has_value() && a.value() == b; }
+
+private:
+    static constexpr std::int32_t kMinDirect = -(std::int32_t{1} << 30);
+    static constexpr std::int32_t kAbsent = std::numeric_limits<std::int32_t>::min();
+    static constexpr std::int64_t kFirstSpilled = std::int64_t{kAbsent} + 1; // side table index 0
+    std::int32_t raw_ = kAbsent;
+};
+
 // A double kept in four bytes when it is n / 10^k exactly (as the division
 // gives it) for some |n| < 2^28 and k ≤ 6: the figures logs write with a few
 // decimals. Every other value (more digits, NaN, infinities, -0.0) goes to the
@@ -101,5 +146,6 @@ private:
 
 static_assert(sizeof(CompactInt) == 4 && alignof(CompactInt) == 4);
 static_assert(sizeof(CompactReal) == 4 && alignof(CompactReal) == 4);
+static_assert(sizeof(CompactOptInt) == 4 && alignof(CompactOptInt) == 4);
 
 } // namespace quorvane

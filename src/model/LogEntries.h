@@ -113,7 +113,7 @@ struct TopCallStatsEntry {
     Text clientName;
     OptText database;
     OptText tableName;
-    std::optional<std::int64_t> tableId;
+    CompactOptInt tableId;
 };
 
 struct ScriptEventEntry {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -127,5 +128,32 @@ TEST(CompactText, AbsentAndEmptyStayApart) {
     EXPECT_TRUE(absent.toQString().isNull());
     EXPECT_FALSE(empty.toQString().isNull());
 }
+
+} // namespace
+
+namespace {
+
+struct OptIntCase {
+    const char* name;
+    std::optional<std::int64_t> value;
+};
+
+class CompactOptIntTest : public ::testing::TestWithParam<OptIntCase> {};
+
+TEST_P(CompactOptIntTest, ReadsBackExactly) {
+    const CompactOptInt compact = GetParam().value;
+    EXPECT_EQ(compact.has_value(), GetParam().value.has_value());
+    EXPECT_EQ(static_cast<std::optional<std::int64_t>>(compact), GetParam().value);
+    EXPECT_EQ(compact.value_or(-42), GetParam().value.value_or(-42));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CompactOptIntTest,
+                         ::testing::Values(OptIntCase{"absent", std::nullopt}, OptIntCase{"zero", 0},
+                                           OptIntCase{"tableId", 204}, OptIntCase{"int32Min", -2147483648LL},
+                                           OptIntCase{"justBelowDirect", -1073741825},
+                                           OptIntCase{"above32Bits", 4294967296},
+                                           OptIntCase{"int64Min", std::numeric_limits<std::int64_t>::min()},
+                                           OptIntCase{"int64Max", std::numeric_limits<std::int64_t>::max()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
