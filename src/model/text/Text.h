@@ -95,6 +95,7 @@ public:
     }
 
     friend bool operator==(Text a, Text b) { return a.view() == b.view(); }
+    friend class OptText;
     friend bool operator==(Text a, std::string_view b) { return a.view() == b; }
 
 private:
@@ -107,8 +108,10 @@ class OptText {
 public:
     OptText() = default;
     OptText(std::nullopt_t) {}
+    // Present, even when t is empty. Shares t's place (a long text is not
+    // stored in the side table again).
     OptText(Text t)
-        : ref_(t.data(), t.size()) {}
+        : ref_(t.ref_.isNull() ? detail::TextRef("", 0) : t.ref_) {}
     // Present; the same rules as Text(std::string_view).
     explicit OptText(std::string_view s)
         : ref_(s.data() ? s.data() : "", s.size()) {}
@@ -120,7 +123,11 @@ public:
     bool has_value() const { return !ref_.isNull(); }
     explicit operator bool() const { return has_value(); }
     // Only valid when has_value(); an absent text reads as empty.
-    Text value() const { return has_value() ? Text(std::string_view{ref_.data(), ref_.size()}) : Text(); }
+    Text value() const {
+        Text out;
+        if (has_value()) out.ref_ = ref_;
+        return out;
+    }
     Text operator*() const { return value(); }
     std::string_view valueOr(std::string_view fallback) const {
         return has_value() ? std::string_view{ref_.data(), ref_.size()} : fallback;
