@@ -1,5 +1,6 @@
-// Parses large logs with parseLogFile and prints, per log, throughput and the
-// peak memory of the parse.
+// Parses large logs with parseLogFile and prints, per log, throughput, the
+// peak memory of the parse and the memory still held once it is done (the
+// loaded entries and the text they point into).
 //
 //   parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats]
 //               [--keep DIR] [--one-thread] [--merge] [FILE...]
@@ -292,6 +293,7 @@ int measure(const QString& path) {
     ParseOutcome outcome = parseLogFile(path, gParsers);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const long peakKb = bench::processStatusKb("VmHWM:");
+    const long heldKb = bench::processStatusKb("VmRSS:"); // the parse result is still alive
     if (const auto* error = std::get_if<ParseError>(&outcome)) {
         std::printf("%s: parse failed: %s\n", qPrintable(QFileInfo(path).fileName()),
                     qPrintable(error->message()));
@@ -299,11 +301,13 @@ int measure(const QString& path) {
     }
     const auto& result = std::get<ParseResult>(outcome);
     const double peakMb = static_cast<double>(peakKb - baseKb) / 1024.0;
+    const double heldMb = static_cast<double>(heldKb - baseKb) / 1024.0;
     std::printf("%-13s %7.1f MB  %9lld entries  %6zu diagnostics  %6.3f s  %6.0f MB/s  %5.2fM entries/s  "
-                "peak %6.1f MB (%.2fx file)\n",
+                "peak %6.1f MB (%.2fx file)  held %6.1f MB (%.2fx file)\n",
                 std::string(rawValue(result.type)).c_str(), fileMb, static_cast<long long>(result.entryCount),
                 result.diagnosticEntries.size(), seconds, fileMb / seconds,
-                static_cast<double>(result.entryCount) / seconds / 1e6, peakMb, peakMb / fileMb);
+                static_cast<double>(result.entryCount) / seconds / 1e6, peakMb, peakMb / fileMb, heldMb,
+                heldMb / fileMb);
     std::fflush(stdout);
     return 0;
 }
@@ -352,7 +356,8 @@ int measureMerge(const QString& path) {
 constexpr const char* kUsage =
     "usage: parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats]\n"
     "                   [--keep DIR] [--one-thread] [--merge] [FILE...]\n"
-    "Parses large logs and prints, per log, throughput and the peak memory of the parse.\n"
+    "Parses large logs and prints, per log, throughput, the peak memory of the parse and the\n"
+    "memory held after it (the loaded entries).\n"
     "Without FILE it writes a synthetic log of each type (N MB, default 200) to a temporary\n"
     "directory (--keep DIR writes them there and leaves them).\n"
     "  --one-thread  read and parse each file on one thread, for comparison\n"

@@ -19,9 +19,9 @@ void noteMaxima(ServerStatsSummary& s, const StatsEntry& e) {
     const std::int64_t clients = saturatingAdd(saturatingAdd(e.proClients, e.goClients),
                                                saturatingAdd(e.webDirectClients, e.odbcClients));
     s.maxClients = std::max(s.maxClients, clients);
-    if (std::isfinite(e.remoteCallsSec)) s.maxCallsSec = std::max(s.maxCallsSec, e.remoteCallsSec);
-    s.maxOpenDatabases = std::max(s.maxOpenDatabases, e.openDatabases);
-    s.maxRemoteCallsInProgress = std::max(s.maxRemoteCallsInProgress, e.remoteCallsInProgress);
+    if (std::isfinite(e.remoteCallsSec)) s.maxCallsSec = std::max<double>(s.maxCallsSec, e.remoteCallsSec);
+    s.maxOpenDatabases = std::max<std::int64_t>(s.maxOpenDatabases, e.openDatabases);
+    s.maxRemoteCallsInProgress = std::max<std::int64_t>(s.maxRemoteCallsInProgress, e.remoteCallsInProgress);
 }
 
 struct ServerStatsText {
@@ -98,14 +98,14 @@ template <typename Entries> ServerStatsResults computeAnyOrder(const Entries& en
     for (const StatsEntry& e : entries) {
         noteMaxima(s, e);
         if (std::isfinite(e.cacheHitPercent)) {
-            minCacheHit = std::min(minCacheHit, e.cacheHitPercent);
+            minCacheHit = std::min<double>(minCacheHit, e.cacheHitPercent);
             cacheSum += e.cacheHitPercent;
             ++cacheCount;
         }
         if (std::isfinite(e.elapsedTimePerCall)) {
             elapsedSum += e.elapsedTimePerCall;
             ++elapsedCount;
-            elapsedPeak = std::max(elapsedPeak, e.elapsedTimePerCall);
+            elapsedPeak = std::max<double>(elapsedPeak, e.elapsedTimePerCall);
         }
         timestamps.push_back(e.timestamp);
     }
@@ -247,12 +247,12 @@ template <typename Entries> std::optional<ServerStatsResults> computeInOrder(con
             p.hasODBC = p.hasODBC || e.odbcClients > 0;
             noteMaxima(s, e);
             if (std::isfinite(e.cacheHitPercent)) {
-                p.minCacheHit = std::min(p.minCacheHit, e.cacheHitPercent);
+                p.minCacheHit = std::min<double>(p.minCacheHit, e.cacheHitPercent);
                 ++p.cacheCount;
             }
             if (std::isfinite(e.elapsedTimePerCall)) {
                 ++p.elapsedCount;
-                p.elapsedPeak = std::max(p.elapsedPeak, e.elapsedTimePerCall);
+                p.elapsedPeak = std::max<double>(p.elapsedPeak, e.elapsedTimePerCall);
             }
             timestamps[i] = e.timestamp;
             if (e.timestamp < previous) p.ascending = false;

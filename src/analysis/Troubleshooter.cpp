@@ -98,8 +98,8 @@ HotSpot makeHotSpot(std::span<const StatsEntry> run) {
     h.maxCallsSec = run.front().remoteCallsSec;
     double sum = 0, wait = 0, io = 0;
     for (const StatsEntry& e : run) {
-        h.peakElapsed = std::max(h.peakElapsed, e.elapsedTimePerCall);
-        h.maxCallsSec = std::max(h.maxCallsSec, e.remoteCallsSec);
+        h.peakElapsed = std::max<double>(h.peakElapsed, e.elapsedTimePerCall);
+        h.maxCallsSec = std::max<double>(h.maxCallsSec, e.remoteCallsSec);
         sum += e.elapsedTimePerCall;
         wait += e.waitTimePerCall;
         io += e.ioTimePerCall;
@@ -153,7 +153,7 @@ template <typename At> std::vector<TimeSeriesDataPoint> remoteCallBuckets(std::s
     if (span <= 0) {
         std::int64_t highest = 0;
         for (std::size_t k = 0; k < n; ++k)
-            highest = std::max(highest, at(k).remoteCallsInProgress);
+            highest = std::max<std::int64_t>(highest, at(k).remoteCallsInProgress);
         out.push_back({first, series, static_cast<double>(highest)});
         return out;
     }
@@ -234,9 +234,9 @@ std::optional<SpikeDetection> detectSpikes(const EntryView<StatsEntry>& entries)
         remoteCalls.push_back(static_cast<double>(e.remoteCallsInProgress));
         elapsedSum += e.elapsedTimePerCall;
         cacheSum += e.cacheHitPercent;
-        maxElapsed = std::max(maxElapsed, e.elapsedTimePerCall);
-        maxCallsSec = std::max(maxCallsSec, e.remoteCallsSec);
-        minCache = std::min(minCache, e.cacheHitPercent);
+        maxElapsed = std::max<double>(maxElapsed, e.elapsedTimePerCall);
+        maxCallsSec = std::max<double>(maxCallsSec, e.remoteCallsSec);
+        minCache = std::min<double>(minCache, e.cacheHitPercent);
         maxRCIP = std::max(maxRCIP, static_cast<double>(e.remoteCallsInProgress));
     }
     // A figure too large for the cards' integers shows clamped, never wraps.
@@ -604,7 +604,7 @@ CallTotals sumCalls(const EntryView<TopCallStatsEntry>& calls) {
         t.elapsed = saturatingAdd(t.elapsed, e.elapsedTime);
         t.wait = saturatingAdd(t.wait, e.waitTime);
         t.io = saturatingAdd(t.io, e.ioTime);
-        t.maxElapsed = std::max(t.maxElapsed, e.elapsedTime);
+        t.maxElapsed = std::max<std::int64_t>(t.maxElapsed, e.elapsedTime);
     }
     t.processing = processingTime(t.elapsed, t.wait, t.io);
     return t;

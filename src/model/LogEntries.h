@@ -4,8 +4,10 @@
 // `timestamp` (milliseconds since the Unix epoch, UTC) and `timestampRaw` (the
 // text as written). Text fields view the file's immutable text (see Text.h).
 // Within a record the small enumerations sit at the end so records pack tightly;
-// designated initialisers must follow this declaration order.
+// designated initialisers must follow this declaration order. The numbers of
+// the large logs are compact (four bytes, exact; see CompactNumbers.h).
 
+#include "model/CompactNumbers.h"
 #include "model/LogEnums.h"
 #include "model/LogType.h"
 #include "model/text/Text.h"
@@ -13,17 +15,23 @@
 #include <cstdint>
 #include <optional>
 
+// Places a 64-bit field of a record at 4-byte alignment, so that a record of
+// otherwise 4-byte fields (compact numbers, texts) needs no padding: a
+// million Stats entries are then 4 MB smaller. Such a field reads as any other
+// and binds to a const reference (as a copy); it cannot bind to a non-const one.
+#define QUORVANE_ALIGN4 __attribute__((packed, aligned(4)))
+
 namespace quorvane {
 
 using EpochMs = std::int64_t;  // milliseconds since 1970-01-01T00:00:00Z
 using EntryId = std::uint64_t; // unique within the process; assigned by LogEntries
 
 struct EventLogEntry {
-    EntryId id = 0;
-    EpochMs timestamp = 0;
+    QUORVANE_ALIGN4 EntryId id = 0;
+    QUORVANE_ALIGN4 EpochMs timestamp = 0;
     Text timestampRaw;
     Text severityRaw;
-    std::int64_t eventId = 0;
+    CompactInt eventId;
     Text server;
     Text description;
     Severity severity = Severity::other;
@@ -31,11 +39,11 @@ struct EventLogEntry {
 };
 
 struct AccessLogEntry {
-    EntryId id = 0;
-    EpochMs timestamp = 0;
+    QUORVANE_ALIGN4 EntryId id = 0;
+    QUORVANE_ALIGN4 EpochMs timestamp = 0;
     Text timestampRaw;
     Text severityRaw;
-    std::int64_t eventId = 0;
+    CompactInt eventId;
     Text server;
     Text description;
     OptText clientName;
@@ -48,61 +56,64 @@ struct AccessLogEntry {
     AccessAction action = AccessAction::other;
 };
 
+// Its only text is the timestamp: a parse copies that and keeps no file text
+// for these entries (see LogFile.cpp), so a text field added here must be
+// copied there too.
 struct StatsEntry {
-    EntryId id = 0;
-    EpochMs timestamp = 0;
+    QUORVANE_ALIGN4 EntryId id = 0;
+    QUORVANE_ALIGN4 EpochMs timestamp = 0;
     Text timestampRaw;
-    double networkKBSecIn = 0;
-    double networkKBSecOut = 0;
-    double diskKBSecRead = 0;
-    double diskKBSecWritten = 0;
-    double cacheHitPercent = 0;
-    double cacheUnsavedPercent = 0;
-    std::int64_t proClients = 0;
-    std::int64_t openDatabases = 0;
-    std::int64_t odbcClients = 0;
-    std::int64_t webDirectClients = 0;
-    std::int64_t customWebClients = 0;
-    double remoteCallsSec = 0;
-    std::int64_t remoteCallsInProgress = 0;
-    double elapsedTimePerCall = 0; // microseconds
-    double waitTimePerCall = 0;    // microseconds
-    double ioTimePerCall = 0;      // microseconds
-    std::int64_t goClients = 0;
+    CompactReal networkKBSecIn;
+    CompactReal networkKBSecOut;
+    CompactReal diskKBSecRead;
+    CompactReal diskKBSecWritten;
+    CompactReal cacheHitPercent;
+    CompactReal cacheUnsavedPercent;
+    CompactInt proClients;
+    CompactInt openDatabases;
+    CompactInt odbcClients;
+    CompactInt webDirectClients;
+    CompactInt customWebClients;
+    CompactReal remoteCallsSec;
+    CompactInt remoteCallsInProgress;
+    CompactReal elapsedTimePerCall; // microseconds
+    CompactReal waitTimePerCall;    // microseconds
+    CompactReal ioTimePerCall;      // microseconds
+    CompactInt goClients;
 };
 
 struct ClientStatsEntry {
-    EntryId id = 0;
-    EpochMs timestamp = 0;
+    QUORVANE_ALIGN4 EntryId id = 0;
+    QUORVANE_ALIGN4 EpochMs timestamp = 0;
     Text timestampRaw;
-    std::int64_t networkBytesIn = 0;
-    std::int64_t networkBytesOut = 0;
-    std::int64_t remoteCalls = 0;
-    std::int64_t remoteCallsInProgress = 0;
-    std::int64_t elapsedTime = 0; // microseconds
-    std::int64_t waitTime = 0;    // microseconds
-    std::int64_t ioTime = 0;      // microseconds
+    CompactInt networkBytesIn;
+    CompactInt networkBytesOut;
+    CompactInt remoteCalls;
+    CompactInt remoteCallsInProgress;
+    CompactInt elapsedTime; // microseconds
+    CompactInt waitTime;    // microseconds
+    CompactInt ioTime;      // microseconds
     Text clientName;
 };
 
 struct TopCallStatsEntry {
-    EntryId id = 0;
-    EpochMs timestamp = 0;
+    QUORVANE_ALIGN4 EntryId id = 0;
+    QUORVANE_ALIGN4 EpochMs timestamp = 0;
     Text timestampRaw;
-    double startTime = 0;
-    double endTime = 0;
-    std::int64_t totalElapsed = 0; // microseconds
+    CompactReal startTime;
+    CompactReal endTime;
+    CompactInt totalElapsed; // microseconds
     Text operation;
     Text target;
-    std::int64_t networkBytesIn = 0;
-    std::int64_t networkBytesOut = 0;
-    std::int64_t elapsedTime = 0; // microseconds
-    std::int64_t waitTime = 0;    // microseconds
-    std::int64_t ioTime = 0;      // microseconds
+    CompactInt networkBytesIn;
+    CompactInt networkBytesOut;
+    CompactInt elapsedTime; // microseconds
+    CompactInt waitTime;    // microseconds
+    CompactInt ioTime;      // microseconds
     Text clientName;
     OptText database;
     OptText tableName;
-    std::optional<std::int64_t> tableId;
+    CompactOptInt tableId;
 };
 
 struct ScriptEventEntry {

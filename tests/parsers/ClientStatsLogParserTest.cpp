@@ -173,3 +173,43 @@ TEST(ClientStatsLogParser, NumbersAreStrictIntegers) {
 
 } // namespace
 } // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+struct LargeCountCase {
+    const char* name;
+    const char* value; // written into every number column
+    std::int64_t expected;
+};
+
+class ClientStatsLargeCountTest : public ::testing::TestWithParam<LargeCountCase> {};
+
+// Byte counts and times beyond 32 bits, and negative ones, stay exact.
+TEST_P(ClientStatsLargeCountTest, ReadsEveryColumnExactly) {
+    const auto& c = GetParam();
+    std::vector<std::string> columns(7, c.value);
+    columns.push_back("Anna");
+    Lines in(row(kTs, columns) + "\n");
+    const auto out = parse(in);
+    ASSERT_EQ(out.entries.size(), 1u);
+    const ClientStatsEntry& e = out.entries[0];
+    for (std::int64_t v : {std::int64_t(e.networkBytesIn), std::int64_t(e.networkBytesOut),
+                           std::int64_t(e.remoteCalls), std::int64_t(e.remoteCallsInProgress),
+                           std::int64_t(e.elapsedTime), std::int64_t(e.waitTime), std::int64_t(e.ioTime)})
+        EXPECT_EQ(v, c.expected);
+    EXPECT_EQ(e.clientName, "Anna");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ClientStatsLargeCountTest,
+                         ::testing::Values(LargeCountCase{"small", "1000", 1000},
+                                           LargeCountCase{"above4GiB", "5368709120", 5368709120},
+                                           LargeCountCase{"justAboveInt32", "2147483648", 2147483648},
+                                           LargeCountCase{"negative", "-1", -1},
+                                           LargeCountCase{"veryNegative", "-3000000000", -3000000000},
+                                           LargeCountCase{"int64Max", "9223372036854775807",
+                                                          9223372036854775807}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quorvane

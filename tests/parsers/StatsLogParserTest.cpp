@@ -395,3 +395,54 @@ TEST(StatsLogParser, IgnoresTheProcessLocale) {
 
 } // namespace
 } // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+struct CompactValueCase {
+    const char* name;
+    const char* figure; // written into every real-valued column
+    const char* count;  // written into every count column
+};
+
+class StatsCompactValueTest : public ::testing::TestWithParam<CompactValueCase> {};
+
+// Figures with many decimals, large, negative or special, and counts beyond
+// 32 bits read exactly as the C library reads them, whether they fit the
+// record's four bytes or not.
+TEST_P(StatsCompactValueTest, ReadsEveryValueExactly) {
+    const auto& c = GetParam();
+    std::vector<std::string> values(17, c.count);
+    for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 11u, 13u, 14u, 15u})
+        values[i] = c.figure;
+    Lines in(row(kTs, values) + "\n");
+    const auto out = parse(in);
+    ASSERT_EQ(out.entries.size(), 1u);
+    const StatsEntry& e = out.entries[0];
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    const std::uint64_t figure = bits(std::strtod(c.figure, nullptr));
+    for (double v : {double(e.networkKBSecIn), double(e.networkKBSecOut), double(e.diskKBSecRead),
+                     double(e.diskKBSecWritten), double(e.cacheHitPercent), double(e.cacheUnsavedPercent),
+                     double(e.remoteCallsSec), double(e.elapsedTimePerCall), double(e.waitTimePerCall),
+                     double(e.ioTimePerCall)})
+        EXPECT_EQ(bits(v), figure) << v;
+    const std::int64_t count = std::strtoll(c.count, nullptr, 10);
+    for (std::int64_t v :
+         {std::int64_t(e.proClients), std::int64_t(e.openDatabases), std::int64_t(e.odbcClients),
+          std::int64_t(e.webDirectClients), std::int64_t(e.customWebClients),
+          std::int64_t(e.remoteCallsInProgress), std::int64_t(e.goClients)})
+        EXPECT_EQ(v, count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StatsCompactValueTest,
+                         ::testing::Values(CompactValueCase{"fewDecimals", "1428.571", "7"},
+                                           CompactValueCase{"manyDecimals", "97.123456789", "3000000000"},
+                                           CompactValueCase{"negative", "-0.25", "-5"},
+                                           CompactValueCase{"negativeZero", "-0.0", "-2147483648"},
+                                           CompactValueCase{"large", "123456789.5", "9223372036854775807"},
+                                           CompactValueCase{"exponent", "1e-7", "-9223372036854775808"},
+                                           CompactValueCase{"infinity", "inf", "4294967296"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quorvane

@@ -2,6 +2,8 @@
 
 #include "support/TestSupport.h"
 
+#include <bit>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -274,6 +276,49 @@ TEST(ExtractTableId, DatabaseViewsTheTarget) {
     ASSERT_TRUE(parts.database.has_value());
     EXPECT_EQ((*parts.database).data(), target.data());
 }
+
+} // namespace
+} // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+struct TopCallValueCase {
+    const char* name;
+    const char* time;  // start and end time
+    const char* count; // every count column
+};
+
+class TopCallStatsValueTest : public ::testing::TestWithParam<TopCallValueCase> {};
+
+// Start and end times with many digits and counts beyond 32 bits stay exact.
+TEST_P(TopCallStatsValueTest, ReadsEveryValueExactly) {
+    const auto& c = GetParam();
+    auto columns = plainColumns();
+    columns[0] = columns[1] = c.time;
+    for (std::size_t i : {2u, 5u, 6u, 7u, 8u, 9u})
+        columns[i] = c.count;
+    Lines in(row(kTs, columns) + "\n");
+    const auto out = parse(in);
+    ASSERT_EQ(out.entries.size(), 1u);
+    const TopCallStatsEntry& e = out.entries[0];
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    EXPECT_EQ(bits(e.startTime), bits(std::strtod(c.time, nullptr)));
+    EXPECT_EQ(bits(e.endTime), bits(std::strtod(c.time, nullptr)));
+    const std::int64_t count = std::strtoll(c.count, nullptr, 10);
+    for (std::int64_t v :
+         {std::int64_t(e.totalElapsed), std::int64_t(e.networkBytesIn), std::int64_t(e.networkBytesOut),
+          std::int64_t(e.elapsedTime), std::int64_t(e.waitTime), std::int64_t(e.ioTime)})
+        EXPECT_EQ(v, count);
+    EXPECT_EQ(e.tableId, 204);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TopCallStatsValueTest,
+                         ::testing::Values(TopCallValueCase{"plain", "10.5", "2250"},
+                                           TopCallValueCase{"microseconds", "86399.123456", "9000000000"},
+                                           TopCallValueCase{"manyDigits", "1709676429.1234567", "-7"},
+                                           TopCallValueCase{"negative", "-0.000001", "4294967296"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quorvane

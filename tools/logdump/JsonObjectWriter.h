@@ -47,6 +47,8 @@ public:
         else
             null(name);
     }
+    void field(const char* name, CompactInt v) { field(name, v.value()); }
+    void field(const char* name, CompactReal v) { field(name, v.value()); }
     void field(const char* name, double v) {
         key(name);
         if (!std::isfinite(v)) {

@@ -64,10 +64,10 @@ QString statsAISummary(const EntryView<StatsEntry>& entries) {
     each(entries, [&](const StatsEntry& e) {
         cacheSum += e.cacheHitPercent;
         elapsedSum += e.elapsedTimePerCall;
-        cacheMin = std::min(cacheMin, e.cacheHitPercent);
-        elapsedMax = std::max(elapsedMax, e.elapsedTimePerCall);
-        callsMax = std::max(callsMax, e.remoteCallsSec);
-        proMax = std::max(proMax, e.proClients);
+        cacheMin = std::min<double>(cacheMin, e.cacheHitPercent);
+        elapsedMax = std::max<double>(elapsedMax, e.elapsedTimePerCall);
+        callsMax = std::max<double>(callsMax, e.remoteCallsSec);
+        proMax = std::max<std::int64_t>(proMax, e.proClients);
     });
     const double n = static_cast<double>(entries.size());
     const double cacheMean = cacheSum / n;
@@ -134,7 +134,7 @@ QString topCallStatsAISummary(const EntryView<TopCallStatsEntry>& entries) {
         totalElapsed = saturatingAdd(totalElapsed, e.elapsedTime);
         totalWait = saturatingAdd(totalWait, e.waitTime);
         totalIO = saturatingAdd(totalIO, e.ioTime);
-        largest = std::max(largest, e.elapsedTime);
+        largest = std::max<std::int64_t>(largest, e.elapsedTime);
         if (e.elapsedTime > 250'000) ++slow;
         if (e.elapsedTime > 1'000'000) ++verySlow;
         byClient.add(e.clientName.view(), e.elapsedTime);
@@ -180,7 +180,7 @@ QString clientStatsAISummary(const EntryView<ClientStatsEntry>& entries) {
     each(entries, [&](const ClientStatsEntry& e) {
         clients.insert(e.clientName.view());
         calls = saturatingAdd(calls, e.remoteCalls);
-        peak = std::max(peak, e.elapsedTime);
+        peak = std::max<std::int64_t>(peak, e.elapsedTime);
     });
     const QStringList lines{
         L("- Unique clients: ") + QString::number(clients.size()),

@@ -57,20 +57,41 @@ template <typename E> std::vector<E> joinPieces(std::vector<EntryVector>& pieces
     return joined;
 }
 
+// Whether the entries of the type view no text of the file but their
+// timestamps (Stats lines are all numbers). Their timestamps are then copied
+// into the parse's arenas and each piece of the file text is given back to the
+// system as soon as it is parsed, so such a log never holds its whole text
+// beside its entries, and keeps only the timestamps once loaded.
+bool keepsOnlyTimestampText(LogType type) {
+    return type == LogType::stats;
+}
+
+// Points every entry's timestamp text at a copy in the arena.
+void copyTimestampTexts(EntryVector& rows, TextArena& arena) {
+    if (auto* stats = std::get_if<std::vector<StatsEntry>>(&rows))
+        for (StatsEntry& e : *stats)
+            e.timestampRaw = arena.copy(e.timestampRaw.view());
+}
+
 // Parses the text, in pieces at once when the type allows it and the text is
 // large; entries and diagnostics come out in file order either way.
 ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_view text,
                      TextArena& firstArena, std::vector<LogEntryList::Owner>& owners, LogType type) {
     // More pieces than threads: the join then holds only a small piece beside
     // the joined entries, and a slow piece holds up nobody.
-    constexpr std::size_t kMinPieces = 16;
+    constexpr std::size_t kMinPieces = 32;
     const std::size_t wanted = parsers.recordStartsAtTimestamp[index(type)] && parallelWorkers() > 1
                                    ? std::min(std::max(kMinPieces, parallelWorkers()),
                                               text.size() / std::max<std::size_t>(parsers.minPieceBytes, 1))
                                    : 1;
     const std::vector<std::size_t> starts =
         wanted > 1 ? recordPieceStarts(text, wanted) : std::vector<std::size_t>{0};
-    if (starts.size() <= 1) return parser(splitLogLines(text), firstArena);
+    const bool ownTexts = keepsOnlyTimestampText(type);
+    if (starts.size() <= 1) {
+        ParsedRows out = parser(splitLogLines(text), firstArena);
+        if (ownTexts) copyTimestampTexts(out.rows, firstArena);
+        return out;
+    }
 
     const std::size_t n = starts.size();
     std::vector<ParsedRows> parts(n);
@@ -82,7 +103,13 @@ ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_
             arenas[k] = std::make_shared<TextArena>();
             arena = arenas[k].get();
         }
-        parts[k] = parser(splitLogLines(text.substr(starts[k], end - starts[k])), *arena);
+        const std::string_view piece = text.substr(starts[k], end - starts[k]);
+        parts[k] = parser(splitLogLines(piece), *arena);
+        if (ownTexts) {
+            copyTimestampTexts(parts[k].rows, *arena);
+            // Only pages wholly inside this piece: its neighbours may still be reading theirs.
+            releasePagesOf(piece.data(), piece.size());
+        }
     });
 
     ParsedRows out;
@@ -116,6 +143,7 @@ ParseResult makeResult(LogType type, bool german, const QString& filename, std::
     ParsedRows parsed = parser ? parseText(parser, parsers, storage->text, storage->arena, owners, type)
                                : ParsedRows{emptyEntryVector(type), {}};
     if (parsed.rows.index() != index(type)) parsed.rows = emptyEntryVector(type);
+    if (keepsOnlyTimestampText(type)) std::string().swap(storage->text); // the entries hold copies
 
     auto entries = std::make_shared<const LogEntryList>(std::move(parsed.rows), std::move(owners));
     ParseResult result;

@@ -22,24 +22,50 @@ namespace quorvane {
 
 namespace detail {
 
-// A pointer kept as two 32-bit halves, so that a text needs only 4-byte
-// alignment: records with many text fields then take 12 bytes per text
-// instead of 16 (a million Access entries hold nine texts each).
-class PointerBits {
+// Where a text's bytes are and how many, in eight bytes kept as two 32-bit
+// halves (4-byte alignment): the pointer in the low 48 bits, the size in the
+// high 16. A text of 65535 bytes or more (or, on a system that hands out
+// pointers above 2^48, any text there) keeps its pointer and size in the
+// process-wide side table instead and notes the index in the low bits; such
+// texts are rare (a description of many continuation lines) and their two
+// words stay for the life of the process. Records with many text fields take
+// 8 bytes per text instead of 16 (a million Access entries hold nine texts
+// each).
+class TextRef {
 public:
-    PointerBits() = default;
-    explicit PointerBits(const char* p) {
-        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+    TextRef() = default;
+    TextRef(const char* p, std::size_t size) {
+        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+        std::uint64_t bits;
+        if (size < kSpilledSize && address <= kAddressMask)
+            bits = address | (static_cast<std::uint64_t>(size) << kAddressBits);
+        else
+            bits = spill(address, size);
         low_ = static_cast<std::uint32_t>(bits);
         high_ = static_cast<std::uint32_t>(bits >> 32);
     }
-    const char* get() const {
-        return reinterpret_cast<const char*>(
-            static_cast<std::uintptr_t>((std::uint64_t{high_} << 32) | low_));
-    }
     bool isNull() const { return (low_ | high_) == 0; }
+    const char* data() const {
+        const std::uint64_t bits = this->bits();
+        if ((bits >> kAddressBits) == kSpilledSize) return spilledData(bits & kAddressMask);
+        return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(bits & kAddressMask));
+    }
+    std::size_t size() const {
+        const std::uint64_t bits = this->bits();
+        const std::uint64_t size = bits >> kAddressBits;
+        return size == kSpilledSize ? spilledSize(bits & kAddressMask) : static_cast<std::size_t>(size);
+    }
 
 private:
+    static constexpr unsigned kAddressBits = 48;
+    static constexpr std::uint64_t kAddressMask = (std::uint64_t{1} << kAddressBits) - 1;
+    static constexpr std::uint64_t kSpilledSize = 0xFFFF;
+
+    std::uint64_t bits() const { return (std::uint64_t{high_} << 32) | low_; }
+    static std::uint64_t spill(std::uint64_t address, std::size_t size);
+    static const char* spilledData(std::uint64_t index);
+    static std::size_t spilledSize(std::uint64_t index);
+
     std::uint32_t low_ = 0;
     std::uint32_t high_ = 0;
 };
@@ -50,57 +76,65 @@ class Text {
 public:
     Text() = default;
     explicit Text(std::string_view s)
-        : data_(s.data())
-        , size_(static_cast<std::uint32_t>(s.size())) {}
+        : ref_(s.data(), s.size()) {}
     explicit Text(const char* s)
         : Text(std::string_view(s)) {}
     explicit Text(std::string&&) = delete;
     explicit Text(const std::string&&) = delete;
 
-    std::string_view view() const { return {data(), size_}; }
+    std::string_view view() const {
+        return ref_.isNull() ? std::string_view() : std::string_view(ref_.data(), ref_.size());
+    }
     operator std::string_view() const { return view(); }
-    const char* data() const { return data_.isNull() ? "" : data_.get(); }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    QString toQString() const { return QString::fromUtf8(data(), static_cast<qsizetype>(size_)); }
+    const char* data() const { return ref_.isNull() ? "" : ref_.data(); }
+    std::size_t size() const { return ref_.size(); }
+    bool empty() const { return size() == 0; }
+    QString toQString() const {
+        const std::string_view v = view();
+        return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+    }
 
     friend bool operator==(Text a, Text b) { return a.view() == b.view(); }
+    friend class OptText;
     friend bool operator==(Text a, std::string_view b) { return a.view() == b; }
 
 private:
-    detail::PointerBits data_; // null reads as ""
-    std::uint32_t size_ = 0;
+    detail::TextRef ref_; // null reads as ""
 };
 
-// An optional text in the same 12 bytes: a null pointer means absent; a
+// An optional text in the same 8 bytes: a null pointer means absent; a
 // present text, even an empty one, always has a non-null pointer.
 class OptText {
 public:
     OptText() = default;
     OptText(std::nullopt_t) {}
+    // Present, even when t is empty. Shares t's place (a long text is not
+    // stored in the side table again).
     OptText(Text t)
-        : data_(t.data())
-        , size_(static_cast<std::uint32_t>(t.size())) {}
+        : ref_(t.ref_.isNull() ? detail::TextRef("", 0) : t.ref_) {}
     // Present; the same rules as Text(std::string_view).
     explicit OptText(std::string_view s)
-        : data_(s.data() ? s.data() : "")
-        , size_(static_cast<std::uint32_t>(s.size())) {}
+        : ref_(s.data() ? s.data() : "", s.size()) {}
     explicit OptText(const char* s)
         : OptText(std::string_view(s)) {}
     explicit OptText(std::string&&) = delete;
     explicit OptText(const std::string&&) = delete;
 
-    bool has_value() const { return !data_.isNull(); }
+    bool has_value() const { return !ref_.isNull(); }
     explicit operator bool() const { return has_value(); }
     // Only valid when has_value(); an absent text reads as empty.
-    Text value() const { return has_value() ? Text(std::string_view{data_.get(), size_}) : Text(); }
+    Text value() const {
+        Text out;
+        if (has_value()) out.ref_ = ref_;
+        return out;
+    }
     Text operator*() const { return value(); }
     std::string_view valueOr(std::string_view fallback) const {
-        return has_value() ? std::string_view{data_.get(), size_} : fallback;
+        return has_value() ? std::string_view{ref_.data(), ref_.size()} : fallback;
     }
     // Null QString when absent, so callers can tell absent from empty.
     QString toQString() const {
-        return has_value() ? QString::fromUtf8(data_.get(), static_cast<qsizetype>(size_)) : QString();
+        return has_value() ? QString::fromUtf8(ref_.data(), static_cast<qsizetype>(ref_.size())) : QString();
     }
 
     friend bool operator==(OptText a, OptText b) {
@@ -109,11 +143,10 @@ public:
     }
 
 private:
-    detail::PointerBits data_;
-    std::uint32_t size_ = 0;
+    detail::TextRef ref_;
 };
 
-static_assert(sizeof(Text) == 12 && alignof(Text) == 4);
-static_assert(sizeof(OptText) == 12 && alignof(OptText) == 4);
+static_assert(sizeof(Text) == 8 && alignof(Text) == 4);
+static_assert(sizeof(OptText) == 8 && alignof(OptText) == 4);
 
 } // namespace quorvane

@@ -23,6 +23,11 @@ void prefaultForWrite(void* data, std::size_t bytes);
 // counted against the process (the C library keeps them for reuse).
 void releaseFreedMemory();
 
+// Gives the whole pages inside [data, data + bytes) back to the system while
+// the buffer stays allocated: for a large buffer whose bytes are no longer
+// read. Those bytes read as zero (or, elsewhere, as before) afterwards.
+void releasePagesOf(const void* data, std::size_t bytes);
+
 // Makes every buffer of a megabyte or more come straight from the system and
 // go straight back to it when freed. The C library otherwise raises that
 // bound each time such a buffer is freed and from then on keeps the memory of

@@ -40,16 +40,16 @@ RawColumn rawColumn(const char* label, std::function<QString(const ClientStatsEn
 }
 
 // A 64-bit field as the sort key of its column.
-template <typename R> std::function<double(const R&)> key(std::int64_t R::*field) {
+template <typename R, typename F> std::function<double(const R&)> key(F R::*field) {
     return [field](const R& r) { return static_cast<double>(r.*field); };
 }
-template <typename R> std::function<QString(const R&)> duration(std::int64_t R::*field) {
+template <typename R, typename F> std::function<QString(const R&)> duration(F R::*field) {
     return [field](const R& r) { return formatDuration(r.*field); };
 }
-template <typename R> std::function<QString(const R&)> bytes(std::int64_t R::*field) {
+template <typename R, typename F> std::function<QString(const R&)> bytes(F R::*field) {
     return [field](const R& r) { return formatBytes(r.*field); };
 }
-template <typename R> std::function<QString(const R&)> decimal(std::int64_t R::*field) {
+template <typename R, typename F> std::function<QString(const R&)> decimal(F R::*field) {
     return [field](const R& r) { return formatDecimal(r.*field); };
 }
 

@@ -27,7 +27,7 @@ QString rateText(double value) {
     return QString::number(value, 'f', 1);
 }
 
-Column integerColumn(const char* label, std::int64_t E::*field, double width) {
+Column integerColumn(const char* label, CompactInt E::*field, double width) {
     return Column{ServerStatsPrintText::tr(label),
                   [field](const E& e) { return QString::number(e.*field); },
                   true,
@@ -35,13 +35,13 @@ Column integerColumn(const char* label, std::int64_t E::*field, double width) {
                   width};
 }
 
-Column rateColumn(const char* label, double E::*field, double width) {
+Column rateColumn(const char* label, CompactReal E::*field, double width) {
     return Column{
         ServerStatsPrintText::tr(label), [field](const E& e) { return rateText(e.*field); }, true, {}, width};
 }
 
 // A per-call time, sorted by its microseconds (the texts carry different units).
-Column perCallColumn(const char* label, double E::*field, double width) {
+Column perCallColumn(const char* label, CompactReal E::*field, double width) {
     return Column{ServerStatsPrintText::tr(label),
                   [field](const E& e) { return perCallDurationText(e.*field); }, true,
                   [field](const E& e) { return e.*field; }, width};

@@ -26,7 +26,7 @@ using CallColumn = DataTableColumn<TopCallStatsEntry>;
 using TargetColumn = DataTableColumn<TargetSummary>;
 using E = TopCallStatsEntry;
 
-CallColumn figureColumn(const char* label, std::function<QString(const E&)> text, std::int64_t E::*field,
+CallColumn figureColumn(const char* label, std::function<QString(const E&)> text, CompactInt E::*field,
                         double width) {
     return CallColumn{TopCallTableText::tr(label), std::move(text), true,
                       [field](const E& e) { return static_cast<double>(e.*field); }, width};

@@ -673,7 +673,7 @@ std::vector<DataTableColumn<TopCallStatsEntry>>
 troubleshooterCallColumns(std::shared_ptr<const DDRLookups> lookups) {
     using E = TopCallStatsEntry;
     using Column = DataTableColumn<E>;
-    const auto number = [](std::int64_t E::*field) {
+    const auto number = [](CompactInt E::*field) {
         return [field](const E& e) { return static_cast<double>(e.*field); };
     };
     std::vector<Column> c;
