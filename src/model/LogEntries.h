@@ -15,20 +15,14 @@
 #include <cstdint>
 #include <optional>
 
-// Places a 64-bit field of a record at 4-byte alignment, so that a record of
-// otherwise 4-byte fields (compact numbers, texts) needs no padding: a
-// million Stats entries are then 4 MB smaller. Such a field reads as any other
-// and binds to a const reference (as a copy); it cannot bind to a non-const one.
-#define QUORVANE_ALIGN4 __attribute__((packed, aligned(4)))
-
 namespace quorvane {
 
 using EpochMs = std::int64_t;  // milliseconds since 1970-01-01T00:00:00Z
 using EntryId = std::uint64_t; // unique within the process; assigned by LogEntries
 
 struct EventLogEntry {
-    QUORVANE_ALIGN4 EntryId id = 0;
-    QUORVANE_ALIGN4 EpochMs timestamp = 0;
+    EntryId id = 0;
+    EpochMs timestamp = 0;
     Text timestampRaw;
     Text severityRaw;
     CompactInt eventId;
@@ -39,8 +33,8 @@ struct EventLogEntry {
 };
 
 struct AccessLogEntry {
-    QUORVANE_ALIGN4 EntryId id = 0;
-    QUORVANE_ALIGN4 EpochMs timestamp = 0;
+    EntryId id = 0;
+    EpochMs timestamp = 0;
     Text timestampRaw;
     Text severityRaw;
     CompactInt eventId;
@@ -60,8 +54,8 @@ struct AccessLogEntry {
 // for these entries (see LogFile.cpp), so a text field added here must be
 // copied there too.
 struct StatsEntry {
-    QUORVANE_ALIGN4 EntryId id = 0;
-    QUORVANE_ALIGN4 EpochMs timestamp = 0;
+    EntryId id = 0;
+    EpochMs timestamp = 0;
     Text timestampRaw;
     CompactReal networkKBSecIn;
     CompactReal networkKBSecOut;
@@ -83,8 +77,8 @@ struct StatsEntry {
 };
 
 struct ClientStatsEntry {
-    QUORVANE_ALIGN4 EntryId id = 0;
-    QUORVANE_ALIGN4 EpochMs timestamp = 0;
+    EntryId id = 0;
+    EpochMs timestamp = 0;
     Text timestampRaw;
     CompactInt networkBytesIn;
     CompactInt networkBytesOut;
@@ -97,8 +91,8 @@ struct ClientStatsEntry {
 };
 
 struct TopCallStatsEntry {
-    QUORVANE_ALIGN4 EntryId id = 0;
-    QUORVANE_ALIGN4 EpochMs timestamp = 0;
+    EntryId id = 0;
+    EpochMs timestamp = 0;
     Text timestampRaw;
     CompactReal startTime;
     CompactReal endTime;

@@ -238,6 +238,37 @@ std::optional<std::size_t> nextOffset(const SortKeys& keys, const Prefixed* item
     return offset + shared;
 }
 
+// Walks items[begin, end), sorted by the sixteen key bytes from `offset`, in
+// groups equal in those bytes, each marked as differing from the item before
+// it. A group whose keys end within these bytes is equal throughout; any
+// other group of two or more goes to refine(groupBegin, groupEnd, next
+// offset), which is past every byte its keys share when the run did not split.
+template <typename Refine>
+void splitRun(const SortKeys& keys, const Prefixed* items, detail::LargeVector<std::uint8_t>& differs,
+              std::size_t begin, std::size_t end, std::size_t offset, Refine&& refine) {
+    for (std::size_t k = begin; k < end;) {
+        std::size_t same = k + 1;
+        while (same < end && items[same].word == items[k].word)
+            ++same;
+        if (k > begin) differs[k] = 1;
+        if (same - k > 1) {
+            std::optional<std::size_t> next;
+            if (items[k].word.ends()) // the keys end within these bytes: all equal
+                next = std::nullopt;
+            else if (k > begin || same < end)
+                next = offset + 16;
+            else // not split at all
+                next = nextOffset(keys, items + k, same - k, offset);
+            if (next)
+                refine(k, same, *next);
+            else
+                std::fill(differs.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                          differs.begin() + static_cast<std::ptrdiff_t>(same), std::uint8_t{0});
+        }
+        k = same;
+    }
+}
+
 // Orders items[begin, end), whose keys share their first `offset` bytes, and
 // marks in `differs` which of them differ from the one before (the first
 // excepted: the caller knows). A multikey sort: the items are sorted by the
@@ -269,27 +300,10 @@ void refineKeys(const SortKeys& keys, detail::LargeVector<Prefixed>& items,
             for (auto it = first; it != last; ++it)
                 it->word = wordsOf(keys, it->key, run.offset);
         std::sort(first, last, [](const Prefixed& a, const Prefixed& b) { return a.word < b.word; });
-        for (std::size_t k = run.begin; k < run.end;) {
-            std::size_t same = k + 1;
-            while (same < run.end && items[same].word == items[k].word)
-                ++same;
-            if (k > run.begin) differs[k] = 1;
-            if (same - k > 1) {
-                std::optional<std::size_t> next;
-                if (items[k].word.ends()) // the keys end within these bytes: all equal
-                    next = std::nullopt;
-                else if (k > run.begin || same < run.end)
-                    next = run.offset + 16;
-                else // not split at all
-                    next = nextOffset(keys, items.data() + k, same - k, run.offset);
-                if (next)
-                    todo.push_back({k, same, *next, false});
-                else
-                    std::fill(differs.begin() + static_cast<std::ptrdiff_t>(k + 1),
-                              differs.begin() + static_cast<std::ptrdiff_t>(same), std::uint8_t{0});
-            }
-            k = same;
-        }
+        splitRun(keys, items.data(), differs, run.begin, run.end, run.offset,
+                 [&](std::size_t k, std::size_t same, std::size_t next) {
+                     todo.push_back({k, same, next, false});
+                 });
     }
 }
 
@@ -377,26 +391,10 @@ std::optional<KeyOrder> orderKeys(const SortKeys& keys, const WorkToken& cancel)
             });
         detail::parallelSort(first, count,
                              [](const Prefixed& a, const Prefixed& b) { return a.word < b.word; });
-        for (std::size_t k = run.begin; k < run.end;) {
-            std::size_t same = k + 1;
-            while (same < run.end && items[same].word == items[k].word)
-                ++same;
-            if (same - k > 1) {
-                std::optional<std::size_t> next;
-                if (items[k].word.ends()) // the keys end within these bytes: all equal
-                    next = std::nullopt;
-                else if (k > run.begin || same < run.end)
-                    next = run.offset + 16;
-                else // not split at all
-                    next = nextOffset(keys, items.data() + k, same - k, run.offset);
-                if (next)
-                    (same - k > tooLarge ? large : small).push_back({k, same, *next, false});
-                else
-                    std::fill(differs.begin() + static_cast<std::ptrdiff_t>(k + 1),
-                              differs.begin() + static_cast<std::ptrdiff_t>(same), std::uint8_t{0});
-            }
-            k = same;
-        }
+        splitRun(keys, items.data(), differs, run.begin, run.end, run.offset,
+                 [&](std::size_t k, std::size_t same, std::size_t next) {
+                     (same - k > tooLarge ? large : small).push_back({k, same, next, false});
+                 });
     }
     std::sort(small.begin(), small.end(),
               [](const Run& a, const Run& b) { return a.end - a.begin > b.end - b.begin; });
