@@ -42,7 +42,8 @@ const std::pair<const char*, const char*> kLongNames[] = {
     {"CRM_Production", "CRM_Production_Archive_Customer_Relationship_Management_2024"},
 };
 
-// The sample logs of every type, with the long names written into them.
+// The sample logs of every type, with the long names written into them, and
+// an incident that touches seven logs at once (tests/data/correlation).
 std::vector<ParseResult> fixtureLogs() {
     QRandomGenerator generator(20240305);
     SampleRandom random(generator);
@@ -57,6 +58,16 @@ std::vector<ParseResult> fixtureLogs() {
         results.push_back(
             parseLogTextAs(type, false, sampleFileName(type), std::move(text), builtinLogParsers()));
     });
+    for (const char* name : {"Event.log", "Access.log", "Stats.log", "TopCallStats.log", "ClientStats.log",
+                             "ScriptEvent.log", "fmdapi.log"}) {
+        ParseOutcome outcome =
+            parseLogFile(QStringLiteral(QUORVANE_TEST_DATA_DIR "/correlation/") + QString::fromLatin1(name),
+                         builtinLogParsers());
+        if (auto* result = std::get_if<ParseResult>(&outcome))
+            results.push_back(std::move(*result));
+        else
+            ADD_FAILURE() << "the seven-log incident fixture " << name << " did not parse";
+    }
     return results;
 }
 

@@ -552,8 +552,11 @@ QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
                               paletteColor(SystemColor::orange));
         return {};
     case Qt::ToolTipRole:
+        // The whole name, which a narrow column (the AI Analysis pane open) elides.
         if (index.column() == 0 && anomalous)
-            return TroubleshooterStepText::tr("Anomalous: > mean + 2 std dev");
+            return QString(c.clientName + u'\n' +
+                           TroubleshooterStepText::tr("Anomalous: > mean + 2 std dev"));
+        if (index.column() == 0) return c.clientName;
         if (index.column() == kDrillColumn)
             return TroubleshooterStepText::tr("Drill into this client's calls");
         return {};
