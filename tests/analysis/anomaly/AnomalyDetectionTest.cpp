@@ -6,6 +6,7 @@
 #include "AnomalyTestSupport.h"
 #include "analysis/anomaly/ErrorCodeFrequencies.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -117,10 +118,14 @@ TEST(DetectAnomalies, RunsOnlyTheRulesOfLogsWithEntries) {
 }
 
 TEST(DetectAnomalies, StopsBetweenRulesWhenCancelled) {
-    int asked = 0;
-    const auto found = detectAnomalies(everyRuleFiresOnce(), lenient(), [&] { return ++asked == 3; });
+    // The rules run side by side and each asks before it starts, from any
+    // thread: cancelled from the third question on, the run gives nothing and
+    // no rule asks twice.
+    std::atomic<int> asked = 0;
+    const auto found = detectAnomalies(everyRuleFiresOnce(), lenient(), [&] { return ++asked >= 3; });
     EXPECT_FALSE(found);
-    EXPECT_EQ(asked, 3); // Stats and Event ran, nothing after
+    EXPECT_GE(asked.load(), 3);
+    EXPECT_LE(asked.load(), 10);
 
     EXPECT_FALSE(analyzeAnomalies(everyRuleFiresOnce(), lenient(), [] { return true; }));
 }
