@@ -6,10 +6,10 @@
 #include "components/charts/time/LaneScatterChart.h"
 
 #include "components/charts/ChartView.h"
+#include "support/ChartImages.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPicture>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -37,22 +37,7 @@ QImage rendered(const LaneScatterChart& chart, double dpr, bool throughPicture) 
     QImage image((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::white);
-    const auto paint = [&](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        chart.paint(p, QRectF(QPointF(0, 0), size), ChartContext::forExport());
-    };
-    if (throughPicture) {
-        // A picture records vector commands; replaying it paints real circles.
-        QPicture picture;
-        QPainter recorder(&picture);
-        paint(recorder);
-        recorder.end();
-        QPainter p(&image);
-        p.drawPicture(0, 0, picture);
-    } else {
-        QPainter p(&image);
-        paint(p);
-    }
+    test::paintChart(image, chart, QRectF(QPointF(0, 0), size), throughPicture);
     return image;
 }
 

@@ -7,10 +7,10 @@
 #include "views/correlation/LogCorrelationCharts.h"
 
 #include "components/charts/ChartColors.h"
+#include "support/ChartImages.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPicture>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -43,21 +43,7 @@ Painted painted(const LaneScatterChart& chart, const QSize& size, bool vector) {
     const QRectF rect(QPointF(0, 0), QSizeF(size));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    const auto paint = [&](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        chart.paint(p, rect, context);
-    };
-    if (vector) {
-        QPicture picture;
-        QPainter recorder(&picture);
-        paint(recorder);
-        recorder.end();
-        QPainter p(&image);
-        p.drawPicture(0, 0, picture);
-    } else {
-        QPainter p(&image);
-        paint(p);
-    }
+    test::paintChart(image, chart, rect, vector);
     return {image, chart.layout(rect, context)};
 }
 
