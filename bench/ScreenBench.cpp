@@ -16,9 +16,9 @@
 #include "ai/AIAssistantState.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
-#include "inspect/ScreenInspector.h"
 #include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
+#include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
 

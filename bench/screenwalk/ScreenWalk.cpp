@@ -1,4 +1,4 @@
-#include "inspect/ScreenInspector.h"
+#include "screenwalk/ScreenWalk.h"
 
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
