@@ -45,36 +45,22 @@ inline bool isRequestLineWithoutAccount(const TabFields& fields) {
     return isMethod && fields[5].starts_with('/');
 }
 
-// The columns of a line, read by position.
-inline RequestLogRow requestLogRow(EpochMs timestamp, std::string_view timestampRaw,
-                                   const TabFields& fields) {
+// The columns of a line, read by position. A line without an account column
+// has no account, and its method, endpoint and size one column earlier (the
+// size where the other layout has its usage).
+inline RequestLogRow requestLogRow(EpochMs timestamp, std::string_view timestampRaw, const TabFields& fields,
+                                   bool hasAccount = true) {
+    const std::size_t at = hasAccount ? 5 : 4; // the method's column
     return RequestLogRow{
         .timestamp = timestamp,
         .timestampRaw = timestampRaw,
         .errorCode = intOrZero(fields[1]),
         .level = fields[2],
         .ipAddress = fields[3],
-        .accountName = fields[4],
-        .httpMethod = fields[5],
-        .endpoint = fields[6],
-        .usage = fields.size() > 7 ? intOrZero(fields[7]) : 0,
-    };
-}
-
-// The columns of a line without an account column: no account, and the size
-// where the other layout has its usage.
-inline RequestLogRow requestLogRowWithoutAccount(EpochMs timestamp, std::string_view timestampRaw,
-                                                 const TabFields& fields) {
-    return RequestLogRow{
-        .timestamp = timestamp,
-        .timestampRaw = timestampRaw,
-        .errorCode = intOrZero(fields[1]),
-        .level = fields[2],
-        .ipAddress = fields[3],
-        .accountName = {},
-        .httpMethod = fields[4],
-        .endpoint = fields[5],
-        .usage = intOrZero(fields[6]),
+        .accountName = hasAccount ? fields[4] : std::string_view(),
+        .httpMethod = fields[at],
+        .endpoint = fields[at + 1],
+        .usage = fields.size() > at + 2 ? intOrZero(fields[at + 2]) : 0,
     };
 }
 
@@ -92,10 +78,9 @@ ParserOutput<E> readRequestLog(const LogLines& lines, const char* parserName, Ma
     return readTabRecords<E>(
         lines, {parserName, kRequestLogMinFields}, [&](E& entry, const TabFields& fields) {
             const std::string_view raw = entry.timestampRaw.view();
-            if (layouts == RequestLayouts::alsoWithoutAccount && isRequestLineWithoutAccount(fields))
-                entry = makeEntry(requestLogRowWithoutAccount(entry.timestamp, raw, fields));
-            else
-                entry = makeEntry(requestLogRow(entry.timestamp, raw, fields));
+            const bool withoutAccount =
+                layouts == RequestLayouts::alsoWithoutAccount && isRequestLineWithoutAccount(fields);
+            entry = makeEntry(requestLogRow(entry.timestamp, raw, fields, !withoutAccount));
         });
 }
 
