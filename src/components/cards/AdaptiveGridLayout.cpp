@@ -6,27 +6,10 @@ namespace quorvane {
 
 AdaptiveGridLayout::AdaptiveGridLayout(int minimumColumnWidth, int columnSpacing, int rowSpacing,
                                        QWidget* parent)
-    : QLayout(parent)
+    : ItemListLayout(parent)
     , minimumColumnWidth_(minimumColumnWidth)
     , columnSpacing_(columnSpacing)
     , rowSpacing_(rowSpacing) {}
-
-AdaptiveGridLayout::~AdaptiveGridLayout() {
-    while (QLayoutItem* item = takeAt(0))
-        delete item;
-}
-
-void AdaptiveGridLayout::addItem(QLayoutItem* item) {
-    items_.append(item);
-}
-
-QLayoutItem* AdaptiveGridLayout::itemAt(int index) const {
-    return index >= 0 && index < items_.size() ? items_.at(index) : nullptr;
-}
-
-QLayoutItem* AdaptiveGridLayout::takeAt(int index) {
-    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
-}
 
 int AdaptiveGridLayout::columnsFor(int width) const {
     return std::max(1, (width + columnSpacing_) / (minimumColumnWidth_ + columnSpacing_));

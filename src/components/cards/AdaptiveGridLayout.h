@@ -4,23 +4,16 @@
 // to share the row. Items are placed row by row in insertion order; each grid
 // row is as tall as its tallest item.
 
-#include <QLayout>
-#include <QList>
+#include "components/cards/ItemListLayout.h"
 
 namespace quorvane {
 
-class AdaptiveGridLayout : public QLayout {
+class AdaptiveGridLayout : public ItemListLayout {
 public:
     AdaptiveGridLayout(int minimumColumnWidth, int columnSpacing, int rowSpacing, QWidget* parent = nullptr);
-    ~AdaptiveGridLayout() override;
 
     // Columns that fit `width` (at least one).
     int columnsFor(int width) const;
-
-    void addItem(QLayoutItem* item) override;
-    int count() const override { return static_cast<int>(items_.size()); }
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
 
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
     bool hasHeightForWidth() const override { return true; }
@@ -32,7 +25,6 @@ public:
 private:
     int arrange(const QRect& rect, bool apply) const;
 
-    QList<QLayoutItem*> items_;
     int minimumColumnWidth_;
     int columnSpacing_;
     int rowSpacing_;

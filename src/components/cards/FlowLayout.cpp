@@ -6,26 +6,9 @@
 namespace quorvane {
 
 FlowLayout::FlowLayout(int spacing, int lineSpacing, QWidget* parent)
-    : QLayout(parent)
+    : ItemListLayout(parent)
     , spacing_(spacing)
     , lineSpacing_(lineSpacing) {}
-
-FlowLayout::~FlowLayout() {
-    while (QLayoutItem* item = takeAt(0))
-        delete item;
-}
-
-void FlowLayout::addItem(QLayoutItem* item) {
-    items_.append(item);
-}
-
-QLayoutItem* FlowLayout::itemAt(int index) const {
-    return index >= 0 && index < items_.size() ? items_.at(index) : nullptr;
-}
-
-QLayoutItem* FlowLayout::takeAt(int index) {
-    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
-}
 
 int FlowLayout::heightForWidth(int width) const {
     return arrange(QRect(0, 0, width, 0), false);

@@ -4,20 +4,13 @@
 // when the line is full (a row of badges that wraps instead of widening the
 // page). Each line is as tall as its tallest item.
 
-#include <QLayout>
-#include <QList>
+#include "components/cards/ItemListLayout.h"
 
 namespace quorvane {
 
-class FlowLayout : public QLayout {
+class FlowLayout : public ItemListLayout {
 public:
     FlowLayout(int spacing, int lineSpacing, QWidget* parent = nullptr);
-    ~FlowLayout() override;
-
-    void addItem(QLayoutItem* item) override;
-    int count() const override { return static_cast<int>(items_.size()); }
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
 
     Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
@@ -31,7 +24,6 @@ public:
 private:
     int arrange(const QRect& rect, bool apply) const;
 
-    QList<QLayoutItem*> items_;
     int spacing_;
     int lineSpacing_;
 };
