@@ -103,6 +103,17 @@ protected:
             cells << source.text(r, column);
         return cells;
     }
+    // Reads the Invoices Design Report into the store; true once it is there.
+    bool importInvoicesReport() {
+        store.setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
+            DDRReadResult result = readDDRFile(path);
+            if (auto* db = std::get_if<DDRDatabase>(&result)) return std::move(*db);
+            return std::get<DDRParseError>(result).message();
+        });
+        store.importDDR({QDir(QStringLiteral(QUORVANE_TEST_DATA_DIR))
+                             .filePath(QStringLiteral("ddr/Invoices_fmp12.xml"))});
+        return QTest::qWaitFor([&] { return !store.isDDRParsing() && !store.ddrDatabases().empty(); }, 30000);
+    }
 };
 
 TEST_F(TopCallStatsViewTest, EmptyWindowShowsZerosAndProcessingAsTheBottleneck) {
@@ -265,15 +276,7 @@ TEST_F(TopCallStatsViewTest, TopTargetsFollowTheDesignReportsAndTheLiveServer) {
     EXPECT_EQ(raw.front(), QStringLiteral("Invoices::table(130)::field definitions(2)"));
     EXPECT_TRUE(raw.contains(QStringLiteral("(no target)")));
 
-    store.setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
-        DDRReadResult result = readDDRFile(path);
-        if (auto* db = std::get_if<DDRDatabase>(&result)) return std::move(*db);
-        return std::get<DDRParseError>(result).message();
-    });
-    store.importDDR(
-        {QDir(QStringLiteral(QUORVANE_TEST_DATA_DIR)).filePath(QStringLiteral("ddr/Invoices_fmp12.xml"))});
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !store.isDDRParsing() && !store.ddrDatabases().empty(); }, 30000));
+    ASSERT_TRUE(importInvoicesReport());
     EXPECT_TRUE(view->ddrHint()->isHidden());
     const QString named = targetCells(*view, 0).front();
     EXPECT_EQ(named, resolveDDRTarget(raw.front(), QStringLiteral("Invoices"), *store.ddrLookups()));
@@ -419,15 +422,7 @@ TEST_F(TopCallStatsViewTest, TheTablesKeepTheUsersSortSearchAndPageWhenTheirSour
     state.aiAssistant().setStatus(AIConnectionStatus{AIConnectionStatus::Kind::available, {}});
     unchanged("assistant available");
 
-    store.setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
-        DDRReadResult result = readDDRFile(path);
-        if (auto* db = std::get_if<DDRDatabase>(&result)) return std::move(*db);
-        return std::get<DDRParseError>(result).message();
-    });
-    store.importDDR(
-        {QDir(QStringLiteral(QUORVANE_TEST_DATA_DIR)).filePath(QStringLiteral("ddr/Invoices_fmp12.xml"))});
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !store.isDDRParsing() && !store.ddrDatabases().empty(); }, 30000));
+    ASSERT_TRUE(importInvoicesReport());
     unchanged("design report imported");
     // The names are the report's now (the first row of the page is call 79, on Invoices).
     EXPECT_EQ(c.shownSource()->text(c.pageRows().front(), 2),
