@@ -18,6 +18,18 @@ using namespace tabletest;
 
 namespace {
 
+// Row numbers of `texts` in the collator's order (equal texts in row order),
+// which a table sort must give exactly.
+RowOrder collatedOrder(const QCollator& collator, const QStringList& texts, bool ascending) {
+    RowOrder order(static_cast<std::size_t>(texts.size()));
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int c = collator.compare(texts[a], texts[b]);
+        return ascending ? c < 0 : c > 0;
+    });
+    return order;
+}
+
 struct KeyCase {
     const char16_t* text;
     double key;
@@ -311,11 +323,7 @@ TEST(SortRowsTest, TextOrderIsTheCollatorsCompare) {
             RowOrder all(static_cast<std::size_t>(names->size()));
             std::iota(all.begin(), all.end(), 0u);
             for (const bool ascending : {true, false}) {
-                RowOrder expected = all;
-                std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
-                    const int c = collator.compare((*names)[a], (*names)[b]);
-                    return ascending ? c < 0 : c > 0;
-                });
+                const RowOrder expected = collatedOrder(collator, *names, ascending);
                 const auto fresh = sortRows(*sourceOf(rowsNamed(*names)), all, {0, ascending});
                 const auto reused = sortRows(*kept, all, {0, ascending});
                 ASSERT_TRUE(fresh && reused);
@@ -383,11 +391,7 @@ TEST(SortRowsTest, AsciiTextOrderIsTheCollatorsCompare) {
         QCollator collator(locale);
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         for (const bool ascending : {true, false}) {
-            RowOrder expected = all;
-            std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
-                const int c = collator.compare(texts[a], texts[b]);
-                return ascending ? c < 0 : c > 0;
-            });
+            const RowOrder expected = collatedOrder(collator, texts, ascending);
             const auto sorted = sortRows(*sourceOf(rowsNamed(texts)), all, {0, ascending});
             ASSERT_TRUE(sorted);
             const auto at =
@@ -422,11 +426,7 @@ TEST(SortRowsTest, LargeGroupsOfAlikeTextsOrderAsTheCollatorsCompare) {
         RowOrder all(static_cast<std::size_t>(texts.size()));
         std::iota(all.begin(), all.end(), 0u);
         for (const bool ascending : {true, false}) {
-            RowOrder expected = all;
-            std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
-                const int c = collator.compare(texts[a], texts[b]);
-                return ascending ? c < 0 : c > 0;
-            });
+            const RowOrder expected = collatedOrder(collator, texts, ascending);
             const auto sorted = sortRows(*sourceOf(rowsNamed(texts)), all, {0, ascending});
             ASSERT_TRUE(sorted);
             EXPECT_TRUE(*sorted == expected)
@@ -454,10 +454,7 @@ TEST(SortRowsTest, LongRepeatedTextsOrderAsTheCollatorsCompare) {
     }
     RowOrder all(static_cast<std::size_t>(texts.size()));
     std::iota(all.begin(), all.end(), 0u);
-    RowOrder expected = all;
-    std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return collator.compare(texts[a], texts[b]) < 0;
-    });
+    const RowOrder expected = collatedOrder(collator, texts, true);
     const auto sorted = sortRows(*sourceOf(rowsNamed(texts)), all, {0, true});
     ASSERT_TRUE(sorted);
     EXPECT_TRUE(*sorted == expected);
