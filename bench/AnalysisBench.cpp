@@ -83,6 +83,19 @@ bool wanted(const char* name) {
     return std::find(onlyNames.begin(), onlyNames.end(), trimmed) != onlyNames.end();
 }
 
+// The goal: every screen's figures within 500 ms. The slowest figure timed
+// so far (the indented parts of a figure and the table filters aside).
+constexpr double kScreenGoalMs = 500;
+double gSlowestMs = 0;
+std::string gSlowestName;
+
+void reportGoal() {
+    if (gSlowestName.empty()) return;
+    std::printf("goal %s: every screen's figures within %.0f ms (slowest %s %.1f ms)\n",
+                gSlowestMs <= kScreenGoalMs ? "met" : "NOT met", kScreenGoalMs, gSlowestName.c_str(),
+                gSlowestMs);
+}
+
 template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn) {
     if (!wanted(name)) return;
     double best = 1e30;
@@ -97,6 +110,10 @@ template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn)
     }
     std::printf("%-8s %9zu entries  best of 3: %8.1f ms (processor %8.1f ms)\n", name, entries, best,
                 bestCpu);
+    if (name[0] != ' ' && best > gSlowestMs) {
+        gSlowestMs = best;
+        gSlowestName = name;
+    }
 }
 
 using Writer = SampleLines (*)(std::int64_t, const SampleSession&, SampleRandom&);
@@ -227,7 +244,11 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (paths.empty()) return benchRequestLogs(megabytes, keepDir);
+    if (paths.empty()) {
+        const int failed = benchRequestLogs(megabytes, keepDir);
+        if (failed == 0) reportGoal();
+        return failed;
+    }
     std::array<LogEntryListPtr, kLogTypeCount> lists{};
     for (const QString& path : paths) {
         LogEntryListPtr list = load(path);
@@ -303,5 +324,7 @@ int main(int argc, char** argv) {
             std::printf("anomaly  %zu anomalies, %zu incidents\n", analysis->anomalies.size(),
                         analysis->incidents.size());
     }
-    return requests ? benchRequestLogs(megabytes, keepDir) : 0;
+    const int failed = requests ? benchRequestLogs(megabytes, keepDir) : 0;
+    if (failed == 0) reportGoal();
+    return failed;
 }

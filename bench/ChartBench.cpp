@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
     // band dragged over it: the view's new chart shares the painted series).
     // A first paint is of a chart that has never been painted: every segment
     // is stroked.
+    constexpr double kRepaintGoalMs = 5;
+    double repaintAt2x = 0;
     for (const qreal dpr : {1.0, 2.0}) {
         QImage image(QSize(900, 200) * dpr, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(dpr);
@@ -98,7 +100,8 @@ int main(int argc, char** argv) {
         const Timing t = measure(runs, [&] { paint(chart); });
         char label[96];
         std::snprintf(label, sizeof label, "repaint, 3 series × 1,000 points, 900 × 200 pt @%gx", dpr);
-        report(label, t, 5);
+        report(label, t, kRepaintGoalMs);
+        repaintAt2x = t.median;
 
         const Timing first = measure(runs, [&] {
             chart.forgetPaintedSeries();
@@ -107,6 +110,8 @@ int main(int argc, char** argv) {
         std::snprintf(label, sizeof label, "first paint, 3 series × 1,000 points, 900 × 200 pt @%gx", dpr);
         report(label, first);
     }
+    std::printf("goal %s: a repaint of 3 series x 1,000 points at 2x within %.0f ms (median %.2f ms)\n",
+                repaintAt2x < kRepaintGoalMs ? "met" : "NOT met", kRepaintGoalMs, repaintAt2x);
 
     // One million points of three interleaved series, in date order.
     std::vector<TimeSeriesDataPoint> million;

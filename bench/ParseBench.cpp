@@ -28,9 +28,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <malloc.h>
 #include <optional>
 #include <random>
 #include <string>
@@ -40,7 +42,10 @@ using namespace quorvane;
 namespace {
 
 // Resets the high-water mark so the parse's own peak can be read (Linux).
+// Gives freed heap back first, so that a log measured after another starts
+// from what is really in use.
 void resetPeak() {
+    malloc_trim(0);
     if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
         std::fputs("5", f);
         std::fclose(f);
@@ -284,6 +289,11 @@ bool writeLog(const QString& path, const Generator& g, long long targetBytes) {
 
 LogParserTable gParsers = builtinLogParsers();
 
+// The goal: every log under twice its file, at the peak of the parse and
+// while loaded. The highest of both multiples over the logs measured.
+constexpr double kMemoryGoal = 2.0;
+double gHighestMultiple = 0;
+
 int measure(const QString& path) {
     const double fileMb = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
     resetPeak();
@@ -309,6 +319,7 @@ int measure(const QString& path) {
                 static_cast<double>(result.entryCount) / seconds / 1e6, peakMb, peakMb / fileMb, heldMb,
                 heldMb / fileMb);
     std::fflush(stdout);
+    gHighestMultiple = std::max({gHighestMultiple, peakMb / fileMb, heldMb / fileMb});
     return 0;
 }
 
@@ -388,9 +399,17 @@ int main(int argc, char** argv) {
             files.append(QString::fromLocal8Bit(argv[i]));
     }
     int failures = 0;
+    const auto reportGoal = [&] {
+        if (merge || failures > 0 || gHighestMultiple == 0) return;
+        std::printf("goal %s: every log under %.0fx its file at the peak and while loaded (highest %.2fx)\n",
+                    gHighestMultiple < kMemoryGoal ? "met" : "NOT met", kMemoryGoal, gHighestMultiple);
+    };
     for (const QString& file : files)
         failures += merge ? measureMerge(file) : measure(file);
-    if (!files.isEmpty()) return failures;
+    if (!files.isEmpty()) {
+        reportGoal();
+        return failures;
+    }
 
     QTemporaryDir dir;
     for (const auto& g : kGenerators) {
@@ -404,5 +423,6 @@ int main(int argc, char** argv) {
         failures += merge ? measureMerge(path) : measure(path);
         if (keepDir.isEmpty()) QFile::remove(path);
     }
+    reportGoal();
     return failures;
 }
