@@ -60,7 +60,7 @@ Sample sample() {
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane]\n"
+    "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
     "                    [--inspect FILE.jsonl] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
@@ -72,6 +72,8 @@ constexpr const char* kUsage =
     "screen (\"record\": \"page\").\n"
     "--size WxH sets the window size (default 1200x800); --pane opens the AI Analysis pane on\n"
     "every screen (both for --shots and --inspect).\n"
+    "--all shows every entry (the \"All\" date preset) in place of the last seven days, so\n"
+    "that each visit's time is that of the screen's figures over the whole logs.\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
     "entries were loaded at all, the run ends there with status 1.\n";
 
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
     QString inspectFile;
     QSize size(1200, 800);
     bool pane = false;
+    bool everything = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
@@ -124,6 +127,8 @@ int main(int argc, char** argv) {
             inspectFile = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--pane") == 0)
             pane = true;
+        else if (std::strcmp(argv[i], "--all") == 0)
+            everything = true;
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
             const QStringList wh = QString::fromLocal8Bit(argv[++i]).split(u'x');
             if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) {
@@ -170,6 +175,10 @@ int main(int argc, char** argv) {
     if (app.data().totalEntryCount() == 0) {
         std::fputs("no entries were loaded\n", stderr);
         return 1;
+    }
+    if (everything) {
+        state.setDateStart(std::nullopt);
+        state.setDateEnd(std::nullopt);
     }
     inspect::settle();
     const Sample loaded = sample();
