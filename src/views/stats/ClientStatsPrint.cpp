@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 namespace quorvane {
 
@@ -79,20 +81,75 @@ QString clientStatsPrintSubtitle(const ClientStatsPrintState& state) {
     return parts.join(printBullet());
 }
 
+namespace {
+
+// A quick width of a text: the sum of its characters' own advances, kept
+// per character. Kerning and shaping make the real width differ by a few
+// per cent at most, so it only chooses which names to measure exactly.
+class QuickWidths {
+public:
+    explicit QuickWidths(const QFontMetricsF& metrics)
+        : metrics_(metrics) {
+        for (char16_t c = 0; c < ascii_.size(); ++c)
+            ascii_[c] = metrics.horizontalAdvance(QChar(c));
+    }
+
+    double of(const QString& text) {
+        double width = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < ascii_.size()) {
+                width += ascii_[c];
+            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size()) {
+                width += other(text.mid(i, 2));
+                ++i;
+            } else {
+                width += other(QString(QChar(c)));
+            }
+        }
+        return width;
+    }
+
+private:
+    double other(const QString& character) {
+        const auto [at, added] = others_.try_emplace(character, 0.0);
+        if (added) at->second = metrics_.horizontalAdvance(character);
+        return at->second;
+    }
+
+    const QFontMetricsF& metrics_;
+    std::array<double, 128> ascii_{};
+    std::unordered_map<QString, double> others_;
+};
+
+} // namespace
+
 double clientNameColumnWidth(const std::vector<ClientSummaryRow>& rows, const QFont& font) {
     constexpr double kDeclared = 220;
     constexpr double kWidest = 440;
     constexpr std::size_t kMeasured = 8; // the longest names decide
+    // Names whose quick width is among the widest are measured exactly: a
+    // screen of millions of clients shapes a few dozen names, not every one.
+    constexpr std::size_t kCandidates = 8 * kMeasured;
     const QFontMetricsF metrics(font);
-    std::vector<std::pair<double, const QString*>> longest;
+    QuickWidths quick(metrics);
+    const auto keepWidest = [](auto& items, std::size_t count) {
+        if (items.size() <= count) return;
+        std::nth_element(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count), items.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        items.resize(count);
+    };
+    std::vector<std::pair<double, const QString*>> candidates;
     for (const ClientSummaryRow& r : rows) {
-        longest.emplace_back(metrics.horizontalAdvance(r.client), &r.client);
-        if (longest.size() > 4 * kMeasured) {
-            std::nth_element(longest.begin(), longest.begin() + kMeasured, longest.end(),
-                             [](const auto& a, const auto& b) { return a.first > b.first; });
-            longest.resize(kMeasured);
-        }
+        const double estimate = quick.of(r.client);
+        if (estimate <= kDeclared * 0.9) continue; // fits the declared width whatever the kerning
+        candidates.emplace_back(estimate, &r.client);
+        if (candidates.size() > 4 * kCandidates) keepWidest(candidates, kCandidates);
     }
+    std::vector<std::pair<double, const QString*>> longest;
+    for (const auto& [estimate, name] : candidates)
+        longest.emplace_back(metrics.horizontalAdvance(*name), name);
+    keepWidest(longest, kMeasured);
     const auto whole = [&](const QString& name, double width) {
         QString shown = wrappedCellLines(name, font, static_cast<int>(width)).join(QString());
         QString text = name;
