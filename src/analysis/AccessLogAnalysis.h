@@ -69,8 +69,10 @@ struct AccessRecomputeResults {
     std::vector<AccessAction> availableActions; // by display text, ordinal
 };
 
-// One pass over the entries, in order.
+// The figures of one pass over the entries in order, worked out on all cores.
 AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& entries);
+// The same with the entries cut into `segments` parts: any cut gives the same figures.
+AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& entries, std::size_t segments);
 
 // The action texts of the picker, in order: "Close DB", "Connect", "Denied", …
 void sortAccessActions(std::vector<AccessAction>& actions);

@@ -5,8 +5,10 @@
 #include "model/LogEntryList.h"
 
 #include <QLocale>
+#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace quorvane {
 namespace {
@@ -164,6 +166,168 @@ TEST(AccessResults, NamesSortIgnoringCase) {
     ASSERT_EQ(r.userActivityData.size(), 3u);
     EXPECT_EQ(r.userActivityData[0].clientName, q("alice"));
     EXPECT_EQ(r.userActivityData[1].clientName, q("Bob"));
+}
+
+// ---- the pass on the file's bytes and on several cores ------------------------------------------
+
+// The pass finds a user's name on the raw bytes; whatever the bytes, it must
+// be the name the text rule gives for the text those bytes decode to.
+TEST(AccessResults, UserNamesFollowTheTextRuleForAnyBytes) {
+    std::vector<std::string> raws = {
+        "J\xc3\xbcrgen (PC-3) [10.0.0.2]",
+        "Anna\xe2\x80\x8b", // a zero-width space is no space separator
+        "Anna\xe2\x80\xa8", // nor is a line separator
+        "\xc2\x85"
+        "Anna",                // nor a next-line control
+        "Anna\xc3 [10.0.0.1]", // cut short: a replacement character
+        "\xc0\xa0"
+        "Anna", // an overlong space is no space
+        "\xed\xa0\x80"
+        "Bob",               // an encoded surrogate
+        "\xf4\x90\x80\x80x", // past the last code point
+        "Bob \xe2\x80",      // cut short at the end
+        "\xef\xbb\xbf"
+        "Anna (PC-1)", // a byte-order mark
+        "An\xef\xbb\xbfna",
+        "\x80 Carl \xbf",            // lone continuation bytes
+        "Dora \xf0\x9f\x98\x80 (x)", // four-byte characters stay
+    };
+    // Every space separator, at either end and before a bracketed address.
+    for (const char* blank :
+         {" ", "\t", "\xc2\xa0", "\xe1\x9a\x80", "\xe2\x80\x80", "\xe2\x80\x81", "\xe2\x80\x82",
+          "\xe2\x80\x83", "\xe2\x80\x84", "\xe2\x80\x85", "\xe2\x80\x86", "\xe2\x80\x87", "\xe2\x80\x88",
+          "\xe2\x80\x89", "\xe2\x80\x8a", "\xe2\x80\xaf", "\xe2\x81\x9f", "\xe3\x80\x80"}) {
+        raws.push_back(std::string(blank) + "Eva (x)" + blank);
+        raws.push_back(std::string(blank) + blank + "Eva" + blank + "[10.0.0.3]");
+        raws.push_back(std::string("Eva") + blank + "(x) ");
+    }
+    for (const std::string& raw : raws) {
+        const AccessRecomputeResults r = computeAccessResults(viewOf({entry(1, A::connect, raw.c_str())}));
+        ASSERT_EQ(r.userActivityData.size(), 1u) << raw;
+        EXPECT_EQ(r.userActivityData[0].clientName,
+                  clientDisplayName(QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()))))
+            << raw;
+    }
+}
+
+// Raw names whose bytes differ but whose texts give the same name are one
+// user, whose last address is that of the last entry in log order.
+TEST(AccessResults, DifferentBytesOfOneNameAreOneUser) {
+    const AccessRecomputeResults r = computeAccessResults(viewOf({
+        entry(1, A::connect, "Bo\xc3", "Pro", nullptr, "10.0.0.1"),
+        entry(2, A::connect, "Anna", "Pro", nullptr, "10.0.0.1"),
+        entry(3, A::openDatabase,
+              "\xef\xbb\xbf"
+              "Anna [10.0.0.2]",
+              "Go", "Sales", "10.0.0.2"),
+        entry(4, A::openDatabase, "Anna", nullptr, "Stock", "10.0.0.4"),
+        entry(5, A::disconnect,
+              "\xef\xbb\xbf"
+              "Anna"),
+        entry(6, A::connect, "Bo\xc4", nullptr, nullptr, "10.0.0.5"),
+        entry(7, A::denied, "\xef\xbb\xbf"),
+    }));
+    EXPECT_EQ(r.summary.uniqueUsers, 3); // "", "Anna", "Bo\uFFFD"
+    ASSERT_EQ(r.userActivityData.size(), 3u);
+    const UserActivityRow& anna = r.userActivityData[1];
+    EXPECT_EQ(anna.clientName, q("Anna"));
+    EXPECT_EQ(anna.connections, 1);
+    EXPECT_EQ(anna.dbOpens, 2);
+    EXPECT_EQ(anna.uniqueDBs, (QSet<QString>{q("Sales"), q("Stock")}));
+    EXPECT_EQ(anna.lastIP, q("10.0.0.4"));
+    EXPECT_EQ(anna.lastClientType, q("Go"));
+    EXPECT_EQ(anna.firstSeen, 2);
+    EXPECT_EQ(anna.lastSeen, 5);
+    const UserActivityRow& bo = r.userActivityData[2];
+    EXPECT_EQ(bo.clientName, q("Bo\xef\xbf\xbd"));
+    EXPECT_EQ(bo.connections, 2);
+    EXPECT_EQ(bo.lastIP, q("10.0.0.5"));
+    EXPECT_EQ(r.userActivityData[0].clientName, QString());
+    EXPECT_EQ(r.userActivityData[0].denied, 1);
+    EXPECT_EQ(r.databaseActivityData[0].uniqueUsers, QSet<QString>{q("Anna")});
+}
+
+void expectSameResults(const AccessRecomputeResults& a, const AccessRecomputeResults& b) {
+    EXPECT_EQ(a.summary, b.summary);
+    ASSERT_EQ(a.userActivityData.size(), b.userActivityData.size());
+    for (std::size_t i = 0; i < a.userActivityData.size(); ++i) {
+        const UserActivityRow& x = a.userActivityData[i];
+        const UserActivityRow& y = b.userActivityData[i];
+        SCOPED_TRACE(x.clientName.toStdString());
+        EXPECT_EQ(x.clientName, y.clientName);
+        EXPECT_EQ(x.connections, y.connections);
+        EXPECT_EQ(x.dbOpens, y.dbOpens);
+        EXPECT_EQ(x.uniqueDBs, y.uniqueDBs);
+        EXPECT_EQ(x.denied, y.denied);
+        EXPECT_EQ(x.firstSeen, y.firstSeen);
+        EXPECT_EQ(x.lastSeen, y.lastSeen);
+        EXPECT_EQ(x.lastIP, y.lastIP);
+        EXPECT_EQ(x.lastVersion, y.lastVersion);
+        EXPECT_EQ(x.lastClientType, y.lastClientType);
+    }
+    ASSERT_EQ(a.databaseActivityData.size(), b.databaseActivityData.size());
+    for (std::size_t i = 0; i < a.databaseActivityData.size(); ++i) {
+        const DatabaseActivityRow& x = a.databaseActivityData[i];
+        const DatabaseActivityRow& y = b.databaseActivityData[i];
+        SCOPED_TRACE(x.databaseName.toStdString());
+        EXPECT_EQ(x.databaseName, y.databaseName);
+        EXPECT_EQ(x.opens, y.opens);
+        EXPECT_EQ(x.closes, y.closes);
+        EXPECT_EQ(x.uniqueUsers, y.uniqueUsers);
+        EXPECT_EQ(x.lastAccessed, y.lastAccessed);
+    }
+    EXPECT_EQ(a.clientTypeCounts, b.clientTypeCounts);
+    EXPECT_EQ(a.availableActions, b.availableActions);
+}
+
+// A long log is tallied in segments on several cores and joined: every
+// figure, row and order as one pass in order gives, whichever cut, also for
+// a narrowed selection.
+TEST(AccessResults, AnyCutIntoSegmentsGivesTheFiguresOfOnePass) {
+    std::deque<std::string> texts; // the entries' bytes
+    const auto text = [&](std::string s) { return texts.emplace_back(std::move(s)).c_str(); };
+    const char* types[] = {"Pro", "Go", "WebDirect", "Data API", "ODBC", "PSoS", "Kiosk"};
+    const A actions[] = {A::connect, A::openDatabase, A::closeDatabase, A::disconnect, A::denied, A::other};
+    std::vector<AccessLogEntry> list;
+    const int n = 6000;
+    for (int i = 0; i < n; ++i) {
+        // Users come and go over the log, some first seen late; names that
+        // differ only in letter case, or only in bytes, sort as ties.
+        const int u = i < 4000 ? (i * 7) % 150 : 150 + (i * 11) % 90;
+        std::string name = (u % 5 == 0 ? "user" : "User") + std::to_string(u / 5);
+        if (i % 13 == 0) name = "\xef\xbb\xbf" + name;
+        if (i % 17 == 0) name = "\xc2\xa0" + name + " (Mac (2))";
+        const char* client =
+            i % 29 == 0 ? ""
+            : i % 31 == 0
+                ? nullptr
+                : text(name + " [10.0." + std::to_string(i % 256) + "." + std::to_string(i % 7) + "]");
+        const int d = (i * 7) % 45;
+        const char* database =
+            i % 6 == 0 ? nullptr
+                       : text((d % 2 ? "Db" : "db") + std::to_string(d / 4) + (d % 3 ? ".fmp12" : ""));
+        // Client types whose counts tie and that first appear in different segments.
+        const char* type = i % 9 == 0 ? nullptr : types[(i / 800 + i) % 7];
+        const char* ip = i % 4 == 0 ? text("192.168.1." + std::to_string(i % 200)) : nullptr;
+        const char* version = i % 5 == 0 ? text("21.0." + std::to_string(i % 3)) : nullptr;
+        list.push_back(entry(1000 * (i % 1700), actions[(i * 5) % 6], client, type, database, ip, version));
+    }
+    const EntryView<AccessLogEntry> all = viewOf(std::move(list));
+    RowIndices window;
+    for (std::uint32_t row = 0; row < n; ++row)
+        if (row % 3 != 1) window.push_back(row);
+    const EntryView<AccessLogEntry> narrowed(
+        FilteredEntries(all.selection().list(), std::make_shared<const RowIndices>(std::move(window))));
+    for (const EntryView<AccessLogEntry>* entries : {&all, &narrowed}) {
+        const AccessRecomputeResults one = computeAccessResults(*entries, 1);
+        ASSERT_GT(one.userActivityData.size(), 60u);
+        ASSERT_GT(one.databaseActivityData.size(), 15u);
+        expectSameResults(computeAccessResults(*entries), one);
+        for (const std::size_t segments : {2, 3, 7, 64, 5000}) {
+            SCOPED_TRACE(testing::Message() << segments << " segments");
+            expectSameResults(computeAccessResults(*entries, segments), one);
+        }
+    }
 }
 
 // ---- table filters -----------------------------------------------------------------------------
