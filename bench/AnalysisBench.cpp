@@ -100,16 +100,19 @@ template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn)
     if (!wanted(name)) return;
     double best = 1e30;
     double bestCpu = 1e30;
+    double first = 0;
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
         timer.start();
         const double cpu = threadCpuMs();
         fn();
         bestCpu = std::min(bestCpu, threadCpuMs() - cpu);
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        best = std::min(best, ms);
+        if (run == 0) first = ms;
     }
-    std::printf("%-8s %9zu entries  best of 3: %8.1f ms (processor %8.1f ms)\n", name, entries, best,
-                bestCpu);
+    std::printf("%-8s %9zu entries  best of 3: %8.1f ms (processor %8.1f ms)  first %8.1f ms\n", name, entries,
+                best, bestCpu, first);
     if (name[0] != ' ' && best > gSlowestMs) {
         gSlowestMs = best;
         gSlowestName = name;

@@ -16,6 +16,7 @@
 #include "ai/AIAssistantState.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
+#include "components/AnalyzingOverlay.h"
 #include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "screenwalk/ScreenWalk.h"
@@ -57,6 +58,13 @@ Sample sample() {
     return {static_cast<double>(bench::processStatusKb("VmRSS:")) / 1024.0, heapMb()};
 }
 
+// Whether a screen of the window is still computing its figures.
+bool analysing(const QWidget* window) {
+    const QList<AnalyzingOverlay*> overlays = window->findChildren<AnalyzingOverlay*>();
+    return std::any_of(overlays.begin(), overlays.end(),
+                       [](const AnalyzingOverlay* o) { return o->isVisible(); });
+}
+
 } // namespace
 
 constexpr const char* kUsage =
@@ -72,8 +80,8 @@ constexpr const char* kUsage =
     "screen (\"record\": \"page\").\n"
     "--size WxH sets the window size (default 1200x800); --pane opens the AI Analysis pane on\n"
     "every screen (both for --shots and --inspect).\n"
-    "--all shows every entry (the \"All\" date preset) in place of the last seven days, so\n"
-    "that each visit's time is that of the screen's figures over the whole logs.\n"
+    "--all shows every entry (the \"All\" date preset) in place of the last seven days, and\n"
+    "adds to each visit the time until its figures were shown (no \"Analyzing\" overlay left).\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
     "entries were loaded at all, the run ends there with status 1.\n";
 
@@ -205,12 +213,20 @@ int main(int argc, char** argv) {
             timer.restart();
             state.setActiveView(view);
             if (pane) state.aiAssistant().setShowChatPanel(true);
+            // The figures are on screen once no analysing overlay covers them;
+            // the table's own work (search text, sort) may go on after that.
+            QCoreApplication::processEvents();
+            while (analysing(window))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const double figuresSeconds = static_cast<double>(timer.elapsed()) / 1000.0;
             inspect::settle();
             const Sample s = sample();
             peakRss = std::max(peakRss, s.rssMb);
             const QString name = QStringLiteral("round %1: %2").arg(round).arg(screenTitle(view));
-            std::printf("%-34s RSS %7.1f MB  heap %7.1f MB  (%5.1f s)\n", qPrintable(name), s.rssMb, s.heapMb,
+            std::printf("%-34s RSS %7.1f MB  heap %7.1f MB  (%5.1f s)", qPrintable(name), s.rssMb, s.heapMb,
                         static_cast<double>(timer.elapsed()) / 1000.0);
+            if (everything) std::printf("  figures after %.2f s", figuresSeconds);
+            std::printf("\n");
             std::fflush(stdout);
             if (round == 1 && !shots.isEmpty()) {
                 QString file = screenTitle(view).toLower();

@@ -19,13 +19,15 @@ struct Batch {
     std::mutex mutex;
     std::condition_variable allDone;
 
-    // Claims tasks until none is left. A helper that starts after the last
-    // claim touches nothing but the counter, so the caller may be gone by then.
-    void work() {
+    // Claims tasks until none is left; `between` runs after each of them. A
+    // helper that starts after the last claim touches nothing but the counter,
+    // so the caller may be gone by then.
+    template <typename Between> void work(Between&& between) {
         std::size_t done = 0;
         for (std::size_t i; (i = next.fetch_add(1)) < count;) {
             (*task)(i);
             ++done;
+            between();
         }
         if (done == 0) return;
         std::lock_guard lock(mutex);
@@ -49,12 +51,20 @@ void runInParallel(std::size_t count, const std::function<void(std::size_t)>& ta
     auto batch = std::make_shared<Batch>();
     batch->count = count;
     batch->task = &task;
-    const std::size_t helpers = std::min(count, parallelWorkers()) - 1;
+    const std::size_t wanted = std::min(count, parallelWorkers()) - 1;
     QThreadPool* pool = QThreadPool::globalInstance();
-    for (std::size_t h = 0; h < helpers; ++h) {
-        if (!pool->tryStart([batch] { batch->work(); })) break; // busy: the caller does the rest
-    }
-    batch->work();
+    std::size_t helpers = 0;
+    // Threads the pool has idle now, and again after each of the caller's own
+    // tasks: a pool busy with other work when this started (a table's sort,
+    // another screen) lends the threads it frees meanwhile.
+    const auto askForHelpers = [&] {
+        while (helpers < wanted && batch->next.load(std::memory_order_relaxed) < count) {
+            if (!pool->tryStart([batch] { batch->work([] {}); })) return; // busy: the caller goes on
+            ++helpers;
+        }
+    };
+    askForHelpers();
+    batch->work(askForHelpers);
     std::unique_lock lock(batch->mutex);
     batch->allDone.wait(lock, [&] { return batch->finished == count; });
 }

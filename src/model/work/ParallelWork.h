@@ -1,7 +1,8 @@
 #pragma once
 
 // Shares a batch of independent tasks between the calling thread and whatever
-// threads of the global pool are idle. The caller always takes part and never
+// threads of the global pool are idle, when it starts or as they come free
+// before its last task is claimed. The caller always takes part and never
 // waits for a busy pool, so this may be called from a pool thread and from
 // several places at once without deadlock or oversubscription.
 
