@@ -20,6 +20,7 @@ struct ClientStatsText {
 };
 
 struct ClientTotals {
+    Text name; // the first entry's own text (a long one is not kept apart again)
     std::int64_t calls = 0;
     std::int64_t elapsed = 0;
     std::int64_t wait = 0;
@@ -35,8 +36,8 @@ struct IntervalCalls {
     std::int64_t calls = 0;
 };
 
-QString cut(const QString& text, std::optional<qsizetype> length) {
-    return length ? leadingGraphemes(text, *length) : text;
+QString cut(Text text, std::optional<qsizetype> length) {
+    return length ? leadingGraphemes(text.toQString(), *length) : text.toQString();
 }
 
 // The summary's sums over a piece of the entries.
@@ -88,10 +89,12 @@ ClientStatsResults compute(const auto& entries, GroupSplit split) {
         s.maxElapsed = summary.maxElapsed;
     };
     const auto clientsPass = [&] {
-        // Texts view the entries, which outlive this computation.
+        // Texts view the entries, which outlive this computation; so do the
+        // rows' names (they are shown as text only where drawn).
         const TextGroups<ClientTotals> clients = groupByText<ClientTotals>(
             entries, all, [](const ClientStatsEntry& e) { return e.clientName.view(); },
-            [](ClientTotals& c, const ClientStatsEntry& e, bool) {
+            [](ClientTotals& c, const ClientStatsEntry& e, bool first) {
+                if (first) c.name = e.clientName;
                 const std::int64_t elapsed = e.elapsedTime;
                 c.calls = saturatingAdd(c.calls, e.remoteCalls);
                 c.elapsed = saturatingAdd(c.elapsed, elapsed);
@@ -137,17 +140,8 @@ ClientStatsResults compute(const auto& entries, GroupSplit split) {
             for (std::size_t i = segmentStart(order.size(), pieces, k); i < end; ++i) {
                 const ClientRowOrder& o = order[i];
                 const ClientTotals& t = clients.parts[o.part].values[o.number];
-                const std::string_view name = nameOf(o);
-                results.clientSummary[i] = {
-                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                    t.calls,
-                    t.elapsed,
-                    t.wait,
-                    t.io,
-                    t.bytesIn,
-                    t.bytesOut,
-                    t.count,
-                    t.maxElapsed};
+                results.clientSummary[i] = {t.name,    t.calls,    t.elapsed, t.wait,      t.io,
+                                            t.bytesIn, t.bytesOut, t.count,   t.maxElapsed};
             }
         });
         results.anomalousClients = anomalousClientNames(results.clientSummary);
@@ -204,7 +198,9 @@ ClientStatsResults compute(const auto& entries, GroupSplit split) {
 } // namespace
 
 ClientStatsResults computeClientStatsResults(const EntryView<ClientStatsEntry>& entries) {
-    return compute(entries, groupSplit(entries.size()));
+    ClientStatsResults results = compute(entries, groupSplit(entries.size()));
+    results.source = entries.selection();
+    return results;
 }
 
 ClientStatsResults computeClientStatsResults(std::span<const ClientStatsEntry> entries) {
@@ -215,8 +211,8 @@ ClientStatsResults computeClientStatsResults(std::span<const ClientStatsEntry> e
     return compute(entries, split);
 }
 
-std::vector<QString> anomalousClientNames(const std::vector<ClientSummaryRow>& rows) {
-    std::vector<QString> names;
+std::vector<Text> anomalousClientNames(const std::vector<ClientSummaryRow>& rows) {
+    std::vector<Text> names;
     if (rows.size() <= 2) return names;
     std::vector<double> values;
     values.reserve(rows.size());

@@ -1,5 +1,6 @@
 #include "views/stats/ClientStatsPrint.h"
 
+#include "analysis/EntrySegments.h"
 #include "components/charts/BarChart.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/StackedBarChart.h"
@@ -7,12 +8,16 @@
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/Timestamps.h"
+#include "model/work/ParallelWork.h"
 #include "views/stats/StatsPrintParts.h"
 #include "views/stats/StatsScreenParts.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
 
 namespace quorvane {
 
@@ -79,20 +84,121 @@ QString clientStatsPrintSubtitle(const ClientStatsPrintState& state) {
     return parts.join(printBullet());
 }
 
+namespace {
+
+// A bound on how wide a name is drawn, from the widths of its characters on
+// their own: a log may name millions of clients, and laying out every name
+// takes seconds, while a table of character widths takes a glance. Only
+// names of Latin letters, digits, spaces and punctuation get one (their
+// glyphs stand side by side); the slack covers kerning and rounding, which
+// narrow a line far more often than they widen it, and never by much. The
+// table is filled at once, so any thread may ask.
+class NameWidthBound {
+public:
+    explicit NameWidthBound(const QFontMetricsF& metrics) {
+        for (char32_t c = 0; c < kCovered; ++c)
+            widths_[c] = covered(c) ? metrics.horizontalAdvance(QChar(c)) : -1;
+    }
+
+    // None when the name holds a character this bound does not cover.
+    std::optional<double> operator()(std::string_view utf8) const {
+        double sum = 0;
+        std::size_t i = 0;
+        while (i < utf8.size()) {
+            const auto lead = static_cast<unsigned char>(utf8[i]);
+            char32_t c;
+            if (lead < 0x80) {
+                c = lead;
+                i += 1;
+            } else if ((lead & 0xE0) == 0xC0 && i + 1 < utf8.size() &&
+                       (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+                c = (char32_t{lead & 0x1Fu} << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+                i += 2;
+            } else {
+                return std::nullopt; // outside the covered letters (or not UTF-8)
+            }
+            if (c >= kCovered || widths_[c] < 0) return std::nullopt;
+            sum += widths_[c];
+        }
+        return sum * 1.02 + 2;
+    }
+
+private:
+    static constexpr char32_t kCovered = 0x250; // Latin-1 and the Latin Extended blocks
+    static bool covered(char32_t c) { return c >= 0x20 && !(c >= 0x7F && c < 0xA0); }
+    std::array<double, kCovered> widths_;
+};
+
+} // namespace
+
 double clientNameColumnWidth(const std::vector<ClientSummaryRow>& rows, const QFont& font) {
     constexpr double kDeclared = 220;
     constexpr double kWidest = 440;
     constexpr std::size_t kMeasured = 8; // the longest names decide
     const QFontMetricsF metrics(font);
-    std::vector<std::pair<double, const QString*>> longest;
-    for (const ClientSummaryRow& r : rows) {
-        longest.emplace_back(metrics.horizontalAdvance(r.client), &r.client);
-        if (longest.size() > 4 * kMeasured) {
-            std::nth_element(longest.begin(), longest.begin() + kMeasured, longest.end(),
-                             [](const auto& a, const auto& b) { return a.first > b.first; });
-            longest.resize(kMeasured);
+    // Only a name drawn wider than the declared width can widen the column,
+    // and only the widest few do. Names are laid out in order of their
+    // bound, widest first, until no name left could be among those few;
+    // names without a bound are all laid out.
+    const NameWidthBound boundOf(metrics);
+    struct Candidate {
+        double bound;
+        std::size_t row;
+    };
+    std::vector<Candidate> candidates;
+    std::vector<std::size_t> unbounded;
+    {
+        const std::size_t pieces = segmentCount(rows.size());
+        std::vector<std::vector<Candidate>> pieceCandidates(pieces);
+        std::vector<std::vector<std::size_t>> pieceUnbounded(pieces);
+        runInParallel(pieces, [&](std::size_t k) {
+            const std::size_t end = segmentStart(rows.size(), pieces, k + 1);
+            for (std::size_t row = segmentStart(rows.size(), pieces, k); row < end; ++row) {
+                const std::optional<double> bound = boundOf(rows[row].client.view());
+                if (!bound)
+                    pieceUnbounded[k].push_back(row);
+                else if (*bound > kDeclared)
+                    pieceCandidates[k].push_back({*bound, row});
+            }
+        });
+        for (std::size_t k = 0; k < pieces; ++k) {
+            candidates.insert(candidates.end(), pieceCandidates[k].begin(), pieceCandidates[k].end());
+            unbounded.insert(unbounded.end(), pieceUnbounded[k].begin(), pieceUnbounded[k].end());
         }
     }
+    std::vector<std::pair<double, QString>> longest; // the widest measured so far
+    const auto keepWidest = [&] {
+        std::nth_element(longest.begin(), longest.begin() + kMeasured - 1, longest.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        longest.resize(kMeasured);
+    };
+    const auto measure = [&](std::size_t row) {
+        QString name = rows[row].client.toQString();
+        const double advance = metrics.horizontalAdvance(name);
+        if (advance <= kDeclared) return;
+        longest.emplace_back(advance, std::move(name));
+        if (longest.size() > 4 * kMeasured) keepWidest();
+    };
+    for (std::size_t row : unbounded)
+        measure(row);
+    const auto wider = [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; };
+    for (std::size_t done = 0, batch = 64; done < candidates.size(); batch *= 4) {
+        const std::size_t end = std::min(candidates.size(), done + batch);
+        std::nth_element(candidates.begin() + static_cast<std::ptrdiff_t>(done),
+                         candidates.begin() + static_cast<std::ptrdiff_t>(end - 1), candidates.end(), wider);
+        std::sort(candidates.begin() + static_cast<std::ptrdiff_t>(done),
+                  candidates.begin() + static_cast<std::ptrdiff_t>(end), wider);
+        // Within a batch, stop at the first name that can no longer be among the widest.
+        for (; done < end; ++done) {
+            if (longest.size() >= kMeasured) {
+                keepWidest();
+                if (candidates[done].bound < longest.back().first) break;
+            }
+            measure(candidates[done].row);
+        }
+        if (done < end) break;
+    }
+    if (longest.size() > kMeasured) keepWidest();
     const auto whole = [&](const QString& name, double width) {
         QString shown = wrappedCellLines(name, font, static_cast<int>(width)).join(QString());
         QString text = name;
@@ -102,7 +208,7 @@ double clientNameColumnWidth(const std::vector<ClientSummaryRow>& rows, const QF
     };
     double width = kDeclared;
     for (const auto& [advance, name] : longest)
-        while (width < kWidest && advance > width && !whole(*name, width))
+        while (width < kWidest && advance > width && !whole(name, width))
             width = std::min(kWidest, width + 10);
     return width;
 }
@@ -110,12 +216,15 @@ double clientNameColumnWidth(const std::vector<ClientSummaryRow>& rows, const QF
 std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryTableColumns(double clientWidth) {
     using R = ClientSummaryRow;
     std::vector<RowColumn> c;
-    RowColumn client{
-        ClientStatsPrintText::tr("Client"), [](const R& r) { return r.client; }, false, {}, clientWidth};
+    RowColumn client{ClientStatsPrintText::tr("Client"),
+                     [](const R& r) { return r.client.toQString(); },
+                     false,
+                     {},
+                     clientWidth};
     // Drawn, so the column keeps its width on a narrow page (the table
     // scrolls sideways instead) and a long name reads whole in two lines.
     client.renderView = [](QPainter& painter, const QRect& cell, const R& r) {
-        paintWrappedTextCell(painter, cell, r.client);
+        paintWrappedTextCell(painter, cell, r.client.toQString());
     };
     c.push_back(std::move(client));
     c.push_back(
@@ -211,7 +320,11 @@ std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state,
 
     PrintPage summary(PrintPageHeader{ClientStatsPrintText::tr("Client Stats"), subtitle, printDate}, 12);
     addPrintLines(summary, clientStatsSummaryPrintLines(r.summary));
-    const QString notice = clientStatsAnomalyPrintNotice(r.anomalousClients);
+    std::vector<QString> anomalous;
+    anomalous.reserve(r.anomalousClients.size());
+    for (const Text name : r.anomalousClients)
+        anomalous.push_back(name.toQString());
+    const QString notice = clientStatsAnomalyPrintNotice(anomalous);
     if (!notice.isEmpty()) {
         const QString title =
             QStringLiteral("\u26a0 ") + ClientStatsPrintText::tr("Anomalous Clients Detected");
