@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace quorvane {
@@ -57,6 +58,28 @@ struct IntervalOrder {
     std::uint32_t firstPlace = 0;
     std::int64_t calls = 0;
 };
+
+// The intervals of a log whose timestamp texts never go back (byte order),
+// as a log written line after line has them: each text is then one run of
+// neighbouring lines, found without a table. None as soon as a text goes
+// back (entries of several files, say).
+std::optional<std::vector<IntervalOrder>> intervalsInWrittenOrder(const auto& entries) {
+    std::vector<IntervalOrder> runs;
+    reserveLarge(runs, entries.size());
+    std::string_view last;
+    std::uint32_t place = 0;
+    for (const ClientStatsEntry& e : entries) {
+        const std::string_view text = e.timestampRaw.view();
+        if (runs.empty() || text != last) {
+            if (!runs.empty() && text < last) return std::nullopt;
+            runs.push_back({e.timestamp, place, 0});
+            last = text;
+        }
+        runs.back().calls = saturatingAdd(runs.back().calls, e.remoteCalls);
+        ++place;
+    }
+    return runs;
+}
 
 ClientStatsResults compute(const auto& entries, GroupSplit split) {
     ClientStatsResults results;
@@ -149,27 +172,32 @@ ClientStatsResults compute(const auto& entries, GroupSplit split) {
     const auto intervalsPass = [&] {
         // Remote calls per interval text at the date of its first line, in date
         // order; intervals of one date in order of first appearance.
-        const TextGroups<IntervalCalls> intervals = groupByText<IntervalCalls>(
-            entries, all, [](const ClientStatsEntry& e) { return e.timestampRaw.view(); },
-            [](IntervalCalls& interval, const ClientStatsEntry& e, bool first) {
-                if (first) interval.date = e.timestamp;
-                interval.calls = saturatingAdd(interval.calls, e.remoteCalls);
-            },
-            split);
-        const std::vector<IntervalOrder> points = sortParts<IntervalOrder>(
-            intervals.parts.size(),
-            [&](std::size_t p) {
-                const TextGroupPart<IntervalCalls>& part = intervals.parts[p];
-                std::vector<IntervalOrder> items;
-                items.reserve(part.values.size());
-                for (std::size_t i = 0; i < part.values.size(); ++i)
-                    items.push_back({part.values[i].date, part.firstPlaces[i], part.values[i].calls});
-                return items;
-            },
-            [](const IntervalOrder& a, const IntervalOrder& b) {
-                if (a.date != b.date) return a.date < b.date;
-                return a.firstPlace < b.firstPlace;
-            });
+        const auto byDate = [](const IntervalOrder& a, const IntervalOrder& b) {
+            if (a.date != b.date) return a.date < b.date;
+            return a.firstPlace < b.firstPlace;
+        };
+        std::optional<std::vector<IntervalOrder>> inOrder = intervalsInWrittenOrder(entries);
+        if (inOrder && !std::is_sorted(inOrder->begin(), inOrder->end(), byDate)) inOrder.reset();
+        const std::vector<IntervalOrder> points = inOrder ? std::move(*inOrder) : [&] {
+            const TextGroups<IntervalCalls> intervals = groupByText<IntervalCalls>(
+                entries, all, [](const ClientStatsEntry& e) { return e.timestampRaw.view(); },
+                [](IntervalCalls& interval, const ClientStatsEntry& e, bool first) {
+                    if (first) interval.date = e.timestamp;
+                    interval.calls = saturatingAdd(interval.calls, e.remoteCalls);
+                },
+                split);
+            return sortParts<IntervalOrder>(
+                intervals.parts.size(),
+                [&](std::size_t p) {
+                    const TextGroupPart<IntervalCalls>& part = intervals.parts[p];
+                    std::vector<IntervalOrder> items;
+                    items.reserve(part.values.size());
+                    for (std::size_t i = 0; i < part.values.size(); ++i)
+                        items.push_back({part.values[i].date, part.firstPlaces[i], part.values[i].calls});
+                    return items;
+                },
+                byDate);
+        }();
         // One series: thinned as downsampleSeries does, points made only for those kept.
         std::vector<std::uint32_t> members(points.size());
         for (std::uint32_t i = 0; i < members.size(); ++i)

@@ -141,6 +141,35 @@ TEST(ClientStatsResults, RemoteCallsAddUpPerIntervalTextAtItsFirstDate) {
     EXPECT_EQ(r.remoteCallsTimeSeries[1], (TimeSeriesDataPoint{2000, remoteCallsSeriesName(), 12}));
 }
 
+// A log written in order (timestamp texts never going back) is read as
+// runs of neighbouring lines; it gives the same series as the grouping of
+// any other log: one line with an earlier text at the end (which the runs
+// cannot take) adds its own point and changes no other.
+TEST(ClientStatsResults, ALogWrittenInOrderGivesTheSameSeriesAsAnyOther) {
+    static std::vector<std::string> stamps;
+    stamps.clear();
+    for (int i = 0; i < 600; ++i)
+        stamps.push_back("2024-03-05 10:" + std::to_string(1000 + i));
+    std::vector<Line> lines;
+    for (std::size_t i = 0; i < 6'000; ++i) {
+        const std::size_t t = i / 10;
+        // Runs saturate and then fall back; a later run of one date follows in place.
+        const std::int64_t calls = i % 10 == 0 ? kMax : (i % 10 == 1 ? 1 : -static_cast<std::int64_t>(i % 3));
+        lines.push_back({"a", 0, calls, stamps[t].c_str(), static_cast<EpochMs>(1000 * (t / 2))});
+    }
+    const ClientStatsResults inOrder = compute(lines);
+    ASSERT_EQ(inOrder.remoteCallsTimeSeries.size(), 600u);
+    EXPECT_EQ(inOrder.remoteCallsTimeSeries[0].value,
+              static_cast<double>(kMax - 0 - 2 - 0 - 1 - 2 - 0 - 1 - 2));
+    EXPECT_EQ(inOrder.remoteCallsTimeSeries[1].date, 0);
+    EXPECT_EQ(inOrder.remoteCallsTimeSeries[2].date, 1000);
+
+    lines.push_back({"a", 0, 0, "", 9'999'999});
+    std::vector<TimeSeriesDataPoint> expected = inOrder.remoteCallsTimeSeries;
+    expected.push_back({9'999'999, remoteCallsSeriesName(), 0});
+    EXPECT_EQ(compute(lines).remoteCallsTimeSeries, expected);
+}
+
 TEST(ClientStatsResults, SumsStopAtTheLimitInsteadOfWrapping) {
     const ClientStatsResults r = compute({
         {"a", kMax - 1, kMax, "t", 0, kMax, 0, kMax, kMax},
