@@ -282,7 +282,7 @@ int main(int argc, char** argv) {
             const auto detection = detectSpikes(stats);
             spikes = detection ? detection->hotSpots.size() : 0;
         });
-        std::vector<ClientAggregate> totals;
+        ClientAggregates totals;
         time("who", clients.size(), [&] { totals = aggregateClients(clients, everything); });
         std::size_t selected = 0;
         time("what", calls.size(), [&] {
@@ -291,7 +291,8 @@ int main(int argc, char** argv) {
             (void)analyzeCalls(s.calls);
         });
         const std::optional<QString> busiest =
-            totals.empty() ? std::nullopt : std::optional<QString>(totals.front().clientName);
+            totals.clients.empty() ? std::nullopt
+                                   : std::optional<QString>(totals.clients.front().clientName.toQString());
         std::size_t theirs = 0;
         time("what 1", calls.size(), [&] {
             const CallSelection s = selectCalls(calls, everything, busiest, true);
@@ -299,7 +300,7 @@ int main(int argc, char** argv) {
             (void)analyzeCalls(s.calls);
         });
         std::printf("trouble  %zu spikes, %zu clients, %zu calls, %zu of the busiest client\n", spikes,
-                    totals.size(), selected, theirs);
+                    totals.clients.size(), selected, theirs);
         const LogEntrySnapshot snapshot = LogEntrySnapshot::fromSelections(all);
         std::size_t entries = 0;
         for (const LogEntryListPtr& list : lists)

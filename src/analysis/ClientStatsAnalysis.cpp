@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace quorvane {
@@ -20,6 +21,7 @@ struct ClientStatsText {
 };
 
 struct ClientTotals {
+    Text name; // the first entry's own text (a long one is not kept apart again)
     std::int64_t calls = 0;
     std::int64_t elapsed = 0;
     std::int64_t wait = 0;
@@ -35,8 +37,8 @@ struct IntervalCalls {
     std::int64_t calls = 0;
 };
 
-QString cut(const QString& text, std::optional<qsizetype> length) {
-    return length ? leadingGraphemes(text, *length) : text;
+QString cut(Text text, std::optional<qsizetype> length) {
+    return length ? leadingGraphemes(text.toQString(), *length) : text.toQString();
 }
 
 // The summary's sums over a piece of the entries.
@@ -56,6 +58,28 @@ struct IntervalOrder {
     std::uint32_t firstPlace = 0;
     std::int64_t calls = 0;
 };
+
+// The intervals of a log whose timestamp texts never go back (byte order),
+// as a log written line after line has them: each text is then one run of
+// neighbouring lines, found without a table. None as soon as a text goes
+// back (entries of several files, say).
+std::optional<std::vector<IntervalOrder>> intervalsInWrittenOrder(const auto& entries) {
+    std::vector<IntervalOrder> runs;
+    reserveLarge(runs, entries.size());
+    std::string_view last;
+    std::uint32_t place = 0;
+    for (const ClientStatsEntry& e : entries) {
+        const std::string_view text = e.timestampRaw.view();
+        if (runs.empty() || text != last) {
+            if (!runs.empty() && text < last) return std::nullopt;
+            runs.push_back({e.timestamp, place, 0});
+            last = text;
+        }
+        runs.back().calls = saturatingAdd(runs.back().calls, e.remoteCalls);
+        ++place;
+    }
+    return runs;
+}
 
 ClientStatsResults compute(const auto& entries, GroupSplit split) {
     ClientStatsResults results;
@@ -88,10 +112,12 @@ ClientStatsResults compute(const auto& entries, GroupSplit split) {
         s.maxElapsed = summary.maxElapsed;
     };
     const auto clientsPass = [&] {
-        // Texts view the entries, which outlive this computation.
+        // Texts view the entries, which outlive this computation; so do the
+        // rows' names (they are shown as text only where drawn).
         const TextGroups<ClientTotals> clients = groupByText<ClientTotals>(
             entries, all, [](const ClientStatsEntry& e) { return e.clientName.view(); },
-            [](ClientTotals& c, const ClientStatsEntry& e, bool) {
+            [](ClientTotals& c, const ClientStatsEntry& e, bool first) {
+                if (first) c.name = e.clientName;
                 const std::int64_t elapsed = e.elapsedTime;
                 c.calls = saturatingAdd(c.calls, e.remoteCalls);
                 c.elapsed = saturatingAdd(c.elapsed, elapsed);
@@ -137,17 +163,8 @@ ClientStatsResults compute(const auto& entries, GroupSplit split) {
             for (std::size_t i = segmentStart(order.size(), pieces, k); i < end; ++i) {
                 const ClientRowOrder& o = order[i];
                 const ClientTotals& t = clients.parts[o.part].values[o.number];
-                const std::string_view name = nameOf(o);
-                results.clientSummary[i] = {
-                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                    t.calls,
-                    t.elapsed,
-                    t.wait,
-                    t.io,
-                    t.bytesIn,
-                    t.bytesOut,
-                    t.count,
-                    t.maxElapsed};
+                results.clientSummary[i] = {t.name,    t.calls,    t.elapsed, t.wait,      t.io,
+                                            t.bytesIn, t.bytesOut, t.count,   t.maxElapsed};
             }
         });
         results.anomalousClients = anomalousClientNames(results.clientSummary);
@@ -155,27 +172,32 @@ ClientStatsResults compute(const auto& entries, GroupSplit split) {
     const auto intervalsPass = [&] {
         // Remote calls per interval text at the date of its first line, in date
         // order; intervals of one date in order of first appearance.
-        const TextGroups<IntervalCalls> intervals = groupByText<IntervalCalls>(
-            entries, all, [](const ClientStatsEntry& e) { return e.timestampRaw.view(); },
-            [](IntervalCalls& interval, const ClientStatsEntry& e, bool first) {
-                if (first) interval.date = e.timestamp;
-                interval.calls = saturatingAdd(interval.calls, e.remoteCalls);
-            },
-            split);
-        const std::vector<IntervalOrder> points = sortParts<IntervalOrder>(
-            intervals.parts.size(),
-            [&](std::size_t p) {
-                const TextGroupPart<IntervalCalls>& part = intervals.parts[p];
-                std::vector<IntervalOrder> items;
-                items.reserve(part.values.size());
-                for (std::size_t i = 0; i < part.values.size(); ++i)
-                    items.push_back({part.values[i].date, part.firstPlaces[i], part.values[i].calls});
-                return items;
-            },
-            [](const IntervalOrder& a, const IntervalOrder& b) {
-                if (a.date != b.date) return a.date < b.date;
-                return a.firstPlace < b.firstPlace;
-            });
+        const auto byDate = [](const IntervalOrder& a, const IntervalOrder& b) {
+            if (a.date != b.date) return a.date < b.date;
+            return a.firstPlace < b.firstPlace;
+        };
+        std::optional<std::vector<IntervalOrder>> inOrder = intervalsInWrittenOrder(entries);
+        if (inOrder && !std::is_sorted(inOrder->begin(), inOrder->end(), byDate)) inOrder.reset();
+        const std::vector<IntervalOrder> points = inOrder ? std::move(*inOrder) : [&] {
+            const TextGroups<IntervalCalls> intervals = groupByText<IntervalCalls>(
+                entries, all, [](const ClientStatsEntry& e) { return e.timestampRaw.view(); },
+                [](IntervalCalls& interval, const ClientStatsEntry& e, bool first) {
+                    if (first) interval.date = e.timestamp;
+                    interval.calls = saturatingAdd(interval.calls, e.remoteCalls);
+                },
+                split);
+            return sortParts<IntervalOrder>(
+                intervals.parts.size(),
+                [&](std::size_t p) {
+                    const TextGroupPart<IntervalCalls>& part = intervals.parts[p];
+                    std::vector<IntervalOrder> items;
+                    items.reserve(part.values.size());
+                    for (std::size_t i = 0; i < part.values.size(); ++i)
+                        items.push_back({part.values[i].date, part.firstPlaces[i], part.values[i].calls});
+                    return items;
+                },
+                byDate);
+        }();
         // One series: thinned as downsampleSeries does, points made only for those kept.
         std::vector<std::uint32_t> members(points.size());
         for (std::uint32_t i = 0; i < members.size(); ++i)
@@ -204,7 +226,9 @@ ClientStatsResults compute(const auto& entries, GroupSplit split) {
 } // namespace
 
 ClientStatsResults computeClientStatsResults(const EntryView<ClientStatsEntry>& entries) {
-    return compute(entries, groupSplit(entries.size()));
+    ClientStatsResults results = compute(entries, groupSplit(entries.size()));
+    results.source = entries.selection();
+    return results;
 }
 
 ClientStatsResults computeClientStatsResults(std::span<const ClientStatsEntry> entries) {
@@ -215,8 +239,8 @@ ClientStatsResults computeClientStatsResults(std::span<const ClientStatsEntry> e
     return compute(entries, split);
 }
 
-std::vector<QString> anomalousClientNames(const std::vector<ClientSummaryRow>& rows) {
-    std::vector<QString> names;
+std::vector<Text> anomalousClientNames(const std::vector<ClientSummaryRow>& rows) {
+    std::vector<Text> names;
     if (rows.size() <= 2) return names;
     std::vector<double> values;
     values.reserve(rows.size());

@@ -29,9 +29,10 @@ struct ClientStatsSummary {
     friend bool operator==(const ClientStatsSummary&, const ClientStatsSummary&) = default;
 };
 
-// One client's totals over the window; `client` is its identity.
+// One client's totals over the window; `client` is its identity. The name
+// views the bytes of the entries it was read from (see ClientStatsResults::source).
 struct ClientSummaryRow {
-    QString client;
+    Text client;
     std::int64_t calls = 0;
     std::int64_t elapsed = 0; // µs
     std::int64_t wait = 0;    // µs
@@ -47,20 +48,24 @@ struct ClientStatsResults {
     ClientStatsSummary summary;
     std::vector<ClientSummaryRow> clientSummary; // elapsed descending
     // The outlier clients, in the order of `clientSummary`.
-    std::vector<QString> anomalousClients;
+    std::vector<Text> anomalousClients;
     std::vector<TimeSeriesDataPoint> remoteCallsTimeSeries; // downsampled
+    // Keeps the entries whose bytes the client names view alive (empty for
+    // caller-owned input): the results may outlive the window's entries.
+    FilteredEntries source;
 };
 
 inline constexpr int kRemoteCallsPointBudget = 1000;
 
 ClientStatsResults computeClientStatsResults(const EntryView<ClientStatsEntry>& entries);
+// The same over entries the caller keeps alive while it reads the result.
 ClientStatsResults computeClientStatsResults(std::span<const ClientStatsEntry> entries);
 // The same with the work cut as `split` asks: any cut gives the same figures.
 ClientStatsResults computeClientStatsResults(std::span<const ClientStatsEntry> entries, GroupSplit split);
 
 // The clients whose elapsed total is strictly above mean + 2 × population
 // standard deviation of all totals; none for two rows or fewer. Row order.
-std::vector<QString> anomalousClientNames(const std::vector<ClientSummaryRow>& rows);
+std::vector<Text> anomalousClientNames(const std::vector<ClientSummaryRow>& rows);
 
 // elapsed − wait − io, saturating, and 0 when that is negative: the time a
 // client spent neither waiting nor reading.

@@ -14,6 +14,7 @@
 
 #include "analysis/EntrySegments.h"
 #include "analysis/TextHash.h"
+#include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
 #include <algorithm>
@@ -116,10 +117,11 @@ TextGroups<Value> groupByText(const Entries& entries, Take take, Key key, Add ad
             count += buckets[k * partitions + p].size();
         if (count == 0) return;
         TextGroupPart<Value>& part = groups.parts[p];
-        // Room for a group per entry: only the pages the groups fill are used.
-        part.texts.reserve(count);
-        part.values.reserve(count);
-        part.firstPlaces.reserve(count);
+        // Room for a group per entry: only the pages the groups fill are used
+        // (in huge pages where there are many: fresh memory is slow to come by).
+        reserveLarge(part.texts, count);
+        reserveLarge(part.values, count);
+        reserveLarge(part.firstPlaces, count);
         // At most one group per entry: a table of at least twice that never grows.
         std::size_t capacity = 16;
         while (capacity < 2 * count)
@@ -130,7 +132,9 @@ TextGroups<Value> groupByText(const Entries& entries, Take take, Key key, Add ad
             std::uint32_t number;
             std::uint32_t hash;
         };
-        std::vector<Slot> table(capacity, Slot{0, 0});
+        std::vector<Slot> table;
+        reserveLarge(table, capacity);
+        table.resize(capacity, Slot{0, 0});
         for (std::size_t k = 0; k < segments; ++k) {
             std::vector<Placed>& bucket = buckets[k * partitions + p];
             for (const Placed& placed : bucket) {
@@ -208,6 +212,7 @@ template <typename T, typename Less> std::vector<T> sortParts(std::vector<std::v
         }
     }
     starts[ranges] = next;
+    reserveLarge(out, total);
     out.resize(total);
     runInParallel(parts.size(), [&](std::size_t p) {
         std::size_t* place = &at[p * ranges];

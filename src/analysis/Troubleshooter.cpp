@@ -5,6 +5,7 @@
 #include "analysis/SeriesThinning.h"
 #include "analysis/TextGroups.h"
 #include "analysis/TextIndex.h"
+#include "analysis/TroubleshooterContext.h"
 #include "analysis/anomaly/TimeWindows.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
@@ -352,7 +353,7 @@ std::size_t clampedSpikePage(std::size_t page, std::size_t spikes) {
 
 // --- who ---------------------------------------------------------------------
 
-std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window) {
+ClientAggregates aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window) {
     return aggregateClients(entries, window, groupSplit(entries.size()));
 }
 
@@ -367,12 +368,14 @@ struct ClientAggregateOrder {
 
 } // namespace
 
-std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window,
-                                              GroupSplit split) {
+ClientAggregates aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window,
+                                  GroupSplit split) {
     TextGroups<ClientAggregate> groups = groupByText<ClientAggregate>(
         entries, [window](const ClientStatsEntry& e) { return window.contains(e.timestamp); },
         [](const ClientStatsEntry& e) { return e.clientName.view(); },
-        [](ClientAggregate& a, const ClientStatsEntry& e, bool) {
+        [](ClientAggregate& a, const ClientStatsEntry& e, bool first) {
+            // The entry's own text: a long one is not kept apart a second time.
+            if (first) a.clientName = e.clientName;
             a.totalElapsed = saturatingAdd(a.totalElapsed, e.elapsedTime);
             a.totalWait = saturatingAdd(a.totalWait, e.waitTime);
             a.totalIO = saturatingAdd(a.totalIO, e.ioTime);
@@ -384,7 +387,9 @@ std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>&
         split);
     // Largest total first; equal totals in order of first entry.
     std::vector<ClientAggregateOrder> order;
-    std::vector<ClientAggregate> out;
+    ClientAggregates result;
+    result.source = entries.selection();
+    std::vector<ClientAggregate>& out = result.clients;
     // The rows' room is made while they are put in order.
     runInParallel(2, [&](std::size_t task) {
         if (task == 1) {
@@ -414,12 +419,19 @@ std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>&
         for (std::size_t i = segmentStart(order.size(), pieces, k); i < end; ++i) {
             const ClientAggregateOrder& o = order[i];
             TextGroupPart<ClientAggregate>& part = groups.parts[o.part];
-            out[i] = std::move(part.values[o.number]);
-            const std::string_view name = part.texts[o.number];
-            out[i].clientName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            out[i] = part.values[o.number];
         }
     });
-    return out;
+    return result;
+}
+
+std::size_t TroubleshooterClientList::size() const {
+    return rows_ ? rows_->clients.size() : 0;
+}
+
+TroubleshooterClientAggregate TroubleshooterClientList::operator[](std::size_t i) const {
+    const ClientAggregate& a = rows_->clients[i];
+    return {a.clientName.toQString(), a.totalElapsed, a.totalWait, a.totalIO, a.totalCalls};
 }
 
 std::optional<double> clientAnomalyThreshold(const std::vector<ClientAggregate>& clients) {
@@ -455,7 +467,7 @@ std::vector<StackedBarSegment> topClientSegments(const std::vector<ClientAggrega
     const std::size_t n = std::min(clients.size(), kTopClientBars);
     for (std::size_t i = 0; i < n; ++i) {
         const ClientAggregate& a = clients[i];
-        const QString label = shortClientLabel(a.clientName);
+        const QString label = shortClientLabel(a.clientName.toQString());
         const std::int64_t processing = processingTime(a.totalElapsed, a.totalWait, a.totalIO);
         out.push_back({label, processingCategoryName(), static_cast<double>(processing)});
         out.push_back({label, waitCategoryName(), static_cast<double>(a.totalWait)});

@@ -116,7 +116,7 @@ std::size_t clampedSpikePage(std::size_t page, std::size_t spikes);
 // --- who ---------------------------------------------------------------------
 
 struct ClientAggregate {
-    QString clientName; // as logged
+    Text clientName; // as logged: a view of the entries' bytes (see ClientAggregates::source)
     std::int64_t totalElapsed = 0;
     std::int64_t totalWait = 0;
     std::int64_t totalIO = 0;
@@ -127,12 +127,19 @@ struct ClientAggregate {
     friend bool operator==(const ClientAggregate&, const ClientAggregate&) = default;
 };
 
+// The client rows of a window together with the entries their names view,
+// which stay alive as long as the rows (the log may be closed meanwhile).
+struct ClientAggregates {
+    std::vector<ClientAggregate> clients;
+    FilteredEntries source;
+};
+
 // The Client Stats entries of `window` (ends included) summed per exact client
 // name, largest total elapsed first (equal totals in order of first entry).
-std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window);
+ClientAggregates aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window);
 // The same with the work cut as `split` asks: any cut gives the same rows.
-std::vector<ClientAggregate> aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window,
-                                              GroupSplit split);
+ClientAggregates aggregateClients(const EntryView<ClientStatsEntry>& entries, DateRange window,
+                                  GroupSplit split);
 // Mean + 2 × population standard deviation of the totals; a client lies above
 // it strictly to be marked. None without clients.
 std::optional<double> clientAnomalyThreshold(const std::vector<ClientAggregate>& clients);

@@ -1,11 +1,12 @@
 #pragma once
 
 // The troubleshooter's findings, kept per window (AppState) for the assistant's context
-// text. Plain values.
+// text. Plain values, apart from the client list, which shares the rows it lists.
 
 #include "model/LogEntries.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,6 +30,27 @@ struct TroubleshooterClientAggregate {
     std::int64_t totalCalls = 0;
 };
 
+struct ClientAggregates;
+
+// Every client of the chosen window, in the troubleshooter's order. The list
+// shares the troubleshooter's own rows (a window may hold millions of clients),
+// so storing or copying the context costs nothing; each record is made when
+// read.
+class TroubleshooterClientList {
+public:
+    TroubleshooterClientList() = default;
+    explicit TroubleshooterClientList(std::shared_ptr<const ClientAggregates> rows)
+        : rows_(std::move(rows)) {}
+
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    TroubleshooterClientAggregate operator[](std::size_t i) const;
+    void clear() { rows_.reset(); }
+
+private:
+    std::shared_ptr<const ClientAggregates> rows_;
+};
+
 struct TroubleshooterRanked {
     QString name; // operation name or target
     std::int64_t elapsed = 0;
@@ -43,7 +65,7 @@ struct TroubleshooterAIContext {
     double overallAvgCacheHit = 0.0;
     double overallMinCacheHit = 100.0;
     std::optional<std::pair<EpochMs, EpochMs>> selectedTimeRange;
-    std::vector<TroubleshooterClientAggregate> clientAggregates;
+    TroubleshooterClientList clientAggregates;
     std::optional<QString> selectedClient;
     std::int64_t totalCalls = 0;
     std::int64_t totalElapsed = 0;

@@ -10,6 +10,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace quorvane {
@@ -87,9 +88,9 @@ TEST(ClientStatsResults, ClientRowsAddUpPerExactNameLargestElapsedFirst) {
     EXPECT_EQ(r.summary.totalNetwork, 41);
     ASSERT_EQ(r.clientSummary.size(), 3u);
     // Equal totals: by name, code point order.
-    EXPECT_EQ(r.clientSummary[0], (ClientSummaryRow{QStringLiteral("Alpha"), 5, 9, 4, 3, 15, 26, 2, 5}));
-    EXPECT_EQ(r.clientSummary[1], (ClientSummaryRow{QStringLiteral("alpha"), 2, 9, 0, 0, 0, 0, 1, 9}));
-    EXPECT_EQ(r.clientSummary[2], (ClientSummaryRow{QStringLiteral("Beta"), 3, -43, 0, 0, 0, 0, 2, 7}));
+    EXPECT_EQ(r.clientSummary[0], (ClientSummaryRow{Text("Alpha"), 5, 9, 4, 3, 15, 26, 2, 5}));
+    EXPECT_EQ(r.clientSummary[1], (ClientSummaryRow{Text("alpha"), 2, 9, 0, 0, 0, 0, 1, 9}));
+    EXPECT_EQ(r.clientSummary[2], (ClientSummaryRow{Text("Beta"), 3, -43, 0, 0, 0, 0, 2, 7}));
 }
 
 TEST(ClientStatsResults, RowsComeOutByElapsedDescending) {
@@ -109,10 +110,9 @@ struct OutlierCase {
 class ClientOutliers : public ::testing::TestWithParam<OutlierCase> {};
 
 TEST_P(ClientOutliers, AreStrictlyAboveMeanPlusTwoPopulationDeviations) {
-    std::vector<QString> expected;
-    for (const char* c : GetParam().outliers)
-        expected.push_back(QString::fromLatin1(c));
-    EXPECT_EQ(compute(clientsWithTotals(GetParam().totals)).anomalousClients, expected);
+    std::vector<std::string_view> expected(GetParam().outliers.begin(), GetParam().outliers.end());
+    const std::vector<Text> found = compute(clientsWithTotals(GetParam().totals)).anomalousClients;
+    EXPECT_EQ(std::vector<std::string_view>(found.begin(), found.end()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,6 +139,35 @@ TEST(ClientStatsResults, RemoteCallsAddUpPerIntervalTextAtItsFirstDate) {
     ASSERT_EQ(r.remoteCallsTimeSeries.size(), 2u);
     EXPECT_EQ(r.remoteCallsTimeSeries[0], (TimeSeriesDataPoint{1000, remoteCallsSeriesName(), 1}));
     EXPECT_EQ(r.remoteCallsTimeSeries[1], (TimeSeriesDataPoint{2000, remoteCallsSeriesName(), 12}));
+}
+
+// A log written in order (timestamp texts never going back) is read as
+// runs of neighbouring lines; it gives the same series as the grouping of
+// any other log: one line with an earlier text at the end (which the runs
+// cannot take) adds its own point and changes no other.
+TEST(ClientStatsResults, ALogWrittenInOrderGivesTheSameSeriesAsAnyOther) {
+    static std::vector<std::string> stamps;
+    stamps.clear();
+    for (int i = 0; i < 600; ++i)
+        stamps.push_back("2024-03-05 10:" + std::to_string(1000 + i));
+    std::vector<Line> lines;
+    for (std::size_t i = 0; i < 6'000; ++i) {
+        const std::size_t t = i / 10;
+        // Runs saturate and then fall back; a later run of one date follows in place.
+        const std::int64_t calls = i % 10 == 0 ? kMax : (i % 10 == 1 ? 1 : -static_cast<std::int64_t>(i % 3));
+        lines.push_back({"a", 0, calls, stamps[t].c_str(), static_cast<EpochMs>(1000 * (t / 2))});
+    }
+    const ClientStatsResults inOrder = compute(lines);
+    ASSERT_EQ(inOrder.remoteCallsTimeSeries.size(), 600u);
+    EXPECT_EQ(inOrder.remoteCallsTimeSeries[0].value,
+              static_cast<double>(kMax - 0 - 2 - 0 - 1 - 2 - 0 - 1 - 2));
+    EXPECT_EQ(inOrder.remoteCallsTimeSeries[1].date, 0);
+    EXPECT_EQ(inOrder.remoteCallsTimeSeries[2].date, 1000);
+
+    lines.push_back({"a", 0, 0, "", 9'999'999});
+    std::vector<TimeSeriesDataPoint> expected = inOrder.remoteCallsTimeSeries;
+    expected.push_back({9'999'999, remoteCallsSeriesName(), 0});
+    EXPECT_EQ(compute(lines).remoteCallsTimeSeries, expected);
 }
 
 TEST(ClientStatsResults, SumsStopAtTheLimitInsteadOfWrapping) {
@@ -184,12 +213,12 @@ TEST(ClientStatsResults, ALongLogAddsUpAsOnePassInOrder) {
     EXPECT_EQ(r.summary.maxElapsed, 6);
     ASSERT_EQ(r.clientSummary.size(), 4u);
     for (const ClientSummaryRow& row : r.clientSummary) {
-        if (row.client == QStringLiteral("late")) {
+        if (row.client == std::string_view("late")) {
             EXPECT_EQ(row.count, 1);
             continue;
         }
-        const auto c = static_cast<std::size_t>(row.client.back().digitValue());
-        EXPECT_EQ(row.elapsed, perClient[c]) << row.client.toStdString();
+        const auto c = static_cast<std::size_t>(row.client.view().back() - '0');
+        EXPECT_EQ(row.elapsed, perClient[c]) << row.client.view();
         EXPECT_EQ(row.count, static_cast<std::int64_t>(kLines / 3));
     }
     ASSERT_EQ(r.remoteCallsTimeSeries.size(), 3u);
@@ -249,6 +278,31 @@ TEST(ClientStatsResults, EveryCutOfTheWorkGivesTheSameFigures) {
     }
 }
 
+// The rows name their clients by the bytes of the log's text: the results
+// keep that text alive after the log is closed, and let it go with them.
+TEST(ClientStatsResults, KeepTheLogTextTheirNamesReadAlive) {
+    auto text = std::make_shared<const std::string>("Anna (PC) [10.0.0.1]Bert (Mac) [10.0.0.2]");
+    const std::weak_ptr<const std::string> watch = text;
+    std::vector<ClientStatsEntry> rows(3);
+    rows[0].clientName = Text(std::string_view(*text).substr(0, 20));
+    rows[1].clientName = Text(std::string_view(*text).substr(20));
+    rows[2].clientName = rows[0].clientName;
+    rows[0].elapsedTime = 7;
+    auto view = std::make_unique<EntryView<ClientStatsEntry>>(
+        FilteredEntries(std::make_shared<const LogEntryList>(EntryVector(std::move(rows)),
+                                                             std::vector<LogEntryList::Owner>{text}),
+                        nullptr));
+    text.reset();
+    auto results = std::make_unique<ClientStatsResults>(computeClientStatsResults(*view));
+    view.reset(); // the log is closed while the figures are shown
+    ASSERT_FALSE(watch.expired());
+    ASSERT_EQ(results->clientSummary.size(), 2u);
+    EXPECT_EQ(results->clientSummary[0].client.toQString(), QStringLiteral("Anna (PC) [10.0.0.1]"));
+    EXPECT_EQ(results->clientSummary[1].client.toQString(), QStringLiteral("Bert (Mac) [10.0.0.2]"));
+    results.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(ClientProcessingTime, IsTheRestOfElapsedNeverNegative) {
     const struct {
         std::int64_t elapsed, wait, io, processing;
@@ -267,7 +321,12 @@ TEST(ClientCharts, LabelsAreCutPerCharacterAndEveryClientKeepsItsBar) {
     const QString stem = QString::fromUtf8("Re\u0301ception desk workstation number twe");
     const QString a = stem + QStringLiteral("lve--A");
     const QString b = stem + QStringLiteral("lve--B");
-    std::vector<ClientSummaryRow> rows = {{a, 0, 9000, 1000, 2000}, {b, 0, 100, 80, 30}};
+    const QByteArray bytesA = a.toUtf8(), bytesB = b.toUtf8();
+    std::vector<ClientSummaryRow> rows = {
+        {Text(std::string_view(bytesA.constData(), static_cast<std::size_t>(bytesA.size()))), 0, 9000, 1000,
+         2000},
+        {Text(std::string_view(bytesB.constData(), static_cast<std::size_t>(bytesB.size()))), 0, 100, 80,
+         30}};
     const auto bars = clientElapsedBars(rows, 10, 30);
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(bars[0].label, leadingGraphemes(a, 30));

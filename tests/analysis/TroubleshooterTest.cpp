@@ -5,10 +5,12 @@
 #include "analysis/Troubleshooter.h"
 
 #include "analysis/ClientStatsAnalysis.h"
+#include "analysis/TroubleshooterContext.h"
 #include "analysis/anomaly/AnomalyTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <string>
 
 using namespace quorvane;
@@ -277,17 +279,18 @@ ClientStatsEntry clientEntry(double seconds, const char* name, std::int64_t elap
     return e;
 }
 
-std::vector<std::string> namesOf(const std::vector<ClientAggregate>& clients) {
+std::vector<std::string> namesOf(const ClientAggregates& totals) {
     std::vector<std::string> out;
-    for (const auto& c : clients)
-        out.push_back(c.clientName.toStdString());
+    for (const auto& c : totals.clients)
+        out.emplace_back(c.clientName.view());
     return out;
 }
 
 std::vector<ClientAggregate> totals(const std::vector<std::int64_t>& elapsed) {
+    static const char* const names[] = {"c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10"};
     std::vector<ClientAggregate> out;
     for (std::int64_t e : elapsed)
-        out.push_back({QStringLiteral("c%1").arg(out.size()), e});
+        out.push_back({Text(names[out.size()]), e});
     return out;
 }
 
@@ -300,11 +303,39 @@ TEST(ClientWindow, SumsEachExactNameWithinTheWindow) {
         clientEntry(100, "Bob (Win)", 200), clientEntry(100.001, "Late (Mac)", 1'000'000)});
     const auto clients = aggregateClients(view, {at(0), at(100)});
     EXPECT_EQ(namesOf(clients), (std::vector<std::string>{"alice (Mac)", "Alice (Mac)", "Bob (Win)"}));
-    EXPECT_EQ(clients[1].totalElapsed, 250);
-    EXPECT_EQ(clients[1].intervals, 2);
-    EXPECT_EQ(clients[1].totalCalls, 4);
-    EXPECT_EQ(clients[1].totalBytesOut, 40);
-    EXPECT_TRUE(aggregateClients(view, {at(200), at(300)}).empty());
+    EXPECT_EQ(clients.clients[1].totalElapsed, 250);
+    EXPECT_EQ(clients.clients[1].intervals, 2);
+    EXPECT_EQ(clients.clients[1].totalCalls, 4);
+    EXPECT_EQ(clients.clients[1].totalBytesOut, 40);
+    EXPECT_TRUE(aggregateClients(view, {at(200), at(300)}).clients.empty());
+}
+
+// The rows name their clients by the bytes of the log's text: they keep that
+// text alive after the log is closed, and the assistant's list reads it.
+TEST(ClientWindow, RowsKeepTheLogTextTheirNamesReadAlive) {
+    auto text = std::make_shared<const std::string>("Anna (PC)Bert (Mac)");
+    const std::weak_ptr<const std::string> watch = text;
+    std::vector<ClientStatsEntry> rows{clientEntry(0, "", 5), clientEntry(1, "", 9)};
+    rows[0].clientName = Text(std::string_view(*text).substr(0, 9));
+    rows[1].clientName = Text(std::string_view(*text).substr(9));
+    auto view = std::make_unique<EntryView<ClientStatsEntry>>(
+        FilteredEntries(std::make_shared<const LogEntryList>(EntryVector(std::move(rows)),
+                                                             std::vector<LogEntryList::Owner>{text}),
+                        nullptr));
+    text.reset();
+    auto totals = std::make_shared<const ClientAggregates>(aggregateClients(*view, {at(0), at(1)}));
+    view.reset(); // the log is closed while the clients are shown
+    TroubleshooterClientList list(totals);
+    totals.reset();
+    ASSERT_FALSE(watch.expired());
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].clientName, QStringLiteral("Bert (Mac)"));
+    EXPECT_EQ(list[0].totalElapsed, 9);
+    EXPECT_EQ(list[1].clientName, QStringLiteral("Anna (PC)"));
+    EXPECT_EQ(list[1].totalCalls, 2);
+    list.clear();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(list.empty());
 }
 
 // Clients summed on several cores, each core owning some of the names: the
@@ -320,10 +351,10 @@ TEST(ClientWindow, EveryCutOfTheWorkGivesTheSameRows) {
                                    static_cast<std::int64_t>(i % 6), static_cast<std::int64_t>(i % 3)));
     const auto view = viewOf(std::move(list));
     const DateRange window{at(10), at(390)};
-    const std::vector<ClientAggregate> one = aggregateClients(view, window, {1, 1});
+    const std::vector<ClientAggregate> one = aggregateClients(view, window, {1, 1}).clients;
     ASSERT_GT(one.size(), 1000u);
     for (const GroupSplit split : {GroupSplit{1, 4}, GroupSplit{5, 1}, GroupSplit{8, 13}})
-        EXPECT_TRUE(aggregateClients(view, window, split) == one)
+        EXPECT_TRUE(aggregateClients(view, window, split).clients == one)
             << split.segments << " segments, " << split.partitions << " partitions";
 }
 
@@ -352,8 +383,8 @@ TEST(ClientWindow, TopClientBarsAndLabels) {
     EXPECT_EQ(shortClientLabel(QStringLiteral(" Bob [1.2.3.4] ")), QStringLiteral(" Bob [1.2.3.4] "));
 
     auto nine = totals({900, 800, 700, 600, 500, 400, 300, 200, 100});
-    nine[0] = {QStringLiteral("Alice (Mac)"), 100, 80, 70};
-    nine[1] = {QStringLiteral("Alice (Mac 2)"), 90, 10, 20};
+    nine[0] = {Text("Alice (Mac)"), 100, 80, 70};
+    nine[1] = {Text("Alice (Mac 2)"), 90, 10, 20};
     const auto segments = topClientSegments(nine);
     ASSERT_EQ(segments.size(), 24u);
     EXPECT_EQ(segments[0].label, QStringLiteral("Alice"));

@@ -1,5 +1,6 @@
 #include "views/stats/ClientStatsPrint.h"
 
+#include "analysis/EntrySegments.h"
 #include "components/charts/BarChart.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/StackedBarChart.h"
@@ -7,6 +8,7 @@
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/Timestamps.h"
+#include "model/work/ParallelWork.h"
 #include "views/stats/StatsPrintParts.h"
 #include "views/stats/StatsScreenParts.h"
 
@@ -14,6 +16,8 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace quorvane {
@@ -83,43 +87,76 @@ QString clientStatsPrintSubtitle(const ClientStatsPrintState& state) {
 
 namespace {
 
-// A quick width of a text: the sum of its characters' own advances, kept
-// per character. Kerning and shaping make the real width differ by a few
-// per cent at most, so it only chooses which names to measure exactly.
-class QuickWidths {
+// A bound on how wide a name is drawn, from the widths of its characters on
+// their own: a log may name millions of clients, and laying out every name
+// takes seconds, while a table of character widths takes a glance. Only
+// names of Latin letters, digits, spaces and punctuation get one (their
+// glyphs stand side by side); the slack covers kerning and rounding, which
+// narrow a line far more often than they widen it, and never by much. The
+// table is filled at once, so any thread may ask.
+class NameWidthBound {
 public:
-    explicit QuickWidths(const QFontMetricsF& metrics)
-        : metrics_(metrics) {
-        for (char16_t c = 0; c < ascii_.size(); ++c)
-            ascii_[c] = metrics.horizontalAdvance(QChar(c));
+    explicit NameWidthBound(const QFontMetricsF& metrics) {
+        for (char32_t c = 0; c < kCovered; ++c)
+            widths_[c] = covered(c) ? metrics.horizontalAdvance(QChar(c)) : -1;
     }
 
-    double of(const QString& text) {
-        double width = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < ascii_.size()) {
-                width += ascii_[c];
-            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size()) {
-                width += other(text.mid(i, 2));
-                ++i;
+    // None when the name holds a character this bound does not cover.
+    std::optional<double> operator()(std::string_view utf8) const {
+        double sum = 0;
+        std::size_t i = 0;
+        while (i < utf8.size()) {
+            const auto lead = static_cast<unsigned char>(utf8[i]);
+            char32_t c;
+            if (lead < 0x80) {
+                c = lead;
+                i += 1;
+            } else if ((lead & 0xE0) == 0xC0 && i + 1 < utf8.size() &&
+                       (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+                c = (char32_t{lead & 0x1Fu} << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+                i += 2;
             } else {
-                width += other(QString(QChar(c)));
+                return std::nullopt; // outside the covered letters (or not UTF-8)
             }
+            if (c >= kCovered || widths_[c] < 0) return std::nullopt;
+            sum += widths_[c];
         }
-        return width;
+        return sum * 1.02 + 2;
     }
 
 private:
-    double other(const QString& character) {
-        const auto [at, added] = others_.try_emplace(character, 0.0);
-        if (added) at->second = metrics_.horizontalAdvance(character);
-        return at->second;
+    static constexpr char32_t kCovered = 0x250; // Latin-1 and the Latin Extended blocks
+    static bool covered(char32_t c) { return c >= 0x20 && !(c >= 0x7F && c < 0xA0); }
+    std::array<double, kCovered> widths_;
+};
+
+// The same sum for names of any other letters, with each character's width
+// measured the first time it comes: a log of Japanese computer names is as
+// large as one of Latin ones. Not a strict bound where a script's letters
+// join into wider shapes; one thread only.
+class OtherNameWidth {
+public:
+    explicit OtherNameWidth(const QFontMetricsF& metrics)
+        : metrics_(metrics) {}
+
+    double operator()(const QString& name) {
+        double sum = 0;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            char32_t c = name[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+                ++i;
+            }
+            const auto [at, added] = widths_.try_emplace(c, 0.0);
+            if (added) at->second = metrics_.horizontalAdvance(QString::fromUcs4(&c, 1));
+            sum += at->second;
+        }
+        return sum * 1.02 + 2;
     }
 
+private:
     const QFontMetricsF& metrics_;
-    std::array<double, 128> ascii_{};
-    std::unordered_map<QString, double> others_;
+    std::unordered_map<char32_t, double> widths_;
 };
 
 } // namespace
@@ -128,28 +165,71 @@ double clientNameColumnWidth(const std::vector<ClientSummaryRow>& rows, const QF
     constexpr double kDeclared = 220;
     constexpr double kWidest = 440;
     constexpr std::size_t kMeasured = 8; // the longest names decide
-    // Names whose quick width is among the widest are measured exactly: a
-    // screen of millions of clients shapes a few dozen names, not every one.
-    constexpr std::size_t kCandidates = 8 * kMeasured;
     const QFontMetricsF metrics(font);
-    QuickWidths quick(metrics);
-    const auto keepWidest = [](auto& items, std::size_t count) {
-        if (items.size() <= count) return;
-        std::nth_element(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count), items.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        items.resize(count);
+    // Only a name drawn wider than the declared width can widen the column,
+    // and only the widest few do. Names are laid out in order of their
+    // bound, widest first, until no name left could be among those few.
+    const NameWidthBound boundOf(metrics);
+    struct Candidate {
+        double bound;
+        std::size_t row;
     };
-    std::vector<std::pair<double, const QString*>> candidates;
-    for (const ClientSummaryRow& r : rows) {
-        const double estimate = quick.of(r.client);
-        if (estimate <= kDeclared * 0.9) continue; // fits the declared width whatever the kerning
-        candidates.emplace_back(estimate, &r.client);
-        if (candidates.size() > 4 * kCandidates) keepWidest(candidates, kCandidates);
+    std::vector<Candidate> candidates;
+    std::vector<std::size_t> unbounded;
+    {
+        const std::size_t pieces = segmentCount(rows.size());
+        std::vector<std::vector<Candidate>> pieceCandidates(pieces);
+        std::vector<std::vector<std::size_t>> pieceUnbounded(pieces);
+        runInParallel(pieces, [&](std::size_t k) {
+            const std::size_t end = segmentStart(rows.size(), pieces, k + 1);
+            for (std::size_t row = segmentStart(rows.size(), pieces, k); row < end; ++row) {
+                const std::optional<double> bound = boundOf(rows[row].client.view());
+                if (!bound)
+                    pieceUnbounded[k].push_back(row);
+                else if (*bound > kDeclared)
+                    pieceCandidates[k].push_back({*bound, row});
+            }
+        });
+        for (std::size_t k = 0; k < pieces; ++k) {
+            candidates.insert(candidates.end(), pieceCandidates[k].begin(), pieceCandidates[k].end());
+            unbounded.insert(unbounded.end(), pieceUnbounded[k].begin(), pieceUnbounded[k].end());
+        }
     }
-    std::vector<std::pair<double, const QString*>> longest;
-    for (const auto& [estimate, name] : candidates)
-        longest.emplace_back(metrics.horizontalAdvance(*name), name);
-    keepWidest(longest, kMeasured);
+    std::vector<std::pair<double, QString>> longest; // the widest measured so far
+    const auto keepWidest = [&] {
+        std::nth_element(longest.begin(), longest.begin() + kMeasured - 1, longest.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        longest.resize(kMeasured);
+    };
+    const auto measure = [&](std::size_t row) {
+        QString name = rows[row].client.toQString();
+        const double advance = metrics.horizontalAdvance(name);
+        if (advance <= kDeclared) return;
+        longest.emplace_back(advance, std::move(name));
+        if (longest.size() > 4 * kMeasured) keepWidest();
+    };
+    OtherNameWidth otherWidth(metrics);
+    for (std::size_t row : unbounded)
+        if (const double width = otherWidth(rows[row].client.toQString()); width > kDeclared)
+            candidates.push_back({width, row});
+    const auto wider = [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; };
+    for (std::size_t done = 0, batch = 64; done < candidates.size(); batch *= 4) {
+        const std::size_t end = std::min(candidates.size(), done + batch);
+        std::nth_element(candidates.begin() + static_cast<std::ptrdiff_t>(done),
+                         candidates.begin() + static_cast<std::ptrdiff_t>(end - 1), candidates.end(), wider);
+        std::sort(candidates.begin() + static_cast<std::ptrdiff_t>(done),
+                  candidates.begin() + static_cast<std::ptrdiff_t>(end), wider);
+        // Within a batch, stop at the first name that can no longer be among the widest.
+        for (; done < end; ++done) {
+            if (longest.size() >= kMeasured) {
+                keepWidest();
+                if (candidates[done].bound < longest.back().first) break;
+            }
+            measure(candidates[done].row);
+        }
+        if (done < end) break;
+    }
+    if (longest.size() > kMeasured) keepWidest();
     const auto whole = [&](const QString& name, double width) {
         QString shown = wrappedCellLines(name, font, static_cast<int>(width)).join(QString());
         QString text = name;
@@ -159,7 +239,7 @@ double clientNameColumnWidth(const std::vector<ClientSummaryRow>& rows, const QF
     };
     double width = kDeclared;
     for (const auto& [advance, name] : longest)
-        while (width < kWidest && advance > width && !whole(*name, width))
+        while (width < kWidest && advance > width && !whole(name, width))
             width = std::min(kWidest, width + 10);
     return width;
 }
@@ -167,12 +247,15 @@ double clientNameColumnWidth(const std::vector<ClientSummaryRow>& rows, const QF
 std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryTableColumns(double clientWidth) {
     using R = ClientSummaryRow;
     std::vector<RowColumn> c;
-    RowColumn client{
-        ClientStatsPrintText::tr("Client"), [](const R& r) { return r.client; }, false, {}, clientWidth};
+    RowColumn client{ClientStatsPrintText::tr("Client"),
+                     [](const R& r) { return r.client.toQString(); },
+                     false,
+                     {},
+                     clientWidth};
     // Drawn, so the column keeps its width on a narrow page (the table
     // scrolls sideways instead) and a long name reads whole in two lines.
     client.renderView = [](QPainter& painter, const QRect& cell, const R& r) {
-        paintWrappedTextCell(painter, cell, r.client);
+        paintWrappedTextCell(painter, cell, r.client.toQString());
     };
     c.push_back(std::move(client));
     c.push_back(
@@ -268,7 +351,11 @@ std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state,
 
     PrintPage summary(PrintPageHeader{ClientStatsPrintText::tr("Client Stats"), subtitle, printDate}, 12);
     addPrintLines(summary, clientStatsSummaryPrintLines(r.summary));
-    const QString notice = clientStatsAnomalyPrintNotice(r.anomalousClients);
+    std::vector<QString> anomalous;
+    anomalous.reserve(r.anomalousClients.size());
+    for (const Text name : r.anomalousClients)
+        anomalous.push_back(name.toQString());
+    const QString notice = clientStatsAnomalyPrintNotice(anomalous);
     if (!notice.isEmpty()) {
         const QString title =
             QStringLiteral("\u26a0 ") + ClientStatsPrintText::tr("Anomalous Clients Detected");

@@ -189,7 +189,7 @@ void ClientStatsView::applyResults() {
         const auto& names = results->anomalousClients;
         QStringList details;
         for (std::size_t i = 0; i < names.size() && i < kBannerNames; ++i)
-            details << names[i];
+            details << names[i].toQString();
         banner_ = new AlertBox(tr("Anomalous Clients Detected"),
                                tr("%1 client(s) with elapsed time > 2 standard deviations above mean")
                                    .arg(formatDecimal(static_cast<std::int64_t>(names.size()))),

@@ -27,7 +27,8 @@ std::vector<TroubleshooterHotSpot> contextHotSpots(const std::vector<HotSpot>& s
 
 TroubleshooterController::TroubleshooterController(AppState& appState, QObject* parent)
     : QObject(parent)
-    , appState_(appState) {
+    , appState_(appState)
+    , clientTotals_(std::make_shared<const ClientAggregates>()) {
     refilterTimer_.setSingleShot(true);
     refilterTimer_.setInterval(kRefilterDelayMs);
     connect(&refilterTimer_, &QTimer::timeout, this, &TroubleshooterController::refilterSpikes);
@@ -180,15 +181,13 @@ void TroubleshooterController::selectSpike(const HotSpot& spot) {
     const EntryView<ClientStatsEntry> snapshot = appState_.filteredClientStatsEntries();
     clientsRun_.start(
         [snapshot, window](const RecomputeToken&) { return aggregateClients(snapshot, window); },
-        [this, window](std::vector<ClientAggregate>&& clients) {
+        [this, window](ClientAggregates&& clients) {
             selectedTimeRange_ = window;
-            clientAggregates_ = std::move(clients);
+            clientTotals_ = std::make_shared<const ClientAggregates>(std::move(clients));
             TroubleshooterAIContext context = appState_.troubleshooterContext();
             context.selectedTimeRange = std::make_pair(window.lower, window.upper);
-            context.clientAggregates.clear();
-            for (const ClientAggregate& a : clientAggregates_)
-                context.clientAggregates.push_back(
-                    {a.clientName, a.totalElapsed, a.totalWait, a.totalIO, a.totalCalls});
+            // Every client, shared with the table rather than copied.
+            context.clientAggregates = TroubleshooterClientList(clientTotals_);
             appState_.setTroubleshooterContext(std::move(context));
             updateComputing();
             emit clientsChanged();

@@ -72,7 +72,9 @@ public:
 
     // --- step 2 ---
     const std::optional<DateRange>& selectedTimeRange() const { return selectedTimeRange_; }
-    const std::vector<ClientAggregate>& clientAggregates() const { return clientAggregates_; }
+    const std::vector<ClientAggregate>& clientAggregates() const { return clientTotals_->clients; }
+    // The same rows with the entries their names view; never null.
+    const std::shared_ptr<const ClientAggregates>& clientTotals() const { return clientTotals_; }
     void selectAllClients();
     void drillIntoClient(const QString& clientName);
 
@@ -117,7 +119,7 @@ private:
     QTimer refilterTimer_;
 
     std::optional<DateRange> selectedTimeRange_;
-    std::vector<ClientAggregate> clientAggregates_;
+    std::shared_ptr<const ClientAggregates> clientTotals_;
     std::optional<QString> selectedClient_;
     CallSelection calls_;
     CallAnalysis analysis_;

@@ -473,20 +473,20 @@ void SpikeStepPage::chartClicked(ChartView* view, QPointF position) {
 
 // --- step 2 -----------------------------------------------------------------------
 
-void ClientTableModel::setClients(std::vector<ClientAggregate> clients) {
+void ClientTableModel::setClients(std::shared_ptr<const ClientAggregates> clients) {
     beginResetModel();
     clients_ = std::move(clients);
-    threshold_ = clientAnomalyThreshold(clients_);
+    threshold_ = clientAnomalyThreshold(clients_->clients);
     endResetModel();
 }
 
 bool ClientTableModel::isAnomalous(int row) const {
-    return row >= 0 && static_cast<std::size_t>(row) < clients_.size() &&
-           isAnomalousClient(clients_[static_cast<std::size_t>(row)], threshold_);
+    return row >= 0 && static_cast<std::size_t>(row) < clients().size() &&
+           isAnomalousClient(clients()[static_cast<std::size_t>(row)], threshold_);
 }
 
 int ClientTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(clients_.size());
+    return parent.isValid() ? 0 : static_cast<int>(clients().size());
 }
 
 int ClientTableModel::columnCount(const QModelIndex& parent) const {
@@ -519,14 +519,14 @@ QVariant ClientTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= clients_.size()) return {};
-    const ClientAggregate& c = clients_[static_cast<std::size_t>(index.row())];
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= clients().size()) return {};
+    const ClientAggregate& c = clients()[static_cast<std::size_t>(index.row())];
     const bool anomalous = isAnomalous(index.row());
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
         case 0:
-            return c.clientName;
+            return c.clientName.toQString();
         case 1:
             return formatCount(c.totalCalls);
         case 2:
@@ -554,9 +554,9 @@ QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         // The whole name, which a narrow column (the AI Analysis pane open) elides.
         if (index.column() == 0 && anomalous)
-            return QString(c.clientName + u'\n' +
+            return QString(c.clientName.toQString() + u'\n' +
                            TroubleshooterStepText::tr("Anomalous: > mean + 2 std dev"));
-        if (index.column() == 0) return c.clientName;
+        if (index.column() == 0) return c.clientName.toQString();
         if (index.column() == kDrillColumn)
             return TroubleshooterStepText::tr("Drill into this client's calls");
         return {};
@@ -635,7 +635,7 @@ ClientStepPage::ClientStepPage(TroubleshooterController& controller, QWidget* pa
 void ClientStepPage::drill(int row) {
     const auto& clients = model_->clients();
     if (row < 0 || static_cast<std::size_t>(row) >= clients.size()) return;
-    controller_.drillIntoClient(clients[static_cast<std::size_t>(row)].clientName);
+    controller_.drillIntoClient(clients[static_cast<std::size_t>(row)].clientName.toQString());
 }
 
 void ClientStepPage::applyClients() {
@@ -656,7 +656,7 @@ void ClientStepPage::applyClients() {
     chartHeading_->setVisible(!clients.empty());
     chart_->setVisible(!clients.empty());
     chart_->setDefinition(topClientsChart(clients));
-    model_->setClients(clients);
+    model_->setClients(controller_.clientTotals());
     fitTable();
 }
 

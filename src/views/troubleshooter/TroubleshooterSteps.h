@@ -105,8 +105,9 @@ class ClientTableModel : public QAbstractTableModel {
 public:
     static constexpr int kDrillColumn = 6;
     using QAbstractTableModel::QAbstractTableModel;
-    void setClients(std::vector<ClientAggregate> clients);
-    const std::vector<ClientAggregate>& clients() const { return clients_; }
+    // Never null; the model keeps the rows (and the entries they view) alive.
+    void setClients(std::shared_ptr<const ClientAggregates> clients);
+    const std::vector<ClientAggregate>& clients() const { return clients_->clients; }
     bool isAnomalous(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -115,7 +116,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<ClientAggregate> clients_;
+    std::shared_ptr<const ClientAggregates> clients_ = std::make_shared<const ClientAggregates>();
     std::optional<double> threshold_;
 };
 

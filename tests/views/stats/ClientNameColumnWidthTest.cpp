@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <deque>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace quorvane {
 namespace {
@@ -18,7 +20,7 @@ double measuringEveryName(const std::vector<ClientSummaryRow>& rows, const QFont
     const QFontMetricsF metrics(font);
     std::vector<std::pair<double, QString>> all;
     for (const ClientSummaryRow& r : rows)
-        all.emplace_back(metrics.horizontalAdvance(r.client), r.client);
+        all.emplace_back(metrics.horizontalAdvance(r.client.toQString()), r.client.toQString());
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     all.resize(std::min<std::size_t>(all.size(), 8));
     const auto whole = [&](const QString& name, double width) {
@@ -35,10 +37,11 @@ double measuringEveryName(const std::vector<ClientSummaryRow>& rows, const QFont
     return width;
 }
 
-std::vector<ClientSummaryRow> rowsOf(const std::vector<QString>& names) {
+// Rows naming their clients by bytes kept in `texts`.
+std::vector<ClientSummaryRow> rowsOf(const std::vector<QString>& names, std::deque<std::string>& texts) {
     std::vector<ClientSummaryRow> rows;
     for (const QString& name : names)
-        rows.push_back({name});
+        rows.push_back({Text(texts.emplace_back(name.toStdString()))});
     return rows;
 }
 
@@ -69,6 +72,15 @@ TEST(ClientNameColumnWidth, EqualsMeasuringEveryName) {
          with({QStringLiteral("Zoe\u0301 Mu\u0308ller \U0001F4BB\U0001F4BB Laptop in the Ba\u0308ckerei "
                               "Filiale Nord [10.1.1.1]")})},
         {"a name that cannot wrap", with({QString(120, u'x')})},
+        {"every name Japanese, of many lengths",
+         [] {
+             std::vector<QString> names;
+             const QString office = QStringLiteral("東京本社営業部第一課端末");
+             for (int i = 0; i < 3'000; ++i)
+                 names.push_back(office.left(1 + i % office.size()).repeated(1 + i % 4) +
+                                 QStringLiteral(" [10.2.%1.1]").arg(i % 250));
+             return names;
+         }()},
         {"nine long names, the ninth widest must not decide",
          [&] {
              std::vector<QString> names;
@@ -79,7 +91,8 @@ TEST(ClientNameColumnWidth, EqualsMeasuringEveryName) {
     };
     int widened = 0;
     for (const auto& c : cases) {
-        const std::vector<ClientSummaryRow> rows = rowsOf(c.names);
+        std::deque<std::string> texts;
+        const std::vector<ClientSummaryRow> rows = rowsOf(c.names, texts);
         const double expected = measuringEveryName(rows, font);
         EXPECT_EQ(clientNameColumnWidth(rows, font), expected) << c.what;
         widened += expected > 220;

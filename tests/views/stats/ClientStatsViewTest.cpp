@@ -18,12 +18,15 @@
 #include "views/stats/StatsScreenParts.h"
 #include "views/stats/StatsScreenTestSupport.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <deque>
+#include <string>
 
 namespace quorvane {
 namespace {
@@ -194,10 +197,12 @@ TEST_F(ClientStatsViewTest, OnlyTheRawTableOffersTheAnalyseActionAndOnlyWhileAva
 // --- print ------------------------------------------------------------------------
 
 std::vector<ClientSummaryRow> rows(int count) {
+    static std::deque<std::string> names; // the rows view their bytes
+    while (names.size() < static_cast<std::size_t>(count))
+        names.push_back(QStringLiteral("Client %1").arg(names.size(), 3, 10, QLatin1Char('0')).toStdString());
     std::vector<ClientSummaryRow> out;
     for (int i = 0; i < count; ++i)
-        out.push_back(
-            {QStringLiteral("Client %1").arg(i, 3, 10, QLatin1Char('0')), 1, 1000 - i, 0, 0, 0, 0, 1, 1});
+        out.push_back({Text(names[static_cast<std::size_t>(i)]), 1, 1000 - i, 0, 0, 0, 0, 1, 1});
     return out;
 }
 
@@ -288,6 +293,48 @@ TEST_F(ClientStatsViewTest, PrintsFiguresChartsAndTablesAsAPdf) {
         EXPECT_TRUE(sheets[2].contains(QString::fromUtf8(text))) << text;
     for (const char* text : {"Raw Statistics", "Net Out", "Render Farm"})
         EXPECT_TRUE(sheets[3].contains(QString::fromUtf8(text))) << text;
+}
+
+// The Client column's width is decided by the widest names alone, however
+// many short names surround them: the same width as for those names on
+// their own, whichever script they are written in.
+TEST(ClientStatsColumnWidth, TheWidestNamesDecideAmongManyShortOnes) {
+    static std::deque<std::string> texts; // the rows view their bytes
+    const auto rowsOf = [](const std::vector<std::string>& names) {
+        std::vector<ClientSummaryRow> out;
+        for (const std::string& name : names)
+            out.push_back({Text(texts.emplace_back(name)), 1, 1});
+        return out;
+    };
+    const QFont font = tablestyle::captionFont(QApplication::font());
+    const std::string latin = "Isabel Ortega-Villanueva de la Fuente, Regional Sales Office [10.0.0.1]";
+    const std::string accented = "Ren\u00e9e \u00d8stergaard-M\u00fcller, Z\u00fcrich Gesch\u00e4ftsstelle "
+                                 "Nordwest, Abteilung f\u00fcr \u00d6ffentlichkeitsarbeit [10.0.0.2]";
+    const std::string office = "\u6771\u4eac\u672c\u793e\u55b6\u696d\u90e8\u7b2c\u4e8c\u8ab2\u306e"
+                               "\u4f1a\u8b70\u5ba4\u7aef\u672b\u30b9\u30c6\u30fc\u30b7\u30e7\u30f3";
+    const std::string japanese = office + office + " [10.0.0.3]";
+    const struct {
+        const char* name;
+        std::vector<std::string> widest;
+    } cases[] = {{"none", {}},
+                 {"latin", {latin}},
+                 {"accented", {accented}},
+                 {"japanese", {japanese}},
+                 {"all three", {latin, accented, japanese}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> names;
+        for (int i = 0; i < 20'000; ++i) {
+            names.push_back("Desk " + std::to_string(i) + " (WS) [10.1." + std::to_string(i % 250) + ".9]");
+            if (i % 7'000 == 3'500 && !c.widest.empty())
+                names.push_back(c.widest[static_cast<std::size_t>(i / 7'000) % c.widest.size()]);
+        }
+        const double width = clientNameColumnWidth(rowsOf(names), font);
+        EXPECT_EQ(width, c.widest.empty() ? 220.0 : clientNameColumnWidth(rowsOf(c.widest), font));
+        if (!c.widest.empty()) {
+            EXPECT_GT(width, 220.0);
+        }
+    }
 }
 
 // A client name as long as real ones (60 characters and an address) reads
