@@ -111,8 +111,8 @@ template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn)
         best = std::min(best, ms);
         if (run == 0) first = ms;
     }
-    std::printf("%-8s %9zu entries  best of 3: %8.1f ms (processor %8.1f ms)  first %8.1f ms\n", name, entries,
-                best, bestCpu, first);
+    std::printf("%-8s %9zu entries  best of 3: %8.1f ms (processor %8.1f ms)  first %8.1f ms\n", name,
+                entries, best, bestCpu, first);
     if (name[0] != ' ' && best > gSlowestMs) {
         gSlowestMs = best;
         gSlowestName = name;

@@ -661,11 +661,23 @@ void ClientStepPage::applyClients() {
 }
 
 void ClientStepPage::fitTable() {
-    // Every client shows; the page scrolls, not the table.
-    int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
-    for (int r = 0; r < model_->rowCount(); ++r)
+    // Every client shows and the page scrolls, not the table. A window of
+    // more clients than a page can sensibly hold (a widget is at most
+    // 16,777,215 pixels high: some 700,000 rows) gets a table that scrolls
+    // itself, a screenful high.
+    const int frame = table_->horizontalHeader()->height() + 2 * table_->frameWidth() + 2;
+    const int rows = model_->rowCount();
+    if (rows > kMostRowsInPage) {
+        table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        table_->setFixedHeight(frame +
+                               kRowsOfAScrollingTable * table_->verticalHeader()->defaultSectionSize());
+        return;
+    }
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int height = frame;
+    for (int r = 0; r < rows; ++r)
         height += table_->rowHeight(r);
-    table_->setFixedHeight(height + 2);
+    table_->setFixedHeight(height);
 }
 
 // --- step 3 -----------------------------------------------------------------------

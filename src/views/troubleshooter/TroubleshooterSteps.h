@@ -123,6 +123,10 @@ private:
 class ClientStepPage : public QWidget {
     Q_OBJECT
 public:
+    // Beyond this many clients the table scrolls itself, this many rows high.
+    static constexpr int kMostRowsInPage = 10'000;
+    static constexpr int kRowsOfAScrollingTable = 25;
+
     ClientStepPage(TroubleshooterController& controller, QWidget* parent = nullptr);
 
     QPushButton* backButton() const { return back_; }

@@ -23,15 +23,19 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <deque>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace quorvane;
 
@@ -491,3 +495,46 @@ TEST_F(TroubleshooterViewTest, AChartClickChoosesTheSpikeNearItsDate) {
 }
 
 } // namespace
+
+// A spike's window may hold more clients than a page can show one under the
+// other: the client table then scrolls itself, and its last client is reached
+// from the keyboard. A few clients still show whole with no scroll bar.
+TEST_F(TroubleshooterViewTest, AWindowOfVeryManyClientsGetsATableThatScrollsItself) {
+    constexpr int kClients = ClientStepPage::kMostRowsInPage + 1;
+    static std::deque<std::string> names; // the entries view their bytes
+    std::vector<ClientStatsEntry> entries;
+    for (int i = 0; i < kClients; ++i)
+        entries.push_back(client(600, names.emplace_back("Desk " + std::to_string(i)).c_str(), 1000 + i, 0));
+    store().ingest(statsLog());
+    store().ingest(logOf(LogType::clientStats, std::move(entries), "ClientStats.log"));
+    auto view = makeView();
+    SpikeRow* row = rowStartingAt(*view, 600);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton);
+    settle(*view);
+    ASSERT_EQ(view->controller().currentStep(), 2);
+    QTableView* table = view->clientStep()->table();
+    ASSERT_EQ(table->model()->rowCount(), kClients);
+    EXPECT_LT(table->height(), 2000);
+    EXPECT_GT(table->verticalScrollBar()->maximum(), 0) << "the table scrolls itself";
+
+    table->setFocus();
+    QTest::keyClick(table->viewport(), Qt::Key_End, Qt::ControlModifier);
+    const QModelIndex last = table->model()->index(kClients - 1, 0);
+    EXPECT_EVENTUALLY(table->viewport()->rect().intersects(table->visualRect(last)));
+    EXPECT_EQ(last.data().toString(), QStringLiteral("Desk 0")) << "least elapsed last";
+}
+
+TEST_F(TroubleshooterViewTest, AFewClientsShowWholeInThePage) {
+    loadAll();
+    auto view = makeView();
+    SpikeRow* row = rowStartingAt(*view, 600);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton);
+    settle(*view);
+    QTableView* table = view->clientStep()->table();
+    ASSERT_EQ(table->model()->rowCount(), 2);
+    EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(table->height(),
+              table->horizontalHeader()->height() + table->rowHeight(0) + table->rowHeight(1));
+}
