@@ -28,15 +28,6 @@ bool allNumberCharacters(QStringView text) {
 
 template <typename Scripted> bool takesPart(const AccessLogEntry& e, Scripted scripted);
 
-void appendAll(std::vector<GanttSession>& out, std::vector<std::vector<GanttSession>>& made) {
-    std::size_t total = out.size();
-    for (const auto& m : made)
-        total += m.size();
-    out.reserve(total);
-    for (auto& m : made)
-        out.insert(out.end(), std::make_move_iterator(m.begin()), std::make_move_iterator(m.end()));
-}
-
 } // namespace
 
 AccessGroups groupAccess(const EntryView<AccessLogEntry>& access, const AccessGrouping& what) {
@@ -114,20 +105,25 @@ PSoSClientName parsePSoSClientName(const AccessLogEntry& entry) {
     return parsePSoSClientName(entry.clientName);
 }
 
-void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
-                        AccessGroups& groups) {
+SessionParts psosParts(const EntryView<AccessLogEntry>& access, AccessGroups& groups) {
     auto& clients = groups.psosClients.groups();
-    // Each client's runs on its own, on whatever cores are idle; then in the
+    // Each client's runs on its own, on whatever cores are idle, in the
     // clients' order.
-    std::vector<std::vector<GanttSession>> made(clients.size());
+    SessionParts made(clients.size());
     runInParallel(clients.size(), [&](std::size_t g) {
         std::vector<std::uint32_t>& rows = clients[g].members;
         std::vector<GanttSession>& mine = made[g];
         sortByTime(rows, access);
+        mine.reserve(
+            1 + static_cast<std::size_t>(std::count_if(rows.begin() + 1, rows.end(), [&](std::uint32_t row) {
+                return access[row].eventId == kConnect;
+            })));
         const AccessLogEntry& earliest = access[rows.front()];
         const PSoSClientName parsed = parsePSoSClientName(earliest);
         const std::optional<QString> account =
             parsed.accountName ? parsed.accountName : optionalText(earliest.accountName);
+        const QString scriptName = parsed.scriptName.value_or(QStringLiteral("Unknown Script"));
+        SharedTexts texts;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const AccessLogEntry& first = access[rows[i]];
             if (i > 0 && first.eventId != kConnect) continue;
@@ -149,25 +145,24 @@ void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLo
 
             GanttSession s;
             s.sessionType = GanttSessionType::psos;
-            s.scriptName = parsed.scriptName.value_or(QStringLiteral("Unknown Script"));
+            s.scriptName = scriptName;
             s.accountName = account;
             s.sessionNumber = parsed.sessionNumber;
             s.startTime = first.timestamp;
             s.endTime = end;
-            s.databases = databases.distinctNames();
-            s.databaseWindows = databases.sortedWindows();
+            s.databases = databases.distinctNames(texts);
+            s.databaseWindows = databases.sortedWindows(texts);
             s.status = end ? GanttSessionStatus::completed : GanttSessionStatus::running;
             mine.push_back(std::move(s));
         }
     });
-    appendAll(out, made);
+    return made;
 }
 
 std::vector<GanttSession> buildPSoSSessions(const EntryView<AccessLogEntry>& access) {
-    std::vector<GanttSession> out;
     AccessGroups groups = groupAccess(access, {.psos = true});
-    appendPSoSSessions(out, access, groups);
-    return out;
+    SessionParts parts = psosParts(access, groups);
+    return concatenate(parts);
 }
 
 std::optional<GanttSessionType> sessionType(std::optional<std::string_view> applicationName) {
@@ -230,15 +225,15 @@ template <typename Scripted> bool takesPart(const AccessLogEntry& e, Scripted sc
 
 } // namespace
 
-void appendClientSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
-                          const EntryView<EventLogEntry>& events, AccessGroups& groups) {
+SessionParts clientParts(const EntryView<AccessLogEntry>& access, const EntryView<EventLogEntry>& events,
+                         AccessGroups& groups) {
     auto& users = groups.users.groups();
-    if (users.empty()) return;
+    if (users.empty()) return {};
     const auto timeouts = timeoutIndex(events);
 
-    // Each user's sessions on their own, on whatever cores are idle; then in
-    // the users' order.
-    std::vector<std::vector<GanttSession>> made(users.size());
+    // Each user's sessions on their own, on whatever cores are idle, in the
+    // users' order.
+    SessionParts made(users.size());
     runInParallel(users.size(), [&](std::size_t g) {
         auto& group = users[g];
         std::vector<GanttSession>& mine = made[g];
@@ -246,15 +241,19 @@ void appendClientSessions(std::vector<GanttSession>& out, const EntryView<Access
         sortByTime(rows, access);
         // The first connect names the application of every session of the user.
         GanttSessionType type = GanttSessionType::pro;
+        std::size_t connects = 0;
         for (std::uint32_t row : rows) {
             if (access[row].eventId != kConnect) continue;
+            if (connects++ > 0) continue;
             std::optional<std::string_view> application;
             if (access[row].clientType) application = access[row].clientType.value().view();
             type = sessionType(application).value_or(GanttSessionType::pro);
-            break;
         }
+        mine.reserve(connects);
         const QString user = qs(group.key);
+        const QString typeName = rawValue(type);
         const auto userTimeouts = timeouts.find(group.key);
+        SharedTexts texts;
 
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const AccessLogEntry& connect = access[rows[i]];
@@ -294,27 +293,26 @@ void appendClientSessions(std::vector<GanttSession>& out, const EntryView<Access
 
             GanttSession s;
             s.sessionType = type;
-            s.scriptName = rawValue(type);
-            s.accountName = optionalText(connect.accountName);
+            s.scriptName = typeName;
+            s.accountName = texts.optional(connect.accountName);
             s.clientName = user;
-            s.ipAddress = optionalText(connect.ipAddress);
+            s.ipAddress = texts.optional(connect.ipAddress);
             s.startTime = connect.timestamp;
             s.endTime = end;
-            s.databases = databases.distinctNames();
-            s.databaseWindows = databases.sortedWindows();
+            s.databases = databases.distinctNames(texts);
+            s.databaseWindows = databases.sortedWindows(texts);
             s.status = status;
             mine.push_back(std::move(s));
         }
     });
-    appendAll(out, made);
+    return made;
 }
 
 std::vector<GanttSession> buildClientSessions(const EntryView<AccessLogEntry>& access,
                                               const EntryView<EventLogEntry>& events) {
-    std::vector<GanttSession> out;
     AccessGroups groups = groupAccess(access, {.users = true});
-    appendClientSessions(out, access, events, groups);
-    return out;
+    SessionParts parts = clientParts(access, events, groups);
+    return concatenate(parts);
 }
 
 } // namespace quorvane::GanttDataBuilder

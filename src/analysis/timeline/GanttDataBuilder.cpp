@@ -5,6 +5,7 @@
 
 #include "analysis/EntrySegments.h"
 #include "analysis/timeline/GanttSessionTracking.h"
+#include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ std::optional<QString> parseAbortReason(std::string_view description) {
     return reason.left(firstLength).toUpper() + reason.mid(firstLength);
 }
 
-std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& events) {
+SessionParts scheduleParts(const EntryView<EventLogEntry>& events) {
     // The schedule events with their schedule names, found segment by
     // segment on all cores, then grouped in log order.
     struct NamedEvent {
@@ -117,9 +118,9 @@ std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& 
         for (const NamedEvent& named : segment)
             groups[named.name].push_back(named.event);
 
-    // The runs of each schedule, the schedules on all cores, joined in the
-    // order the schedules first appear.
-    std::vector<std::vector<GanttSession>> made(groups.groups().size());
+    // The runs of each schedule, the schedules on all cores, in the order the
+    // schedules first appear.
+    SessionParts made(groups.groups().size());
     runInParallel(made.size(), [&](std::size_t g) {
         auto& group = groups.groups()[g];
         std::vector<GanttSession>& out = made[g];
@@ -127,14 +128,17 @@ std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& 
         std::stable_sort(list.begin(), list.end(), [](const ScheduleEvent& a, const ScheduleEvent& b) {
             return a.timestamp < b.timestamp;
         });
+        out.reserve(static_cast<std::size_t>(std::count_if(
+            list.begin(), list.end(), [](const ScheduleEvent& e) { return e.eventId == kScheduleStarted; })));
         const QString scheduleName = qs(group.key);
+        SharedTexts texts;
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (list[i].eventId != kScheduleStarted) continue;
             const auto script = quotedAfter(list[i].description, "FileMaker script \"");
             if (!script) continue; // makes no run; its group's later events still pair with later starts
             GanttSession s;
             s.sessionType = GanttSessionType::schedule;
-            s.scriptName = qs(*script);
+            s.scriptName = texts(*script);
             s.scheduleName = scheduleName;
             s.startTime = list[i].timestamp;
             s.status = GanttSessionStatus::running;
@@ -160,14 +164,12 @@ std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& 
             out.push_back(std::move(s));
         }
     });
-    std::size_t total = 0;
-    for (const std::vector<GanttSession>& m : made)
-        total += m.size();
-    std::vector<GanttSession> out;
-    out.reserve(total);
-    for (std::vector<GanttSession>& m : made)
-        out.insert(out.end(), std::make_move_iterator(m.begin()), std::make_move_iterator(m.end()));
-    return out;
+    return made;
+}
+
+std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& events) {
+    SessionParts parts = scheduleParts(events);
+    return concatenate(parts);
 }
 
 namespace {
@@ -208,30 +210,37 @@ std::vector<AccessWindow> connectionWindows(std::vector<std::uint32_t>& rows,
 
 } // namespace
 
-std::vector<std::pair<std::size_t, std::string>>
-runningSchedules(const std::vector<GanttSession>& schedules) {
-    std::vector<std::pair<std::size_t, std::string>> running;
-    for (std::size_t i = 0; i < schedules.size(); ++i)
-        if (schedules[i].status == GanttSessionStatus::running && schedules[i].scheduleName)
-            running.emplace_back(i, schedules[i].scheduleName->toStdString());
-    return running;
+void findRunningSchedules(std::vector<GanttSession>& sessions, std::vector<RunningSchedule>& running) {
+    for (GanttSession& s : sessions)
+        if (s.status == GanttSessionStatus::running && s.scheduleName)
+            running.push_back({&s, s.scheduleName->toStdString()});
 }
+
+namespace {
+
+// The schedule names of the running sessions, to pick their script clients.
+std::unordered_set<std::string_view> namesOf(const std::vector<RunningSchedule>& running) {
+    std::unordered_set<std::string_view> names;
+    for (const RunningSchedule& r : running)
+        names.insert(r.name);
+    return names;
+}
+
+} // namespace
 
 void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access) {
     // The running sessions and their schedule names in UTF-8, to compare with
     // the entries' texts.
-    const std::vector<std::pair<std::size_t, std::string>> running = runningSchedules(schedules);
+    std::vector<RunningSchedule> running;
+    findRunningSchedules(schedules, running);
     if (running.empty()) return;
-    std::unordered_set<std::string_view> names;
-    for (const auto& [position, name] : running)
-        names.insert(name);
+    const std::unordered_set<std::string_view> names = namesOf(running);
     AccessGroups groups = groupAccess(access, {.scheduleNames = &names});
-    enrichScheduleSessions(schedules, access, running, groups);
+    enrichScheduleSessions(running, access, groups);
 }
 
-void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access,
-                            const std::vector<std::pair<std::size_t, std::string>>& running,
-                            AccessGroups& groups) {
+void enrichScheduleSessions(const std::vector<RunningSchedule>& running,
+                            const EntryView<AccessLogEntry>& access, AccessGroups& groups) {
     if (running.empty()) return;
     // Only the clients named like a running schedule can complete one.
     OrderedGroups<std::uint32_t>& clients = groups.scheduleClients;
@@ -240,12 +249,14 @@ void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryVie
         std::vector<AccessWindow> windows = connectionWindows(group.members, access);
         if (!windows.empty()) windowsByName.emplace(group.key, std::move(windows));
     }
+    if (windowsByName.empty()) return;
 
-    for (const auto& [position, name] : running) {
-        const auto found = windowsByName.find(name);
+    SharedTexts texts;
+    for (const RunningSchedule& r : running) {
+        const auto found = windowsByName.find(r.name);
         if (found == windowsByName.end()) continue;
-        const GanttSession& old = schedules[position];
-        const std::vector<AccessWindow>& windows = found->second;
+        const GanttSession& old = *r.session;
+        std::vector<AccessWindow>& windows = found->second;
         // The windows are in connect order: the first one within the tolerance
         // is the first whose connect lies after start - 5 s.
         auto it = std::upper_bound(windows.begin(), windows.end(), old.startTime - kMatchTolerance,
@@ -265,49 +276,71 @@ void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryVie
         s.sessionNumber = old.sessionNumber;
         s.startTime = old.startTime;
         s.endTime = it->disconnectTime;
-        s.databases = it->databases.distinctNames();
-        s.databaseWindows = it->databases.sortedWindows();
+        s.databases = it->databases.distinctNames(texts);
+        s.databaseWindows = it->databases.sortedWindows(texts);
         s.status = GanttSessionStatus::completed;
-        schedules[position] = std::move(s);
+        *r.session = std::move(s);
     }
+}
+
+std::vector<GanttSession> concatenate(SessionParts& parts) {
+    std::size_t total = 0;
+    for (const std::vector<GanttSession>& part : parts)
+        total += part.size();
+    std::vector<GanttSession> out;
+    reserveLarge(out, total);
+    for (std::vector<GanttSession>& part : parts)
+        out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+    parts.clear();
+    return out;
+}
+
+std::vector<GanttSession> mergeByStart(SessionParts& parts) {
+    // The start order is found on small (start, part, place) records; each
+    // session then moves once, straight to its place. Sessions are large:
+    // the memory of the list is backed in advance on all cores, so that the
+    // moves do not stop for the kernel page by page.
+    struct Place {
+        EpochMs start;
+        std::uint32_t part;
+        std::uint32_t index;
+    };
+    std::size_t total = 0;
+    for (const std::vector<GanttSession>& part : parts)
+        total += part.size();
+    std::vector<Place> order;
+    order.reserve(total);
+    for (std::size_t p = 0; p < parts.size(); ++p)
+        for (std::size_t i = 0; i < parts[p].size(); ++i)
+            order.push_back(
+                {parts[p][i].startTime, static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(i)});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Place& a, const Place& b) { return a.start < b.start; });
+
+    std::vector<GanttSession> out;
+    reserveLarge(out, total);
+    prefaultForWrite(out.data(), total * sizeof(GanttSession));
+    for (const Place& place : order)
+        out.push_back(std::move(parts[place.part][place.index]));
+    parts.clear();
+    return out;
 }
 
 std::vector<GanttSession> buildSessions(const EntryView<EventLogEntry>& events,
                                         const EntryView<AccessLogEntry>& access) {
-    std::vector<GanttSession> sessions = buildScheduleSessions(events);
-    const std::vector<std::pair<std::size_t, std::string>> running = runningSchedules(sessions);
-    std::unordered_set<std::string_view> names;
-    for (const auto& [position, name] : running)
-        names.insert(name);
+    SessionParts parts = scheduleParts(events);
+    std::vector<RunningSchedule> running;
+    for (std::vector<GanttSession>& part : parts)
+        findRunningSchedules(part, running);
+    const std::unordered_set<std::string_view> names = namesOf(running);
     AccessGroups groups = groupAccess(
         access, {.scheduleNames = running.empty() ? nullptr : &names, .psos = true, .users = true});
-    enrichScheduleSessions(sessions, access, running, groups);
-    appendPSoSSessions(sessions, access, groups);
-    appendClientSessions(sessions, access, events, groups);
-
-    // The start order is found on (start, position) pairs and applied in
-    // place, cycle by cycle: sessions are large, and a second list of them
-    // would double the memory the build touches.
-    std::vector<std::pair<EpochMs, std::uint32_t>> order(sessions.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = {sessions[i].startTime, static_cast<std::uint32_t>(i)};
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<bool> placed(sessions.size(), false);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (placed[i] || order[i].second == i) continue;
-        // Position i takes the session at order[i]; follow the cycle.
-        GanttSession held = std::move(sessions[i]);
-        std::size_t at = i;
-        while (order[at].second != i) {
-            sessions[at] = std::move(sessions[order[at].second]);
-            placed[at] = true;
-            at = order[at].second;
-        }
-        sessions[at] = std::move(held);
-        placed[at] = true;
-    }
-    return sessions;
+    enrichScheduleSessions(running, access, groups);
+    SessionParts psos = psosParts(access, groups);
+    std::move(psos.begin(), psos.end(), std::back_inserter(parts));
+    SessionParts clients = clientParts(access, events, groups);
+    std::move(clients.begin(), clients.end(), std::back_inserter(parts));
+    return mergeByStart(parts);
 }
 
 bool scheduleMessagesUnread(const EntryView<EventLogEntry>& events,

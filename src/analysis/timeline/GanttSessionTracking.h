@@ -87,28 +87,55 @@ private:
     std::vector<Group> groups_;
 };
 
+// The texts of the sessions one task makes: equal texts (a user's account,
+// a database's name) are one shared QString, made once, not once per session.
+class SharedTexts {
+public:
+    const QString& operator()(std::string_view text) {
+        auto [it, added] = texts_.try_emplace(text);
+        if (added) it->second = qs(text);
+        return it->second;
+    }
+    std::optional<QString> optional(const OptText& text) {
+        if (!text) return std::nullopt;
+        return (*this)(text.value().view());
+    }
+
+private:
+    std::unordered_map<std::string_view, QString> texts_;
+};
+
 // The databases of one session while its entries are read: the names opened
 // (repeats kept), the ones open now with their opening time, and the windows
 // made so far. "Orders.fmp12" and "Orders" are one database, named "Orders".
+// A session holds few databases at once: they are looked up in a list until
+// there are many.
 class DatabaseTracker {
 public:
     void open(std::string_view name, EpochMs at) {
         name = databaseGroupName(name);
         opened_.push_back(name);
-        auto [it, added] = openIndex_.try_emplace(name, open_.size());
-        if (added)
-            open_.push_back({name, at, true});
-        else
-            open_[it->second].since = at; // an opening never closed is replaced
+        const std::size_t i = find(name);
+        if (i != kNone) {
+            open_[i].since = at; // an opening never closed is replaced
+            return;
+        }
+        open_.push_back({name, at, true});
+        if (!index_.empty())
+            index_.emplace(name, open_.size() - 1);
+        else if (open_.size() > kListed)
+            for (std::size_t k = 0; k < open_.size(); ++k)
+                if (open_[k].live) index_.emplace(open_[k].name, k);
     }
     // False when the database is not open.
     bool close(std::string_view name, EpochMs at) {
-        const auto it = openIndex_.find(databaseGroupName(name));
-        if (it == openIndex_.end()) return false;
-        Open& o = open_[it->second];
+        name = databaseGroupName(name);
+        const std::size_t i = find(name);
+        if (i == kNone) return false;
+        Open& o = open_[i];
         windows_.push_back({o.name, o.since, at});
         o.live = false;
-        openIndex_.erase(it);
+        if (!index_.empty()) index_.erase(name);
         return true;
     }
     // Every database still open gets a window closing at `at` (none: no close time).
@@ -116,27 +143,27 @@ public:
         for (const Open& o : open_)
             if (o.live) windows_.push_back({o.name, o.since, at});
         open_.clear();
-        openIndex_.clear();
+        index_.clear();
     }
 
     // Distinct names in ascending order of their Unicode scalar values: the
     // byte order of UTF-8 is that order.
-    std::vector<QString> distinctNames() const {
-        std::vector<std::string_view> names = opened_;
+    std::vector<QString> distinctNames(SharedTexts& texts) {
+        std::vector<std::string_view>& names = opened_;
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
         std::vector<QString> out;
         out.reserve(names.size());
         for (std::string_view n : names)
-            out.push_back(qs(n));
+            out.push_back(texts(n));
         return out;
     }
     // The windows in ascending order of opening time (stable).
-    std::vector<DatabaseWindow> sortedWindows() const {
+    std::vector<DatabaseWindow> sortedWindows(SharedTexts& texts) const {
         std::vector<DatabaseWindow> out;
         out.reserve(windows_.size());
         for (const Window& w : windows_)
-            out.push_back({qs(w.name), w.open, w.close});
+            out.push_back({texts(w.name), w.open, w.close});
         std::stable_sort(out.begin(), out.end(), [](const DatabaseWindow& a, const DatabaseWindow& b) {
             return a.openTime < b.openTime;
         });
@@ -145,6 +172,19 @@ public:
     bool hasOpened() const { return !opened_.empty(); }
 
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kListed = 16; // more than this: looked up in index_
+
+    std::size_t find(std::string_view name) const {
+        if (index_.empty()) {
+            for (std::size_t i = 0; i < open_.size(); ++i)
+                if (open_[i].live && open_[i].name == name) return i;
+            return kNone;
+        }
+        const auto it = index_.find(name);
+        return it == index_.end() ? kNone : it->second;
+    }
+
     struct Open {
         std::string_view name;
         EpochMs since;
@@ -157,9 +197,13 @@ private:
     };
     std::vector<std::string_view> opened_;
     std::vector<Open> open_;
-    std::unordered_map<std::string_view, std::size_t> openIndex_;
+    std::unordered_map<std::string_view, std::size_t> index_;
     std::vector<Window> windows_;
 };
+
+// Sessions made group by group: each inner list one group's, in the order
+// the groups come; their concatenation is the builders' order.
+using SessionParts = std::vector<std::vector<GanttSession>>;
 
 } // namespace quorvane::gantt_detail
 
@@ -180,16 +224,27 @@ struct AccessGrouping {
 };
 AccessGroups groupAccess(const EntryView<AccessLogEntry>& access, const AccessGrouping& what);
 
-// The builders of the Access log's sessions, appending to one list, each from
-// its groups of groupAccess.
-void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access,
-                            const std::vector<std::pair<std::size_t, std::string>>& running,
-                            AccessGroups& groups);
-void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
-                        AccessGroups& groups);
-void appendClientSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
-                          const EntryView<EventLogEntry>& events, AccessGroups& groups);
-// The running schedule sessions' places and schedule names in UTF-8.
-std::vector<std::pair<std::size_t, std::string>> runningSchedules(const std::vector<GanttSession>& schedules);
+// The parts one after another.
+std::vector<GanttSession> concatenate(gantt_detail::SessionParts& parts);
+// The parts' sessions in ascending order of start; equal starts keep the
+// order of the concatenation. Every session is moved once, into a list
+// backed with memory in advance.
+std::vector<GanttSession> mergeByStart(gantt_detail::SessionParts& parts);
+
+// A running schedule session and its schedule's name in UTF-8.
+struct RunningSchedule {
+    GanttSession* session;
+    std::string name;
+};
+// The running schedule sessions of `sessions`, appended to `running`.
+void findRunningSchedules(std::vector<GanttSession>& sessions, std::vector<RunningSchedule>& running);
+
+// The builders' sessions, each from its groups of groupAccess, group by group.
+gantt_detail::SessionParts scheduleParts(const EntryView<EventLogEntry>& events);
+void enrichScheduleSessions(const std::vector<RunningSchedule>& running,
+                            const EntryView<AccessLogEntry>& access, AccessGroups& groups);
+gantt_detail::SessionParts psosParts(const EntryView<AccessLogEntry>& access, AccessGroups& groups);
+gantt_detail::SessionParts clientParts(const EntryView<AccessLogEntry>& access,
+                                       const EntryView<EventLogEntry>& events, AccessGroups& groups);
 
 } // namespace quorvane::GanttDataBuilder
