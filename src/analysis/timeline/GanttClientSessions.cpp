@@ -107,56 +107,66 @@ PSoSClientName parsePSoSClientName(const AccessLogEntry& entry) {
 
 SessionParts psosParts(const EntryView<AccessLogEntry>& access, AccessGroups& groups) {
     auto& clients = groups.psosClients.groups();
-    // Each client's runs on its own, on whatever cores are idle, in the
-    // clients' order.
-    SessionParts made(clients.size());
+    // Each client's entries in time order, where its sessions begin (its
+    // first entry and every later connect) and the name they share.
+    struct Client {
+        PSoSClientName parsed;
+        std::optional<QString> account;
+        QString scriptName;
+    };
+    std::vector<SessionStarts> starts(clients.size());
+    std::vector<Client> named(clients.size());
     runInParallel(clients.size(), [&](std::size_t g) {
         std::vector<std::uint32_t>& rows = clients[g].members;
-        std::vector<GanttSession>& mine = made[g];
         sortByTime(rows, access);
-        mine.reserve(
-            1 + static_cast<std::size_t>(std::count_if(rows.begin() + 1, rows.end(), [&](std::uint32_t row) {
-                return access[row].eventId == kConnect;
-            })));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (i == 0 || access[rows[i]].eventId == kConnect)
+                starts[g].push_back(static_cast<std::uint32_t>(i));
         const AccessLogEntry& earliest = access[rows.front()];
-        const PSoSClientName parsed = parsePSoSClientName(earliest);
-        const std::optional<QString> account =
-            parsed.accountName ? parsed.accountName : optionalText(earliest.accountName);
-        const QString scriptName = parsed.scriptName.value_or(QStringLiteral("Unknown Script"));
-        SharedTexts texts;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const AccessLogEntry& first = access[rows[i]];
-            if (i > 0 && first.eventId != kConnect) continue;
-            DatabaseTracker databases;
-            std::optional<EpochMs> end;
-            if (first.eventId == kOpenDatabase && first.database)
-                databases.open(first.database.value(), first.timestamp);
-            for (std::size_t j = i + 1; j < rows.size(); ++j) {
-                const AccessLogEntry& e = access[rows[j]];
-                if (e.eventId == kConnect) break;
-                end = e.timestamp; // every entry of the session moves its end
-                if (e.eventId == kDisconnect) break;
-                if (e.eventId == kOpenDatabase && e.database)
-                    databases.open(e.database.value(), e.timestamp);
-                else if (e.eventId == kCloseDatabase && e.database)
-                    databases.close(e.database.value(), e.timestamp);
-            }
-            databases.closeAll(end);
-
-            GanttSession s;
-            s.sessionType = GanttSessionType::psos;
-            s.scriptName = scriptName;
-            s.accountName = account;
-            s.sessionNumber = parsed.sessionNumber;
-            s.startTime = first.timestamp;
-            s.endTime = end;
-            s.databases = databases.distinctNames(texts);
-            s.databaseWindows = databases.sortedWindows(texts);
-            s.status = end ? GanttSessionStatus::completed : GanttSessionStatus::running;
-            mine.push_back(std::move(s));
-        }
+        Client& c = named[g];
+        c.parsed = parsePSoSClientName(earliest);
+        c.account = c.parsed.accountName ? c.parsed.accountName : optionalText(earliest.accountName);
+        c.scriptName = c.parsed.scriptName.value_or(QStringLiteral("Unknown Script"));
     });
-    return made;
+
+    // The sessions, on all cores, in the clients' order.
+    return sessionsByRuns(
+        starts, [&](std::size_t g, std::size_t from, std::size_t to, std::vector<GanttSession>& mine) {
+            const std::vector<std::uint32_t>& rows = clients[g].members;
+            const Client& client = named[g];
+            SharedTexts texts;
+            for (std::size_t k = from; k < to; ++k) {
+                const std::size_t i = starts[g][k];
+                const AccessLogEntry& first = access[rows[i]];
+                DatabaseTracker databases;
+                std::optional<EpochMs> end;
+                if (first.eventId == kOpenDatabase && first.database)
+                    databases.open(first.database.value(), first.timestamp);
+                for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                    const AccessLogEntry& e = access[rows[j]];
+                    if (e.eventId == kConnect) break;
+                    end = e.timestamp; // every entry of the session moves its end
+                    if (e.eventId == kDisconnect) break;
+                    if (e.eventId == kOpenDatabase && e.database)
+                        databases.open(e.database.value(), e.timestamp);
+                    else if (e.eventId == kCloseDatabase && e.database)
+                        databases.close(e.database.value(), e.timestamp);
+                }
+                databases.closeAll(end);
+
+                GanttSession s;
+                s.sessionType = GanttSessionType::psos;
+                s.scriptName = client.scriptName;
+                s.accountName = client.account;
+                s.sessionNumber = client.parsed.sessionNumber;
+                s.startTime = first.timestamp;
+                s.endTime = end;
+                s.databases = databases.distinctNames(texts);
+                s.databaseWindows = databases.sortedWindows(texts);
+                s.status = end ? GanttSessionStatus::completed : GanttSessionStatus::running;
+                mine.push_back(std::move(s));
+            }
+        });
 }
 
 std::vector<GanttSession> buildPSoSSessions(const EntryView<AccessLogEntry>& access) {
@@ -186,22 +196,38 @@ namespace {
 std::unordered_map<std::string_view, std::vector<EpochMs>>
 timeoutIndex(const EntryView<EventLogEntry>& events) {
     constexpr std::string_view kMarker = "Client \"";
-    std::vector<std::pair<EpochMs, std::string_view>> timeouts;
-    for (const EventLogEntry& e : events) {
-        if (e.eventId != kClientTimeout) continue;
-        const std::string_view description = e.description;
-        const std::size_t at = description.find(kMarker);
-        if (at == std::string_view::npos) continue;
-        const std::string_view rest = description.substr(at + kMarker.size());
-        const std::size_t quote = rest.find('"');
-        if (quote == std::string_view::npos) continue;
-        timeouts.emplace_back(e.timestamp, userKey(rest.substr(0, quote)));
-    }
-    std::stable_sort(timeouts.begin(), timeouts.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Found segment by segment on all cores, joined in log order.
+    using Timeout = std::pair<EpochMs, std::string_view>;
+    std::vector<std::vector<Timeout>> found = segmentPartials<std::vector<Timeout>>(
+        events, [&](std::vector<Timeout>& mine, auto first, auto last, std::size_t) {
+            for (; first != last; ++first) {
+                const EventLogEntry& e = *first;
+                if (e.eventId != kClientTimeout) continue;
+                const std::string_view description = e.description;
+                const std::size_t at = description.find(kMarker);
+                if (at == std::string_view::npos) continue;
+                const std::string_view rest = description.substr(at + kMarker.size());
+                const std::size_t quote = rest.find('"');
+                if (quote == std::string_view::npos) continue;
+                mine.emplace_back(e.timestamp, userKey(rest.substr(0, quote)));
+            }
+        });
+    std::vector<Timeout> timeouts = std::move(found.front());
+    for (std::size_t k = 1; k < found.size(); ++k)
+        timeouts.insert(timeouts.end(), found[k].begin(), found[k].end());
+    const auto earlier = [](const Timeout& a, const Timeout& b) { return a.first < b.first; };
+    if (!std::is_sorted(timeouts.begin(), timeouts.end(), earlier))
+        std::stable_sort(timeouts.begin(), timeouts.end(), earlier);
     std::unordered_map<std::string_view, std::vector<EpochMs>> index;
-    for (const auto& [time, key] : timeouts)
-        index[key].push_back(time);
+    std::string_view lastKey;
+    std::vector<EpochMs>* lastList = nullptr;
+    for (const auto& [time, key] : timeouts) {
+        if (!lastList || key != lastKey) {
+            lastKey = key;
+            lastList = &index[key];
+        }
+        lastList->push_back(time);
+    }
     return index;
 }
 
@@ -230,82 +256,91 @@ SessionParts clientParts(const EntryView<AccessLogEntry>& access, const EntryVie
     auto& users = groups.users.groups();
     if (users.empty()) return {};
     const auto timeouts = timeoutIndex(events);
-
-    // Each user's sessions on their own, on whatever cores are idle, in the
-    // users' order.
-    SessionParts made(users.size());
-    runInParallel(users.size(), [&](std::size_t g) {
-        auto& group = users[g];
-        std::vector<GanttSession>& mine = made[g];
-        std::vector<std::uint32_t>& rows = group.members;
-        sortByTime(rows, access);
-        // The first connect names the application of every session of the user.
+    // Each user's entries in time order, their connects, and what the user's
+    // sessions share.
+    struct User {
         GanttSessionType type = GanttSessionType::pro;
-        std::size_t connects = 0;
-        for (std::uint32_t row : rows) {
-            if (access[row].eventId != kConnect) continue;
-            if (connects++ > 0) continue;
+        QString name;
+        QString typeName;
+        const std::vector<EpochMs>* timeouts = nullptr;
+    };
+    std::vector<SessionStarts> starts(users.size());
+    std::vector<User> named(users.size());
+    runInParallel(users.size(), [&](std::size_t g) {
+        std::vector<std::uint32_t>& rows = users[g].members;
+        sortByTime(rows, access);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (access[rows[i]].eventId == kConnect) starts[g].push_back(static_cast<std::uint32_t>(i));
+        User& user = named[g];
+        // The first connect names the application of every session of the user.
+        if (!starts[g].empty()) {
+            const AccessLogEntry& first = access[rows[starts[g].front()]];
             std::optional<std::string_view> application;
-            if (access[row].clientType) application = access[row].clientType.value().view();
-            type = sessionType(application).value_or(GanttSessionType::pro);
+            if (first.clientType) application = first.clientType.value().view();
+            user.type = sessionType(application).value_or(GanttSessionType::pro);
         }
-        mine.reserve(connects);
-        const QString user = qs(group.key);
-        const QString typeName = rawValue(type);
-        const auto userTimeouts = timeouts.find(group.key);
-        SharedTexts texts;
-
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const AccessLogEntry& connect = access[rows[i]];
-            if (connect.eventId != kConnect) continue;
-            DatabaseTracker databases;
-            std::optional<EpochMs> end;
-            std::optional<EpochMs> nextConnect;
-            GanttSessionStatus status = GanttSessionStatus::running;
-            for (std::size_t j = i + 1; j < rows.size(); ++j) {
-                const AccessLogEntry& e = access[rows[j]];
-                if (e.eventId == kConnect) {
-                    nextConnect = e.timestamp;
-                    break;
-                }
-                if (e.eventId == kDisconnect) {
-                    end = e.timestamp;
-                    databases.closeAll(end);
-                    status = GanttSessionStatus::completed;
-                    break;
-                }
-                if (e.eventId == kOpenDatabase && e.database)
-                    databases.open(e.database.value(), e.timestamp);
-                else if (e.eventId == kCloseDatabase && e.database)
-                    databases.close(e.database.value(), e.timestamp);
-            }
-            if (!end && userTimeouts != timeouts.end()) {
-                // The first timeout after the start, unless it comes after the
-                // user's next connect: that one belongs to a later session.
-                const std::vector<EpochMs>& times = userTimeouts->second;
-                const auto it = std::upper_bound(times.begin(), times.end(), connect.timestamp);
-                if (it != times.end() && (!nextConnect || *it <= *nextConnect)) {
-                    end = *it;
-                    status = GanttSessionStatus::timeout;
-                }
-            }
-            databases.closeAll(end);
-
-            GanttSession s;
-            s.sessionType = type;
-            s.scriptName = typeName;
-            s.accountName = texts.optional(connect.accountName);
-            s.clientName = user;
-            s.ipAddress = texts.optional(connect.ipAddress);
-            s.startTime = connect.timestamp;
-            s.endTime = end;
-            s.databases = databases.distinctNames(texts);
-            s.databaseWindows = databases.sortedWindows(texts);
-            s.status = status;
-            mine.push_back(std::move(s));
-        }
+        user.name = qs(users[g].key);
+        user.typeName = rawValue(user.type);
+        const auto found = timeouts.find(users[g].key);
+        if (found != timeouts.end()) user.timeouts = &found->second;
     });
-    return made;
+
+    // The sessions, on all cores, in the users' order.
+    return sessionsByRuns(
+        starts, [&](std::size_t g, std::size_t from, std::size_t to, std::vector<GanttSession>& mine) {
+            const std::vector<std::uint32_t>& rows = users[g].members;
+            const User& user = named[g];
+            SharedTexts texts;
+            for (std::size_t k = from; k < to; ++k) {
+                const std::size_t i = starts[g][k];
+                const AccessLogEntry& connect = access[rows[i]];
+                DatabaseTracker databases;
+                std::optional<EpochMs> end;
+                std::optional<EpochMs> nextConnect;
+                GanttSessionStatus status = GanttSessionStatus::running;
+                for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                    const AccessLogEntry& e = access[rows[j]];
+                    if (e.eventId == kConnect) {
+                        nextConnect = e.timestamp;
+                        break;
+                    }
+                    if (e.eventId == kDisconnect) {
+                        end = e.timestamp;
+                        databases.closeAll(end);
+                        status = GanttSessionStatus::completed;
+                        break;
+                    }
+                    if (e.eventId == kOpenDatabase && e.database)
+                        databases.open(e.database.value(), e.timestamp);
+                    else if (e.eventId == kCloseDatabase && e.database)
+                        databases.close(e.database.value(), e.timestamp);
+                }
+                if (!end && user.timeouts) {
+                    // The first timeout after the start, unless it comes after the
+                    // user's next connect: that one belongs to a later session.
+                    const std::vector<EpochMs>& times = *user.timeouts;
+                    const auto it = std::upper_bound(times.begin(), times.end(), connect.timestamp);
+                    if (it != times.end() && (!nextConnect || *it <= *nextConnect)) {
+                        end = *it;
+                        status = GanttSessionStatus::timeout;
+                    }
+                }
+                databases.closeAll(end);
+
+                GanttSession s;
+                s.sessionType = user.type;
+                s.scriptName = user.typeName;
+                s.accountName = texts.optional(connect.accountName);
+                s.clientName = user.name;
+                s.ipAddress = texts.optional(connect.ipAddress);
+                s.startTime = connect.timestamp;
+                s.endTime = end;
+                s.databases = databases.distinctNames(texts);
+                s.databaseWindows = databases.sortedWindows(texts);
+                s.status = status;
+                mine.push_back(std::move(s));
+            }
+        });
 }
 
 std::vector<GanttSession> buildClientSessions(const EntryView<AccessLogEntry>& access,

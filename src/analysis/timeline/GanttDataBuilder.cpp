@@ -97,74 +97,76 @@ std::optional<QString> parseAbortReason(std::string_view description) {
 }
 
 SessionParts scheduleParts(const EntryView<EventLogEntry>& events) {
-    // The schedule events with their schedule names, found segment by
-    // segment on all cores, then grouped in log order.
-    struct NamedEvent {
-        ScheduleEvent event;
-        std::string_view name;
-    };
-    const std::vector<std::vector<NamedEvent>> found = segmentPartials<std::vector<NamedEvent>>(
-        events, [](std::vector<NamedEvent>& mine, auto first, auto last, std::size_t) {
+    // The schedule events grouped by schedule name, segment by segment on
+    // all cores; the segments' groups then join in segment order, which
+    // keeps the schedules' order of first appearance and each schedule's
+    // events in log order.
+    std::vector<OrderedGroups<ScheduleEvent>> found = segmentPartials<OrderedGroups<ScheduleEvent>>(
+        events, [](OrderedGroups<ScheduleEvent>& mine, auto first, auto last, std::size_t) {
             for (; first != last; ++first) {
                 const EventLogEntry& e = *first;
                 if (!isScheduleEvent(e.eventId)) continue;
                 const auto name = quotedAfter(e.description, "Schedule \"");
                 if (!name) continue;
-                mine.push_back({{e.timestamp, e.eventId, e.description}, *name});
+                mine[*name].push_back({e.timestamp, e.eventId, e.description});
             }
         });
-    OrderedGroups<ScheduleEvent> groups;
-    for (const std::vector<NamedEvent>& segment : found)
-        for (const NamedEvent& named : segment)
-            groups[named.name].push_back(named.event);
+    OrderedGroups<ScheduleEvent> groups = std::move(found.front());
+    for (std::size_t k = 1; k < found.size(); ++k)
+        for (const auto& g : found[k].groups())
+            groups.append(g.key, g.members);
 
-    // The runs of each schedule, the schedules on all cores, in the order the
-    // schedules first appear.
-    SessionParts made(groups.groups().size());
-    runInParallel(made.size(), [&](std::size_t g) {
-        auto& group = groups.groups()[g];
-        std::vector<GanttSession>& out = made[g];
-        std::vector<ScheduleEvent>& list = group.members;
+    // Each schedule's events in time order, and its starts.
+    auto& schedules = groups.groups();
+    std::vector<SessionStarts> starts(schedules.size());
+    std::vector<QString> scheduleNames(schedules.size());
+    runInParallel(schedules.size(), [&](std::size_t g) {
+        std::vector<ScheduleEvent>& list = schedules[g].members;
         std::stable_sort(list.begin(), list.end(), [](const ScheduleEvent& a, const ScheduleEvent& b) {
             return a.timestamp < b.timestamp;
         });
-        out.reserve(static_cast<std::size_t>(std::count_if(
-            list.begin(), list.end(), [](const ScheduleEvent& e) { return e.eventId == kScheduleStarted; })));
-        const QString scheduleName = qs(group.key);
-        SharedTexts texts;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (list[i].eventId != kScheduleStarted) continue;
-            const auto script = quotedAfter(list[i].description, "FileMaker script \"");
-            if (!script) continue; // makes no run; its group's later events still pair with later starts
-            GanttSession s;
-            s.sessionType = GanttSessionType::schedule;
-            s.scriptName = texts(*script);
-            s.scheduleName = scheduleName;
-            s.startTime = list[i].timestamp;
-            s.status = GanttSessionStatus::running;
-            for (std::size_t j = i + 1; j < list.size(); ++j) {
-                const ScheduleEvent& e = list[j];
-                if (e.eventId == kScheduleStarted) break; // even an unreadable start ends the scan
-                s.endTime = e.timestamp;
-                if (e.eventId == kScheduleTimeLimit) {
-                    s.status = GanttSessionStatus::timeout;
-                    continue;
-                }
-                if (e.eventId == kScheduleScriptError) {
-                    s.status = GanttSessionStatus::scriptingError;
-                    s.scriptingErrorCode = parseScriptingErrorCode(e.description);
-                } else if (isAbortEvent(e.eventId)) {
-                    s.status = GanttSessionStatus::aborted;
-                    s.abortReason = parseAbortReason(e.description);
-                } else if (e.eventId == kScheduleCompleted) {
-                    if (s.status != GanttSessionStatus::timeout) s.status = GanttSessionStatus::completed;
-                }
-                break;
-            }
-            out.push_back(std::move(s));
-        }
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].eventId == kScheduleStarted) starts[g].push_back(static_cast<std::uint32_t>(i));
+        scheduleNames[g] = qs(schedules[g].key);
     });
-    return made;
+
+    // The runs, on all cores, in the order the schedules first appear.
+    return sessionsByRuns(
+        starts, [&](std::size_t g, std::size_t first, std::size_t last, std::vector<GanttSession>& out) {
+            const std::vector<ScheduleEvent>& list = schedules[g].members;
+            SharedTexts texts;
+            for (std::size_t k = first; k < last; ++k) {
+                const std::size_t i = starts[g][k];
+                const auto script = quotedAfter(list[i].description, "FileMaker script \"");
+                if (!script) continue; // makes no run; its group's later events still pair with later starts
+                GanttSession s;
+                s.sessionType = GanttSessionType::schedule;
+                s.scriptName = texts(*script);
+                s.scheduleName = scheduleNames[g];
+                s.startTime = list[i].timestamp;
+                s.status = GanttSessionStatus::running;
+                for (std::size_t j = i + 1; j < list.size(); ++j) {
+                    const ScheduleEvent& e = list[j];
+                    if (e.eventId == kScheduleStarted) break; // even an unreadable start ends the scan
+                    s.endTime = e.timestamp;
+                    if (e.eventId == kScheduleTimeLimit) {
+                        s.status = GanttSessionStatus::timeout;
+                        continue;
+                    }
+                    if (e.eventId == kScheduleScriptError) {
+                        s.status = GanttSessionStatus::scriptingError;
+                        s.scriptingErrorCode = parseScriptingErrorCode(e.description);
+                    } else if (isAbortEvent(e.eventId)) {
+                        s.status = GanttSessionStatus::aborted;
+                        s.abortReason = parseAbortReason(e.description);
+                    } else if (e.eventId == kScheduleCompleted) {
+                        if (s.status != GanttSessionStatus::timeout) s.status = GanttSessionStatus::completed;
+                    }
+                    break;
+                }
+                out.push_back(std::move(s));
+            }
+        });
 }
 
 std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& events) {

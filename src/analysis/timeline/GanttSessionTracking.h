@@ -8,6 +8,7 @@
 #include "analysis/DatabaseName.h"
 #include "analysis/timeline/GanttSession.h"
 #include "model/EntryView.h"
+#include "model/work/ParallelWork.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -200,6 +201,35 @@ private:
     std::unordered_map<std::string_view, std::size_t> index_;
     std::vector<Window> windows_;
 };
+
+// Where the sessions of a group begin: the positions (in the group's rows or
+// events, in time order) of the entries that each begin one.
+using SessionStarts = std::vector<std::uint32_t>;
+
+// Builds the sessions of groups on all cores, also when there are few groups:
+// every session depends only on the entries from its own start on, so the
+// starts of a large group are cut into runs, one task each. make(group,
+// first, last, out) appends the sessions of starts[first, last) of that
+// group to `out`; the runs' lists come back in group order, then start order.
+template <typename Make>
+std::vector<std::vector<GanttSession>> sessionsByRuns(const std::vector<SessionStarts>& starts, Make make) {
+    constexpr std::size_t kStartsPerTask = 2048;
+    struct Run {
+        std::size_t group;
+        std::size_t first;
+        std::size_t last;
+    };
+    std::vector<Run> runs;
+    for (std::size_t g = 0; g < starts.size(); ++g)
+        for (std::size_t first = 0; first < starts[g].size(); first += kStartsPerTask)
+            runs.push_back({g, first, std::min(starts[g].size(), first + kStartsPerTask)});
+    std::vector<std::vector<GanttSession>> made(runs.size());
+    runInParallel(runs.size(), [&](std::size_t r) {
+        made[r].reserve(runs[r].last - runs[r].first);
+        make(runs[r].group, runs[r].first, runs[r].last, made[r]);
+    });
+    return made;
+}
 
 // Sessions made group by group: each inner list one group's, in the order
 // the groups come; their concatenation is the builders' order.
