@@ -12,6 +12,7 @@
 #include <array>
 #include <iterator>
 #include <limits>
+#include <tuple>
 #include <unordered_set>
 
 namespace quorvane::GanttDataBuilder {
@@ -298,14 +299,18 @@ std::vector<GanttSession> concatenate(SessionParts& parts) {
 }
 
 std::vector<GanttSession> mergeByStart(SessionParts& parts) {
-    // The start order is found on small (start, part, place) records; each
-    // session then moves once, straight to its place. Sessions are large:
-    // the memory of the list is backed in advance on all cores, so that the
-    // moves do not stop for the kernel page by page.
+    // The start order is found on small (start, part, place) records, which
+    // are all different: sorted in slices on all cores, then merged. Each
+    // session then moves once, straight to its place, in slices on all cores
+    // too. Sessions are large: the memory of the list is backed in advance,
+    // so that the moves do not stop for the kernel page by page.
     struct Place {
         EpochMs start;
         std::uint32_t part;
         std::uint32_t index;
+        bool operator<(const Place& o) const {
+            return std::tie(start, part, index) < std::tie(o.start, o.part, o.index);
+        }
     };
     std::size_t total = 0;
     for (const std::vector<GanttSession>& part : parts)
@@ -316,14 +321,34 @@ std::vector<GanttSession> mergeByStart(SessionParts& parts) {
         for (std::size_t i = 0; i < parts[p].size(); ++i)
             order.push_back(
                 {parts[p][i].startTime, static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(i)});
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Place& a, const Place& b) { return a.start < b.start; });
+
+    constexpr std::size_t kSlice = 32 * 1024;
+    const std::size_t slices = std::clamp<std::size_t>(total / kSlice, 1, parallelWorkers());
+    const auto bound = [&](std::size_t k) {
+        return order.begin() + static_cast<std::ptrdiff_t>(total * k / slices);
+    };
+    runInParallel(slices, [&](std::size_t k) { std::sort(bound(k), bound(k + 1)); });
+    for (std::size_t width = 1; width < slices; width *= 2) {
+        const std::size_t pairs = (slices + 2 * width - 1) / (2 * width);
+        runInParallel(pairs, [&](std::size_t k) {
+            const std::size_t first = 2 * width * k;
+            if (first + width >= slices) return;
+            std::inplace_merge(bound(first), bound(first + width),
+                               bound(std::min(slices, first + 2 * width)));
+        });
+    }
 
     std::vector<GanttSession> out;
     reserveLarge(out, total);
     prefaultForWrite(out.data(), total * sizeof(GanttSession));
-    for (const Place& place : order)
-        out.push_back(std::move(parts[place.part][place.index]));
+    out.resize(total);
+    const std::size_t moves = (total + kSlice - 1) / kSlice;
+    runInParallel(moves, [&](std::size_t k) {
+        const std::size_t last = std::min(total, (k + 1) * kSlice);
+        for (std::size_t i = k * kSlice; i < last; ++i)
+            out[i] = std::move(parts[order[i].part][order[i].index]);
+    });
+    runInParallel(parts.size(), [&](std::size_t p) { std::vector<GanttSession>().swap(parts[p]); });
     parts.clear();
     return out;
 }
