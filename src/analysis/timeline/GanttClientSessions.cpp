@@ -105,7 +105,7 @@ PSoSClientName parsePSoSClientName(const AccessLogEntry& entry) {
     return parsePSoSClientName(entry.clientName);
 }
 
-SessionParts psosParts(const EntryView<AccessLogEntry>& access, AccessGroups& groups) {
+SessionSource psosSource(const EntryView<AccessLogEntry>& access, AccessGroups& groups) {
     auto& clients = groups.psosClients.groups();
     // Each client's entries in time order, where its sessions begin (its
     // first entry and every later connect) and the name they share.
@@ -114,65 +114,66 @@ SessionParts psosParts(const EntryView<AccessLogEntry>& access, AccessGroups& gr
         std::optional<QString> account;
         QString scriptName;
     };
-    std::vector<SessionStarts> starts(clients.size());
-    std::vector<Client> named(clients.size());
+    auto named = std::make_shared<std::vector<Client>>(clients.size());
+    SessionSource source;
+    source.starts.resize(clients.size());
     runInParallel(clients.size(), [&](std::size_t g) {
         std::vector<std::uint32_t>& rows = clients[g].members;
         sortByTime(rows, access);
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (i == 0 || access[rows[i]].eventId == kConnect)
-                starts[g].push_back(static_cast<std::uint32_t>(i));
+                source.starts[g].push_back({static_cast<std::uint32_t>(i), access[rows[i]].timestamp});
         const AccessLogEntry& earliest = access[rows.front()];
-        Client& c = named[g];
+        Client& c = (*named)[g];
         c.parsed = parsePSoSClientName(earliest);
         c.account = c.parsed.accountName ? c.parsed.accountName : optionalText(earliest.accountName);
         c.scriptName = c.parsed.scriptName.value_or(QStringLiteral("Unknown Script"));
     });
 
-    // The sessions, on all cores, in the clients' order.
-    return sessionsByRuns(
-        starts, [&](std::size_t g, std::size_t from, std::size_t to, std::vector<GanttSession>& mine) {
-            const std::vector<std::uint32_t>& rows = clients[g].members;
-            const Client& client = named[g];
-            SharedTexts texts;
-            for (std::size_t k = from; k < to; ++k) {
-                const std::size_t i = starts[g][k];
-                const AccessLogEntry& first = access[rows[i]];
-                DatabaseTracker databases;
-                std::optional<EpochMs> end;
-                if (first.eventId == kOpenDatabase && first.database)
-                    databases.open(first.database.value(), first.timestamp);
-                for (std::size_t j = i + 1; j < rows.size(); ++j) {
-                    const AccessLogEntry& e = access[rows[j]];
-                    if (e.eventId == kConnect) break;
-                    end = e.timestamp; // every entry of the session moves its end
-                    if (e.eventId == kDisconnect) break;
-                    if (e.eventId == kOpenDatabase && e.database)
-                        databases.open(e.database.value(), e.timestamp);
-                    else if (e.eventId == kCloseDatabase && e.database)
-                        databases.close(e.database.value(), e.timestamp);
-                }
-                databases.closeAll(end);
-
-                GanttSession s;
-                s.sessionType = GanttSessionType::psos;
-                s.scriptName = client.scriptName;
-                s.accountName = client.account;
-                s.sessionNumber = client.parsed.sessionNumber;
-                s.startTime = first.timestamp;
-                s.endTime = end;
-                s.databases = databases.distinctNames(texts);
-                s.databaseWindows = databases.sortedWindows(texts);
-                s.status = end ? GanttSessionStatus::completed : GanttSessionStatus::running;
-                mine.push_back(std::move(s));
+    source.make = [&access, &clients, named](std::size_t g, const SessionStarts& starts, std::size_t from,
+                                             std::size_t to, const PlaceSession& place) {
+        const std::vector<std::uint32_t>& rows = clients[g].members;
+        const Client& client = (*named)[g];
+        SharedTexts texts;
+        for (std::size_t k = from; k < to; ++k) {
+            const std::size_t i = starts[k].at;
+            const AccessLogEntry& first = access[rows[i]];
+            DatabaseTracker databases;
+            std::optional<EpochMs> end;
+            if (first.eventId == kOpenDatabase && first.database)
+                databases.open(first.database.value(), first.timestamp);
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                const AccessLogEntry& e = access[rows[j]];
+                if (e.eventId == kConnect) break;
+                end = e.timestamp; // every entry of the session moves its end
+                if (e.eventId == kDisconnect) break;
+                if (e.eventId == kOpenDatabase && e.database)
+                    databases.open(e.database.value(), e.timestamp);
+                else if (e.eventId == kCloseDatabase && e.database)
+                    databases.close(e.database.value(), e.timestamp);
             }
-        });
+            databases.closeAll(end);
+
+            GanttSession s;
+            s.sessionType = GanttSessionType::psos;
+            s.scriptName = client.scriptName;
+            s.accountName = client.account;
+            s.sessionNumber = client.parsed.sessionNumber;
+            s.startTime = first.timestamp;
+            s.endTime = end;
+            s.databases = databases.distinctNames(texts);
+            s.databaseWindows = databases.sortedWindows(texts);
+            s.status = end ? GanttSessionStatus::completed : GanttSessionStatus::running;
+            place(k, std::move(s));
+        }
+    };
+    return source;
 }
 
 std::vector<GanttSession> buildPSoSSessions(const EntryView<AccessLogEntry>& access) {
     AccessGroups groups = groupAccess(access, {.psos = true});
-    SessionParts parts = psosParts(access, groups);
-    return concatenate(parts);
+    const SessionSource source = psosSource(access, groups);
+    return makeSessions({&source}, false);
 }
 
 std::optional<GanttSessionType> sessionType(std::optional<std::string_view> applicationName) {
@@ -251,11 +252,11 @@ template <typename Scripted> bool takesPart(const AccessLogEntry& e, Scripted sc
 
 } // namespace
 
-SessionParts clientParts(const EntryView<AccessLogEntry>& access, const EntryView<EventLogEntry>& events,
-                         AccessGroups& groups) {
+SessionSource clientSource(const EntryView<AccessLogEntry>& access, const EntryView<EventLogEntry>& events,
+                           AccessGroups& groups) {
     auto& users = groups.users.groups();
-    if (users.empty()) return {};
-    const auto timeouts = timeoutIndex(events);
+    SessionSource source;
+    if (users.empty()) return source;
     // Each user's entries in time order, their connects, and what the user's
     // sessions share.
     struct User {
@@ -264,90 +265,98 @@ SessionParts clientParts(const EntryView<AccessLogEntry>& access, const EntryVie
         QString typeName;
         const std::vector<EpochMs>* timeouts = nullptr;
     };
-    std::vector<SessionStarts> starts(users.size());
-    std::vector<User> named(users.size());
+    struct Users {
+        std::unordered_map<std::string_view, std::vector<EpochMs>> timeouts;
+        std::vector<User> named;
+    };
+    auto shared = std::make_shared<Users>();
+    shared->timeouts = timeoutIndex(events);
+    shared->named.resize(users.size());
+    source.starts.resize(users.size());
     runInParallel(users.size(), [&](std::size_t g) {
         std::vector<std::uint32_t>& rows = users[g].members;
         sortByTime(rows, access);
+        SessionStarts& starts = source.starts[g];
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (access[rows[i]].eventId == kConnect) starts[g].push_back(static_cast<std::uint32_t>(i));
-        User& user = named[g];
+            if (access[rows[i]].eventId == kConnect)
+                starts.push_back({static_cast<std::uint32_t>(i), access[rows[i]].timestamp});
+        User& user = shared->named[g];
         // The first connect names the application of every session of the user.
-        if (!starts[g].empty()) {
-            const AccessLogEntry& first = access[rows[starts[g].front()]];
+        if (!starts.empty()) {
+            const AccessLogEntry& first = access[rows[starts.front().at]];
             std::optional<std::string_view> application;
             if (first.clientType) application = first.clientType.value().view();
             user.type = sessionType(application).value_or(GanttSessionType::pro);
         }
         user.name = qs(users[g].key);
         user.typeName = rawValue(user.type);
-        const auto found = timeouts.find(users[g].key);
-        if (found != timeouts.end()) user.timeouts = &found->second;
+        const auto found = shared->timeouts.find(users[g].key);
+        if (found != shared->timeouts.end()) user.timeouts = &found->second;
     });
 
-    // The sessions, on all cores, in the users' order.
-    return sessionsByRuns(
-        starts, [&](std::size_t g, std::size_t from, std::size_t to, std::vector<GanttSession>& mine) {
-            const std::vector<std::uint32_t>& rows = users[g].members;
-            const User& user = named[g];
-            SharedTexts texts;
-            for (std::size_t k = from; k < to; ++k) {
-                const std::size_t i = starts[g][k];
-                const AccessLogEntry& connect = access[rows[i]];
-                DatabaseTracker databases;
-                std::optional<EpochMs> end;
-                std::optional<EpochMs> nextConnect;
-                GanttSessionStatus status = GanttSessionStatus::running;
-                for (std::size_t j = i + 1; j < rows.size(); ++j) {
-                    const AccessLogEntry& e = access[rows[j]];
-                    if (e.eventId == kConnect) {
-                        nextConnect = e.timestamp;
-                        break;
-                    }
-                    if (e.eventId == kDisconnect) {
-                        end = e.timestamp;
-                        databases.closeAll(end);
-                        status = GanttSessionStatus::completed;
-                        break;
-                    }
-                    if (e.eventId == kOpenDatabase && e.database)
-                        databases.open(e.database.value(), e.timestamp);
-                    else if (e.eventId == kCloseDatabase && e.database)
-                        databases.close(e.database.value(), e.timestamp);
+    source.make = [&access, &users, shared](std::size_t g, const SessionStarts& starts, std::size_t from,
+                                            std::size_t to, const PlaceSession& place) {
+        const std::vector<std::uint32_t>& rows = users[g].members;
+        const User& user = shared->named[g];
+        SharedTexts texts;
+        for (std::size_t k = from; k < to; ++k) {
+            const std::size_t i = starts[k].at;
+            const AccessLogEntry& connect = access[rows[i]];
+            DatabaseTracker databases;
+            std::optional<EpochMs> end;
+            std::optional<EpochMs> nextConnect;
+            GanttSessionStatus status = GanttSessionStatus::running;
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                const AccessLogEntry& e = access[rows[j]];
+                if (e.eventId == kConnect) {
+                    nextConnect = e.timestamp;
+                    break;
                 }
-                if (!end && user.timeouts) {
-                    // The first timeout after the start, unless it comes after the
-                    // user's next connect: that one belongs to a later session.
-                    const std::vector<EpochMs>& times = *user.timeouts;
-                    const auto it = std::upper_bound(times.begin(), times.end(), connect.timestamp);
-                    if (it != times.end() && (!nextConnect || *it <= *nextConnect)) {
-                        end = *it;
-                        status = GanttSessionStatus::timeout;
-                    }
+                if (e.eventId == kDisconnect) {
+                    end = e.timestamp;
+                    databases.closeAll(end);
+                    status = GanttSessionStatus::completed;
+                    break;
                 }
-                databases.closeAll(end);
-
-                GanttSession s;
-                s.sessionType = user.type;
-                s.scriptName = user.typeName;
-                s.accountName = texts.optional(connect.accountName);
-                s.clientName = user.name;
-                s.ipAddress = texts.optional(connect.ipAddress);
-                s.startTime = connect.timestamp;
-                s.endTime = end;
-                s.databases = databases.distinctNames(texts);
-                s.databaseWindows = databases.sortedWindows(texts);
-                s.status = status;
-                mine.push_back(std::move(s));
+                if (e.eventId == kOpenDatabase && e.database)
+                    databases.open(e.database.value(), e.timestamp);
+                else if (e.eventId == kCloseDatabase && e.database)
+                    databases.close(e.database.value(), e.timestamp);
             }
-        });
+            if (!end && user.timeouts) {
+                // The first timeout after the start, unless it comes after the
+                // user's next connect: that one belongs to a later session.
+                const std::vector<EpochMs>& times = *user.timeouts;
+                const auto it = std::upper_bound(times.begin(), times.end(), connect.timestamp);
+                if (it != times.end() && (!nextConnect || *it <= *nextConnect)) {
+                    end = *it;
+                    status = GanttSessionStatus::timeout;
+                }
+            }
+            databases.closeAll(end);
+
+            GanttSession s;
+            s.sessionType = user.type;
+            s.scriptName = user.typeName;
+            s.accountName = texts.optional(connect.accountName);
+            s.clientName = user.name;
+            s.ipAddress = texts.optional(connect.ipAddress);
+            s.startTime = connect.timestamp;
+            s.endTime = end;
+            s.databases = databases.distinctNames(texts);
+            s.databaseWindows = databases.sortedWindows(texts);
+            s.status = status;
+            place(k, std::move(s));
+        }
+    };
+    return source;
 }
 
 std::vector<GanttSession> buildClientSessions(const EntryView<AccessLogEntry>& access,
                                               const EntryView<EventLogEntry>& events) {
     AccessGroups groups = groupAccess(access, {.users = true});
-    SessionParts parts = clientParts(access, events, groups);
-    return concatenate(parts);
+    const SessionSource source = clientSource(access, events, groups);
+    return makeSessions({&source}, false);
 }
 
 } // namespace quorvane::GanttDataBuilder

@@ -97,7 +97,16 @@ std::optional<QString> parseAbortReason(std::string_view description) {
     return reason.left(firstLength).toUpper() + reason.mid(firstLength);
 }
 
-SessionParts scheduleParts(const EntryView<EventLogEntry>& events) {
+namespace {
+
+// The schedule runs before they are made, and the schedules that will hold a
+// run still running.
+struct ScheduleSource {
+    SessionSource source;
+    std::vector<std::string> runningNames; // in UTF-8
+};
+
+ScheduleSource scheduleSource(const EntryView<EventLogEntry>& events) {
     // The schedule events grouped by schedule name, segment by segment on
     // all cores; the segments' groups then join in segment order, which
     // keeps the schedules' order of first appearance and each schedule's
@@ -112,67 +121,84 @@ SessionParts scheduleParts(const EntryView<EventLogEntry>& events) {
                 mine[*name].push_back({e.timestamp, e.eventId, e.description});
             }
         });
-    OrderedGroups<ScheduleEvent> groups = std::move(found.front());
+    struct Schedules {
+        OrderedGroups<ScheduleEvent> groups;
+        std::vector<QString> names;
+    };
+    auto schedules = std::make_shared<Schedules>();
+    schedules->groups = std::move(found.front());
     for (std::size_t k = 1; k < found.size(); ++k)
         for (const auto& g : found[k].groups())
-            groups.append(g.key, g.members);
+            schedules->groups.append(g.key, g.members);
 
-    // Each schedule's events in time order, and its starts.
-    auto& schedules = groups.groups();
-    std::vector<SessionStarts> starts(schedules.size());
-    std::vector<QString> scheduleNames(schedules.size());
-    runInParallel(schedules.size(), [&](std::size_t g) {
-        std::vector<ScheduleEvent>& list = schedules[g].members;
+    // Each schedule's events in time order, and its starts that name their
+    // script (a start without makes no run, but still ends the run before
+    // it). Every event of a group but a start ends or marks a run, so a run
+    // stays running when the next event is a start or there is none.
+    auto& groups = schedules->groups.groups();
+    ScheduleSource out;
+    out.source.starts.resize(groups.size());
+    schedules->names.resize(groups.size());
+    std::vector<char> running(groups.size(), 0);
+    runInParallel(groups.size(), [&](std::size_t g) {
+        std::vector<ScheduleEvent>& list = groups[g].members;
         std::stable_sort(list.begin(), list.end(), [](const ScheduleEvent& a, const ScheduleEvent& b) {
             return a.timestamp < b.timestamp;
         });
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i].eventId == kScheduleStarted) starts[g].push_back(static_cast<std::uint32_t>(i));
-        scheduleNames[g] = qs(schedules[g].key);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].eventId != kScheduleStarted ||
+                !quotedAfter(list[i].description, "FileMaker script \""))
+                continue;
+            out.source.starts[g].push_back({static_cast<std::uint32_t>(i), list[i].timestamp});
+            if (i + 1 == list.size() || list[i + 1].eventId == kScheduleStarted) running[g] = 1;
+        }
+        schedules->names[g] = qs(groups[g].key);
     });
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (running[g]) out.runningNames.push_back(schedules->names[g].toStdString());
 
-    // The runs, on all cores, in the order the schedules first appear.
-    return sessionsByRuns(
-        starts, [&](std::size_t g, std::size_t first, std::size_t last, std::vector<GanttSession>& out) {
-            const std::vector<ScheduleEvent>& list = schedules[g].members;
-            SharedTexts texts;
-            for (std::size_t k = first; k < last; ++k) {
-                const std::size_t i = starts[g][k];
-                const auto script = quotedAfter(list[i].description, "FileMaker script \"");
-                if (!script) continue; // makes no run; its group's later events still pair with later starts
-                GanttSession s;
-                s.sessionType = GanttSessionType::schedule;
-                s.scriptName = texts(*script);
-                s.scheduleName = scheduleNames[g];
-                s.startTime = list[i].timestamp;
-                s.status = GanttSessionStatus::running;
-                for (std::size_t j = i + 1; j < list.size(); ++j) {
-                    const ScheduleEvent& e = list[j];
-                    if (e.eventId == kScheduleStarted) break; // even an unreadable start ends the scan
-                    s.endTime = e.timestamp;
-                    if (e.eventId == kScheduleTimeLimit) {
-                        s.status = GanttSessionStatus::timeout;
-                        continue;
-                    }
-                    if (e.eventId == kScheduleScriptError) {
-                        s.status = GanttSessionStatus::scriptingError;
-                        s.scriptingErrorCode = parseScriptingErrorCode(e.description);
-                    } else if (isAbortEvent(e.eventId)) {
-                        s.status = GanttSessionStatus::aborted;
-                        s.abortReason = parseAbortReason(e.description);
-                    } else if (e.eventId == kScheduleCompleted) {
-                        if (s.status != GanttSessionStatus::timeout) s.status = GanttSessionStatus::completed;
-                    }
-                    break;
+    out.source.make = [schedules](std::size_t g, const SessionStarts& starts, std::size_t first,
+                                  std::size_t last, const PlaceSession& place) {
+        const std::vector<ScheduleEvent>& list = schedules->groups.groups()[g].members;
+        SharedTexts texts;
+        for (std::size_t k = first; k < last; ++k) {
+            const std::size_t i = starts[k].at;
+            GanttSession s;
+            s.sessionType = GanttSessionType::schedule;
+            s.scriptName = texts(*quotedAfter(list[i].description, "FileMaker script \""));
+            s.scheduleName = schedules->names[g];
+            s.startTime = list[i].timestamp;
+            s.status = GanttSessionStatus::running;
+            for (std::size_t j = i + 1; j < list.size(); ++j) {
+                const ScheduleEvent& e = list[j];
+                if (e.eventId == kScheduleStarted) break; // even an unreadable start ends the scan
+                s.endTime = e.timestamp;
+                if (e.eventId == kScheduleTimeLimit) {
+                    s.status = GanttSessionStatus::timeout;
+                    continue;
                 }
-                out.push_back(std::move(s));
+                if (e.eventId == kScheduleScriptError) {
+                    s.status = GanttSessionStatus::scriptingError;
+                    s.scriptingErrorCode = parseScriptingErrorCode(e.description);
+                } else if (isAbortEvent(e.eventId)) {
+                    s.status = GanttSessionStatus::aborted;
+                    s.abortReason = parseAbortReason(e.description);
+                } else if (e.eventId == kScheduleCompleted) {
+                    if (s.status != GanttSessionStatus::timeout) s.status = GanttSessionStatus::completed;
+                }
+                break;
             }
-        });
+            place(k, std::move(s));
+        }
+    };
+    return out;
 }
 
+} // namespace
+
 std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& events) {
-    SessionParts parts = scheduleParts(events);
-    return concatenate(parts);
+    const ScheduleSource schedules = scheduleSource(events);
+    return makeSessions({&schedules.source}, false);
 }
 
 namespace {
@@ -286,88 +312,110 @@ void enrichScheduleSessions(const std::vector<RunningSchedule>& running,
     }
 }
 
-std::vector<GanttSession> concatenate(SessionParts& parts) {
-    std::size_t total = 0;
-    for (const std::vector<GanttSession>& part : parts)
-        total += part.size();
-    std::vector<GanttSession> out;
-    reserveLarge(out, total);
-    for (std::vector<GanttSession>& part : parts)
-        out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
-    parts.clear();
-    return out;
-}
-
-std::vector<GanttSession> mergeByStart(SessionParts& parts) {
-    // The start order is found on small (start, part, place) records, which
-    // are all different: sorted in slices on all cores, then merged. Each
-    // session then moves once, straight to its place, in slices on all cores
-    // too. Sessions are large: the memory of the list is backed in advance,
-    // so that the moves do not stop for the kernel page by page.
-    struct Place {
-        EpochMs start;
-        std::uint32_t part;
-        std::uint32_t index;
-        bool operator<(const Place& o) const {
-            return std::tie(start, part, index) < std::tie(o.start, o.part, o.index);
+std::vector<GanttSession> makeSessions(std::initializer_list<const SessionSource*> sources, bool byStart) {
+    // The place of every session in the sources' order.
+    std::vector<std::vector<std::uint32_t>> bases;
+    std::uint32_t total = 0;
+    for (const SessionSource* source : sources) {
+        std::vector<std::uint32_t>& base = bases.emplace_back();
+        for (const SessionStarts& group : source->starts) {
+            base.push_back(total);
+            total += static_cast<std::uint32_t>(group.size());
         }
-    };
-    std::size_t total = 0;
-    for (const std::vector<GanttSession>& part : parts)
-        total += part.size();
-    std::vector<Place> order;
-    order.reserve(total);
-    for (std::size_t p = 0; p < parts.size(); ++p)
-        for (std::size_t i = 0; i < parts[p].size(); ++i)
-            order.push_back(
-                {parts[p][i].startTime, static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(i)});
-
-    constexpr std::size_t kSlice = 32 * 1024;
-    const std::size_t slices = std::clamp<std::size_t>(total / kSlice, 1, parallelWorkers());
-    const auto bound = [&](std::size_t k) {
-        return order.begin() + static_cast<std::ptrdiff_t>(total * k / slices);
-    };
-    runInParallel(slices, [&](std::size_t k) { std::sort(bound(k), bound(k + 1)); });
-    for (std::size_t width = 1; width < slices; width *= 2) {
-        const std::size_t pairs = (slices + 2 * width - 1) / (2 * width);
-        runInParallel(pairs, [&](std::size_t k) {
-            const std::size_t first = 2 * width * k;
-            if (first + width >= slices) return;
-            std::inplace_merge(bound(first), bound(first + width),
-                               bound(std::min(slices, first + 2 * width)));
-        });
+    }
+    // By start: the order is found on small (start, place) records, which
+    // are all different, sorted in slices on all cores, then merged.
+    std::vector<std::uint32_t> position;
+    if (byStart) {
+        struct Place {
+            EpochMs start;
+            std::uint32_t place;
+            bool operator<(const Place& o) const {
+                return std::tie(start, place) < std::tie(o.start, o.place);
+            }
+        };
+        std::vector<Place> order;
+        order.reserve(total);
+        for (const SessionSource* source : sources)
+            for (const SessionStarts& group : source->starts)
+                for (const SessionStart& start : group)
+                    order.push_back({start.time, static_cast<std::uint32_t>(order.size())});
+        constexpr std::size_t kSlice = 32 * 1024;
+        const std::size_t slices = std::clamp<std::size_t>(total / kSlice, 1, parallelWorkers());
+        const auto bound = [&](std::size_t k) {
+            return order.begin() + static_cast<std::ptrdiff_t>(total * k / slices);
+        };
+        runInParallel(slices, [&](std::size_t k) { std::sort(bound(k), bound(k + 1)); });
+        for (std::size_t width = 1; width < slices; width *= 2) {
+            const std::size_t pairs = (slices + 2 * width - 1) / (2 * width);
+            runInParallel(pairs, [&](std::size_t k) {
+                const std::size_t first = 2 * width * k;
+                if (first + width >= slices) return;
+                std::inplace_merge(bound(first), bound(first + width),
+                                   bound(std::min(slices, first + 2 * width)));
+            });
+        }
+        position.resize(total);
+        for (std::uint32_t rank = 0; rank < total; ++rank)
+            position[order[rank].place] = rank;
     }
 
+    // The list, its memory backed in advance: sessions are large, and the
+    // first writes would otherwise stop for the kernel page by page.
     std::vector<GanttSession> out;
     reserveLarge(out, total);
-    prefaultForWrite(out.data(), total * sizeof(GanttSession));
+    prefaultForWrite(out.data(), std::size_t{total} * sizeof(GanttSession));
     out.resize(total);
-    const std::size_t moves = (total + kSlice - 1) / kSlice;
-    runInParallel(moves, [&](std::size_t k) {
-        const std::size_t last = std::min(total, (k + 1) * kSlice);
-        for (std::size_t i = k * kSlice; i < last; ++i)
-            out[i] = std::move(parts[order[i].part][order[i].index]);
+
+    // Every session on its own task, also when there are few groups: the
+    // starts of a large group are cut into runs.
+    constexpr std::size_t kStartsPerTask = 2048;
+    struct Run {
+        std::size_t source;
+        std::size_t group;
+        std::size_t first;
+        std::size_t last;
+    };
+    std::vector<Run> runs;
+    std::size_t s = 0;
+    for (const SessionSource* source : sources) {
+        for (std::size_t g = 0; g < source->starts.size(); ++g)
+            for (std::size_t first = 0; first < source->starts[g].size(); first += kStartsPerTask)
+                runs.push_back({s, g, first, std::min(source->starts[g].size(), first + kStartsPerTask)});
+        ++s;
+    }
+    runInParallel(runs.size(), [&](std::size_t r) {
+        const Run& run = runs[r];
+        const SessionSource& source = *sources.begin()[run.source];
+        const std::uint32_t base = bases[run.source][run.group];
+        source.make(run.group, source.starts[run.group], run.first, run.last,
+                    [&](std::size_t k, GanttSession&& session) {
+                        const std::uint32_t place = base + static_cast<std::uint32_t>(k);
+                        out[byStart ? position[place] : place] = std::move(session);
+                    });
     });
-    runInParallel(parts.size(), [&](std::size_t p) { std::vector<GanttSession>().swap(parts[p]); });
-    parts.clear();
     return out;
 }
 
 std::vector<GanttSession> buildSessions(const EntryView<EventLogEntry>& events,
                                         const EntryView<AccessLogEntry>& access) {
-    SessionParts parts = scheduleParts(events);
-    std::vector<RunningSchedule> running;
-    for (std::vector<GanttSession>& part : parts)
-        findRunningSchedules(part, running);
-    const std::unordered_set<std::string_view> names = namesOf(running);
-    AccessGroups groups = groupAccess(
-        access, {.scheduleNames = running.empty() ? nullptr : &names, .psos = true, .users = true});
-    enrichScheduleSessions(running, access, groups);
-    SessionParts psos = psosParts(access, groups);
-    std::move(psos.begin(), psos.end(), std::back_inserter(parts));
-    SessionParts clients = clientParts(access, events, groups);
-    std::move(clients.begin(), clients.end(), std::back_inserter(parts));
-    return mergeByStart(parts);
+    const ScheduleSource schedules = scheduleSource(events);
+    std::unordered_set<std::string_view> names;
+    for (const std::string& name : schedules.runningNames)
+        names.insert(name);
+    AccessGroups groups =
+        groupAccess(access, {.scheduleNames = names.empty() ? nullptr : &names, .psos = true, .users = true});
+    const SessionSource psos = psosSource(access, groups);
+    const SessionSource clients = clientSource(access, events, groups);
+    std::vector<GanttSession> sessions = makeSessions({&schedules.source, &psos, &clients}, true);
+    // Runs still open are completed from their script clients' connections
+    // in place: their start, and so their place, stays.
+    if (!names.empty()) {
+        std::vector<RunningSchedule> running;
+        findRunningSchedules(sessions, running);
+        enrichScheduleSessions(running, access, groups);
+    }
+    return sessions;
 }
 
 bool scheduleMessagesUnread(const EntryView<EventLogEntry>& events,

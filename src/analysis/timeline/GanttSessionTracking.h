@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -202,38 +204,27 @@ private:
     std::vector<Window> windows_;
 };
 
-// Where the sessions of a group begin: the positions (in the group's rows or
-// events, in time order) of the entries that each begin one.
-using SessionStarts = std::vector<std::uint32_t>;
+// Where one session of a group begins: the position of its first entry (in
+// the group's rows or events, in time order) and the session's start time.
+struct SessionStart {
+    std::uint32_t at;
+    EpochMs time;
+};
+using SessionStarts = std::vector<SessionStart>;
 
-// Builds the sessions of groups on all cores, also when there are few groups:
-// every session depends only on the entries from its own start on, so the
-// starts of a large group are cut into runs, one task each. make(group,
-// first, last, out) appends the sessions of starts[first, last) of that
-// group to `out`; the runs' lists come back in group order, then start order.
-template <typename Make>
-std::vector<std::vector<GanttSession>> sessionsByRuns(const std::vector<SessionStarts>& starts, Make make) {
-    constexpr std::size_t kStartsPerTask = 2048;
-    struct Run {
-        std::size_t group;
-        std::size_t first;
-        std::size_t last;
-    };
-    std::vector<Run> runs;
-    for (std::size_t g = 0; g < starts.size(); ++g)
-        for (std::size_t first = 0; first < starts[g].size(); first += kStartsPerTask)
-            runs.push_back({g, first, std::min(starts[g].size(), first + kStartsPerTask)});
-    std::vector<std::vector<GanttSession>> made(runs.size());
-    runInParallel(runs.size(), [&](std::size_t r) {
-        made[r].reserve(runs[r].last - runs[r].first);
-        make(runs[r].group, runs[r].first, runs[r].last, made[r]);
-    });
-    return made;
-}
+// Hands a made session to its place: the number of its start in its group.
+using PlaceSession = std::function<void(std::size_t, GanttSession&&)>;
 
-// Sessions made group by group: each inner list one group's, in the order
-// the groups come; their concatenation is the builders' order.
-using SessionParts = std::vector<std::vector<GanttSession>>;
+// The sessions of one builder before they are made: where each group's
+// sessions begin, and how to make them. Every session depends only on the
+// entries from its own start on, so make(group, starts, first, last, place)
+// makes the sessions of starts[first, last) of one group, one per start, and
+// may run for several runs of one group at once.
+struct SessionSource {
+    std::vector<SessionStarts> starts;
+    std::function<void(std::size_t, const SessionStarts&, std::size_t, std::size_t, const PlaceSession&)>
+        make;
+};
 
 } // namespace quorvane::gantt_detail
 
@@ -254,12 +245,11 @@ struct AccessGrouping {
 };
 AccessGroups groupAccess(const EntryView<AccessLogEntry>& access, const AccessGrouping& what);
 
-// The parts one after another.
-std::vector<GanttSession> concatenate(gantt_detail::SessionParts& parts);
-// The parts' sessions in ascending order of start; equal starts keep the
-// order of the concatenation. Every session is moved once, into a list
-// backed with memory in advance.
-std::vector<GanttSession> mergeByStart(gantt_detail::SessionParts& parts);
+// The sessions of the sources, made on all cores straight into their places
+// in one list backed with memory in advance: the sources one after another,
+// or (byStart) in ascending order of start, equal starts in that order.
+std::vector<GanttSession> makeSessions(std::initializer_list<const gantt_detail::SessionSource*> sources,
+                                       bool byStart);
 
 // A running schedule session and its schedule's name in UTF-8.
 struct RunningSchedule {
@@ -269,12 +259,11 @@ struct RunningSchedule {
 // The running schedule sessions of `sessions`, appended to `running`.
 void findRunningSchedules(std::vector<GanttSession>& sessions, std::vector<RunningSchedule>& running);
 
-// The builders' sessions, each from its groups of groupAccess, group by group.
-gantt_detail::SessionParts scheduleParts(const EntryView<EventLogEntry>& events);
+// The builders' sources, each from its groups of groupAccess.
+gantt_detail::SessionSource psosSource(const EntryView<AccessLogEntry>& access, AccessGroups& groups);
+gantt_detail::SessionSource clientSource(const EntryView<AccessLogEntry>& access,
+                                         const EntryView<EventLogEntry>& events, AccessGroups& groups);
 void enrichScheduleSessions(const std::vector<RunningSchedule>& running,
                             const EntryView<AccessLogEntry>& access, AccessGroups& groups);
-gantt_detail::SessionParts psosParts(const EntryView<AccessLogEntry>& access, AccessGroups& groups);
-gantt_detail::SessionParts clientParts(const EntryView<AccessLogEntry>& access,
-                                       const EntryView<EventLogEntry>& events, AccessGroups& groups);
 
 } // namespace quorvane::GanttDataBuilder
