@@ -213,9 +213,13 @@ timeoutIndex(const EntryView<EventLogEntry>& events) {
                 mine.emplace_back(e.timestamp, userKey(rest.substr(0, quote)));
             }
         });
-    std::vector<Timeout> timeouts = std::move(found.front());
-    for (std::size_t k = 1; k < found.size(); ++k)
-        timeouts.insert(timeouts.end(), found[k].begin(), found[k].end());
+    std::size_t count = 0;
+    for (const std::vector<Timeout>& segment : found)
+        count += segment.size();
+    std::vector<Timeout> timeouts;
+    timeouts.reserve(count);
+    for (const std::vector<Timeout>& segment : found)
+        timeouts.insert(timeouts.end(), segment.begin(), segment.end());
     const auto earlier = [](const Timeout& a, const Timeout& b) { return a.first < b.first; };
     if (!std::is_sorted(timeouts.begin(), timeouts.end(), earlier))
         std::stable_sort(timeouts.begin(), timeouts.end(), earlier);
