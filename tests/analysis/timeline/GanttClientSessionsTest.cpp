@@ -173,6 +173,41 @@ TEST(GanttClientSessions, TheFileExtensionNamesTheSameDatabase) {
     EXPECT_EQ(windowTexts(scripts[0]), (Strings{"Stock 10:00:01-10:00:02"}));
 }
 
+// A session that holds many databases open at once tracks each of them as one
+// that holds a few does: reopened after a close, reopened while open, closed
+// at the disconnect.
+TEST(GanttClientSessions, ManyDatabasesOpenAtOnce) {
+    GanttEntries in;
+    in.access("09:00:00", 638, "Mia", {.type = "Pro"});
+    Strings expectedNames;
+    std::vector<std::string> databases(24), clocks(24);
+    for (std::size_t k = 0; k < 24; ++k) {
+        databases[k] = "DB" + std::to_string(10 + k);
+        clocks[k] = "09:00:" + std::to_string(10 + k);
+        in.access(clocks[k].c_str(), 94, "Mia", {.database = databases[k].c_str()});
+        expectedNames.push_back(databases[k]);
+    }
+    in.access("09:01:00", 98, "Mia", {.database = "DB12"})
+        .access("09:02:00", 94, "Mia", {.database = "DB12.fmp12"})
+        .access("09:03:00", 98, "Mia", {.database = "DB12"})
+        .access("09:04:00", 94, "Mia", {.database = "DB30"})
+        .access("09:05:00", 98, "Mia", {.database = "DB99"})
+        .access("09:30:00", 22, "Mia");
+    const auto sessions = GanttDataBuilder::buildClientSessions(in.accessEntries(), in.events());
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(names(sessions[0].databases), expectedNames);
+    Strings windows;
+    for (std::size_t k = 0; k < 24; ++k) {
+        if (k == 12 - 10) windows.push_back("DB12 " + clocks[k] + "-09:01:00");
+        // DB30 opened again while open: its window starts at the later opening.
+        else if (k != 30 - 10)
+            windows.push_back(databases[k] + " " + clocks[k] + "-09:30:00");
+    }
+    windows.push_back("DB12 09:02:00-09:03:00");
+    windows.push_back("DB30 09:04:00-09:30:00");
+    EXPECT_EQ(windowTexts(sessions[0]), windows);
+}
+
 TEST(GanttClientSessions, TheFirstConnectTypesTheUsersSessions) {
     GanttEntries in;
     in.access("09:00:00", 638, "Jane Doe (MacBook)", {.type = "Go"})
