@@ -6,6 +6,7 @@
 #include "analysis/timeline/GanttDataBuilder.h"
 #include "analysis/timeline/GanttSessionTracking.h"
 #include "model/text/TextUtil.h"
+#include "model/work/ParallelWork.h"
 
 #include <QList>
 #include <algorithm>

@@ -8,7 +8,6 @@
 #include "analysis/DatabaseName.h"
 #include "analysis/timeline/GanttSession.h"
 #include "model/EntryView.h"
-#include "model/work/ParallelWork.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -259,7 +258,8 @@ struct RunningSchedule {
 // The running schedule sessions of `sessions`, appended to `running`.
 void findRunningSchedules(std::vector<GanttSession>& sessions, std::vector<RunningSchedule>& running);
 
-// The builders' sources, each from its groups of groupAccess.
+// The builders' sources, each from its groups of groupAccess. A source reads
+// `access` and `groups` while it makes its sessions: both must outlive it.
 gantt_detail::SessionSource psosSource(const EntryView<AccessLogEntry>& access, AccessGroups& groups);
 gantt_detail::SessionSource clientSource(const EntryView<AccessLogEntry>& access,
                                          const EntryView<EventLogEntry>& events, AccessGroups& groups);
