@@ -6,6 +6,7 @@
 #include "analysis/timeline/GanttDataBuilder.h"
 #include "analysis/timeline/GanttSessionTracking.h"
 #include "model/text/TextUtil.h"
+#include "model/work/ParallelWork.h"
 
 #include <QList>
 #include <algorithm>
@@ -27,15 +28,6 @@ bool allNumberCharacters(QStringView text) {
 }
 
 template <typename Scripted> bool takesPart(const AccessLogEntry& e, Scripted scripted);
-
-void appendAll(std::vector<GanttSession>& out, std::vector<std::vector<GanttSession>>& made) {
-    std::size_t total = out.size();
-    for (const auto& m : made)
-        total += m.size();
-    out.reserve(total);
-    for (auto& m : made)
-        out.insert(out.end(), std::make_move_iterator(m.begin()), std::make_move_iterator(m.end()));
-}
 
 } // namespace
 
@@ -114,23 +106,39 @@ PSoSClientName parsePSoSClientName(const AccessLogEntry& entry) {
     return parsePSoSClientName(entry.clientName);
 }
 
-void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
-                        AccessGroups& groups) {
+SessionSource psosSource(const EntryView<AccessLogEntry>& access, AccessGroups& groups) {
     auto& clients = groups.psosClients.groups();
-    // Each client's runs on its own, on whatever cores are idle; then in the
-    // clients' order.
-    std::vector<std::vector<GanttSession>> made(clients.size());
+    // Each client's entries in time order, where its sessions begin (its
+    // first entry and every later connect) and the name they share.
+    struct Client {
+        PSoSClientName parsed;
+        std::optional<QString> account;
+        QString scriptName;
+    };
+    auto named = std::make_shared<std::vector<Client>>(clients.size());
+    SessionSource source;
+    source.starts.resize(clients.size());
     runInParallel(clients.size(), [&](std::size_t g) {
         std::vector<std::uint32_t>& rows = clients[g].members;
-        std::vector<GanttSession>& mine = made[g];
         sortByTime(rows, access);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (i == 0 || access[rows[i]].eventId == kConnect)
+                source.starts[g].push_back({static_cast<std::uint32_t>(i), access[rows[i]].timestamp});
         const AccessLogEntry& earliest = access[rows.front()];
-        const PSoSClientName parsed = parsePSoSClientName(earliest);
-        const std::optional<QString> account =
-            parsed.accountName ? parsed.accountName : optionalText(earliest.accountName);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
+        Client& c = (*named)[g];
+        c.parsed = parsePSoSClientName(earliest);
+        c.account = c.parsed.accountName ? c.parsed.accountName : optionalText(earliest.accountName);
+        c.scriptName = c.parsed.scriptName.value_or(QStringLiteral("Unknown Script"));
+    });
+
+    source.make = [&access, &clients, named](std::size_t g, const SessionStarts& starts, std::size_t from,
+                                             std::size_t to, const PlaceSession& place) {
+        const std::vector<std::uint32_t>& rows = clients[g].members;
+        const Client& client = (*named)[g];
+        SharedTexts texts;
+        for (std::size_t k = from; k < to; ++k) {
+            const std::size_t i = starts[k].at;
             const AccessLogEntry& first = access[rows[i]];
-            if (i > 0 && first.eventId != kConnect) continue;
             DatabaseTracker databases;
             std::optional<EpochMs> end;
             if (first.eventId == kOpenDatabase && first.database)
@@ -149,25 +157,24 @@ void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLo
 
             GanttSession s;
             s.sessionType = GanttSessionType::psos;
-            s.scriptName = parsed.scriptName.value_or(QStringLiteral("Unknown Script"));
-            s.accountName = account;
-            s.sessionNumber = parsed.sessionNumber;
+            s.scriptName = client.scriptName;
+            s.accountName = client.account;
+            s.sessionNumber = client.parsed.sessionNumber;
             s.startTime = first.timestamp;
             s.endTime = end;
-            s.databases = databases.distinctNames();
-            s.databaseWindows = databases.sortedWindows();
+            s.databases = databases.distinctNames(texts);
+            s.databaseWindows = databases.sortedWindows(texts);
             s.status = end ? GanttSessionStatus::completed : GanttSessionStatus::running;
-            mine.push_back(std::move(s));
+            place(k, std::move(s));
         }
-    });
-    appendAll(out, made);
+    };
+    return source;
 }
 
 std::vector<GanttSession> buildPSoSSessions(const EntryView<AccessLogEntry>& access) {
-    std::vector<GanttSession> out;
     AccessGroups groups = groupAccess(access, {.psos = true});
-    appendPSoSSessions(out, access, groups);
-    return out;
+    const SessionSource source = psosSource(access, groups);
+    return makeSessions({&source}, false);
 }
 
 std::optional<GanttSessionType> sessionType(std::optional<std::string_view> applicationName) {
@@ -191,22 +198,42 @@ namespace {
 std::unordered_map<std::string_view, std::vector<EpochMs>>
 timeoutIndex(const EntryView<EventLogEntry>& events) {
     constexpr std::string_view kMarker = "Client \"";
-    std::vector<std::pair<EpochMs, std::string_view>> timeouts;
-    for (const EventLogEntry& e : events) {
-        if (e.eventId != kClientTimeout) continue;
-        const std::string_view description = e.description;
-        const std::size_t at = description.find(kMarker);
-        if (at == std::string_view::npos) continue;
-        const std::string_view rest = description.substr(at + kMarker.size());
-        const std::size_t quote = rest.find('"');
-        if (quote == std::string_view::npos) continue;
-        timeouts.emplace_back(e.timestamp, userKey(rest.substr(0, quote)));
-    }
-    std::stable_sort(timeouts.begin(), timeouts.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Found segment by segment on all cores, joined in log order.
+    using Timeout = std::pair<EpochMs, std::string_view>;
+    std::vector<std::vector<Timeout>> found = segmentPartials<std::vector<Timeout>>(
+        events, [&](std::vector<Timeout>& mine, auto first, auto last, std::size_t) {
+            for (; first != last; ++first) {
+                const EventLogEntry& e = *first;
+                if (e.eventId != kClientTimeout) continue;
+                const std::string_view description = e.description;
+                const std::size_t at = description.find(kMarker);
+                if (at == std::string_view::npos) continue;
+                const std::string_view rest = description.substr(at + kMarker.size());
+                const std::size_t quote = rest.find('"');
+                if (quote == std::string_view::npos) continue;
+                mine.emplace_back(e.timestamp, userKey(rest.substr(0, quote)));
+            }
+        });
+    std::size_t count = 0;
+    for (const std::vector<Timeout>& segment : found)
+        count += segment.size();
+    std::vector<Timeout> timeouts;
+    timeouts.reserve(count);
+    for (const std::vector<Timeout>& segment : found)
+        timeouts.insert(timeouts.end(), segment.begin(), segment.end());
+    const auto earlier = [](const Timeout& a, const Timeout& b) { return a.first < b.first; };
+    if (!std::is_sorted(timeouts.begin(), timeouts.end(), earlier))
+        std::stable_sort(timeouts.begin(), timeouts.end(), earlier);
     std::unordered_map<std::string_view, std::vector<EpochMs>> index;
-    for (const auto& [time, key] : timeouts)
-        index[key].push_back(time);
+    std::string_view lastKey;
+    std::vector<EpochMs>* lastList = nullptr;
+    for (const auto& [time, key] : timeouts) {
+        if (!lastList || key != lastKey) {
+            lastKey = key;
+            lastList = &index[key];
+        }
+        lastList->push_back(time);
+    }
     return index;
 }
 
@@ -230,35 +257,56 @@ template <typename Scripted> bool takesPart(const AccessLogEntry& e, Scripted sc
 
 } // namespace
 
-void appendClientSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
-                          const EntryView<EventLogEntry>& events, AccessGroups& groups) {
+SessionSource clientSource(const EntryView<AccessLogEntry>& access, const EntryView<EventLogEntry>& events,
+                           AccessGroups& groups) {
     auto& users = groups.users.groups();
-    if (users.empty()) return;
-    const auto timeouts = timeoutIndex(events);
-
-    // Each user's sessions on their own, on whatever cores are idle; then in
-    // the users' order.
-    std::vector<std::vector<GanttSession>> made(users.size());
-    runInParallel(users.size(), [&](std::size_t g) {
-        auto& group = users[g];
-        std::vector<GanttSession>& mine = made[g];
-        std::vector<std::uint32_t>& rows = group.members;
-        sortByTime(rows, access);
-        // The first connect names the application of every session of the user.
+    SessionSource source;
+    if (users.empty()) return source;
+    // Each user's entries in time order, their connects, and what the user's
+    // sessions share.
+    struct User {
         GanttSessionType type = GanttSessionType::pro;
-        for (std::uint32_t row : rows) {
-            if (access[row].eventId != kConnect) continue;
+        QString name;
+        QString typeName;
+        const std::vector<EpochMs>* timeouts = nullptr;
+    };
+    struct Users {
+        std::unordered_map<std::string_view, std::vector<EpochMs>> timeouts;
+        std::vector<User> named;
+    };
+    auto shared = std::make_shared<Users>();
+    shared->timeouts = timeoutIndex(events);
+    shared->named.resize(users.size());
+    source.starts.resize(users.size());
+    runInParallel(users.size(), [&](std::size_t g) {
+        std::vector<std::uint32_t>& rows = users[g].members;
+        sortByTime(rows, access);
+        SessionStarts& starts = source.starts[g];
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (access[rows[i]].eventId == kConnect)
+                starts.push_back({static_cast<std::uint32_t>(i), access[rows[i]].timestamp});
+        User& user = shared->named[g];
+        // The first connect names the application of every session of the user.
+        if (!starts.empty()) {
+            const AccessLogEntry& first = access[rows[starts.front().at]];
             std::optional<std::string_view> application;
-            if (access[row].clientType) application = access[row].clientType.value().view();
-            type = sessionType(application).value_or(GanttSessionType::pro);
-            break;
+            if (first.clientType) application = first.clientType.value().view();
+            user.type = sessionType(application).value_or(GanttSessionType::pro);
         }
-        const QString user = qs(group.key);
-        const auto userTimeouts = timeouts.find(group.key);
+        user.name = qs(users[g].key);
+        user.typeName = rawValue(user.type);
+        const auto found = shared->timeouts.find(users[g].key);
+        if (found != shared->timeouts.end()) user.timeouts = &found->second;
+    });
 
-        for (std::size_t i = 0; i < rows.size(); ++i) {
+    source.make = [&access, &users, shared](std::size_t g, const SessionStarts& starts, std::size_t from,
+                                            std::size_t to, const PlaceSession& place) {
+        const std::vector<std::uint32_t>& rows = users[g].members;
+        const User& user = shared->named[g];
+        SharedTexts texts;
+        for (std::size_t k = from; k < to; ++k) {
+            const std::size_t i = starts[k].at;
             const AccessLogEntry& connect = access[rows[i]];
-            if (connect.eventId != kConnect) continue;
             DatabaseTracker databases;
             std::optional<EpochMs> end;
             std::optional<EpochMs> nextConnect;
@@ -280,10 +328,10 @@ void appendClientSessions(std::vector<GanttSession>& out, const EntryView<Access
                 else if (e.eventId == kCloseDatabase && e.database)
                     databases.close(e.database.value(), e.timestamp);
             }
-            if (!end && userTimeouts != timeouts.end()) {
+            if (!end && user.timeouts) {
                 // The first timeout after the start, unless it comes after the
                 // user's next connect: that one belongs to a later session.
-                const std::vector<EpochMs>& times = userTimeouts->second;
+                const std::vector<EpochMs>& times = *user.timeouts;
                 const auto it = std::upper_bound(times.begin(), times.end(), connect.timestamp);
                 if (it != times.end() && (!nextConnect || *it <= *nextConnect)) {
                     end = *it;
@@ -293,28 +341,27 @@ void appendClientSessions(std::vector<GanttSession>& out, const EntryView<Access
             databases.closeAll(end);
 
             GanttSession s;
-            s.sessionType = type;
-            s.scriptName = rawValue(type);
-            s.accountName = optionalText(connect.accountName);
-            s.clientName = user;
-            s.ipAddress = optionalText(connect.ipAddress);
+            s.sessionType = user.type;
+            s.scriptName = user.typeName;
+            s.accountName = texts.optional(connect.accountName);
+            s.clientName = user.name;
+            s.ipAddress = texts.optional(connect.ipAddress);
             s.startTime = connect.timestamp;
             s.endTime = end;
-            s.databases = databases.distinctNames();
-            s.databaseWindows = databases.sortedWindows();
+            s.databases = databases.distinctNames(texts);
+            s.databaseWindows = databases.sortedWindows(texts);
             s.status = status;
-            mine.push_back(std::move(s));
+            place(k, std::move(s));
         }
-    });
-    appendAll(out, made);
+    };
+    return source;
 }
 
 std::vector<GanttSession> buildClientSessions(const EntryView<AccessLogEntry>& access,
                                               const EntryView<EventLogEntry>& events) {
-    std::vector<GanttSession> out;
     AccessGroups groups = groupAccess(access, {.users = true});
-    appendClientSessions(out, access, events, groups);
-    return out;
+    const SessionSource source = clientSource(access, events, groups);
+    return makeSessions({&source}, false);
 }
 
 } // namespace quorvane::GanttDataBuilder

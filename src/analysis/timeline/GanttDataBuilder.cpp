@@ -5,12 +5,14 @@
 
 #include "analysis/EntrySegments.h"
 #include "analysis/timeline/GanttSessionTracking.h"
+#include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <limits>
+#include <tuple>
 #include <unordered_set>
 
 namespace quorvane::GanttDataBuilder {
@@ -95,47 +97,76 @@ std::optional<QString> parseAbortReason(std::string_view description) {
     return reason.left(firstLength).toUpper() + reason.mid(firstLength);
 }
 
-std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& events) {
-    // The schedule events with their schedule names, found segment by
-    // segment on all cores, then grouped in log order.
-    struct NamedEvent {
-        ScheduleEvent event;
-        std::string_view name;
-    };
-    const std::vector<std::vector<NamedEvent>> found = segmentPartials<std::vector<NamedEvent>>(
-        events, [](std::vector<NamedEvent>& mine, auto first, auto last, std::size_t) {
+namespace {
+
+// The schedule runs before they are made, and the schedules that will hold a
+// run still running.
+struct ScheduleSource {
+    SessionSource source;
+    std::vector<std::string> runningNames; // in UTF-8
+};
+
+ScheduleSource scheduleSource(const EntryView<EventLogEntry>& events) {
+    // The schedule events grouped by schedule name, segment by segment on
+    // all cores; the segments' groups then join in segment order, which
+    // keeps the schedules' order of first appearance and each schedule's
+    // events in log order.
+    std::vector<OrderedGroups<ScheduleEvent>> found = segmentPartials<OrderedGroups<ScheduleEvent>>(
+        events, [](OrderedGroups<ScheduleEvent>& mine, auto first, auto last, std::size_t) {
             for (; first != last; ++first) {
                 const EventLogEntry& e = *first;
                 if (!isScheduleEvent(e.eventId)) continue;
                 const auto name = quotedAfter(e.description, "Schedule \"");
                 if (!name) continue;
-                mine.push_back({{e.timestamp, e.eventId, e.description}, *name});
+                mine[*name].push_back({e.timestamp, e.eventId, e.description});
             }
         });
-    OrderedGroups<ScheduleEvent> groups;
-    for (const std::vector<NamedEvent>& segment : found)
-        for (const NamedEvent& named : segment)
-            groups[named.name].push_back(named.event);
+    struct Schedules {
+        OrderedGroups<ScheduleEvent> groups;
+        std::vector<QString> names;
+    };
+    auto schedules = std::make_shared<Schedules>();
+    schedules->groups = std::move(found.front());
+    for (std::size_t k = 1; k < found.size(); ++k)
+        for (const auto& g : found[k].groups())
+            schedules->groups.append(g.key, g.members);
 
-    // The runs of each schedule, the schedules on all cores, joined in the
-    // order the schedules first appear.
-    std::vector<std::vector<GanttSession>> made(groups.groups().size());
-    runInParallel(made.size(), [&](std::size_t g) {
-        auto& group = groups.groups()[g];
-        std::vector<GanttSession>& out = made[g];
-        std::vector<ScheduleEvent>& list = group.members;
+    // Each schedule's events in time order, and its starts that name their
+    // script (a start without makes no run, but still ends the run before
+    // it). Every event of a group but a start ends or marks a run, so a run
+    // stays running when the next event is a start or there is none.
+    auto& groups = schedules->groups.groups();
+    ScheduleSource out;
+    out.source.starts.resize(groups.size());
+    schedules->names.resize(groups.size());
+    std::vector<char> running(groups.size(), 0);
+    runInParallel(groups.size(), [&](std::size_t g) {
+        std::vector<ScheduleEvent>& list = groups[g].members;
         std::stable_sort(list.begin(), list.end(), [](const ScheduleEvent& a, const ScheduleEvent& b) {
             return a.timestamp < b.timestamp;
         });
-        const QString scheduleName = qs(group.key);
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (list[i].eventId != kScheduleStarted) continue;
-            const auto script = quotedAfter(list[i].description, "FileMaker script \"");
-            if (!script) continue; // makes no run; its group's later events still pair with later starts
+            if (list[i].eventId != kScheduleStarted ||
+                !quotedAfter(list[i].description, "FileMaker script \""))
+                continue;
+            out.source.starts[g].push_back({static_cast<std::uint32_t>(i), list[i].timestamp});
+            if (i + 1 == list.size() || list[i + 1].eventId == kScheduleStarted) running[g] = 1;
+        }
+        schedules->names[g] = qs(groups[g].key);
+    });
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (running[g]) out.runningNames.push_back(schedules->names[g].toStdString());
+
+    out.source.make = [schedules](std::size_t g, const SessionStarts& starts, std::size_t first,
+                                  std::size_t last, const PlaceSession& place) {
+        const std::vector<ScheduleEvent>& list = schedules->groups.groups()[g].members;
+        SharedTexts texts;
+        for (std::size_t k = first; k < last; ++k) {
+            const std::size_t i = starts[k].at;
             GanttSession s;
             s.sessionType = GanttSessionType::schedule;
-            s.scriptName = qs(*script);
-            s.scheduleName = scheduleName;
+            s.scriptName = texts(*quotedAfter(list[i].description, "FileMaker script \""));
+            s.scheduleName = schedules->names[g];
             s.startTime = list[i].timestamp;
             s.status = GanttSessionStatus::running;
             for (std::size_t j = i + 1; j < list.size(); ++j) {
@@ -157,17 +188,17 @@ std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& 
                 }
                 break;
             }
-            out.push_back(std::move(s));
+            place(k, std::move(s));
         }
-    });
-    std::size_t total = 0;
-    for (const std::vector<GanttSession>& m : made)
-        total += m.size();
-    std::vector<GanttSession> out;
-    out.reserve(total);
-    for (std::vector<GanttSession>& m : made)
-        out.insert(out.end(), std::make_move_iterator(m.begin()), std::make_move_iterator(m.end()));
+    };
     return out;
+}
+
+} // namespace
+
+std::vector<GanttSession> buildScheduleSessions(const EntryView<EventLogEntry>& events) {
+    const ScheduleSource schedules = scheduleSource(events);
+    return makeSessions({&schedules.source}, false);
 }
 
 namespace {
@@ -208,30 +239,37 @@ std::vector<AccessWindow> connectionWindows(std::vector<std::uint32_t>& rows,
 
 } // namespace
 
-std::vector<std::pair<std::size_t, std::string>>
-runningSchedules(const std::vector<GanttSession>& schedules) {
-    std::vector<std::pair<std::size_t, std::string>> running;
-    for (std::size_t i = 0; i < schedules.size(); ++i)
-        if (schedules[i].status == GanttSessionStatus::running && schedules[i].scheduleName)
-            running.emplace_back(i, schedules[i].scheduleName->toStdString());
-    return running;
+void findRunningSchedules(std::vector<GanttSession>& sessions, std::vector<RunningSchedule>& running) {
+    for (GanttSession& s : sessions)
+        if (s.status == GanttSessionStatus::running && s.scheduleName)
+            running.push_back({&s, s.scheduleName->toStdString()});
 }
+
+namespace {
+
+// The schedule names of the running sessions, to pick their script clients.
+std::unordered_set<std::string_view> namesOf(const std::vector<RunningSchedule>& running) {
+    std::unordered_set<std::string_view> names;
+    for (const RunningSchedule& r : running)
+        names.insert(r.name);
+    return names;
+}
+
+} // namespace
 
 void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access) {
     // The running sessions and their schedule names in UTF-8, to compare with
     // the entries' texts.
-    const std::vector<std::pair<std::size_t, std::string>> running = runningSchedules(schedules);
+    std::vector<RunningSchedule> running;
+    findRunningSchedules(schedules, running);
     if (running.empty()) return;
-    std::unordered_set<std::string_view> names;
-    for (const auto& [position, name] : running)
-        names.insert(name);
+    const std::unordered_set<std::string_view> names = namesOf(running);
     AccessGroups groups = groupAccess(access, {.scheduleNames = &names});
-    enrichScheduleSessions(schedules, access, running, groups);
+    enrichScheduleSessions(running, access, groups);
 }
 
-void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access,
-                            const std::vector<std::pair<std::size_t, std::string>>& running,
-                            AccessGroups& groups) {
+void enrichScheduleSessions(const std::vector<RunningSchedule>& running,
+                            const EntryView<AccessLogEntry>& access, AccessGroups& groups) {
     if (running.empty()) return;
     // Only the clients named like a running schedule can complete one.
     OrderedGroups<std::uint32_t>& clients = groups.scheduleClients;
@@ -240,12 +278,14 @@ void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryVie
         std::vector<AccessWindow> windows = connectionWindows(group.members, access);
         if (!windows.empty()) windowsByName.emplace(group.key, std::move(windows));
     }
+    if (windowsByName.empty()) return;
 
-    for (const auto& [position, name] : running) {
-        const auto found = windowsByName.find(name);
+    SharedTexts texts;
+    for (const RunningSchedule& r : running) {
+        const auto found = windowsByName.find(r.name);
         if (found == windowsByName.end()) continue;
-        const GanttSession& old = schedules[position];
-        const std::vector<AccessWindow>& windows = found->second;
+        const GanttSession& old = *r.session;
+        std::vector<AccessWindow>& windows = found->second;
         // The windows are in connect order: the first one within the tolerance
         // is the first whose connect lies after start - 5 s.
         auto it = std::upper_bound(windows.begin(), windows.end(), old.startTime - kMatchTolerance,
@@ -265,47 +305,115 @@ void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryVie
         s.sessionNumber = old.sessionNumber;
         s.startTime = old.startTime;
         s.endTime = it->disconnectTime;
-        s.databases = it->databases.distinctNames();
-        s.databaseWindows = it->databases.sortedWindows();
+        s.databases = it->databases.distinctNames(texts);
+        s.databaseWindows = it->databases.sortedWindows(texts);
         s.status = GanttSessionStatus::completed;
-        schedules[position] = std::move(s);
+        *r.session = std::move(s);
     }
+}
+
+std::vector<GanttSession> makeSessions(std::initializer_list<const SessionSource*> sources, bool byStart) {
+    // The place of every session in the sources' order.
+    std::vector<std::vector<std::uint32_t>> bases;
+    std::uint32_t total = 0;
+    for (const SessionSource* source : sources) {
+        std::vector<std::uint32_t>& base = bases.emplace_back();
+        for (const SessionStarts& group : source->starts) {
+            base.push_back(total);
+            total += static_cast<std::uint32_t>(group.size());
+        }
+    }
+    // By start: the order is found on small (start, place) records, which
+    // are all different, sorted in slices on all cores, then merged.
+    std::vector<std::uint32_t> position;
+    if (byStart) {
+        struct Place {
+            EpochMs start;
+            std::uint32_t place;
+            bool operator<(const Place& o) const {
+                return std::tie(start, place) < std::tie(o.start, o.place);
+            }
+        };
+        std::vector<Place> order;
+        order.reserve(total);
+        for (const SessionSource* source : sources)
+            for (const SessionStarts& group : source->starts)
+                for (const SessionStart& start : group)
+                    order.push_back({start.time, static_cast<std::uint32_t>(order.size())});
+        constexpr std::size_t kSlice = 32 * 1024;
+        const std::size_t slices = std::clamp<std::size_t>(total / kSlice, 1, parallelWorkers());
+        const auto bound = [&](std::size_t k) {
+            return order.begin() + static_cast<std::ptrdiff_t>(total * k / slices);
+        };
+        runInParallel(slices, [&](std::size_t k) { std::sort(bound(k), bound(k + 1)); });
+        for (std::size_t width = 1; width < slices; width *= 2) {
+            const std::size_t pairs = (slices + 2 * width - 1) / (2 * width);
+            runInParallel(pairs, [&](std::size_t k) {
+                const std::size_t first = 2 * width * k;
+                if (first + width >= slices) return;
+                std::inplace_merge(bound(first), bound(first + width),
+                                   bound(std::min(slices, first + 2 * width)));
+            });
+        }
+        position.resize(total);
+        for (std::uint32_t rank = 0; rank < total; ++rank)
+            position[order[rank].place] = rank;
+    }
+
+    // The list, its memory backed in advance: sessions are large, and the
+    // first writes would otherwise stop for the kernel page by page.
+    std::vector<GanttSession> out;
+    reserveLarge(out, total);
+    prefaultForWrite(out.data(), std::size_t{total} * sizeof(GanttSession));
+    out.resize(total);
+
+    // Every session on its own task, also when there are few groups: the
+    // starts of a large group are cut into runs.
+    constexpr std::size_t kStartsPerTask = 2048;
+    struct Run {
+        std::size_t source;
+        std::size_t group;
+        std::size_t first;
+        std::size_t last;
+    };
+    std::vector<Run> runs;
+    std::size_t s = 0;
+    for (const SessionSource* source : sources) {
+        for (std::size_t g = 0; g < source->starts.size(); ++g)
+            for (std::size_t first = 0; first < source->starts[g].size(); first += kStartsPerTask)
+                runs.push_back({s, g, first, std::min(source->starts[g].size(), first + kStartsPerTask)});
+        ++s;
+    }
+    runInParallel(runs.size(), [&](std::size_t r) {
+        const Run& run = runs[r];
+        const SessionSource& source = *sources.begin()[run.source];
+        const std::uint32_t base = bases[run.source][run.group];
+        source.make(run.group, source.starts[run.group], run.first, run.last,
+                    [&](std::size_t k, GanttSession&& session) {
+                        const std::uint32_t place = base + static_cast<std::uint32_t>(k);
+                        out[byStart ? position[place] : place] = std::move(session);
+                    });
+    });
+    return out;
 }
 
 std::vector<GanttSession> buildSessions(const EntryView<EventLogEntry>& events,
                                         const EntryView<AccessLogEntry>& access) {
-    std::vector<GanttSession> sessions = buildScheduleSessions(events);
-    const std::vector<std::pair<std::size_t, std::string>> running = runningSchedules(sessions);
+    const ScheduleSource schedules = scheduleSource(events);
     std::unordered_set<std::string_view> names;
-    for (const auto& [position, name] : running)
+    for (const std::string& name : schedules.runningNames)
         names.insert(name);
-    AccessGroups groups = groupAccess(
-        access, {.scheduleNames = running.empty() ? nullptr : &names, .psos = true, .users = true});
-    enrichScheduleSessions(sessions, access, running, groups);
-    appendPSoSSessions(sessions, access, groups);
-    appendClientSessions(sessions, access, events, groups);
-
-    // The start order is found on (start, position) pairs and applied in
-    // place, cycle by cycle: sessions are large, and a second list of them
-    // would double the memory the build touches.
-    std::vector<std::pair<EpochMs, std::uint32_t>> order(sessions.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = {sessions[i].startTime, static_cast<std::uint32_t>(i)};
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<bool> placed(sessions.size(), false);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (placed[i] || order[i].second == i) continue;
-        // Position i takes the session at order[i]; follow the cycle.
-        GanttSession held = std::move(sessions[i]);
-        std::size_t at = i;
-        while (order[at].second != i) {
-            sessions[at] = std::move(sessions[order[at].second]);
-            placed[at] = true;
-            at = order[at].second;
-        }
-        sessions[at] = std::move(held);
-        placed[at] = true;
+    AccessGroups groups =
+        groupAccess(access, {.scheduleNames = names.empty() ? nullptr : &names, .psos = true, .users = true});
+    const SessionSource psos = psosSource(access, groups);
+    const SessionSource clients = clientSource(access, events, groups);
+    std::vector<GanttSession> sessions = makeSessions({&schedules.source, &psos, &clients}, true);
+    // Runs still open are completed from their script clients' connections
+    // in place: their start, and so their place, stays.
+    if (!names.empty()) {
+        std::vector<RunningSchedule> running;
+        findRunningSchedules(sessions, running);
+        enrichScheduleSessions(running, access, groups);
     }
     return sessions;
 }

@@ -53,8 +53,17 @@ std::optional<GanttSessionStatus> ganttSessionStatusFromRawValue(QStringView raw
 }
 
 GanttSessionId newGanttSessionId() {
+    // Each thread takes its ids from the shared counter in blocks: threads
+    // that make many sessions at once would otherwise all wait for it.
+    constexpr GanttSessionId kBlock = 4096;
     static std::atomic<GanttSessionId> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
+    thread_local GanttSessionId current = 0;
+    thread_local GanttSessionId end = 0;
+    if (current == end) {
+        current = next.fetch_add(kBlock, std::memory_order_relaxed);
+        end = current + kBlock;
+    }
+    return current++;
 }
 
 QString ganttDurationText(EpochMs start, std::optional<EpochMs> end) {

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,28 +89,55 @@ private:
     std::vector<Group> groups_;
 };
 
+// The texts of the sessions one task makes: equal texts (a user's account,
+// a database's name) are one shared QString, made once, not once per session.
+class SharedTexts {
+public:
+    const QString& operator()(std::string_view text) {
+        auto [it, added] = texts_.try_emplace(text);
+        if (added) it->second = qs(text);
+        return it->second;
+    }
+    std::optional<QString> optional(const OptText& text) {
+        if (!text) return std::nullopt;
+        return (*this)(text.value().view());
+    }
+
+private:
+    std::unordered_map<std::string_view, QString> texts_;
+};
+
 // The databases of one session while its entries are read: the names opened
 // (repeats kept), the ones open now with their opening time, and the windows
 // made so far. "Orders.fmp12" and "Orders" are one database, named "Orders".
+// A session holds few databases at once: they are looked up in a list until
+// there are many.
 class DatabaseTracker {
 public:
     void open(std::string_view name, EpochMs at) {
         name = databaseGroupName(name);
         opened_.push_back(name);
-        auto [it, added] = openIndex_.try_emplace(name, open_.size());
-        if (added)
-            open_.push_back({name, at, true});
-        else
-            open_[it->second].since = at; // an opening never closed is replaced
+        const std::size_t i = find(name);
+        if (i != kNone) {
+            open_[i].since = at; // an opening never closed is replaced
+            return;
+        }
+        open_.push_back({name, at, true});
+        if (!index_.empty())
+            index_.emplace(name, open_.size() - 1);
+        else if (open_.size() > kListed)
+            for (std::size_t k = 0; k < open_.size(); ++k)
+                if (open_[k].live) index_.emplace(open_[k].name, k);
     }
     // False when the database is not open.
     bool close(std::string_view name, EpochMs at) {
-        const auto it = openIndex_.find(databaseGroupName(name));
-        if (it == openIndex_.end()) return false;
-        Open& o = open_[it->second];
+        name = databaseGroupName(name);
+        const std::size_t i = find(name);
+        if (i == kNone) return false;
+        Open& o = open_[i];
         windows_.push_back({o.name, o.since, at});
         o.live = false;
-        openIndex_.erase(it);
+        if (!index_.empty()) index_.erase(name);
         return true;
     }
     // Every database still open gets a window closing at `at` (none: no close time).
@@ -116,27 +145,27 @@ public:
         for (const Open& o : open_)
             if (o.live) windows_.push_back({o.name, o.since, at});
         open_.clear();
-        openIndex_.clear();
+        index_.clear();
     }
 
     // Distinct names in ascending order of their Unicode scalar values: the
     // byte order of UTF-8 is that order.
-    std::vector<QString> distinctNames() const {
-        std::vector<std::string_view> names = opened_;
+    std::vector<QString> distinctNames(SharedTexts& texts) {
+        std::vector<std::string_view>& names = opened_;
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
         std::vector<QString> out;
         out.reserve(names.size());
         for (std::string_view n : names)
-            out.push_back(qs(n));
+            out.push_back(texts(n));
         return out;
     }
     // The windows in ascending order of opening time (stable).
-    std::vector<DatabaseWindow> sortedWindows() const {
+    std::vector<DatabaseWindow> sortedWindows(SharedTexts& texts) const {
         std::vector<DatabaseWindow> out;
         out.reserve(windows_.size());
         for (const Window& w : windows_)
-            out.push_back({qs(w.name), w.open, w.close});
+            out.push_back({texts(w.name), w.open, w.close});
         std::stable_sort(out.begin(), out.end(), [](const DatabaseWindow& a, const DatabaseWindow& b) {
             return a.openTime < b.openTime;
         });
@@ -145,6 +174,19 @@ public:
     bool hasOpened() const { return !opened_.empty(); }
 
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kListed = 16; // more than this: looked up in index_
+
+    std::size_t find(std::string_view name) const {
+        if (index_.empty()) {
+            for (std::size_t i = 0; i < open_.size(); ++i)
+                if (open_[i].live && open_[i].name == name) return i;
+            return kNone;
+        }
+        const auto it = index_.find(name);
+        return it == index_.end() ? kNone : it->second;
+    }
+
     struct Open {
         std::string_view name;
         EpochMs since;
@@ -157,8 +199,30 @@ private:
     };
     std::vector<std::string_view> opened_;
     std::vector<Open> open_;
-    std::unordered_map<std::string_view, std::size_t> openIndex_;
+    std::unordered_map<std::string_view, std::size_t> index_;
     std::vector<Window> windows_;
+};
+
+// Where one session of a group begins: the position of its first entry (in
+// the group's rows or events, in time order) and the session's start time.
+struct SessionStart {
+    std::uint32_t at;
+    EpochMs time;
+};
+using SessionStarts = std::vector<SessionStart>;
+
+// Hands a made session to its place: the number of its start in its group.
+using PlaceSession = std::function<void(std::size_t, GanttSession&&)>;
+
+// The sessions of one builder before they are made: where each group's
+// sessions begin, and how to make them. Every session depends only on the
+// entries from its own start on, so make(group, starts, first, last, place)
+// makes the sessions of starts[first, last) of one group, one per start, and
+// may run for several runs of one group at once.
+struct SessionSource {
+    std::vector<SessionStarts> starts;
+    std::function<void(std::size_t, const SessionStarts&, std::size_t, std::size_t, const PlaceSession&)>
+        make;
 };
 
 } // namespace quorvane::gantt_detail
@@ -180,16 +244,26 @@ struct AccessGrouping {
 };
 AccessGroups groupAccess(const EntryView<AccessLogEntry>& access, const AccessGrouping& what);
 
-// The builders of the Access log's sessions, appending to one list, each from
-// its groups of groupAccess.
-void enrichScheduleSessions(std::vector<GanttSession>& schedules, const EntryView<AccessLogEntry>& access,
-                            const std::vector<std::pair<std::size_t, std::string>>& running,
-                            AccessGroups& groups);
-void appendPSoSSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
-                        AccessGroups& groups);
-void appendClientSessions(std::vector<GanttSession>& out, const EntryView<AccessLogEntry>& access,
-                          const EntryView<EventLogEntry>& events, AccessGroups& groups);
-// The running schedule sessions' places and schedule names in UTF-8.
-std::vector<std::pair<std::size_t, std::string>> runningSchedules(const std::vector<GanttSession>& schedules);
+// The sessions of the sources, made on all cores straight into their places
+// in one list backed with memory in advance: the sources one after another,
+// or (byStart) in ascending order of start, equal starts in that order.
+std::vector<GanttSession> makeSessions(std::initializer_list<const gantt_detail::SessionSource*> sources,
+                                       bool byStart);
+
+// A running schedule session and its schedule's name in UTF-8.
+struct RunningSchedule {
+    GanttSession* session;
+    std::string name;
+};
+// The running schedule sessions of `sessions`, appended to `running`.
+void findRunningSchedules(std::vector<GanttSession>& sessions, std::vector<RunningSchedule>& running);
+
+// The builders' sources, each from its groups of groupAccess. A source reads
+// `access` and `groups` while it makes its sessions: both must outlive it.
+gantt_detail::SessionSource psosSource(const EntryView<AccessLogEntry>& access, AccessGroups& groups);
+gantt_detail::SessionSource clientSource(const EntryView<AccessLogEntry>& access,
+                                         const EntryView<EventLogEntry>& events, AccessGroups& groups);
+void enrichScheduleSessions(const std::vector<RunningSchedule>& running,
+                            const EntryView<AccessLogEntry>& access, AccessGroups& groups);
 
 } // namespace quorvane::GanttDataBuilder

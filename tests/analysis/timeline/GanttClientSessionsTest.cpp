@@ -2,8 +2,11 @@
 // client connections with their Event log timeouts, and the merged list.
 
 #include "GanttTestSupport.h"
+#include "analysis/EntrySegments.h"
 #include "analysis/timeline/GanttDataBuilder.h"
 
+#include <QThreadPool>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -168,6 +171,41 @@ TEST(GanttClientSessions, TheFileExtensionNamesTheSameDatabase) {
     ASSERT_EQ(scripts.size(), 1u);
     EXPECT_EQ(names(scripts[0].databases), (Strings{"Stock"}));
     EXPECT_EQ(windowTexts(scripts[0]), (Strings{"Stock 10:00:01-10:00:02"}));
+}
+
+// A session that holds many databases open at once tracks each of them as one
+// that holds a few does: reopened after a close, reopened while open, closed
+// at the disconnect.
+TEST(GanttClientSessions, ManyDatabasesOpenAtOnce) {
+    GanttEntries in;
+    in.access("09:00:00", 638, "Mia", {.type = "Pro"});
+    Strings expectedNames;
+    std::vector<std::string> databases(24), clocks(24);
+    for (std::size_t k = 0; k < 24; ++k) {
+        databases[k] = "DB" + std::to_string(10 + k);
+        clocks[k] = "09:00:" + std::to_string(10 + k);
+        in.access(clocks[k].c_str(), 94, "Mia", {.database = databases[k].c_str()});
+        expectedNames.push_back(databases[k]);
+    }
+    in.access("09:01:00", 98, "Mia", {.database = "DB12"})
+        .access("09:02:00", 94, "Mia", {.database = "DB12.fmp12"})
+        .access("09:03:00", 98, "Mia", {.database = "DB12"})
+        .access("09:04:00", 94, "Mia", {.database = "DB30"})
+        .access("09:05:00", 98, "Mia", {.database = "DB99"})
+        .access("09:30:00", 22, "Mia");
+    const auto sessions = GanttDataBuilder::buildClientSessions(in.accessEntries(), in.events());
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(names(sessions[0].databases), expectedNames);
+    Strings windows;
+    for (std::size_t k = 0; k < 24; ++k) {
+        if (k == 12 - 10) windows.push_back("DB12 " + clocks[k] + "-09:01:00");
+        // DB30 opened again while open: its window starts at the later opening.
+        else if (k != 30 - 10)
+            windows.push_back(databases[k] + " " + clocks[k] + "-09:30:00");
+    }
+    windows.push_back("DB12 09:02:00-09:03:00");
+    windows.push_back("DB30 09:04:00-09:30:00");
+    EXPECT_EQ(windowTexts(sessions[0]), windows);
 }
 
 TEST(GanttClientSessions, TheFirstConnectTypesTheUsersSessions) {
@@ -342,6 +380,108 @@ TEST(GanttBuildSessions, ALongLogGroupsEntriesFarApartAsOneClient) {
     EXPECT_EQ(sessions[2].sessionType, GT::go);
     EXPECT_EQ(sessions[2].status, GS::running);
     EXPECT_EQ(clockOf(sessions[3].startTime), "10:00:05");
+}
+
+// Everything a session shows, its identity aside.
+std::string describe(const GanttSession& s) {
+    const auto text = [](const std::optional<QString>& t) { return t ? "<" + t->toStdString() + ">" : "-"; };
+    std::string out = std::to_string(static_cast<int>(s.sessionType)) + "|" + s.scriptName.toStdString() +
+                      "|" + text(s.scheduleName) + text(s.accountName) + text(s.sessionNumber) +
+                      text(s.clientName) + text(s.ipAddress) + "|" + std::to_string(s.startTime) + "|" +
+                      (s.endTime ? std::to_string(*s.endTime) : "-") + "|" +
+                      std::to_string(static_cast<int>(s.status)) + "|" +
+                      (s.scriptingErrorCode ? std::to_string(*s.scriptingErrorCode) : "-") +
+                      text(s.abortReason) + "|";
+    for (const QString& d : s.databases)
+        out += d.toStdString() + ",";
+    for (const std::string& w : windowTexts(s))
+        out += w + ";";
+    return out;
+}
+
+// "HH:mm:ss" of a number of seconds after midnight.
+std::string clockAt(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+class GanttBuildOnCores : public ::testing::Test {
+protected:
+    void SetUp() override { savedThreads_ = QThreadPool::globalInstance()->maxThreadCount(); }
+    void TearDown() override { QThreadPool::globalInstance()->setMaxThreadCount(savedThreads_); }
+
+    static std::vector<std::string> buildWith(int threads, const GanttEntries& in) {
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+        std::vector<std::string> out;
+        for (const GanttSession& s : GanttDataBuilder::buildSessions(in.events(), in.accessEntries()))
+            out.push_back(describe(s));
+        return out;
+    }
+
+private:
+    int savedThreads_ = 1;
+};
+
+// Thousands of sessions of one user, one script client and one schedule, in a
+// log long enough to be read in several segments: each group's sessions are
+// built in several runs on several threads, and a session at the edge of a
+// run still reads the entries after it. Whatever the number of threads, the
+// list is the one a single thread builds.
+TEST_F(GanttBuildOnCores, ManyThreadsGiveWhatOneThreadGives) {
+    constexpr int kRuns = 4000;
+    constexpr int kBase = 3600; // 01:00:00
+    GanttEntries in;
+    for (int i = 0; i < kRuns; ++i) {
+        const int t = kBase + 6 * i;
+        const std::string at = clockAt(t);
+        in.access(at.c_str(), 638, "Ann (Mac)", {.type = "Pro", .account = "ann", .ip = "10.0.0.1"});
+        in.access(clockAt(t + 1).c_str(), 94, "Ann (Mac)", {.database = "Sales.fmp12"});
+        if (i % 3 == 0) in.access(clockAt(t + 4).c_str(), 22, "Ann (iPad)");
+        if (i % 3 == 1) in.event(clockAt(t + 5).c_str(), 30, "Client \"Ann (Mac) [10.0.0.1]\" timed out.");
+        if (i < 3000) {
+            in.script(clockAt(t + 2).c_str(), 638, "Job - bob 7 (FileMaker Script)");
+            in.script(clockAt(t + 3).c_str(), 94, "Job - bob 7 (FileMaker Script)", "Stock");
+            in.start(clockAt(t + 3).c_str(), "Nightly", "Import");
+            if (i % 2 == 0) in.schedule(clockAt(t + 5).c_str(), 150, "Nightly", "completed.");
+        }
+        if (i % 40 == 0) in.access(clockAt(t + 2).c_str(), 638, "Bob", {.type = "Go"});
+        for (int f = 0; f < 40; ++f)
+            in.access(at.c_str(), 1, nullptr);
+        for (int f = 0; f < 40; ++f)
+            in.event(at.c_str(), 1, "");
+    }
+    ASSERT_GT(in.accessEntries().size(), 2 * kMinSegmentEntries);
+    ASSERT_GT(in.events().size(), 2 * kMinSegmentEntries);
+
+    const std::vector<std::string> one = buildWith(1, in);
+    const std::vector<std::string> many = buildWith(4, in);
+    EXPECT_EQ(many, one);
+
+    const auto sessions = GanttDataBuilder::buildSessions(in.events(), in.accessEntries());
+    ASSERT_EQ(sessions.size(), std::size_t{kRuns + 3000 + 3000 + kRuns / 40});
+    std::vector<const GanttSession*> ann;
+    std::size_t completedRuns = 0;
+    for (std::size_t k = 0; k < sessions.size(); ++k) {
+        if (k > 0) {
+            EXPECT_LE(sessions[k - 1].startTime, sessions[k].startTime);
+        }
+        if (sessions[k].clientName == test::q("Ann")) ann.push_back(&sessions[k]);
+        if (sessions[k].sessionType == GT::schedule && sessions[k].status == GS::completed) ++completedRuns;
+    }
+    EXPECT_EQ(completedRuns, 1500u);
+    ASSERT_EQ(ann.size(), std::size_t{kRuns});
+    for (int i = 0; i < kRuns; ++i) {
+        const GanttSession& s = *ann[static_cast<std::size_t>(i)];
+        const int t = kBase + 6 * i;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(clockOf(s.startTime), clockAt(t));
+        // A disconnect, a timeout before the next connect, or neither.
+        const std::string end = i % 3 == 0 ? clockAt(t + 4) : i % 3 == 1 ? clockAt(t + 5) : "open";
+        EXPECT_EQ(s.status, i % 3 == 0 ? GS::completed : i % 3 == 1 ? GS::timeout : GS::running);
+        EXPECT_EQ(windowTexts(s), Strings{"Sales " + clockAt(t + 1) + "-" + end});
+        EXPECT_EQ(s.accountName, test::q("ann"));
+    }
 }
 
 } // namespace

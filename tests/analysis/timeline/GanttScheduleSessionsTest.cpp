@@ -4,6 +4,7 @@
 #include "GanttTestSupport.h"
 #include "analysis/timeline/GanttDataBuilder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -321,6 +322,58 @@ TEST(GanttScheduleEnrichment, DashedClientNamesAreNeverAScheduleRun) {
         }
         EXPECT_EQ(schedules, 1u);
         EXPECT_EQ(psos, c.psosRuns);
+    }
+}
+
+// The whole build completes a run only while the Event log leaves it
+// running: by what follows the start in its schedule.
+TEST(GanttScheduleEnrichment, TheBuildCompletesOnlyRunsLeftRunning) {
+    struct Case {
+        const char* name;
+        std::vector<Ev> after; // the schedule's events after its start at 02:00:00
+        const char* end;       // of the run that starts at 02:00:00
+        GS status;
+    };
+    const Case cases[] = {
+        {"nothing", {}, "02:05:00", GS::completed},
+        {"a start without a script name",
+         {{"02:01:00", 689, "has started something."}},
+         "02:05:00",
+         GS::completed},
+        {"another start", {{"02:10:00", 689, kStart}}, "02:05:00", GS::completed},
+        {"the time limit", {{"02:03:00", 690, "exceeded its time limit."}}, "02:03:00", GS::timeout},
+        {"its completion", {{"02:04:00", 150, "completed."}}, "02:04:00", GS::completed},
+        {"another schedule's completion",
+         {{"02:04:00", 150, "completed.", "Hourly"}},
+         "02:05:00",
+         GS::completed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttEntries in;
+        in.start("02:00:00", "Nightly", "Import");
+        in.start("02:00:00", "Hourly", "Import");
+        for (const Ev& e : c.after)
+            in.schedule(e.clock, e.id, e.schedule, e.rest);
+        in.script("02:00:02", 638, "Nightly (FileMaker Script)")
+            .script("02:05:00", 22, "Nightly (FileMaker Script)");
+        in.script("02:00:03", 638, "Hourly (FileMaker Script)")
+            .script("02:06:00", 22, "Hourly (FileMaker Script)");
+        const auto sessions = GanttDataBuilder::buildSessions(in.events(), in.accessEntries());
+        const auto nightly = std::find_if(sessions.begin(), sessions.end(), [](const GanttSession& s) {
+            return s.scheduleName == QStringLiteral("Nightly") && clockOf(s.startTime) == "02:00:00";
+        });
+        ASSERT_NE(nightly, sessions.end());
+        EXPECT_EQ(clockOf(nightly->endTime), c.end);
+        EXPECT_EQ(nightly->status, c.status);
+        // Hourly's run is left running by the Event log in every case but
+        // its own completion.
+        const auto hourly = std::find_if(sessions.begin(), sessions.end(), [](const GanttSession& s) {
+            return s.scheduleName == QStringLiteral("Hourly");
+        });
+        ASSERT_NE(hourly, sessions.end());
+        EXPECT_EQ(clockOf(hourly->endTime),
+                  c.after.empty() || c.after[0].schedule != "Hourly" ? "02:06:00" : "02:04:00");
     }
 }
 
