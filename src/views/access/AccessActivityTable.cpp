@@ -187,6 +187,12 @@ AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     header()->setHighlightSections(false);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The scroll bar's range is known only once the columns are laid out,
+    // often inside the page's own layout pass: the new height is asked for
+    // after it, so that the page makes room.
+    connect(
+        horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateHeight(); },
+        Qt::QueuedConnection);
 }
 
 void AccessActivityTable::setColumns(std::vector<ActivityColumn> columns, bool chevronColumn) {
@@ -307,7 +313,10 @@ void AccessActivityTable::updateHeight() {
         for (int c = 0; c < topLevelItem(i)->childCount() && topLevelItem(i)->isExpanded(); ++c)
             height += indexRowSizeHint(model()->index(c, 0, index));
     }
-    if (horizontalScrollBar()->isVisible()) height += horizontalScrollBar()->height();
+    // Columns wider than the table bring a horizontal scroll bar, which
+    // takes its height from the rows unless the table grows by it.
+    const QScrollBar* bar = horizontalScrollBar();
+    if (bar->maximum() > bar->minimum()) height += bar->sizeHint().height();
     setFixedHeight(std::min(height, maximumHeight_));
 }
 
