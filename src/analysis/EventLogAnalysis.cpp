@@ -2,22 +2,37 @@
 
 #include "analysis/EntrySegments.h"
 #include "analysis/TextIds.h"
+#include "model/work/LargeMemory.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace quorvane {
 
 namespace {
 
-constexpr std::string_view kDatabaseWords[] = {"database", "Datenbank"};
-constexpr std::string_view kScheduleWords[] = {"Schedule", "Zeitplan"};
+// Whether `text` before `end` ends with `word`.
+template <std::size_t N> bool endsWith(std::string_view text, std::size_t end, const char (&word)[N]) {
+    constexpr std::size_t length = N - 1;
+    return end >= length && std::memcmp(text.data() + end - length, word, length) == 0;
+}
 
-bool endsWithOneOf(std::string_view text, std::size_t end, std::span<const std::string_view> words) {
-    for (const std::string_view word : words)
-        if (end >= word.size() && text.substr(end - word.size(), word.size()) == word) return true;
-    return false;
+// Whether the text before `end` ends with "database" or "Datenbank".
+bool endsWithDatabaseWord(std::string_view text, std::size_t end) {
+    if (end == 0) return false;
+    const char last = text[end - 1];
+    return (last == 'e' && endsWith(text, end, "database")) ||
+           (last == 'k' && endsWith(text, end, "Datenbank"));
+}
+
+// Whether the text before `end` ends with "Schedule" or "Zeitplan".
+bool endsWithScheduleWord(std::string_view text, std::size_t end) {
+    if (end == 0) return false;
+    const char last = text[end - 1];
+    return (last == 'e' && endsWith(text, end, "Schedule")) ||
+           (last == 'n' && endsWith(text, end, "Zeitplan"));
 }
 
 // The quoted database and schedule names of a description, each the first
@@ -40,9 +55,9 @@ template <bool kDatabase, bool kSchedule> QuotedNames quotedNames(std::string_vi
         if (close == std::string_view::npos) break;
         if (close > open + 1 && open > 0 && text[open - 1] == ' ') {
             const std::string_view name = text.substr(open + 1, close - open - 1);
-            if (kDatabase && !out.database && endsWithOneOf(text, open - 1, kDatabaseWords))
+            if (kDatabase && !out.database && endsWithDatabaseWord(text, open - 1))
                 out.database = name;
-            else if (kSchedule && !out.schedule && endsWithOneOf(text, open - 1, kScheduleWords))
+            else if (kSchedule && !out.schedule && endsWithScheduleWord(text, open - 1))
                 out.schedule = name;
             if ((!kDatabase || out.database) && (!kSchedule || out.schedule)) break;
         }
@@ -350,15 +365,25 @@ EventLogResults compute(const Entries& entries, std::optional<EventCategory> cat
 
     summary.crashes.reserve(crashCount);
     summary.aborts.reserve(abortCount);
-    results.disconnectEntries.reserve(disconnectCount);
+    // A log of mostly disconnects lists megabytes of them: room backed at
+    // once on idle threads rather than one page at a time as it fills, and
+    // filled by the segments side by side.
+    reserveLarge(results.disconnectEntries, disconnectCount);
+    prefaultForWrite(results.disconnectEntries.data(), disconnectCount * sizeof(EventLogEntry));
+    results.disconnectEntries.resize(disconnectCount);
+    std::vector<std::size_t> disconnectsBefore{0};
     for (const EventPartial& partial : partials) {
         for (const EventLogEntry* e : partial.crashes)
             summary.crashes.push_back(*e);
         for (const EventLogEntry* e : partial.aborts)
             summary.aborts.push_back(*e);
-        for (const EventLogEntry* e : partial.disconnects)
-            results.disconnectEntries.push_back(*e);
+        disconnectsBefore.push_back(disconnectsBefore.back() + partial.disconnects.size());
     }
+    runInParallel(segments, [&](std::size_t k) {
+        EventLogEntry* out = results.disconnectEntries.data() + disconnectsBefore[k];
+        for (const EventLogEntry* e : partials[k].disconnects)
+            *out++ = *e;
+    });
     if (!disconnectsInOrder)
         std::stable_sort(results.disconnectEntries.begin(), results.disconnectEntries.end(),
                          [](const auto& a, const auto& b) { return a.timestamp < b.timestamp; });
