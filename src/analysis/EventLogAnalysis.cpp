@@ -143,6 +143,33 @@ private:
     std::vector<std::int64_t> ids_;
 };
 
+constexpr EpochMs kMinuteMs = 60'000;
+
+EpochMs minuteOf(EpochMs t) {
+    return t / kMinuteMs - (t % kMinuteMs < 0 ? 1 : 0);
+}
+
+// Timeline entries of one minute that follow each other; `at` is the first one's timestamp.
+struct MinuteRun {
+    EpochMs at = 0;
+    EpochMs minute = 0;
+    std::array<std::uint32_t, 3> counts{}; // information, warnings, errors
+};
+
+std::uint32_t eventSeverityMask(Severity severity) {
+    switch (severity) {
+    case Severity::information:
+        return 1u;
+    case Severity::warning:
+        return 2u;
+    case Severity::error:
+        return 4u;
+    case Severity::other:
+        break;
+    }
+    return 0u;
+}
+
 // One segment's share of the pass over the entries in order. Names are
 // numbered in the segment's order of first appearance, the listed entries
 // are kept by address (the caller keeps them alive).
@@ -162,6 +189,28 @@ struct EventPartial {
     bool timed = false;
     EpochMs earliest = 0;
     EpochMs latest = 0;
+    // The timeline's entries counted per minute of the clock, a run for each
+    // stretch of them within one minute (a log is written in time order), so
+    // that the buckets, whole minutes all, are counted without a second pass.
+    // Given up for a segment whose timestamps jump about too often.
+    std::vector<MinuteRun> minuteRuns;
+    std::size_t minuteRunLimit = 0;
+    bool minuteRunsComplete = true;
+
+    void countMinute(const EventLogEntry& e) {
+        const EpochMs minute = minuteOf(e.timestamp);
+        if (minuteRuns.empty() || minuteRuns.back().minute != minute) {
+            if (minuteRuns.size() == minuteRunLimit) {
+                minuteRunsComplete = false;
+                std::vector<MinuteRun>().swap(minuteRuns);
+                return;
+            }
+            minuteRuns.push_back({e.timestamp, minute, {}});
+        }
+        const std::uint32_t mask = eventSeverityMask(e.severity);
+        for (std::size_t s = 0; s < 3; ++s)
+            if (mask & (1u << s)) ++minuteRuns.back().counts[s];
+    }
 
     void add(const EventLogEntry& e, std::optional<EventCategory> categoryFilter) {
         present[static_cast<std::size_t>(e.category)] = true;
@@ -225,61 +274,69 @@ struct EventPartial {
                 earliest = std::min(earliest, e.timestamp);
                 latest = std::max(latest, e.timestamp);
             }
+            if (minuteRunsComplete) countMinute(e);
         }
     }
 };
-
-std::uint32_t eventSeverityMask(Severity severity) {
-    switch (severity) {
-    case Severity::information:
-        return 1u;
-    case Severity::warning:
-        return 2u;
-    case Severity::error:
-        return 4u;
-    case Severity::other:
-        break;
-    }
-    return 0u;
-}
 
 std::array<QString, 3> eventSeriesNames() {
     return {informationSeriesName(), warningsSeriesName(), errorsSeriesName()};
 }
 
-// The timeline over a frame that holds every timeline entry, counted per
-// segment and summed.
+void publishTimeline(const TimelineFrame& frame, std::span<const std::int64_t> counts,
+                     EventLogResults& results) {
+    const std::array<QString, 3> names = eventSeriesNames();
+    results.timelineSeries =
+        downsampleSeries(timelinePoints(frame, counts, names), kTimelinePointBudget, false);
+    results.timelineBucketSeconds = frame.bucketSeconds();
+}
+
+// The timeline over a frame that holds every timeline entry: from the
+// segments' minute runs, or counted again per segment and summed.
 template <typename Entries>
-void countTimeline(const Entries& entries, std::size_t segments, const TimelineFrame& frame,
-                   std::optional<EventCategory> categoryFilter, EventLogResults& results) {
+void countTimeline(const Entries& entries, const std::vector<EventPartial>& partials,
+                   const TimelineFrame& frame, std::optional<EventCategory> categoryFilter,
+                   EventLogResults& results) {
     const std::size_t n = entries.size();
     constexpr std::size_t kSeries = 3;
+    std::vector<std::int64_t> counts(frame.buckets * kSeries, 0);
+    const bool byMinutes = frame.base % kMinuteMs == 0 && frame.bucketMs % kMinuteMs == 0 &&
+                           std::all_of(partials.begin(), partials.end(),
+                                       [](const EventPartial& p) { return p.minuteRunsComplete; });
+    if (byMinutes) {
+        // A bucket is whole minutes, so a minute's entries share its bucket.
+        for (const EventPartial& partial : partials)
+            for (const MinuteRun& run : partial.minuteRuns) {
+                std::int64_t* bucket = counts.data() + frame.index(run.at) * kSeries;
+                for (std::size_t s = 0; s < kSeries; ++s)
+                    bucket[s] += run.counts[s];
+            }
+        publishTimeline(frame, counts, results);
+        return;
+    }
     // A segment holds fewer than 2^32 entries.
+    const std::size_t segments = partials.size();
     std::vector<std::vector<std::uint32_t>> partCounts(segments);
     runInParallel(segments, [&](std::size_t k) {
         const std::size_t start = segmentStart(n, segments, k);
         const std::size_t end = segmentStart(n, segments, k + 1);
-        std::vector<std::uint32_t>& counts = partCounts[k];
-        counts.assign(frame.buckets * kSeries, 0);
+        std::vector<std::uint32_t>& part = partCounts[k];
+        part.assign(frame.buckets * kSeries, 0);
         auto it = detail::entryAt(entries, start);
         for (std::size_t i = start; i < end; ++i, ++it) {
             const EventLogEntry& e = *it;
             if (categoryFilter && e.category != *categoryFilter) continue;
             const std::uint32_t mask = eventSeverityMask(e.severity);
             if (mask == 0) continue;
-            std::uint32_t* bucket = counts.data() + frame.index(e.timestamp) * kSeries;
+            std::uint32_t* bucket = part.data() + frame.index(e.timestamp) * kSeries;
             for (std::size_t s = 0; s < kSeries; ++s)
                 if (mask & (1u << s)) ++bucket[s];
         }
     });
-    std::vector<std::int64_t> counts(frame.buckets * kSeries, 0);
     for (const std::vector<std::uint32_t>& part : partCounts)
         for (std::size_t i = 0; i < counts.size(); ++i)
             counts[i] += part[i];
-    const std::array<QString, 3> names = eventSeriesNames();
-    results.timelineSeries =
-        downsampleSeries(timelinePoints(frame, counts, names), kTimelinePointBudget, false);
-    results.timelineBucketSeconds = frame.bucketSeconds();
+    publishTimeline(frame, counts, results);
 }
 
 // The timeline in one pass in order, for the rare log whose timestamps lie
@@ -310,6 +367,7 @@ EventLogResults compute(const Entries& entries, std::optional<EventCategory> cat
         const std::size_t start = segmentStart(n, segments, k);
         const std::size_t end = segmentStart(n, segments, k + 1);
         EventPartial& partial = partials[k];
+        partial.minuteRunLimit = std::max<std::size_t>(1024, (end - start) / 8);
         auto it = detail::entryAt(entries, start);
         for (std::size_t i = start; i < end; ++i, ++it)
             partial.add(*it, categoryFilter);
@@ -422,7 +480,7 @@ EventLogResults compute(const Entries& entries, std::optional<EventCategory> cat
     if (timed) {
         const TimelineFrame frame = timelineFrame(earliest, latest);
         if (frame.buckets <= kMaxTimelineBuckets)
-            countTimeline(entries, segments, frame, categoryFilter, results);
+            countTimeline(entries, partials, frame, categoryFilter, results);
         else
             timelineInOnePass(entries, categoryFilter, results);
     }

@@ -325,9 +325,11 @@ TEST(EventLogResults, AnyCutIntoSegmentsGivesTheFiguresOfOnePass) {
     std::vector<EventLogEntry> list;
     const int n = 6000;
     for (int i = 0; i < n; ++i) {
-        // Time runs forward but steps back now and then, so disconnects
-        // arrive out of order across any cut, some at equal times.
-        const EpochMs t = kT0 + 1000LL * (i % 1700) + (i % 400 == 0 ? -50'000 : 0);
+        // Time runs forward, a minute or so a step, two entries at a time,
+        // but steps back now and then, so disconnects arrive out of order
+        // across any cut, some at equal times. A long enough stretch has
+        // too many minutes for counting the timeline by minute.
+        const EpochMs t = kT0 + 61'000LL * ((i / 2) % 850) + (i % 400 == 0 ? -50'000 : 0);
         const Severity severity = severities[(i * 7) % 4];
         // Error IDs first seen late in the log, and counts that tie.
         const std::int64_t eventId = i < 3000 ? 10 + (i * 3) % 14 : 30 + (i * 5) % 11;
@@ -343,7 +345,7 @@ TEST(EventLogResults, AnyCutIntoSegmentsGivesTheFiguresOfOnePass) {
                           (s % 3 ? "Nightly" : "nightly") + std::to_string(s / 3) + "\" " + std::to_string(i);
             if (category == C::scheduleQueued)
                 description = "Schedule \"Queued " + std::to_string(i % 3) + "\"";
-        } else if (i % 7 == 0) {
+        } else if (i % 7 == 0 || i % 7 == 1) {
             category = C::clientDisconnect;
         } else if (i % 11 == 0) {
             category = i % 2 ? C::processCrash : C::serverStarted;
@@ -368,7 +370,7 @@ TEST(EventLogResults, AnyCutIntoSegmentsGivesTheFiguresOfOnePass) {
             const EventLogResults one = computeEventLogResults(*entries, filter, 1);
             ASSERT_EQ(one.scheduleSummaries.size(), 6u);
             ASSERT_EQ(one.topErrorEventIds.size(), kTopErrorEventIdLimit);
-            ASSERT_GT(one.disconnectEntries.size(), 400u);
+            ASSERT_GT(one.disconnectEntries.size(), 800u);
             ASSERT_GT(one.summary.uniqueDatabaseCount, 40);
             expectSameResults(computeEventLogResults(*entries, filter), one);
             for (const std::size_t segments : {2, 3, 7, 64, 5000}) {
