@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // The leftmost of the two words counts.
                       NameCase{"Zeitplan \"A\" and Schedule \"B\"", std::nullopt, "A"},
                       NameCase{"Schedule \"Backup\" of database \"Sales\" ran", "Sales", "Backup"},
+                      // A closing quote may open the other kind's name.
+                      NameCase{"Schedule \"a database \"b\"", "b", "a database "},
+                      NameCase{"x\"Datenbank \"V\" database \"W\"", "V", std::nullopt},
                       NameCase{"", std::nullopt, std::nullopt}),
     test::NumberedNameFrom<&NameCase::text>{});
 
