@@ -1,7 +1,7 @@
 #pragma once
 
-// The figures of the Event log view, computed in one pass over the window's
-// date-filtered Event entries: headline counts, the most frequent error event
+// The figures of the Event log view, computed over the window's date-filtered
+// Event entries: headline counts, the most frequent error event
 // IDs, one row per server schedule, the client disconnects with their
 // clustering verdict and the per-severity timeline. Pure; runs on any thread.
 
@@ -69,9 +69,13 @@ inline constexpr std::size_t kErrorSampleLength = 120;
 inline constexpr int kTimelinePointBudget = 1000;
 inline constexpr EpochMs kDisconnectClusterWindowMs = 120'000;
 
-// The whole computation. `categoryFilter` narrows only the timeline.
+// The whole computation. `categoryFilter` narrows only the timeline. Long
+// inputs are tallied in segments on several cores; any number of segments
+// gives the same results.
 EventLogResults computeEventLogResults(const EntryView<EventLogEntry>& entries,
                                        std::optional<EventCategory> categoryFilter);
+EventLogResults computeEventLogResults(const EntryView<EventLogEntry>& entries,
+                                       std::optional<EventCategory> categoryFilter, std::size_t segments);
 // The same over entries the caller keeps alive while it reads the result.
 EventLogResults computeEventLogResults(std::span<const EventLogEntry> entries,
                                        std::optional<EventCategory> categoryFilter);

@@ -7,7 +7,9 @@
 #include "model/Timestamps.h"
 #include "support/CaseNames.h"
 
+#include <deque>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 using namespace quorvane;
@@ -61,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // The leftmost of the two words counts.
                       NameCase{"Zeitplan \"A\" and Schedule \"B\"", std::nullopt, "A"},
                       NameCase{"Schedule \"Backup\" of database \"Sales\" ran", "Sales", "Backup"},
+                      // A closing quote may open the other kind's name.
+                      NameCase{"Schedule \"a database \"b\"", "b", "a database "},
+                      NameCase{"x\"Datenbank \"V\" database \"W\"", "V", std::nullopt},
                       NameCase{"", std::nullopt, std::nullopt}),
     test::NumberedNameFrom<&NameCase::text>{});
 
@@ -272,6 +277,111 @@ TEST(EventLogTimeline, LongSeriesAreReducedToThePointBudget) {
     const EventLogResults r = computeEventLogResults(entries, std::nullopt);
     EXPECT_LE(r.timelineSeries.size(), 3u * kTimelinePointBudget);
     EXPECT_GT(r.timelineSeries.size(), 0u);
+}
+
+// --- segments ---------------------------------------------------------------------
+
+EntryView<EventLogEntry> viewOf(std::vector<EventLogEntry> entries) {
+    auto list = std::make_shared<const LogEntryList>(EntryVector(std::move(entries)),
+                                                     std::vector<LogEntryList::Owner>{});
+    return EntryView<EventLogEntry>(FilteredEntries(list, nullptr));
+}
+
+void expectSameEntries(const std::vector<EventLogEntry>& a, const std::vector<EventLogEntry>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].id, b[i].id) << i;
+        EXPECT_EQ(a[i].timestamp, b[i].timestamp) << i;
+    }
+}
+
+void expectSameResults(const EventLogResults& a, const EventLogResults& b) {
+    EXPECT_EQ(a.summary.errorCount, b.summary.errorCount);
+    EXPECT_EQ(a.summary.warningCount, b.summary.warningCount);
+    EXPECT_EQ(a.summary.restartCount, b.summary.restartCount);
+    expectSameEntries(a.summary.crashes, b.summary.crashes);
+    expectSameEntries(a.summary.aborts, b.summary.aborts);
+    EXPECT_EQ(a.summary.uniqueDatabaseCount, b.summary.uniqueDatabaseCount);
+    EXPECT_EQ(a.summary.uniqueScheduleCount, b.summary.uniqueScheduleCount);
+    EXPECT_EQ(a.summary.presentCategories, b.summary.presentCategories);
+    EXPECT_EQ(a.topErrorEventIds, b.topErrorEventIds);
+    EXPECT_EQ(a.scheduleSummaries, b.scheduleSummaries);
+    expectSameEntries(a.disconnectEntries, b.disconnectEntries);
+    EXPECT_EQ(a.disconnectClustered, b.disconnectClustered);
+    EXPECT_EQ(a.timelineSeries, b.timelineSeries);
+    EXPECT_EQ(a.timelineBucketSeconds, b.timelineBucketSeconds);
+    EXPECT_EQ(a.timelineLeftOut, b.timelineLeftOut);
+}
+
+// A long log is tallied in segments on several cores and joined: every
+// figure, row and order as one pass in order gives, whichever cut, also for
+// a narrowed selection and with a category filter.
+TEST(EventLogResults, AnyCutIntoSegmentsGivesTheFiguresOfOnePass) {
+    using C = EventCategory;
+    std::deque<std::string> texts; // the entries' bytes
+    const auto text = [&](std::string s) { return std::string_view(texts.emplace_back(std::move(s))); };
+    const C scheduleCategories[] = {C::scheduleStarted, C::scheduleRunning, C::scheduleError,
+                                    C::scheduleTimeout, C::scheduleAborted, C::scheduleCompleted,
+                                    C::scheduleQueued};
+    const Severity severities[] = {Severity::information, Severity::warning, Severity::error,
+                                   Severity::other};
+    std::vector<EventLogEntry> list;
+    const int n = 6000;
+    for (int i = 0; i < n; ++i) {
+        // Time runs forward, a minute or so a step, two entries at a time,
+        // but steps back now and then, so disconnects arrive out of order
+        // across any cut, some at equal times. A long enough stretch has
+        // too many minutes for counting the timeline by minute.
+        const EpochMs t = kT0 + 61'000LL * ((i / 2) % 850) + (i % 400 == 0 ? -50'000 : 0);
+        const Severity severity = severities[(i * 7) % 4];
+        // Error IDs first seen late in the log, and counts that tie.
+        const std::int64_t eventId = i < 3000 ? 10 + (i * 3) % 14 : 30 + (i * 5) % 11;
+        C category = C::other;
+        std::string description = "Entry " + std::to_string(i);
+        if (i % 5 == 0) {
+            // Schedule runs whose latest run lies in another segment than
+            // their first mention; a name seen only by an uncounted category;
+            // names alike but for letter case.
+            category = scheduleCategories[(i / 5) % 7];
+            const int s = (i / 35) % 9;
+            description = std::string(s % 2 ? "Schedule \"" : "Zeitplan \"") +
+                          (s % 3 ? "Nightly" : "nightly") + std::to_string(s / 3) + "\" " + std::to_string(i);
+            if (category == C::scheduleQueued)
+                description = "Schedule \"Queued " + std::to_string(i % 3) + "\"";
+        } else if (i % 7 == 0 || i % 7 == 1) {
+            category = C::clientDisconnect;
+        } else if (i % 11 == 0) {
+            category = i % 2 ? C::processCrash : C::serverStarted;
+        } else if (i % 13 == 0) {
+            category = C::backup;
+            description = "Opening database \"Db" + std::to_string(i % 40) + "\" of Schedule \"Backup\"";
+        } else if (i % 17 == 0) {
+            description = "Datenbank \"db" + std::to_string(i % 23) + "\" wird geöffnet";
+        }
+        EventLogEntry e = entry(t, severity, category, text(description), eventId);
+        e.id = static_cast<EntryId>(i + 1);
+        list.push_back(e);
+    }
+    const EntryView<EventLogEntry> all = viewOf(std::move(list));
+    RowIndices window;
+    for (std::uint32_t row = 0; row < n; ++row)
+        if (row % 3 != 1) window.push_back(row);
+    const EntryView<EventLogEntry> narrowed(
+        FilteredEntries(all.selection().list(), std::make_shared<const RowIndices>(std::move(window))));
+    for (const EntryView<EventLogEntry>* entries : {&all, &narrowed}) {
+        for (const std::optional<C> filter : {std::optional<C>(), std::optional<C>(C::clientDisconnect)}) {
+            const EventLogResults one = computeEventLogResults(*entries, filter, 1);
+            ASSERT_EQ(one.scheduleSummaries.size(), 6u);
+            ASSERT_EQ(one.topErrorEventIds.size(), kTopErrorEventIdLimit);
+            ASSERT_GT(one.disconnectEntries.size(), 800u);
+            ASSERT_GT(one.summary.uniqueDatabaseCount, 40);
+            expectSameResults(computeEventLogResults(*entries, filter), one);
+            for (const std::size_t segments : {2, 3, 7, 64, 5000}) {
+                SCOPED_TRACE(testing::Message() << segments << " segments");
+                expectSameResults(computeEventLogResults(*entries, filter, segments), one);
+            }
+        }
+    }
 }
 
 } // namespace
