@@ -465,17 +465,11 @@ AccessRecomputeResults computeAccessResults(const EntryView<AccessLogEntry>& ent
     // small integers after one lookup per field; the segments are then joined
     // in log order, so that first appearances (which order equal names, rows
     // and client-type ties) come out as from one pass.
-    const std::size_t n = entries.size();
-    segments = std::max<std::size_t>(1, std::min(segments, std::max<std::size_t>(1, n)));
-    std::vector<AccessPartial> partials(segments);
-    runInParallel(segments, [&](std::size_t k) {
-        const std::size_t start = segmentStart(n, segments, k);
-        const std::size_t end = segmentStart(n, segments, k + 1);
-        AccessPartial& partial = partials[k];
-        auto it = detail::entryAt(entries, start);
-        for (std::size_t i = start; i < end; ++i, ++it)
-            partial.add(*it, i);
-    });
+    const std::vector<AccessPartial> partials = segmentPartials<AccessPartial>(
+        entries, segments, [](AccessPartial& partial, auto first, auto last, std::size_t place) {
+            for (; first != last; ++first, ++place)
+                partial.add(*first, place);
+        });
 
     AccessRecomputeResults results;
     // Users are one per display name text: keys that spell the same name

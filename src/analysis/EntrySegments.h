@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -42,13 +43,14 @@ typename std::span<const E>::iterator entryAt(std::span<const E> entries, std::s
 
 } // namespace detail
 
-// Calls pass(partial, first, last, start) with a fresh Partial for each
-// segment of `entries` (iterators over the segment's entries in order, and
-// the place of the first of them) and returns the partials in segment order.
+// Calls pass(partial, first, last, start) with a fresh Partial for each of
+// `count` segments of `entries` (at least one, at most one per entry):
+// iterators over the segment's entries in order, and the place of the first
+// of them. Returns the partials in segment order.
 template <typename Partial, typename Entries, typename Pass>
-std::vector<Partial> segmentPartials(const Entries& entries, Pass pass) {
+std::vector<Partial> segmentPartials(const Entries& entries, std::size_t count, Pass pass) {
     const std::size_t n = entries.size();
-    const std::size_t count = segmentCount(n);
+    count = std::max<std::size_t>(1, std::min(count, std::max<std::size_t>(1, n)));
     std::vector<Partial> partials(count);
     runInParallel(count, [&](std::size_t k) {
         const std::size_t start = segmentStart(n, count, k);
@@ -56,6 +58,12 @@ std::vector<Partial> segmentPartials(const Entries& entries, Pass pass) {
              detail::entryAt(entries, segmentStart(n, count, k + 1)), start);
     });
     return partials;
+}
+
+// The same over as many segments as segmentCount gives.
+template <typename Partial, typename Entries, typename Pass>
+std::vector<Partial> segmentPartials(const Entries& entries, Pass pass) {
+    return segmentPartials<Partial>(entries, segmentCount(entries.size()), std::move(pass));
 }
 
 } // namespace quorvane
