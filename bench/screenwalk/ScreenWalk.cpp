@@ -1,10 +1,12 @@
 #include "screenwalk/ScreenWalk.h"
 
+#include "ai/AIAssistantState.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
 #include "app/shell/DetailRouter.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/ScreenRegistry.h"
+#include "components/AnalyzingOverlay.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableModel.h"
 #include "components/table/TableStyle.h"
@@ -22,6 +24,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -677,18 +681,81 @@ std::vector<WidgetRecord> inspectWidgets(QWidget& root, const QString& screen, i
     return std::move(recorder.records);
 }
 
-void settle() {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    for (int quiet = 0; quiet < 3;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (pool->activeThreadCount() == 0) {
-            ++quiet;
-            QThread::msleep(5);
-        } else {
-            quiet = 0;
-            pool->waitForDone(50);
+namespace {
+
+// Where every shown widget sits and what the text-bearing ones say: two equal
+// prints a while apart mean the screen has stopped changing.
+QByteArray layoutPrint() {
+    QByteArray print;
+    QDataStream out(&print, QIODevice::WriteOnly);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        out << top->geometry();
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(top)) continue;
+            out << w->geometry();
+            if (auto* label = qobject_cast<QLabel*>(w))
+                out << label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                out << button->text();
         }
+    }
+    return print;
+}
+
+// Work the window is still waiting for: a screen's computation under its
+// "Analyzing" veil, or an answer the assistant is still receiving.
+bool screenStillWorking() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        if (auto* window = qobject_cast<MainWindow*>(top);
+            window && window->appState().aiAssistant().isGenerating())
+            return true;
+        for (const AnalyzingOverlay* veil : top->findChildren<AnalyzingOverlay*>())
+            if (veil->isVisibleTo(top)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void settle() {
+    // The same screen must give the same record on an idle and on a busy
+    // machine, so this waits for what ends the screen's changes, not for a
+    // length of time: background work delivered, no veil up, no answer
+    // arriving, every posted event (layout requests among them) handled, and
+    // then the layout unchanged across a quiet stretch, which lets late
+    // timers and network replies land. A screen that never stops changing is
+    // taken as it is after a minute.
+    constexpr qint64 kQuietMs = 100;
+    constexpr qint64 kGiveUpMs = 60000;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer unchanged;
+    QByteArray last;
+    while (total.elapsed() < kGiveUpMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (pool->activeThreadCount() > 0) {
+            pool->waitForDone(50);
+            unchanged.invalidate();
+            continue;
+        }
+        if (screenStillWorking()) {
+            QThread::msleep(5);
+            unchanged.invalidate();
+            continue;
+        }
+        QByteArray now = layoutPrint();
+        if (!unchanged.isValid() || now != last) {
+            last = std::move(now);
+            unchanged.start();
+        } else if (unchanged.elapsed() >= kQuietMs) {
+            return;
+        }
+        QThread::msleep(5);
     }
 }
 

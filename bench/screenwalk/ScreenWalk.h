@@ -73,8 +73,9 @@ void installLanguage(const QString& code);
 // The records of every visible text-bearing widget under `root`.
 std::vector<WidgetRecord> inspectWidgets(QWidget& root, const QString& screen, int step = 0);
 
-// Runs the event loop until the background work has delivered and nothing
-// more is posted.
+// Runs the event loop until the screens have settled: background work
+// delivered, no "Analyzing" veil or streamed answer under way, nothing more
+// posted, and the layout unchanged for a quiet stretch.
 void settle();
 
 // One walk's records with the AI Analysis pane closed and open.

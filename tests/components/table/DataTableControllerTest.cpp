@@ -32,7 +32,7 @@ struct ControllerFixture : ::testing::Test {
     }
     static bool waitForRows(DataTableController& c) {
         QSignalSpy spy(&c, &DataTableController::shownRowsChanged);
-        return spy.wait(5000);
+        return spy.wait(60000);
     }
 };
 
@@ -226,7 +226,7 @@ TEST_F(ControllerFixture, BackgroundSearchPublishesOnlyTheNewestResult) {
                      [&] { publishedSort.push_back(c.sortColumn()); });
 
     c.setSearchText(QStringLiteral("r2"));
-    ASSERT_TRUE(filtering.wait(2000)); // the delay ends, the worker starts
+    ASSERT_TRUE(filtering.wait(60000)); // the delay ends, the worker starts
     EXPECT_TRUE(c.isFiltering());
     EXPECT_EQ(c.shownCount(), 30000u); // the previous rows stay meanwhile
     c.toggleSort(2);

@@ -8,6 +8,7 @@
 #include "model/work/ParallelWork.h"
 #include "support/TestSupport.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
 #include <algorithm>
@@ -27,6 +28,16 @@ void deliverFinishedWork() {
     QCoreApplication::processEvents();
 }
 
+// At the test's end, however it ends (a failed assertion too): lets go of
+// work waiting at the test's semaphores and waits until all of it has returned,
+// so none is left blocked on a semaphore that is gone.
+template <typename... Semaphores> auto letGoAndWait(BackgroundWork& work, Semaphores&... semaphores) {
+    return qScopeGuard([&work, &semaphores...] {
+        (semaphores.release(100), ...);
+        work.waitForDone();
+    });
+}
+
 } // namespace
 
 TEST(BackgroundWork, OnlyTheNewestStartDeliversOnTheOwnersThread) {
@@ -38,6 +49,7 @@ TEST(BackgroundWork, OnlyTheNewestStartDeliversOnTheOwnersThread) {
         QSemaphore releaseFirst, secondDone;
         std::vector<int> delivered;
         QThread* deliveredOn = nullptr;
+        const auto finish = letGoAndWait(work, releaseFirst);
         work.start(
             [&](const WorkToken&) {
                 releaseFirst.acquire();
@@ -64,7 +76,7 @@ TEST(BackgroundWork, OnlyTheNewestStartDeliversOnTheOwnersThread) {
         deliverFinishedWork();
         EXPECT_EQ(delivered, std::vector<int>{2});
         EXPECT_EQ(deliveredOn, owner.thread());
-        secondDone.acquire();
+        EXPECT_TRUE(secondDone.tryAcquire(1, 60000));
     }
 }
 
@@ -74,6 +86,7 @@ TEST(BackgroundWork, CancelMakesTheRunningWorkStaleAndDropsItsResult) {
     QSemaphore started, release;
     std::atomic<bool> sawStale = false;
     bool delivered = false;
+    const auto finish = letGoAndWait(work, release);
     work.start(
         [&](const WorkToken& token) {
             started.release();
@@ -82,7 +95,7 @@ TEST(BackgroundWork, CancelMakesTheRunningWorkStaleAndDropsItsResult) {
             return 0;
         },
         [&](int) { delivered = true; });
-    started.acquire();
+    ASSERT_TRUE(started.tryAcquire(1, 60000));
     work.cancel();
     EXPECT_FALSE(work.isRunning()); // no result is coming, though the work still runs
     release.release();
@@ -110,6 +123,7 @@ TEST(BackgroundWork, RunningMeansAResultIsStillComing) {
         BackgroundWork work(&owner);
         QSemaphore releaseFirst, releaseSecond;
         std::vector<std::pair<int, bool>> seen; // value delivered, isRunning() at that moment
+        const auto finish = letGoAndWait(work, releaseFirst, releaseSecond);
         work.start(
             [&](const WorkToken&) {
                 releaseFirst.acquire();
@@ -174,6 +188,7 @@ TEST(BackgroundWork, AddedWorkIsAllDeliveredUntilACancel) {
 
     // Work added before a cancel is dropped; work added after it is delivered.
     QSemaphore release;
+    const auto finish = letGoAndWait(work, release);
     delivered.clear();
     work.add(
         [&](const WorkToken&) {

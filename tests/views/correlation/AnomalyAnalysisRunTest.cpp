@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "views/shared/ViewRecompute.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -49,11 +50,19 @@ TEST(AnomalyAnalysisRun, ASupersededRunStopsBetweenRulesAndOnlyTheNewestIsApplie
     QSemaphore resumeFirst;
     std::atomic<int> firstChecks{0};
     std::vector<std::optional<AnomalyAnalysis>> applied;
+    // Whatever the test's end (a failed assertion too), the superseded run is
+    // let go and has returned before the locals it reads are gone: it may still
+    // run after the newest run's result was applied.
+    const auto finish = qScopeGuard([&] {
+        resumeFirst.release(10);
+        recompute.waitForDone();
+    });
     recompute.start(
         [&](const RecomputeToken& token) {
             return analyzeAnomalies(snapshot, thresholds, [&] {
-                // Asked at the start, before the Stats rule and before the Event
-                // rule; a newer run starts while the third check waits.
+                // Asked at the start, then before the Stats rule and before the
+                // Event rule from whichever threads run them; a newer run starts
+                // while the third question waits.
                 if (firstChecks.fetch_add(1) == 2) {
                     firstAsked.release();
                     resumeFirst.acquire();
@@ -62,7 +71,7 @@ TEST(AnomalyAnalysisRun, ASupersededRunStopsBetweenRulesAndOnlyTheNewestIsApplie
             });
         },
         [&](std::optional<AnomalyAnalysis> result) { applied.push_back(std::move(result)); });
-    firstAsked.acquire();
+    ASSERT_TRUE(firstAsked.tryAcquire(1, 60000));
     recompute.start(
         [&](const RecomputeToken& token) {
             return analyzeAnomalies(snapshot, thresholds, [&] { return token.isStale(); });
@@ -71,6 +80,7 @@ TEST(AnomalyAnalysisRun, ASupersededRunStopsBetweenRulesAndOnlyTheNewestIsApplie
     resumeFirst.release();
 
     ASSERT_TRUE(test::waitUntil([&] { return !recompute.isRunning(); }));
+    recompute.waitForDone();
     EXPECT_EQ(firstChecks.load(), 3) << "the superseded run stopped before the Event rule";
     ASSERT_EQ(applied.size(), 1u);
     ASSERT_TRUE(applied[0]);
