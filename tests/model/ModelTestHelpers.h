@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTime>
 #include <condition_variable>
 #include <mutex>
@@ -132,6 +133,12 @@ struct ParserGate {
     void close() {
         std::lock_guard lock(mutex);
         open = false;
+    }
+    // Closes the gate until the returned guard goes: a test that ends early
+    // (a failed assertion) never leaves a parse waiting for ever.
+    [[nodiscard]] auto closeForScope() {
+        close();
+        return qScopeGuard([this] { release(); });
     }
     void release() {
         {

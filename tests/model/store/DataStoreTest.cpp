@@ -214,7 +214,7 @@ TEST_F(DataStoreTest, CaptureOffDropsTheDiagnosticsOfResults) {
 }
 
 TEST_F(DataStoreTest, BatchAskedForWhileOneRunsWaitsForIt) {
-    parserGate().close();
+    const auto reopen = parserGate().closeForScope();
     store_.parseFiles({write(u("fac.log"), eventLines(1, 10))});
     ASSERT_TRUE(waitUntil([] { return parserGate().waiters() == 1; }));
     store_.parseFiles({write(u("event.log"), eventLines(1, 11))});
@@ -236,7 +236,7 @@ TEST_F(DataStoreTest, BatchAskedForWhileOneRunsWaitsForIt) {
 }
 
 TEST_F(DataStoreTest, ClearAllDuringAParseDropsItsResultsAndQueuedBatches) {
-    parserGate().close();
+    const auto reopen = parserGate().closeForScope();
     store_.parseFiles({write(u("fac.log"), eventLines(1, 10))});
     ASSERT_TRUE(waitUntil([] { return parserGate().waiters() == 1; }));
     const QString queued = write(u("event.log"), eventLines(1, 11));
@@ -455,7 +455,7 @@ TEST_F(DataStoreTest, SampleLoadQueuedBehindAFileBatch) {
     QObject::connect(&store_, &DataStore::parseStatusMessageChanged, [&](const QString& s) {
         if (s.startsWith(u("Done"))) generatedAtDone = generated;
     });
-    parserGate().close();
+    const auto reopen = parserGate().closeForScope();
     store_.parseFiles({write(u("fac.log"), eventLines(1, 10))});
     ASSERT_TRUE(waitUntil([] { return parserGate().waiters() == 1; }));
     store_.loadSampleData(5);
@@ -477,7 +477,7 @@ TEST_F(DataStoreTest, ClearAllDuringSampleGenerationDropsItsResults) {
         out.push_back(makeParseResult(u("Event.log"), std::vector{entryAt<EventLogEntry>(1)}));
         return out;
     });
-    parserGate().close();
+    const auto reopen = parserGate().closeForScope();
     store_.loadSampleData(5);
     ASSERT_TRUE(waitUntil([] { return parserGate().waiters() == 1; }));
     store_.clearAll();
