@@ -17,9 +17,13 @@
 
 namespace quorvane::test {
 
+// Limits no exchange reaches on a busy machine either: only the tests of
+// time-outs use the short ones below.
+inline constexpr SessionLimits kTestQuick{20000, 60000};
+inline constexpr SessionLimits kTestChat{20000, 60000};
 // Short limits, so the tests of time-outs take a fraction of a second.
-inline constexpr SessionLimits kTestQuick{300, 900};
-inline constexpr SessionLimits kTestChat{400, 1500};
+inline constexpr SessionLimits kTimeOutQuick{300, 900};
+inline constexpr SessionLimits kTimeOutChat{400, 1500};
 
 // Starts `call(context, callback)` and waits for its result.
 template <typename T, typename Call> std::optional<LLMResult<T>> await(Call call, int timeoutMs = 20000) {

@@ -17,7 +17,10 @@ using K = LLMProviderError::Kind;
 class OllamaClientTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.listen()); }
-    OllamaClient client() { return OllamaClient(server.url(), kTestQuick, kTestChat); }
+    OllamaClient client() { return OllamaClient(server.url(), quickLimits, chatLimits); }
+    // The tests of time-outs set the short limits.
+    SessionLimits quickLimits = kTestQuick;
+    SessionLimits chatLimits = kTestChat;
 
     std::optional<LLMResult<bool>> available() {
         const OllamaClient c = client();
@@ -82,6 +85,7 @@ TEST_F(OllamaClientTest, ProbeOfNothingListeningIsATransportFailure) {
 }
 
 TEST_F(OllamaClientTest, QuickCallsGiveUpAtEitherTimeOut) {
+    quickLimits = kTimeOutQuick;
     // Nothing for longer than the idle limit.
     ScriptedReply stall = ScriptedReply::body(200, R"({"models":[]})");
     stall.headerDelayMs = 2000;
@@ -276,6 +280,7 @@ TEST_F(OllamaClientTest, ARefusedChatIsReadFromItsErrorBody) {
 }
 
 TEST_F(OllamaClientTest, ChatStallsEndWithATimeOut) {
+    chatLimits = kTimeOutChat;
     // Idle: one piece, then nothing while the connection stays open.
     ScriptedReply idle = ScriptedReply::stream({ndjsonChunk("a", false)}, 0, "application/x-ndjson");
     idle.hold = true;
