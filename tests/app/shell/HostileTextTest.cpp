@@ -127,9 +127,11 @@ protected:
 };
 
 TEST_F(HostileTextTest, EveryScreenShowsOutsideTextAsTextAndNoPageWidens) {
+    // Each screen is built once and recorded with the pane closed, then open.
+    const inspect::PaneWalk walk = window.walkWithAndWithoutPane(QSize(1200, 800));
     for (const bool pane : {false, true}) {
         SCOPED_TRACE(pane ? "AI Analysis pane open" : "AI Analysis pane closed");
-        const std::vector<inspect::ScreenRecords> screens = window.walk({QSize(1200, 800), pane});
+        const std::vector<inspect::ScreenRecords>& screens = pane ? walk.open : walk.closed;
         // The fixtures did reach the screens.
         int shown = 0;
         for (const inspect::ScreenRecords& screen : screens)
