@@ -106,7 +106,9 @@ std::string clientEventLine(SampleTime t, int eventId, std::string_view what, co
 
 std::string serverStartOrStop(SampleTime t, const SampleSession& session, SampleRandom& random) {
     const bool started = random.integer(0, 1) == 0;
-    return serverLineStart(t, "Information", started ? 148 : 150, session) +
+    // A start is written as event 486, the one the Event log's categories
+    // count as a restart (event 148 is a schedule's run there).
+    return serverLineStart(t, "Information", started ? 486 : 150, session) +
            (started ? "FileMaker Server process has been started."
                     : "FileMaker Server process has been stopped.");
 }

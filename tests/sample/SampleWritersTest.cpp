@@ -1,5 +1,6 @@
 #include "SampleTestSupport.h"
 #include "parsers/AccessLogParser.h"
+#include "parsers/EventLogParser.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -229,11 +230,24 @@ TEST(EventSampleWriters, ServerLinesCrowdIntoTheSpikesWithCrashesOnlyThere) {
     const SampleLines lines = generateEventServerSampleLines(2000, s, fixture.random());
     ASSERT_EQ(lines.size(), 2000u);
     EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
-    std::size_t inside = 0, crashes = 0;
+    std::size_t inside = 0, crashes = 0, starts = 0, stops = 0;
     const std::set<std::string> labels = clientLabels(s);
     for (const std::string& line : lines) {
         const auto f = tabFields(line);
         ASSERT_EQ(f.size(), 5u);
+        // Server starts and stops land in the categories the Event screen
+        // counts as restarts and stops.
+        if (f[4] == "FileMaker Server process has been started.") {
+            ++starts;
+            EXPECT_EQ(classifyEventCategory(std::stoll(std::string(f[2])), Severity::information, f[4]),
+                      EventCategory::serverStarted)
+                << line;
+        } else if (f[4] == "FileMaker Server process has been stopped.") {
+            ++stops;
+            EXPECT_EQ(classifyEventCategory(std::stoll(std::string(f[2])), Severity::information, f[4]),
+                      EventCategory::serverStopped)
+                << line;
+        }
         const auto side = spikeSide(s, instantMs(line));
         if (!side) continue;
         inside += *side;
@@ -253,6 +267,8 @@ TEST(EventSampleWriters, ServerLinesCrowdIntoTheSpikesWithCrashesOnlyThere) {
     }
     EXPECT_GE(inside, 800u);
     EXPECT_GT(crashes, 0u);
+    EXPECT_GT(starts, 0u);
+    EXPECT_GT(stops, 0u);
 }
 
 // ---- Access log ----------------------------------------------------------------
