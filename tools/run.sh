@@ -3,9 +3,11 @@
 # benchmarks (build/release/tools, build/release/bench) and starts it.
 set -euo pipefail
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
-  echo "usage: bash tools/run.sh [ARGUMENT...]"
+  echo "usage: bash tools/run.sh [QT-OPTION...]"
   echo "Installs what is missing, builds the application, the developer tools and the benchmarks"
-  echo "(release preset) and starts the application with ARGUMENTs."
+  echo "(release preset) and starts the application on its import screen. Options are handed to Qt"
+  echo "(e.g. -platform xcb, -reverse); the application opens no files named on the command line:"
+  echo "drop or choose the logs on the import screen."
   exit 0
 fi
 cd "$(dirname "$0")/.."
