@@ -139,6 +139,16 @@ GanttDayNavigator::GanttDayNavigator(GanttChartController& controller, QWidget* 
 }
 
 void GanttDayNavigator::refresh() {
+    if (!controller_.hasLoaded()) {
+        // No day is chosen before the first sessions arrive: naming today (far
+        // from the data) with "0 sessions" would read as a finding.
+        title_->clear();
+        count_->clear();
+        previous_->setEnabled(false);
+        next_->setEnabled(false);
+        badge_->setVisible(false);
+        return;
+    }
     const GanttDayPosition position = controller_.dayPosition();
     previous_->setEnabled(position.canGoBack());
     next_->setEnabled(position.canGoForward());

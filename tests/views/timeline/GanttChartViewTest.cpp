@@ -158,6 +158,13 @@ TEST_F(GanttChartViewTest, EntriesOutsideTheDateRangeOrInAnotherLanguageSaySo) {
 
 TEST_F(GanttChartViewTest, TheFirstLoadShowsTheEarliestDayAndTheNavigatorWalksTheDaysWithSessions) {
     loadFixture();
+    {
+        // Until the sessions arrive the navigator names no day (not today's date with no sessions).
+        GanttChartView loading(state, nullptr);
+        EXPECT_FALSE(loading.controller().hasLoaded());
+        EXPECT_EQ(dayLine(loading), u" |  | -"_s);
+        EXPECT_FALSE(loading.dayNavigator()->nextButton()->isEnabled());
+    }
     auto view = makeView();
     EXPECT_FALSE(view->showsEmptyState());
     EXPECT_EQ(chipStates(*view),
