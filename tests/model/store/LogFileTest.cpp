@@ -4,6 +4,7 @@
 #include "model/store/LogFile.h"
 
 #include "model/ModelTestHelpers.h"
+#include "model/store/DataStore.h"
 #include "model/store/RegularFile.h"
 
 #include <QDir>
@@ -264,6 +265,27 @@ TEST_F(LogFileTest, AFileGrowingWhileReadIsReadToItsStartingSize) {
     // Left alone, a file reads unchanged.
     parsers_.afterOpen = nullptr;
     EXPECT_FALSE(result(parseLogFile(write(QStringLiteral("event.log"), start), parsers_)).changedWhileRead);
+}
+
+// The store loads what was read and lists the file with the change, as it
+// lists a file that failed, so the user knows more may be there.
+TEST_F(LogFileTest, TheStoreTellsOfAFileThatChangedWhileRead) {
+    const QString path = write(QStringLiteral("event.log"), std::string(kEventLine) + "\n");
+    parsers_.afterOpen = [](const QString& opened) {
+        QFile writer(opened);
+        ASSERT_TRUE(writer.open(QIODevice::Append));
+        writer.write((std::string(kEventLine) + "\n").c_str());
+    };
+    DataStore store(parsers_);
+    bool finished = false;
+    QObject::connect(&store, &DataStore::parsingFinished, [&] { finished = true; });
+    store.parseFiles({path});
+    ASSERT_TRUE(waitUntil([&] { return finished; }));
+    EXPECT_EQ(store.totalEntryCount(), 1);
+    EXPECT_EQ(
+        store.parseErrors(),
+        QStringList{QStringLiteral("event.log: The file changed while it was read; only what it held when "
+                                   "reading began was loaded. Load it again for the rest.")});
 }
 
 // A file of the size that staging refuses is not read at all, whatever it holds.
