@@ -278,11 +278,21 @@ bool writeLog(const QString& path, const Generator& g, long long targetBytes) {
     while (written < targetBytes) {
         while (buffer.size() < (1u << 20) - 1024)
             g.line(buffer, rng, clock, n++);
+        // The last buffer ends at a line end short of the target: a log of
+        // 200 MB or more is refused.
+        const bool last = written + static_cast<long long>(buffer.size()) >= targetBytes;
+        if (last) {
+            const long long room = targetBytes - 1 - written; // bytes that may still be written
+            const std::size_t end =
+                room > 0 ? buffer.rfind('\n', static_cast<std::size_t>(room - 1)) : std::string::npos;
+            buffer.resize(end == std::string::npos ? 0 : end + 1);
+        }
         if (file.write(buffer.data(), static_cast<qint64>(buffer.size())) !=
             static_cast<qint64>(buffer.size()))
             return false;
         written += static_cast<long long>(buffer.size());
         buffer.clear();
+        if (last) break;
     }
     return true;
 }

@@ -748,6 +748,10 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>Unknown parse error</source>
         <translation>Unbekannter Lesefehler</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticsView</name>
@@ -4398,6 +4402,26 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>File is empty</source>
         <translation>Die Datei ist leer</translation>
     </message>
+    <message>
+        <source>File holds only NUL bytes and no text</source>
+        <translation>Die Datei enthält nur NUL-Bytes und keinen Text</translation>
+    </message>
+    <message>
+        <source>File is 200 MB or larger</source>
+        <translation>Die Datei ist 200 MB groß oder größer</translation>
+    </message>
+    <message>
+        <source>Read as log type %1, but no line in it is an entry of that type; nothing was loaded from it.</source>
+        <translation>Als Protokolltyp %1 gelesen, aber keine Zeile darin ist ein Eintrag dieses Typs; nichts wurde daraus geladen.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
+        <translation>Die Datei hat sich beim Lesen geändert; geladen wurde nur, was sie zu Beginn des Lesens enthielt. Laden Sie sie erneut für den Rest.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
 </context>
 <context>
     <name>PrintPageHeader</name>
@@ -5899,11 +5923,6 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+28"/>
         <source>File %1 of %2 failed</source>
         <translation>Datei %1 von %2 fehlgeschlagen</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Read as a %1 log, but no line in it is an entry of that log; nothing was loaded from it.</source>
-        <translation>Als %1-Protokoll gelesen, aber keine Zeile darin ist ein Eintrag dieses Protokolls; nichts wurde daraus geladen.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -748,6 +748,10 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Unknown parse error</source>
         <translation>Error de procesamiento desconocido</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticsView</name>
@@ -4398,6 +4402,26 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>File is empty</source>
         <translation>El archivo está vacío</translation>
     </message>
+    <message>
+        <source>File holds only NUL bytes and no text</source>
+        <translation>El archivo solo contiene bytes NUL y ningún texto</translation>
+    </message>
+    <message>
+        <source>File is 200 MB or larger</source>
+        <translation>El archivo ocupa 200 MB o más</translation>
+    </message>
+    <message>
+        <source>Read as log type %1, but no line in it is an entry of that type; nothing was loaded from it.</source>
+        <translation>Leído como tipo de registro %1, pero ninguna línea es una entrada de ese tipo; no se ha cargado nada de él.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
+        <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>PrintPageHeader</name>
@@ -5899,11 +5923,6 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+28"/>
         <source>File %1 of %2 failed</source>
         <translation>Falló el archivo %1 de %2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Read as a %1 log, but no line in it is an entry of that log; nothing was loaded from it.</source>
-        <translation>Leído como registro de %1, pero ninguna línea es una entrada de ese registro; no se ha cargado nada de él.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -748,6 +748,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Unknown parse error</source>
         <translation>Erreur d’analyse inconnue</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticsView</name>
@@ -4398,6 +4402,26 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>File is empty</source>
         <translation>Le fichier est vide</translation>
     </message>
+    <message>
+        <source>File holds only NUL bytes and no text</source>
+        <translation>Le fichier ne contient que des octets NUL et aucun texte</translation>
+    </message>
+    <message>
+        <source>File is 200 MB or larger</source>
+        <translation>Le fichier fait 200 Mo ou plus</translation>
+    </message>
+    <message>
+        <source>Read as log type %1, but no line in it is an entry of that type; nothing was loaded from it.</source>
+        <translation>Lu comme type de journal %1, mais aucune ligne n’y est une entrée de ce type ; rien n’en a été chargé.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
+        <translation>Le fichier a changé pendant sa lecture ; seul ce qu’il contenait au début de la lecture a été chargé. Chargez-le à nouveau pour le reste.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>PrintPageHeader</name>
@@ -5899,11 +5923,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+28"/>
         <source>File %1 of %2 failed</source>
         <translation>Échec du fichier %1 sur %2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Read as a %1 log, but no line in it is an entry of that log; nothing was loaded from it.</source>
-        <translation>Lu comme un journal %1, mais aucune ligne n’y est une entrée de ce journal ; rien n’en a été chargé.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -748,6 +748,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>Unknown parse error</source>
         <translation>Errore di analisi sconosciuto</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticsView</name>
@@ -4398,6 +4402,26 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>File is empty</source>
         <translation>Il file è vuoto</translation>
     </message>
+    <message>
+        <source>File holds only NUL bytes and no text</source>
+        <translation>Il file contiene solo byte NUL e nessun testo</translation>
+    </message>
+    <message>
+        <source>File is 200 MB or larger</source>
+        <translation>Il file è di 200 MB o più</translation>
+    </message>
+    <message>
+        <source>Read as log type %1, but no line in it is an entry of that type; nothing was loaded from it.</source>
+        <translation>Letto come tipo di log %1, ma nessuna riga è una voce di quel tipo; non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
+        <translation>Il file è cambiato durante la lettura; è stato caricato solo ciò che conteneva all’inizio della lettura. Caricalo di nuovo per il resto.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
 </context>
 <context>
     <name>PrintPageHeader</name>
@@ -5899,11 +5923,6 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+28"/>
         <source>File %1 of %2 failed</source>
         <translation>File %1 di %2 non riuscito</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Read as a %1 log, but no line in it is an entry of that log; nothing was loaded from it.</source>
-        <translation>Letto come log %1, ma nessuna riga è una voce di quel log; non è stato caricato nulla.</translation>
     </message>
     <message>
         <location line="+5"/>

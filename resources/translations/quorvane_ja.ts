@@ -748,6 +748,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>Unknown parse error</source>
         <translation>不明な解析エラー</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticsView</name>
@@ -4392,6 +4396,26 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>File is empty</source>
         <translation>ファイルが空です</translation>
     </message>
+    <message>
+        <source>File holds only NUL bytes and no text</source>
+        <translation>ファイルには NUL バイトしかなく、テキストがありません</translation>
+    </message>
+    <message>
+        <source>File is 200 MB or larger</source>
+        <translation>ファイルのサイズが 200 MB 以上です</translation>
+    </message>
+    <message>
+        <source>Read as log type %1, but no line in it is an entry of that type; nothing was loaded from it.</source>
+        <translation>ログタイプ %1 として読み込みましたが、この種類のエントリである行がないため、何も読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
+        <translation>読み込み中にファイルが変更されました。読み込み開始時点の内容のみを読み込みました。残りを読み込むには、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>PrintPageHeader</name>
@@ -5892,11 +5916,6 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+28"/>
         <source>File %1 of %2 failed</source>
         <translation>ファイル %1/%2 が失敗しました</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Read as a %1 log, but no line in it is an entry of that log; nothing was loaded from it.</source>
-        <translation>%1 ログとして読み込みましたが、このログのエントリである行がないため、何も読み込まれませんでした。</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -228,9 +228,16 @@ std::optional<QByteArray> decodeDDRXML(QByteArrayView bytes) {
 // --- reading ---
 
 DDRReadResult DDRXMLParser::parse(const QString& path) {
+    // A pipe or device could block or never end: regular files only, checked
+    // before opening and again on the open file (in case the path changed).
+    const auto notRegular = [] {
+        return DDRParseError{DDRParseError::Kind::unreadable, DDRErrorText::tr("Not a regular file")};
+    };
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) return notRegular();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return DDRParseError{DDRParseError::Kind::unreadable, file.errorString()};
+    if (file.isSequential()) return notRegular();
     return parse(file, QFileInfo(path).fileName());
 }
 

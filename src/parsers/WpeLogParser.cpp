@@ -12,8 +12,20 @@ constexpr const char* kWpeParserName = "WPE";
 constexpr std::size_t kMinColumns = 9;
 // Older engines write five columns: timestamp, level, two columns of "-" and
 // the message. Such a line keeps its timestamp, level and message; its other
-// fields stay empty.
+// fields stay empty. Any other short line (a current line cut short, say) is
+// reported as too short.
 constexpr std::size_t kShortColumns = 5;
+
+// The level words of the engine's logger, in any letter case.
+bool isLevelWord(std::string_view word) {
+    static constexpr std::string_view kLevels[] = {"INFO",  "WARNING", "WARN",   "ERROR", "SEVERE", "FATAL",
+                                                   "DEBUG", "TRACE",   "CONFIG", "FINE",  "FINER",  "FINEST"};
+    return std::any_of(std::begin(kLevels), std::end(kLevels), [&](std::string_view level) {
+        return std::equal(word.begin(), word.end(), level.begin(), level.end(), [](char a, char b) {
+            return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
+        });
+    });
+}
 
 bool isHeaderLine(std::string_view line) {
     return line.find("[TIMESTAMP_GMT]") != std::string_view::npos ||
@@ -63,13 +75,15 @@ ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& /*arena*/) 
         fields.split(trimmed);
         const std::size_t count = fields.size();
         const std::size_t written = count + strippedTrailingColumns(line, trimmed);
-        const bool shortShape = written < kMinColumns && (count == kShortColumns || written == kShortColumns);
+        const auto column = [&](std::size_t i) { return i < count ? fields[i] : std::string_view{}; };
+        const bool shortShape = written < kMinColumns &&
+                                (count == kShortColumns || written == kShortColumns) && column(2) == "-" &&
+                                column(3) == "-" && isLevelWord(trimSpacesTabs(column(1)));
         if (written < kMinColumns && !shortShape) {
             out.diagnostics.push_back(
                 makeDiagnostic(kWpeParserName, tooFewFieldsReason(count, kMinColumns), line));
             continue;
         }
-        const auto column = [&](std::size_t i) { return i < count ? fields[i] : std::string_view{}; };
 
         const std::string_view timestampRaw = trimSpacesTabs(column(0));
         const std::optional<EpochMs> timestamp = parseLogTimestamp(timestampRaw);

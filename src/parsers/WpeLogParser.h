@@ -23,8 +23,9 @@ ClientAddress splitClientAddress(std::string_view client);
 
 // One WpeEntry per data line; diagnostics under the parser name "WPE" for
 // lines with too few columns or an unreadable timestamp. A line of the older
-// five-column shape (timestamp, level, "-", "-", message) is read with its
-// timestamp, level and message and the other fields empty.
+// five-column shape (timestamp, a level word such as INFO, "-", "-", message)
+// is read with its timestamp, level and message and the other fields empty;
+// any other line of fewer than nine columns is too short.
 ParserOutput<WpeEntry> parseWpeLog(const LogLines& lines, TextArena& arena);
 
 } // namespace quorvane

@@ -240,10 +240,13 @@ void SettingsState::loadThresholds() {
     QString error;
     const std::optional<QJsonValue> json = storedJson(*store_, kThresholdsKey, error, unread);
     QStringList errors;
+    // What the popover shows and what the rules use are the same value.
+    clampedThresholds_.clear();
     if (json) {
-        DecodedThresholds decoded = decodeDetectionThresholds(*json);
-        thresholds_ = std::move(decoded.thresholds);
-        errors = std::move(decoded.errors);
+        LoadedThresholds loaded = loadDetectionThresholds(*json);
+        thresholds_ = std::move(loaded.thresholds);
+        errors = std::move(loaded.errors);
+        clampedThresholds_ = std::move(loaded.clamped);
         unread = !errors.isEmpty();
     } else if (!error.isEmpty()) {
         errors.append(error);
@@ -251,12 +254,10 @@ void SettingsState::loadThresholds() {
     if (!errors.isEmpty())
         printLine(QLatin1StringView("[Settings] Failed to decode thresholds, falling back to defaults: ") +
                   errors.join(QStringLiteral("; ")));
-    // What the popover shows and what the rules use are the same value.
-    clampedThresholds_ = clampToRanges(thresholds_);
     if (!clampedThresholds_.empty()) {
         QStringList fields;
         for (const ClampedThreshold& c : clampedThresholds_)
-            fields.append(QStringLiteral("%1 %2 -> %3").arg(c.key).arg(c.stored).arg(c.used));
+            fields.append(clampedThresholdText(c));
         printLine(
             QLatin1StringView("[Settings] Thresholds outside their range, used at the nearest bound: ") +
             fields.join(QStringLiteral("; ")));

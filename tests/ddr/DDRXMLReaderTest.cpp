@@ -7,11 +7,13 @@
 #include "ddrdump/DDRJson.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace quorvane;
 
@@ -251,6 +253,27 @@ TEST(DDRXMLReaderTest, UnreadableFileGivesThePlatformsReason) {
     EXPECT_FALSE(error->message().isEmpty());
     EXPECT_FALSE(error->message().startsWith(u("XML parse error")));
 }
+
+#ifdef Q_OS_UNIX
+// A pipe with no writer would hold the import for ever, a folder says nothing
+// useful: both are refused at once, with that reason.
+TEST(DDRXMLReaderTest, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(u("Invoices.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(u("Orders.xml"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u("Orders.xml")));
+    for (const QString& path : {fifo, folder}) {
+        SCOPED_TRACE(path.toStdString());
+        const DDRReadResult result = readDDRFile(path);
+        const auto* error = std::get_if<DDRParseError>(&result);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->kind, DDRParseError::Kind::unreadable);
+        EXPECT_EQ(error->message(), u("Not a regular file"));
+    }
+}
+#endif
 
 // An external entity is never fetched: its reference reads as nothing.
 TEST(DDRXMLReaderTest, ExternalEntitiesAreNotFetched) {

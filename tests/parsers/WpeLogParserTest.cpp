@@ -196,6 +196,19 @@ TEST(WpeLogParser, FiveColumnLinesOfOlderEngines) {
          "Too few tab fields (4, need \u22659)"},
         {"six columns", "2024-02-20 08:01:12 +0100\tINFO\t-\t-\tdone\tmore", nullptr, "",
          "Too few tab fields (6, need \u22659)"},
+        {"level word in any case", "2024-02-20 08:01:12 +0100\tSevere\t-\t-\tdisk full", "Severe",
+         "disk full", ""},
+        // A current line cut after its fifth column is not the older shape.
+        {"current line cut after five columns", "2024-02-20 08:01:12 +0100\twpe01\t192.0.2.10:80\tadmin\tXML",
+         nullptr, "", "Too few tab fields (5, need \u22659)"},
+        {"cut line whose fifth column is empty", "2024-02-20 08:01:12 +0100\twpe01\t192.0.2.10:80\tadmin\t",
+         nullptr, "", "Too few tab fields (4, need \u22659)"},
+        {"dashes but no level word", "2024-02-20 08:01:12 +0100\twpe01\t-\t-\tdone", nullptr, "",
+         "Too few tab fields (5, need \u22659)"},
+        {"level word but only one dash", "2024-02-20 08:01:12 +0100\tINFO\t-\tadmin\tdone", nullptr, "",
+         "Too few tab fields (5, need \u22659)"},
+        {"level word but no dashes", "2024-02-20 08:01:12 +0100\tINFO\t192.0.2.10:80\tadmin\tXML", nullptr,
+         "", "Too few tab fields (5, need \u22659)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -222,6 +235,25 @@ TEST(WpeLogParser, FiveColumnLinesOfOlderEngines) {
         EXPECT_EQ(e.fmErrorCode, 0);
         EXPECT_EQ(e.returnBytes, 0);
     }
+}
+
+// A log whose writer was stopped mid-line: two whole lines and two cut ones
+// are two requests and two reports, never four requests.
+TEST(WpeLogParser, CutLinesAreNotCountedAsRequests) {
+    Lines log(std::string(kHeader) + "\n" +
+              "2024-02-20 08:01:12 +0100\twpe01\t192.0.2.10:80\tadmin\tXML\tINFO\t0\t120\tok\n"
+              "2024-02-20 08:01:13 +0100\twpe01\t192.0.2.11:80\tadmin\tXML\n"
+              "2024-02-20 08:01:14 +0100\twpe01\t192.0.2.12:80\tguest\tJSON\tINFO\t0\t80\tok\n"
+              "2024-02-20 08:01:15 +0100\twpe01\t192.0.2.13:80\tguest\tJSON");
+    const auto out = parse(log);
+    ASSERT_EQ(out.entries.size(), 2u);
+    EXPECT_EQ(out.entries[0].clientIP.view(), "192.0.2.10");
+    EXPECT_EQ(out.entries[1].clientIP.view(), "192.0.2.12");
+    ASSERT_EQ(out.diagnostics.size(), 2u);
+    for (const auto& d : out.diagnostics)
+        EXPECT_EQ(str(d.reason), "Too few tab fields (5, need \u22659)");
+    EXPECT_EQ(str(out.diagnostics[1].sampleRawLine),
+              "2024-02-20 08:01:15 +0100\twpe01\t192.0.2.13:80\tguest\tJSON");
 }
 
 // Five written columns and four empty ones after them are a nine-column line.

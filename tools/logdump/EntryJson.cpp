@@ -235,7 +235,7 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome, bool german) {
+std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome) {
     std::string out;
     {
         ObjectWriter w(out);
@@ -243,16 +243,24 @@ std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome,
         w.field("filename", filename);
         if (const auto* result = std::get_if<ParseResult>(&outcome)) {
             w.field("type", rawValue(result->type));
-            w.field("german", german);
+            w.field("german", result->german);
             w.field("entryCount", result->entryCount);
             w.field("fileSize", result->fileSize);
-            w.null("error");
+            if (const std::optional<QString> error = noEntriesMessage(*result))
+                w.field("error", *error);
+            else
+                w.null("error");
+            if (const std::optional<QString> warning = changedWhileReadMessage(*result))
+                w.field("warning", *warning);
+            else
+                w.null("warning");
         } else {
             w.null("type");
             w.field("german", false);
             w.field("entryCount", std::int64_t{0});
             w.field("fileSize", std::int64_t{0});
             w.field("error", std::get<ParseError>(outcome).message());
+            w.null("warning");
         }
     }
     return out;

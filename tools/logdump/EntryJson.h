@@ -9,7 +9,9 @@
 
 namespace quorvane::tools {
 
-std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome, bool german);
+// The file's record. A parsed file without one entry has the error the
+// application lists for it; one that changed while it was read, a warning.
+std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome);
 void appendEntriesJson(const LogEntryList& entries, std::string& out);
 std::string diagnosticJson(const DiagnosticEntry& d);
 

@@ -19,6 +19,7 @@
 #include "logdump/SessionJson.h"
 #include "model/store/DataStore.h"
 #include "model/store/LogTypeDetection.h"
+#include "model/store/RegularFile.h"
 #include "parsers/LogParsers.h"
 
 #include <QCoreApplication>
@@ -33,26 +34,15 @@ using namespace quorvane;
 
 namespace {
 
-// Whether the file was parsed as German, decided the same way as the parse.
-bool wasGerman(const QString& path, LogType type) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    std::string head = file.read(64 * 1024).toStdString();
-    cleanLogText(head);
-    LogLines lines = splitLogLines(head);
-    if (lines.size() > 10) lines.resize(10);
-    return isGermanLog(type, lines);
-}
-
 void put(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
 }
 
 std::optional<DetectionThresholds> readThresholds(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "logdump: %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    QFile file;
+    if (const RegularFileOpen opened = openRegularFile(file, path); opened.error) {
+        std::fprintf(stderr, "logdump: %s: %s\n", qPrintable(path), qPrintable(*opened.error));
         return std::nullopt;
     }
     QJsonParseError error{};
@@ -62,10 +52,34 @@ std::optional<DetectionThresholds> readThresholds(const QString& path) {
                      qPrintable(error.errorString()));
         return std::nullopt;
     }
-    DecodedThresholds decoded = decodeDetectionThresholds(document.object());
-    for (const QString& message : decoded.errors)
+    // Read and brought into range as the application reads them.
+    LoadedThresholds loaded = loadDetectionThresholds(document.object());
+    for (const QString& message : loaded.errors)
         std::fprintf(stderr, "logdump: %s: %s; the default is used\n", qPrintable(path), qPrintable(message));
-    return decoded.thresholds;
+    for (const ClampedThreshold& clamped : loaded.clamped)
+        std::fprintf(stderr, "logdump: %s: %s: outside its range, the nearest bound is used\n",
+                     qPrintable(path), qPrintable(clampedThresholdText(clamped)));
+    return loaded.thresholds;
+}
+
+// Tells on standard error what the application lists for a file beside its
+// failures: that it changed while it was read, or held no entry (then it
+// counts as failed). Returns whether it failed.
+bool reportResult(const QString& path, const ParseOutcome& outcome) {
+    const QString name = QFileInfo(path).fileName();
+    const auto* result = std::get_if<ParseResult>(&outcome);
+    if (!result) {
+        std::fprintf(stderr, "logdump: %s: %s\n", qPrintable(name),
+                     qPrintable(std::get<ParseError>(outcome).message()));
+        return true;
+    }
+    if (const std::optional<QString> warning = changedWhileReadMessage(*result))
+        std::fprintf(stderr, "logdump: %s: %s\n", qPrintable(name), qPrintable(*warning));
+    if (const std::optional<QString> error = noEntriesMessage(*result)) {
+        std::fprintf(stderr, "logdump: %s: %s\n", qPrintable(name), qPrintable(*error));
+        return true;
+    }
+    return false;
 }
 
 int dumpAnomalies(const QStringList& files, const DetectionThresholds& thresholds) {
@@ -74,13 +88,9 @@ int dumpAnomalies(const QStringList& files, const DetectionThresholds& threshold
     int failures = 0;
     for (const QString& path : files) {
         ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
+        if (reportResult(path, outcome)) ++failures;
         auto* result = std::get_if<ParseResult>(&outcome);
-        if (!result) {
-            std::fprintf(stderr, "logdump: %s: %s\n", qPrintable(QFileInfo(path).fileName()),
-                         qPrintable(std::get<ParseError>(outcome).message()));
-            ++failures;
-            continue;
-        }
+        if (!result) continue;
         LogEntryListPtr& list = lists[index(result->type)];
         list = list ? LogEntryList::concat(*list, *result->entries) : result->entries;
     }
@@ -124,13 +134,9 @@ int dumpAIContext(const ActiveView& view, const QStringList& files) {
     int failures = 0;
     for (const QString& path : files) {
         ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
+        if (reportResult(path, outcome)) ++failures;
         const auto* result = std::get_if<ParseResult>(&outcome);
-        if (!result) {
-            std::fprintf(stderr, "logdump: %s: %s\n", qPrintable(QFileInfo(path).fileName()),
-                         qPrintable(std::get<ParseError>(outcome).message()));
-            ++failures;
-            continue;
-        }
+        if (!result) continue;
         store.ingest(*result);
     }
     StoreContextSource window(store);
@@ -152,14 +158,20 @@ constexpr const char* kUsage =
     "                Access entries of all files together, one record per session in start order\n"
     "  --anomalies   after parsing every file (files of one log type taken together), print one\n"
     "                record per anomaly in detection order, then one per incident\n"
-    "  --thresholds  detection thresholds as stored under \"settings.thresholds\" (a field that\n"
-    "                cannot be read keeps its default, with a warning on standard error)\n"
+    "  --thresholds  detection thresholds as stored under \"settings.thresholds\", read as the\n"
+    "                application reads them: a field that cannot be read keeps its default, one\n"
+    "                outside its range is brought to the nearest bound (each with a warning on\n"
+    "                standard error)\n"
     "  --ai-context  print the context text the AI assistant sends about KIND over all files, with\n"
     "                no date window: KIND is overview or a log type's case name (topCallStats,\n"
     "                event, access, clientStats, stats, scriptEvent, scriptError, fmdapi, fmodata,\n"
     "                fac, fmscwpc, loadSchedules, wpe); times in the process's time zone, counts\n"
     "                grouped as the process's locale groups them (LANG)\n"
-    "Exit status: 0 when every file was parsed, 1 when some could not be, 2 on a usage error.\n";
+    "Only regular files are read, and no more of each than it held when it was opened; a file\n"
+    "that changed meanwhile has a warning in its record. A file without a single entry of its\n"
+    "type has the error the application lists for it.\n"
+    "Exit status: 0 when every file was parsed, 1 when some could not be or held no entry,\n"
+    "2 on a usage error.\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -219,11 +231,11 @@ int main(int argc, char** argv) {
     for (const QString& path : files) {
         const ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
         const auto* result = std::get_if<ParseResult>(&outcome);
-        if (!result) ++failures;
+        // A parsed file without entries counts as failed, as the application lists it.
+        if (!result || noEntriesMessage(*result)) ++failures;
         if (result && sessions && result->type == LogType::event) join(events, result->entries);
         if (result && sessions && result->type == LogType::access) join(access, result->entries);
-        put(tools::fileRecordJson(QFileInfo(path).fileName(), outcome,
-                                  result && wasGerman(path, result->type)));
+        put(tools::fileRecordJson(QFileInfo(path).fileName(), outcome));
         if (summary || !result) continue;
         std::string out;
         tools::appendEntriesJson(*result->entries, out);

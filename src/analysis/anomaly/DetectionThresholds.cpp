@@ -214,4 +214,15 @@ DecodedThresholds decodeDetectionThresholds(const QJsonValue& json) {
     return result;
 }
 
+LoadedThresholds loadDetectionThresholds(const QJsonValue& json) {
+    DecodedThresholds decoded = decodeDetectionThresholds(json);
+    LoadedThresholds loaded{std::move(decoded.thresholds), std::move(decoded.errors), {}};
+    loaded.clamped = clampToRanges(loaded.thresholds);
+    return loaded;
+}
+
+QString clampedThresholdText(const ClampedThreshold& clamped) {
+    return QStringLiteral("%1 %2 -> %3").arg(clamped.key).arg(clamped.stored).arg(clamped.used);
+}
+
 } // namespace quorvane

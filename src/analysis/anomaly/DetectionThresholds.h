@@ -91,4 +91,17 @@ std::vector<ClampedThreshold> clampToRanges(DetectionThresholds& thresholds);
 // No range limits: zero and negative numbers are read as they stand.
 DecodedThresholds decodeDetectionThresholds(const QJsonValue& json);
 
+// Stored thresholds as the rules use them: decoded as above, then brought into
+// range by clampToRanges. The settings and logdump both read stored
+// thresholds through this, so they run the rules with the same values.
+struct LoadedThresholds {
+    DetectionThresholds thresholds;
+    QStringList errors;                    // as DecodedThresholds::errors
+    std::vector<ClampedThreshold> clamped; // as clampToRanges returns them
+};
+LoadedThresholds loadDetectionThresholds(const QJsonValue& json);
+
+// One clamped field as "remoteCallsMin -5 -> 0".
+QString clampedThresholdText(const ClampedThreshold& clamped);
+
 } // namespace quorvane

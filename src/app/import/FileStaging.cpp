@@ -97,8 +97,10 @@ std::optional<FileRefusal> checkLogFile(const QString& path) {
 }
 
 std::optional<std::string> readFirstLine(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Opened as the store opens it: a path swapped for a pipe since it was
+    // checked must not hold up the screen.
+    QFile file;
+    if (openRegularFile(file, path).error) return std::nullopt;
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(kFirstLineReadLimit));
     bool sawBreak = false;

@@ -7,6 +7,7 @@
 // nothing here parses entries or reads a file beyond its first line.
 
 #include "model/LogType.h"
+#include "model/store/RegularFile.h" // kMaxLogFileSize: files of this size or more are refused
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +20,6 @@ namespace quorvane {
 
 class LoadedFileRecord;
 
-// Files of this size or more are refused (200 × 1024 × 1024 bytes).
-inline constexpr qint64 kMaxLogFileSize = 209'715'200;
 // The type guess looks at no more of a file than this.
 inline constexpr qint64 kFirstLineReadLimit = 4096;
 inline constexpr int kFirstLineCharacterLimit = 500;
@@ -44,9 +43,10 @@ inline bool isAcceptableLogFile(const QString& path) {
 }
 
 // The first line of a file as UTF-8 text, cut to its first 500 characters;
-// none when the file cannot be opened. Reads at most kFirstLineReadLimit bytes
-// and cleans them as the store cleans a file before it settles the type: no
-// byte-order mark, no NUL characters, U+FFFD for each invalid byte sequence.
+// none when the file cannot be opened or is not a regular file. Reads at most
+// kFirstLineReadLimit bytes and cleans them as the store cleans a file before
+// it settles the type: no byte-order mark, no NUL characters, U+FFFD for each
+// invalid byte sequence.
 std::optional<std::string> readFirstLine(const QString& path);
 
 // The guessed type: from the file name, failing that from the first line.

@@ -159,13 +159,11 @@ void DataStore::fileFinished(const QString& filename, ParseOutcome outcome) {
         setProgress(static_cast<double>(finished) / static_cast<double>(total));
         ingest(result);
         // A file that yields nothing (a header line alone, or lines that are
-        // none of the type's entries) is named like a failed one, with why.
-        if (result.entryCount == 0)
-            setParseErrors(parseErrors_ +
-                           QStringList{result.filename + QStringLiteral(": ") +
-                                       tr("Read as a %1 log, but no line in it is an entry of that log; "
-                                          "nothing was loaded from it.")
-                                           .arg(displayName(result.type))});
+        // none of the type's entries), or that changed while it was read, is
+        // named like a failed one, with why.
+        for (const auto& message : {noEntriesMessage(result), changedWhileReadMessage(result)})
+            if (message)
+                setParseErrors(parseErrors_ + QStringList{result.filename + QStringLiteral(": ") + *message});
         // One substitution pass: a file name may itself contain "%1"-like text
         // (URL escapes such as %2B), which chained arg() calls would replace.
         setStatus(tr("Parsed %1 \u2014 %2 entries (%3 of %4)")

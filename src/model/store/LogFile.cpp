@@ -1,6 +1,8 @@
 #include "model/store/LogFile.h"
 
+#include "model/LogType.h"
 #include "model/store/LogTypeDetection.h"
+#include "model/store/RegularFile.h"
 #include "model/text/TextUtil.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
@@ -132,10 +134,9 @@ ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_
 }
 
 ParseResult makeResult(LogType type, bool german, const QString& filename, std::string text,
-                       const LogParserTable& parsers) {
+                       std::int64_t fileSize, const LogParserTable& parsers) {
     auto storage = std::make_shared<TextStorage>();
     storage->text = std::move(text);
-    const std::int64_t fileSize = static_cast<std::int64_t>(storage->text.size());
 
     ParseFn parser =
         german && parsers.german[index(type)] ? parsers.german[index(type)] : parsers.english[index(type)];
@@ -152,6 +153,7 @@ ParseResult makeResult(LogType type, bool german, const QString& filename, std::
     result.entryCount = static_cast<std::int64_t>(entries->size());
     result.entries = std::move(entries);
     result.fileSize = fileSize;
+    result.german = german && parsers.german[index(type)];
     if (type != LogType::loadSchedules) result.diagnosticEntries = std::move(parsed.diagnostics);
     return result;
 }
@@ -187,8 +189,13 @@ SliceRead readSlices(const QString& path, QFile& file, char* into, std::size_t s
     runInParallel(slices, [&](std::size_t i) {
         const qint64 offset = static_cast<qint64>(i) * slice;
         const qint64 length = std::min(slice, total - offset);
-        QFile part(path);
-        if (!part.open(QIODevice::ReadOnly) || !part.seek(offset)) {
+        QFile part;
+        if (const RegularFileOpen opened = openRegularFile(part, path); opened.error) {
+            got[i] = -1;
+            errors[i] = *opened.error;
+            return;
+        }
+        if (!part.seek(offset)) {
             got[i] = -1;
             errors[i] = part.errorString();
             return;
@@ -242,8 +249,27 @@ QString ParseError::message() const {
                                            "Quorvane doesn't analyze this log type \u2014 skipped");
     case Kind::emptyFile:
         return QCoreApplication::translate("ParseError", "File is empty");
+    case Kind::onlyNulBytes:
+        return QCoreApplication::translate("ParseError", "File holds only NUL bytes and no text");
+    case Kind::tooLarge:
+        return QCoreApplication::translate("ParseError", "File is 200 MB or larger");
     }
     return {};
+}
+
+std::optional<QString> noEntriesMessage(const ParseResult& result) {
+    if (result.entryCount > 0) return std::nullopt;
+    return QCoreApplication::translate(
+               "ParseError",
+               "Read as log type %1, but no line in it is an entry of that type; nothing was loaded from it.")
+        .arg(displayName(result.type));
+}
+
+std::optional<QString> changedWhileReadMessage(const ParseResult& result) {
+    if (!result.changedWhileRead) return std::nullopt;
+    return QCoreApplication::translate("ParseError",
+                                       "The file changed while it was read; only what it held when reading "
+                                       "began was loaded. Load it again for the rest.");
 }
 
 bool isGermanSeverityLog(const LogLines& lines) {
@@ -292,7 +318,14 @@ bool isGermanLog(LogType type, const LogLines& lines) {
 }
 
 ParseOutcome parseLogBytes(const QString& filename, std::string bytes, const LogParserTable& parsers) {
+    const auto fileSize = static_cast<std::int64_t>(bytes.size());
+    const bool byteOrderMark = std::string_view(bytes).starts_with("\xEF\xBB\xBF");
     cleanLogText(bytes);
+    // Text of white space alone holds no replacement characters, so any bytes
+    // beyond the mark that cleaning took away were NULs.
+    const bool onlyWhiteSpaceLeft = trimWhitespaceAndNewlines(bytes).empty();
+    if (onlyWhiteSpaceLeft && fileSize - (byteOrderMark ? 3 : 0) > static_cast<std::int64_t>(bytes.size()))
+        return ParseError{ParseError::Kind::onlyNulBytes, {}};
     if (bytes.empty()) return ParseError{ParseError::Kind::emptyFile, {}};
 
     const QString lower = filename.toLower();
@@ -317,19 +350,22 @@ ParseOutcome parseLogBytes(const QString& filename, std::string bytes, const Log
     if (!type) return ParseError{ParseError::Kind::unknownLogType, {}};
 
     const bool german = isGermanLog(*type, head);
-    return makeResult(*type, german, filename, std::move(bytes), parsers);
+    return makeResult(*type, german, filename, std::move(bytes), fileSize, parsers);
 }
 
 ParseOutcome parseLogFile(const QString& path, const LogParserTable& parsers) {
-    QFile file(path);
+    QFile file;
     const QString filename = QFileInfo(path).fileName();
-    if (!file.open(QIODevice::ReadOnly)) return ParseError{ParseError::Kind::readError, file.errorString()};
+    const RegularFileOpen opened = openRegularFile(file, path);
+    if (opened.error) return ParseError{ParseError::Kind::readError, *opened.error};
+    if (opened.stamp.size >= kMaxLogFileSize) return ParseError{ParseError::Kind::tooLarge, {}};
+    if (parsers.afterOpen) parsers.afterOpen(path);
 
-    // Read straight into one buffer of the file's size, a large file in slices
-    // on idle threads; a file still growing while we read is taken up to
-    // wherever reading stops.
+    // Read straight into one buffer of the size the file had when it was
+    // opened, a large file in slices on idle threads. A writer still appending
+    // is never followed: what it adds meanwhile is left for a later load.
     std::string bytes;
-    const auto size = static_cast<std::size_t>(std::max<qint64>(file.size(), 0));
+    const auto size = static_cast<std::size_t>(std::max<std::int64_t>(opened.stamp.size, 0));
     bytes.reserve(size);
     adviseHugePages(bytes.data(), size);
     prefaultForWrite(bytes.data(), size);
@@ -337,18 +373,19 @@ ParseOutcome parseLogFile(const QString& path, const LogParserTable& parsers) {
     const SliceRead got = readSlices(path, file, bytes.data(), size, parsers.readSliceBytes);
     if (got.error) return ParseError{ParseError::Kind::readError, *got.error};
     bytes.resize(static_cast<std::size_t>(got.bytes));
-    if (!file.seek(got.bytes)) return ParseError{ParseError::Kind::readError, file.errorString()};
-    char chunk[64 * 1024];
-    for (qint64 n; (n = file.read(chunk, sizeof chunk)) != 0;) {
-        if (n < 0) return ParseError{ParseError::Kind::readError, file.errorString()};
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-    return parseLogBytes(filename, std::move(bytes), parsers);
+    // Grown, shrunk or rewritten since it was opened: what was read is kept,
+    // and the result says so.
+    const std::optional<FileStamp> now = currentStamp(file);
+    const bool changed = got.bytes < static_cast<qint64>(size) || !now || *now != opened.stamp;
+    ParseOutcome outcome = parseLogBytes(filename, std::move(bytes), parsers);
+    if (auto* result = std::get_if<ParseResult>(&outcome)) result->changedWhileRead = changed;
+    return outcome;
 }
 
 ParseResult parseLogTextAs(LogType type, bool german, const QString& filename, std::string text,
                            const LogParserTable& parsers) {
-    return makeResult(type, german, filename, std::move(text), parsers);
+    const auto fileSize = static_cast<std::int64_t>(text.size());
+    return makeResult(type, german, filename, std::move(text), fileSize, parsers);
 }
 
 } // namespace quorvane

@@ -10,6 +10,8 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 #include <variant>
 
 namespace quorvane {
@@ -50,6 +52,9 @@ struct LogParserTable {
     std::size_t minPieceBytes = 4 * 1024 * 1024;
     // A file larger than one slice is read in slices of this size at once.
     std::int64_t readSliceBytes = 16 * 1024 * 1024;
+    // Called by parseLogFile once the file is open and its size taken, before
+    // any byte is read (tests change the file here).
+    std::function<void(const QString& path)> afterOpen;
 };
 
 // Where a large text of a type whose records start at timestamp lines may be
@@ -62,12 +67,22 @@ struct ParseResult {
     LogType type = LogType::event;
     LogEntryListPtr entries;
     std::int64_t entryCount = 0;
-    std::int64_t fileSize = 0; // UTF-8 bytes after cleaning
+    std::int64_t fileSize = 0; // bytes read from disk, before any cleaning
     std::vector<DiagnosticEntry> diagnosticEntries;
+    bool german = false;           // parsed by the type's German parser
+    bool changedWhileRead = false; // the file changed on disk while it was read
 };
 
+// What the user is told about a file that was parsed, beside its entries
+// (the store lists it with the failed files; logdump prints it):
+// - when no line of it is an entry of its type, it counts as failed;
+std::optional<QString> noEntriesMessage(const ParseResult& result);
+// - when it changed while it was read, only what it held when reading began
+//   (or less, when it shrank) was parsed.
+std::optional<QString> changedWhileReadMessage(const ParseResult& result);
+
 struct ParseError {
-    enum class Kind { readError, unknownLogType, unsupportedLogType, emptyFile };
+    enum class Kind { readError, unknownLogType, unsupportedLogType, emptyFile, onlyNulBytes, tooLarge };
     Kind kind;
     QString detail; // the platform's read failure, for readError
     QString message() const;
@@ -75,7 +90,9 @@ struct ParseError {
 
 using ParseOutcome = std::variant<ParseResult, ParseError>;
 
-// Reads and parses the file at `path`. Thread-safe; touches no shared state.
+// Reads and parses the file at `path`: a regular file only, of less than
+// kMaxLogFileSize bytes, and no more of it than it held when it was opened.
+// Thread-safe; touches no shared state.
 ParseOutcome parseLogFile(const QString& path, const LogParserTable& parsers);
 // The same for bytes already in memory under a file name.
 ParseOutcome parseLogBytes(const QString& filename, std::string bytes, const LogParserTable& parsers);

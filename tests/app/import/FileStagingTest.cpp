@@ -56,6 +56,9 @@ TEST(AcceptanceRuleTest, RefusesWhatIsNotAReadableRegularFile) {
     ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
     EXPECT_EQ(checkLogFile(QString::fromLocal8Bit(fifo)), FileRefusal::notAFile);
     EXPECT_TRUE(stageFiles({QString::fromLocal8Bit(fifo)}, {}).accepted.empty());
+    // The type guess, reached after the check, never waits on a pipe that took the file's place.
+    EXPECT_FALSE(readFirstLine(QString::fromLocal8Bit(fifo)));
+    EXPECT_FALSE(readFirstLine(files.path(QStringLiteral("folder.log"))));
 }
 
 struct GuessCase {

@@ -326,8 +326,8 @@ TEST_F(ImportScreenTest, AFileWithoutEntriesIsNamedWithWhyAfterParsing) {
     EXPECT_EQ(window->importScreen(), screen);
     EXPECT_TRUE(shown("parseErrors"));
     EXPECT_EQ(part<QLabel>("parseErrorList")->text(),
-              QStringLiteral("fmdapi.log: Read as a Data API log, but no line in it is an entry of that log; "
-                             "nothing was loaded from it."));
+              QStringLiteral("fmdapi.log: Read as log type Data API, but no line in it is an entry of that "
+                             "type; nothing was loaded from it."));
     // Not counted as loaded: it may be staged again.
     screen->addFiles({files.path(QStringLiteral("fmdapi.log"))});
     EXPECT_EQ(screen->stagedFiles().size(), 1u);

@@ -4,12 +4,22 @@
 #include "model/store/LogFile.h"
 
 #include "model/ModelTestHelpers.h"
+#include "model/store/DataStore.h"
+#include "model/store/RegularFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -90,7 +100,7 @@ TEST_F(LogFileTest, CarriesTheParsersDiagnosticsInOrder) {
 TEST_F(LogFileTest, ByteOrderMarkIsDroppedAndNotCounted) {
     const std::string text = std::string("\xEF\xBB\xBF") + kEventLine + "\n";
     const ParseResult r = result(parse(QStringLiteral("event.log"), text));
-    EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(text.size()) - 3);
+    EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(text.size())); // the bytes on disk, mark included
     ASSERT_EQ(r.entryCount, 1);
     EXPECT_EQ(r.entries->of<LogType::event>()[0].timestampRaw,
               std::string_view("2024-03-05 14:07:09.123 -0800"));
@@ -106,7 +116,7 @@ TEST_F(LogFileTest, NulsGoBeforeDetectionAndParsing) {
     const ParseResult r = result(parse(QStringLiteral("export.txt"), wide));
     EXPECT_EQ(r.type, LogType::stats);
     EXPECT_EQ(r.entryCount, 1);
-    EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(wide.size() / 2));
+    EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(wide.size()));
 }
 
 TEST_F(LogFileTest, InvalidUtf8IsRepairedNotRejected) {
@@ -115,8 +125,8 @@ TEST_F(LogFileTest, InvalidUtf8IsRepairedNotRejected) {
                              "9.123 -0800\tx\n";
     const ParseResult r = result(parse(QStringLiteral("event.log"), text));
     EXPECT_EQ(r.entryCount, 1);
-    // Each bad byte became the three bytes of U+FFFD.
-    EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(text.size()) + 3 * 2);
+    // Each bad byte became the three bytes of U+FFFD; the size is still the file's.
+    EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(text.size()));
     EXPECT_EQ(r.entries->of<LogType::event>()[0].description,
               std::string_view("<Information\t30\tsrv\tServer started\xEF\xBF\xBD\xEF\xBF\xBD>"));
     ASSERT_EQ(r.diagnosticEntries.size(), 1u);
@@ -162,8 +172,6 @@ TEST_F(LogFileTest, EmptyFiles) {
     } cases[] = {
         {"event.log", ""},
         {"event.log", "\xEF\xBB\xBF"},
-        {"event.log", std::string(3, '\0')},
-        {"event.log", std::string("\xEF\xBB\xBF\0\0", 5)},
         // Emptiness is tested before the name.
         {"fmshelper.log", ""},
         {"notes.txt", ""},
@@ -176,6 +184,120 @@ TEST_F(LogFileTest, EmptyFiles) {
     }
     // White space is content.
     EXPECT_EQ(result(parse(QStringLiteral("event.log"), " \n")).entryCount, 0);
+}
+
+// A file of NUL bytes (a disk image, a file preallocated and never written)
+// is not an empty log: the user is told what it holds.
+TEST_F(LogFileTest, FilesOfOnlyNulBytes) {
+    std::string nulsAndBreaks(1 << 20, '\0');
+    for (std::size_t i = 4096; i < nulsAndBreaks.size(); i += 4096)
+        nulsAndBreaks[i] = '\n';
+    const struct {
+        const char* what;
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a few NULs", "event.log", std::string(3, '\0')},
+        {"a mark and NULs", "event.log", std::string("\xEF\xBB\xBF\0\0", 5)},
+        {"a megabyte of NULs and line breaks", "event.log", nulsAndBreaks},
+        {"no known name", "notes.txt", std::string(64, '\0')},
+        {"NULs between blanks", "fmshelper.log", std::string(" \0\t\0\r\n", 6)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ParseOutcome outcome = parse(QString::fromUtf8(c.name), c.bytes);
+        ASSERT_EQ(errorKind(outcome), ParseError::Kind::onlyNulBytes);
+        EXPECT_EQ(std::get<ParseError>(outcome).message(),
+                  QStringLiteral("File holds only NUL bytes and no text"));
+    }
+    // One visible character among the NULs is text.
+    EXPECT_EQ(result(parse(QStringLiteral("event.log"), std::string("\0x\0", 3))).entryCount, 0);
+}
+
+// What the user is told about a parsed file beside its entries.
+TEST_F(LogFileTest, MessagesForAParsedFile) {
+    ParseResult r = result(parse(QStringLiteral("event.log"), "no entry here\n"));
+    EXPECT_EQ(noEntriesMessage(r),
+              QStringLiteral("Read as log type Event Log, but no line in it is an entry of "
+                             "that type; nothing was loaded from it."));
+    EXPECT_EQ(changedWhileReadMessage(r), std::nullopt);
+    r.changedWhileRead = true;
+    EXPECT_EQ(changedWhileReadMessage(r),
+              QStringLiteral("The file changed while it was read; only what it held when reading began was "
+                             "loaded. Load it again for the rest."));
+    EXPECT_EQ(noEntriesMessage(result(parse(QStringLiteral("event.log"), kEventLine))), std::nullopt);
+}
+
+// A writer appending to the file while it is read is never followed: the
+// parse takes what the file held when it was opened and says it changed.
+TEST_F(LogFileTest, AFileGrowingWhileReadIsReadToItsStartingSize) {
+    std::string start;
+    while (start.size() < 40 * 1024)
+        start += std::string(kEventLine) + "\n";
+    const std::size_t startLines = start.size() / (std::strlen(kEventLine) + 1);
+    for (const std::int64_t slice : {std::int64_t{16} * 1024 * 1024, std::int64_t{4096}}) {
+        SCOPED_TRACE(slice);
+        const QString path = write(QStringLiteral("event.log"), start);
+        int grown = 0;
+        parsers_.readSliceBytes = slice; // one read, and many slices at once
+        parsers_.afterOpen = [&](const QString& opened) {
+            EXPECT_EQ(opened, path);
+            QFile writer(path);
+            ASSERT_TRUE(writer.open(QIODevice::Append));
+            for (int i = 0; i < 1000; ++i)
+                writer.write((std::string(kEventLine) + "\n").c_str());
+            ++grown;
+        };
+        const ParseResult r = result(parseLogFile(path, parsers_));
+        EXPECT_EQ(grown, 1);
+        EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(start.size()));
+        EXPECT_EQ(static_cast<std::size_t>(r.entryCount), startLines);
+        EXPECT_TRUE(r.changedWhileRead);
+        EXPECT_GT(QFileInfo(path).size(), static_cast<qint64>(start.size()));
+    }
+    // Cut short while read: what was there is kept, and the change is told.
+    const QString path = write(QStringLiteral("event.log"), start);
+    parsers_.readSliceBytes = 16 * 1024 * 1024;
+    parsers_.afterOpen = [&](const QString&) { ASSERT_TRUE(QFile(path).resize(qint64{1000})); };
+    const ParseResult cut = result(parseLogFile(path, parsers_));
+    EXPECT_TRUE(cut.changedWhileRead);
+    EXPECT_EQ(cut.fileSize, 1000);
+    // Left alone, a file reads unchanged.
+    parsers_.afterOpen = nullptr;
+    EXPECT_FALSE(result(parseLogFile(write(QStringLiteral("event.log"), start), parsers_)).changedWhileRead);
+}
+
+// The store loads what was read and lists the file with the change, as it
+// lists a file that failed, so the user knows more may be there.
+TEST_F(LogFileTest, TheStoreTellsOfAFileThatChangedWhileRead) {
+    const QString path = write(QStringLiteral("event.log"), std::string(kEventLine) + "\n");
+    parsers_.afterOpen = [](const QString& opened) {
+        QFile writer(opened);
+        ASSERT_TRUE(writer.open(QIODevice::Append));
+        writer.write((std::string(kEventLine) + "\n").c_str());
+    };
+    DataStore store(parsers_);
+    bool finished = false;
+    QObject::connect(&store, &DataStore::parsingFinished, [&] { finished = true; });
+    store.parseFiles({path});
+    ASSERT_TRUE(waitUntil([&] { return finished; }));
+    EXPECT_EQ(store.totalEntryCount(), 1);
+    EXPECT_EQ(
+        store.parseErrors(),
+        QStringList{QStringLiteral("event.log: The file changed while it was read; only what it held when "
+                                   "reading began was loaded. Load it again for the rest.")});
+}
+
+// A file of the size that staging refuses is not read at all, whatever it holds.
+TEST_F(LogFileTest, AFileOfTheSizeLimitIsRefused) {
+    const QString path = dir_.filePath(QStringLiteral("event.log"));
+    QFile sparse(path);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(kMaxLogFileSize)); // sparse: costs no disk
+    sparse.close();
+    const ParseOutcome outcome = parseLogFile(path, parsers_);
+    ASSERT_EQ(errorKind(outcome), ParseError::Kind::tooLarge);
+    EXPECT_EQ(std::get<ParseError>(outcome).message(), QStringLiteral("File is 200 MB or larger"));
 }
 
 TEST_F(LogFileTest, HelperLogsAreSkipped) {
@@ -206,10 +328,40 @@ TEST_F(LogFileTest, ReadFailures) {
     const QString message = std::get<ParseError>(missing).message();
     EXPECT_TRUE(message.startsWith(QStringLiteral("Error reading file: "))) << message.toStdString();
     EXPECT_GT(message.size(), QStringLiteral("Error reading file: ").size());
+}
 
+// Only regular files are read: a folder, or a pipe with or without a writer,
+// is refused at once with that reason, never waited on.
+TEST_F(LogFileTest, OnlyRegularFilesAreRead) {
+    const QString folder = dir_.filePath(QStringLiteral("event.log"));
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("event.log")));
-    EXPECT_EQ(errorKind(parseLogFile(dir_.filePath(QStringLiteral("event.log")), parsers_)),
-              ParseError::Kind::readError);
+    std::vector<QString> paths{folder};
+#ifdef Q_OS_UNIX
+    const QString idle = dir_.filePath(QStringLiteral("access.log"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(idle).constData(), 0600), 0);
+    paths.push_back(idle);
+    // A pipe a writer is filling: its reader end must be open before its writer's.
+    const QString fed = dir_.filePath(QStringLiteral("fed.log"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fed).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fed).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const int writer = ::open(QFile::encodeName(fed).constData(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, kEventLine, std::strlen(kEventLine)),
+              static_cast<ssize_t>(std::strlen(kEventLine)));
+    paths.push_back(fed);
+#endif
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const ParseOutcome outcome = parseLogFile(path, parsers_);
+        ASSERT_EQ(errorKind(outcome), ParseError::Kind::readError);
+        EXPECT_EQ(std::get<ParseError>(outcome).message(),
+                  QStringLiteral("Error reading file: Not a regular file"));
+    }
+#ifdef Q_OS_UNIX
+    ::close(writer);
+    ::close(reader);
+#endif
 }
 
 TEST_F(LogFileTest, ReadsLargeFilesWhole) {
