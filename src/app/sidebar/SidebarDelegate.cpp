@@ -168,8 +168,9 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         colors = {ink, readableOn(withOpacity(ink, 0.8), fill), readableOn(withOpacity(ink, 0.65), fill), ink,
                   ink};
     } else {
+        // Red deepened where needed to read on the sidebar.
         const QColor ink =
-            destructive ? paletteColor(SystemColor::red, dark) : palette.color(QPalette::WindowText);
+            destructive ? textColor(SystemColor::red, palette) : palette.color(QPalette::WindowText);
         colors = {ink, secondaryColor(palette), tertiaryColor(palette),
                   destructive ? ink : accentColor(palette), QColor(Qt::white)};
     }
