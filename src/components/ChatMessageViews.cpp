@@ -6,10 +6,16 @@
 #include "components/style/TextStyles.h"
 #include "components/table/TableStyle.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,6 +33,10 @@ QUrl openableLinkUrl(const QString& destination) {
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return {};
     return url;
+}
+
+QString withAnswerBreaks(const QString& text) {
+    return withBreakOpportunities(text, kAnswerLongWord, 1);
 }
 
 QString inlineMarkdownHtml(const InlineMarkdown& markdown) {
@@ -143,8 +153,8 @@ void TextBlockColumn::placeBlock(std::size_t index, const QString& text) {
         auto* label = static_cast<QLabel*>(column->itemAt(static_cast<int>(index))->widget());
         if (auto* markdown = qobject_cast<MarkdownTextView*>(label)) {
             if (markdown->content() != text) markdown->setContent(text);
-        } else if (label->text() != text) {
-            label->setText(text);
+        } else if (const QString shown = withAnswerBreaks(text); label->text() != shown) {
+            label->setText(shown);
         }
         return;
     }
@@ -168,6 +178,38 @@ int WrappedTextLabel::heightForWidth(int width) const {
     heights_[nextSlot_] = {width, height};
     nextSlot_ = (nextSlot_ + 1) % heights_.size();
     return height;
+}
+
+void WrappedTextLabel::setBreakableText(const QString& text) {
+    setTextFormat(Qt::PlainText);
+    setText(withAnswerBreaks(text));
+}
+
+void WrappedTextLabel::copySelection() const {
+    if (hasSelectedText()) QGuiApplication::clipboard()->setText(withoutBreakOpportunities(selectedText()));
+}
+
+void WrappedTextLabel::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Copy && hasSelectedText()) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void WrappedTextLabel::contextMenuEvent(QContextMenuEvent* event) {
+    const QList<QMenu*> before = findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+    QLabel::contextMenuEvent(event);
+    // The label's own menu: its Copy gives the text as written.
+    for (QMenu* menu : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        if (before.contains(menu)) continue;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() != QLatin1String("edit-copy")) continue;
+            action->disconnect();
+            connect(action, &QAction::triggered, this, &WrappedTextLabel::copySelection);
+        }
+    }
 }
 
 void WrappedTextLabel::forgetHeights() const {
@@ -197,10 +239,7 @@ MarkdownTextView::MarkdownTextView(const QString& content, QWidget* parent)
 void MarkdownTextView::setContent(const QString& content) {
     content_ = content;
     const quint64 generation = ++generation_;
-    if (!rendered_) {
-        setTextFormat(Qt::PlainText);
-        setText(content_);
-    }
+    if (!rendered_) setBreakableText(content_);
     // The parse runs after the view has been drawn; a newer content
     // supersedes a parse still queued for an older one.
     QTimer::singleShot(0, this, [this, generation] { render(generation); });
@@ -208,12 +247,13 @@ void MarkdownTextView::setContent(const QString& content) {
 
 void MarkdownTextView::render(quint64 generation) {
     if (generation != generation_) return;
-    if (const auto parsed = parseInlineMarkdown(content_)) {
+    if (auto parsed = parseInlineMarkdown(content_)) {
+        for (MarkdownRun& run : parsed->runs)
+            run.text = withAnswerBreaks(run.text);
         setTextFormat(Qt::RichText);
         setText(inlineMarkdownHtml(*parsed));
     } else {
-        setTextFormat(Qt::PlainText);
-        setText(content_);
+        setBreakableText(content_);
     }
     rendered_ = true;
 }
@@ -264,9 +304,8 @@ private:
 
 QLabel* plainBubbleText(const QString& content) {
     auto* label = new WrappedTextLabel;
-    label->setText(content);
+    label->setBreakableText(content);
     label->setObjectName(QStringLiteral("chatText"));
-    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(textStyleFont(TextStyle::callout));

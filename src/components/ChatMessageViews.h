@@ -48,6 +48,12 @@ inline constexpr qsizetype kMinBlockChars = 2000;
 inline constexpr qsizetype kMaxBlockChars = 8000;
 std::optional<TextBlockCut> cutTextBlock(QStringView text, qsizetype start, bool complete);
 
+// A run without a space longer than this breaks anywhere in an answer; a
+// shorter word moves to the next line whole.
+inline constexpr int kAnswerLongWord = 24;
+// The text of an answer as shown: its long runs break anywhere.
+QString withAnswerBreaks(const QString& text);
+
 // A word-wrapped label that remembers its height at the widths it was last
 // asked for, until its text, font or style changes. A layout asks every
 // label of a column for its height whenever any of them changes; without
@@ -57,9 +63,15 @@ class WrappedTextLabel : public QLabel {
 public:
     explicit WrappedTextLabel(QWidget* parent = nullptr);
     int heightForWidth(int width) const override;
+    // Shows `text` as plain text; a word longer than kAnswerLongWord
+    // characters may break anywhere, so the label is never wider than its column.
+    void setBreakableText(const QString& text);
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Copying gives the text as written, without the added break opportunities.
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     mutable QString measuredText_;
@@ -69,6 +81,8 @@ private:
     // A few widths: a scroll area asks with and without its scroll bar.
     mutable std::array<std::pair<int, int>, 4> heights_{}; // width (-1: none), height
     mutable std::size_t nextSlot_ = 0;
+
+    void copySelection() const;
 };
 
 // An answer's text. Shows the text unstyled at once and its inline Markdown

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolTip>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -36,12 +37,16 @@ bool keepsWithPrevious(QChar c) {
 } // namespace
 
 QString withBreakOpportunities(const QString& text) {
+    return withBreakOpportunities(text, kLongWord, kBreakEvery);
+}
+
+QString withBreakOpportunities(const QString& text, int longWord, int breakEvery) {
     // Most texts have no long word: return them untouched without copying.
     qsizetype run = 0;
     bool anyLong = false;
     for (const QChar c : text) {
         run = isWordBreak(c) ? 0 : run + 1;
-        if (run > kLongWord) {
+        if (run > longWord) {
             anyLong = true;
             break;
         }
@@ -49,7 +54,7 @@ QString withBreakOpportunities(const QString& text) {
     if (!anyLong) return text;
 
     QString out;
-    out.reserve(text.size() + text.size() / kBreakEvery + 1);
+    out.reserve(text.size() + text.size() / std::max(1, breakEvery) + 1);
     qsizetype i = 0;
     while (i < text.size()) {
         if (isWordBreak(text[i])) {
@@ -59,12 +64,12 @@ QString withBreakOpportunities(const QString& text) {
         qsizetype end = i;
         while (end < text.size() && !isWordBreak(text[end]))
             ++end;
-        if (end - i <= kLongWord) {
+        if (end - i <= longWord) {
             out += QStringView(text).mid(i, end - i);
         } else {
             qsizetype sinceBreak = 0;
             for (qsizetype k = i; k < end; ++k) {
-                if (sinceBreak >= kBreakEvery && !keepsWithPrevious(text[k])) {
+                if (sinceBreak >= breakEvery && !keepsWithPrevious(text[k])) {
                     out += kZeroWidthSpace;
                     sinceBreak = 0;
                 }

@@ -31,6 +31,10 @@ inline constexpr int kBreakEvery = 32;
 // characters may break every `kBreakEvery` characters (never inside a
 // surrogate pair or before a combining mark).
 QString withBreakOpportunities(const QString& text);
+// The same for a column that must never be wider than it is given (an
+// answer in a side pane): runs longer than `longWord` characters may break
+// every `breakEvery` characters (1: anywhere).
+QString withBreakOpportunities(const QString& text, int longWord, int breakEvery);
 // The text without the break opportunities `withBreakOpportunities` added
 // (and without any other U+200B).
 QString withoutBreakOpportunities(const QString& text);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -169,6 +170,13 @@ HelpView::HelpView(HelpEnvironment environment, QWidget* parent)
     splitter->setSizes({side, 700 - side});
     layout->addWidget(splitter);
 
+    // Shown as a window of its own, Esc closes it as the window's Close does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("helpEscape"));
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (isWindow()) close();
+    });
     connect(sidebar_, &QListWidget::itemSelectionChanged, this, &HelpView::onSelectionChanged);
     selectTopic(selectedTopic_);
     if (!page()) showPage();

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -215,6 +216,59 @@ TEST_F(HelpWindow, EveryTextCanBeSelectedAndCopied) {
     QApplication::clipboard()->clear();
     QTest::keySequence(paragraph, QKeySequence::Copy);
     EXPECT_EVENTUALLY_EQ(QApplication::clipboard()->text(), QStringLiteral("Quorvane"));
+}
+
+// The Help menu's "Quorvane Help" item of a content window.
+QAction* helpMenuItem(MainWindow* window) {
+    for (QAction* menu : window->menuBar()->actions())
+        if (menu->menu())
+            for (QAction* action : menu->menu()->actions())
+                if (action->text() == QStringLiteral("Quorvane Help")) return action;
+    return nullptr;
+}
+
+// Closed with Esc or with the Close shortcut after another topic was chosen,
+// the guide opened again is a new view on "Getting Started".
+TEST(HelpMenu, TheGuideOpenedAgainAfterClosingStartsOnGettingStarted) {
+    QTemporaryDir dir;
+    Application app{std::make_unique<DataStore>(),
+                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
+                        dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat))};
+    installBuiltinParts(app);
+    MainWindow* window = app.newWindow();
+    QAction* item = helpMenuItem(window);
+    ASSERT_NE(item, nullptr);
+    for (const QKeySequence& closing : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+        item->trigger();
+        auto* view = qobject_cast<HelpView*>(app.helpWindow());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->selectedTopic(), HelpTopic::gettingStarted);
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        QListWidget* sidebar = view->sidebar();
+        for (int row = 0; row < sidebar->count(); ++row)
+            if (sidebar->item(row)->text() == QStringLiteral("Event Log")) {
+                sidebar->scrollToItem(sidebar->item(row));
+                QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {},
+                                  sidebar->visualItemRect(sidebar->item(row)).center());
+            }
+        ASSERT_EQ(view->selectedTopic(), HelpTopic::eventLog);
+
+        QTest::keySequence(view, closing);
+        EXPECT_EVENTUALLY(!view->isVisible()) << closing.toString().toStdString();
+
+        const QPointer<QWidget> closed(view);
+        item->trigger();
+        auto* again = qobject_cast<HelpView*>(app.helpWindow());
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(closed.isNull()) << "the closed view is ended";
+        EXPECT_TRUE(again->isVisible());
+        EXPECT_EQ(again->selectedTopic(), HelpTopic::gettingStarted);
+        ASSERT_EQ(again->sidebar()->selectedItems().size(), 1);
+        EXPECT_EQ(again->sidebar()->selectedItems().first()->text(), QStringLiteral("Getting Started"));
+        again->close();
+    }
+    window->close();
 }
 
 TEST(HelpMenu, OpensTheUserGuideOnGettingStarted) {

@@ -54,7 +54,17 @@ void ParserChip::paintEvent(QPaintEvent*) {
     const QPalette& pal = palette();
     const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = capsule.height() / 2;
-    p.setBrush(selected_ ? st::withAlpha(st::accent(pal), 0.2) : QColor(Qt::transparent));
+    // The chip lies on the window; the count's pill on the chip. The text
+    // reads at least kSmallTextContrast on both (a deeper accent where the
+    // tints would leave it too pale).
+    const QColor window = pal.color(QPalette::Window);
+    const QColor chipFill = selected_ ? composedOver(st::withAlpha(st::accent(pal), 0.2), window) : window;
+    const QColor pillFill = composedOver(st::withAlpha(st::secondaryText(pal), 0.2), chipFill);
+    QColor textColor = selected_ ? st::accent(pal) : st::primaryText(pal);
+    textColor = readableOn(readableOn(textColor, pillFill, kSmallTextContrast), chipFill, kSmallTextContrast);
+    if (contrastRatio(textColor, pillFill) < kSmallTextContrast)
+        textColor = readableOn(textColor, pillFill, kSmallTextContrast);
+    p.setBrush(selected_ ? chipFill : QColor(Qt::transparent));
     p.setPen(QPen(selected_ ? st::accent(pal) : st::withAlpha(st::secondaryText(pal), 0.3), 1));
     p.drawRoundedRect(capsule, radius, radius);
     if (hasFocus()) {
@@ -63,7 +73,6 @@ void ParserChip::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(capsule.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
     }
 
-    const QColor textColor = selected_ ? st::accent(pal) : st::primaryText(pal);
     const QFontMetrics nameFm(nameFont()), countFm(countFont());
     const int nameWidth = nameFm.horizontalAdvance(text());
     p.setFont(nameFont());
@@ -74,7 +83,7 @@ void ParserChip::paintEvent(QPaintEvent*) {
                           countFm.height() + 2 * kCountPadY);
     const QRect countRect(QPoint(kPadX + nameWidth + kGap, (height() - countSize.height()) / 2), countSize);
     p.setPen(Qt::NoPen);
-    p.setBrush(st::withAlpha(st::secondaryText(pal), 0.2));
+    p.setBrush(pillFill);
     p.drawRoundedRect(QRectF(countRect), countRect.height() / 2.0, countRect.height() / 2.0);
     p.setFont(countFont());
     p.setPen(textColor);

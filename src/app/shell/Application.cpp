@@ -195,6 +195,9 @@ void Application::showSettings() {
 }
 
 void Application::showHelp() {
+    // A guide that was closed is ended: opened again, it is a new view that
+    // starts on its first topic. An open one is only brought forward.
+    if (helpWindow_ && helpWindow_->isHidden()) delete helpWindow_.data();
     if (!helpWindow_) {
         QWidget* window =
             helpContent_ ? helpContent_(nullptr) : makeUnavailableScreen(tr("User Guide"), nullptr);

@@ -88,7 +88,9 @@ bool ExplainButton::eventFilter(QObject* watched, QEvent* event) {
 
 void ExplainButton::fitToToolbar() {
     QWidget* bar = parentWidget();
-    if (!bar || !bar->layout() || isHidden()) return;
+    // Hidden, the button keeps its room (so the date presets keep their
+    // place): that room follows the toolbar's width as the shown button would.
+    if (!bar || !bar->layout()) return;
     // What the rest of the toolbar asks for does not depend on this button's
     // label, so the choice is stable.
     if (!compact_) labelledWidth_ = sizeHint().width();

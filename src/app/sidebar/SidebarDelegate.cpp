@@ -143,6 +143,8 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
     const bool destructive = index.data(SidebarModel::DestructiveRole).toBool();
     const bool dark = isDarkPalette(palette);
+    // What the row's texts and capsule lie on.
+    QColor rowBackground = palette.color(QPalette::Base);
     if (selected || hovered) {
         // The selection is dark enough for its text to read on it.
         const QColor fill = selected
@@ -151,6 +153,7 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
         p.drawRoundedRect(QRectF(cell), 6, 6);
+        rowBackground = composedOver(fill, rowBackground);
     }
     if (option.state.testFlag(QStyle::State_HasFocus) && !selected) {
         p.setPen(QPen(withOpacity(accentColor(palette), 0.6), 1));
@@ -165,8 +168,9 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         colors = {ink, readableOn(withOpacity(ink, 0.8), fill), readableOn(withOpacity(ink, 0.65), fill), ink,
                   ink};
     } else {
+        // Red deepened where needed to read on the sidebar.
         const QColor ink =
-            destructive ? paletteColor(SystemColor::red, dark) : palette.color(QPalette::WindowText);
+            destructive ? textColor(SystemColor::red, palette) : palette.color(QPalette::WindowText);
         colors = {ink, secondaryColor(palette), tertiaryColor(palette),
                   destructive ? ink : accentColor(palette), QColor(Qt::white)};
     }
@@ -197,6 +201,8 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             fill = withOpacity(paletteColor(SystemColor::orange, dark), 0.8);
         else
             fill = selected ? withOpacity(colors.primary, 0.25) : withOpacity(secondaryColor(palette), 0.5);
+        // The capsule deep enough for its small text to read on it.
+        fill = readableOn(composedOver(fill, rowBackground), colors.badgeText, kSmallTextContrast);
         right = paintCapsule(p, content, badge, fill, colors.badgeText) - 6;
     }
 

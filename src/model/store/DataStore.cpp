@@ -55,6 +55,10 @@ QString DataStore::filenames(LogType type) const {
     return logFilenames_[index(type)].join(QStringLiteral(", "));
 }
 
+QString DataStore::filenamesWithEntries(LogType type) const {
+    return filenamesWithEntries_[index(type)].join(QStringLiteral(", "));
+}
+
 std::int64_t DataStore::totalEntryCount() const {
     std::int64_t total = 0;
     for (const auto& list : logData_)
@@ -222,6 +226,7 @@ void DataStore::ingest(const ParseResult& result) {
     else if (!incoming->isEmpty())
         current = LogEntryList::concat(*current, *incoming);
     logFilenames_[slot].append(result.filename);
+    if (!incoming->isEmpty()) filenamesWithEntries_[slot].append(result.filename);
     emit logDataChanged();
     emit logFilenamesChanged();
     updateTimestampCache(*incoming);
@@ -252,6 +257,8 @@ void DataStore::clearAll() {
     for (auto& list : logData_)
         list.reset();
     for (auto& names : logFilenames_)
+        names.clear();
+    for (auto& names : filenamesWithEntries_)
         names.clear();
     emit logDataChanged();
     emit logFilenamesChanged();

@@ -58,6 +58,9 @@ public:
     bool canRunTroubleshooter() const;
     bool hasTimelineData() const;
     QString filenames(LogType type) const; // joined by ", "
+    // The names of the files that gave entries (a header-only log gives
+    // none), joined by ", ".
+    QString filenamesWithEntries(LogType type) const;
     std::int64_t totalEntryCount() const;
 
     std::optional<EpochMs> cachedEarliestTimestamp() const { return cachedEarliest_; }
@@ -157,6 +160,7 @@ private:
 
     std::array<LogEntryListPtr, kLogTypeCount> logData_{};
     std::array<QStringList, kLogTypeCount> logFilenames_{};
+    std::array<QStringList, kLogTypeCount> filenamesWithEntries_{};
     DiagnosticCapture diagnostics_;
     bool isParsing_ = false;
     double parseProgress_ = 0;

@@ -91,8 +91,11 @@ QWidget* figureRow(const QString& label, QLabel*& value) {
     return row;
 }
 
-// A vertical scroll area over `content`, as wide as the pane.
+// A vertical scroll area over `content`, as wide as the pane: what the
+// content holds (an answer's longest word, say) never asks the pane, or the
+// window, for more width; the texts wrap to it instead.
 QScrollArea* scrollingArea(QWidget* content, QWidget* parent) {
+    content->setMinimumWidth(1);
     auto* area = new QScrollArea(parent);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);

@@ -22,8 +22,10 @@
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace quorvane {
 
@@ -256,6 +258,37 @@ private:
     const LoadSchedulesListModel* model_;
 };
 
+// The list of lines at its whole height: it scrolls with the cards above it
+// in the page's scroll area, never on its own. Only the rows in view are painted.
+class WholeHeightListView : public QListView {
+public:
+    explicit WholeHeightListView(QWidget* parent)
+        : QListView(parent) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override {
+        return {QListView::sizeHint().width(), contentsSize().height() + 2 * frameWidth()};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void updateGeometries() override {
+        QListView::updateGeometries();
+        if (contentsSize().height() != laidOutHeight_) {
+            laidOutHeight_ = contentsSize().height();
+            updateGeometry();
+        }
+    }
+    // The wheel scrolls the page.
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+private:
+    int laidOutHeight_ = -1;
+};
+
 } // namespace
 
 // --- the view ---------------------------------------------------------------
@@ -264,13 +297,17 @@ LoadSchedulesView::LoadSchedulesView(AppState& appState, QWidget* parent)
     : QWidget(parent)
     , appState_(appState) {
     setWindowTitle(tr("Load Schedules"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(16);
+    // The header, the cards and the list scroll together.
+    const ScreenPage screenPage = addScreenPage(this);
+    scroll_ = screenPage.scroll;
+    scroll_->setObjectName(QStringLiteral("loadSchedulesScroll"));
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget* page = screenPage.content;
+    page->setMinimumWidth(1); // as wide as the view, whatever a line holds
+    QVBoxLayout* column = screenPage.column;
+    subtitleLabel_ = addViewHeader(column, tr("Load Schedules"), page);
 
-    subtitleLabel_ = addViewHeader(layout, tr("Load Schedules"), this);
-
-    auto* grid = new StatCardGrid(this);
+    auto* grid = new StatCardGrid(page);
     const auto card = [&](const QString& cardTitle, const char* symbol, SystemColor color) {
         StatCard* c = grid->addCard(cardTitle, QString::fromLatin1(symbol), paletteColor(color));
         cards_ << c;
@@ -280,10 +317,11 @@ LoadSchedulesView::LoadSchedulesView(AppState& appState, QWidget* parent)
     loadedCard_ = card(tr("Loaded"), "checkmark.circle", SystemColor::green);
     missingCard_ = card(tr("Missing Files"), "exclamationmark.triangle", SystemColor::red);
     typesCard_ = card(tr("Schedule Types"), "tag", SystemColor::purple);
-    layout->addWidget(grid);
+    column->addWidget(grid);
 
     model_ = new LoadSchedulesListModel(this);
-    list_ = new QListView(this);
+    list_ = new WholeHeightListView(page);
+    list_->setObjectName(QStringLiteral("loadSchedulesList"));
     showItemToolTipsAsText(list_);
     list_->setModel(model_);
     list_->setItemDelegate(new LoadScheduleRowDelegate(model_, list_));
@@ -292,10 +330,9 @@ LoadSchedulesView::LoadSchedulesView(AppState& appState, QWidget* parent)
     list_->setSpacing(6); // 12 between rows
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setFrameShape(QFrame::NoFrame);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->viewport()->setAutoFillBackground(false);
-    layout->addWidget(list_, 1);
+    column->addWidget(list_);
+    column->addStretch(1);
 
     DataStore& store = appState_.data();
     connect(&store, &DataStore::dataVersionChanged, this, &LoadSchedulesView::refresh);

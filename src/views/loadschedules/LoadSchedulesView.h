@@ -22,6 +22,7 @@
 
 class QLabel;
 class QListView;
+class QScrollArea;
 
 namespace quorvane {
 
@@ -103,6 +104,9 @@ public:
     // The list's texts, one per row, in list order (for tests and accessibility).
     int rowCount() const;
     LoadScheduleRowTexts rowTexts(int row) const;
+    // The one scroll area of the page: the cards and the list of lines.
+    QScrollArea* scrollArea() const { return scroll_; }
+    QListView* list() const { return list_; }
 
 private:
     void refresh();
@@ -116,6 +120,7 @@ private:
     QList<StatCard*> cards_;
     LoadSchedulesListModel* model_ = nullptr;
     QListView* list_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
 };
 
 } // namespace quorvane

@@ -145,7 +145,8 @@ QWidget* FacView::buildChartsRow(QWidget* parent) {
 }
 
 QString FacView::subtitle() const {
-    return appState_.data().filenames(LogType::fac);
+    // The files entries were loaded from: a file that gave none is not named.
+    return appState_.data().filenamesWithEntries(LogType::fac);
 }
 
 void FacView::refreshResults() {

@@ -163,7 +163,8 @@ void RequestLogView::attachTable() {
 }
 
 QString RequestLogView::subtitle() const {
-    return appState_.data().filenames(controller_->logType());
+    // The files entries were loaded from: a file that gave none is not named.
+    return appState_.data().filenamesWithEntries(controller_->logType());
 }
 
 void RequestLogView::refreshResults() {

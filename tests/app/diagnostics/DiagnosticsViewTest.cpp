@@ -12,6 +12,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
+#include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
 #include "support/QtTestPrinters.h"
@@ -310,6 +311,32 @@ TEST_F(DiagnosticsScreenTest, ParserChipsLimitCountsListAndReport) {
     clickChip(*view, QStringLiteral("All"));
     EXPECT_FALSE(view->selectedParser());
     EXPECT_EQ(counts(*view), QStringLiteral("3 distinct \u2022 6 total"));
+}
+
+// Every chip reads at 4.5:1 or better as the screen inspector measures it on
+// the drawn screen, the selected one too: its name and count in the accent
+// colour on the accent's tint and on the count's pill.
+TEST_F(DiagnosticsScreenTest, ParserChipsReadOnTheirTints) {
+    auto view = makeView();
+    for (int i = 0; i < 3; ++i)
+        capture().record(QStringLiteral("WPE"), QStringLiteral("wpe line"), QStringLiteral("r1"));
+    capture().record(QStringLiteral("FAC"), QStringLiteral("fac one"), QStringLiteral("r2"));
+    view->resize(1000, 600);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    for (const QString& selected : {QStringLiteral("All"), QStringLiteral("FAC")}) {
+        clickChip(*view, selected);
+        QCoreApplication::processEvents();
+        int seen = 0;
+        for (const inspect::WidgetRecord& r :
+             inspect::inspectWidgets(*view, QStringLiteral("Parser Unknowns"))) {
+            if (r.className != QStringLiteral("quorvane::ParserChip")) continue;
+            ++seen;
+            EXPECT_GE(r.contrast, 4.5)
+                << selected.toStdString() << " selected, chip " << r.text.toStdString();
+        }
+        EXPECT_EQ(seen, 3) << selected.toStdString();
+    }
 }
 
 TEST_F(DiagnosticsScreenTest, ClearEmptiesEveryParserAndKeepsTheSelection) {

@@ -5,11 +5,13 @@
 #include "app/shell/Application.h"
 #include "app/shell/DetailRouter.h"
 #include "app/shell/ExplainButton.h"
+#include "app/shell/MainWindow.h"
 #include "components/filters/DateRangeFilter.h"
 #include "state/AppState.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTest>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -52,6 +54,49 @@ TEST_F(DateFilterPlacementTest, PresetsKeepTheirPlaceWhetherTheExplainButtonShow
     const int shown = filterX();
     explain->setVisible(false); // a screen without
     EXPECT_EQ(filterX(), shown);
+    window->close();
+}
+
+// The explain button gives up its label while the AI Analysis pane narrows
+// the toolbar. Coming from such a screen to one without the button (the
+// troubleshooter before it has findings), the presets sit where they sit on
+// a visit from a screen without the pane.
+TEST_F(DateFilterPlacementTest, PresetsKeepTheirPlaceAfterAScreenWithThePaneOpen) {
+    installBuiltinParts(app);
+    store().ingest(test::eventLog(20, QDateTime(QDate(2024, 6, 15), QTime(12, 0), QTimeZone::utc())));
+    MainWindow* window = app.newWindow();
+    window->resize(1000, 600);
+    window->show();
+    AppState& state = window->appState();
+    state.aiAssistant().setStatus({AIConnectionStatus::Kind::available, {}});
+    auto* filter = window->detailRouter()->findChild<DateRangeFilter*>();
+    auto* explain = window->detailRouter()->findChild<ExplainButton*>();
+    ASSERT_NE(filter, nullptr);
+    ASSERT_NE(explain, nullptr);
+    const auto filterX = [&] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        return filter->mapTo(window, QPoint()).x();
+    };
+    const ActiveView troubleshooter = ActiveView::of(ActiveView::Kind::troubleshooter);
+
+    state.setActiveView(ActiveView::log(LogType::event));
+    ASSERT_TRUE(explain->isVisible());
+    state.setActiveView(troubleshooter);
+    ASSERT_FALSE(explain->isVisible());
+    const int usual = filterX();
+
+    state.setActiveView(ActiveView::log(LogType::event));
+    ASSERT_TRUE(explain->isVisible());
+    QTest::mouseClick(explain, Qt::LeftButton);
+    ASSERT_TRUE(state.aiAssistant().showChatPanel());
+    filterX();
+    ASSERT_TRUE(explain->isCompact()) << "the pane leaves the button no room for its label";
+    state.setActiveView(troubleshooter);
+    EXPECT_FALSE(state.aiAssistant().showChatPanel());
+    EXPECT_EQ(filterX(), usual);
     window->close();
 }
 

@@ -9,13 +9,19 @@
 #include "app/shell/DetailRouter.h"
 #include "app/shell/ExplainButton.h"
 #include "app/shell/MainWindow.h"
+#include "components/ChatMessageViews.h"
 #include "state/AppState.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 #include "views/assistant/AnalysisPanelView.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTest>
 #include <QTimeZone>
@@ -127,6 +133,76 @@ TEST_F(ExplainPanelTest, TooLargeOpensTheWarningAndSendsNothing) {
     ai().setSelectedModelContextLength(4096);
     EXPECT_EQ(panel->state(), AnalysisPanelView::State::fits);
     EXPECT_EQ(chats(), 0);
+}
+
+// An answer holding a 10,000-character word and long lines wraps inside the
+// pane: the pane keeps its width and the window its own (never wider than
+// the screen's room), every line of the answer lies inside the pane, and
+// copying part of the word gives it as the model wrote it.
+TEST_F(ExplainPanelTest, ALongWordWrapsInsideThePaneAndTheWindowKeepsItsWidth) {
+    window->resize(1200, 800);
+    EXPECT_EVENTUALLY(button->isVisible());
+    const int before = window->frameGeometry().width();
+    click();
+    EXPECT_EVENTUALLY(!ai().isGenerating());
+    const QString word(10000, QLatin1Char('x'));
+    QString lines;
+    for (int i = 0; i < 20; ++i)
+        lines += QStringLiteral(
+                     "A long line of the answer that goes on and on past the edge of the pane, line %1.\n")
+                     .arg(i);
+    ai().appendMessage(ChatMessage::make(ChatRole::assistant, QStringLiteral("Look: ") + word +
+                                                                  QStringLiteral(" done.\n") + lines));
+    const auto texts = [&] {
+        QList<QLabel*> out;
+        for (QLabel* label : panel->transcriptArea()->findChildren<QLabel*>(QStringLiteral("chatText")))
+            if (label->isVisible()) out << label;
+        return out;
+    };
+    // Built a few blocks a turn, then laid out.
+    const auto answerColumn = [&]() -> TextBlockColumn* {
+        for (TextBlockColumn* column : panel->transcriptArea()->findChildren<TextBlockColumn*>())
+            if (column->text().startsWith(QStringLiteral("Look: "))) return column;
+        return nullptr;
+    };
+    EXPECT_EVENTUALLY(answerColumn() && answerColumn()->isBuilt());
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GE(answerColumn()->blocks().size(), 2);
+
+    const QRect room = window->screen()->availableGeometry();
+    EXPECT_LE(window->frameGeometry().width(), std::max(before, room.width()));
+    EXPECT_EQ(window->frameGeometry().width(), before); // this screen has no room to widen it
+    EXPECT_GE(panel->width(), 220);
+    EXPECT_LE(panel->width(), 420);
+    QWidget* viewport = panel->transcriptArea()->viewport();
+    EXPECT_LE(panel->transcriptArea()->widget()->width(), viewport->width());
+    int wrappedLines = 0;
+    for (QLabel* text : texts()) {
+        const QRect shown(text->mapTo(viewport, QPoint()), text->size());
+        EXPECT_GE(shown.left(), 0);
+        EXPECT_LE(shown.right(), viewport->width() - 1);
+        // Every line fits the label's width, and all of them fit its height.
+        EXPECT_LE(text->minimumSizeHint().width(), text->width());
+        EXPECT_LE(text->heightForWidth(text->width()), text->height() + 1);
+        wrappedLines += text->height() / QFontMetrics(text->font()).lineSpacing();
+    }
+    EXPECT_GT(wrappedLines, 10000 *
+                                QFontMetrics(texts().front()->font()).horizontalAdvance(QLatin1Char('x')) /
+                                viewport->width());
+
+    // The block holding the word's beginning copies as the model wrote it.
+    auto* wordBlock = qobject_cast<MarkdownTextView*>(answerColumn()->blocks().front());
+    ASSERT_NE(wordBlock, nullptr);
+    const QString written = wordBlock->content();
+    ASSERT_TRUE(written.startsWith(QStringLiteral("Look: xxxx")));
+    EXPECT_EVENTUALLY(wordBlock->isRendered());
+    wordBlock->setSelection(0, static_cast<int>(withAnswerBreaks(written).size()));
+    QApplication::clipboard()->clear();
+    QTest::keySequence(wordBlock, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), written);
 }
 
 // The button is drawn again on every change its estimate or budget reads.

@@ -6,6 +6,7 @@
 #include "app/shell/NavigationTestSupport.h"
 #include "app/sidebar/SidebarModel.h"
 #include "app/sidebar/SidebarView.h"
+#include "screenwalk/ScreenWalk.h"
 #include "support/QtTestPrinters.h"
 
 #include <QListView>
@@ -333,6 +334,35 @@ TEST_F(SidebarTest, ActionsAddFilesAndClearEverything) {
     EXPECT_TRUE(store().loadedLogTypes().empty());
     EXPECT_EQ(state.activeView(), ActiveView::of(Kind::fileImport));
     EXPECT_FALSE(state.dateStart() || state.dateEnd());
+}
+
+// Every row reads at 4.5:1 or better as the screen inspector measures it on
+// the drawn sidebar, at its narrowest and scrolled to its foot: the chosen
+// screen's row on the selection, the loaded logs beside their counts, and
+// "Clear All" in red.
+TEST_F(SidebarTest, EveryRowReadsAtFourAndAHalfToOne) {
+    load({LogType::event, LogType::scriptEvent, LogType::access, LogType::stats, LogType::clientStats,
+          LogType::topCallStats});
+    app.settings().setDiagnosticUnknownsEnabled(true);
+    SidebarView sidebar(context);
+    sidebar.resize(220, 600);
+    sidebar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar));
+    clickRow(sidebar, QStringLiteral("scriptevent"));
+    ASSERT_EQ(state.activeView(), ActiveView::log(LogType::scriptEvent));
+    for (const bool foot : {false, true}) {
+        if (foot) sidebar.list()->scrollToBottom();
+        QCoreApplication::processEvents();
+        QStringList seen;
+        for (const inspect::WidgetRecord& r :
+             inspect::inspectWidgets(sidebar, QStringLiteral("Script Events"))) {
+            if (r.item.isEmpty()) continue;
+            seen << r.text;
+            EXPECT_GE(r.contrast, 4.5) << r.text.toStdString();
+        }
+        EXPECT_TRUE(seen.contains(foot ? QStringLiteral("Clear All") : QStringLiteral("Script Events")))
+            << seen.join(u',').toStdString();
+    }
 }
 
 TEST_F(SidebarTest, IsTheSidebarOfEveryWindow) {

@@ -7,11 +7,20 @@
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
 #include "support/CaseNames.h"
+#include "support/Eventually.h"
 #include "support/PrintTestSupport.h"
 #include "support/ScreenTestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -202,6 +211,61 @@ TEST_F(LoadSchedulesViewTest, ShowsTheStoreEntriesAndFollowsIt) {
     EXPECT_EQ(view->rowCount(), 0);
     EXPECT_EQ(cardValues(*view),
               test::names({"Total Lines=0", "Loaded=0", "Missing Files=0", "Schedule Types=0"}));
+}
+
+// One wheel notch down at `local` of `target`, as the window system delivers
+// it: spontaneous, to the window, so that an ignored turn goes to the parents.
+void turnWheel(QWidget* target, QPoint local) {
+    QWidget* window = target->window();
+    QWheelEvent event(target->mapTo(window, QPointF(local)), target->mapToGlobal(QPointF(local)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window->windowHandle(), &event);
+}
+
+// The cards and the list of lines lie in the page's one scroll area: the list
+// is as tall as its lines with no scroll bar of its own, the wheel over it
+// scrolls the page, and at the page's end the last line is in view and the
+// cards have scrolled away.
+TEST_F(LoadSchedulesViewTest, CardsAndLinesScrollTogetherInOneScrollArea) {
+    store().ingest(parseSchedules(kMixed + loadedLines(120)));
+    LoadSchedulesView view(state);
+    view.resize(1000, 600);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QScrollArea* scroll = view.scrollArea();
+    QListView* list = view.list();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(list, nullptr);
+    for (const StatCard* card : view.cards())
+        EXPECT_TRUE(scroll->widget()->isAncestorOf(card));
+    EXPECT_TRUE(scroll->widget()->isAncestorOf(list));
+
+    const QModelIndex last = list->model()->index(view.rowCount() - 1, 0);
+    EXPECT_EVENTUALLY(!list->visualRect(last).isEmpty() &&
+                      list->visualRect(last).bottom() < list->viewport()->height());
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->maximum(), 0);
+
+    ASSERT_EQ(bar->value(), 0);
+    // Over the first lines, at the foot of the page in view.
+    const QPoint overLines = list->viewport()->mapFrom(
+        scroll->viewport(), QPoint(scroll->viewport()->width() / 2, scroll->viewport()->height() - 20));
+    ASSERT_TRUE(list->viewport()->rect().contains(overLines));
+    turnWheel(list->viewport(), overLines);
+    EXPECT_GT(bar->value(), 0);
+
+    QTest::keyClick(bar, Qt::Key_End);
+    ASSERT_EQ(bar->value(), bar->maximum());
+    QCoreApplication::processEvents();
+    const QRect lastRow =
+        list->visualRect(last).translated(list->viewport()->mapTo(scroll->viewport(), QPoint()));
+    EXPECT_TRUE(scroll->viewport()->rect().contains(lastRow)) << lastRow.y();
+    const StatCard* firstCard = view.cards().front();
+    EXPECT_LT(firstCard->mapTo(scroll->viewport(), QPoint(0, firstCard->height())).y(), 0);
 }
 
 TEST_F(LoadSchedulesViewTest, PrintsTheLinesAsAPdf) {

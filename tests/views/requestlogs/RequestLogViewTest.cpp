@@ -147,6 +147,24 @@ TEST_F(RequestLogViewTest, CardsOpenPanelsWhoseRowsNarrowTheTable) {
     EXPECT_EQ(rows(*view), 1u);
 }
 
+// A file that gave no entries (a header-only log, which the import screen
+// reports as nothing loaded) is not named under the title; the files the
+// entries came from are, in the order they were loaded.
+TEST_F(RequestLogViewTest, SubtitleNamesOnlyTheFilesThatGaveEntries) {
+    store().ingest(parseLogTextAs(LogType::fmdapi, false, QStringLiteral("fmdapi-empty.log"),
+                                  "Timestamp\tError\tLevel\tIP\tAccount\tMethod\tEndpoint\tBytes\n",
+                                  builtinLogParsers()));
+    ASSERT_EQ(store().entries(LogType::fmdapi)->size(), 0u);
+    store().ingest(parseRequests(LogType::fmdapi, kDataApi, QStringLiteral("fmdapi.log")));
+    store().ingest(parseRequests(LogType::fmdapi, {kDataApi[0]}, QStringLiteral("fmdapi-2.log")));
+    auto view = makeView<FmdapiView>();
+    EXPECT_EQ(view->subtitle(), QStringLiteral("fmdapi.log, fmdapi-2.log"));
+    QStringList shown;
+    for (const QLabel* label : view->findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("fmdapi"))) shown << label->text();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("fmdapi.log, fmdapi-2.log")});
+}
+
 TEST_F(RequestLogViewTest, ErrorsOnlyAndErrorCodesFilterTogetherUntilClearAll) {
     store().ingest(parseRequests(LogType::fmdapi, kDataApi, QStringLiteral("fmdapi.log")));
     auto view = makeView<FmdapiView>();
