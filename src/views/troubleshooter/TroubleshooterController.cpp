@@ -38,13 +38,6 @@ TroubleshooterController::TroubleshooterController(AppState& appState, QObject* 
     };
     connect(&appState_, &AppState::dateStartChanged, this, onDates);
     connect(&appState_, &AppState::dateEndChanged, this, onDates);
-    // A visit to another screen (to change a connection, say) keeps the step
-    // and the choices of this window's troubleshooter.
-    const TroubleshooterAIContext& earlier = appState_.troubleshooterContext();
-    if (earlier.currentStep >= 2 && earlier.selectedTimeRange)
-        resume_ = Resume{earlier.currentStep,
-                         DateRange{earlier.selectedTimeRange->first, earlier.selectedTimeRange->second},
-                         earlier.selectedClient};
 }
 
 TroubleshooterController::~TroubleshooterController() {
@@ -125,21 +118,6 @@ void TroubleshooterController::applyDetection(std::optional<SpikeDetection> dete
     writeStepOneContext();
     updateComputing();
     emit detectionChanged();
-    resumeEarlierVisit();
-}
-
-void TroubleshooterController::resumeEarlierVisit() {
-    if (!resume_) return;
-    const Resume resume = *resume_;
-    resume_.reset();
-    // The spike must still be there: other logs or another date window
-    // start from step 1.
-    for (const HotSpot& spot : hotSpots()) {
-        if (spikeWindow(spot) != resume.window) continue;
-        selectSpike(spot);
-        if (resume.step >= 3) resumeClient_ = resume.client;
-        return;
-    }
 }
 
 void TroubleshooterController::writeStepOneContext() {
@@ -199,7 +177,6 @@ std::vector<HotSpot> TroubleshooterController::spikePage() const {
 }
 
 void TroubleshooterController::selectSpike(const HotSpot& spot) {
-    resumeClient_.reset(); // a spike chosen now goes to its clients only
     const DateRange window = spikeWindow(spot);
     const EntryView<ClientStatsEntry> snapshot = appState_.filteredClientStatsEntries();
     clientsRun_.start(
@@ -215,11 +192,6 @@ void TroubleshooterController::selectSpike(const HotSpot& spot) {
             updateComputing();
             emit clientsChanged();
             setStep(2);
-            if (resumeClient_) {
-                const std::optional<QString> client = *resumeClient_;
-                resumeClient_.reset();
-                loadCalls(client);
-            }
         });
     updateComputing();
 }

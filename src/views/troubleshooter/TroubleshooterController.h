@@ -101,9 +101,6 @@ private:
     void loadCalls(const std::optional<QString>& client); // none: all clients
     void updateComputing();
     void writeStepOneContext();
-    // On the first detection: back to the step and choices of the window's
-    // last visit, when its spike is still among those detected.
-    void resumeEarlierVisit();
 
     AppState& appState_;
     ViewRecompute detectionRun_{this};
@@ -126,17 +123,6 @@ private:
     std::optional<QString> selectedClient_;
     CallSelection calls_;
     CallAnalysis analysis_;
-
-    // Where the window's troubleshooter was when this screen was made (the
-    // step, the chosen spike's window, the client of step 3), taken up again
-    // once the spikes are known; the client also while step 2 is reached.
-    struct Resume {
-        int step = 1;
-        DateRange window;
-        std::optional<QString> client;
-    };
-    std::optional<Resume> resume_;
-    std::optional<std::optional<QString>> resumeClient_;
 };
 
 } // namespace quorvane
