@@ -693,6 +693,10 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Der Server hat eine Antwort mit mehr als 4 Millionen Zeichen gesendet.</translation>
     </message>
+    <message>
+        <source>The connection closed before the answer was finished.</source>
+        <translation>Die Verbindung wurde geschlossen, bevor die Antwort vollständig war.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionStatus</name>
@@ -952,6 +956,10 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+2"/>
         <source>Session expired. Reconnecting...</source>
         <translation>Sitzung abgelaufen. Verbindung wird neu aufgebaut...</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presents a different certificate from the one you trusted.</source>
+        <translation>Der Server &quot;%1&quot; legt ein anderes Zertifikat vor als das, dem Sie vertraut haben.</translation>
     </message>
 </context>
 <context>
@@ -5260,6 +5268,10 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source> tokens (half the context, at least 500)</source>
         <translation> Token (halber Kontext, mindestens 500)</translation>
     </message>
+    <message>
+        <source>Unfinished answer</source>
+        <translation>Unvollständige Antwort</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Application</name>
@@ -8318,6 +8330,26 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+2"/>
         <source>Trust &amp; Connect</source>
         <translation>Vertrauen &amp; verbinden</translation>
+    </message>
+    <message>
+        <source>Certificate Changed</source>
+        <translation>Zertifikat geändert</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
+        <translation>Dem Server &quot;%1&quot; wurde mit einem anderen Zertifikat vertraut. Das Zertifikat, das er jetzt vorlegt, ist nicht das, dem Sie vertraut haben. Ersetzen Sie das vertrauenswürdige Zertifikat nur, wenn Sie wissen, dass das Zertifikat des Servers geändert wurde; andernfalls könnte jemand die Verbindung abfangen.</translation>
+    </message>
+    <message>
+        <source>Trusted SHA-256:</source>
+        <translation>SHA-256 (vertraut):</translation>
+    </message>
+    <message>
+        <source>New SHA-256:</source>
+        <translation>SHA-256 (neu):</translation>
+    </message>
+    <message>
+        <source>Replace Trusted Certificate</source>
+        <translation>Vertrauenswürdiges Zertifikat ersetzen</translation>
     </message>
 </context>
 <context>

@@ -693,6 +693,10 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>El servidor envió una respuesta de más de 4 millones de caracteres.</translation>
     </message>
+    <message>
+        <source>The connection closed before the answer was finished.</source>
+        <translation>La conexión se cerró antes de que terminara la respuesta.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionStatus</name>
@@ -952,6 +956,10 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+2"/>
         <source>Session expired. Reconnecting...</source>
         <translation>La sesión ha caducado. Reconectando...</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presents a different certificate from the one you trusted.</source>
+        <translation>El servidor &quot;%1&quot; presenta un certificado distinto del que usted aceptó como de confianza.</translation>
     </message>
 </context>
 <context>
@@ -5260,6 +5268,10 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source> tokens (half the context, at least 500)</source>
         <translation> tokens (la mitad del contexto, al menos 500)</translation>
     </message>
+    <message>
+        <source>Unfinished answer</source>
+        <translation>Respuesta sin terminar</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Application</name>
@@ -8318,6 +8330,26 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+2"/>
         <source>Trust &amp; Connect</source>
         <translation>Confiar y conectar</translation>
+    </message>
+    <message>
+        <source>Certificate Changed</source>
+        <translation>Certificado cambiado</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
+        <translation>El servidor &quot;%1&quot; se aceptó como de confianza con otro certificado. El certificado que presenta ahora no es el que usted aceptó. Sustituya el certificado de confianza solo si sabe que el certificado del servidor ha cambiado; de lo contrario, alguien podría estar interceptando la conexión.</translation>
+    </message>
+    <message>
+        <source>Trusted SHA-256:</source>
+        <translation>SHA-256 de confianza:</translation>
+    </message>
+    <message>
+        <source>New SHA-256:</source>
+        <translation>SHA-256 nuevo:</translation>
+    </message>
+    <message>
+        <source>Replace Trusted Certificate</source>
+        <translation>Sustituir el certificado de confianza</translation>
     </message>
 </context>
 <context>

@@ -693,6 +693,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Le serveur a envoyé une réponse de plus de 4 millions de caractères.</translation>
     </message>
+    <message>
+        <source>The connection closed before the answer was finished.</source>
+        <translation>La connexion a été fermée avant la fin de la réponse.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionStatus</name>
@@ -952,6 +956,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+2"/>
         <source>Session expired. Reconnecting...</source>
         <translation>Session expirée. Reconnexion...</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presents a different certificate from the one you trusted.</source>
+        <translation>Le serveur «&#xa0;%1&#xa0;» présente un certificat différent de celui que vous avez approuvé.</translation>
     </message>
 </context>
 <context>
@@ -5260,6 +5268,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source> tokens (half the context, at least 500)</source>
         <translation> jetons (moitié du contexte, 500 minimum)</translation>
     </message>
+    <message>
+        <source>Unfinished answer</source>
+        <translation>Réponse inachevée</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Application</name>
@@ -8318,6 +8330,26 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+2"/>
         <source>Trust &amp; Connect</source>
         <translation>Approuver et connecter</translation>
+    </message>
+    <message>
+        <source>Certificate Changed</source>
+        <translation>Certificat modifié</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
+        <translation>Le serveur «&#xa0;%1&#xa0;» a été approuvé avec un autre certificat. Le certificat qu’il présente maintenant n’est pas celui que vous avez approuvé. Ne remplacez le certificat approuvé que si vous savez que le certificat du serveur a été changé&#xa0;; sinon, quelqu’un intercepte peut-être la connexion.</translation>
+    </message>
+    <message>
+        <source>Trusted SHA-256:</source>
+        <translation>SHA-256 approuvé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New SHA-256:</source>
+        <translation>Nouveau SHA-256&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Replace Trusted Certificate</source>
+        <translation>Remplacer le certificat approuvé</translation>
     </message>
 </context>
 <context>

@@ -693,6 +693,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Il server ha inviato una risposta più lunga di 4 milioni di caratteri.</translation>
     </message>
+    <message>
+        <source>The connection closed before the answer was finished.</source>
+        <translation>La connessione è stata chiusa prima che la risposta fosse completa.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionStatus</name>
@@ -952,6 +956,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+2"/>
         <source>Session expired. Reconnecting...</source>
         <translation>Sessione scaduta. Riconnessione...</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presents a different certificate from the one you trusted.</source>
+        <translation>Il server &quot;%1&quot; presenta un certificato diverso da quello che hai accettato come attendibile.</translation>
     </message>
 </context>
 <context>
@@ -5260,6 +5268,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source> tokens (half the context, at least 500)</source>
         <translation> token (metà del contesto, almeno 500)</translation>
     </message>
+    <message>
+        <source>Unfinished answer</source>
+        <translation>Risposta incompleta</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Application</name>
@@ -8318,6 +8330,26 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+2"/>
         <source>Trust &amp; Connect</source>
         <translation>Accetta e connetti</translation>
+    </message>
+    <message>
+        <source>Certificate Changed</source>
+        <translation>Certificato modificato</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
+        <translation>Il server &quot;%1&quot; era stato accettato con un certificato diverso. Il certificato che presenta ora non è quello che hai accettato. Sostituisci il certificato attendibile solo se sai che il certificato del server è stato cambiato; altrimenti qualcuno potrebbe intercettare la connessione.</translation>
+    </message>
+    <message>
+        <source>Trusted SHA-256:</source>
+        <translation>SHA-256 attendibile:</translation>
+    </message>
+    <message>
+        <source>New SHA-256:</source>
+        <translation>Nuovo SHA-256:</translation>
+    </message>
+    <message>
+        <source>Replace Trusted Certificate</source>
+        <translation>Sostituisci il certificato attendibile</translation>
     </message>
 </context>
 <context>

@@ -693,6 +693,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>サーバーが 400 万文字を超える回答を送信しました。</translation>
     </message>
+    <message>
+        <source>The connection closed before the answer was finished.</source>
+        <translation>回答が完了する前に接続が閉じられました。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionStatus</name>
@@ -952,6 +956,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+2"/>
         <source>Session expired. Reconnecting...</source>
         <translation>セッションの有効期限が切れました。再接続しています...</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; presents a different certificate from the one you trusted.</source>
+        <translation>サーバー「%1」は、信頼した証明書とは異なる証明書を提示しています。</translation>
     </message>
 </context>
 <context>
@@ -5254,6 +5262,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source> tokens (half the context, at least 500)</source>
         <translation> トークン (コンテキストの半分、最小 500)</translation>
     </message>
+    <message>
+        <source>Unfinished answer</source>
+        <translation>未完了の回答</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Application</name>
@@ -8309,6 +8321,26 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+2"/>
         <source>Trust &amp; Connect</source>
         <translation>信頼して接続</translation>
+    </message>
+    <message>
+        <source>Certificate Changed</source>
+        <translation>証明書が変更されました</translation>
+    </message>
+    <message>
+        <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
+        <translation>サーバー「%1」は別の証明書で信頼されていました。現在提示されている証明書は、信頼した証明書ではありません。サーバーの証明書が変更されたことが分かっている場合にのみ、信頼済みの証明書を置き換えてください。そうでない場合、誰かが接続を傍受している可能性があります。</translation>
+    </message>
+    <message>
+        <source>Trusted SHA-256:</source>
+        <translation>信頼済みの SHA-256:</translation>
+    </message>
+    <message>
+        <source>New SHA-256:</source>
+        <translation>新しい SHA-256:</translation>
+    </message>
+    <message>
+        <source>Replace Trusted Certificate</source>
+        <translation>信頼済みの証明書を置き換える</translation>
     </message>
 </context>
 <context>

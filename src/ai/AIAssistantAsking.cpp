@@ -34,7 +34,9 @@ std::shared_ptr<const LLMProvider> AIAssistantState::beginQuestion(const QString
     appendMessage(ChatMessage::make(ChatRole::user, question, isAutoQuestion));
     setGenerating(true);
     setStreamingContent(QString());
-    std::shared_ptr<const LLMProvider> provider = selectedProvider();
+    // Only a listed model goes out, and only to the provider it was chosen
+    // from: never the id to another server that happens to list it.
+    std::shared_ptr<const LLMProvider> provider = selectedModel() ? selectedProvider() : nullptr;
     if (provider && selectedModelName_) return provider;
     appendMessage(ChatMessage::make(
         ChatRole::assistant,
@@ -118,8 +120,14 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
         if (throttle->append(piece, monotonicMs())) setStreamingContent(throttle->text());
     });
     connect(stream, &ChatStream::finished, this, [throttle, finishWith] { finishWith(throttle->text()); });
-    // A failed answer is dropped: only the error is kept.
-    connect(stream, &ChatStream::failed, this, [finishWith](const LLMProviderError& error) {
+    // A failed answer is dropped: only the error is kept. An answer cut short
+    // keeps what arrived, marked unfinished, above the error.
+    connect(stream, &ChatStream::failed, this, [this, throttle, finishWith](const LLMProviderError& error) {
+        if (ChatStream::isCutShort(error) && !throttle->text().isEmpty()) {
+            ChatMessage partial = ChatMessage::make(ChatRole::assistant, throttle->text());
+            partial.isUnfinished = true;
+            appendMessage(std::move(partial));
+        }
         finishWith(tr("Error: %1").arg(error.errorDescription()));
     });
 }

@@ -8,6 +8,8 @@
 #include "ai/providers/OpenAICompatibleClient.h"
 #include "ai/providers/ProviderProbe.h"
 
+#include <QSettings>
+
 namespace quorvane {
 
 // One provider that answered, with its models as listed; or nothing.
@@ -100,12 +102,19 @@ void AIAssistantState::merge(const Discovery& run) {
         return;
     }
     setStatus({AIConnectionStatus::Kind::available, {}});
-    if (selectedModel()) {
-        // Kept as it is: nothing persisted, the details only reloaded.
-        restartModelInfoTask(*selectedModelName_);
+    if (const std::optional<LLMModel> kept = selectedModel()) {
+        // Kept as it is, the details only reloaded. A choice stored by its id
+        // alone is tied to the provider that lists it, so that a connection
+        // offering the same id later does not take it over.
+        if (!selectedModelProvider_) {
+            selectedModelProvider_ = kept->provider;
+            store_->setValue(kSelectedModelProviderKey, kept->provider);
+        }
+        restartModelInfoTask();
+    } else if (availableModels_.isEmpty()) {
+        setSelectedModelName(std::nullopt);
     } else {
-        setSelectedModelName(
-            availableModels_.isEmpty() ? std::nullopt : std::optional<QString>(availableModels_.first().id));
+        setSelectedModel(availableModels_.first());
     }
     emit discoveryFinished();
 }

@@ -33,8 +33,13 @@ AIAssistantState::AIAssistantState(std::unique_ptr<QSettings> store, QObject* pa
     : QObject(parent)
     , store_(std::move(store)) {
     const QVariant saved = store_->value(kSelectedModelKey);
+    // A file written before the provider was stored holds the id alone.
+    const QVariant savedProvider = store_->value(kSelectedModelProviderKey);
     // Through the setter, so the saved choice is handled like any other.
-    setSelectedModelName(saved.isValid() ? std::optional<QString>(saved.toString()) : std::nullopt);
+    setSelectedModelName(saved.isValid() ? std::optional<QString>(saved.toString()) : std::nullopt,
+                         savedProvider.isValid() && !savedProvider.toString().isEmpty()
+                             ? std::optional<QString>(savedProvider.toString())
+                             : std::nullopt);
 }
 
 AIAssistantState::~AIAssistantState() {
@@ -62,15 +67,21 @@ QStringList AIAssistantState::connectedProviderNames() const {
     return names;
 }
 
-void AIAssistantState::setSelectedModelName(std::optional<QString> name) {
-    const bool changed = selectedModelName_ != name;
+void AIAssistantState::setSelectedModelName(std::optional<QString> name, std::optional<QString> provider) {
+    if (!name) provider.reset();
+    const bool changed = selectedModelName_ != name || selectedModelProvider_ != provider;
     selectedModelName_ = std::move(name);
+    selectedModelProvider_ = std::move(provider);
     if (changed) emit selectedModelNameChanged();
     if (!selectedModelName_) return;
     store_->setValue(kSelectedModelKey, *selectedModelName_);
+    if (selectedModelProvider_)
+        store_->setValue(kSelectedModelProviderKey, *selectedModelProvider_);
+    else
+        store_->remove(kSelectedModelProviderKey);
     setSelectedModelContextLength(kDefaultContextLength);
     setSelectedModelDetails(std::nullopt, std::nullopt, std::nullopt);
-    restartModelInfoTask(*selectedModelName_);
+    restartModelInfoTask();
 }
 
 void AIAssistantState::setSelectedModelContextLength(std::int64_t tokens) {
@@ -134,9 +145,18 @@ void AIAssistantState::setContextOverflow(std::optional<ContextOverflow> overflo
 
 std::optional<LLMModel> AIAssistantState::selectedModel() const {
     if (!selectedModelName_) return std::nullopt;
-    for (const LLMModel& model : availableModels_)
-        if (model.id == *selectedModelName_) return model;
-    return std::nullopt;
+    std::optional<LLMModel> found;
+    for (const LLMModel& model : availableModels_) {
+        if (model.id != *selectedModelName_) continue;
+        if (selectedModelProvider_) {
+            if (model.provider == *selectedModelProvider_) return model;
+            continue;
+        }
+        // An id alone names a model only while no other provider lists it.
+        if (found && found->provider != model.provider) return std::nullopt;
+        if (!found) found = model;
+    }
+    return found;
 }
 
 std::shared_ptr<const LLMProvider> AIAssistantState::selectedProvider() const {
@@ -182,7 +202,7 @@ void AIAssistantState::setContextOverride(std::optional<std::int64_t> value) {
     else
         overrides.insert(overrideKey(*model), *value);
     current->setAIModelContextOverrides(overrides);
-    if (selectedModelName_) restartModelInfoTask(*selectedModelName_);
+    if (selectedModelName_) restartModelInfoTask();
 }
 
 std::int64_t AIAssistantState::effectiveContextLength(const LLMModel& model,
@@ -200,22 +220,18 @@ std::int64_t AIAssistantState::effectiveContextLength(const LLMModel& model,
 
 // --- the model-info task ---
 
-void AIAssistantState::restartModelInfoTask(const QString& modelId) {
+void AIAssistantState::restartModelInfoTask() {
     ++modelInfoGeneration_;
     if (modelInfoTask_) modelInfoTask_->deleteLater();
     modelInfoTask_ = new QObject(this);
-    loadSelectedModelInfo(modelId);
+    loadSelectedModelInfo();
 }
 
-void AIAssistantState::loadSelectedModelInfo(const QString& modelId) {
-    std::optional<LLMModel> found;
-    for (const LLMModel& model : availableModels_)
-        if (model.id == modelId) {
-            found = model;
-            break;
-        }
+void AIAssistantState::loadSelectedModelInfo() {
+    const std::optional<LLMModel> found = selectedModel();
     if (!found) return;
     const LLMModel model = *found;
+    const QString modelId = model.id;
     const auto firstConnected = [this](QLatin1StringView id) -> std::shared_ptr<const LLMProvider> {
         for (const auto& provider : connectedProviders_)
             if (provider->id() == id) return provider;

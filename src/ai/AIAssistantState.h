@@ -61,6 +61,10 @@ public:
     static constexpr std::int64_t kUIUpdateIntervalMs = 100;
     // Where the chosen model's id is kept in the user defaults.
     static constexpr QLatin1StringView kSelectedModelKey{"ai.selectedModel"};
+    // Beside it, the id of the provider (connection) the model was chosen
+    // from: two connections may offer models of the same id. A stored id
+    // without it still selects a model when only one listed model has that id.
+    static constexpr QLatin1StringView kSelectedModelProviderKey{"ai.selectedModelProvider"};
 
     // Reads an API key from the system keychain: calls `done` (on `context`'s
     // thread, unless `context` is gone by then) with the key, or nothing.
@@ -112,8 +116,13 @@ public:
     // The identifier of the chosen model; none while no model is chosen. Every
     // assignment of a model (equal or not) is persisted and resets and
     // reloads the model's details; assigning none changes nothing else.
+    // `provider` is the id of the provider the model was chosen from; without
+    // it the id chooses a model only when no two listed models share it.
     const std::optional<QString>& selectedModelName() const { return selectedModelName_; }
-    void setSelectedModelName(std::optional<QString> name);
+    const std::optional<QString>& selectedModelProvider() const { return selectedModelProvider_; }
+    void setSelectedModelName(std::optional<QString> name, std::optional<QString> provider = std::nullopt);
+    // Chooses exactly this listed model: its id on its provider.
+    void setSelectedModel(const LLMModel& model) { setSelectedModelName(model.id, model.provider); }
 
     std::int64_t selectedModelContextLength() const { return selectedModelContextLength_; }
     void setSelectedModelContextLength(std::int64_t tokens);
@@ -121,10 +130,13 @@ public:
     const std::optional<QString>& selectedModelParameterSize() const { return selectedModelParameterSize_; }
     const std::optional<QString>& selectedModelQuantization() const { return selectedModelQuantization_; }
 
-    // The first listed model with the chosen id, or none.
+    // The listed model of the chosen id on the chosen provider; without a
+    // chosen provider, the one listed model of that id (none when two
+    // providers list it).
     std::optional<LLMModel> selectedModel() const;
     // The provider serving the chosen model; without a listed choice, the
-    // first connected provider.
+    // first connected provider. A question is put only to the provider of a
+    // listed choice.
     std::shared_ptr<const LLMProvider> selectedProvider() const;
     // The chosen model is served by a custom connection whose host is not
     // this computer.
@@ -199,8 +211,8 @@ private:
     void merge(const Discovery& run);
     void setSelectedModelDetails(std::optional<QString> family, std::optional<QString> parameterSize,
                                  std::optional<QString> quantization);
-    void restartModelInfoTask(const QString& modelId);
-    void loadSelectedModelInfo(const QString& modelId);
+    void restartModelInfoTask();
+    void loadSelectedModelInfo();
     // Adds the question to the transcript and returns the provider to ask,
     // or answers with the no-model text and returns nothing.
     std::shared_ptr<const LLMProvider> beginQuestion(const QString& question, bool isAutoQuestion);
@@ -218,6 +230,7 @@ private:
     std::vector<std::shared_ptr<const LLMProvider>> connectedProviders_;
     QList<LLMModel> availableModels_;
     std::optional<QString> selectedModelName_;
+    std::optional<QString> selectedModelProvider_;
     std::int64_t selectedModelContextLength_ = kDefaultContextLength;
     std::optional<QString> selectedModelFamily_;
     std::optional<QString> selectedModelParameterSize_;

@@ -23,6 +23,9 @@ struct ChatMessage {
     QString content;
     QDateTime timestamp;
     bool isAutoQuestion = false;
+    // An answer whose stream ended before the server marked it complete: the
+    // text is what arrived, shown as unfinished.
+    bool isUnfinished = false;
 
     // A new message with a fresh id, stamped now.
     static ChatMessage make(ChatRole role, const QString& content, bool isAutoQuestion = false);

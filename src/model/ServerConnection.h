@@ -45,6 +45,9 @@ public:
     const std::optional<QString>& pendingSSLHost() const { return pendingSSLHost_; }
     // The certificate the prompt asks about (absent when the server offered none).
     const std::optional<ServerCertificate>& pendingCertificate() const { return pendingCertificate_; }
+    // When the host and port were trusted with another certificate: that one's
+    // SHA-256. The question is then whether to replace the trusted certificate.
+    const std::optional<QByteArray>& pendingReplacedSha256() const { return pendingReplacedSha256_; }
 
     // The user declined: the prompt closes and the connection ends in an error.
     virtual void cancelPendingTrust() = 0;
@@ -58,12 +61,15 @@ signals:
 protected:
     // Announces the write only when something changed.
     void setTrustPrompt(bool show, std::optional<QString> host,
-                        std::optional<ServerCertificate> certificate = std::nullopt) {
-        if (show == showSSLTrustPrompt_ && host == pendingSSLHost_ && certificate == pendingCertificate_)
+                        std::optional<ServerCertificate> certificate = std::nullopt,
+                        std::optional<QByteArray> replacedSha256 = std::nullopt) {
+        if (show == showSSLTrustPrompt_ && host == pendingSSLHost_ && certificate == pendingCertificate_ &&
+            replacedSha256 == pendingReplacedSha256_)
             return;
         showSSLTrustPrompt_ = show;
         pendingSSLHost_ = std::move(host);
         pendingCertificate_ = std::move(certificate);
+        pendingReplacedSha256_ = std::move(replacedSha256);
         emit trustPromptChanged();
     }
 
@@ -71,6 +77,7 @@ private:
     bool showSSLTrustPrompt_ = false;
     std::optional<QString> pendingSSLHost_;
     std::optional<ServerCertificate> pendingCertificate_;
+    std::optional<QByteArray> pendingReplacedSha256_;
 };
 
 } // namespace quorvane

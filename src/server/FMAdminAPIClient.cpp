@@ -76,6 +76,7 @@ ServerCertificate describeCertificate(const QSslCertificate& certificate, const 
 // What happened to one request besides its reply.
 struct RequestState {
     std::optional<ServerCertificate> untrusted; // the certificate check refused this one
+    std::optional<QByteArray> trustedBefore;    // the host and port were trusted with this SHA-256
     bool timedOut = false;
     bool tooLarge = false;
 };
@@ -204,10 +205,15 @@ void FMAdminAPIClient::send(QNetworkRequest request, const QByteArray& verb, con
                     leaf = errors[i].certificate();
                 if (leaf.isNull()) return; // nothing to trust: the request fails as a TLS failure
                 ServerCertificate certificate = describeCertificate(leaf, url);
-                if (trustedHosts_.isTrusted(certificate.host, certificate.port, certificate.sha256)) {
+                const std::optional<QByteArray> trusted =
+                    trustedHosts_.trustedSha256(certificate.host, certificate.port);
+                if (trusted && *trusted == certificate.sha256) {
                     reply->ignoreSslErrors(errors);
                     return;
                 }
+                // A host trusted with another certificate is not a first meeting:
+                // the user is told that what they trusted changed.
+                state->trustedBefore = trusted;
                 state->untrusted = std::move(certificate);
             });
 
@@ -219,6 +225,10 @@ void FMAdminAPIClient::send(QNetworkRequest request, const QByteArray& verb, con
         if (state->tooLarge)
             return done(std::nullopt, FMAdminAPIError::networkError(
                                           AdminClientText::tr("The server's reply is too large.")));
+        if (state->untrusted && state->trustedBefore)
+            return done(std::nullopt, FMAdminAPIError::certificateChanged(
+                                          url.host().isEmpty() ? QStringLiteral("unknown") : url.host(),
+                                          *state->untrusted, *state->trustedBefore));
         if (state->untrusted)
             return done(std::nullopt,
                         FMAdminAPIError::sslTrustRequired(

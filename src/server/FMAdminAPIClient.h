@@ -19,7 +19,9 @@
 // Certificates: a server certificate the system does not trust is accepted
 // only when the user trusted exactly that certificate for that host and port
 // (`TrustedHostStore`); otherwise the request fails with `sslTrustRequired`
-// carrying the certificate. Other TLS failures are network errors.
+// carrying the certificate, or with `certificateChanged` when that host and
+// port were trusted with another certificate. Other TLS failures are network
+// errors.
 //
 // Nothing secret is logged: decode failures are logged with the path, the
 // status and the decoder's description, never with the body.

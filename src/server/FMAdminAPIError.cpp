@@ -41,6 +41,16 @@ FMAdminAPIError FMAdminAPIError::sslTrustRequired(QString host,
     return e;
 }
 
+FMAdminAPIError FMAdminAPIError::certificateChanged(QString host, ServerCertificate certificate,
+                                                    QByteArray trustedSha256) {
+    FMAdminAPIError e;
+    e.kind = Kind::certificateChanged;
+    e.host = std::move(host);
+    e.certificate = std::move(certificate);
+    e.trustedSha256 = std::move(trustedSha256);
+    return e;
+}
+
 FMAdminAPIError FMAdminAPIError::of(Kind kind) {
     FMAdminAPIError e;
     e.kind = kind;
@@ -57,6 +67,10 @@ QString FMAdminAPIError::message() const {
         return AdminErrorText::tr("Failed to parse server response: %1").arg(detail);
     case Kind::sslTrustRequired:
         return AdminErrorText::tr("The server \"%1\" uses a certificate that is not trusted.").arg(host);
+    case Kind::certificateChanged:
+        return AdminErrorText::tr(
+                   "The server \"%1\" presents a different certificate from the one you trusted.")
+            .arg(host);
     case Kind::authenticationFailed:
         return AdminErrorText::tr("Authentication failed. Check your username and password.");
     case Kind::invalidResponse:
@@ -77,6 +91,8 @@ QString FMAdminAPIError::caseName() const {
         return QStringLiteral("decodingError");
     case Kind::sslTrustRequired:
         return QStringLiteral("sslTrustRequired");
+    case Kind::certificateChanged:
+        return QStringLiteral("certificateChanged");
     case Kind::authenticationFailed:
         return QStringLiteral("authenticationFailed");
     case Kind::invalidResponse:

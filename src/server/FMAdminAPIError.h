@@ -16,6 +16,7 @@ struct FMAdminAPIError {
         networkError,         // the request did not complete (no connection, time-out, TLS failure)
         decodingError,        // the reply is not the envelope the path promises
         sslTrustRequired,     // the certificate is not trusted; the user may trust it
+        certificateChanged,   // the host and port were trusted with another certificate
         authenticationFailed, // the login was refused
         invalidResponse,      // the reply is not an HTTP response
         tokenExpired,         // no token, or none can be had again
@@ -24,13 +25,17 @@ struct FMAdminAPIError {
     Kind kind = Kind::invalidResponse;
     QString code;   // serverError: the message code
     QString detail; // serverError: the message text; networkError: what failed; decodingError: why
-    QString host;   // sslTrustRequired: the server's host name
-    std::optional<ServerCertificate> certificate; // sslTrustRequired: the certificate offered
+    QString host;   // sslTrustRequired, certificateChanged: the server's host name
+    // sslTrustRequired, certificateChanged: the certificate offered
+    std::optional<ServerCertificate> certificate;
+    QByteArray trustedSha256; // certificateChanged: the SHA-256 of the certificate trusted before
 
     static FMAdminAPIError serverError(QString code, QString message);
     static FMAdminAPIError networkError(QString description);
     static FMAdminAPIError decodingError(QString description);
     static FMAdminAPIError sslTrustRequired(QString host, std::optional<ServerCertificate> certificate);
+    static FMAdminAPIError certificateChanged(QString host, ServerCertificate certificate,
+                                              QByteArray trustedSha256);
     static FMAdminAPIError of(Kind kind);
 
     // The readable message, through the string tables.

@@ -222,6 +222,12 @@ void ServerConnectionState::handleConnectionError(const FMAdminAPIError& error) 
         setStatus(ConnectionStatus{});
         return;
     }
+    if (error.kind == FMAdminAPIError::Kind::certificateChanged) {
+        // Asked again, as the replacement of the certificate trusted before.
+        setTrustPrompt(true, error.host, error.certificate, error.trustedSha256);
+        setStatus(ConnectionStatus{});
+        return;
+    }
     setStatus(ConnectionStatus::error(error.message()));
     forgetPassword();
 }

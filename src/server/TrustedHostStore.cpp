@@ -62,6 +62,13 @@ bool TrustedHostStore::isTrusted(const QString& host, int port, const QByteArray
     return false;
 }
 
+std::optional<QByteArray> TrustedHostStore::trustedSha256(const QString& host, int port) const {
+    const QMutexLocker locker(&lock_);
+    for (const TrustedCertificate& e : entries_)
+        if (e.host == host && e.port == port) return e.sha256;
+    return std::nullopt;
+}
+
 void TrustedHostStore::trust(const ServerCertificate& certificate) {
     if (certificate.host.isEmpty() || certificate.sha256.size() != 32) return;
     QList<TrustedCertificate> snapshot;

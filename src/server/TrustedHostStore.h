@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QSettings>
 #include <memory>
+#include <optional>
 
 namespace quorvane {
 
@@ -41,6 +42,8 @@ public:
     // Whether the user trusted exactly this certificate for this host and port.
     // The host compares exactly (letter case included).
     bool isTrusted(const QString& host, int port, const QByteArray& sha256) const;
+    // The SHA-256 of the certificate trusted for this host and port, if any.
+    std::optional<QByteArray> trustedSha256(const QString& host, int port) const;
     // Remembers the certificate for its host and port, replacing the one trusted
     // there before, and persists the list.
     void trust(const ServerCertificate& certificate);

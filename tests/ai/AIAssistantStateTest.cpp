@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -202,6 +203,86 @@ TEST_F(Assistant, DiscoveryWithoutProvidersKeepsTheChoice) {
     EXPECT_EQ(makeState()->selectedModelName(), QStringLiteral("saved"));
 }
 
+// Two connections list a model of the same id, each behind its own key: the
+// chosen model is the connection plus the id, and the question and its data
+// go only to the chosen connection, with that connection's key.
+TEST_F(Assistant, AModelIdOfferedByTwoConnectionsGoesOnlyToTheChosenOne) {
+    LocalHttpServer first, second;
+    first.setHandler([](const RecordedRequest& r) {
+        return emulator::reply(emulator::Protocol::openai, {1, QStringLiteral("sk-first")}, r);
+    });
+    second.setHandler([](const RecordedRequest& r) {
+        return emulator::reply(emulator::Protocol::openai, {1, QStringLiteral("sk-second")}, r);
+    });
+    ASSERT_TRUE(first.listen() && second.listen());
+    AIConnection a = connection(QStringLiteral("Mock 400"), first.url(QStringLiteral("/v1")).toString());
+    AIConnection b = connection(QStringLiteral("Mock 401"), second.url(QStringLiteral("/v1")).toString());
+    a.hasAPIKey = b.hasAPIKey = true;
+    settings.connections = {a, b};
+    const auto keys = [a](const QString& account, QObject* context,
+                          std::function<void(std::optional<QString>)> done) {
+        const QString key =
+            account == a.keychainAccount() ? QStringLiteral("sk-first") : QStringLiteral("sk-second");
+        QTimer::singleShot(0, context, [done, key] { done(key); });
+    };
+    state->setKeyReader(keys);
+    state->setLocalEndpoints({closedPort(), closedPort()});
+    ASSERT_TRUE(discover());
+    std::optional<LLMModel> chosen;
+    int listings = 0;
+    for (const LLMModel& m : state->availableModels())
+        if (m.id == QStringLiteral("gpt-4o-mini")) {
+            ++listings;
+            if (m.provider == b.idText()) chosen = m;
+        }
+    ASSERT_EQ(listings, 2);
+    ASSERT_TRUE(chosen);
+
+    state->setSelectedModel(*chosen);
+    EXPECT_EQ(state->selectedModel(), chosen);
+    EXPECT_EQ(state->selectedProvider()->displayName(), QStringLiteral("Mock 401"));
+    DataStore store;
+    StoreContextSource window{store};
+    window.view = ActiveView::of(ActiveView::Kind::aiAssistant);
+    state->askQuestion(QStringLiteral("Why?"), window, false);
+    ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+    ASSERT_EQ(state->messages().size(), 2u);
+    EXPECT_EQ(state->messages()[1].content, emulator::cannedAnswer());
+    const auto chats = [](const LocalHttpServer& server) {
+        QList<RecordedRequest> out;
+        for (const RecordedRequest& r : server.requests())
+            if (r.path() == "/v1/chat/completions") out.append(r);
+        return out;
+    };
+    EXPECT_TRUE(chats(first).isEmpty());
+    ASSERT_EQ(chats(second).size(), 1);
+    EXPECT_EQ(chats(second)[0].header("Authorization"), "Bearer sk-second");
+    EXPECT_EQ(
+        QJsonDocument::fromJson(chats(second)[0].body).object().value(QStringLiteral("model")).toString(),
+        QStringLiteral("gpt-4o-mini"));
+
+    // The choice comes back with its connection in the next run.
+    auto next = makeState();
+    EXPECT_EQ(next->selectedModelName(), QStringLiteral("gpt-4o-mini"));
+    EXPECT_EQ(next->selectedModelProvider(), b.idText());
+
+    // A file holding the id alone (written before the connection was kept)
+    // selects the one listed model of that id, and is then tied to it.
+    {
+        QSettings file(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat);
+        file.remove(AIAssistantState::kSelectedModelProviderKey);
+    }
+    settings.connections = {b};
+    state = makeState();
+    state->setKeyReader(keys);
+    state->setLocalEndpoints({closedPort(), closedPort()});
+    EXPECT_EQ(state->selectedModelProvider(), std::nullopt);
+    ASSERT_TRUE(discover());
+    EXPECT_EQ(state->selectedModel(), chosen);
+    EXPECT_EQ(state->selectedModelProvider(), b.idText());
+    EXPECT_EQ(makeState()->selectedModelProvider(), b.idText());
+}
+
 TEST_F(Assistant, OverlappingDiscoveriesTheLastMergeWins) {
     // The first discovery waits on a slow custom connection; the second,
     // started after the connection was removed, merges first.
@@ -335,6 +416,28 @@ TEST_F(Asking, FailureDropsThePartialAnswer) {
     ASSERT_EQ(state->messages().size(), 2u);
     EXPECT_TRUE(state->messages()[1].content.startsWith(QStringLiteral("Error: ")));
     EXPECT_FALSE(state->messages()[1].content.contains(QStringLiteral("Half an ans")));
+    EXPECT_TRUE(state->streamingContent().isEmpty());
+}
+
+// The server closes the connection before the answer's final "done": what
+// arrived stays, marked unfinished, above the error.
+TEST_F(Asking, ACutAnswerKeepsItsTextMarkedUnfinished) {
+    ollama.setHandler([](const RecordedRequest& r) {
+        if (r.path() != "/api/chat") return emulator::reply(emulator::Protocol::ollama, {1, {}}, r);
+        ScriptedReply reply = ScriptedReply::stream({R"({"message":{"content":"Half an ans"},"done":false})"
+                                                     "\n"},
+                                                    0, "application/x-ndjson");
+        reply.framing = ScriptedReply::Framing::closeDelimited;
+        return reply;
+    });
+    state->analyzeCurrentView(window);
+    ASSERT_TRUE(waitUntil([&] { return state->messages().size() == 3u; }));
+    EXPECT_FALSE(state->isGenerating());
+    EXPECT_EQ(state->messages()[1].content, QStringLiteral("Half an ans"));
+    EXPECT_TRUE(state->messages()[1].isUnfinished);
+    EXPECT_EQ(state->messages()[2].content,
+              QStringLiteral("Error: The connection closed before the answer was finished."));
+    EXPECT_FALSE(state->messages()[2].isUnfinished);
     EXPECT_TRUE(state->streamingContent().isEmpty());
 }
 

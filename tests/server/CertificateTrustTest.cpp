@@ -71,10 +71,14 @@ TEST_F(TrustTest, ExpiredAndOtherNameCertificatesNeedTrustAndThenWork) {
     }
 }
 
-TEST_F(TrustTest, AChangedCertificateOnATrustedHostAsksAgain) {
+// A real TLS server on the same host and port presents certificate A, which
+// is trusted, then certificate B: that is not a first meeting but a changed
+// certificate, reported with both fingerprints.
+TEST_F(TrustTest, AChangedCertificateOnATrustedHostIsItsOwnError) {
     auto emulator = startEmulator();
     const quint16 port = emulator->port();
-    trusted.trust(certificateOf(*emulator));
+    const ServerCertificate first = certificateOf(*emulator);
+    trusted.trust(first);
     EXPECT_FALSE(loginTo(*emulator));
     emulator.reset();
 
@@ -86,9 +90,17 @@ TEST_F(TrustTest, AChangedCertificateOnATrustedHostAsksAgain) {
     ASSERT_TRUE(replaced.start(port));
     const std::optional<FMAdminAPIError> error = loginTo(replaced);
     ASSERT_TRUE(error && error->certificate);
-    EXPECT_EQ(error->kind, Kind::sslTrustRequired);
+    EXPECT_EQ(error->kind, Kind::certificateChanged);
+    EXPECT_EQ(error->caseName(), QStringLiteral("certificateChanged"));
+    EXPECT_EQ(error->host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(error->message(), QStringLiteral("The server \"127.0.0.1\" presents a different certificate "
+                                               "from the one you trusted."));
+    EXPECT_EQ(error->trustedSha256, first.sha256);
     EXPECT_EQ(error->certificate->sha256, replaced.certificate().digest(QCryptographicHash::Sha256));
-    // Trusting it replaces the entry of that host and port.
+    EXPECT_NE(error->certificate->sha256, first.sha256);
+    // Asking does not change the trust; trusting the new one replaces the entry
+    // of that host and port.
+    EXPECT_EQ(trusted.trustedSha256(QStringLiteral("127.0.0.1"), port), first.sha256);
     trusted.trust(*error->certificate);
     EXPECT_EQ(trusted.entries().size(), 1);
     EXPECT_FALSE(loginTo(replaced));

@@ -107,6 +107,33 @@ TEST(ServerDumpTool, PrintsOneSnapshotOrTheErrorAsTheLastLine) {
                             QStringLiteral("Authentication failed. Check your username and password.")}}));
 }
 
+// Trusted with certificate A, the server presents certificate B: the tool
+// names the changed certificate and both fingerprints, and fails.
+TEST(ServerDumpTool, AChangedCertificateIsNamedAndFails) {
+    const auto emulator = startEmulator({}, generateSelfSignedCertificate({}));
+    const QByteArray presented = emulator->certificate().digest(QCryptographicHash::Sha256);
+    const QByteArray trusted = localCertificate().certificate.digest(QCryptographicHash::Sha256);
+    ASSERT_NE(presented, trusted);
+    QProcess process;
+    process.start(QStringLiteral(QUORVANE_SERVERDUMP),
+                  {emulator->address(), QStringLiteral("--user"), kUser, QStringLiteral("--trust"),
+                   QString::fromLatin1(trusted.toHex())});
+    process.write(kPassword.toUtf8() + "\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }, 90000));
+    EXPECT_EQ(process.exitCode(), 1);
+    const QByteArray out = process.readAllStandardOutput().trimmed();
+    const QJsonObject answer = QJsonDocument::fromJson(out.split('\n').last()).object();
+    EXPECT_EQ(answer.value(QStringLiteral("error")).toString(), QStringLiteral("certificateChanged"));
+    EXPECT_EQ(answer.value(QStringLiteral("message")).toString(),
+              QStringLiteral("The server \"127.0.0.1\" presents a different certificate from the one you "
+                             "trusted."));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(errors.contains(QString::fromLatin1(trusted.toHex(':').toUpper()))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QString::fromLatin1(presented.toHex(':').toUpper()))) << errors.toStdString();
+    EXPECT_EQ(emulator->requestCount(AdminApiEmulator::loginPath), 0); // nothing sent to it
+}
+
 // A server that dies right after the login: the reads all fail on the
 // network, which is an error, not an empty server.
 TEST(ServerDumpTool, AServerGoneAfterTheLoginIsAnError) {

@@ -191,6 +191,7 @@ private:
 
     void endBody(const ScriptedReply& script) {
         if (script.hold) return; // the body never ends; the client must close
+        if (script.cut) return socket_->disconnectFromHost();
         if (script.framing == ScriptedReply::Framing::chunked) socket_->write("0\r\n\r\n");
         if (script.framing == ScriptedReply::Framing::closeDelimited) {
             socket_->disconnectFromHost();

@@ -50,6 +50,7 @@ struct ScriptedReply {
     Framing framing = Framing::contentLength;
     int headerDelayMs = 0;         // stall before the status line
     bool hold = false;             // after the last piece: keep the connection open, never end the body
+    bool cut = false;              // after the last piece: close the connection, a chunked body unended
     bool dropWithoutReply = false; // close the connection without writing anything
 
     ScriptedReply& header(QByteArray name, QByteArray value);

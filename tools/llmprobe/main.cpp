@@ -7,10 +7,11 @@
 // --available prints {"available": true|false}; --models one object per model
 // (id, name, provider, sizeBytes, contextLength); --details the model's
 // details record (Ollama and LM Studio); --chat one {"piece": …} per streamed
-// piece, then {"finished": true}. Any failure prints {"error": <case name>,
-// "message": …}. --key-stdin reads the API key of an OpenAI-compatible
-// endpoint from the first line of standard input. Exit status: 0 on success,
-// 1 on failure, 2 on a usage error.
+// piece, then {"finished": true}; an answer whose connection closed before
+// the server marked its end fails ("The connection closed before the answer
+// was finished."). Any failure prints {"error": <case name>, "message": …}. --key-stdin reads the API key of
+// an OpenAI-compatible endpoint from the first line of standard input. Exit status: 0 on success, 1 on
+// failure, 2 on a usage error.
 #include "HelpOption.h"
 #include "ai/providers/ChatStream.h"
 #include "ai/providers/LMStudioClient.h"

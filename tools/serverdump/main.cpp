@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
             "  --trust SHA256   Accept the server's certificate with this SHA-256 (64 hex digits, either\n"
             "                   case, colons allowed) for this run only; nothing is stored.\n"
             "\n"
+            "A server that presents another certificate than the one given with --trust fails with the\n"
+            "error \"certificateChanged\"; both fingerprints are written to standard error.\n"
+            "\n"
             "Exit status: 0 on success, 1 when the server could not be read, 2 on a usage error.\n",
             stdout);
         return 0;
@@ -103,7 +106,13 @@ int main(int argc, char** argv) {
     int status = 1;
     FMAdminAPIClient client(std::get<QUrl>(url), trusted);
     const auto fail = [&](const FMAdminAPIError& error) {
-        if (error.certificate)
+        if (error.kind == FMAdminAPIError::Kind::certificateChanged)
+            std::fprintf(stderr,
+                         "serverdump: the server's certificate changed: trusted SHA-256 %s, presented "
+                         "SHA-256 %s\n",
+                         qPrintable(QString::fromLatin1(error.trustedSha256.toHex(':').toUpper())),
+                         qPrintable(error.certificate->fingerprint()));
+        else if (error.certificate)
             std::fprintf(stderr, "serverdump: the certificate's SHA-256 is %s\n",
                          qPrintable(error.certificate->fingerprint()));
         printLine(errorJson(error));

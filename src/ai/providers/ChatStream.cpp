@@ -27,6 +27,16 @@ LLMProviderError errorFromRefusalBody(const QString& collectedBody) {
     return LLMProviderError::invalid();
 }
 
+LLMProviderError ChatStream::cutShort() {
+    return LLMProviderError::transport(
+        QNetworkReply::RemoteHostClosedError,
+        QCoreApplication::translate("ChatStream", "The connection closed before the answer was finished."));
+}
+
+bool ChatStream::isCutShort(const LLMProviderError& error) {
+    return error == cutShort();
+}
+
 ChatStream::ChatStream(HttpExchange* exchange, LineRule lineRule, StatusRule statusRule, QObject* parent)
     : QObject(parent)
     , exchange_(exchange)
@@ -106,7 +116,13 @@ void ChatStream::onEnded() {
     // Bytes that came with the end are read first.
     onBytes();
     if (state_ != State::running || !exchange_) return;
-    if (const auto& failure = exchange_->failure()) return fail(*failure);
+    if (const auto& failure = exchange_->failure()) {
+        // An answer's body cut off by the server (a chunked body that stops
+        // mid-chunk) is an unfinished answer like any other.
+        if (mode_ == Mode::answer && failure->networkError == QNetworkReply::RemoteHostClosedError)
+            return fail(cutShort());
+        return fail(*failure);
+    }
     if (mode_ == Mode::undecided) {
         const std::optional<int> status = exchange_->status();
         mode_ = status == 200 ? Mode::answer : Mode::errorBody;
@@ -119,6 +135,10 @@ void ChatStream::onEnded() {
     });
     if (state_ != State::running) return;
     if (mode_ == Mode::errorBody) return decideFromErrorBody();
+    // Every protocol marks the end of an answer ("done": true, [DONE], a
+    // finish reason); a body that ends without it was cut short. An empty
+    // body stays "no answer".
+    if (answerChars_ > 0) return fail(cutShort());
     finish();
 }
 

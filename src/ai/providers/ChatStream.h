@@ -6,7 +6,10 @@
 // the answer is still coming (HttpExchange::abort); after it the stream emits
 // nothing more, so a stopped answer never reports an error. Pieces are never empty. An answer longer than
 // kMaxAnswerChars fails with a streaming error, so an endless answer cannot exhaust memory; one that ends
-// without any answer text fails with a streaming error too.
+// without any answer text fails with a streaming error too. A status-200 body
+// that ends (the server closed the connection, or its chunked body was cut)
+// before the protocol's end marker fails with cutShort(): the pieces already
+// sent are all the server gave, not a whole answer.
 //
 // Thread: the provider's thread (see LLMProvider.h). Signals are emitted from
 // the event loop, never from inside streamChat or cancel. A slot connected to
@@ -41,6 +44,11 @@ public:
     // A stream that fails with `error` as soon as the event loop runs.
     ChatStream(const LLMProviderError& error, QObject* parent = nullptr);
     ~ChatStream() override;
+
+    // The failure of an answer whose connection closed before its end marker:
+    // "The connection closed before the answer was finished."
+    static LLMProviderError cutShort();
+    static bool isCutShort(const LLMProviderError& error);
 
     // True until finished, failed or cancelled.
     bool isActive() const { return state_ == State::running; }

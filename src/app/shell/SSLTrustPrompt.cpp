@@ -13,22 +13,41 @@
 
 namespace quorvane {
 
+namespace {
+
+// "AB:CD:…" split into lines of `pairsPerLine` pairs: 32 hex pairs do not wrap
+// by themselves.
+QString fingerprintLines(const QByteArray& sha256, int pairsPerLine) {
+    QString text = QString::fromLatin1(sha256.toHex(':').toUpper());
+    for (qsizetype at = pairsPerLine * 3 - 1; at < text.size(); at += pairsPerLine * 3)
+        text[at] = u'\n';
+    return text;
+}
+
+} // namespace
+
 SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
     : QDialog(parent)
     , connection_(connection) {
     setObjectName(QStringLiteral("sslTrustPrompt"));
-    setWindowTitle(tr("Untrusted Certificate"));
+    // A server trusted before with another certificate is not a first meeting:
+    // the question is whether to replace what the user trusted.
+    const std::optional<QByteArray>& replaced = connection_.pendingReplacedSha256();
+    const bool changed = replaced.has_value() && connection_.pendingCertificate().has_value();
+    const QString heading = changed ? tr("Certificate Changed") : tr("Untrusted Certificate");
+    setWindowTitle(heading);
     setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 30, 30, 30);
     layout->setSpacing(16);
 
     QLabel* icon = makeSymbolLabel(QStringLiteral("lock.trianglebadge.exclamationmark"),
-                                   systemColor(SystemColor::orange), 40, this);
+                                   systemColor(changed ? SystemColor::red : SystemColor::orange), 40, this);
     icon->setObjectName(QStringLiteral("trustSymbol"));
     layout->addWidget(icon, 0, Qt::AlignHCenter);
 
-    auto* title = new QLabel(tr("Untrusted Certificate"), this);
+    auto* title = new QLabel(heading, this);
+    title->setObjectName(QStringLiteral("trustTitle"));
     styleLabel(title, TextStyle::headline);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
@@ -44,14 +63,34 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
         layout->addWidget(label);
         return label;
     };
+    // 32 hex pairs in a fixed-width face, on lines of their own.
+    const auto fingerprintLabel = [&](const QByteArray& sha256, int pairsPerLine, const QString& name,
+                                      QBoxLayout* box) {
+        QLabel* digits = centredText(fingerprintLines(sha256, pairsPerLine), name, box);
+        QFont mono(QStringLiteral("DejaVu Sans Mono"));
+        mono.setStyleHint(QFont::Monospace);
+        mono.setPointSizeF(digits->font().pointSizeF() > 0 ? digits->font().pointSizeF() : 10);
+        digits->setFont(mono);
+        digits->setWordWrap(false);
+        digits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return digits;
+    };
     if (const auto& host = connection_.pendingSSLHost()) {
         // Everything a certificate or the server names is shown as plain text,
         // with the characters that reorder or hide text made visible, so that
         // one name cannot pass itself off as another.
-        centredText(tr("The server \"%1\" is using a certificate that is not trusted by your system. This is "
-                       "common with self-signed certificates on FileMaker Servers.")
-                        .arg(withVisibleControls(*host)),
-                    QStringLiteral("trustMessage"), layout);
+        if (changed)
+            centredText(tr("The server \"%1\" was trusted with a different certificate. The certificate it "
+                           "presents now is not the one you trusted. Replace the trusted certificate only if "
+                           "you know that the server's certificate was changed; otherwise someone may be "
+                           "intercepting the connection.")
+                            .arg(withVisibleControls(*host)),
+                        QStringLiteral("trustMessage"), layout);
+        else
+            centredText(tr("The server \"%1\" is using a certificate that is not trusted by your system. "
+                           "This is common with self-signed certificates on FileMaker Servers.")
+                            .arg(withVisibleControls(*host)),
+                        QStringLiteral("trustMessage"), layout);
         if (const auto& certificate = connection_.pendingCertificate()) {
             // What the user trusts is this one certificate: show what identifies
             // it, one field a row, so that a long value wraps within its own row
@@ -92,38 +131,53 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
             addRow(tr("Valid from:"), when(certificate->effective), QStringLiteral("trustValidFrom"));
             addRow(tr("Expires:"), when(certificate->expiry), QStringLiteral("trustExpiry"));
             layout->addWidget(details);
-            // The fingerprint right under its title.
-            auto* fingerprintBox = new QVBoxLayout;
-            fingerprintBox->setSpacing(4);
-            layout->addLayout(fingerprintBox);
-            centredText(tr("SHA-256 fingerprint:"), QStringLiteral("trustFingerprintTitle"), fingerprintBox);
-            // 32 hex pairs do not wrap by themselves: two lines of 16, in a fixed-width face.
-            QString fingerprint = certificate->fingerprint();
-            if (fingerprint.size() > 48) fingerprint[47] = u'\n';
-            QLabel* digits =
-                centredText(fingerprint, QStringLiteral("trustFingerprintDigits"), fingerprintBox);
-            QFont mono(QStringLiteral("DejaVu Sans Mono"));
-            mono.setStyleHint(QFont::Monospace);
-            mono.setPointSizeF(digits->font().pointSizeF() > 0 ? digits->font().pointSizeF() : 10);
-            digits->setFont(mono);
-            digits->setWordWrap(false); // two lines of its own
-            digits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            if (changed) {
+                // The trusted and the new fingerprint side by side, line for line.
+                auto* pair = new QHBoxLayout;
+                pair->setSpacing(24);
+                layout->addLayout(pair);
+                auto* before = new QVBoxLayout;
+                before->setSpacing(4);
+                auto* now = new QVBoxLayout;
+                now->setSpacing(4);
+                pair->addLayout(before);
+                pair->addLayout(now);
+                centredText(tr("Trusted SHA-256:"), QStringLiteral("trustedFingerprintTitle"), before);
+                fingerprintLabel(*replaced, 8, QStringLiteral("trustedFingerprintDigits"), before);
+                centredText(tr("New SHA-256:"), QStringLiteral("newFingerprintTitle"), now);
+                fingerprintLabel(certificate->sha256, 8, QStringLiteral("newFingerprintDigits"), now);
+            } else {
+                // The fingerprint right under its title.
+                auto* fingerprintBox = new QVBoxLayout;
+                fingerprintBox->setSpacing(4);
+                layout->addLayout(fingerprintBox);
+                centredText(tr("SHA-256 fingerprint:"), QStringLiteral("trustFingerprintTitle"),
+                            fingerprintBox);
+                fingerprintLabel(certificate->sha256, 16, QStringLiteral("trustFingerprintDigits"),
+                                 fingerprintBox);
+            }
         }
     }
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     // "&" would mark a shortcut letter on a button: doubled, it shows as itself.
-    QPushButton* trust = buttons->addButton(tr("Trust & Connect").replace(u'&', QStringLiteral("&&")),
-                                            QDialogButtonBox::AcceptRole);
+    QPushButton* trust =
+        buttons->addButton(changed ? tr("Replace Trusted Certificate")
+                                   : tr("Trust & Connect").replace(u'&', QStringLiteral("&&")),
+                           QDialogButtonBox::AcceptRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    trust->setObjectName(QStringLiteral("trustButton"));
-    trust->setDefault(true);
+    trust->setObjectName(changed ? QStringLiteral("replaceButton") : QStringLiteral("trustButton"));
+    // Return and Enter cancel: trusting takes a deliberate click. The trust
+    // button never becomes the default, not even while it has the focus.
+    cancel->setDefault(true);
+    trust->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons, 0, Qt::AlignHCenter);
+    cancel->setFocus();
     // A fixed width lets the wrapped texts find their heights.
-    setFixedWidth(440);
+    setFixedWidth(changed ? 520 : 440);
 }
 
 void SSLTrustPrompt::done(int result) {

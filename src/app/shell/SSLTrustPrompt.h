@@ -1,7 +1,9 @@
 #pragma once
 
-// Asks whether to trust a server whose certificate the system does not trust.
-// Closing it any other way than "Trust & Connect" cancels the connection.
+// Asks whether to trust a server whose certificate the system does not trust,
+// or, when the server was trusted with another certificate, whether to replace
+// that one. Return cancels; trusting takes a click on the trust button, and
+// closing the prompt any other way cancels the connection.
 
 #include <QDialog>
 

@@ -33,6 +33,8 @@ namespace {
 
 // The narrowest column of the connected providers.
 constexpr int kProviderColumnWidth = 200;
+// Beside a picker entry's model id: the id of the provider that lists it.
+constexpr int kProviderRole = Qt::UserRole + 1;
 
 QLabel* wrapped(QLabel* label) {
     label->setWordWrap(true);
@@ -222,8 +224,10 @@ QWidget* AIAssistantView::buildModelBox() {
     picker_->setMinimumContentsLength(24);
     column->addWidget(picker_, 0, Qt::AlignLeft);
     connect(picker_, &QComboBox::activated, this, [this](int index) {
+        // The model is its id on the connection it is listed by.
         const QVariant id = picker_->itemData(index);
-        if (id.isValid()) assistant_.setSelectedModelName(id.toString());
+        const QVariant provider = picker_->itemData(index, kProviderRole);
+        if (id.isValid()) assistant_.setSelectedModelName(id.toString(), provider.toString());
     });
 
     detailsRow_ = new QHBoxLayout;
@@ -509,10 +513,17 @@ void AIAssistantView::refreshProviders() {
 void AIAssistantView::refreshPicker() {
     const QSignalBlocker block(picker_);
     picker_->clear();
-    for (const LLMModel& model : sortedModels(assistant_.availableModels()))
+    for (const LLMModel& model : sortedModels(assistant_.availableModels())) {
         picker_->addItem(modelLabel(model), model.id);
-    const std::optional<QString>& selected = assistant_.selectedModelName();
-    picker_->setCurrentIndex(selected ? picker_->findData(*selected) : -1);
+        picker_->setItemData(picker_->count() - 1, model.provider, kProviderRole);
+    }
+    int current = -1;
+    if (const std::optional<LLMModel> selected = assistant_.selectedModel())
+        for (int i = 0; i < picker_->count() && current < 0; ++i)
+            if (picker_->itemData(i).toString() == selected->id &&
+                picker_->itemData(i, kProviderRole).toString() == selected->provider)
+                current = i;
+    picker_->setCurrentIndex(current);
     picker_->setVisible(picker_->count() > 0);
 }
 

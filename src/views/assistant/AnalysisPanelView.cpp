@@ -373,6 +373,14 @@ void AnalysisPanelView::syncMessages() {
                                                                      : MessageSender::system;
         auto* view = new ChatMessageView(sender, m.content, false, model, transcriptContent_);
         view->setObjectName(QStringLiteral("chatMessage"));
+        if (m.isUnfinished) {
+            // Under the answer: it is only what arrived before the connection closed.
+            auto* mark = textLabel(tr("Unfinished answer"), TextStyle::caption);
+            mark->setParent(view); // shown with the message
+            mark->setObjectName(QStringLiteral("unfinishedMark"));
+            setTextColor(mark, textColor(SystemColor::orange, mark->palette()));
+            view->layout()->addWidget(mark);
+        }
         // Before the streaming answer (if any) and the closing stretch.
         transcriptLayout_->insertWidget(static_cast<int>(i), view);
         shown_.emplace_back(m.id, view);

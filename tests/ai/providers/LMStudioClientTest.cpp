@@ -115,25 +115,27 @@ TEST_F(LMStudioClientTest, EventStreamLinesThatCarryNoAnswerAreSkipped) {
         const char* what;
         QList<QByteArray> pieces;
         QStringList expected;
+        bool unfinished = false; // no [DONE] and no finish reason: the answer was cut short
     } cases[] = {
         {"blank, comment, event and data-without-space lines",
          {"\n", ": ping\n", "event: delta\n",
           R"(data:{"choices":[{"delta":{"content":"no"}}]})"
           "\n",
-          sseChunk("ok"), "plain words\n"},
+          sseChunk("ok"), "plain words\n", "data: [DONE]\n"},
          {QStringLiteral("ok")}},
         {"finish_reason null on every chunk, then the body ends without a terminator",
          {sseChunk("a"), sseChunk("b"), sseChunk("c")},
-         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+         true},
         {"content only in the second choice",
          {R"(data: {"choices":[{"delta":{}},{"delta":{"content":"hidden"}}]})"
           "\n",
-          sseChunk("shown")},
+          sseChunk("shown"), "data: [DONE]\n"},
          {QStringLiteral("shown")}},
         {"a role-only delta and empty contents",
          {R"(data: {"choices":[{"delta":{"role":"assistant"}}]})"
           "\n",
-          sseChunk(""), sseChunk("x")},
+          sseChunk(""), sseChunk("x"), "data: [DONE]\n"},
          {QStringLiteral("x")}},
         {"a finish reason ends the stream before [DONE]",
          {sseChunk("last", "stop"), sseChunk("never"), "data: [DONE]\n"},
@@ -141,12 +143,15 @@ TEST_F(LMStudioClientTest, EventStreamLinesThatCarryNoAnswerAreSkipped) {
         {"CRLF line ends and a chunk split over writes",
          {"data: {\"choices\":[{\"del", "ta\":{\"content\":\"crlf\"}}]}\r\n\r\n", "data: [DONE]\r\n"},
          {QStringLiteral("crlf")}},
-        {"a line that does not read", {"data: {broken\n", sseChunk("fine")}, {QStringLiteral("fine")}},
+        {"a line that does not read",
+         {"data: {broken\n", sseChunk("fine"), "data: [DONE]\n"},
+         {QStringLiteral("fine")}},
     };
     for (const auto& c : cases) {
         const auto rec = chat(ScriptedReply::stream(c.pieces, 10));
         EXPECT_EQ(rec->pieces, c.expected) << c.what;
-        EXPECT_TRUE(rec->finished) << c.what;
+        EXPECT_EQ(rec->finished, !c.unfinished) << c.what;
+        EXPECT_EQ(rec->error, c.unfinished ? std::optional(ChatStream::cutShort()) : std::nullopt) << c.what;
     }
 }
 

@@ -227,13 +227,14 @@ TEST_F(OllamaClientTest, ChatLineRuleEndsOnABadLine) {
         QList<QByteArray> pieces;
         QStringList expected;
         bool finished;
+        K failure = K::decodingError;
     } cases[] = {
         // CRLF line ends, one line split over two writes
         {{R"({"message":{"content":"a"},"do)", "ne\":false}\r\n", ndjsonChunk("b", true)},
          {QStringLiteral("a"), QStringLiteral("b")},
          true},
-        // the body ends without a final "done": a normal end
-        {{ndjsonChunk("only", false)}, {QStringLiteral("only")}, true},
+        // the body ends without a final "done": the answer was cut short
+        {{ndjsonChunk("only", false)}, {QStringLiteral("only")}, false, K::transportError},
         {{ndjsonChunk("a", false), "plain text\n", ndjsonChunk("b", true)}, {QStringLiteral("a")}, false},
         {{ndjsonChunk("a", false), R"({"message":{"content":"b"}})"
                                    "\n"},
@@ -250,7 +251,7 @@ TEST_F(OllamaClientTest, ChatLineRuleEndsOnABadLine) {
         EXPECT_EQ(rec->finished, c.finished) << c.pieces.join().toStdString();
         if (!c.finished) {
             ASSERT_TRUE(rec->error);
-            EXPECT_EQ(rec->error->kind, K::decodingError);
+            EXPECT_EQ(rec->error->kind, c.failure);
         }
     }
 }

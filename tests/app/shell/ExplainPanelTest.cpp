@@ -50,6 +50,7 @@ protected:
     void TearDown() override {
         window->close();
         QSettings().remove(AIAssistantState::kSelectedModelKey);
+        QSettings().remove(AIAssistantState::kSelectedModelProviderKey);
     }
 
     AIAssistantState& ai() { return window->appState().aiAssistant(); }

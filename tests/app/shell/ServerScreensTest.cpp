@@ -43,6 +43,16 @@ namespace {
 using namespace quorvane::test;
 using Kind = ConnectionStatus::Kind;
 
+// With QUORVANE_TEST_SHOTS set to a folder, the prompt is saved there as
+// NAME.png, to be looked at (e.g. under Xvfb with the xcb platform).
+void saveShot(QWidget& widget, const char* name) {
+    const QString folder = qEnvironmentVariable("QUORVANE_TEST_SHOTS");
+    if (folder.isEmpty()) return;
+    widget.adjustSize();
+    QTest::qWait(50); // let the window system draw it once
+    EXPECT_TRUE(widget.grab().save(folder + u'/' + QLatin1String(name) + QStringLiteral(".png")));
+}
+
 struct ScreensTest : ::testing::Test {
     ScreensTest() { state.trustedHosts().trust(certificateOf(*emulator)); }
 
@@ -202,6 +212,105 @@ TEST_F(ScreensTest, TrustAndConnectInThePromptTrustsTheCertificateAndConnects) {
     settings.list()->topLevelItem(1)->setSelected(true);
     QTest::mouseClick(settings.removeButton(), Qt::LeftButton);
     EXPECT_EQ(settings.list()->topLevelItemCount(), 1);
+    EXPECT_EQ(state.trustedHosts().entries().size(), 1);
+}
+
+// The server was trusted with certificate A and now presents certificate B
+// (a real TLS server restarted on the same port): the prompt says so, shows
+// both fingerprints side by side as plain text, Return cancels even with the
+// focus on the replace button, and only a click replaces the trust.
+TEST_F(ScreensTest, AChangedCertificateAsksToReplaceAndReturnCancels) {
+    const quint16 port = emulator->port();
+    const QByteArray trustedSha = certificateOf(*emulator).sha256;
+    emulator.reset();
+    AdminApiEmulator::Options options;
+    options.password = kPassword;
+    emulator = std::make_unique<AdminApiEmulator>(options);
+    emulator->useCertificate(*generateSelfSignedCertificate({}));
+    ASSERT_TRUE(emulator->start(port));
+    const QByteArray newSha = certificateOf(*emulator).sha256;
+    ASSERT_NE(newSha, trustedSha);
+    const auto ask = [&] {
+        state.startConnect(emulator->address(), kUser, kPassword, false);
+        return waitUntil([&] { return state.showSSLTrustPrompt(); });
+    };
+
+    ASSERT_TRUE(ask());
+    ASSERT_EQ(state.pendingReplacedSha256(), trustedSha);
+    {
+        SSLTrustPrompt prompt(state);
+        prompt.show();
+        EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Certificate Changed"));
+        EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustMessage"))
+                        ->text()
+                        .startsWith(QStringLiteral("The server \"127.0.0.1\" was trusted with a different "
+                                                   "certificate.")));
+        const auto hexLines = [](const QByteArray& sha) {
+            QString text = QString::fromLatin1(sha.toHex(':').toUpper());
+            for (int at = 23; at < text.size(); at += 24)
+                text[at] = u'\n';
+            return text;
+        };
+        for (const auto& [name, sha] :
+             {std::pair{"trustedFingerprintDigits", trustedSha}, std::pair{"newFingerprintDigits", newSha}}) {
+            auto* label = prompt.findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+            EXPECT_EQ(label->text(), hexLines(sha)) << name;
+        }
+        // Side by side: the same height, the trusted one on the left.
+        auto* before = prompt.findChild<QLabel*>(QStringLiteral("trustedFingerprintDigits"));
+        auto* now = prompt.findChild<QLabel*>(QStringLiteral("newFingerprintDigits"));
+        EXPECT_EQ(before->mapTo(&prompt, QPoint()).y(), now->mapTo(&prompt, QPoint()).y());
+        EXPECT_LT(before->mapTo(&prompt, QPoint()).x() + before->width(), now->mapTo(&prompt, QPoint()).x());
+        EXPECT_EQ(prompt.findChild<QPushButton*>(QStringLiteral("trustButton")), nullptr);
+        QPushButton* replace = prompt.findChild<QPushButton*>(QStringLiteral("replaceButton"));
+        ASSERT_NE(replace, nullptr);
+        EXPECT_EQ(replace->text(), QStringLiteral("Replace Trusted Certificate"));
+        EXPECT_TRUE(prompt.findChild<QPushButton*>(QStringLiteral("cancelButton"))->isDefault());
+        saveShot(prompt, "trust-prompt-changed");
+        QTest::keyClick(&prompt, Qt::Key_Return);
+    }
+    EXPECT_FALSE(state.showSSLTrustPrompt());
+    EXPECT_EQ(state.status().kind, Kind::error);
+    EXPECT_EQ(state.trustedHosts().trustedSha256(QStringLiteral("127.0.0.1"), port), trustedSha);
+
+    ASSERT_TRUE(ask());
+    {
+        SSLTrustPrompt prompt(state);
+        prompt.show();
+        QPushButton* replace = prompt.findChild<QPushButton*>(QStringLiteral("replaceButton"));
+        replace->setFocus();
+        QTest::keyClick(replace, Qt::Key_Return);
+    }
+    EXPECT_FALSE(state.showSSLTrustPrompt());
+    EXPECT_EQ(state.trustedHosts().trustedSha256(QStringLiteral("127.0.0.1"), port), trustedSha);
+
+    ASSERT_TRUE(ask());
+    {
+        SSLTrustPrompt prompt(state);
+        prompt.show();
+        QTest::mouseClick(prompt.findChild<QPushButton*>(QStringLiteral("replaceButton")), Qt::LeftButton);
+    }
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    EXPECT_EQ(state.trustedHosts().entries().size(), 1);
+    EXPECT_EQ(state.trustedHosts().trustedSha256(QStringLiteral("127.0.0.1"), port), newSha);
+}
+
+// The first-time prompt: Cancel is the default, Return cancels.
+TEST_F(ScreensTest, ReturnInTheFirstTimePromptCancels) {
+    auto other = startEmulator({}, generateSelfSignedCertificate({}));
+    state.startConnect(other->address(), kUser, kPassword, false);
+    ASSERT_TRUE(waitUntil([&] { return state.showSSLTrustPrompt(); }));
+    EXPECT_FALSE(state.pendingReplacedSha256());
+    SSLTrustPrompt prompt(state);
+    prompt.show();
+    EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Untrusted Certificate"));
+    EXPECT_TRUE(prompt.findChild<QPushButton*>(QStringLiteral("cancelButton"))->isDefault());
+    EXPECT_FALSE(prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->isDefault());
+    saveShot(prompt, "trust-prompt-first");
+    QTest::keyClick(&prompt, Qt::Key_Return);
+    EXPECT_FALSE(state.showSSLTrustPrompt());
     EXPECT_EQ(state.trustedHosts().entries().size(), 1);
 }
 

@@ -9,6 +9,8 @@
 #include "support/ScreenTestSupport.h"
 #include "views/assistant/ProviderSetupGuide.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
@@ -194,6 +196,51 @@ TEST_F(AIAssistantViewTest, ARemoteConnectionsModelShowsTheRemoteNoticeNamingThe
     choose(QStringLiteral("gemma3:1b"));
     EXPECT_EQ(view->privacyNotice(), AIAssistantView::PrivacyNotice::local);
     EXPECT_TRUE(view->modelSizeNoteShown());
+}
+
+// Two connections list a model of the same id: the picker shows both, each
+// with its connection, and a click chooses the model on that connection.
+TEST_F(AIAssistantViewTest, TheSameModelIdOnTwoConnectionsIsTwoEntries) {
+    LocalHttpServer other;
+    serve(other, emulator::Protocol::openai);
+    AIConnection first = AIConnection::make();
+    first.name = QStringLiteral("Mock 400");
+    first.baseURLString = endpoint.url(QStringLiteral("/v1")).toString();
+    AIConnection second = AIConnection::make();
+    second.name = QStringLiteral("Mock 401");
+    second.baseURLString = other.url(QStringLiteral("/v1")).toString();
+    settings.setAIConnections({first, second});
+    discover();
+    QComboBox* picker = view->modelPicker();
+    const auto row = [&](const QString& label) {
+        const int at = picker->findText(label);
+        EXPECT_GE(at, 0) << label.toStdString() << " in " << pickerLabels().join(u'\n').toStdString();
+        return at;
+    };
+    const int onFirst = row(u"Gpt-4o-Mini  — Mock 400"_s);
+    const int onSecond = row(u"Gpt-4o-Mini  — Mock 401"_s);
+    ASSERT_TRUE(onFirst >= 0 && onSecond >= 0);
+
+    // Opens the list with a click and clicks the entry, as a user does.
+    const auto click = [&](int at) {
+        QTest::mouseClick(picker, Qt::LeftButton);
+        QAbstractItemView* list = picker->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        // A release right after the press that opened the list is not a choice.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect rect = list->visualRect(list->model()->index(at, 0));
+        QTest::mouseMove(list->viewport(), rect.center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !list->window()->isVisible(); }, 5000));
+    };
+    click(onSecond);
+    EXPECT_EQ(assistant().selectedModelName(), QStringLiteral("gpt-4o-mini"));
+    EXPECT_EQ(assistant().selectedModelProvider(), second.idText());
+    EXPECT_EQ(picker->currentIndex(), onSecond);
+    EXPECT_EQ(view->remoteNoticeText(), QString()); // both are on this computer
+    click(onFirst);
+    EXPECT_EQ(assistant().selectedModelProvider(), first.idText());
+    EXPECT_EQ(picker->currentIndex(), onFirst);
 }
 
 TEST_F(AIAssistantViewTest, NothingFoundShowsTheSetupGuideAndRetryFindsTheEmulator) {

@@ -44,7 +44,10 @@ protected:
     }
 
     // The chosen model is kept in the process's user defaults; each test starts without one.
-    void TearDown() override { QSettings().remove(AIAssistantState::kSelectedModelKey); }
+    void TearDown() override {
+        QSettings().remove(AIAssistantState::kSelectedModelKey);
+        QSettings().remove(AIAssistantState::kSelectedModelProviderKey);
+    }
 
     AIAssistantState& ai() { return state.aiAssistant(); }
 
@@ -286,6 +289,39 @@ TEST_F(AnalysisPanelTest, AChatReplyWithoutAnAnswerIsShownAsAnError) {
         ASSERT_FALSE(shownTexts().isEmpty()) << c.what;
         EXPECT_TRUE(shownTexts().last()->text().contains(c.shown)) << c.what;
     }
+}
+
+// The model server closes the connection before the answer's end: what came
+// stays in the pane, marked unfinished, with the error below it.
+TEST_F(AnalysisPanelTest, AnAnswerCutShortIsKeptAndMarkedUnfinished) {
+    discover();
+    showEvents(10);
+    makePanel();
+    ai().setShowChatPanel(true);
+    ollama.setHandler([this](const RecordedRequest& r) {
+        if (!r.path().endsWith("/chat"))
+            return emulator::reply(emulator::Protocol::ollama, emulatorSettings, r);
+        ScriptedReply cut =
+            ScriptedReply::stream({R"({"message":{"content":"The server restarted at"},"done":false})"
+                                   "\n"},
+                                  0, "application/x-ndjson");
+        cut.framing = ScriptedReply::Framing::closeDelimited;
+        return cut;
+    });
+    ai().setContextOverflow(ContextOverflow{1, 1});
+    ASSERT_EQ(panel->state(), AnalysisPanelView::State::fits);
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")), Qt::LeftButton);
+    EXPECT_EVENTUALLY(!ai().isGenerating() && shownTexts().size() == 2);
+    const QList<QWidget*> messages = panel->findChildren<QWidget*>(QStringLiteral("chatMessage"));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(shownTexts()[0]->text(), QStringLiteral("The server restarted at"));
+    auto* mark = messages[0]->findChild<QLabel*>(QStringLiteral("unfinishedMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EVENTUALLY(mark->isVisibleTo(panel.get())); // shown with its message
+    EXPECT_EQ(mark->text(), QStringLiteral("Unfinished answer"));
+    EXPECT_TRUE(shownTexts()[1]->text().contains(
+        QStringLiteral("Error: The connection closed before the answer was finished.")));
+    EXPECT_EQ(messages[1]->findChild<QLabel*>(QStringLiteral("unfinishedMark")), nullptr);
 }
 
 TEST_F(AnalysisPanelTest, OnlyAutomaticQuestionsAreHiddenAndAnswersAreRelabelled) {
