@@ -8246,6 +8246,26 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>%1 matching rows</source>
         <translation>%1 passende Zeilen</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Endpunkt</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SSLTrustPrompt</name>

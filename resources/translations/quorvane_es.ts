@@ -8246,6 +8246,26 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>%1 matching rows</source>
         <translation>%1 filas coincidentes</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Endpoint</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SSLTrustPrompt</name>

@@ -8246,6 +8246,26 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>%1 matching rows</source>
         <translation>%1 lignes correspondantes</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Point de terminaison</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SSLTrustPrompt</name>

@@ -8246,6 +8246,26 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>%1 matching rows</source>
         <translation>%1 righe corrispondenti</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Metodo</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Endpoint</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SSLTrustPrompt</name>

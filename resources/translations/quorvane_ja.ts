@@ -8237,6 +8237,26 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>%1 matching rows</source>
         <translation>一致する行: %1</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>メソッド</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>エンドポイント</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SSLTrustPrompt</name>
