@@ -47,6 +47,7 @@ TEST(FormattingTest, Durations) {
 }
 
 TEST(FormattingTest, DurationAxesShareTheUnitOfTheirLargestTick) {
+    test::ScopedDefaultLocale english(test::englishUS());
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         const char* what;
@@ -63,6 +64,9 @@ TEST(FormattingTest, DurationAxesShareTheUnitOfTheirLargestTick) {
         {"the largest by magnitude", {-2e6, 0, 1e3}, {"-2.00 s", "0.00 s", "0.00 s"}},
         {"not a number stays bare", {nan, 0, 1e6}, {"", "0.00 s", "1.00 s"}},
         {"no ticks", {}, {}},
+        {"thousands of minutes grouped",
+         {0, 2.5e11, 1.25e12, -1.25e12},
+         {"0.0 min", "4,166.7 min", "20,833.3 min", "-20,833.3 min"}},
     };
     for (const auto& c : cases) {
         std::vector<QString> expected;
@@ -75,6 +79,16 @@ TEST(FormattingTest, DurationAxesShareTheUnitOfTheirLargestTick) {
         EXPECT_EQ(formatDurationAxis(std::vector<double>{static_cast<double>(us)}).front(),
                   formatDuration(us))
             << us;
+}
+
+// Grouped as the counts beside them: a German axis reads "20 833.3 min".
+TEST(FormattingTest, DurationAxesGroupAsTheCountsBesideThem) {
+    test::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(formatDurationAxis(std::vector<double>{0, 1.25e12, 6e13}),
+              (std::vector<QString>{u("0.0 min"), u("20\u202F833.3 min"), u("1\u202F000\u202F000.0 min")}));
+    test::ScopedDefaultLocale spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(formatDurationAxis(std::vector<double>{2.5e11, 1.25e12}),
+              (std::vector<QString>{u("4166.7 min"), u("20\u202F833.3 min")}));
 }
 
 TEST(FormattingTest, Bytes) {
@@ -116,15 +130,38 @@ TEST(FormattingTest, FiguresIgnoreTheLocalesDecimalComma) {
     EXPECT_EQ(formatCount(1'500), u("1.5K"));
 }
 
-TEST(FormattingTest, DecimalCountsUseTheLocalesGrouping) {
-    {
-        test::ScopedDefaultLocale english(test::englishUS());
-        EXPECT_EQ(formatDecimal(12'345), u("12,345"));
-        EXPECT_EQ(formatDecimal(999), u("999"));
-        EXPECT_EQ(formatDecimal(-1'234'567), u("-1,234,567"));
+// Counts grouped as each locale groups them, with a mark that can never be
+// taken for the point of the figures beside them, and never broken.
+TEST(FormattingTest, DecimalCountsUseTheLocalesGroupingAndNeverAPoint) {
+    const struct {
+        QLocale locale;
+        std::int64_t value;
+        const char* text;
+    } cases[] = {
+        {test::englishUS(), 999, "999"},
+        {test::englishUS(), 7'629, "7,629"},
+        {test::englishUS(), -1'234'567, "-1,234,567"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 100'000, "100,000"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), 1'234'567, "1,234,567"},
+        {QLocale(QLocale::German, QLocale::Germany), 7'629, "7\u202F629"},
+        {QLocale(QLocale::German, QLocale::Germany), 12'345, "12\u202F345"},
+        {QLocale(QLocale::German, QLocale::Germany), -1'000, "-1\u202F000"},
+        {QLocale(QLocale::German, QLocale::Switzerland), 12'345, "12\u2019345"}, // its decimal is a point
+        {QLocale(QLocale::French, QLocale::France), 1'234'567, "1\u202F234\u202F567"},
+        {QLocale(QLocale::Italian, QLocale::Italy), 100'000, "100\u202F000"},
+        // Spanish leaves four digits whole and groups all the others.
+        {QLocale(QLocale::Spanish, QLocale::Spain), 7'629, "7629"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), 17'629, "17\u202F629"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), 1'234'567, "1\u202F234\u202F567"},
+        {QLocale(QLocale::Spanish, QLocale::Mexico), 1'234'567, "1,234,567"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), 1'234'567, "1\u202F234\u202F567"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), std::numeric_limits<std::int64_t>::min(),
+         "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& c : cases) {
+        test::ScopedDefaultLocale scoped(c.locale);
+        EXPECT_EQ(formatDecimal(c.value), u(c.text)) << c.locale.name().toStdString() << " " << c.value;
     }
-    test::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(formatDecimal(12'345), u("12.345"));
 }
 
 TEST(StatisticsTest, Median) {

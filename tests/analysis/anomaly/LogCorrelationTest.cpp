@@ -427,7 +427,7 @@ TEST(CorrelationTexts, RangesCountsAndLogNames) {
         EXPECT_EQ(anomalyCountText(101'982), QStringLiteral("101,982 anomalies"));
         EXPECT_EQ(incidentCountText(6'893), QStringLiteral("6,893 incidents"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        EXPECT_EQ(incidentCountText(1'000'000), QStringLiteral("1.000.000 incidents"));
+        EXPECT_EQ(incidentCountText(1'000'000), QStringLiteral("1\u202F000\u202F000 incidents"));
         QLocale::setDefault(before);
     }
     EXPECT_EQ(contributingLogsText(incidentOf({{T::elapsedSpike, L::stats}, {T::accessDenied, L::access}})),
