@@ -6,6 +6,7 @@
 #include "components/style/TextStyles.h"
 #include "components/table/ColumnFit.h"
 #include "components/table/TableStyle.h"
+#include "model/Formatting.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -105,8 +106,8 @@ std::vector<QStringList> EventScheduleTable::cellTexts() const {
         if (connected_)
             cells << (enabled_[i] ? (*enabled_[i] ? QStringLiteral("enabled") : QStringLiteral("disabled"))
                                   : kScheduleDash);
-        cells << QString::number(r.runs) << QString::number(r.scriptErrors) << QString::number(r.timeouts)
-              << QString::number(r.aborted) << (r.lastRun ? scheduleLastRunText(*r.lastRun) : kScheduleDash);
+        cells << formatDecimal(r.runs) << formatDecimal(r.scriptErrors) << formatDecimal(r.timeouts)
+              << formatDecimal(r.aborted) << (r.lastRun ? scheduleLastRunText(*r.lastRun) : kScheduleDash);
         out.push_back(cells);
     }
     return out;
