@@ -85,7 +85,7 @@
     <message>
         <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
-        <translation>%1 appels lents (%2&#xa0;% de la fenêtre, pic %3)</translation>
+        <translation>%1 appels lents (%2% de la fenêtre, pic %3)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -95,7 +95,7 @@
     <message>
         <location line="+11"/>
         <source>%1 record locking events (%2% of window)</source>
-        <translation>%1 événements de verrouillage d’enregistrement (%2&#xa0;% de la fenêtre)</translation>
+        <translation>%1 événements de verrouillage d’enregistrement (%2% de la fenêtre)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -170,17 +170,17 @@
     <message>
         <location line="+7"/>
         <source>%1 Data API errors (%2% error rate)</source>
-        <translation>%1 erreurs Data API (taux d’erreur %2&#xa0;%)</translation>
+        <translation>%1 erreurs Data API (taux d’erreur %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 OData errors (%2% error rate)</source>
-        <translation>%1 erreurs OData (taux d’erreur %2&#xa0;%)</translation>
+        <translation>%1 erreurs OData (taux d’erreur %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 WPE errors (%2% error rate)</source>
-        <translation>%1 erreurs WPE (taux d’erreur %2&#xa0;%)</translation>
+        <translation>%1 erreurs WPE (taux d’erreur %2%)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -205,12 +205,12 @@
     <message>
         <location line="+12"/>
         <source>Cache hit dropped to %1%</source>
-        <translation>Accès au cache tombé à %1&#xa0;%</translation>
+        <translation>Accès au cache tombé à %1%</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5-min avg cache hit %1%</source>
-        <translation>Accès au cache moyen sur 5 min&#xa0;: %1&#xa0;%</translation>
+        <translation>Accès au cache moyen sur 5 min&#xa0;: %1%</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7905,14 +7905,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
-    <name>quorvane::ParserChip</name>
-    <message>
-        <location filename="../../src/app/diagnostics/ParserChip.cpp" line="+33"/>
-        <source>%1</source>
-        <translation>%1</translation>
-    </message>
-</context>
-<context>
     <name>quorvane::PluginsBox</name>
     <message>
         <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
@@ -9004,7 +8996,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Cache Hit Ratio: %1 (target 100%)</source>
-        <translation>Taux d’accès au cache&#xa0;: %1 (cible 100&#xa0;%)</translation>
+        <translation>Taux d’accès au cache&#xa0;: %1 (cible 100%)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9164,7 +9156,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+17"/>
         <source>Average cache hit ratio is %1. Target is 100%.</source>
-        <translation>Le taux moyen d’accès au cache est de %1. La cible est 100&#xa0;%.</translation>
+        <translation>Le taux moyen d’accès au cache est de %1. La cible est 100%.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9835,7 +9827,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Très lents (&gt;1 s)&#xa0;: %1 (%2&#xa0;%)</translation>
+        <translation>Très lents (&gt;1 s)&#xa0;: %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10047,7 +10039,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 appels lents (&gt;250 ms) — %2&#xa0;% de tous les appels</translation>
+        <translation>%1 appels lents (&gt;250 ms) — %2% de tous les appels</translation>
     </message>
     <message>
         <location line="+3"/>
