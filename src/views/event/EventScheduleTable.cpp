@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QToolTip>
 
 namespace quorvane {
@@ -55,9 +56,14 @@ QString scheduleLastRunText(EpochMs time) {
     QString datePattern = locale.dateFormat(QLocale::ShortFormat);
     if (!datePattern.contains(QStringLiteral("yyyy")))
         datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    // A shortened time: hours and minutes, as the date filter shows them
+    // (some locales' short time has seconds: "22:51:51").
+    QString timePattern = locale.timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[:.]s{1,2}"));
+    timePattern.remove(seconds);
     const QDateTime dt = QDateTime::fromMSecsSinceEpoch(time);
     return locale.toString(dt.date(), datePattern) + QStringLiteral(", ") +
-           locale.toString(dt.time(), QLocale::ShortFormat);
+           locale.toString(dt.time(), timePattern);
 }
 
 EventScheduleTable::EventScheduleTable(QWidget* parent)
