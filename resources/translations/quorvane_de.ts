@@ -3191,13 +3191,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+6"/>
-        <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten Client, Intervals, Aufrufe, Elapsed, Max. Zeit, Warten, E/A, Bytes In und Bytes Out, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
+        <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten %1, %2, %3, %4, %5, %6, %7, %8 und %9, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm &quot;Remote-Aufrufe&quot; klicken. Ihre Spalten sind Zeitstempel, Client, Aufrufe, Elapsed, Warten, E/A, Net In und Net Out, und Sie können sie als CSV exportieren.</translation>
+        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are %1, %2, %3, %4, %5, %6, %7 and %8, and you can export it as CSV.</source>
+        <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm &quot;Remote-Aufrufe&quot; klicken. Ihre Spalten sind %1, %2, %3, %4, %5, %6, %7 und %8, und Sie können sie als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3291,8 +3291,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
-        <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten sind Zeitstempel, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read und Disk Write. Cache % ist unter 95 Prozent rot und von 95 bis 99 Prozent orange; RCIP ist ab 5 rot und ab 3 orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
+        <translation>Die Spalten sind %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 und %16. %7 ist unter 95 Prozent rot und von 95 bis 99 Prozent orange; %9 ist ab 5 rot und ab 3 orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -3191,13 +3191,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+6"/>
-        <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Una tabla agregada de totales por cliente con las columnas Cliente, Intervals, Llamadas, Elapsed, Transcurrido máx., Espera, E/S, Bytes In y Bytes Out, ordenada por tiempo transcurrido, de mayor a menor. Puede exportarla como CSV.</translation>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
+        <translation>Una tabla agregada de totales por cliente con las columnas %1, %2, %3, %4, %5, %6, %7, %8 y %9, ordenada por tiempo transcurrido, de mayor a menor. Puede exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Una tabla de detalle plegable con las entradas individuales del registro. Normalmente está plegada y se expande sola al hacer clic en el gráfico &quot;Llamadas remotas&quot;. Sus columnas son Fecha y hora, Cliente, Llamadas, Elapsed, Espera, E/S, Net In y Net Out, y puede exportarla como CSV.</translation>
+        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are %1, %2, %3, %4, %5, %6, %7 and %8, and you can export it as CSV.</source>
+        <translation>Una tabla de detalle plegable con las entradas individuales del registro. Normalmente está plegada y se expande sola al hacer clic en el gráfico &quot;Llamadas remotas&quot;. Sus columnas son %1, %2, %3, %4, %5, %6, %7 y %8, y puede exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3291,8 +3291,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas son Fecha y hora, Pro, Go, WD, ODBC, DBs, Caché %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read y Disk Write. Caché % se colorea en rojo por debajo del 95 por ciento y en naranja entre el 95 y el 99 por ciento; RCIP se colorea en rojo a partir de 5 y en naranja a partir de 3. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
+        <translation>Las columnas son %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 y %16. %7 se colorea en rojo por debajo del 95 por ciento y en naranja entre el 95 y el 99 por ciento; %9 se colorea en rojo a partir de 5 y en naranja a partir de 3. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -3191,13 +3191,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+6"/>
-        <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Un tableau des totaux par client avec les colonnes Client, Intervals, Appels, Elapsed, Écoulé max., Attente, E/S, Bytes In et Bytes Out, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
+        <translation>Un tableau des totaux par client avec les colonnes %1, %2, %3, %4, %5, %6, %7, %8 et %9, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Un tableau de détail repliable des entrées de journal individuelles. Il est normalement replié et se déplie de lui-même lorsque vous cliquez sur le graphique «&#xa0;Appels distants&#xa0;». Ses colonnes sont Horodatage, Client, Appels, Elapsed, Attente, E/S, Net In et Net Out, et vous pouvez l’exporter en CSV.</translation>
+        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are %1, %2, %3, %4, %5, %6, %7 and %8, and you can export it as CSV.</source>
+        <translation>Un tableau de détail repliable des entrées de journal individuelles. Il est normalement replié et se déplie de lui-même lorsque vous cliquez sur le graphique «&#xa0;Appels distants&#xa0;». Ses colonnes sont %1, %2, %3, %4, %5, %6, %7 et %8, et vous pouvez l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3291,8 +3291,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Horodatage, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read et Disk Write. Cache % est en rouge sous 95 % et en orange de 95 à 99 %&#xa0;; RCIP est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
+        <translation>Les colonnes sont %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 et %16. %7 est en rouge sous 95&#xa0;% et en orange de 95 à 99&#xa0;%&#xa0;; %9 est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -3191,13 +3191,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+6"/>
-        <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Una tabella aggregata dei totali per client con le colonne Client, Intervals, Chiamate, Elapsed, Max trascorso, Attesa, I/O, Bytes In e Bytes Out, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
+        <translation>Una tabella aggregata dei totali per client con le colonne %1, %2, %3, %4, %5, %6, %7, %8 e %9, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Una tabella di dettaglio comprimibile delle singole voci di log. Di norma è compressa e si espande da sola quando fai clic sul grafico &quot;Chiamate remote&quot;. Le sue colonne sono Timestamp, Client, Chiamate, Elapsed, Attesa, I/O, Net In e Net Out, e puoi esportarla in CSV.</translation>
+        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are %1, %2, %3, %4, %5, %6, %7 and %8, and you can export it as CSV.</source>
+        <translation>Una tabella di dettaglio comprimibile delle singole voci di log. Di norma è compressa e si espande da sola quando fai clic sul grafico &quot;Chiamate remote&quot;. Le sue colonne sono %1, %2, %3, %4, %5, %6, %7 e %8, e puoi esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3291,8 +3291,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
-        <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne sono Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read e Disk Write. Cache % è colorata in rosso sotto il 95 percento e in arancione dal 95 al 99 percento; RCIP è colorata in rosso da 5 in su e in arancione da 3 in su. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
+        <translation>Le colonne sono %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 e %16. %7 è colorata in rosso sotto il 95 percento e in arancione dal 95 al 99 percento; %9 è colorata in rosso da 5 in su e in arancione da 3 in su. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -3191,13 +3191,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+6"/>
-        <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>クライアントごとの合計の集計表で、列はクライアント、Intervals、呼び出し、Elapsed、最大経過時間、待ち時間、I/O、Bytes In、Bytes Outです。経過時間の大きい順に並べられます。CSV として書き出せます。</translation>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
+        <translation>クライアントごとの合計の集計表で、列は%1、%2、%3、%4、%5、%6、%7、%8、%9です。経過時間の大きい順に並べられます。CSV として書き出せます。</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>個々のログエントリの折りたたみ可能な詳細表。通常は折りたたまれており、「リモート呼び出し」のチャートをクリックすると自動的に展開されます。列はタイムスタンプ、クライアント、呼び出し、Elapsed、待ち時間、I/O、Net In、Net Outで、CSV として書き出せます。</translation>
+        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are %1, %2, %3, %4, %5, %6, %7 and %8, and you can export it as CSV.</source>
+        <translation>個々のログエントリの折りたたみ可能な詳細表。通常は折りたたまれており、「リモート呼び出し」のチャートをクリックすると自動的に展開されます。列は%1、%2、%3、%4、%5、%6、%7、%8で、CSV として書き出せます。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3291,8 +3291,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>列は、タイムスタンプ、Pro、Go、WD、ODBC、DBs、キャッシュ %、Calls/s、RCIP、Elapsed/call、Wait/call、I/O/call、Net In、Net Out、Disk Read、Disk Writeです。キャッシュ % は 95% 未満で赤、95～99% でオレンジ、RCIP は 5 以上で赤、3 以上でオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
+        <translation>列は、%1、%2、%3、%4、%5、%6、%7、%8、%9、%10、%11、%12、%13、%14、%15、%16です。%7 は 95% 未満で赤、95～99% でオレンジ、%9 は 5 以上で赤、3 以上でオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+8"/>
