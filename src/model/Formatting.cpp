@@ -76,10 +76,10 @@ QString formatFixed(double value, int decimals) {
 
 QString formatDuration(std::int64_t us) {
     const double d = static_cast<double>(us);
-    if (us <= 999) return fixed(d, 0, " \u00B5s");
-    if (us <= 999'999) return fixed(d / 1'000.0, 1, " ms");
-    if (us > 59'999'999) return fixed(d / 60'000'000.0, 1, " min");
-    return fixed(d / 1'000'000.0, 2, " s");
+    if (us <= 999) return fixed(d, 0, "\u00A0\u00B5s");
+    if (us <= 999'999) return fixed(d / 1'000.0, 1, "\u00A0ms");
+    if (us > 59'999'999) return fixed(d / 60'000'000.0, 1, "\u00A0min");
+    return fixed(d / 1'000'000.0, 2, "\u00A0s");
 }
 
 std::vector<QString> formatDurationAxis(std::span<const double> microseconds) {
@@ -92,13 +92,13 @@ std::vector<QString> formatDurationAxis(std::span<const double> microseconds) {
     // formatDuration's units and decimals, chosen once for the whole axis.
     double divisor = 60'000'000.0;
     int decimals = 1;
-    const char* suffix = " min";
+    const char* suffix = "\u00A0min";
     if (largest <= 999) {
-        divisor = 1, decimals = 0, suffix = " \u00B5s";
+        divisor = 1, decimals = 0, suffix = "\u00A0\u00B5s";
     } else if (largest <= 999'999) {
-        divisor = 1'000.0, suffix = " ms";
+        divisor = 1'000.0, suffix = "\u00A0ms";
     } else if (largest <= 59'999'999) {
-        divisor = 1'000'000.0, decimals = 2, suffix = " s";
+        divisor = 1'000'000.0, decimals = 2, suffix = "\u00A0s";
     }
     const QLocale locale;
     std::vector<QString> labels;
@@ -114,10 +114,10 @@ std::vector<QString> formatDurationAxis(std::span<const double> microseconds) {
 
 QString formatBytes(std::int64_t n) {
     const double d = static_cast<double>(n);
-    if (n <= 1'023) return QString::number(n) + QStringLiteral(" B");
-    if (n < 1'048'576) return fixed(d / 1'024.0, 1, " KB");
-    if (n < 1'073'741'824) return fixed(d / 1'048'576.0, 1, " MB");
-    return fixed(d / 1'073'741'824.0, 2, " GB");
+    if (n <= 1'023) return QString::number(n) + QStringLiteral("\u00A0B");
+    if (n < 1'048'576) return fixed(d / 1'024.0, 1, "\u00A0KB");
+    if (n < 1'073'741'824) return fixed(d / 1'048'576.0, 1, "\u00A0MB");
+    return fixed(d / 1'073'741'824.0, 2, "\u00A0GB");
 }
 
 QString formatCount(std::int64_t n) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Shared figure formatting and statistics. Figures always use a point as the
-// decimal separator, whatever the user's locale.
+// decimal separator, whatever the user's locale, and set their unit apart by
+// a no-break space (U+00A0), so that a figure never breaks from its unit.
 
 #include <QString>
 #include <cstdint>

@@ -25,20 +25,20 @@ using test::u;
 
 TEST(FormattingTest, Durations) {
     const FigureCase cases[] = {
-        {0, "0 µs"},
-        {999, "999 µs"},
-        {-5, "-5 µs"},
-        {-2'000'000, "-2000000 µs"},
-        {1'000, "1.0 ms"},
-        {1'550, "1.6 ms"},
-        {1'250, "1.2 ms"}, // an exact half rounds as printf does
-        {999'999, "1000.0 ms"},
-        {1'000'000, "1.00 s"},
-        {12'345'678, "12.35 s"},
-        {59'999'999, "60.00 s"},
-        {60'000'000, "1.0 min"},
-        {90'000'000, "1.5 min"},
-        {std::numeric_limits<std::int64_t>::max(), "153722867280.9 min"},
+        {0, "0\u00A0µs"},
+        {999, "999\u00A0µs"},
+        {-5, "-5\u00A0µs"},
+        {-2'000'000, "-2000000\u00A0µs"},
+        {1'000, "1.0\u00A0ms"},
+        {1'550, "1.6\u00A0ms"},
+        {1'250, "1.2\u00A0ms"}, // an exact half rounds as printf does
+        {999'999, "1000.0\u00A0ms"},
+        {1'000'000, "1.00\u00A0s"},
+        {12'345'678, "12.35\u00A0s"},
+        {59'999'999, "60.00\u00A0s"},
+        {60'000'000, "1.0\u00A0min"},
+        {90'000'000, "1.5\u00A0min"},
+        {std::numeric_limits<std::int64_t>::max(), "153722867280.9\u00A0min"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -54,19 +54,23 @@ TEST(FormattingTest, DurationAxesShareTheUnitOfTheirLargestTick) {
         std::vector<double> ticks; // microseconds
         std::vector<const char*> labels;
     } cases[] = {
-        {"minutes, zero included", {0, 5e8, 1e9, 1.5e9}, {"0.0 min", "8.3 min", "16.7 min", "25.0 min"}},
+        {"minutes, zero included",
+         {0, 5e8, 1e9, 1.5e9},
+         {"0.0\u00A0min", "8.3\u00A0min", "16.7\u00A0min", "25.0\u00A0min"}},
         {"seconds",
          {0, 2e5, 4e5, 6e5, 8e5, 1e6},
-         {"0.00 s", "0.20 s", "0.40 s", "0.60 s", "0.80 s", "1.00 s"}},
-        {"milliseconds", {0, 20'000, 40'000}, {"0.0 ms", "20.0 ms", "40.0 ms"}},
-        {"microseconds", {0, 200, 400.7}, {"0 µs", "200 µs", "400 µs"}},
-        {"seconds and a minute read as minutes", {0, 3e7, 6e7}, {"0.0 min", "0.5 min", "1.0 min"}},
-        {"the largest by magnitude", {-2e6, 0, 1e3}, {"-2.00 s", "0.00 s", "0.00 s"}},
-        {"not a number stays bare", {nan, 0, 1e6}, {"", "0.00 s", "1.00 s"}},
+         {"0.00\u00A0s", "0.20\u00A0s", "0.40\u00A0s", "0.60\u00A0s", "0.80\u00A0s", "1.00\u00A0s"}},
+        {"milliseconds", {0, 20'000, 40'000}, {"0.0\u00A0ms", "20.0\u00A0ms", "40.0\u00A0ms"}},
+        {"microseconds", {0, 200, 400.7}, {"0\u00A0µs", "200\u00A0µs", "400\u00A0µs"}},
+        {"seconds and a minute read as minutes",
+         {0, 3e7, 6e7},
+         {"0.0\u00A0min", "0.5\u00A0min", "1.0\u00A0min"}},
+        {"the largest by magnitude", {-2e6, 0, 1e3}, {"-2.00\u00A0s", "0.00\u00A0s", "0.00\u00A0s"}},
+        {"not a number stays bare", {nan, 0, 1e6}, {"", "0.00\u00A0s", "1.00\u00A0s"}},
         {"no ticks", {}, {}},
         {"thousands of minutes grouped",
          {0, 2.5e11, 1.25e12, -1.25e12},
-         {"0.0 min", "4,166.7 min", "20,833.3 min", "-20,833.3 min"}},
+         {"0.0\u00A0min", "4,166.7\u00A0min", "20,833.3\u00A0min", "-20,833.3\u00A0min"}},
     };
     for (const auto& c : cases) {
         std::vector<QString> expected;
@@ -85,25 +89,26 @@ TEST(FormattingTest, DurationAxesShareTheUnitOfTheirLargestTick) {
 TEST(FormattingTest, DurationAxesGroupAsTheCountsBesideThem) {
     test::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(formatDurationAxis(std::vector<double>{0, 1.25e12, 6e13}),
-              (std::vector<QString>{u("0.0 min"), u("20\u202F833.3 min"), u("1\u202F000\u202F000.0 min")}));
+              (std::vector<QString>{u("0.0\u00A0min"), u("20\u202F833.3\u00A0min"),
+                                    u("1\u202F000\u202F000.0\u00A0min")}));
     test::ScopedDefaultLocale spanish(QLocale(QLocale::Spanish, QLocale::Spain));
     EXPECT_EQ(formatDurationAxis(std::vector<double>{2.5e11, 1.25e12}),
-              (std::vector<QString>{u("4166.7 min"), u("20\u202F833.3 min")}));
+              (std::vector<QString>{u("4166.7\u00A0min"), u("20\u202F833.3\u00A0min")}));
 }
 
 TEST(FormattingTest, Bytes) {
     const FigureCase cases[] = {
-        {0, "0 B"},
-        {512, "512 B"},
-        {1'023, "1023 B"},
-        {-1, "-1 B"},
-        {1'024, "1.0 KB"},
-        {1'536, "1.5 KB"},
-        {1'048'575, "1024.0 KB"},
-        {1'048'576, "1.0 MB"},
-        {1'073'741'823, "1024.0 MB"},
-        {1'073'741'824, "1.00 GB"},
-        {5'000'000'000, "4.66 GB"},
+        {0, "0\u00A0B"},
+        {512, "512\u00A0B"},
+        {1'023, "1023\u00A0B"},
+        {-1, "-1\u00A0B"},
+        {1'024, "1.0\u00A0KB"},
+        {1'536, "1.5\u00A0KB"},
+        {1'048'575, "1024.0\u00A0KB"},
+        {1'048'576, "1.0\u00A0MB"},
+        {1'073'741'823, "1024.0\u00A0MB"},
+        {1'073'741'824, "1.00\u00A0GB"},
+        {5'000'000'000, "4.66\u00A0GB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -125,8 +130,8 @@ TEST(FormattingTest, Counts) {
 
 TEST(FormattingTest, FiguresIgnoreTheLocalesDecimalComma) {
     test::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(formatDuration(1'500), u("1.5 ms"));
-    EXPECT_EQ(formatBytes(1'536), u("1.5 KB"));
+    EXPECT_EQ(formatDuration(1'500), u("1.5\u00A0ms"));
+    EXPECT_EQ(formatBytes(1'536), u("1.5\u00A0KB"));
     EXPECT_EQ(formatCount(1'500), u("1.5K"));
 }
 

@@ -290,7 +290,7 @@ TEST(KeyDetails, AreReadFromTheFactsInTheirFixedOrder) {
         {"peak elapsed among the spikes with a metric",
          {withFacts({T::elapsedSpike, L::stats}, {}, 900000),
           withFacts({T::elapsedSpike, L::stats}, {}, 2500000), make({T::elapsedSpike, L::stats})},
-         {"Peak Elapsed Time: 2.50 s"}},
+         {"Peak Elapsed Time: 2.50\u00A0s"}},
         {"all six kinds in table order whatever the anomalies' order",
          {withFacts({T::elapsedSpike, L::stats}, {}, 1500),
           withFacts({T::clientOutlier, L::clientStats}, client(QStringLiteral("Anna"))),
@@ -299,7 +299,7 @@ TEST(KeyDetails, AreReadFromTheFactsInTheirFixedOrder) {
           withFacts({T::scriptError, L::scriptEvent}, scripts({{QStringLiteral("Import"), 3, {401}}}))},
          {"Top Failing Scripts: Import (1 burst)", "Script Error Codes: " + s401.toStdString(),
           "API Error Codes: " + s401.toStdString(), "Slow Operations: Find", "Outlier Clients: Anna",
-          "Peak Elapsed Time: 1.5 ms"}},
+          "Peak Elapsed Time: 1.5\u00A0ms"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
