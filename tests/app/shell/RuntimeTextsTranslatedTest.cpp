@@ -8,12 +8,14 @@
 
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
-#include "model/LogType.h"
+#include "parsers/LogParsers.h"
+#include "sample/SampleGenerator.h"
 #include "screenwalk/ScreenWalk.h"
-#include "support/ScreenTestSupport.h"
 #include "views/requestlogs/RequestLogPrint.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTimeZone>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
@@ -65,10 +67,9 @@ TEST(RuntimeTextsTranslatedTest, EveryTextAScreenLooksUpHasItsTranslationInEvery
     QCoreApplication::installTranslator(&recorder);
     {
         inspect::InspectedWindow window;
-        std::vector<ParseResult> logs;
-        for (LogType type : kAllLogTypes)
-            logs.push_back(test::sampleLog(type));
-        window.ingest(logs);
+        QRandomGenerator random(20240305);
+        window.ingest(generateSampleLogs(
+            100, random, QDateTime(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc()), builtinLogParsers()));
         window.walk({QSize(1200, 800), false});
         // The printed request-log tables label their columns as the screen does.
         requestEntryColumns<FmdapiEntry>();
