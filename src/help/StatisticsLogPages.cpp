@@ -7,6 +7,17 @@
 namespace quorvane::helppages {
 
 // The column labels the tables show, in their order, as the screens translate them.
+constexpr HelpLabel kTopCallColumns[] = {
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Timestamp")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Operation")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Target")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Elapsed")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Wait")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "I/O")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Net In")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Net Out")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Client")},
+};
 constexpr HelpLabel kServerStatsColumns[] = {
     {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Timestamp")},
     {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Pro")},
@@ -116,11 +127,11 @@ const HelpPage& topCallStats() {
                                  "button.")),
     };
     static constexpr HelpBlock table[] = {
-        paragraph(QT_TRANSLATE_NOOP(
-            "HelpView",
-            "The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and "
-            "Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort "
-            "the table and export it as CSV.")),
+        paragraph(QT_TRANSLATE_NOOP("HelpView",
+                                    "The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times "
+                                    "are coloured red above 1 s and orange above 250 ms. You can sort the "
+                                    "table and export it as CSV."),
+                  kTopCallColumns),
     };
     static constexpr HelpBlock topTargets[] = {
         paragraph(QT_TRANSLATE_NOOP(

@@ -9,6 +9,7 @@
 #include "support/CaseNames.h"
 #include "views/stats/ClientStatsPrint.h"
 #include "views/stats/ServerStatsPrint.h"
+#include "views/stats/TopCallStatsTables.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -493,6 +494,7 @@ TEST(HelpTexts, ColumnListsQuoteTheTablesOwnLabelsInEveryLanguage) {
             QStringList labels;
         } lists[] = {
             {HelpTopic::serverStats, "The columns are", labelsOf(serverStatsTableColumns())},
+            {HelpTopic::topCallStats, "The columns are", labelsOf(callTableColumns(nullptr))},
             {HelpTopic::clientStats, "An aggregated table", labelsOf(clientSummaryTableColumns(200))},
             {HelpTopic::clientStats, "A collapsible detail table", labelsOf(rawStatisticsTableColumns())},
         };
