@@ -3111,8 +3111,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
-        <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten sind Zeitstempel, Vorgang, Ziel, Elapsed, Warten, E/A, Net In, Net Out und Client. Verstrichene Zeiten sind über 1 s rot und über 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Die Spalten sind %1, %2, %3, %4, %5, %6, %7, %8 und %9. Verstrichene Zeiten sind über 1 s rot und über 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -3111,8 +3111,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas son Fecha y hora, Operación, Destino, Elapsed, Espera, E/S, Net In, Net Out y Cliente. Los tiempos transcurridos se colorean en rojo por encima de 1 s y en naranja por encima de 250 ms. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Las columnas son %1, %2, %3, %4, %5, %6, %7, %8 y %9. Los tiempos transcurridos se colorean en rojo por encima de 1 s y en naranja por encima de 250 ms. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>

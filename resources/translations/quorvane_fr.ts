@@ -3111,8 +3111,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Horodatage, Opération, Cible, Elapsed, Attente, E/S, Net In, Net Out et Client. Les temps écoulés sont en rouge au-delà de 1 s et en orange au-delà de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Les colonnes sont %1, %2, %3, %4, %5, %6, %7, %8 et %9. Les temps écoulés sont en rouge au-delà de 1 s et en orange au-delà de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>

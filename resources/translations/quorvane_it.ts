@@ -3111,8 +3111,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
-        <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne sono Timestamp, Operazione, Destinazione, Elapsed, Attesa, I/O, Net In, Net Out e Client. I tempi trascorsi sono colorati in rosso oltre 1 s e in arancione oltre 250 ms. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Le colonne sono %1, %2, %3, %4, %5, %6, %7, %8 e %9. I tempi trascorsi sono colorati in rosso oltre 1 s e in arancione oltre 250 ms. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -3111,8 +3111,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>列は、タイムスタンプ、処理、ターゲット、Elapsed、待ち時間、I/O、Net In、Net Out、クライアントです。経過時間は 1 秒を超えると赤、250 ms を超えるとオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>列は、%1、%2、%3、%4、%5、%6、%7、%8、%9です。経過時間は 1 秒を超えると赤、250 ms を超えるとオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+7"/>
