@@ -220,10 +220,9 @@ TEST(ServerStatsResults, ShuffledSamplesGiveTheSameIntervalButKeepTheirSeriesOrd
     entries[3].timestamp += 600'000; // the last sample after a 10-minute hole
     std::swap(entries[0], entries[3]);
     const ServerStatsResults r = compute(entries);
-    EXPECT_EQ(
-        r.healthData.collectionMessage,
-        QStringLiteral("Collection interval: ~3m. Adequate for general monitoring. Warning: Gap of 10.2 "
-                       "min detected (possible server downtime)."));
+    EXPECT_EQ(r.healthData.collectionMessage,
+              QStringLiteral("Collection interval: ~3m. Adequate for general monitoring. Warning: Gap of "
+                             "10.2\u00A0min detected (possible server downtime)."));
     const std::vector<StatsEntry> sorted = sortedByTimestamp(std::span<const StatsEntry>(entries));
     for (std::size_t i = 1; i < sorted.size(); ++i)
         EXPECT_LE(sorted[i - 1].timestamp, sorted[i].timestamp);

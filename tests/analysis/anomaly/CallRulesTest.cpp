@@ -73,9 +73,8 @@ TEST(TopCallStatsRule, ReportsAtItsExactBoundaries) {
              t.statsSigma = 0;
              t.slowCallThresholdMicros = 1'000'000.9;
          },
-         {"Slow Call/Warning @2000-2010 n=1 m=1000001 t=1000000.9 | 1 slow calls (50% of window, peak 1.00 "
-          "s) | "
-          "Operations: B"}},
+         {"Slow Call/Warning @2000-2010 n=1 m=1000001 t=1000000.9 | 1 slow calls (50% of window, peak "
+          "1.00\u00A0s) | Operations: B"}},
         {"a share exactly at the floor is not reported",
          {fast(4), fast(4), fast(4) + Calls{{2'000'000}}},
          sigma(0),

@@ -220,7 +220,7 @@ TEST(AppTranslationTest, EveryLanguageHasItsCompiledTranslationAndEnglishNeedsNo
 }
 
 TEST(AppTranslationTest, StartUpInstallsTheStoredChoice) {
-    test::ScopedDefaultLocale restored(QLocale());
+    test::ScopedDefaultLocale restored{QLocale()};
     QCoreApplication& app = *QCoreApplication::instance();
     EXPECT_EQ(installAppTranslations(app, {QStringLiteral("de")}, {QStringLiteral("en-US")}),
               AppLanguage::german);
@@ -263,7 +263,7 @@ TEST(AppTranslationTest, TheInterfaceLanguageChoosesTheLocale) {
 
     // Start-up makes it the default, so that a German interface groups German
     // counts whatever the system's language.
-    test::ScopedDefaultLocale restored(QLocale());
+    test::ScopedDefaultLocale restored{QLocale()};
     QCoreApplication& app = *QCoreApplication::instance();
     installAppTranslations(app, {QStringLiteral("de")}, {QStringLiteral("en-US")});
     EXPECT_EQ(QLocale().language(), QLocale::German);
