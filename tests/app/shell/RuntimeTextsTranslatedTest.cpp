@@ -76,6 +76,8 @@ TEST(RuntimeTextsTranslatedTest, EveryTextAScreenLooksUpHasItsTranslationInEvery
     }
     QCoreApplication::removeTranslator(&recorder);
     ASSERT_GT(recorder.asked.size(), 500u); // the walk did look texts up
+    // Labels handed over in variables are among them.
+    EXPECT_EQ(recorder.asked.count({"quorvane::RequestLogView", "Endpoint", {}, false}), 1u);
 
     for (AppLanguage language : kTranslated) {
         SCOPED_TRACE(rawValue(language).toStdString());

@@ -250,7 +250,7 @@ TEST_F(ServerStatsViewTest, PrintsHealthChartsDiskAndTableAsAPdf) {
         EXPECT_TRUE(sheets[1].contains(QString::fromUtf8(text))) << text;
     EXPECT_TRUE(sheets[2].contains(QStringLiteral("KB/sec")));
     // Sixteen columns on a sheet wrap their labels; the figures stay whole.
-    for (const char* text : {"Timestamp", "Elapsed/", "94.9%", "95.0%", "1.0\u00A0ms"})
+    for (const char* text : {"Timestamp", "Elapsed/", "94.9%", "95.0%", "1.0 ms"})
         EXPECT_TRUE(sheets[3].contains(QString::fromUtf8(text))) << text;
 }
 

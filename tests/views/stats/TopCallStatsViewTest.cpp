@@ -458,7 +458,7 @@ TEST_F(TopCallStatsViewTest, PrintsSummaryChartsTargetsAndTheFilteredCallsAsAPdf
     const QStringList sheets = test::printedSheets(pages);
     ASSERT_EQ(sheets.size(), 4);
     for (const char* text :
-         {"Top Call Stats", "Primary bottleneck: Record Locking", "Avg elapsed: 215.3\u00A0ms",
+         {"Top Call Stats", "Primary bottleneck: Record Locking", "Avg elapsed: 215.3 ms",
           "Slow calls (>250ms): 2", "Very slow (>1s): 1 (28.6%)", "Unique clients: 3", "Time Breakdown",
           "Elapsed Time Trends"})
         EXPECT_TRUE(sheets[0].contains(QString::fromUtf8(text))) << text;

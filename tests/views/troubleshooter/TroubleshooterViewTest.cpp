@@ -261,7 +261,7 @@ TEST_F(TroubleshooterViewTest, WalksFromASpikeToItsClientsAndOneClientsCalls) {
 
     const QString spikes = pdfText(view->printPages());
     for (const char* text : {"Troubleshooter \u2014 Performance Spikes", "Step 1: When",
-                             "Avg elapsed/call: 1.4\u00A0ms", "Elapsed Time per Call",
+                             "Avg elapsed/call: 1.4 ms", "Elapsed Time per Call",
                              "Troubleshooter \u2014 Detected Spikes", "Wait (Record Locking)", "I/O (Disk)"})
         EXPECT_TRUE(spikes.contains(QString::fromUtf8(text))) << text;
 }
