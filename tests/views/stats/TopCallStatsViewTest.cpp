@@ -457,10 +457,9 @@ TEST_F(TopCallStatsViewTest, PrintsSummaryChartsTargetsAndTheFilteredCallsAsAPdf
     ASSERT_EQ(pages.size(), 4u);
     const QStringList sheets = test::printedSheets(pages);
     ASSERT_EQ(sheets.size(), 4);
-    for (const char* text :
-         {"Top Call Stats", "Primary bottleneck: Record Locking", "Avg elapsed: 215.3 ms",
-          "Slow calls (>250ms): 2", "Very slow (>1s): 1 (28.6%)", "Unique clients: 3", "Time Breakdown",
-          "Elapsed Time Trends"})
+    for (const char* text : {"Top Call Stats", "Primary bottleneck: Record Locking", "Avg elapsed: 215.3 ms",
+                             "Slow calls (>250ms): 2", "Very slow (>1s): 1 (28.6%)", "Unique clients: 3",
+                             "Time Breakdown", "Elapsed Time Trends"})
         EXPECT_TRUE(sheets[0].contains(QString::fromUtf8(text))) << text;
     for (const char* text : {"Top Operations (Wait)", "Client Hotspots (by call count)"})
         EXPECT_TRUE(sheets[1].contains(QString::fromUtf8(text))) << text;
