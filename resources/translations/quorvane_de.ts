@@ -10857,6 +10857,10 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>No TopCallStats Data</source>
         <translation>Keine TopCallStats-Daten</translation>
     </message>
+    <message>
+        <source>p95: %1  •  max: %2</source>
+        <translation>p95: %1  •  max: %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::TrustedServersSettingsView</name>

@@ -10857,6 +10857,10 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>No TopCallStats Data</source>
         <translation>No hay datos de TopCallStats</translation>
     </message>
+    <message>
+        <source>p95: %1  •  max: %2</source>
+        <translation>p95: %1  •  máx.: %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::TrustedServersSettingsView</name>

@@ -10857,6 +10857,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>No TopCallStats Data</source>
         <translation>Aucune donnée TopCallStats</translation>
     </message>
+    <message>
+        <source>p95: %1  •  max: %2</source>
+        <translation>p95 : %1  •  max : %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::TrustedServersSettingsView</name>

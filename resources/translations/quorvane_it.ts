@@ -10857,6 +10857,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>No TopCallStats Data</source>
         <translation>Nessun dato TopCallStats</translation>
     </message>
+    <message>
+        <source>p95: %1  •  max: %2</source>
+        <translation>p95: %1  •  max: %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::TrustedServersSettingsView</name>

@@ -10848,6 +10848,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>No TopCallStats Data</source>
         <translation>TopCallStats データがありません</translation>
     </message>
+    <message>
+        <source>p95: %1  •  max: %2</source>
+        <translation>p95: %1  •  最大: %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::TrustedServersSettingsView</name>
