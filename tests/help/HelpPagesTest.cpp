@@ -7,6 +7,8 @@
 #include "components/style/Icons.h"
 #include "help/HelpPage.h"
 #include "support/CaseNames.h"
+#include "views/access/AccessLogPrint.h"
+#include "views/event/EventLogPrint.h"
 #include "views/stats/ClientStatsPrint.h"
 #include "views/stats/ServerStatsPrint.h"
 #include "views/stats/TopCallStatsTables.h"
@@ -495,6 +497,8 @@ TEST(HelpTexts, ColumnListsQuoteTheTablesOwnLabelsInEveryLanguage) {
         } lists[] = {
             {HelpTopic::serverStats, "The columns are", labelsOf(serverStatsTableColumns())},
             {HelpTopic::topCallStats, "The columns are", labelsOf(callTableColumns(nullptr))},
+            {HelpTopic::eventLog, "The table's columns are", labelsOf(eventLogTableColumns())},
+            {HelpTopic::accessLog, "The table's columns are", labelsOf(accessTableColumns())},
             {HelpTopic::clientStats, "An aggregated table", labelsOf(clientSummaryTableColumns(200))},
             {HelpTopic::clientStats, "A collapsible detail table", labelsOf(rawStatisticsTableColumns())},
         };
