@@ -2691,8 +2691,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Zeitstempel, Schweregrad (ein farbiges Abzeichen), Ereignis-ID, Kategorie, Server und Beschreibung. Sie können sie sortieren und als CSV exportieren.</translation>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
+        <translation>Die Spalten der Tabelle sind %1, %2 (ein farbiges Abzeichen), %3, %4, %5 und %6. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2816,8 +2816,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+3"/>
-        <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Zeitstempel, Aktion (ein farbiges Abzeichen), Client, Typ, Datenbank, Konto, IP und Beschreibung. Sie können sie sortieren und als CSV exportieren.</translation>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
+        <translation>Die Spalten der Tabelle sind %1, %2 (ein farbiges Abzeichen), %3, %4, %5, %6, %7 und %8. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+6"/>

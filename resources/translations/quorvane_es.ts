@@ -2691,8 +2691,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Gravedad (una insignia con código de color), ID de evento, Categoría, Servidor y Descripción. Puede ordenarla y exportarla como CSV.</translation>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
+        <translation>Las columnas de la tabla son %1, %2 (una insignia con código de color), %3, %4, %5 y %6. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2816,8 +2816,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+3"/>
-        <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Acción (una insignia con código de color), Cliente, Tipo, Base de datos, Cuenta, IP y Descripción. Puede ordenarla y exportarla como CSV.</translation>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
+        <translation>Las columnas de la tabla son %1, %2 (una insignia con código de color), %3, %4, %5, %6, %7 y %8. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+6"/>

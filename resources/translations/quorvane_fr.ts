@@ -2691,8 +2691,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Gravité (badge coloré), ID d’événement, Catégorie, Serveur et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
+        <translation>Les colonnes du tableau sont %1, %2 (badge coloré), %3, %4, %5 et %6. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2816,8 +2816,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
-        <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Action (badge coloré), Client, Type, Base de données, Compte, IP et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
+        <translation>Les colonnes du tableau sont %1, %2 (badge coloré), %3, %4, %5, %6, %7 et %8. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -2691,8 +2691,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Gravità (un badge colorato), ID evento, Categoria, Server e Descrizione. Puoi ordinarla ed esportarla in CSV.</translation>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
+        <translation>Le colonne della tabella sono %1, %2 (un badge colorato), %3, %4, %5 e %6. Puoi ordinarla ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2816,8 +2816,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+3"/>
-        <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Azione (un badge colorato), Client, Tipo, Database, Account, IP e Descrizione. Puoi ordinarla ed esportarla in CSV.</translation>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
+        <translation>Le colonne della tabella sono %1, %2 (un badge colorato), %3, %4, %5, %6, %7 e %8. Puoi ordinarla ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+6"/>

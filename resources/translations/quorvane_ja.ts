@@ -2691,8 +2691,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、重大度 (色分けされたバッジ)、イベント ID、カテゴリ、サーバー、説明です。並べ替えたり CSV として書き出したりできます。</translation>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
+        <translation>表の列は、%1、%2 (色分けされたバッジ)、%3、%4、%5、%6です。並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2816,8 +2816,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、アクション (色分けされたバッジ)、クライアント、種類、データベース、アカウント、IP、説明です。並べ替えたり CSV として書き出したりできます。</translation>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
+        <translation>表の列は、%1、%2 (色分けされたバッジ)、%3、%4、%5、%6、%7、%8です。並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+6"/>
