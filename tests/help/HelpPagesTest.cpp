@@ -9,6 +9,7 @@
 #include "support/CaseNames.h"
 #include "views/access/AccessLogPrint.h"
 #include "views/event/EventLogPrint.h"
+#include "views/scriptlogs/ScriptLogPrint.h"
 #include "views/stats/ClientStatsPrint.h"
 #include "views/stats/ServerStatsPrint.h"
 #include "views/stats/TopCallStatsTables.h"
@@ -499,6 +500,7 @@ TEST(HelpTexts, ColumnListsQuoteTheTablesOwnLabelsInEveryLanguage) {
             {HelpTopic::topCallStats, "The columns are", labelsOf(callTableColumns(nullptr))},
             {HelpTopic::eventLog, "The table's columns are", labelsOf(eventLogTableColumns())},
             {HelpTopic::accessLog, "The table's columns are", labelsOf(accessTableColumns())},
+            {HelpTopic::scriptErrors, "The table's columns are", labelsOf(scriptErrorTableColumns())},
             {HelpTopic::clientStats, "An aggregated table", labelsOf(clientSummaryTableColumns(200))},
             {HelpTopic::clientStats, "A collapsible detail table", labelsOf(rawStatisticsTableColumns())},
         };
