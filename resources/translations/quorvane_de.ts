@@ -2486,8 +2486,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Zeitstempel, Datei, Konto, Script, Schritt, Schritt-Nr., Fehler (aufgelöst zu einer lesbaren Beschreibung aus dem eingebauten FileMaker-Fehlerverzeichnis), Sitzung und Parameter. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
+        <translation>Die Spalten der Tabelle sind %1, %2, %3, %4, %5, %6, %7 (aufgelöst zu einer lesbaren Beschreibung aus dem eingebauten FileMaker-Fehlerverzeichnis), %8 und %9. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -2486,8 +2486,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Archivo, Cuenta, Script, Paso, N.º de paso, Error (convertido en una descripción legible a partir del diccionario de errores de FileMaker integrado), Sesión y Parámetro. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
+        <translation>Las columnas de la tabla son %1, %2, %3, %4, %5, %6, %7 (convertido en una descripción legible a partir del diccionario de errores de FileMaker integrado), %8 y %9. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -2486,8 +2486,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Fichier, Compte, Script, Pas, Pas nº, Erreur (traduit en description lisible d’après le dictionnaire intégré des erreurs FileMaker), Session et Paramètre. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
+        <translation>Les colonnes du tableau sont %1, %2, %3, %4, %5, %6, %7 (traduit en description lisible d’après le dictionnaire intégré des erreurs FileMaker), %8 et %9. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -2486,8 +2486,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, File, Account, Script, Istruzione, N. istruzione, Errore (tradotto in una descrizione leggibile dal dizionario integrato degli errori FileMaker), Sessione e Parametro. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
+        <translation>Le colonne della tabella sono %1, %2, %3, %4, %5, %6, %7 (tradotto in una descrizione leggibile dal dizionario integrato degli errori FileMaker), %8 e %9. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>

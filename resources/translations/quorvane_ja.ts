@@ -2486,8 +2486,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、ファイル、アカウント、スクリプト、ステップ、ステップ番号、エラー (組み込みの FileMaker エラー辞書による読みやすい説明に変換)、セッション、引数です。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
+        <translation>表の列は、%1、%2、%3、%4、%5、%6、%7 (組み込みの FileMaker エラー辞書による読みやすい説明に変換)、%8、%9です。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+7"/>
