@@ -32,6 +32,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -663,6 +664,7 @@ void installLanguage(const QString& code) {
     }
     installedTranslators().clear();
     const std::optional<AppLanguage> language = appLanguageFromRawValue(code);
+    QLocale::setDefault(interfaceLocale(language.value_or(AppLanguage::english), QLocale::system()));
     if (!language || *language == AppLanguage::english || *language == AppLanguage::system) return;
     if (std::unique_ptr<QTranslator> own = loadAppTranslator(*language)) {
         QCoreApplication::installTranslator(own.get());

@@ -2497,11 +2497,6 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Schritte mit den meisten Fehlern — die 10 Scriptschritte, die die meisten Fehler erzeugen.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Zeitstempel, Datei, Konto, Script, Schritt, Schritt-Nr., Fehler (aufgelöst zu einer lesbaren Beschreibung aus dem eingebauten FileMaker-Fehlerverzeichnis), Sitzung und Parameter. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
-    </message>
-    <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
         <translation>Der an &quot;Fehlerprotokollierung setzen&quot; übergebene eigene Parameter kann reiner Text oder JSON sein. Ist er JSON, zeigt die Zelle Parameter ein Abzeichen &quot;{ }&quot;; klicken Sie darauf, um das JSON formatiert und auswählbar in einem Popover zu sehen. (Strukturiertes JSON in diesem Parameter zu protokollieren ist eine verbreitete, empfohlene Konvention.)</translation>
@@ -2703,11 +2698,6 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Zeitstempel, Schweregrad (ein farbiges Abzeichen), Ereignis-ID, Kategorie, Server und Beschreibung. Sie können sie sortieren und als CSV exportieren.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
         <translation>Prozessabstürze (Ereignis 701) — Komponenten von FileMaker Server sind abgestürzt und wurden neu gestartet.</translation>
     </message>
@@ -2825,11 +2815,6 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+3"/>
         <source>The Clear button resets all filters.</source>
         <translation>Die Schaltfläche Aufheben setzt alle Filter zurück.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Zeitstempel, Aktion (ein farbiges Abzeichen), Client, Typ, Datenbank, Konto, IP und Beschreibung. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3122,11 +3107,6 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Filterabzeichen — aktive Filter erscheinen als blaue Abzeichen mit einer Schaltfläche Alle aufheben.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten sind Zeitstempel, Vorgang, Ziel, Elapsed, Warten, E/A, Net In, Net Out und Client. Verstrichene Zeiten sind über 1 s rot und über 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
-    </message>
-    <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
         <translation>Eine zweite Tabelle unter der Haupttabelle gibt zusammengefasste Werte je Datenbankziel an: den Namen des Ziels, Aufrufe und Zeit gesamt. Bei Verbindung mit einem laufenden Server erscheinen außerdem eine Spalte &quot;Dateigröße&quot; und eine Spalte &quot;Verschlüsselt&quot; mit dem Verschlüsselungsstatus.</translation>
@@ -3200,16 +3180,6 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
         <translation>Remote-Aufrufe über die Zeit — ein Liniendiagramm des Aufrufvolumens über die Zeit. Ziehen Sie über das Diagramm, um die Rohdatentabelle auf diesen Zeitraum zu filtern; beim Loslassen wird er übernommen, und Aufheben über dem Diagramm setzt ihn zurück.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten Client, Intervals, Aufrufe, Elapsed, Max. Zeit, Warten, E/A, Bytes In und Bytes Out, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm &quot;Remote-Aufrufe&quot; klicken. Ihre Spalten sind Zeitstempel, Client, Aufrufe, Elapsed, Warten, E/A, Net In und Net Out, und Sie können sie als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3300,11 +3270,6 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+3"/>
         <source>Disk I/O — a line chart of read and write throughput in KB/sec over time.</source>
         <translation>Festplatten-E/A — ein Liniendiagramm des Lese- und Schreibdurchsatzes in KB/s über die Zeit.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten sind Zeitstempel, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read und Disk Write. Cache % ist unter 95 Prozent rot und von 95 bis 99 Prozent orange; RCIP ist ab 5 rot und ab 3 orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3630,6 +3595,41 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+6"/>
         <source>Card-Based Display</source>
         <translation>Anzeige als Karten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
+        <translation>Die Spalten der Tabelle sind %1, %2, %3, %4, %5, %6, %7 (aufgelöst zu einer lesbaren Beschreibung aus dem eingebauten FileMaker-Fehlerverzeichnis), %8 und %9. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
+        <translation>Die Spalten der Tabelle sind %1, %2 (ein farbiges Abzeichen), %3, %4, %5 und %6. Sie können sie sortieren und als CSV exportieren.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
+        <translation>Die Spalten der Tabelle sind %1, %2 (ein farbiges Abzeichen), %3, %4, %5, %6, %7 und %8. Sie können sie sortieren und als CSV exportieren.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Die Spalten sind %1, %2, %3, %4, %5, %6, %7, %8 und %9. Verstrichene Zeiten sind über 1 s rot und über 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
+        <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten %1, %2, %3, %4, %5, %6, %7, %8 und %9, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are %1, %2, %3, %4, %5, %6, %7 and %8, and you can export it as CSV.</source>
+        <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm &quot;Remote-Aufrufe&quot; klicken. Ihre Spalten sind %1, %2, %3, %4, %5, %6, %7 und %8, und Sie können sie als CSV exportieren.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
+        <translation>Die Spalten sind %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 und %16. %7 ist unter 95 Prozent rot und von 95 bis 99 Prozent orange; %9 ist ab 5 rot und ab 3 orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
 </context>
 <context>
@@ -7936,14 +7936,6 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
 </context>
 <context>
-    <name>quorvane::ParserChip</name>
-    <message>
-        <location filename="../../src/app/diagnostics/ParserChip.cpp" line="+33"/>
-        <source>%1</source>
-        <translation>%1</translation>
-    </message>
-</context>
-<context>
     <name>quorvane::PluginsBox</name>
     <message>
         <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
@@ -8276,6 +8268,26 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+67"/>
         <source>%1 matching rows</source>
         <translation>%1 passende Zeilen</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Endpunkt</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -10895,6 +10907,10 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+42"/>
         <source>No TopCallStats Data</source>
         <translation>Keine TopCallStats-Daten</translation>
+    </message>
+    <message>
+        <source>p95: %1  •  max: %2</source>
+        <translation>p95: %1  •  max: %2</translation>
     </message>
 </context>
 <context>

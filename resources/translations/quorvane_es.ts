@@ -2497,11 +2497,6 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Pasos con más errores: los 10 pasos de script que más errores producen.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Archivo, Cuenta, Script, Paso, N.º de paso, Error (convertido en una descripción legible a partir del diccionario de errores de FileMaker integrado), Sesión y Parámetro. Puede ordenar la tabla y exportarla como CSV.</translation>
-    </message>
-    <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
         <translation>El parámetro personalizado pasado a &quot;Establecer registro de errores&quot; puede ser texto sin formato o JSON. Cuando es JSON, la celda Parameter muestra una insignia &quot;{ }&quot;; haga clic en ella para ver el JSON con formato y seleccionable en una ventana emergente. (Registrar JSON estructurado en este parámetro es una convención habitual y recomendada.)</translation>
@@ -2703,11 +2698,6 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Gravedad (una insignia con código de color), ID de evento, Categoría, Servidor y Descripción. Puede ordenarla y exportarla como CSV.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
         <translation>Fallos de proceso (evento 701): componentes de FileMaker Server fallaron y se reiniciaron.</translation>
     </message>
@@ -2825,11 +2815,6 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+3"/>
         <source>The Clear button resets all filters.</source>
         <translation>El botón Borrar restablece todos los filtros.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Acción (una insignia con código de color), Cliente, Tipo, Base de datos, Cuenta, IP y Descripción. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3122,11 +3107,6 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Píldoras de filtro: los filtros activos aparecen como píldoras azules con un botón Borrar todo.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas son Fecha y hora, Operación, Destino, Elapsed, Espera, E/S, Net In, Net Out y Cliente. Los tiempos transcurridos se colorean en rojo por encima de 1 s y en naranja por encima de 250 ms. Puede ordenar la tabla y exportarla como CSV.</translation>
-    </message>
-    <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
         <translation>Una segunda tabla bajo la tabla de datos principal da cifras agregadas por destino de base de datos: el nombre del destino, Llamadas y Transcurrido total. Mientras hay un servidor en vivo conectado, aparecen también una columna &quot;Tamaño de archivo&quot; y una columna &quot;Cifrado&quot; con el estado de cifrado.</translation>
@@ -3200,16 +3180,6 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
         <translation>Llamadas remotas a lo largo del tiempo: un gráfico de líneas del volumen de llamadas en el tiempo. Arrastre sobre el gráfico para filtrar la tabla de datos sin procesar a ese intervalo de tiempo; al soltar se aplica, y Borrar sobre el gráfico lo restablece.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Una tabla agregada de totales por cliente con las columnas Cliente, Intervals, Llamadas, Elapsed, Transcurrido máx., Espera, E/S, Bytes In y Bytes Out, ordenada por tiempo transcurrido, de mayor a menor. Puede exportarla como CSV.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Una tabla de detalle plegable con las entradas individuales del registro. Normalmente está plegada y se expande sola al hacer clic en el gráfico &quot;Llamadas remotas&quot;. Sus columnas son Fecha y hora, Cliente, Llamadas, Elapsed, Espera, E/S, Net In y Net Out, y puede exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3300,11 +3270,6 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+3"/>
         <source>Disk I/O — a line chart of read and write throughput in KB/sec over time.</source>
         <translation>E/S de disco: un gráfico de líneas del rendimiento de lectura y escritura en KB/s a lo largo del tiempo.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas son Fecha y hora, Pro, Go, WD, ODBC, DBs, Caché %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read y Disk Write. Caché % se colorea en rojo por debajo del 95 por ciento y en naranja entre el 95 y el 99 por ciento; RCIP se colorea en rojo a partir de 5 y en naranja a partir de 3. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3630,6 +3595,41 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+6"/>
         <source>Card-Based Display</source>
         <translation>Presentación en tarjetas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
+        <translation>Las columnas de la tabla son %1, %2, %3, %4, %5, %6, %7 (convertido en una descripción legible a partir del diccionario de errores de FileMaker integrado), %8 y %9. Puede ordenar la tabla y exportarla como CSV.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
+        <translation>Las columnas de la tabla son %1, %2 (una insignia con código de color), %3, %4, %5 y %6. Puede ordenarla y exportarla como CSV.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
+        <translation>Las columnas de la tabla son %1, %2 (una insignia con código de color), %3, %4, %5, %6, %7 y %8. Puede ordenarla y exportarla como CSV.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Las columnas son %1, %2, %3, %4, %5, %6, %7, %8 y %9. Los tiempos transcurridos se colorean en rojo por encima de 1 s y en naranja por encima de 250 ms. Puede ordenar la tabla y exportarla como CSV.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
+        <translation>Una tabla agregada de totales por cliente con las columnas %1, %2, %3, %4, %5, %6, %7, %8 y %9, ordenada por tiempo transcurrido, de mayor a menor. Puede exportarla como CSV.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are %1, %2, %3, %4, %5, %6, %7 and %8, and you can export it as CSV.</source>
+        <translation>Una tabla de detalle plegable con las entradas individuales del registro. Normalmente está plegada y se expande sola al hacer clic en el gráfico &quot;Llamadas remotas&quot;. Sus columnas son %1, %2, %3, %4, %5, %6, %7 y %8, y puede exportarla como CSV.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
+        <translation>Las columnas son %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 y %16. %7 se colorea en rojo por debajo del 95 por ciento y en naranja entre el 95 y el 99 por ciento; %9 se colorea en rojo a partir de 5 y en naranja a partir de 3. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
 </context>
 <context>
@@ -7936,14 +7936,6 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
-    <name>quorvane::ParserChip</name>
-    <message>
-        <location filename="../../src/app/diagnostics/ParserChip.cpp" line="+33"/>
-        <source>%1</source>
-        <translation>%1</translation>
-    </message>
-</context>
-<context>
     <name>quorvane::PluginsBox</name>
     <message>
         <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
@@ -8276,6 +8268,26 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+67"/>
         <source>%1 matching rows</source>
         <translation>%1 filas coincidentes</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Endpoint</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -10895,6 +10907,10 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+42"/>
         <source>No TopCallStats Data</source>
         <translation>No hay datos de TopCallStats</translation>
+    </message>
+    <message>
+        <source>p95: %1  •  max: %2</source>
+        <translation>p95: %1  •  máx.: %2</translation>
     </message>
 </context>
 <context>

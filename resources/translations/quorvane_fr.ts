@@ -85,7 +85,7 @@
     <message>
         <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+103"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
-        <translation>%1 appels lents (%2&#xa0;% de la fenêtre, pic %3)</translation>
+        <translation>%1 appels lents (%2% de la fenêtre, pic %3)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -95,7 +95,7 @@
     <message>
         <location line="+11"/>
         <source>%1 record locking events (%2% of window)</source>
-        <translation>%1 événements de verrouillage d’enregistrement (%2&#xa0;% de la fenêtre)</translation>
+        <translation>%1 événements de verrouillage d’enregistrement (%2% de la fenêtre)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -170,17 +170,17 @@
     <message>
         <location line="+7"/>
         <source>%1 Data API errors (%2% error rate)</source>
-        <translation>%1 erreurs Data API (taux d’erreur %2&#xa0;%)</translation>
+        <translation>%1 erreurs Data API (taux d’erreur %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 OData errors (%2% error rate)</source>
-        <translation>%1 erreurs OData (taux d’erreur %2&#xa0;%)</translation>
+        <translation>%1 erreurs OData (taux d’erreur %2%)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 WPE errors (%2% error rate)</source>
-        <translation>%1 erreurs WPE (taux d’erreur %2&#xa0;%)</translation>
+        <translation>%1 erreurs WPE (taux d’erreur %2%)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -205,12 +205,12 @@
     <message>
         <location line="+12"/>
         <source>Cache hit dropped to %1%</source>
-        <translation>Accès au cache tombé à %1&#xa0;%</translation>
+        <translation>Accès au cache tombé à %1%</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5-min avg cache hit %1%</source>
-        <translation>Accès au cache moyen sur 5 min&#xa0;: %1&#xa0;%</translation>
+        <translation>Accès au cache moyen sur 5 min&#xa0;: %1%</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2497,11 +2497,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Pas les plus en erreur — les 10 pas de script qui produisent le plus d’erreurs.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Fichier, Compte, Script, Pas, Pas nº, Erreur (traduit en description lisible d’après le dictionnaire intégré des erreurs FileMaker), Session et Paramètre. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
-    </message>
-    <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
         <translation>Le paramètre personnalisé transmis à «&#xa0;Définir journalisation des erreurs&#xa0;» peut être du texte brut ou du JSON. S’il s’agit de JSON, la cellule Parameter affiche un badge «&#xa0;{ }&#xa0;»&#xa0;; cliquez sur le badge pour voir le JSON mis en forme et sélectionnable dans une bulle. (Consigner du JSON structuré dans ce paramètre est une convention courante et recommandée.)</translation>
@@ -2703,11 +2698,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Gravité (badge coloré), ID d’événement, Catégorie, Serveur et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
         <translation>Plantages de processus (événement 701) — des composants de FileMaker Server ont planté et redémarré.</translation>
     </message>
@@ -2825,11 +2815,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+3"/>
         <source>The Clear button resets all filters.</source>
         <translation>Le bouton Effacer réinitialise tous les filtres.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Action (badge coloré), Client, Type, Base de données, Compte, IP et Description. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3122,11 +3107,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Pastilles de filtre — les filtres actifs apparaissent sous forme de pastilles bleues, avec un bouton Tout effacer.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Horodatage, Opération, Cible, Elapsed, Attente, E/S, Net In, Net Out et Client. Les temps écoulés sont en rouge au-delà de 1 s et en orange au-delà de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
-    </message>
-    <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
         <translation>Un second tableau sous le tableau de données principal donne des chiffres cumulés par cible de base de données&#xa0;: le nom de la cible, Appels et Écoulé total. Lorsqu’un serveur est connecté, une colonne «&#xa0;Taille du fichier&#xa0;» et une colonne «&#xa0;Chiffrée&#xa0;» avec l’état du chiffrement apparaissent aussi.</translation>
@@ -3200,16 +3180,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
         <translation>Appels distants dans le temps — un graphique linéaire du volume d’appels dans le temps. Faites glisser sur le graphique pour filtrer le tableau des données brutes sur cette période&#xa0;; le filtre s’applique au relâchement, et Effacer au-dessus du graphique le réinitialise.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Un tableau des totaux par client avec les colonnes Client, Intervals, Appels, Elapsed, Écoulé max., Attente, E/S, Bytes In et Bytes Out, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Un tableau de détail repliable des entrées de journal individuelles. Il est normalement replié et se déplie de lui-même lorsque vous cliquez sur le graphique «&#xa0;Appels distants&#xa0;». Ses colonnes sont Horodatage, Client, Appels, Elapsed, Attente, E/S, Net In et Net Out, et vous pouvez l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3300,11 +3270,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+3"/>
         <source>Disk I/O — a line chart of read and write throughput in KB/sec over time.</source>
         <translation>E/S disque — un graphique linéaire du débit de lecture et d’écriture en Ko/s dans le temps.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont Horodatage, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read et Disk Write. Cache % est en rouge sous 95 % et en orange de 95 à 99 %&#xa0;; RCIP est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3630,6 +3595,41 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+6"/>
         <source>Card-Based Display</source>
         <translation>Affichage par cartes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
+        <translation>Les colonnes du tableau sont %1, %2, %3, %4, %5, %6, %7 (traduit en description lisible d’après le dictionnaire intégré des erreurs FileMaker), %8 et %9. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
+        <translation>Les colonnes du tableau sont %1, %2 (badge coloré), %3, %4, %5 et %6. Vous pouvez le trier et l’exporter en CSV.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
+        <translation>Les colonnes du tableau sont %1, %2 (badge coloré), %3, %4, %5, %6, %7 et %8. Vous pouvez le trier et l’exporter en CSV.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Les colonnes sont %1, %2, %3, %4, %5, %6, %7, %8 et %9. Les temps écoulés sont en rouge au-delà de 1 s et en orange au-delà de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
+        <translation>Un tableau des totaux par client avec les colonnes %1, %2, %3, %4, %5, %6, %7, %8 et %9, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are %1, %2, %3, %4, %5, %6, %7 and %8, and you can export it as CSV.</source>
+        <translation>Un tableau de détail repliable des entrées de journal individuelles. Il est normalement replié et se déplie de lui-même lorsque vous cliquez sur le graphique «&#xa0;Appels distants&#xa0;». Ses colonnes sont %1, %2, %3, %4, %5, %6, %7 et %8, et vous pouvez l’exporter en CSV.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
+        <translation>Les colonnes sont %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 et %16. %7 est en rouge sous 95&#xa0;% et en orange de 95 à 99&#xa0;%&#xa0;; %9 est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
 </context>
 <context>
@@ -7936,14 +7936,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
-    <name>quorvane::ParserChip</name>
-    <message>
-        <location filename="../../src/app/diagnostics/ParserChip.cpp" line="+33"/>
-        <source>%1</source>
-        <translation>%1</translation>
-    </message>
-</context>
-<context>
     <name>quorvane::PluginsBox</name>
     <message>
         <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
@@ -8276,6 +8268,26 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+67"/>
         <source>%1 matching rows</source>
         <translation>%1 lignes correspondantes</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Point de terminaison</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -9035,7 +9047,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <source>Cache Hit Ratio: %1 (target 100%)</source>
-        <translation>Taux d’accès au cache&#xa0;: %1 (cible 100&#xa0;%)</translation>
+        <translation>Taux d’accès au cache&#xa0;: %1 (cible 100%)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9195,7 +9207,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+17"/>
         <source>Average cache hit ratio is %1. Target is 100%.</source>
-        <translation>Le taux moyen d’accès au cache est de %1. La cible est 100&#xa0;%.</translation>
+        <translation>Le taux moyen d’accès au cache est de %1. La cible est 100%.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9866,7 +9878,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Très lents (&gt;1 s)&#xa0;: %1 (%2&#xa0;%)</translation>
+        <translation>Très lents (&gt;1 s)&#xa0;: %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10078,7 +10090,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 appels lents (&gt;250 ms) — %2&#xa0;% de tous les appels</translation>
+        <translation>%1 appels lents (&gt;250 ms) — %2% de tous les appels</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10895,6 +10907,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+42"/>
         <source>No TopCallStats Data</source>
         <translation>Aucune donnée TopCallStats</translation>
+    </message>
+    <message>
+        <source>p95: %1  •  max: %2</source>
+        <translation>p95 : %1  •  max : %2</translation>
     </message>
 </context>
 <context>

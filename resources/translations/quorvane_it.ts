@@ -2497,11 +2497,6 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Istruzioni con più errori — le 10 istruzioni di script che producono più errori.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, File, Account, Script, Istruzione, N. istruzione, Errore (tradotto in una descrizione leggibile dal dizionario integrato degli errori FileMaker), Sessione e Parametro. Puoi ordinare la tabella ed esportarla in CSV.</translation>
-    </message>
-    <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
         <translation>Il parametro personalizzato passato a &quot;Imposta registrazione errori&quot; può essere testo semplice o JSON. Quando è JSON, la cella Parametro mostra un badge &quot;{ }&quot;; fai clic sul badge per vedere il JSON formattato e selezionabile in un riquadro. (Registrare JSON strutturato in questo parametro è una convenzione comune e consigliata.)</translation>
@@ -2703,11 +2698,6 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Gravità (un badge colorato), ID evento, Categoria, Server e Descrizione. Puoi ordinarla ed esportarla in CSV.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
         <translation>Arresti anomali dei processi (evento 701) — componenti di FileMaker Server si sono arrestati in modo anomalo e sono stati riavviati.</translation>
     </message>
@@ -2825,11 +2815,6 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+3"/>
         <source>The Clear button resets all filters.</source>
         <translation>Il pulsante Cancella reimposta tutti i filtri.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Azione (un badge colorato), Client, Tipo, Database, Account, IP e Descrizione. Puoi ordinarla ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3122,11 +3107,6 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Pillole dei filtri — i filtri attivi compaiono come pillole blu con un pulsante Cancella tutto.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne sono Timestamp, Operazione, Destinazione, Elapsed, Attesa, I/O, Net In, Net Out e Client. I tempi trascorsi sono colorati in rosso oltre 1 s e in arancione oltre 250 ms. Puoi ordinare la tabella ed esportarla in CSV.</translation>
-    </message>
-    <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
         <translation>Una seconda tabella sotto la tabella dati principale fornisce i dati aggregati per destinazione del database: il nome della destinazione, Chiamate e Trascorso totale. Mentre è connesso un server attivo, compaiono anche una colonna &quot;Dimensione file&quot; e una colonna &quot;Crittografato&quot; con lo stato di crittografia.</translation>
@@ -3200,16 +3180,6 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
         <translation>Chiamate remote nel tempo — un grafico a linee del volume di chiamate nel tempo. Trascina sul grafico per filtrare la tabella dei dati grezzi su quell&apos;intervallo di tempo; rilasciando il trascinamento lo applichi, e Cancella sopra il grafico lo reimposta.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Una tabella aggregata dei totali per client con le colonne Client, Intervals, Chiamate, Elapsed, Max trascorso, Attesa, I/O, Bytes In e Bytes Out, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>Una tabella di dettaglio comprimibile delle singole voci di log. Di norma è compressa e si espande da sola quando fai clic sul grafico &quot;Chiamate remote&quot;. Le sue colonne sono Timestamp, Client, Chiamate, Elapsed, Attesa, I/O, Net In e Net Out, e puoi esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3300,11 +3270,6 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+3"/>
         <source>Disk I/O — a line chart of read and write throughput in KB/sec over time.</source>
         <translation>I/O disco — un grafico a linee del throughput di lettura e scrittura in KB/s nel tempo.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne sono Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read e Disk Write. Cache % è colorata in rosso sotto il 95 percento e in arancione dal 95 al 99 percento; RCIP è colorata in rosso da 5 in su e in arancione da 3 in su. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3630,6 +3595,41 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+6"/>
         <source>Card-Based Display</source>
         <translation>Visualizzazione a schede</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
+        <translation>Le colonne della tabella sono %1, %2, %3, %4, %5, %6, %7 (tradotto in una descrizione leggibile dal dizionario integrato degli errori FileMaker), %8 e %9. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
+        <translation>Le colonne della tabella sono %1, %2 (un badge colorato), %3, %4, %5 e %6. Puoi ordinarla ed esportarla in CSV.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
+        <translation>Le colonne della tabella sono %1, %2 (un badge colorato), %3, %4, %5, %6, %7 e %8. Puoi ordinarla ed esportarla in CSV.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Le colonne sono %1, %2, %3, %4, %5, %6, %7, %8 e %9. I tempi trascorsi sono colorati in rosso oltre 1 s e in arancione oltre 250 ms. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
+        <translation>Una tabella aggregata dei totali per client con le colonne %1, %2, %3, %4, %5, %6, %7, %8 e %9, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are %1, %2, %3, %4, %5, %6, %7 and %8, and you can export it as CSV.</source>
+        <translation>Una tabella di dettaglio comprimibile delle singole voci di log. Di norma è compressa e si espande da sola quando fai clic sul grafico &quot;Chiamate remote&quot;. Le sue colonne sono %1, %2, %3, %4, %5, %6, %7 e %8, e puoi esportarla in CSV.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
+        <translation>Le colonne sono %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 e %16. %7 è colorata in rosso sotto il 95 percento e in arancione dal 95 al 99 percento; %9 è colorata in rosso da 5 in su e in arancione da 3 in su. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
 </context>
 <context>
@@ -7936,14 +7936,6 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
 </context>
 <context>
-    <name>quorvane::ParserChip</name>
-    <message>
-        <location filename="../../src/app/diagnostics/ParserChip.cpp" line="+33"/>
-        <source>%1</source>
-        <translation>%1</translation>
-    </message>
-</context>
-<context>
     <name>quorvane::PluginsBox</name>
     <message>
         <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
@@ -8276,6 +8268,26 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+67"/>
         <source>%1 matching rows</source>
         <translation>%1 righe corrispondenti</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Metodo</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>Endpoint</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -10895,6 +10907,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+42"/>
         <source>No TopCallStats Data</source>
         <translation>Nessun dato TopCallStats</translation>
+    </message>
+    <message>
+        <source>p95: %1  •  max: %2</source>
+        <translation>p95: %1  •  max: %2</translation>
     </message>
 </context>
 <context>

@@ -2497,11 +2497,6 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラーの多いステップ — エラーを生じている上位 10 件のスクリプトステップ。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to a readable description from the built-in FileMaker error dictionary), Session and Parameter. You can sort the table and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、ファイル、アカウント、スクリプト、ステップ、ステップ番号、エラー (組み込みの FileMaker エラー辞書による読みやすい説明に変換)、セッション、引数です。表は並べ替えたり CSV として書き出したりできます。</translation>
-    </message>
-    <message>
         <location line="+7"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
         <translation>「エラーログ設定」に渡すカスタムパラメータは、プレーンテキストまたは JSON です。JSON の場合、パラメータのセルに &quot;{ }&quot; のバッジが表示されます。バッジをクリックすると、整形された選択可能な JSON がポップオーバーに表示されます。(このパラメータに構造化された JSON を記録するのは、一般的で推奨される方法です。)</translation>
@@ -2703,11 +2698,6 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <source>The table&apos;s columns are Timestamp, Severity (a colour-coded badge), Event ID, Category, Server and Description. You can sort it and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、重大度 (色分けされたバッジ)、イベント ID、カテゴリ、サーバー、説明です。並べ替えたり CSV として書き出したりできます。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
         <translation>プロセスのクラッシュ (イベント 701) — FileMaker Server のコンポーネントがクラッシュして再起動しました。</translation>
     </message>
@@ -2825,11 +2815,6 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+3"/>
         <source>The Clear button resets all filters.</source>
         <translation>「クリア」ボタンですべてのフィルタがリセットされます。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The table&apos;s columns are Timestamp, Action (a colour-coded badge), Client, Type, Database, Account, IP and Description. You can sort it and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、アクション (色分けされたバッジ)、クライアント、種類、データベース、アカウント、IP、説明です。並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3122,11 +3107,6 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>フィルタのピル — 有効なフィルタは青いピルとして表示され、「すべてクリア」ボタンが付きます。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>列は、タイムスタンプ、処理、ターゲット、Elapsed、待ち時間、I/O、Net In、Net Out、クライアントです。経過時間は 1 秒を超えると赤、250 ms を超えるとオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
-    </message>
-    <message>
         <location line="+7"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
         <translation>メインのデータテーブルの下の 2 つ目の表には、データベースのターゲットごとの集計値 (ターゲット名、「呼び出し」、「経過合計」) が示されます。稼働中のサーバーに接続している間は、「ファイルサイズ」列と暗号化の状態を示す「暗号化」列も表示されます。</translation>
@@ -3200,16 +3180,6 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+4"/>
         <source>Remote Calls Over Time — a line chart of the call volume over time. Drag across the chart to filter the raw data table to that time range; releasing the drag commits it, and Clear above the chart resets it.</source>
         <translation>リモート呼び出しの推移 — 呼び出し量の推移を示す折れ線グラフ。チャート上をドラッグすると元データの表をその時間範囲で絞り込めます。ドラッグを離すと確定し、チャートの上の「クリア」でリセットされます。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>An aggregated table of totals per client with the columns Client, Intervals, Calls, Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>クライアントごとの合計の集計表で、列はクライアント、Intervals、呼び出し、Elapsed、最大経過時間、待ち時間、I/O、Bytes In、Bytes Outです。経過時間の大きい順に並べられます。CSV として書き出せます。</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are Timestamp, Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.</source>
-        <translation>個々のログエントリの折りたたみ可能な詳細表。通常は折りたたまれており、「リモート呼び出し」のチャートをクリックすると自動的に展開されます。列はタイムスタンプ、クライアント、呼び出し、Elapsed、待ち時間、I/O、Net In、Net Outで、CSV として書き出せます。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3300,11 +3270,6 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+3"/>
         <source>Disk I/O — a line chart of read and write throughput in KB/sec over time.</source>
         <translation>ディスク I/O — 読み取りと書き込みのスループット (KB/秒) の推移を示す折れ線グラフ。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
-        <translation>列は、タイムスタンプ、Pro、Go、WD、ODBC、DBs、キャッシュ %、Calls/s、RCIP、Elapsed/call、Wait/call、I/O/call、Net In、Net Out、Disk Read、Disk Writeです。キャッシュ % は 95% 未満で赤、95～99% でオレンジ、RCIP は 5 以上で赤、3 以上でオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3630,6 +3595,41 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+6"/>
         <source>Card-Based Display</source>
         <translation>カード形式の表示</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
+        <translation>表の列は、%1、%2、%3、%4、%5、%6、%7 (組み込みの FileMaker エラー辞書による読みやすい説明に変換)、%8、%9です。表は並べ替えたり CSV として書き出したりできます。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
+        <translation>表の列は、%1、%2 (色分けされたバッジ)、%3、%4、%5、%6です。並べ替えたり CSV として書き出したりできます。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
+        <translation>表の列は、%1、%2 (色分けされたバッジ)、%3、%4、%5、%6、%7、%8です。並べ替えたり CSV として書き出したりできます。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>列は、%1、%2、%3、%4、%5、%6、%7、%8、%9です。経過時間は 1 秒を超えると赤、250 ms を超えるとオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
+        <translation>クライアントごとの合計の集計表で、列は%1、%2、%3、%4、%5、%6、%7、%8、%9です。経過時間の大きい順に並べられます。CSV として書き出せます。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A collapsible detail table of the individual log entries. It is normally collapsed and expands by itself when you click the Remote Calls chart. Its columns are %1, %2, %3, %4, %5, %6, %7 and %8, and you can export it as CSV.</source>
+        <translation>個々のログエントリの折りたたみ可能な詳細表。通常は折りたたまれており、「リモート呼び出し」のチャートをクリックすると自動的に展開されます。列は%1、%2、%3、%4、%5、%6、%7、%8で、CSV として書き出せます。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
+        <translation>列は、%1、%2、%3、%4、%5、%6、%7、%8、%9、%10、%11、%12、%13、%14、%15、%16です。%7 は 95% 未満で赤、95～99% でオレンジ、%9 は 5 以上で赤、3 以上でオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
 </context>
 <context>
@@ -7927,14 +7927,6 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
-    <name>quorvane::ParserChip</name>
-    <message>
-        <location filename="../../src/app/diagnostics/ParserChip.cpp" line="+33"/>
-        <source>%1</source>
-        <translation>%1</translation>
-    </message>
-</context>
-<context>
     <name>quorvane::PluginsBox</name>
     <message>
         <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
@@ -8267,6 +8259,26 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+67"/>
         <source>%1 matching rows</source>
         <translation>一致する行: %1</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>メソッド</translation>
+    </message>
+    <message>
+        <source>Endpoint</source>
+        <translation>エンドポイント</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -10886,6 +10898,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+42"/>
         <source>No TopCallStats Data</source>
         <translation>TopCallStats データがありません</translation>
+    </message>
+    <message>
+        <source>p95: %1  •  max: %2</source>
+        <translation>p95: %1  •  最大: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "help/HelpPageCatalogue.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 
@@ -122,7 +123,26 @@ QString helpBlockText(const HelpBlock& block, const HelpEnvironment& environment
     if (block.kind == HelpBlockKind::logFileBadge) return QString::fromUtf8(block.text);
     QString text = helpText(block.text);
     if (block.insert != HelpInsert::none) text = text.arg(insertText(block.insert, environment));
-    return text;
+    if (block.labels.empty()) return text;
+    // One pass, so that a label with a percent sign ("Cache %") is never
+    // read as a placeholder; a placeholder may stand more than once.
+    QString out;
+    out.reserve(text.size() + 16 * static_cast<qsizetype>(block.labels.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1].isDigit() && text[i + 1] != u'0') {
+            qsizetype end = i + 2;
+            if (end < text.size() && text[end].isDigit()) ++end;
+            const auto n = static_cast<std::size_t>(QStringView(text).sliced(i + 1, end - i - 1).toInt());
+            if (n <= block.labels.size()) {
+                const HelpLabel& label = block.labels[n - 1];
+                out += QCoreApplication::translate(label.context, label.source);
+                i = end - 1;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 QString helpStepNumber(const HelpBlock& block) {

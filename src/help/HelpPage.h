@@ -34,16 +34,30 @@ enum class HelpInsert : std::uint8_t {
     settingsKeys,   // the Settings shortcut, or its menu path where the platform has none
 };
 
+// A screen's own label (a column, a card) that a text quotes: the context and
+// source it is translated with on the screen, so that the page and the screen
+// name it alike in every language.
+struct HelpLabel {
+    const char* context;
+    const char* source;
+};
+
 struct HelpBlock {
     HelpBlockKind kind = HelpBlockKind::paragraph;
     const char* text = "";
     const char* number = nullptr; // numbered steps: "1", "2", …
     HelpInsert insert = HelpInsert::none;
     bool translationOnly = false; // shown only while the interface is not in English
+    // What the text's %1, %2, … stand for (a text quotes labels or has an insert).
+    std::span<const HelpLabel> labels = {};
 };
 
 constexpr HelpBlock paragraph(const char* text, HelpInsert insert = HelpInsert::none) {
     return {HelpBlockKind::paragraph, text, nullptr, insert, false};
+}
+// A paragraph that quotes screen labels as %1, %2, …
+constexpr HelpBlock paragraph(const char* text, std::span<const HelpLabel> labels) {
+    return {HelpBlockKind::paragraph, text, nullptr, HelpInsert::none, false, labels};
 }
 constexpr HelpBlock bullet(const char* text, HelpInsert insert = HelpInsert::none) {
     return {HelpBlockKind::bulletPoint, text, nullptr, insert, false};
@@ -84,8 +98,9 @@ bool showsTranslationNote(const HelpEnvironment& environment);
 // does not hold are left out.
 std::vector<HelpBlock> helpPageBlocks(HelpTopic topic, const HelpEnvironment& environment);
 
-// A block's text as the page shows it: translated, with its insert put in;
-// a badge's file name and a step's number as written.
+// A block's text as the page shows it: translated, with its insert or the
+// screen's translated labels put in; a badge's file name and a step's number
+// as written.
 QString helpBlockText(const HelpBlock& block, const HelpEnvironment& environment);
 QString helpStepNumber(const HelpBlock& block);
 

@@ -6,6 +6,19 @@
 
 namespace quorvane::helppages {
 
+// The column labels the Script Errors table shows, in its order, as the screen translates them.
+constexpr HelpLabel kScriptErrorColumns[] = {
+    {"quorvane::ScriptLogView", QT_TRANSLATE_NOOP("quorvane::ScriptLogView", "Timestamp")},
+    {"quorvane::ScriptLogView", QT_TRANSLATE_NOOP("quorvane::ScriptLogView", "File")},
+    {"quorvane::ScriptLogView", QT_TRANSLATE_NOOP("quorvane::ScriptLogView", "Account")},
+    {"quorvane::ScriptLogView", QT_TRANSLATE_NOOP("quorvane::ScriptLogView", "Script")},
+    {"quorvane::ScriptLogView", QT_TRANSLATE_NOOP("quorvane::ScriptLogView", "Step")},
+    {"quorvane::ScriptLogView", QT_TRANSLATE_NOOP("quorvane::ScriptLogView", "Step #")},
+    {"quorvane::ScriptLogView", QT_TRANSLATE_NOOP("quorvane::ScriptLogView", "Error")},
+    {"quorvane::ScriptLogView", QT_TRANSLATE_NOOP("quorvane::ScriptLogView", "Session")},
+    {"quorvane::ScriptLogView", QT_TRANSLATE_NOOP("quorvane::ScriptLogView", "Parameter")},
+};
+
 const HelpPage& scriptEvents() {
     static constexpr HelpBlock intro[] = {
         paragraph(QT_TRANSLATE_NOOP(
@@ -116,11 +129,11 @@ const HelpPage& scriptErrors() {
                                  "errors.")),
     };
     static constexpr HelpBlock table[] = {
-        paragraph(QT_TRANSLATE_NOOP(
-            "HelpView",
-            "The table's columns are Timestamp, File, Account, Script, Step, Step #, Error (resolved to "
-            "a readable description from the built-in FileMaker error dictionary), Session and "
-            "Parameter. You can sort the table and export it as CSV.")),
+        paragraph(QT_TRANSLATE_NOOP("HelpView",
+                                    "The table's columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a "
+                                    "readable description from the built-in FileMaker error dictionary), "
+                                    "%8 and %9. You can sort the table and export it as CSV."),
+                  kScriptErrorColumns),
     };
     static constexpr HelpBlock json[] = {
         paragraph(QT_TRANSLATE_NOOP(

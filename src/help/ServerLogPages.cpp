@@ -6,6 +6,26 @@
 
 namespace quorvane::helppages {
 
+// The column labels the tables show, in their order, as the screens translate them.
+constexpr HelpLabel kEventColumns[] = {
+    {"quorvane::EventLogView", QT_TRANSLATE_NOOP("quorvane::EventLogView", "Timestamp")},
+    {"quorvane::EventLogView", QT_TRANSLATE_NOOP("quorvane::EventLogView", "Severity")},
+    {"quorvane::EventLogView", QT_TRANSLATE_NOOP("quorvane::EventLogView", "Event ID")},
+    {"quorvane::EventLogView", QT_TRANSLATE_NOOP("quorvane::EventLogView", "Category")},
+    {"quorvane::EventLogView", QT_TRANSLATE_NOOP("quorvane::EventLogView", "Server")},
+    {"quorvane::EventLogView", QT_TRANSLATE_NOOP("quorvane::EventLogView", "Description")},
+};
+constexpr HelpLabel kAccessColumns[] = {
+    {"quorvane::AccessLogView", QT_TRANSLATE_NOOP("quorvane::AccessLogView", "Timestamp")},
+    {"quorvane::AccessLogView", QT_TRANSLATE_NOOP("quorvane::AccessLogView", "Action")},
+    {"quorvane::AccessLogView", QT_TRANSLATE_NOOP("quorvane::AccessLogView", "Client")},
+    {"quorvane::AccessLogView", QT_TRANSLATE_NOOP("quorvane::AccessLogView", "Type")},
+    {"quorvane::AccessLogView", QT_TRANSLATE_NOOP("quorvane::AccessLogView", "Database")},
+    {"quorvane::AccessLogView", QT_TRANSLATE_NOOP("quorvane::AccessLogView", "Account")},
+    {"quorvane::AccessLogView", QT_TRANSLATE_NOOP("quorvane::AccessLogView", "IP")},
+    {"quorvane::AccessLogView", QT_TRANSLATE_NOOP("quorvane::AccessLogView", "Description")},
+};
+
 const HelpPage& eventLog() {
     static constexpr HelpBlock intro[] = {
         paragraph(QT_TRANSLATE_NOOP(
@@ -53,9 +73,10 @@ const HelpPage& eventLog() {
                                  "only the categories present in the current log.")),
     };
     static constexpr HelpBlock table[] = {
-        paragraph(QT_TRANSLATE_NOOP(
-            "HelpView", "The table's columns are Timestamp, Severity (a colour-coded badge), Event ID, "
-                        "Category, Server and Description. You can sort it and export it as CSV.")),
+        paragraph(QT_TRANSLATE_NOOP("HelpView",
+                                    "The table's columns are %1, %2 (a colour-coded badge), %3, %4, "
+                                    "%5 and %6. You can sort it and export it as CSV."),
+                  kEventColumns),
     };
     static constexpr HelpBlock lookFor[] = {
         bullet(QT_TRANSLATE_NOOP("HelpView",
@@ -155,10 +176,10 @@ const HelpPage& accessLog() {
         bullet(QT_TRANSLATE_NOOP("HelpView", "The Clear button resets all filters.")),
     };
     static constexpr HelpBlock table[] = {
-        paragraph(QT_TRANSLATE_NOOP(
-            "HelpView", "The table's columns are Timestamp, Action (a colour-coded badge), Client, Type, "
-                        "Database, Account, IP and Description. You can sort it and export it as "
-                        "CSV.")),
+        paragraph(QT_TRANSLATE_NOOP("HelpView",
+                                    "The table's columns are %1, %2 (a colour-coded badge), %3, %4, "
+                                    "%5, %6, %7 and %8. You can sort it and export it as CSV."),
+                  kAccessColumns),
     };
     static constexpr HelpBlock lookFor[] = {
         bullet(QT_TRANSLATE_NOOP("HelpView",

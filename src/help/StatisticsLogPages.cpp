@@ -6,6 +6,58 @@
 
 namespace quorvane::helppages {
 
+// The column labels the tables show, in their order, as the screens translate them.
+constexpr HelpLabel kTopCallColumns[] = {
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Timestamp")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Operation")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Target")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Elapsed")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Wait")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "I/O")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Net In")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Net Out")},
+    {"quorvane::TopCallStatsView", QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Client")},
+};
+constexpr HelpLabel kServerStatsColumns[] = {
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Timestamp")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Pro")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Go")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "WD")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "ODBC")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "DBs")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Cache %")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Calls/s")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "RCIP")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Elapsed/call")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Wait/call")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "I/O/call")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Net In")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Net Out")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Disk Read")},
+    {"quorvane::ServerStatsView", QT_TRANSLATE_NOOP("quorvane::ServerStatsView", "Disk Write")},
+};
+constexpr HelpLabel kClientSummaryColumns[] = {
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Client")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Intervals")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Calls")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Elapsed")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Max Elapsed")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Wait")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "I/O")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Bytes In")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Bytes Out")},
+};
+constexpr HelpLabel kClientRawColumns[] = {
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Timestamp")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Client")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Calls")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Elapsed")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Wait")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "I/O")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Net In")},
+    {"quorvane::ClientStatsView", QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Net Out")},
+};
+
 const HelpPage& topCallStats() {
     static constexpr HelpBlock intro[] = {
         paragraph(QT_TRANSLATE_NOOP(
@@ -75,11 +127,11 @@ const HelpPage& topCallStats() {
                                  "button.")),
     };
     static constexpr HelpBlock table[] = {
-        paragraph(QT_TRANSLATE_NOOP(
-            "HelpView",
-            "The columns are Timestamp, Operation, Target, Elapsed, Wait, I/O, Net In, Net Out and "
-            "Client. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort "
-            "the table and export it as CSV.")),
+        paragraph(QT_TRANSLATE_NOOP("HelpView",
+                                    "The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times "
+                                    "are coloured red above 1 s and orange above 250 ms. You can sort the "
+                                    "table and export it as CSV."),
+                  kTopCallColumns),
     };
     static constexpr HelpBlock topTargets[] = {
         paragraph(QT_TRANSLATE_NOOP(
@@ -149,18 +201,19 @@ const HelpPage& clientStats() {
                         "drag commits it, and Clear above the chart resets it.")),
     };
     static constexpr HelpBlock summaryTable[] = {
-        paragraph(QT_TRANSLATE_NOOP(
-            "HelpView",
-            "An aggregated table of totals per client with the columns Client, Intervals, Calls, "
-            "Elapsed, Max Elapsed, Wait, I/O, Bytes In and Bytes Out, sorted by elapsed time, highest "
-            "first. You can export it as CSV.")),
+        paragraph(QT_TRANSLATE_NOOP("HelpView",
+                                    "An aggregated table of totals per client with the columns %1, %2, "
+                                    "%3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest "
+                                    "first. You can export it as CSV."),
+                  kClientSummaryColumns),
     };
     static constexpr HelpBlock rawTable[] = {
-        paragraph(QT_TRANSLATE_NOOP(
-            "HelpView",
-            "A collapsible detail table of the individual log entries. It is normally collapsed and "
-            "expands by itself when you click the Remote Calls chart. Its columns are Timestamp, "
-            "Client, Calls, Elapsed, Wait, I/O, Net In and Net Out, and you can export it as CSV.")),
+        paragraph(QT_TRANSLATE_NOOP("HelpView",
+                                    "A collapsible detail table of the individual log entries. It is "
+                                    "normally collapsed and expands by itself when you click the Remote "
+                                    "Calls chart. Its columns are %1, %2, %3, %4, %5, %6, %7 and %8, and "
+                                    "you can export it as CSV."),
+                  kClientRawColumns),
     };
     static constexpr HelpBlock lookFor[] = {
         bullet(QT_TRANSLATE_NOOP("HelpView",
@@ -239,12 +292,12 @@ const HelpPage& serverStats() {
                                  "over time.")),
     };
     static constexpr HelpBlock table[] = {
-        paragraph(QT_TRANSLATE_NOOP(
-            "HelpView",
-            "The columns are Timestamp, Pro, Go, WD, ODBC, DBs, Cache %, Calls/s, RCIP, Elapsed/call, "
-            "Wait/call, I/O/call, Net In, Net Out, Disk Read and Disk Write. Cache % is coloured red "
-            "below 95 percent and orange from 95 to 99 percent; RCIP is coloured red at 5 or more and "
-            "orange at 3 or more. You can sort the table and export it as CSV.")),
+        paragraph(QT_TRANSLATE_NOOP("HelpView",
+                                    "The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, "
+                                    "%13, %14, %15 and %16. %7 is coloured red below 95 percent and "
+                                    "orange from 95 to 99 percent; %9 is coloured red at 5 or more and "
+                                    "orange at 3 or more. You can sort the table and export it as CSV."),
+                  kServerStatsColumns),
     };
     static constexpr HelpBlock lookFor[] = {
         bullet(QT_TRANSLATE_NOOP("HelpView",

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace quorvane {
@@ -24,6 +25,49 @@ QString fixed(double value, int decimals, const char* suffix) {
     return QString::fromLatin1(buf, length) + QString::fromUtf8(suffix);
 }
 
+// The locale's grouping of a run of ASCII digits: its separator (a narrow
+// no-break space where the locale's decimal separator is not a point, so that
+// it is never taken for the point of a figure) and whether four digits are
+// grouped ("1,000") or left whole ("1000" in Spanish). QLocale itself groups
+// only the lowest three digits where four stay whole ("1234.567"), so the
+// groups are set apart here.
+QString groupedDigits(const QLocale& locale, QStringView digits) {
+    // Read from the locale once per thread and locale: counts are written a
+    // table's rows at a time.
+    struct Grouping {
+        QLocale locale;
+        QString separator;
+        bool fourDigits = false;
+    };
+    thread_local std::optional<Grouping> cached;
+    if (!cached || !(cached->locale == locale)) {
+        QString separator = locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)
+                                ? QString()
+                                : locale.groupSeparator();
+        if (!separator.isEmpty() && locale.decimalPoint() != QLatin1String("."))
+            separator = QStringLiteral("\u202F");
+        cached = Grouping{locale, separator, locale.toString(1000LL).size() > 4};
+    }
+    const qsizetype n = digits.size();
+    if (cached->separator.isEmpty() || n < 4 || (n == 4 && !cached->fourDigits)) return digits.toString();
+    QString text;
+    text.reserve(n + n / 3);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) text += cached->separator;
+        text += digits[i];
+    }
+    return text;
+}
+
+// A printf-style figure ("-20570.1") with its whole part grouped.
+QString groupedFigure(const QLocale& locale, const QString& figure) {
+    const qsizetype sign = figure.startsWith(u'-') ? 1 : 0;
+    qsizetype end = figure.indexOf(u'.');
+    if (end < 0) end = figure.size();
+    return figure.left(sign) + groupedDigits(locale, QStringView(figure).sliced(sign, end - sign)) +
+           figure.mid(end);
+}
+
 } // namespace
 
 QString formatFixed(double value, int decimals) {
@@ -32,10 +76,10 @@ QString formatFixed(double value, int decimals) {
 
 QString formatDuration(std::int64_t us) {
     const double d = static_cast<double>(us);
-    if (us <= 999) return fixed(d, 0, " \u00B5s");
-    if (us <= 999'999) return fixed(d / 1'000.0, 1, " ms");
-    if (us > 59'999'999) return fixed(d / 60'000'000.0, 1, " min");
-    return fixed(d / 1'000'000.0, 2, " s");
+    if (us <= 999) return fixed(d, 0, "\u00A0\u00B5s");
+    if (us <= 999'999) return fixed(d / 1'000.0, 1, "\u00A0ms");
+    if (us > 59'999'999) return fixed(d / 60'000'000.0, 1, "\u00A0min");
+    return fixed(d / 1'000'000.0, 2, "\u00A0s");
 }
 
 std::vector<QString> formatDurationAxis(std::span<const double> microseconds) {
@@ -48,29 +92,32 @@ std::vector<QString> formatDurationAxis(std::span<const double> microseconds) {
     // formatDuration's units and decimals, chosen once for the whole axis.
     double divisor = 60'000'000.0;
     int decimals = 1;
-    const char* suffix = " min";
+    const char* suffix = "\u00A0min";
     if (largest <= 999) {
-        divisor = 1, decimals = 0, suffix = " \u00B5s";
+        divisor = 1, decimals = 0, suffix = "\u00A0\u00B5s";
     } else if (largest <= 999'999) {
-        divisor = 1'000.0, suffix = " ms";
+        divisor = 1'000.0, suffix = "\u00A0ms";
     } else if (largest <= 59'999'999) {
-        divisor = 1'000'000.0, decimals = 2, suffix = " s";
+        divisor = 1'000'000.0, decimals = 2, suffix = "\u00A0s";
     }
+    const QLocale locale;
     std::vector<QString> labels;
     labels.reserve(microseconds.size());
     for (double v : microseconds)
-        labels.push_back(std::isnan(v)
-                             ? QString()
-                             : fixed(static_cast<double>(saturatingToInt64(v)) / divisor, decimals, suffix));
+        labels.push_back(
+            std::isnan(v) ? QString()
+                          : groupedFigure(locale, fixed(static_cast<double>(saturatingToInt64(v)) / divisor,
+                                                        decimals, "")) +
+                                QString::fromUtf8(suffix));
     return labels;
 }
 
 QString formatBytes(std::int64_t n) {
     const double d = static_cast<double>(n);
-    if (n <= 1'023) return QString::number(n) + QStringLiteral(" B");
-    if (n < 1'048'576) return fixed(d / 1'024.0, 1, " KB");
-    if (n < 1'073'741'824) return fixed(d / 1'048'576.0, 1, " MB");
-    return fixed(d / 1'073'741'824.0, 2, " GB");
+    if (n <= 1'023) return QString::number(n) + QStringLiteral("\u00A0B");
+    if (n < 1'048'576) return fixed(d / 1'024.0, 1, "\u00A0KB");
+    if (n < 1'073'741'824) return fixed(d / 1'048'576.0, 1, "\u00A0MB");
+    return fixed(d / 1'073'741'824.0, 2, "\u00A0GB");
 }
 
 QString formatCount(std::int64_t n) {
@@ -82,8 +129,14 @@ QString formatCount(std::int64_t n) {
 }
 
 QString formatDecimal(std::int64_t count) {
-    const QString text = QLocale().toString(static_cast<qlonglong>(count));
-    return text.isEmpty() ? QString::number(count) : text;
+    const QLocale locale;
+    if (locale.zeroDigit() != QLatin1String("0")) {
+        const QString text = locale.toString(static_cast<qlonglong>(count));
+        return text.isEmpty() ? QString::number(count) : text;
+    }
+    const QString digits =
+        QString::number(count < 0 ? -static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count));
+    return (count < 0 ? locale.negativeSign() : QString()) + groupedDigits(locale, digits);
 }
 
 QString leadingGraphemes(const QString& text, qsizetype count) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Shared figure formatting and statistics. Figures always use a point as the
-// decimal separator, whatever the user's locale.
+// decimal separator, whatever the user's locale, and set their unit apart by
+// a no-break space (U+00A0), so that a figure never breaks from its unit.
 
 #include <QString>
 #include <cstdint>
@@ -16,7 +17,8 @@ QString formatCount(std::int64_t count);           // "999", "1.0K", "10K", "1.0
 
 // The labels of an axis of durations in microseconds, all in one unit: the
 // unit and decimals formatDuration gives the largest tick (by magnitude, each
-// tick's fraction dropped as there), so 0 beside 16.7 min reads "0.0 min".
+// tick's fraction dropped as there), so 0 beside 16.7 min reads "0.0 min";
+// the whole part grouped as formatDecimal groups ("20,833.3 min").
 // A tick that is not a number gets an empty label.
 std::vector<QString> formatDurationAxis(std::span<const double> microseconds);
 
@@ -24,8 +26,11 @@ std::vector<QString> formatDurationAxis(std::span<const double> microseconds);
 // value is rounded as printf rounds it (1.25 with one decimal gives "1.2").
 QString formatFixed(double value, int decimals);
 
-// A count with the locale's grouping separators ("12,345" in English); the
-// plain integer should the locale give no text.
+// A count grouped as the locale groups it ("12,345" in English, "12 345" in
+// French). Where the locale's decimal separator is not a point, the groups are
+// set apart by a narrow no-break space ("12 345" in German too), so that a
+// count never reads as one of the figures beside it that carry a point
+// ("1.99 s"). Never broken across lines.
 QString formatDecimal(std::int64_t count);
 
 // The first `count` user-perceived characters (grapheme clusters) of `text`:

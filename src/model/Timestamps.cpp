@@ -346,6 +346,92 @@ private:
     int offset_ = 0;
 };
 
+// A separator that goes with a field it stands beside: spaces and commas.
+bool isFieldSeparator(QChar c) {
+    return c == u' ' || c == u'\u00A0' || c == u'\u202F' || c == u',' || c == u'\uFF0C' || c == u'\u3001';
+}
+
+// The closing bracket of an opening one, or nothing.
+QChar closingBracket(QChar c) {
+    switch (c.unicode()) {
+    case u'(':
+        return u')';
+    case u'[':
+        return u']';
+    case u'\uFF08':
+        return u'\uFF09';
+    default:
+        return QChar();
+    }
+}
+
+// Which characters of a date-time pattern are quoted text (quotes included).
+std::vector<bool> quotedCharacters(const QString& pattern) {
+    std::vector<bool> quoted(static_cast<std::size_t>(pattern.size()), false);
+    bool inside = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == u'\'') {
+            quoted[static_cast<std::size_t>(i)] = true;
+            if (i + 1 < pattern.size() && pattern[i + 1] == u'\'') {
+                quoted[static_cast<std::size_t>(++i)] = true; // '' is one quote
+                continue;
+            }
+            inside = !inside;
+            continue;
+        }
+        quoted[static_cast<std::size_t>(i)] = inside;
+    }
+    return quoted;
+}
+
+} // namespace
+
+QString withoutZoneField(QString pattern) {
+    for (;;) {
+        const std::vector<bool> quoted = quotedCharacters(pattern);
+        const auto plain = [&](qsizetype i) {
+            return i >= 0 && i < pattern.size() && !quoted[static_cast<std::size_t>(i)];
+        };
+        qsizetype begin = 0;
+        while (begin < pattern.size() && !(plain(begin) && pattern[begin] == u't'))
+            ++begin;
+        if (begin == pattern.size()) break;
+        qsizetype end = begin;
+        while (plain(end) && pattern[end] == u't')
+            ++end;
+        // Brackets around the field ("(t)", "[t]") go with it.
+        qsizetype left = begin, right = end;
+        while (plain(left - 1) && pattern[left - 1].isSpace())
+            --left;
+        while (plain(right) && pattern[right].isSpace())
+            ++right;
+        if (plain(left - 1) && plain(right) && !closingBracket(pattern[left - 1]).isNull() &&
+            closingBracket(pattern[left - 1]) == pattern[right]) {
+            begin = left - 1;
+            end = right + 1;
+        }
+        // So do the spaces and commas that set it apart: those before it, or
+        // those after it when it opens the pattern.
+        qsizetype before = begin;
+        while (plain(before - 1) && isFieldSeparator(pattern[before - 1]))
+            --before;
+        if (before < begin) {
+            begin = before;
+        } else {
+            while (plain(end) && isFieldSeparator(pattern[end]))
+                ++end;
+        }
+        pattern.remove(begin, end - begin);
+    }
+    return pattern.trimmed();
+}
+
+QString timeOfDayPattern(const QLocale& locale) {
+    return withoutZoneField(locale.timeFormat(QLocale::LongFormat));
+}
+
+namespace {
+
 // A time pattern read once and written for many times of day: the hour,
 // minute, second and AM/PM fields and literal text, as QLocale writes them.
 // A pattern with anything else, or a locale with other digits than 0-9, is
@@ -524,9 +610,7 @@ private:
             if (!datePattern_.contains(QStringLiteral("yyyy")))
                 datePattern_.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
         }
-        timePattern_ = locale.timeFormat(QLocale::LongFormat);
-        timePattern_.remove(QLatin1Char('t'));
-        timePattern_ = timePattern_.trimmed();
+        timePattern_ = timeOfDayPattern(locale);
         time_ = TimePattern(locale, timePattern_);
     }
 

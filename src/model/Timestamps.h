@@ -4,6 +4,7 @@
 
 #include "model/LogEntryList.h"
 
+#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 #include <optional>
@@ -71,5 +72,13 @@ public:
     DateTimeBatch& operator=(const DateTimeBatch&) = delete;
 };
 QString formatDay(EpochMs ms);
+
+// A date-time pattern without its time-zone field ("t") and what belongs to
+// it: the brackets around it and the spaces and commas that set it apart
+// ("H:mm:ss (t)" gives "H:mm:ss", "t HH:mm:ss" gives "HH:mm:ss"). Quoted
+// text is kept whole.
+QString withoutZoneField(QString pattern);
+// The locale's time of day to the second, without a time zone.
+QString timeOfDayPattern(const QLocale& locale);
 
 } // namespace quorvane

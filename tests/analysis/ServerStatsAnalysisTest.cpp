@@ -57,7 +57,7 @@ TEST(ServerStatsResults, OneSampleIsStableWithZeroHoursAndNoInterval) {
     EXPECT_TRUE(r.healthData.showElapsedSpike);
     EXPECT_EQ(r.healthData.elapsedSpikeSeverity, HealthSeverity::info);
     EXPECT_EQ(r.healthData.elapsedSpikeMessage,
-              QStringLiteral("Elapsed time per call is stable (avg: 2.5 ms)"));
+              QStringLiteral("Elapsed time per call is stable (avg: 2.5\u00A0ms)"));
     EXPECT_FALSE(r.healthData.showCollection);
     EXPECT_TRUE(r.healthData.showCoverage);
     EXPECT_EQ(r.healthData.coverageSeverity, HealthSeverity::warning);
@@ -106,14 +106,14 @@ TEST(ServerStatsResults, ValuesThatAreNoNumbersNeverStopTheAnalysis) {
     EXPECT_DOUBLE_EQ(r.summary.minCacheHit, 96);
     EXPECT_DOUBLE_EQ(r.summary.maxCallsSec, 0);
     EXPECT_EQ(r.healthData.elapsedSpikeMessage,
-              QStringLiteral("Elapsed time per call is stable (avg: 2.0 ms)"));
+              QStringLiteral("Elapsed time per call is stable (avg: 2.0\u00A0ms)"));
     for (const auto& p : r.performanceChartData)
         EXPECT_TRUE(std::isfinite(p.value));
     EXPECT_EQ(perCallDurationText(kInf), QString::fromUtf8("\u2014"));
     EXPECT_EQ(perCallDurationText(kNaN), QString::fromUtf8("\u2014"));
     EXPECT_EQ(perCallDurationText(1e300), QString::fromUtf8("\u2014"));
-    EXPECT_EQ(perCallDurationText(900.7), QString::fromUtf8("900 \u00b5s"));
-    EXPECT_EQ(perCallDurationText(1200), QStringLiteral("1.2 ms"));
+    EXPECT_EQ(perCallDurationText(900.7), QString::fromUtf8("900\u00A0\u00b5s"));
+    EXPECT_EQ(perCallDurationText(1200), QStringLiteral("1.2\u00A0ms"));
 }
 
 struct ElapsedCase {
@@ -141,21 +141,21 @@ INSTANTIATE_TEST_SUITE_P(
         ElapsedCase{"fourTimes",
                     {1000, 1000, 1000, 60000},
                     HealthSeverity::info,
-                    "Elapsed time per call is stable (avg: 15.8 ms)"},
+                    "Elapsed time per call is stable (avg: 15.8\u00A0ms)"},
         ElapsedCase{
             "nineTimes",
             {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 60000},
             HealthSeverity::warning,
-            "Peak elapsed time (60.0 ms) is 9x the average. Check TopCallStats during spike periods."},
+            "Peak elapsed time (60.0\u00A0ms) is 9x the average. Check TopCallStats during spike periods."},
         ElapsedCase{"peakOfExactlyFiftyMs",
                     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 50000},
                     HealthSeverity::info,
-                    "Elapsed time per call is stable (avg: 2.5 ms)"},
+                    "Elapsed time per call is stable (avg: 2.5\u00A0ms)"},
         ElapsedCase{
             "peakJustAboveFiftyMs",
             {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 50001},
             HealthSeverity::warning,
-            "Peak elapsed time (50.0 ms) is 20x the average. Check TopCallStats during spike periods."}),
+            "Peak elapsed time (50.0\u00A0ms) is 20x the average. Check TopCallStats during spike periods."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct IntervalCase {
@@ -204,10 +204,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {330, 330},
                      HealthSeverity::warning,
                      "Collection interval: ~5m. Consider reducing to 1-5 minutes for better troubleshooting. "
-                     "Warning: Gap of 5.5 min detected (possible server downtime)."},
-        IntervalCase{"holeInADay", dayWithHole(), HealthSeverity::info,
-                     "Collection interval: ~15s. Good for detailed troubleshooting. Warning: Gap of 10.0 min "
-                     "detected (possible server downtime)."},
+                     "Warning: Gap of 5.5\u00A0min detected (possible server downtime)."},
+        IntervalCase{
+            "holeInADay", dayWithHole(), HealthSeverity::info,
+            "Collection interval: ~15s. Good for detailed troubleshooting. Warning: Gap of 10.0\u00A0min "
+            "detected (possible server downtime)."},
         IntervalCase{"gapOfExactlyFiveMinutes",
                      {15, 300},
                      HealthSeverity::info,
@@ -219,10 +220,9 @@ TEST(ServerStatsResults, ShuffledSamplesGiveTheSameIntervalButKeepTheirSeriesOrd
     entries[3].timestamp += 600'000; // the last sample after a 10-minute hole
     std::swap(entries[0], entries[3]);
     const ServerStatsResults r = compute(entries);
-    EXPECT_EQ(
-        r.healthData.collectionMessage,
-        QStringLiteral("Collection interval: ~3m. Adequate for general monitoring. Warning: Gap of 10.2 "
-                       "min detected (possible server downtime)."));
+    EXPECT_EQ(r.healthData.collectionMessage,
+              QStringLiteral("Collection interval: ~3m. Adequate for general monitoring. Warning: Gap of "
+                             "10.2\u00A0min detected (possible server downtime)."));
     const std::vector<StatsEntry> sorted = sortedByTimestamp(std::span<const StatsEntry>(entries));
     for (std::size_t i = 1; i < sorted.size(); ++i)
         EXPECT_LE(sorted[i - 1].timestamp, sorted[i].timestamp);

@@ -3,15 +3,23 @@
 // translation note's condition, and what each text becomes on this platform
 // and in a translated interface.
 
+#include "app/shell/AppLanguage.h"
 #include "components/style/Icons.h"
 #include "help/HelpPage.h"
 #include "support/CaseNames.h"
+#include "views/access/AccessLogPrint.h"
+#include "views/event/EventLogPrint.h"
+#include "views/scriptlogs/ScriptLogPrint.h"
+#include "views/stats/ClientStatsPrint.h"
+#include "views/stats/ServerStatsPrint.h"
+#include "views/stats/TopCallStatsTables.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace quorvane;
 
@@ -461,3 +469,53 @@ TEST(HelpTexts, ATranslatedInterfaceTranslatesAllButFileNamesAndStepNumbers) {
 }
 
 } // namespace
+
+// The guide names a table's columns as the table does, in every language: the
+// quoted labels are the screens' own translated texts, in the screens' order.
+TEST(HelpTexts, ColumnListsQuoteTheTablesOwnLabelsInEveryLanguage) {
+    const auto labelsOf = [](const auto& columns) {
+        QStringList labels;
+        for (const auto& column : columns)
+            labels << column.label;
+        return labels;
+    };
+    const auto blockText = [](HelpTopic topic, const char* englishStart, const HelpEnvironment& environment) {
+        for (const HelpBlock& block : helpPageBlocks(topic, environment))
+            if (QString::fromUtf8(block.text).startsWith(QString::fromUtf8(englishStart)))
+                return helpBlockText(block, environment);
+        return QString();
+    };
+    for (const AppLanguage language : {AppLanguage::english, AppLanguage::german, AppLanguage::japanese,
+                                       AppLanguage::french, AppLanguage::spanish, AppLanguage::italian}) {
+        SCOPED_TRACE(rawValue(language).toStdString());
+        std::unique_ptr<QTranslator> translator = loadAppTranslator(language);
+        if (translator) QCoreApplication::installTranslator(translator.get());
+        const HelpEnvironment environment{rawValue(language), QStringLiteral("support@quorvane.example")};
+        const struct {
+            HelpTopic topic;
+            const char* englishStart;
+            QStringList labels;
+        } lists[] = {
+            {HelpTopic::serverStats, "The columns are", labelsOf(serverStatsTableColumns())},
+            {HelpTopic::topCallStats, "The columns are", labelsOf(callTableColumns(nullptr))},
+            {HelpTopic::eventLog, "The table's columns are", labelsOf(eventLogTableColumns())},
+            {HelpTopic::accessLog, "The table's columns are", labelsOf(accessTableColumns())},
+            {HelpTopic::scriptErrors, "The table's columns are", labelsOf(scriptErrorTableColumns())},
+            {HelpTopic::clientStats, "An aggregated table", labelsOf(clientSummaryTableColumns(200))},
+            {HelpTopic::clientStats, "A collapsible detail table", labelsOf(rawStatisticsTableColumns())},
+        };
+        for (const auto& list : lists) {
+            const QString text = blockText(list.topic, list.englishStart, environment);
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_FALSE(text.isEmpty());
+            EXPECT_FALSE(QRegularExpression(QStringLiteral("%\\d")).match(text).hasMatch());
+            qsizetype from = 0;
+            for (const QString& label : list.labels) {
+                const qsizetype at = text.indexOf(label, from);
+                EXPECT_GE(at, 0) << "missing or out of order: " << label.toStdString();
+                if (at >= 0) from = at + label.size();
+            }
+        }
+        if (translator) QCoreApplication::removeTranslator(translator.get());
+    }
+}

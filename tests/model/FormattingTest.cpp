@@ -25,20 +25,20 @@ using test::u;
 
 TEST(FormattingTest, Durations) {
     const FigureCase cases[] = {
-        {0, "0 µs"},
-        {999, "999 µs"},
-        {-5, "-5 µs"},
-        {-2'000'000, "-2000000 µs"},
-        {1'000, "1.0 ms"},
-        {1'550, "1.6 ms"},
-        {1'250, "1.2 ms"}, // an exact half rounds as printf does
-        {999'999, "1000.0 ms"},
-        {1'000'000, "1.00 s"},
-        {12'345'678, "12.35 s"},
-        {59'999'999, "60.00 s"},
-        {60'000'000, "1.0 min"},
-        {90'000'000, "1.5 min"},
-        {std::numeric_limits<std::int64_t>::max(), "153722867280.9 min"},
+        {0, "0\u00A0µs"},
+        {999, "999\u00A0µs"},
+        {-5, "-5\u00A0µs"},
+        {-2'000'000, "-2000000\u00A0µs"},
+        {1'000, "1.0\u00A0ms"},
+        {1'550, "1.6\u00A0ms"},
+        {1'250, "1.2\u00A0ms"}, // an exact half rounds as printf does
+        {999'999, "1000.0\u00A0ms"},
+        {1'000'000, "1.00\u00A0s"},
+        {12'345'678, "12.35\u00A0s"},
+        {59'999'999, "60.00\u00A0s"},
+        {60'000'000, "1.0\u00A0min"},
+        {90'000'000, "1.5\u00A0min"},
+        {std::numeric_limits<std::int64_t>::max(), "153722867280.9\u00A0min"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -47,22 +47,30 @@ TEST(FormattingTest, Durations) {
 }
 
 TEST(FormattingTest, DurationAxesShareTheUnitOfTheirLargestTick) {
+    test::ScopedDefaultLocale english(test::englishUS());
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         const char* what;
         std::vector<double> ticks; // microseconds
         std::vector<const char*> labels;
     } cases[] = {
-        {"minutes, zero included", {0, 5e8, 1e9, 1.5e9}, {"0.0 min", "8.3 min", "16.7 min", "25.0 min"}},
+        {"minutes, zero included",
+         {0, 5e8, 1e9, 1.5e9},
+         {"0.0\u00A0min", "8.3\u00A0min", "16.7\u00A0min", "25.0\u00A0min"}},
         {"seconds",
          {0, 2e5, 4e5, 6e5, 8e5, 1e6},
-         {"0.00 s", "0.20 s", "0.40 s", "0.60 s", "0.80 s", "1.00 s"}},
-        {"milliseconds", {0, 20'000, 40'000}, {"0.0 ms", "20.0 ms", "40.0 ms"}},
-        {"microseconds", {0, 200, 400.7}, {"0 µs", "200 µs", "400 µs"}},
-        {"seconds and a minute read as minutes", {0, 3e7, 6e7}, {"0.0 min", "0.5 min", "1.0 min"}},
-        {"the largest by magnitude", {-2e6, 0, 1e3}, {"-2.00 s", "0.00 s", "0.00 s"}},
-        {"not a number stays bare", {nan, 0, 1e6}, {"", "0.00 s", "1.00 s"}},
+         {"0.00\u00A0s", "0.20\u00A0s", "0.40\u00A0s", "0.60\u00A0s", "0.80\u00A0s", "1.00\u00A0s"}},
+        {"milliseconds", {0, 20'000, 40'000}, {"0.0\u00A0ms", "20.0\u00A0ms", "40.0\u00A0ms"}},
+        {"microseconds", {0, 200, 400.7}, {"0\u00A0µs", "200\u00A0µs", "400\u00A0µs"}},
+        {"seconds and a minute read as minutes",
+         {0, 3e7, 6e7},
+         {"0.0\u00A0min", "0.5\u00A0min", "1.0\u00A0min"}},
+        {"the largest by magnitude", {-2e6, 0, 1e3}, {"-2.00\u00A0s", "0.00\u00A0s", "0.00\u00A0s"}},
+        {"not a number stays bare", {nan, 0, 1e6}, {"", "0.00\u00A0s", "1.00\u00A0s"}},
         {"no ticks", {}, {}},
+        {"thousands of minutes grouped",
+         {0, 2.5e11, 1.25e12, -1.25e12},
+         {"0.0\u00A0min", "4,166.7\u00A0min", "20,833.3\u00A0min", "-20,833.3\u00A0min"}},
     };
     for (const auto& c : cases) {
         std::vector<QString> expected;
@@ -77,19 +85,30 @@ TEST(FormattingTest, DurationAxesShareTheUnitOfTheirLargestTick) {
             << us;
 }
 
+// Grouped as the counts beside them: a German axis reads "20 833.3 min".
+TEST(FormattingTest, DurationAxesGroupAsTheCountsBesideThem) {
+    test::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(formatDurationAxis(std::vector<double>{0, 1.25e12, 6e13}),
+              (std::vector<QString>{u("0.0\u00A0min"), u("20\u202F833.3\u00A0min"),
+                                    u("1\u202F000\u202F000.0\u00A0min")}));
+    test::ScopedDefaultLocale spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(formatDurationAxis(std::vector<double>{2.5e11, 1.25e12}),
+              (std::vector<QString>{u("4166.7\u00A0min"), u("20\u202F833.3\u00A0min")}));
+}
+
 TEST(FormattingTest, Bytes) {
     const FigureCase cases[] = {
-        {0, "0 B"},
-        {512, "512 B"},
-        {1'023, "1023 B"},
-        {-1, "-1 B"},
-        {1'024, "1.0 KB"},
-        {1'536, "1.5 KB"},
-        {1'048'575, "1024.0 KB"},
-        {1'048'576, "1.0 MB"},
-        {1'073'741'823, "1024.0 MB"},
-        {1'073'741'824, "1.00 GB"},
-        {5'000'000'000, "4.66 GB"},
+        {0, "0\u00A0B"},
+        {512, "512\u00A0B"},
+        {1'023, "1023\u00A0B"},
+        {-1, "-1\u00A0B"},
+        {1'024, "1.0\u00A0KB"},
+        {1'536, "1.5\u00A0KB"},
+        {1'048'575, "1024.0\u00A0KB"},
+        {1'048'576, "1.0\u00A0MB"},
+        {1'073'741'823, "1024.0\u00A0MB"},
+        {1'073'741'824, "1.00\u00A0GB"},
+        {5'000'000'000, "4.66\u00A0GB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -111,20 +130,43 @@ TEST(FormattingTest, Counts) {
 
 TEST(FormattingTest, FiguresIgnoreTheLocalesDecimalComma) {
     test::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(formatDuration(1'500), u("1.5 ms"));
-    EXPECT_EQ(formatBytes(1'536), u("1.5 KB"));
+    EXPECT_EQ(formatDuration(1'500), u("1.5\u00A0ms"));
+    EXPECT_EQ(formatBytes(1'536), u("1.5\u00A0KB"));
     EXPECT_EQ(formatCount(1'500), u("1.5K"));
 }
 
-TEST(FormattingTest, DecimalCountsUseTheLocalesGrouping) {
-    {
-        test::ScopedDefaultLocale english(test::englishUS());
-        EXPECT_EQ(formatDecimal(12'345), u("12,345"));
-        EXPECT_EQ(formatDecimal(999), u("999"));
-        EXPECT_EQ(formatDecimal(-1'234'567), u("-1,234,567"));
+// Counts grouped as each locale groups them, with a mark that can never be
+// taken for the point of the figures beside them, and never broken.
+TEST(FormattingTest, DecimalCountsUseTheLocalesGroupingAndNeverAPoint) {
+    const struct {
+        QLocale locale;
+        std::int64_t value;
+        const char* text;
+    } cases[] = {
+        {test::englishUS(), 999, "999"},
+        {test::englishUS(), 7'629, "7,629"},
+        {test::englishUS(), -1'234'567, "-1,234,567"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 100'000, "100,000"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), 1'234'567, "1,234,567"},
+        {QLocale(QLocale::German, QLocale::Germany), 7'629, "7\u202F629"},
+        {QLocale(QLocale::German, QLocale::Germany), 12'345, "12\u202F345"},
+        {QLocale(QLocale::German, QLocale::Germany), -1'000, "-1\u202F000"},
+        {QLocale(QLocale::German, QLocale::Switzerland), 12'345, "12\u2019345"}, // its decimal is a point
+        {QLocale(QLocale::French, QLocale::France), 1'234'567, "1\u202F234\u202F567"},
+        {QLocale(QLocale::Italian, QLocale::Italy), 100'000, "100\u202F000"},
+        // Spanish leaves four digits whole and groups all the others.
+        {QLocale(QLocale::Spanish, QLocale::Spain), 7'629, "7629"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), 17'629, "17\u202F629"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), 1'234'567, "1\u202F234\u202F567"},
+        {QLocale(QLocale::Spanish, QLocale::Mexico), 1'234'567, "1,234,567"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), 1'234'567, "1\u202F234\u202F567"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), std::numeric_limits<std::int64_t>::min(),
+         "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& c : cases) {
+        test::ScopedDefaultLocale scoped(c.locale);
+        EXPECT_EQ(formatDecimal(c.value), u(c.text)) << c.locale.name().toStdString() << " " << c.value;
     }
-    test::ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(formatDecimal(12'345), u("12.345"));
 }
 
 TEST(StatisticsTest, Median) {

@@ -304,11 +304,9 @@ QString referenceDateTime(EpochMs ms) {
         datePattern = QStringLiteral("MMM d, yyyy");
     else if (!datePattern.contains(QStringLiteral("yyyy")))
         datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    QString timePattern = locale.timeFormat(QLocale::LongFormat);
-    timePattern.remove(QLatin1Char('t'));
     const QDateTime dt = QDateTime::fromMSecsSinceEpoch(ms);
     return locale.toString(dt.date(), datePattern) + QLatin1Char(' ') +
-           locale.toString(dt.time(), timePattern.trimmed());
+           locale.toString(dt.time(), timeOfDayPattern(locale));
 }
 
 // Sets the process time zone for one test and restores it afterwards.
@@ -358,6 +356,46 @@ TEST(DisplayFormatTest, DateTimeMatchesTheLocaleInEveryZoneAndLanguage) {
                     ASSERT_EQ(formatDateTime(ms), referenceDateTime(ms)) << ms;
             }
         }
+    }
+}
+
+// The zone field leaves with its brackets and the spaces and commas that set
+// it apart, wherever the locale puts it; quoted text stays whole.
+TEST(DisplayFormatTest, TimePatternDropsTheZoneFieldWithWhatBelongsToIt) {
+    const struct {
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {"H:mm:ss (t)", "H:mm:ss"},                             // Spanish, Catalan, Persian
+        {"HH:mm:ss t", "HH:mm:ss"},                             // German, French, Italian
+        {"h:mm:ss AP t", "h:mm:ss AP"},                         // US English
+        {"t HH:mm:ss", "HH:mm:ss"},                             // Chinese
+        {"Bh:mm:ss [t]", "Bh:mm:ss"},                           // Taiwanese
+        {"h:mm:ss AP, t", "h:mm:ss AP"},                        // Albanian
+        {"H:mm:ss 'ch'. t", "H:mm:ss 'ch'."},                   // quoted text before it
+        {"HH 'h' mm 'min' ss 's' t", "HH 'h' mm 'min' ss 's'"}, // Canadian French
+        {"HH:mm 'at' ss (tttt)", "HH:mm 'at' ss"},              // a long zone, a quoted t
+        {"HH:mm:ss 'o''t' t", "HH:mm:ss 'o''t'"},               // an escaped quote inside quotes
+        {"(t) HH:mm:ss", "HH:mm:ss"},
+        {"HH:mm:ss", "HH:mm:ss"},
+        {"t", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutZoneField(QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected)) << c.pattern;
+
+    // Every locale Qt knows of the interface languages' and a few others':
+    // the time reads without a zone, an empty bracket or a dangling comma.
+    const EpochMs ms = QDateTime(QDate(2024, 3, 5), QTime(10, 0, 30)).toMSecsSinceEpoch();
+    for (const char* name :
+         {"es_ES", "es_MX", "de_DE", "de_CH", "fr_FR", "fr_CA", "it_IT", "ja_JP", "en_US", "en_GB", "pt_BR",
+          "pt_PT", "zh_CN", "zh_TW", "ko_KR", "fa_IR", "ca_ES", "sq_AL", "bg_BG", "hr_HR", "th_TH"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        test::ScopedDefaultLocale scoped(locale);
+        const QString text = formatDateTime(ms);
+        SCOPED_TRACE(name + (" " + text.toStdString()));
+        EXPECT_FALSE(text.contains(QStringLiteral("()")) || text.contains(QStringLiteral("[]")));
+        EXPECT_FALSE(text.endsWith(u',') || text.endsWith(u' ') || text.endsWith(u'('));
+        EXPECT_FALSE(timeOfDayPattern(locale).contains(u't') && !timeOfDayPattern(locale).contains(u'\''));
     }
 }
 

@@ -65,7 +65,7 @@ inline QStringList cardValues(const QList<StatCard*>& cards) {
 inline QStringList names(std::initializer_list<const char*> list) {
     QStringList out;
     for (const char* s : list)
-        out << QString::fromLatin1(s);
+        out << QString::fromUtf8(s);
     return out;
 }
 

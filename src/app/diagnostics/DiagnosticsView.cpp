@@ -8,6 +8,7 @@
 #include "components/OutsideText.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/style/Icons.h"
+#include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 
@@ -259,8 +260,8 @@ void DiagnosticsView::refresh() {
     std::vector<DiagnosticEntry> visible = visibleDiagnostics(sorted, selectedParser_);
 
     countsLabel_->setText(tr("%1 distinct • %2 total")
-                              .arg(static_cast<qint64>(visible.size()))
-                              .arg(diagnosticsTotalCount(visible)));
+                              .arg(formatDecimal(static_cast<std::int64_t>(visible.size())),
+                                   formatDecimal(diagnosticsTotalCount(visible))));
     const bool any = !visible.empty();
     copyButton_->setEnabled(any);
     emailButton_->setEnabled(any);

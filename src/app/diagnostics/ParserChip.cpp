@@ -1,6 +1,7 @@
 #include "app/diagnostics/ParserChip.h"
 
 #include "app/diagnostics/DiagnosticsStyle.h"
+#include "model/Formatting.h"
 
 #include <QPainter>
 
@@ -30,7 +31,7 @@ ParserChip::ParserChip(const QString& label, qsizetype count, bool selected, QWi
 }
 
 QString ParserChip::countText() const {
-    return tr("%1").arg(count_);
+    return formatDecimal(count_);
 }
 
 QFont ParserChip::nameFont() const {

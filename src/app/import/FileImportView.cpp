@@ -9,6 +9,7 @@
 #include "app/shell/ShellLook.h"
 #include "components/OutsideText.h"
 #include "components/style/Palette.h"
+#include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "state/LoadedFileRecord.h"
@@ -251,7 +252,7 @@ void FileImportView::refresh() {
     stagedPanel_->parentWidget()->setVisible(!files.empty());
     const auto count = static_cast<qlonglong>(files.size());
     // Whole texts for one file and for more, so that each language words its own plural.
-    const QString countText = QLocale().toString(count);
+    const QString countText = formatDecimal(count);
     summary_->setText(count == 1 ? tr("%1 file (%2)").arg(countText, totalSizeText())
                                  : tr("%1 files (%2)").arg(countText, totalSizeText()));
     unidentifiedWarning_->setVisible(

@@ -2,6 +2,7 @@
 
 #include "app/import/FileImportView.h"
 #include "app/shell/ShellLook.h"
+#include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "sample/SampleGenerator.h"
 #include "state/AppState.h"
@@ -75,10 +76,9 @@ SampleLogConfigSheet::SampleLogConfigSheet(AppState& appState, QWidget* parent)
     segmentRow->setSpacing(0);
     segments_ = new QButtonGroup(this);
     segments_->setExclusive(true);
-    const QLocale locale;
     for (std::size_t i = 0; i < kSampleBaseCounts.size(); ++i) {
         const std::int64_t count = kSampleBaseCounts[i];
-        auto* segment = new QPushButton(locale.toString(static_cast<qlonglong>(count)), picker_);
+        auto* segment = new QPushButton(formatDecimal(count), picker_);
         segment->setObjectName(i == 0                              ? QStringLiteral("segment0")
                                : i + 1 == kSampleBaseCounts.size() ? QStringLiteral("segmentLast")
                                                                    : QStringLiteral("segment%1").arg(i));

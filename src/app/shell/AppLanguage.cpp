@@ -102,9 +102,37 @@ std::unique_ptr<QTranslator> loadAppTranslator(AppLanguage language) {
     return translator;
 }
 
+QLocale interfaceLocale(AppLanguage language, const QLocale& system) {
+    QLocale::Language wanted = QLocale::English;
+    switch (language) {
+    case AppLanguage::system:
+    case AppLanguage::english:
+        break;
+    case AppLanguage::german:
+        wanted = QLocale::German;
+        break;
+    case AppLanguage::japanese:
+        wanted = QLocale::Japanese;
+        break;
+    case AppLanguage::french:
+        wanted = QLocale::French;
+        break;
+    case AppLanguage::spanish:
+        wanted = QLocale::Spanish;
+        break;
+    case AppLanguage::italian:
+        wanted = QLocale::Italian;
+        break;
+    }
+    if (system.language() == wanted) return system;
+    const QLocale regional(wanted, system.territory());
+    return regional.language() == wanted ? regional : QLocale(wanted);
+}
+
 AppLanguage installAppTranslations(QCoreApplication& app, const QStringList& storedCodes,
                                    const QStringList& systemLanguages) {
     const AppLanguage language = interfaceLanguage(storedCodes, systemLanguages);
+    QLocale::setDefault(interfaceLocale(language, QLocale::system()));
     installedLanguage = AppLanguage::english;
     if (std::unique_ptr<QTranslator> own = loadAppTranslator(language)) {
         own->setParent(&app);

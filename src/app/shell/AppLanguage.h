@@ -3,6 +3,7 @@
 // The interface languages the user can choose, and the translations that the
 // choice (or, without one, the system's languages) loads at start-up.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -41,10 +42,18 @@ AppLanguage interfaceLanguage(const QStringList& storedCodes, const QStringList&
 // (the source texts) and for a language without one.
 std::unique_ptr<QTranslator> loadAppTranslator(AppLanguage language);
 
+// The locale every figure, count and date is written in while the interface
+// runs in `language`: that language with the system's region where the two
+// make a locale ("de" on an Austrian system is de_AT), else the language's
+// own region; the system's locale itself when it speaks the language.
+QLocale interfaceLocale(AppLanguage language, const QLocale& system);
+
 // Installs the translations of the interface language on the application (the
 // application owns them): the application's own and, where the Qt installation
 // has them, Qt's for its standard dialogs. Call before the first window is
-// built. Returns the language in force.
+// built. Makes interfaceLocale of the language the default locale, so that
+// the texts and the figures beside them read in one language. Returns the
+// language in force.
 AppLanguage installAppTranslations(QCoreApplication& app, const QStringList& storedCodes,
                                    const QStringList& systemLanguages);
 // The language whose translation the last installAppTranslations put in force:

@@ -132,9 +132,9 @@ void DatabaseActivitySection::rebuild() {
                 ActivityCell{databaseStatusText(match), std::nullopt,
                              dotIcon(status ? paletteColor(*status) : chartGray(isDarkAppearance()))});
             row.cells.push_back({match ? QString::number(match->clients.value_or(0)) : kEmDash});
-            row.cells.push_back({match && match->size
-                                     ? QLocale().formattedDataSize(*match->size, 1, QLocale::DataSizeSIFormat)
-                                     : kEmDash});
+            row.cells.push_back({match && match->size ? QLocale::c().formattedDataSize(
+                                                            *match->size, 1, QLocale::DataSizeSIFormat)
+                                                      : kEmDash});
             if (row.expanded) {
                 row.detailHeader =
                     QStringList{tr("User"), tr("Account"), tr("Privilege Set"), tr("Duration")};

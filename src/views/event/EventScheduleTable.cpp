@@ -6,6 +6,7 @@
 #include "components/style/TextStyles.h"
 #include "components/table/ColumnFit.h"
 #include "components/table/TableStyle.h"
+#include "model/Formatting.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QToolTip>
 
 namespace quorvane {
@@ -54,9 +56,14 @@ QString scheduleLastRunText(EpochMs time) {
     QString datePattern = locale.dateFormat(QLocale::ShortFormat);
     if (!datePattern.contains(QStringLiteral("yyyy")))
         datePattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    // A shortened time: hours and minutes, as the date filter shows them
+    // (some locales' short time has seconds: "22:51:51").
+    QString timePattern = locale.timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[:.]s{1,2}"));
+    timePattern.remove(seconds);
     const QDateTime dt = QDateTime::fromMSecsSinceEpoch(time);
     return locale.toString(dt.date(), datePattern) + QStringLiteral(", ") +
-           locale.toString(dt.time(), QLocale::ShortFormat);
+           locale.toString(dt.time(), timePattern);
 }
 
 EventScheduleTable::EventScheduleTable(QWidget* parent)
@@ -105,8 +112,8 @@ std::vector<QStringList> EventScheduleTable::cellTexts() const {
         if (connected_)
             cells << (enabled_[i] ? (*enabled_[i] ? QStringLiteral("enabled") : QStringLiteral("disabled"))
                                   : kScheduleDash);
-        cells << QString::number(r.runs) << QString::number(r.scriptErrors) << QString::number(r.timeouts)
-              << QString::number(r.aborted) << (r.lastRun ? scheduleLastRunText(*r.lastRun) : kScheduleDash);
+        cells << formatDecimal(r.runs) << formatDecimal(r.scriptErrors) << formatDecimal(r.timeouts)
+              << formatDecimal(r.aborted) << (r.lastRun ? scheduleLastRunText(*r.lastRun) : kScheduleDash);
         out.push_back(cells);
     }
     return out;

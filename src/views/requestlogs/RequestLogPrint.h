@@ -49,6 +49,8 @@ std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, cons
 
 // --- the entry columns -------------------------------------------------------------
 
+// The translation of a label marked with QT_TRANSLATE_NOOP in the
+// "quorvane::RequestLogView" context.
 QString requestColumnLabel(const char* label);
 
 // Timestamp, Level, Error, Method, Endpoint, IP, Account: the texts shared by
@@ -57,21 +59,33 @@ QString requestColumnLabel(const char* label);
 template <typename E> std::vector<DataTableColumn<E>> requestEntryColumns() {
     using Column = DataTableColumn<E>;
     std::vector<Column> c;
-    c.push_back(Column{requestColumnLabel("Timestamp"),
+    c.push_back(Column{requestColumnLabel(QT_TRANSLATE_NOOP("quorvane::RequestLogView", "Timestamp")),
                        [](const E& e) { return formatDateTime(e.timestamp); }, false,
                        [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0});
-    c.push_back(
-        Column{requestColumnLabel("Level"), [](const E& e) { return e.level.toQString(); }, false, {}, 60.0});
-    c.push_back(Column{requestColumnLabel("Error"),
+    c.push_back(Column{requestColumnLabel(QT_TRANSLATE_NOOP("quorvane::RequestLogView", "Level")),
+                       [](const E& e) { return e.level.toQString(); },
+                       false,
+                       {},
+                       60.0});
+    c.push_back(Column{requestColumnLabel(QT_TRANSLATE_NOOP("quorvane::RequestLogView", "Error")),
                        [](const E& e) { return fmErrorDisplayText(e.errorCode); }, false,
                        [](const E& e) { return static_cast<double>(e.errorCode); }, std::nullopt});
-    c.push_back(Column{
-        requestColumnLabel("Method"), [](const E& e) { return e.httpMethod.toQString(); }, false, {}, 65.0});
-    c.push_back(Column{
-        requestColumnLabel("Endpoint"), [](const E& e) { return e.endpoint.toQString(); }, false, {}, 250.0});
-    c.push_back(Column{
-        requestColumnLabel("IP"), [](const E& e) { return e.ipAddress.toQString(); }, false, {}, 120.0});
-    c.push_back(Column{requestColumnLabel("Account"),
+    c.push_back(Column{requestColumnLabel(QT_TRANSLATE_NOOP("quorvane::RequestLogView", "Method")),
+                       [](const E& e) { return e.httpMethod.toQString(); },
+                       false,
+                       {},
+                       65.0});
+    c.push_back(Column{requestColumnLabel(QT_TRANSLATE_NOOP("quorvane::RequestLogView", "Endpoint")),
+                       [](const E& e) { return e.endpoint.toQString(); },
+                       false,
+                       {},
+                       250.0});
+    c.push_back(Column{requestColumnLabel(QT_TRANSLATE_NOOP("quorvane::RequestLogView", "IP")),
+                       [](const E& e) { return e.ipAddress.toQString(); },
+                       false,
+                       {},
+                       120.0});
+    c.push_back(Column{requestColumnLabel(QT_TRANSLATE_NOOP("quorvane::RequestLogView", "Account")),
                        [](const E& e) { return e.accountName.toQString(); },
                        false,
                        {},

@@ -117,6 +117,8 @@ StackedBarChart topClientsChart(const std::vector<ClientAggregate>& clients) {
                               {waitCategoryName(), chartColor(SystemColor::orange, false)},
                               {ioCategoryName(), chartColor(SystemColor::red, false)}};
     chart.xValueFormatter = [](double v) { return formatDuration(saturatingToInt64(v)); };
+    // One unit for the whole axis: "0.0 min" under "20,833.3 min", never "0 µs".
+    chart.xAxisLabeler = [](const std::vector<double>& ticks) { return formatDurationAxis(ticks); };
     return chart;
 }
 

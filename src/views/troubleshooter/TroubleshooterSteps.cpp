@@ -413,9 +413,9 @@ void SpikeStepPage::applyDetection() {
     cacheHitView_->setChart(std::make_shared<SpikeTimeChart>(cacheHitChart(d)));
     remoteCallsView_->setChart(std::make_shared<SpikeTimeChart>(remoteCallsChart(d)));
     cacheDrop_->setVisible(d.minCacheHit < 90);
-    remoteCallsFigures_->setText(QStringLiteral("p95: ") + formatFixed(d.p95RemoteCallsInProgress, 1) +
-                                 QStringLiteral("  \u2022  max: ") +
-                                 formatFixed(d.maxRemoteCallsInProgress, 1));
+    remoteCallsFigures_->setText(
+        TroubleshooterStepText::tr("p95: %1  \u2022  max: %2")
+            .arg(formatFixed(d.p95RemoteCallsInProgress, 1), formatFixed(d.maxRemoteCallsInProgress, 1)));
     applySpikeList();
 }
 

@@ -123,13 +123,13 @@ TEST_F(ContextText, ServerStatsVerdictBoundsAreExclusive) {
         const char* elapsedLine;
     } cases[] = {
         {99.0, 5000, "- Cache hit: avg 99.0%, min 99.0% \u2192 GOOD",
-         "- Elapsed/call: avg 5.0 ms, peak 5.0 ms \u2192 OK"},
+         "- Elapsed/call: avg 5.0\u00A0ms, peak 5.0\u00A0ms \u2192 OK"},
         {95.0, 25000, "- Cache hit: avg 95.0%, min 95.0% \u2192 ACCEPTABLE",
-         "- Elapsed/call: avg 25.0 ms, peak 25.0 ms \u2192 SLOW"},
+         "- Elapsed/call: avg 25.0\u00A0ms, peak 25.0\u00A0ms \u2192 SLOW"},
         {94.9, 25001, "- Cache hit: avg 94.9%, min 94.9% \u2192 POOR \u2014 needs more RAM",
-         "- Elapsed/call: avg 25.0 ms, peak 25.0 ms \u2192 VERY SLOW"},
+         "- Elapsed/call: avg 25.0\u00A0ms, peak 25.0\u00A0ms \u2192 VERY SLOW"},
         {98.99, 5000.9, "- Cache hit: avg 99.0%, min 99.0% \u2192 ACCEPTABLE",
-         "- Elapsed/call: avg 5.0 ms, peak 5.0 ms \u2192 SLOW"},
+         "- Elapsed/call: avg 5.0\u00A0ms, peak 5.0\u00A0ms \u2192 SLOW"},
     };
     for (const auto& c : cases) {
         StatsEntry s;
@@ -184,22 +184,22 @@ TEST_F(ContextText, SummariesOfTheCountingLogs) {
     EXPECT_EQ(str(topCallStatsAISummary(EntryView<TopCallStatsEntry>(d.selection(std::vector{a, b, c})))),
               "- PRIMARY BOTTLENECK: Processing/network (20%)\n"
               "- Time breakdown: Wait 40% | I/O 40% | Processing 20%\n"
-              "- Avg elapsed: 750.0 ms, max: 1.00 s\n"
+              "- Avg elapsed: 750.0\u00A0ms, max: 1.00\u00A0s\n"
               "- Slow calls (>250ms): 2, very slow (>1s): 1\n"
               "- Unique clients: 2\n"
-              "- Slowest client: Anna (total 1.25 s)\n"
-              "- Slowest operation: Query (total 1.25 s)");
+              "- Slowest client: Anna (total 1.25\u00A0s)\n"
+              "- Slowest operation: Query (total 1.25\u00A0s)");
     TopCallStatsEntry zero;
     zero.operation = Text("Idle");
     zero.clientName = Text("Z");
     EXPECT_EQ(str(topCallStatsAISummary(EntryView<TopCallStatsEntry>(d.selection(std::vector{zero})))),
               "- PRIMARY BOTTLENECK: Processing/network (100%)\n"
               "- Time breakdown: Wait 0% | I/O 0% | Processing 100%\n"
-              "- Avg elapsed: 0 µs, max: 0 µs\n"
+              "- Avg elapsed: 0\u00A0µs, max: 0\u00A0µs\n"
               "- Slow calls (>250ms): 0, very slow (>1s): 0\n"
               "- Unique clients: 1\n"
-              "- Slowest client: Z (total 0 µs)\n"
-              "- Slowest operation: Idle (total 0 µs)");
+              "- Slowest client: Z (total 0\u00A0µs)\n"
+              "- Slowest operation: Idle (total 0\u00A0µs)");
 
     ClientStatsEntry c1, c2;
     c1.clientName = Text("Anna");
@@ -208,7 +208,7 @@ TEST_F(ContextText, SummariesOfTheCountingLogs) {
     c2 = c1;
     c2.elapsedTime = 2'000'000;
     EXPECT_EQ(str(clientStatsAISummary(EntryView<ClientStatsEntry>(d.selection(std::vector{c1, c2})))),
-              "- Unique clients: 1\n- Total remote calls: 2,400\n- Peak elapsed: 2.00 s");
+              "- Unique clients: 1\n- Total remote calls: 2,400\n- Peak elapsed: 2.00\u00A0s");
 
     ScriptEventEntry s1, s2, s3;
     s1.scheduleName = OptText("Nightly");
@@ -279,10 +279,10 @@ TEST_F(ContextText, TroubleshooterFindings) {
               "- Total calls: 12,345\n"
               "- Time breakdown: Wait 70% | I/O 60% | Processing 0%");
     EXPECT_EQ(str(lines[9]), "TOP OPERATIONS BY ELAPSED:");
-    EXPECT_EQ(str(lines[10]), "- op1: 1.0 ms (1 calls)");
-    EXPECT_EQ(str(lines[19]), "- op10: 10.0 ms (10 calls)");
+    EXPECT_EQ(str(lines[10]), "- op1: 1.0\u00A0ms (1 calls)");
+    EXPECT_EQ(str(lines[19]), "- op10: 10.0\u00A0ms (10 calls)");
     EXPECT_EQ(str(lines.mid(20).join(QLatin1Char('\n'))),
-              "\nTOP TARGETS (tables):\n- table Orders(1): 2.00 s (1,500 calls)");
+              "\nTOP TARGETS (tables):\n- table Orders(1): 2.00\u00A0s (1,500 calls)");
 }
 
 TEST_F(ContextText, LogCorrelationIncident) {

@@ -137,18 +137,20 @@ TEST(EntryContextLines, OneLinePerLogType) {
         const char* line;
     } cases[] = {
         {LogType::topCallStats, d.selection(std::vector{top}),
-         "[TopCall] 2024-03-05 10:00:00.123 +0530 | Query on Orders::table(130) | Elapsed:1.50 s Wait:999 µs "
-         "IO:250.0 ms | Client:Anna (Mac) [10.0.0.5]"},
+         "[TopCall] 2024-03-05 10:00:00.123 +0530 | Query on Orders::table(130) | Elapsed:1.50\u00A0s "
+         "Wait:999\u00A0µs "
+         "IO:250.0\u00A0ms | Client:Anna (Mac) [10.0.0.5]"},
         {LogType::event, d.selection(std::vector{event}),
          "[Event] 2024-03-05 10:00:01 | Warning | ID:30 | Client Disconnect | Client \"Anna\" no longer "
          "responding; connection closed."},
         {LogType::access, d.selection(std::vector{access}),
          "[Access] 2024-03-05 10:00:02 | Open DB | Client:Anna | DB:Sales | Account:admin | IP:10.0.0.5"},
         {LogType::clientStats, d.selection(std::vector{client}),
-         "[ClientStats] 2024-03-05 10:00:03 | Anna | Calls:12345 | Elapsed:1.0 min | NetIn:1023 B NetOut:1.0 "
-         "KB"},
+         "[ClientStats] 2024-03-05 10:00:03 | Anna | Calls:12345 | Elapsed:1.0\u00A0min | NetIn:1023\u00A0B "
+         "NetOut:1.0\u00A0KB"},
         {LogType::stats, d.selection(std::vector{stats}),
-         "[Stats] 2024-03-05 10:00:04 | Pro:12 Go:3 WD:0 | Cache:100.0% | Calls/sec:10.2 | Elapsed:1.5 ms"},
+         "[Stats] 2024-03-05 10:00:04 | Pro:12 Go:3 WD:0 | Cache:100.0% | Calls/sec:10.2 | "
+         "Elapsed:1.5\u00A0ms"},
         {LogType::scriptEvent, d.selection(std::vector{script}),
          "[Script] 2024-03-05 10:00:05 | Error:401 | Schedule:Nightly | Script:Import Step:7 | No records "
          "match the request"},
@@ -232,5 +234,6 @@ TEST(EntryContextLines, AbsentFieldsCutsAndOrder) {
     };
     EXPECT_EQ(
         linesOf(LogType::topCallStats, d.selection(std::vector{top}), describe),
-        QStringLiteral("[TopCall] t6 | Query on T(1)@Sales | Elapsed:0 µs Wait:0 µs IO:0 µs | Client:"));
+        QStringLiteral(
+            "[TopCall] t6 | Query on T(1)@Sales | Elapsed:0\u00A0µs Wait:0\u00A0µs IO:0\u00A0µs | Client:"));
 }

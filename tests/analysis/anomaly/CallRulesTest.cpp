@@ -56,13 +56,15 @@ TEST(TopCallStatsRule, ReportsAtItsExactBoundaries) {
         {"with σ 1 the 60 % window is reported",
          {fast(5), fast(5), fast(2) + find3},
          sigma(1),
-         {"Slow Call/Warning @2000-2040 n=3 m=2000000 t=1000000 | 3 slow calls (60% of window, peak 2.00 s) "
+         {"Slow Call/Warning @2000-2040 n=3 m=2000000 t=1000000 | 3 slow calls (60% of window, peak "
+          "2.00\u00A0s) "
           "| "
           "Operations: Find, Sort"}},
         {"exactly the slow limit is not slow, one microsecond more is",
          {fast(4), fast(4), {{1'000'000, 0, "A"}, {1'000'001, 0, "B"}}},
          sigma(0),
-         {"Slow Call/Warning @2000-2010 n=1 m=1000001 t=1000000 | 1 slow calls (50% of window, peak 1.00 s) "
+         {"Slow Call/Warning @2000-2010 n=1 m=1000001 t=1000000 | 1 slow calls (50% of window, peak "
+          "1.00\u00A0s) "
           "| "
           "Operations: B"}},
         {"the limit is truncated to whole microseconds",
@@ -71,9 +73,8 @@ TEST(TopCallStatsRule, ReportsAtItsExactBoundaries) {
              t.statsSigma = 0;
              t.slowCallThresholdMicros = 1'000'000.9;
          },
-         {"Slow Call/Warning @2000-2010 n=1 m=1000001 t=1000000.9 | 1 slow calls (50% of window, peak 1.00 "
-          "s) | "
-          "Operations: B"}},
+         {"Slow Call/Warning @2000-2010 n=1 m=1000001 t=1000000.9 | 1 slow calls (50% of window, peak "
+          "1.00\u00A0s) | Operations: B"}},
         {"a share exactly at the floor is not reported",
          {fast(4), fast(4), fast(4) + Calls{{2'000'000}}},
          sigma(0),
@@ -81,16 +82,19 @@ TEST(TopCallStatsRule, ReportsAtItsExactBoundaries) {
         {"one just above it is",
          {fast(4), fast(4), fast(3) + Calls{{2'000'000}}},
          sigma(0),
-         {"Slow Call/Warning @2000-2030 n=1 m=2000000 t=1000000 | 1 slow calls (25% of window, peak 2.00 s) "
+         {"Slow Call/Warning @2000-2030 n=1 m=2000000 t=1000000 | 1 slow calls (25% of window, peak "
+          "2.00\u00A0s) "
           "| "
           "Operations: Query"}},
         {"a peak of exactly 5 s is a warning, 5.000001 s critical",
          {fast(6), {{5'000'000, 0, "X"}, {}}, {{5'000'001, 0, "Y"}, {}}},
          sigma(0),
-         {"Slow Call/Warning @1000-1010 n=1 m=5000000 t=1000000 | 1 slow calls (50% of window, peak 5.00 s) "
+         {"Slow Call/Warning @1000-1010 n=1 m=5000000 t=1000000 | 1 slow calls (50% of window, peak "
+          "5.00\u00A0s) "
           "| "
           "Operations: X",
-          "Slow Call/Critical @2000-2010 n=1 m=5000001 t=1000000 | 1 slow calls (50% of window, peak 5.00 s) "
+          "Slow Call/Critical @2000-2010 n=1 m=5000001 t=1000000 | 1 slow calls (50% of window, peak "
+          "5.00\u00A0s) "
           "| "
           "Operations: Y"}},
         {"operation names appear once each, at most three",
@@ -108,10 +112,12 @@ TEST(TopCallStatsRule, ReportsAtItsExactBoundaries) {
            {2'000'000, 0, "E"},
            {2'000'000, 0, "F"}}},
          sigma(0),
-         {"Slow Call/Warning @2000-2040 n=5 m=2000000 t=1000000 | 5 slow calls (100% of window, peak 2.00 s) "
+         {"Slow Call/Warning @2000-2040 n=5 m=2000000 t=1000000 | 5 slow calls (100% of window, peak "
+          "2.00\u00A0s) "
           "| "
           "Operations: Find, Sort",
-          "Slow Call/Warning @3000-3050 n=6 m=2000000 t=1000000 | 6 slow calls (100% of window, peak 2.00 s) "
+          "Slow Call/Warning @3000-3050 n=6 m=2000000 t=1000000 | 6 slow calls (100% of window, peak "
+          "2.00\u00A0s) "
           "| "
           "Operations: A, B, C"}},
         {"lock calls need elapsed above 100 ms and wait above half of it",
@@ -135,10 +141,12 @@ TEST(TopCallStatsRule, ReportsAtItsExactBoundaries) {
         {"one window gives both kinds, each in its own run",
          {fast(6), {{2'000'000, 1'500'000, "Find"}, {}}, {{2'000'000, 1'500'000, "Sort"}, {}}},
          sigma(0),
-         {"Slow Call/Warning @1000-1010 n=1 m=2000000 t=1000000 | 1 slow calls (50% of window, peak 2.00 s) "
+         {"Slow Call/Warning @1000-1010 n=1 m=2000000 t=1000000 | 1 slow calls (50% of window, peak "
+          "2.00\u00A0s) "
           "| "
           "Operations: Find",
-          "Slow Call/Warning @2000-2010 n=1 m=2000000 t=1000000 | 1 slow calls (50% of window, peak 2.00 s) "
+          "Slow Call/Warning @2000-2010 n=1 m=2000000 t=1000000 | 1 slow calls (50% of window, peak "
+          "2.00\u00A0s) "
           "| "
           "Operations: Sort",
           "Record Locking/Warning @1000-1010 n=1 m=- t=- | 1 record locking events (50% of window) | " +
@@ -217,18 +225,18 @@ TEST(ClientStatsRule, ReportsClientsFarAboveTheMean) {
          clientLog(five, 5),
          1.5,
          {"Client Outlier/Warning @50-50 n=1 m=100000000 t=82000000 | Client outlier: Front Desk 3 | "
-          "Total elapsed 1.7 min — exceeds mean + 2σ threshold"}},
+          "Total elapsed 1.7\u00A0min — exceeds mean + 2σ threshold"}},
         {"with σ 1 the critical bound is exactly 100 s: still a warning",
          clientLog(five, 5),
          1,
          {"Client Outlier/Warning @50-50 n=1 m=100000000 t=64000000 | Client outlier: Front Desk 3 | "
-          "Total elapsed 1.7 min — exceeds mean + 1σ threshold"}},
+          "Total elapsed 1.7\u00A0min — exceeds mean + 1σ threshold"}},
         {"one client alone has no deviation", clientLog({{"Solo", 5}}, 12), 0, {}},
         {"names differing in case are different clients; the span covers all of a client's entries",
          clientLog({{"x", 100}, {"X", 1}, {"a", 1}, {"b", 1}, {"x", 100}}, 5),
          1,
          {"Client Outlier/Warning @10-100 n=7 m=200000000 t=136919527.677 | Client outlier: x | "
-          "Total elapsed 3.3 min — exceeds mean + 1σ threshold"}},
+          "Total elapsed 3.3\u00A0min — exceeds mean + 1σ threshold"}},
     };
     for (const ClientCase& c : cases) {
         DetectionThresholds t = defaults();

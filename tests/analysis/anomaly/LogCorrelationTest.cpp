@@ -290,7 +290,7 @@ TEST(KeyDetails, AreReadFromTheFactsInTheirFixedOrder) {
         {"peak elapsed among the spikes with a metric",
          {withFacts({T::elapsedSpike, L::stats}, {}, 900000),
           withFacts({T::elapsedSpike, L::stats}, {}, 2500000), make({T::elapsedSpike, L::stats})},
-         {"Peak Elapsed Time: 2.50 s"}},
+         {"Peak Elapsed Time: 2.50\u00A0s"}},
         {"all six kinds in table order whatever the anomalies' order",
          {withFacts({T::elapsedSpike, L::stats}, {}, 1500),
           withFacts({T::clientOutlier, L::clientStats}, client(QStringLiteral("Anna"))),
@@ -299,7 +299,7 @@ TEST(KeyDetails, AreReadFromTheFactsInTheirFixedOrder) {
           withFacts({T::scriptError, L::scriptEvent}, scripts({{QStringLiteral("Import"), 3, {401}}}))},
          {"Top Failing Scripts: Import (1 burst)", "Script Error Codes: " + s401.toStdString(),
           "API Error Codes: " + s401.toStdString(), "Slow Operations: Find", "Outlier Clients: Anna",
-          "Peak Elapsed Time: 1.5 ms"}},
+          "Peak Elapsed Time: 1.5\u00A0ms"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -427,7 +427,7 @@ TEST(CorrelationTexts, RangesCountsAndLogNames) {
         EXPECT_EQ(anomalyCountText(101'982), QStringLiteral("101,982 anomalies"));
         EXPECT_EQ(incidentCountText(6'893), QStringLiteral("6,893 incidents"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        EXPECT_EQ(incidentCountText(1'000'000), QStringLiteral("1.000.000 incidents"));
+        EXPECT_EQ(incidentCountText(1'000'000), QStringLiteral("1\u202F000\u202F000 incidents"));
         QLocale::setDefault(before);
     }
     EXPECT_EQ(contributingLogsText(incidentOf({{T::elapsedSpike, L::stats}, {T::accessDenied, L::access}})),

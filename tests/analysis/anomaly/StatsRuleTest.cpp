@@ -52,18 +52,18 @@ TEST(StatsRule, ReportsAtItsExactBoundaries) {
         {"one microsecond above is a spike",
          nineQuietThen({{{10001}}}),
          keep,
-         {"Elapsed Spike/Warning @9000-9000 n=1 m=10001 t=10000 | Elapsed spike: 10.0 ms | "
-          "5-min avg 10.0 ms exceeds baseline 1.9 ms by >3σ"}},
+         {"Elapsed Spike/Warning @9000-9000 n=1 m=10001 t=10000 | Elapsed spike: 10.0\u00A0ms | "
+          "5-min avg 10.0\u00A0ms exceeds baseline 1.9\u00A0ms by >3σ"}},
         {"the window's peak, not its average, makes it critical",
          nineQuietThen({{{1000}, {39000}}}),
          keep,
-         {"Elapsed Spike/Critical @9000-9010 n=2 m=39000 t=14300 | Elapsed spike: 39.0 ms | "
-          "5-min avg 20.0 ms exceeds baseline 2.9 ms by >3σ"}},
+         {"Elapsed Spike/Critical @9000-9010 n=2 m=39000 t=14300 | Elapsed spike: 39.0\u00A0ms | "
+          "5-min avg 20.0\u00A0ms exceeds baseline 2.9\u00A0ms by >3σ"}},
         {"the same average with a lower peak is a warning",
          nineQuietThen({{{15000}, {25000}}}),
          keep,
-         {"Elapsed Spike/Warning @9000-9010 n=2 m=25000 t=14300 | Elapsed spike: 25.0 ms | "
-          "5-min avg 20.0 ms exceeds baseline 2.9 ms by >3σ"}},
+         {"Elapsed Spike/Warning @9000-9010 n=2 m=25000 t=14300 | Elapsed spike: 25.0\u00A0ms | "
+          "5-min avg 20.0\u00A0ms exceeds baseline 2.9\u00A0ms by >3σ"}},
         {"a deviation below 1 divides the figure by 1",
          [] {
              std::vector<Window> w(9, Window{{100}});
@@ -71,8 +71,8 @@ TEST(StatsRule, ReportsAtItsExactBoundaries) {
              return w;
          }(),
          [](DetectionThresholds& t) { t.statsMinElapsedMicros = 0; },
-         {"Elapsed Spike/Warning @9000-9000 n=1 m=102 t=101.4 | Elapsed spike: 102 µs | "
-          "5-min avg 102 µs exceeds baseline 100 µs by >2σ"}},
+         {"Elapsed Spike/Warning @9000-9000 n=1 m=102 t=101.4 | Elapsed spike: 102\u00A0µs | "
+          "5-min avg 102\u00A0µs exceeds baseline 100\u00A0µs by >2σ"}},
         {"a single window is never a spike", {Window(10, Reading{50000})}, keep, {}},
         {"a reading that is not a number stops every spike", nineQuietThen({{{nan}}, {{1e9}}}), keep, {}},
         {"cache drops: zeros take no part, the average decides, the minimum grades",
@@ -113,8 +113,8 @@ TEST(StatsRule, ReportsAtItsExactBoundaries) {
         {"one window yields all three kinds, each in its own run",
          nineQuietThen({{{1000, 50, 30}, {39000, 60, 30}}}),
          keep,
-         {"Elapsed Spike/Critical @9000-9010 n=2 m=39000 t=14300 | Elapsed spike: 39.0 ms | "
-          "5-min avg 20.0 ms exceeds baseline 2.9 ms by >3σ",
+         {"Elapsed Spike/Critical @9000-9010 n=2 m=39000 t=14300 | Elapsed spike: 39.0\u00A0ms | "
+          "5-min avg 20.0\u00A0ms exceeds baseline 2.9\u00A0ms by >3σ",
           "Cache Hit Drop/Critical @9000-9010 n=2 m=50 t=95 | Cache hit dropped to 50.0% | "
           "5-min avg cache hit 55.0%",
           "High Remote Calls/Critical @9000-9010 n=2 m=30 t=10 | Remote calls in progress avg 30, peak 30 | "

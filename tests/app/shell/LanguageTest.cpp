@@ -4,7 +4,9 @@
 #include "app/import/LanguagePicker.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
+#include "model/Formatting.h"
 #include "model/LogType.h"
+#include "model/ModelTestHelpers.h"
 #include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "state/AppState.h"
@@ -218,6 +220,7 @@ TEST(AppTranslationTest, EveryLanguageHasItsCompiledTranslationAndEnglishNeedsNo
 }
 
 TEST(AppTranslationTest, StartUpInstallsTheStoredChoice) {
+    test::ScopedDefaultLocale restored{QLocale()};
     QCoreApplication& app = *QCoreApplication::instance();
     EXPECT_EQ(installAppTranslations(app, {QStringLiteral("de")}, {QStringLiteral("en-US")}),
               AppLanguage::german);
@@ -234,6 +237,41 @@ TEST(AppTranslationTest, StartUpInstallsTheStoredChoice) {
 
     EXPECT_EQ(installAppTranslations(app, {}, {QStringLiteral("en-GB")}), AppLanguage::english);
     EXPECT_TRUE(app.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+}
+
+// Figures, counts and dates follow the interface language, with the system's
+// region where the two make a locale.
+TEST(AppTranslationTest, TheInterfaceLanguageChoosesTheLocale) {
+    const struct {
+        AppLanguage language;
+        const char* system;
+        const char* locale;
+    } cases[] = {
+        {AppLanguage::german, "en_US", "de_"},    {AppLanguage::german, "de_AT", "de_AT"},
+        {AppLanguage::german, "fr_CH", "de_CH"},  {AppLanguage::english, "en_GB", "en_GB"},
+        {AppLanguage::english, "de_DE", "en_"},   {AppLanguage::system, "C", "en_"},
+        {AppLanguage::japanese, "en_US", "ja_"},  {AppLanguage::french, "fr_CA", "fr_CA"},
+        {AppLanguage::spanish, "es_MX", "es_MX"}, {AppLanguage::spanish, "en_US", "es_US"},
+        {AppLanguage::italian, "C", "it_"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(interfaceLocale(c.language, QLocale(QString::fromLatin1(c.system)))
+                        .name()
+                        .startsWith(QString::fromLatin1(c.locale)))
+            << c.system << " " << rawValue(c.language).toStdString() << ": "
+            << interfaceLocale(c.language, QLocale(QString::fromLatin1(c.system))).name().toStdString();
+
+    // Start-up makes it the default, so that a German interface groups German
+    // counts whatever the system's language.
+    test::ScopedDefaultLocale restored{QLocale()};
+    QCoreApplication& app = *QCoreApplication::instance();
+    installAppTranslations(app, {QStringLiteral("de")}, {QStringLiteral("en-US")});
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(formatDecimal(6'962), QStringLiteral("6\u202F962"));
+    qDeleteAll(app.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
+    installAppTranslations(app, {QStringLiteral("en")}, {QStringLiteral("de-DE")});
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    EXPECT_EQ(formatDecimal(6'962), QStringLiteral("6,962"));
 }
 
 // --- the language menu ---

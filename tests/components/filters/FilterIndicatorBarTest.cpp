@@ -91,7 +91,8 @@ TEST(FilterIndicatorBarTest, PillsAndCount) {
 
 TEST(FilterIndicatorBarTest, CountFollowsTheLocaleGrouping) {
     const LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(FilterIndicatorBar::matchCountText(1234), u("1.234 matching rows"));
+    // Grouped by a narrow no-break space, never by the point of the figures.
+    EXPECT_EQ(FilterIndicatorBar::matchCountText(1234), u("1\u202F234 matching rows"));
     EXPECT_EQ(FilterIndicatorBar::matchCountText(-5), u("-5 matching rows"));
 }
 

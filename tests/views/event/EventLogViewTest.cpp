@@ -557,3 +557,28 @@ TEST(EventScheduleTableTest, CountsFitTheirTextsAndCutNamesReadInFullAsTooltips)
     table.resize(1400, table.height());
     EXPECT_EQ(table.cutTextAt(QPoint(5, y)), std::nullopt);
 }
+
+// "Last Run" is a numeric date with a four-digit year and the time to the
+// minute in every locale, also where the locale's short time has seconds.
+TEST(EventScheduleTableTest, LastRunIsANumericDateWithTheTimeToTheMinute) {
+    const EpochMs ms = QDateTime(QDate(2024, 3, 31), QTime(22, 51, 51)).toMSecsSinceEpoch();
+    const struct {
+        const char* locale;
+        const char* date;
+        const char* time;
+    } cases[] = {
+        {"en_US", "3/31/2024", "10:51"},  {"en_GB", "31/03/2024", "22:51"}, {"de_DE", "31.03.2024", "22:51"},
+        {"es_ES", "31/3/2024", "22:51"},  {"fr_FR", "31/03/2024", "22:51"}, {"it_IT", "31/03/2024", "22:51"},
+        {"ja_JP", "2024/03/31", "22:51"},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const QString text = scheduleLastRunText(ms);
+        SCOPED_TRACE(c.locale + (" " + text.toStdString()));
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.date) + QStringLiteral(", ")));
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.time)));
+        EXPECT_FALSE(text.contains(QStringLiteral("51:51")));
+    }
+    QLocale::setDefault(before);
+}

@@ -71,8 +71,9 @@ TEST_F(ClientStatsViewTest, EmptyWindowShowsZerosAndNoBanner) {
     auto view = show<ClientStatsView>();
     EXPECT_EQ(cardValues(*view),
               (QStringList{QStringLiteral("Total Intervals=0"), QStringLiteral("Unique Clients=0"),
-                           QStringLiteral("Total Calls=0"), QString::fromUtf8("Total Elapsed=0 \u00b5s"),
-                           QString::fromUtf8("Max Elapsed=0 \u00b5s"), QStringLiteral("Total Network=0 B")}));
+                           QStringLiteral("Total Calls=0"), QString::fromUtf8("Total Elapsed=0\u00A0\u00b5s"),
+                           QString::fromUtf8("Max Elapsed=0\u00A0\u00b5s"),
+                           QStringLiteral("Total Network=0\u00A0B")}));
     EXPECT_EQ(view->anomalyBanner(), nullptr);
     EXPECT_TRUE(view->consumersChart()->definition().data.empty());
     EXPECT_EQ(view->rawSection()->header()->title(), QStringLiteral("Raw Client Statistics (0 entries)"));
@@ -86,8 +87,9 @@ TEST_F(ClientStatsViewTest, CardsBannerAndChartsDescribeTheWholeWindow) {
     EXPECT_EQ(view->subtitle(), QStringLiteral("ClientStats.log"));
     EXPECT_EQ(cardValues(*view),
               (QStringList{QStringLiteral("Total Intervals=12"), QStringLiteral("Unique Clients=10"),
-                           QStringLiteral("Total Calls=29"), QStringLiteral("Total Elapsed=1.00 s"),
-                           QStringLiteral("Max Elapsed=600.0 ms"), QStringLiteral("Total Network=35.7 KB")}));
+                           QStringLiteral("Total Calls=29"), QStringLiteral("Total Elapsed=1.00\u00A0s"),
+                           QStringLiteral("Max Elapsed=600.0\u00A0ms"),
+                           QStringLiteral("Total Network=35.7\u00A0KB")}));
     for (const StatCard* card : view->cards())
         EXPECT_FALSE(card->isClickable());
 
@@ -271,7 +273,7 @@ TEST(ClientStatsPrint, SubtitleNoticeAndSummaryLines) {
     EXPECT_EQ(clientStatsSummaryPrintLines(s),
               (QStringList{QString::fromUtf8("Unique clients: ") + formatDecimal(1234) +
                                QString::fromUtf8(" \u2022 Total calls: ") + formatDecimal(5678),
-                           QString::fromUtf8("Total elapsed: 2.50 s \u2022 Max: 1.0 min")}));
+                           QString::fromUtf8("Total elapsed: 2.50\u00A0s \u2022 Max: 1.0\u00A0min")}));
 }
 
 TEST_F(ClientStatsViewTest, PrintsFiguresChartsAndTablesAsAPdf) {

@@ -126,7 +126,7 @@ TEST_F(ServerStatsViewTest, CardsAndHealthChecksDescribeTheWholeWindow) {
     EXPECT_EQ(rows[1]->message(), QStringLiteral("Peak concurrent remote calls: 5."));
     // Four samples cannot make a spike: the peak would have to exceed five times their mean.
     EXPECT_EQ(rows[2]->severity(), HealthSeverity::info);
-    EXPECT_EQ(rows[2]->message(), QStringLiteral("Elapsed time per call is stable (avg: 15.8 ms)"));
+    EXPECT_EQ(rows[2]->message(), QStringLiteral("Elapsed time per call is stable (avg: 15.8\u00A0ms)"));
     EXPECT_EQ(rows[3]->message(),
               QStringLiteral("Collection interval: ~1m. Adequate for general monitoring."));
     EXPECT_EQ(rows[4]->severity(), HealthSeverity::warning);
@@ -218,8 +218,8 @@ TEST(ServerStatsColumns, TintTheirCellsAndSortPerCallTimesByMicroseconds) {
     StatsEntry fast, slow;
     fast.elapsedTimePerCall = 900;
     slow.elapsedTimePerCall = 1200;
-    EXPECT_EQ(columns[9].accessor(fast), QString::fromUtf8("900 \u00b5s"));
-    EXPECT_EQ(columns[9].accessor(slow), QStringLiteral("1.2 ms"));
+    EXPECT_EQ(columns[9].accessor(fast), QString::fromUtf8("900\u00A0\u00b5s"));
+    EXPECT_EQ(columns[9].accessor(slow), QStringLiteral("1.2\u00A0ms"));
     EXPECT_LT(columns[9].sortValue(fast), columns[9].sortValue(slow));
     EXPECT_TRUE(columns[6].renderView);
     EXPECT_TRUE(columns[8].renderView);

@@ -119,8 +119,8 @@ protected:
 TEST_F(TopCallStatsViewTest, EmptyWindowShowsZerosAndProcessingAsTheBottleneck) {
     auto view = show<TopCallStatsView>();
     EXPECT_EQ(cardValues(*view),
-              test::textList({"Total Calls=0", "Avg Elapsed=0 \u00b5s", "Max Elapsed=0 \u00b5s",
-                              "Total Wait=0 \u00b5s", "Total I/O=0 \u00b5s", "Unique Clients=0"}));
+              test::textList({"Total Calls=0", "Avg Elapsed=0\u00A0\u00b5s", "Max Elapsed=0\u00A0\u00b5s",
+                              "Total Wait=0\u00A0\u00b5s", "Total I/O=0\u00A0\u00b5s", "Unique Clients=0"}));
     EXPECT_TRUE(view->slowCallsLabel()->parentWidget()->parentWidget()->isHidden());
     ASSERT_NE(view->bottleneckBanner(), nullptr);
     EXPECT_EQ(view->bottleneckBanner()->title(), QStringLiteral("Primary Bottleneck: Processing/Network"));
@@ -137,8 +137,8 @@ TEST_F(TopCallStatsViewTest, CardsLabelsAndChartsDescribeTheWholeWindow) {
     auto view = show<TopCallStatsView>();
     EXPECT_EQ(view->subtitle(), QStringLiteral("TopCallStats.log"));
     EXPECT_EQ(cardValues(*view),
-              test::textList({"Total Calls=7", "Avg Elapsed=215.3 ms", "Max Elapsed=1.20 s",
-                              "Total Wait=1.00 s", "Total I/O=51.0 ms", "Unique Clients=3"}));
+              test::textList({"Total Calls=7", "Avg Elapsed=215.3\u00A0ms", "Max Elapsed=1.20\u00A0s",
+                              "Total Wait=1.00\u00A0s", "Total I/O=51.0\u00A0ms", "Unique Clients=3"}));
     EXPECT_EQ(view->slowCallsLabel()->text(),
               QString::fromUtf8("2 slow calls (>250ms) \u2014 28.6% of all calls"));
     EXPECT_EQ(view->verySlowCallsLabel()->text(), QStringLiteral("1 very slow calls (>1s)"));
@@ -154,7 +154,7 @@ TEST_F(TopCallStatsViewTest, CardsLabelsAndChartsDescribeTheWholeWindow) {
     view->metricButtons()->button(static_cast<int>(OperationMetric::elapsed))->click();
     EXPECT_EQ(view->operationsChart()->definition().data.front().label, QStringLiteral("Edit Record"));
     EXPECT_EQ(view->operationsChart()->definition().barColor, paletteColor(SystemColor::purple));
-    EXPECT_EQ(view->operationsChart()->definition().valueAxisLabel(1500), QStringLiteral("1.5 ms"));
+    EXPECT_EQ(view->operationsChart()->definition().valueAxisLabel(1500), QStringLiteral("1.5\u00A0ms"));
     EXPECT_FALSE(view->controller().isComputing());
 
     EXPECT_EQ(view->clientsChart()->definition().data.front(),

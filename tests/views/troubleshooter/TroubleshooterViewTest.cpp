@@ -176,8 +176,8 @@ TEST_F(TroubleshooterViewTest, WalksFromASpikeToItsClientsAndOneClientsCalls) {
     SpikeStepPage* step1 = view->spikeStep();
     EXPECT_TRUE(step1->isVisible());
     EXPECT_EQ(cardValues(step1->cards()),
-              test::names({"Avg Elapsed/Call=1.4 ms", "Avg Cache Hit=98.8%", "Max Calls/sec=5.0",
-                           "Max Elapsed/Call=20.0 ms", "Min Cache Hit=85.0%", "Max Remote Calls=9.0"}));
+              test::names({"Avg Elapsed/Call=1.4\u00A0ms", "Avg Cache Hit=98.8%", "Max Calls/sec=5.0",
+                           "Max Elapsed/Call=20.0\u00A0ms", "Min Cache Hit=85.0%", "Max Remote Calls=9.0"}));
     EXPECT_EQ(step1->countLabel()->text(), QStringLiteral("2 spikes detected"));
     ASSERT_EQ(step1->rows().size(), 2);
     EXPECT_EQ(step1->rows()[0]->spot().bottleneck, QStringLiteral("I/O (Disk)")); // highest peak first
@@ -207,7 +207,7 @@ TEST_F(TroubleshooterViewTest, WalksFromASpikeToItsClientsAndOneClientsCalls) {
     EXPECT_FALSE(step1->isVisible());
     EXPECT_EQ(c.selectedTimeRange(), (DateRange{at(300), at(930)}));
     EXPECT_EQ(cardValues(view->clientStep()->cards()),
-              test::names({"Active Clients=2", "Total Remote Calls=20", "Total Elapsed=6.0 ms"}));
+              test::names({"Active Clients=2", "Total Remote Calls=20", "Total Elapsed=6.0\u00A0ms"}));
     EXPECT_EQ(view->clientStep()->tableModel()->rowCount(), 2);
     EXPECT_EQ(state.troubleshooterContext().currentStep, 2);
     EXPECT_EQ(state.troubleshooterContext().clientAggregates.size(), 2u);
@@ -225,7 +225,7 @@ TEST_F(TroubleshooterViewTest, WalksFromASpikeToItsClientsAndOneClientsCalls) {
     CallStepPage* step3 = view->callStep();
     EXPECT_EQ(step3->subtitleLabel()->text(), QStringLiteral("Client: Alice (Mac) [10.0.0.1]"));
     EXPECT_EQ(cardValues(step3->cards()),
-              test::names({"Total Calls=1", "Max Elapsed=1.50 s", "Dominant Bottleneck=Wait"}));
+              test::names({"Total Calls=1", "Max Elapsed=1.50\u00A0s", "Dominant Bottleneck=Wait"}));
     EXPECT_EQ(step3->adviceTitle()->text(), QStringLiteral("High Wait Times (Record Locking)"));
     EXPECT_TRUE(step3->breakdownRow()->isVisible());
     EXPECT_TRUE(step3->ddrNote()->isVisible());
@@ -311,7 +311,7 @@ TEST_F(TroubleshooterViewTest, ADateWindowWithoutSamplesSaysSoAndKeepsTheStep) {
     EXPECT_TRUE(state.troubleshooterContext().hotSpots.empty());
     view->controller().goBackToStep(1);
     EXPECT_TRUE(view->spikeStep()->noStatsNotice()->isVisible());
-    EXPECT_EQ(view->spikeStep()->cards()[3]->value(), QStringLiteral("0 \u00b5s"));
+    EXPECT_EQ(view->spikeStep()->cards()[3]->value(), QStringLiteral("0\u00A0\u00b5s"));
     EXPECT_EQ(view->spikeStep()->countLabel()->text(), QStringLiteral("0 spikes detected"));
 
     state.setDateStart(std::nullopt);
@@ -453,7 +453,7 @@ TEST(TroubleshooterCharts, RulesAndRangesFollowTheFigures) {
     d.elapsedSeries = {{at(0), QStringLiteral("Elapsed"), 20}};
     const SpikeTimeChart some = elapsedChart(d, elapsedChartTop(20'000));
     ASSERT_EQ(some.rules.size(), 2u);
-    EXPECT_EQ(some.rules[0].label, QStringLiteral("Median: 2.0 ms"));
+    EXPECT_EQ(some.rules[0].label, QStringLiteral("Median: 2.0\u00A0ms"));
     EXPECT_EQ(some.rules[1].value, 6000);
     EXPECT_EQ(some.yMax, 24'000);
     EXPECT_EQ(some.floor, 100); // 20 µs is drawn at 100

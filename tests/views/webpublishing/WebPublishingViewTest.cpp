@@ -198,7 +198,7 @@ TEST_F(WebPublishingViewTest, WpePrintsModulesAndTheTableNamingTheSelection) {
     WpeEntry big;
     big.returnBytes = 2048;
     big.fmErrorCode = -1;
-    EXPECT_EQ(columns[6].accessor(big), QStringLiteral("2.0 KB"));
+    EXPECT_EQ(columns[6].accessor(big), QStringLiteral("2.0\u00A0KB"));
     // On screen the code column sorts by the code itself.
     EXPECT_EQ(wpeTableColumns()[5].sortValue(big), -1.0);
 }
