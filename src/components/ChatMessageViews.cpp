@@ -32,7 +32,7 @@ QUrl openableLinkUrl(const QString& destination) {
 QString inlineMarkdownHtml(const InlineMarkdown& markdown) {
     QString html = QStringLiteral("<div style=\"white-space:pre-wrap\">");
     for (const auto& run : markdown.runs) {
-        QString piece = run.text.toHtmlEscaped();
+        QString piece = isolatedText(run.text).toHtmlEscaped();
         if (run.styles & MarkdownRun::code) piece = QStringLiteral("<code>%1</code>").arg(piece);
         if (run.styles & MarkdownRun::strikethrough) piece = QStringLiteral("<s>%1</s>").arg(piece);
         if (run.styles & MarkdownRun::italic) piece = QStringLiteral("<i>%1</i>").arg(piece);
@@ -143,8 +143,8 @@ void TextBlockColumn::placeBlock(std::size_t index, const QString& text) {
         auto* label = static_cast<QLabel*>(column->itemAt(static_cast<int>(index))->widget());
         if (auto* markdown = qobject_cast<MarkdownTextView*>(label)) {
             if (markdown->content() != text) markdown->setContent(text);
-        } else if (label->text() != text) {
-            label->setText(text);
+        } else if (const QString shown = isolatedText(text); label->text() != shown) {
+            label->setText(shown);
         }
         return;
     }
@@ -199,7 +199,7 @@ void MarkdownTextView::setContent(const QString& content) {
     const quint64 generation = ++generation_;
     if (!rendered_) {
         setTextFormat(Qt::PlainText);
-        setText(content_);
+        setText(isolatedText(content_));
     }
     // The parse runs after the view has been drawn; a newer content
     // supersedes a parse still queued for an older one.
@@ -213,7 +213,7 @@ void MarkdownTextView::render(quint64 generation) {
         setText(inlineMarkdownHtml(*parsed));
     } else {
         setTextFormat(Qt::PlainText);
-        setText(content_);
+        setText(isolatedText(content_));
     }
     rendered_ = true;
 }
@@ -264,7 +264,7 @@ private:
 
 QLabel* plainBubbleText(const QString& content) {
     auto* label = new WrappedTextLabel;
-    label->setText(content);
+    label->setText(isolatedText(content));
     label->setObjectName(QStringLiteral("chatText"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

@@ -64,6 +64,34 @@ inline std::vector<std::pair<QString, QString>> hostileLogReplacements() {
     };
 }
 
+// Outside text holding explicit direction controls, with the text as a reader
+// must see it shown: every control a visible mark (U+FFFD) in its place and
+// the characters around it in their logical order. Shown unguarded, the first
+// reads "Opened txt.exe today" and the second "user exe.png here".
+struct HostileBidiText {
+    const char* name;
+    QString text;
+    QString shown;
+};
+
+inline std::vector<HostileBidiText> hostileBidiTexts() {
+    const QString mark(QChar::ReplacementCharacter);
+    return {
+        {"override around a file name", QStringLiteral("Opened \u202Eexe.txt\u202C today"),
+         QStringLiteral("Opened %1exe.txt%1 today").arg(mark)},
+        {"override in an answer", QStringLiteral("user \u202Egnp.exe\u202C here"),
+         QStringLiteral("user %1gnp.exe%1 here").arg(mark)},
+        {"override never closed", QStringLiteral("QVX model \u202Eabc def"),
+         QStringLiteral("QVX model %1abc def").arg(mark)},
+        {"right-to-left embedding", QStringLiteral("x \u202Bab cd\u202C y"),
+         QStringLiteral("x %1ab cd%1 y").arg(mark)},
+        {"right-to-left isolate", QStringLiteral("a \u2067bc de\u2069 f"),
+         QStringLiteral("a %1bc de%1 f").arg(mark)},
+        {"first-strong isolate left open", QStringLiteral("p \u2068q r"),
+         QStringLiteral("p %1q r").arg(mark)},
+    };
+}
+
 // One small log of every type that has free text, made by the sample
 // generator and parsed by the real parsers after the replacements above. Each
 // parses into as many entries as its clean original.
