@@ -3,8 +3,8 @@
 // Outside text that looks like markup, for the tests that check every screen
 // shows such text as text: a small log of every type whose free-text fields
 // (client, user, device, database, script, step, schedule, server and table
-// names, messages) hold markup, HTML escapes, a line separator and a word of
-// 10,000 characters; a Design Report with markup in table and field names;
+// names, messages) hold markup, HTML escapes, a line separator, direction
+// controls and a word of 10,000 characters; a Design Report with markup in table and field names;
 // Admin API payloads with markup in the server's names, version, certificate
 // fields and paths. Every hostile text holds `kHostileMarker`, so a widget
 // showing one can be told from the rest.
@@ -61,6 +61,11 @@ inline std::vector<std::pair<QString, QString>> hostileLogReplacements() {
         {QStringLiteral("Configuration reload completed"), hostileLongWord(QLatin1Char('C'))},
         {QStringLiteral("fms01.demo.example"), QStringLiteral("<h2>QVX fms01</h2>.demo.example")},
         {QStringLiteral("LineItems"), QStringLiteral("<i>QVXLine</i>Items")},
+        // Shown unguarded: "aborted; QVX txt.exe or …".
+        {QStringLiteral(" aborted; time limit exceeded"),
+         QStringLiteral(" aborted; QVX \u202Eexe.txt\u202C limit")},
+        {QStringLiteral("SSL certificate is valid."),
+         QStringLiteral("QVX <b>SSL</b> \u2067gnp.exe\u2069 valid.")},
     };
 }
 
