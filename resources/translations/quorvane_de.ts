@@ -6401,6 +6401,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
 </context>
 <context>
+    <name>quorvane::DismissibleAlert</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::EntryTablePages</name>
     <message>
         <location filename="../../src/views/shared/EntryTablePages.cpp" line="+13"/>
@@ -7888,6 +7895,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>AI Analysis</source>
         <translation>KI-Analyse</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Einstellungen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
+        <translation>Die Einstellungsdatei konnte nicht vollständig gelesen werden, daher gelten für ihren Inhalt die Standardwerte. Eine Kopie der Datei liegt unter %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::NoProviderStatusBox</name>
@@ -7933,6 +7948,18 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
         <translation>Überblick der Protokollanalyse</translation>
+    </message>
+    <message>
+        <source>1 file could not be loaded</source>
+        <translation>1 Datei konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>%1 files could not be loaded</source>
+        <translation>%1 Dateien konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Each file is named below with the reason it was not loaded.</source>
+        <translation>Jede Datei ist unten mit dem Grund genannt, aus dem sie nicht geladen wurde.</translation>
     </message>
 </context>
 <context>
@@ -9418,6 +9445,10 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+1"/>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>The server did not answer. These facts were read from it at %1.</source>
+        <translation>Der Server hat nicht geantwortet. Stand dieser Angaben: %1.</translation>
     </message>
 </context>
 <context>

@@ -6401,6 +6401,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>quorvane::DismissibleAlert</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::EntryTablePages</name>
     <message>
         <location filename="../../src/views/shared/EntryTablePages.cpp" line="+13"/>
@@ -7888,6 +7895,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>No se pudieron leer los ajustes</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
+        <translation>No se pudo leer por completo el archivo de ajustes, así que en su lugar se usan los valores predeterminados. Se guarda una copia del archivo en %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::NoProviderStatusBox</name>
@@ -7933,6 +7948,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
         <translation>Resumen del análisis de registros</translation>
+    </message>
+    <message>
+        <source>1 file could not be loaded</source>
+        <translation>No se pudo cargar 1 archivo</translation>
+    </message>
+    <message>
+        <source>%1 files could not be loaded</source>
+        <translation>No se pudieron cargar %1 archivos</translation>
+    </message>
+    <message>
+        <source>Each file is named below with the reason it was not loaded.</source>
+        <translation>Cada archivo se indica abajo con el motivo por el que no se cargó.</translation>
     </message>
 </context>
 <context>
@@ -9418,6 +9445,10 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>The server did not answer. These facts were read from it at %1.</source>
+        <translation>El servidor no respondió. Estos datos se leyeron el %1.</translation>
     </message>
 </context>
 <context>

@@ -6401,6 +6401,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
+    <name>quorvane::DismissibleAlert</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::EntryTablePages</name>
     <message>
         <location filename="../../src/views/shared/EntryTablePages.cpp" line="+13"/>
@@ -7888,6 +7895,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Les paramètres n’ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
+        <translation>Le fichier des paramètres n’a pas pu être lu entièrement ; les valeurs par défaut remplacent son contenu. Une copie du fichier est conservée à %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::NoProviderStatusBox</name>
@@ -7933,6 +7948,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
         <translation>Vue d’ensemble de l’analyse des journaux</translation>
+    </message>
+    <message>
+        <source>1 file could not be loaded</source>
+        <translation>1 fichier n’a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>%1 files could not be loaded</source>
+        <translation>%1 fichiers n’ont pas pu être chargés</translation>
+    </message>
+    <message>
+        <source>Each file is named below with the reason it was not loaded.</source>
+        <translation>Chaque fichier est indiqué ci-dessous avec la raison pour laquelle il n’a pas été chargé.</translation>
     </message>
 </context>
 <context>
@@ -9418,6 +9445,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+1"/>
         <source>%1 GB</source>
         <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>The server did not answer. These facts were read from it at %1.</source>
+        <translation>Le serveur n’a pas répondu. Ces informations ont été lues le %1.</translation>
     </message>
 </context>
 <context>

@@ -6401,6 +6401,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
 </context>
 <context>
+    <name>quorvane::DismissibleAlert</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::EntryTablePages</name>
     <message>
         <location filename="../../src/views/shared/EntryTablePages.cpp" line="+13"/>
@@ -7888,6 +7895,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Impossibile leggere le impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
+        <translation>Non è stato possibile leggere per intero il file delle impostazioni, quindi al posto del suo contenuto si usano i valori predefiniti. Una copia del file è conservata in %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::NoProviderStatusBox</name>
@@ -7933,6 +7948,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
         <translation>Panoramica dell&apos;analisi dei log</translation>
+    </message>
+    <message>
+        <source>1 file could not be loaded</source>
+        <translation>Impossibile caricare 1 file</translation>
+    </message>
+    <message>
+        <source>%1 files could not be loaded</source>
+        <translation>Impossibile caricare %1 file</translation>
+    </message>
+    <message>
+        <source>Each file is named below with the reason it was not loaded.</source>
+        <translation>Ogni file è indicato qui sotto con il motivo per cui non è stato caricato.</translation>
     </message>
 </context>
 <context>
@@ -9418,6 +9445,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+1"/>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>The server did not answer. These facts were read from it at %1.</source>
+        <translation>Il server non ha risposto. Questi dati sono stati letti il %1.</translation>
     </message>
 </context>
 <context>

@@ -6393,6 +6393,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>quorvane::DismissibleAlert</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::EntryTablePages</name>
     <message>
         <location filename="../../src/views/shared/EntryTablePages.cpp" line="+13"/>
@@ -7879,6 +7886,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>設定を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
+        <translation>設定ファイルを完全には読み込めなかったため、その内容には既定値を使用しています。ファイルのコピーは %1 に保存されています。</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::NoProviderStatusBox</name>
@@ -7924,6 +7939,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
         <source>Log Analysis Overview</source>
         <translation>ログ分析の概要</translation>
+    </message>
+    <message>
+        <source>1 file could not be loaded</source>
+        <translation>1 件のファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 files could not be loaded</source>
+        <translation>%1 件のファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Each file is named below with the reason it was not loaded.</source>
+        <translation>読み込めなかったファイルを、その理由とともに以下に示します。</translation>
     </message>
 </context>
 <context>
@@ -9409,6 +9436,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+1"/>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>The server did not answer. These facts were read from it at %1.</source>
+        <translation>サーバーが応答しませんでした。以下の情報は %1 に取得したものです。</translation>
     </message>
 </context>
 <context>

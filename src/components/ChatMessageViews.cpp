@@ -39,10 +39,16 @@ QString withAnswerBreaks(const QString& text) {
     return withBreakOpportunities(text, kAnswerLongWord, 1);
 }
 
+// An answer shown as plain text: an isolated run whose direction controls show
+// as marks, with break opportunities in its long words.
+QString plainAnswerText(const QString& text) {
+    return withAnswerBreaks(isolatedText(text));
+}
+
 QString inlineMarkdownHtml(const InlineMarkdown& markdown) {
     QString html = QStringLiteral("<div style=\"white-space:pre-wrap\">");
     for (const auto& run : markdown.runs) {
-        QString piece = run.text.toHtmlEscaped();
+        QString piece = isolatedText(run.text).toHtmlEscaped();
         if (run.styles & MarkdownRun::code) piece = QStringLiteral("<code>%1</code>").arg(piece);
         if (run.styles & MarkdownRun::strikethrough) piece = QStringLiteral("<s>%1</s>").arg(piece);
         if (run.styles & MarkdownRun::italic) piece = QStringLiteral("<i>%1</i>").arg(piece);
@@ -153,7 +159,7 @@ void TextBlockColumn::placeBlock(std::size_t index, const QString& text) {
         auto* label = static_cast<QLabel*>(column->itemAt(static_cast<int>(index))->widget());
         if (auto* markdown = qobject_cast<MarkdownTextView*>(label)) {
             if (markdown->content() != text) markdown->setContent(text);
-        } else if (const QString shown = withAnswerBreaks(text); label->text() != shown) {
+        } else if (const QString shown = plainAnswerText(text); label->text() != shown) {
             label->setText(shown);
         }
         return;
@@ -182,7 +188,7 @@ int WrappedTextLabel::heightForWidth(int width) const {
 
 void WrappedTextLabel::setBreakableText(const QString& text) {
     setTextFormat(Qt::PlainText);
-    setText(withAnswerBreaks(text));
+    setText(plainAnswerText(text));
 }
 
 void WrappedTextLabel::copySelection() const {

@@ -89,7 +89,67 @@ QString withoutBreakOpportunities(const QString& text) {
     return out;
 }
 
-QString withVisibleControls(const QString& text) {
+namespace {
+
+constexpr QChar kFirstStrongIsolate(0x2068);
+constexpr QChar kPopDirectionalIsolate(0x2069);
+
+bool isDirectionControl(char32_t point) {
+    return (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
+// Whether a line needs isolating: it holds a right-to-left letter, an
+// Arabic number or a direction control.
+bool mayReorder(QStringView line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        char32_t point = line[i].unicode();
+        if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate()) {
+            point = QChar::surrogateToUcs4(line[i], line[i + 1]);
+            ++i;
+        }
+        switch (QChar::direction(point)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+QString isolatedLine(QStringView line) {
+    if (!mayReorder(line)) return line.toString();
+    // Already isolated by us: one isolate around text without controls.
+    if (line.size() >= 2 && line.front() == kFirstStrongIsolate && line.back() == kPopDirectionalIsolate) {
+        const QStringView inside = line.mid(1, line.size() - 2);
+        if (std::none_of(inside.begin(), inside.end(),
+                         [](QChar c) { return isDirectionControl(c.unicode()); }))
+            return line.toString();
+    }
+    return kFirstStrongIsolate + withVisibleControls(line.toString(), HiddenCharacters::direction) +
+           kPopDirectionalIsolate;
+}
+
+} // namespace
+
+QString withVisibleControls(const QString& text, HiddenCharacters which) {
+    if (which == HiddenCharacters::direction) {
+        QString out = text;
+        for (QChar& c : out)
+            if (isDirectionControl(c.unicode())) c = QChar(QChar::ReplacementCharacter);
+        return out;
+    }
     QString out;
     out.reserve(text.size());
     const QList<uint> points = text.toUcs4();
@@ -106,9 +166,21 @@ QString withVisibleControls(const QString& text) {
     return out;
 }
 
+QString isolatedText(const QString& text) {
+    if (!mayReorder(text)) return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    const QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += QLatin1Char('\n');
+        out += isolatedLine(lines[i]);
+    }
+    return out;
+}
+
 void setOutsideText(QLabel* label, const QString& text) {
     label->setTextFormat(Qt::PlainText);
-    label->setText(withBreakOpportunities(text));
+    label->setText(withBreakOpportunities(isolatedText(text)));
 }
 
 QLabel* outsideTextLabel(const QString& text, QWidget* parent) {
@@ -116,7 +188,7 @@ QLabel* outsideTextLabel(const QString& text, QWidget* parent) {
 }
 
 QString outsideTextAsHtml(const QString& text) {
-    QString html = text.toHtmlEscaped();
+    QString html = isolatedText(text).toHtmlEscaped();
     html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return html;
 }
@@ -126,7 +198,7 @@ QString outsideToolTip(const QString& text) {
     // As rich text the tool tip wraps (a plain one grows to the screen's
     // width); the escaped text inside shows every character as itself.
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
-           withBreakOpportunities(text).toHtmlEscaped() + QStringLiteral("</p>");
+           withBreakOpportunities(isolatedText(text)).toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 void setOutsideToolTip(QWidget* widget, const QString& text) {
@@ -177,7 +249,7 @@ void showMessageAsText(QMessageBox* box) {
 }
 
 QString outsideActionText(const QString& text) {
-    QString out = text;
+    QString out = isolatedText(text);
     out.replace(QLatin1Char('&'), QStringLiteral("&&"));
     out.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return out;
@@ -186,7 +258,7 @@ QString outsideActionText(const QString& text) {
 OutsideTextLabel::OutsideTextLabel(const QString& text, QWidget* parent)
     : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    setText(withBreakOpportunities(text));
+    setText(withBreakOpportunities(isolatedText(text)));
 }
 
 namespace {

@@ -39,12 +39,34 @@ QString withBreakOpportunities(const QString& text, int longWord, int breakEvery
 // (and without any other U+200B).
 QString withoutBreakOpportunities(const QString& text);
 
+// Which characters `withVisibleControls` makes visible.
+enum class HiddenCharacters {
+    // The explicit direction controls: embeddings and overrides
+    // (U+202A-U+202E) and isolates (U+2066-U+2069). The one change each
+    // character of a text is never a different character: a text keeps its
+    // length and positions.
+    direction,
+    // Also the marks, zero-width characters and every other format or
+    // control character, line breaks and tabs included.
+    all,
+};
+
 // The text with every character that reorders or hides text made visible as
-// U+FFFD: bidirectional controls (U+202A-U+202E, U+2066-U+2069, the marks),
-// zero-width characters and every other format or control character, line
-// breaks and tabs included. For texts a user must be able to tell apart, such
-// as the names on a certificate.
-QString withVisibleControls(const QString& text);
+// U+FFFD. With `all`, for texts a user must be able to tell apart, such as the
+// names on a certificate.
+QString withVisibleControls(const QString& text, HiddenCharacters which = HiddenCharacters::all);
+
+// Outside text as shown among other text: its direction controls made visible
+// (`HiddenCharacters::direction`), so that none flips the characters after
+// it, and each line that holds a right-to-left letter or one of those
+// controls isolated between U+2068 FIRST STRONG ISOLATE and U+2069 POP
+// DIRECTIONAL ISOLATE, so that it cannot reorder the text around it. A line
+// of left-to-right text only is already a run of its own and stays as it is.
+// Applying it to its own result changes nothing. Only for showing: exports and
+// the clipboard keep the text as read.
+QString isolatedText(const QString& text);
+
+// The helpers below show outside text through `isolatedText`.
 
 // Shows outside text on a label as plain text. If the label is an
 // `OutsideTextLabel` its eliding applies.

@@ -56,6 +56,11 @@ public:
     std::optional<EpochMs> ganttSelectedDate() const override { return ganttSelectedDate_; }
     void setGanttSelectedDate(std::optional<EpochMs> date);
 
+    // The parse errors of the store the user dismissed on the overview; they
+    // show there again only when the store's errors change.
+    const QStringList& dismissedParseErrors() const { return dismissedParseErrors_; }
+    void setDismissedParseErrors(QStringList errors) { dismissedParseErrors_ = std::move(errors); }
+
     std::optional<QUuid> printRequest() const { return printRequest_; }
     void setPrintRequest(std::optional<QUuid> request);
     // Stores a fresh request; the visible screen prints once per request.
@@ -139,6 +144,7 @@ private:
     std::optional<EpochMs> cacheKeyEnd_;
     qint64 cacheKeyVersion_ = -1;
     std::optional<QUuid> printRequest_;
+    QStringList dismissedParseErrors_;
     QPointer<QObject> hostWindow_;
     bool loadPending_ = false;
 };

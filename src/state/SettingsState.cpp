@@ -2,11 +2,16 @@
 
 #include "model/Numeric.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -87,12 +92,18 @@ std::optional<ModelContextOverrides> decodeModelContextOverrides(const QJsonValu
 
 // The JSON document stored under `key`. Nothing stored, or a value that is not
 // bytes: empty with no error (`unread` tells the caller that a value it cannot
-// use is stored). Bytes that are not JSON: empty with the parser's error.
+// use is stored). Bytes that are not JSON, or cut short: empty with an error.
 std::optional<QJsonValue> storedJson(const QSettings& store, QLatin1StringView key, QString& error,
                                      bool& unread) {
     const QVariant stored = store.value(key);
     if (!stored.isValid()) return std::nullopt;
     unread = true;
+    // The INI form of bytes cut before its closing parenthesis reads as text.
+    if (stored.typeId() == QMetaType::QString &&
+        stored.toString().startsWith(QLatin1StringView("@ByteArray("))) {
+        error = QStringLiteral("the stored bytes are cut short");
+        return std::nullopt;
+    }
     if (stored.typeId() != QMetaType::QByteArray) return std::nullopt;
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(stored.toByteArray(), &parseError);
@@ -108,15 +119,19 @@ std::optional<QJsonValue> storedJson(const QSettings& store, QLatin1StringView k
 // Reads one JSON setting. Nothing stored, or a value that is not bytes: empty,
 // silently. Bytes that do not decode: empty, with one "[Settings] …" line.
 // `unread` tells the caller that the stored value must be protected.
+// `undecodable` gets the key when such bytes were found.
 template <typename T, typename Decode>
 std::optional<T> loadJson(const QSettings& store, QLatin1StringView key, QLatin1StringView failureMessage,
-                          Decode decode, bool& unread) {
+                          Decode decode, bool& unread, QStringList& undecodable) {
     QString error;
     const std::optional<QJsonValue> json = storedJson(store, key, error, unread);
     std::optional<T> value;
     if (json) value = decode(*json, error);
     if (!value) {
-        if (!error.isEmpty()) printLine(failureMessage + error);
+        if (!error.isEmpty()) {
+            printLine(failureMessage + error);
+            undecodable.append(key);
+        }
         return std::nullopt;
     }
     unread = false;
@@ -193,9 +208,71 @@ SettingsState::SettingsState(std::unique_ptr<QSettings> store, QObject* parent)
     : QObject(parent)
     , store_(std::move(store)) {
     load();
+    keepUnreadableFile();
 }
 
 SettingsState::~SettingsState() = default;
+
+void SettingsState::keepUnreadableFile() {
+    const bool garbled = store_->status() == QSettings::FormatError;
+    if (!garbled && undecodable_.isEmpty()) return;
+    const QString path = store_->fileName();
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile()) return;
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = original.readAll();
+    original.close();
+    // A copy kept at an earlier start holds what cannot be read now (the same
+    // bytes, or the same values that did not decode): the user was told then.
+    const QString prefix = file.fileName() + QStringLiteral(".unreadable-");
+    const auto toldOf = [&](const QString& earlier) {
+        if (garbled) {
+            QFile copy(earlier);
+            return copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes;
+        }
+        const QSettings copy(earlier, store_->format());
+        return std::all_of(undecodable_.begin(), undecodable_.end(),
+                           [&](const QString& key) { return copy.value(key) == store_->value(key); });
+    };
+    for (const QFileInfo& earlier :
+         file.dir().entryInfoList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name)) {
+        if (toldOf(earlier.filePath())) {
+            unreadableFileCopy_ = earlier.filePath();
+            unreadableFileTold_ = true;
+            break;
+        }
+    }
+    if (!unreadableFileCopy_) {
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString copy = file.dir().filePath(prefix + stamp);
+        for (int n = 2; QFileInfo::exists(copy); ++n)
+            copy = file.dir().filePath(prefix + stamp + QStringLiteral("-%1").arg(n));
+        if (!QFile::copy(path, copy)) return; // nothing kept: nothing to point to
+        unreadableFileCopy_ = copy;
+    }
+    // Values that did not decode stay in the file until the user replaces them.
+    if (!garbled) return;
+    // Qt writes over a file it could not parse at the next change, keeping
+    // only what it could read of it: that is written now, so that the file
+    // reads cleanly from here on.
+    const QSettings::Format format = store_->format();
+    QList<std::pair<QString, QVariant>> kept;
+    for (const QString& key : store_->allKeys())
+        kept.append({key, store_->value(key)});
+    store_.reset();
+    QFile::remove(path);
+    store_ = std::make_unique<QSettings>(path, format);
+    for (const auto& [key, value] : kept)
+        store_->setValue(key, value);
+    store_->sync();
+}
+
+std::optional<QString> SettingsState::takeUnreadableFileNotice() {
+    if (unreadableFileTold_) return std::nullopt;
+    unreadableFileTold_ = true;
+    return unreadableFileCopy_;
+}
 
 void SettingsState::load() {
     loadThresholds();
@@ -203,7 +280,7 @@ void SettingsState::load() {
     customPrompts_ = loadJson<CustomPrompts>(
                          *store_, kCustomPromptsKey,
                          QLatin1StringView("[Settings] Failed to decode customPrompts, starting empty: "),
-                         decodeCustomPrompts, unreadStoredValue_[Prompts])
+                         decodeCustomPrompts, unreadStoredValue_[Prompts], undecodable_)
                          .value_or(CustomPrompts{});
 
     const QVariant flag = store_->value(kDiagnosticUnknownsEnabledKey);
@@ -216,14 +293,14 @@ void SettingsState::load() {
     aiConnections_ = loadJson<AIConnectionList>(
                          *store_, kAIConnectionsKey,
                          QLatin1StringView("[Settings] Failed to decode aiConnections, starting empty: "),
-                         decodeAIConnections, unreadStoredValue_[Connections])
+                         decodeAIConnections, unreadStoredValue_[Connections], undecodable_)
                          .value_or(AIConnectionList{});
 
     aiModelContextOverrides_ =
         loadJson<ModelContextOverrides>(
             *store_, kAIModelContextOverridesKey,
             QLatin1StringView("[Settings] Failed to decode aiModelContextOverrides, starting empty: "),
-            decodeModelContextOverrides, unreadStoredValue_[Overrides])
+            decodeModelContextOverrides, unreadStoredValue_[Overrides], undecodable_)
             .value_or(ModelContextOverrides{});
 
     const std::optional<QStringList> languages = storedLanguages(store_->value(kAppleLanguagesKey));
@@ -251,6 +328,7 @@ void SettingsState::loadThresholds() {
     } else if (!error.isEmpty()) {
         errors.append(error);
     }
+    if (!errors.isEmpty()) undecodable_.append(kThresholdsKey);
     if (!errors.isEmpty())
         printLine(QLatin1StringView("[Settings] Failed to decode thresholds, falling back to defaults: ") +
                   errors.join(QStringLiteral("; ")));

@@ -76,6 +76,18 @@ public:
     // Empty: no preference of the application's own, the system's languages apply.
     const QStringList& appleLanguages() const { return appleLanguages_; }
 
+    // The settings file could not be read (it is not a settings file at all),
+    // or a value in it did not decode (cut or garbled), so defaults are in use
+    // for what it held: the path of the copy of the file kept beside it. A
+    // file that is not a settings file at all is then written anew with what
+    // could be read of it, so that the next start reads it without complaint;
+    // values that did not decode stay in it until replaced, as always.
+    const std::optional<QString>& unreadableFileCopy() const { return unreadableFileCopy_; }
+    // `unreadableFileCopy` the first time it is asked for, then nothing: the
+    // user is told once. Also nothing when a copy kept at an earlier start
+    // holds what cannot be read now (the user was told then).
+    std::optional<QString> takeUnreadableFileNotice();
+
     // Assigns and writes at once. False when the thresholds could not be
     // stored (a number JSON cannot hold, a settings file that cannot be
     // written): the new value stays in use in memory, the stored one is
@@ -103,6 +115,7 @@ private:
     enum Setting { Thresholds, Prompts, Diagnostics, Connections, Overrides, Languages, SettingCount };
 
     void load();
+    void keepUnreadableFile();
     void loadThresholds();
     // Writes the setting unless the assignment changed nothing and the stored
     // value is one this build could not read.
@@ -123,6 +136,9 @@ private:
     ModelContextOverrides aiModelContextOverrides_;
     QStringList appleLanguages_;
     bool unreadStoredValue_[SettingCount] = {};
+    QStringList undecodable_; // the keys whose stored bytes did not decode
+    std::optional<QString> unreadableFileCopy_;
+    bool unreadableFileTold_ = false;
 };
 
 } // namespace quorvane

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -537,6 +538,66 @@ TEST_F(SettingsStateTest, ASettingsFileThatCannotBeWrittenIsReportedToTheCaller)
     EXPECT_EQ(countLines(printed, "[Settings] Failed to persist thresholds: "), 1) << printed;
     EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(settings->thresholds().remoteCallsMin, 11) << "the new value stays in use";
+}
+
+// A settings file that cannot be read whole starts with defaults, keeps a copy
+// of itself beside it and says so once; a file that is no settings file at
+// all is written anew with what could be read, so that the next start reads it.
+TEST_F(SettingsStateTest, AnUnreadableFileIsCopiedBesideItAndToldOnce) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool rewritten; // read back as a settings file from then on
+    } cases[] = {
+        {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), true},
+        {"NULs", QByteArray(4096, '\0'), true},
+        {"cut inside a section name", QByteArray("[General]\nsettings.diagnosticUnknownsEnabled=false\n[Gen"),
+         true},
+        {"cut inside a value", QByteArray("[General]\nsettings.aiConnections=@ByteArray([{\"id\":"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startNewFile();
+        writeFile(c.bytes);
+        std::string printed;
+        auto settings = open(printed);
+        EXPECT_TRUE(settings->thresholds() == DetectionThresholds::defaults());
+        EXPECT_TRUE(settings->aiConnections().isEmpty());
+        ASSERT_TRUE(settings->unreadableFileCopy());
+        const QString copy = *settings->unreadableFileCopy();
+        EXPECT_EQ(QFileInfo(copy).dir(), QFileInfo(path()).dir());
+        EXPECT_TRUE(QFileInfo(copy).fileName().startsWith(fileName_ + QStringLiteral(".unreadable-")));
+        QFile kept(copy);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.bytes) << "the copy holds the file as it was";
+        // Told once.
+        EXPECT_EQ(settings->takeUnreadableFileNotice(), copy);
+        EXPECT_EQ(settings->takeUnreadableFileNotice(), std::nullopt);
+
+        // What could be read is kept: the flag before the cut.
+        if (QByteArray(c.name) == "cut inside a section name") {
+            EXPECT_FALSE(settings->diagnosticUnknownsEnabled());
+        }
+        // Read cleanly from now on; a file that was a settings file is left as it was.
+        EXPECT_EQ(QSettings(path(), QSettings::IniFormat).status(), QSettings::NoError);
+        QFile now(path()); // gone when nothing in it could be read
+        const QByteArray after = now.open(QIODevice::ReadOnly) ? now.readAll() : QByteArray();
+        EXPECT_EQ(after == c.bytes, !c.rewritten);
+
+        // The next start says nothing more, and keeps no second copy.
+        settings.reset();
+        auto again = open(printed);
+        EXPECT_EQ(again->takeUnreadableFileNotice(), std::nullopt);
+        EXPECT_EQ(QDir(dir_.path()).entryList({fileName_ + QStringLiteral(".unreadable-*")}).size(), 1);
+        // A change is stored as usual.
+        again->setDiagnosticUnknownsEnabled(false);
+        again->setDiagnosticUnknownsEnabled(true);
+        EXPECT_EQ(stored(SettingsState::kDiagnosticUnknownsEnabledKey).toString(), QStringLiteral("true"));
+    }
+    // A readable file keeps no copy.
+    startNewFile();
+    store(SettingsState::kDiagnosticUnknownsEnabledKey, false);
+    EXPECT_EQ(open()->unreadableFileCopy(), std::nullopt);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // Outside text that looks like markup, for the tests that check every screen
 // shows such text as text: a small log of every type whose free-text fields
 // (client, user, device, database, script, step, schedule, server and table
-// names, messages) hold markup, HTML escapes, a line separator and a word of
-// 10,000 characters; a Design Report with markup in table and field names;
+// names, messages) hold markup, HTML escapes, a line separator, direction
+// controls and a word of 10,000 characters; a Design Report with markup in table and field names;
 // Admin API payloads with markup in the server's names, version, certificate
 // fields and paths. Every hostile text holds `kHostileMarker`, so a widget
 // showing one can be told from the rest.
@@ -61,6 +61,39 @@ inline std::vector<std::pair<QString, QString>> hostileLogReplacements() {
         {QStringLiteral("Configuration reload completed"), hostileLongWord(QLatin1Char('C'))},
         {QStringLiteral("fms01.demo.example"), QStringLiteral("<h2>QVX fms01</h2>.demo.example")},
         {QStringLiteral("LineItems"), QStringLiteral("<i>QVXLine</i>Items")},
+        // Shown unguarded: "aborted; QVX txt.exe or …".
+        {QStringLiteral(" aborted; time limit exceeded"),
+         QStringLiteral(" aborted; QVX \u202Eexe.txt\u202C limit")},
+        {QStringLiteral("SSL certificate is valid."),
+         QStringLiteral("QVX <b>SSL</b> \u2067gnp.exe\u2069 valid.")},
+    };
+}
+
+// Outside text holding explicit direction controls, with the text as a reader
+// must see it shown: every control a visible mark (U+FFFD) in its place and
+// the characters around it in their logical order. Shown unguarded, the first
+// reads "Opened txt.exe today" and the second "user exe.png here".
+struct HostileBidiText {
+    const char* name;
+    QString text;
+    QString shown;
+};
+
+inline std::vector<HostileBidiText> hostileBidiTexts() {
+    const QString mark(QChar::ReplacementCharacter);
+    return {
+        {"override around a file name", QStringLiteral("Opened \u202Eexe.txt\u202C today"),
+         QStringLiteral("Opened %1exe.txt%1 today").arg(mark)},
+        {"override in an answer", QStringLiteral("user \u202Egnp.exe\u202C here"),
+         QStringLiteral("user %1gnp.exe%1 here").arg(mark)},
+        {"override never closed", QStringLiteral("QVX model \u202Eabc def"),
+         QStringLiteral("QVX model %1abc def").arg(mark)},
+        {"right-to-left embedding", QStringLiteral("x \u202Bab cd\u202C y"),
+         QStringLiteral("x %1ab cd%1 y").arg(mark)},
+        {"right-to-left isolate", QStringLiteral("a \u2067bc de\u2069 f"),
+         QStringLiteral("a %1bc de%1 f").arg(mark)},
+        {"first-strong isolate left open", QStringLiteral("p \u2068q r"),
+         QStringLiteral("p %1q r").arg(mark)},
     };
 }
 

@@ -32,9 +32,11 @@ inline void makeAdminApiHostile(AdminApiEmulator& emulator) {
                                     .toJson(QJsonDocument::Compact)));
 }
 
-// The name the hostile model emulator gives its first Ollama model.
+// The name the hostile model emulator gives its first Ollama model: markup,
+// and a right-to-left override that, unguarded, shows "elpmaxe" as "example"
+// and reverses the text after it.
 inline const QString kHostileModelName =
-    QStringLiteral("<b>QVX</b> llama<img src=/usr/share/pixmaps/debian-logo.png>");
+    QStringLiteral("\u202Eelpmaxe\u202C <b>QVX</b> llama<img src=/usr/share/pixmaps/debian-logo.png>");
 
 // The Ollama emulator with its first model renamed to `kHostileModelName`:
 // requests naming it are answered as for the real model, and every answer

@@ -2,6 +2,7 @@
 
 // Checks over a real window that outside text is shown as text: no label
 // holding a fixture's marker guesses its format or is drawn as markup, no
+// label shows a direction control that would reorder it unseen, no
 // tool tip (of a widget or of an item under the mouse) draws the fixtures'
 // markup, and no page is wider than its scroll area's viewport. The fixtures
 // put markup right around the marker (see HostileFixtures.h), so markup that
@@ -52,10 +53,23 @@ inline bool toolTipDrawsMarkup(const QString& tip) {
     return tip.contains(kHostileMarker) && Qt::mightBeRichText(tip) && holdsRawHostileMarkup(tip);
 }
 
+// An explicit direction control (embedding, override, isolate) that would
+// reorder what is shown. The isolates that wrap a whole run of outside text
+// (U+2068 … U+2069 around it) are ours; one inside such a run is not.
+inline bool holdsDirectionControl(const QString& text) {
+    QString inside = text;
+    static const QRegularExpression ours(QStringLiteral("\u2068[^\u202A-\u202E\u2066-\u2069\n]*\u2069"));
+    inside.remove(ours);
+    static const QRegularExpression control(QStringLiteral("[\u202A-\u202E\u2066-\u2069]"));
+    return inside.contains(control);
+}
+
 // The problems of one visible widget's own text and tool tip.
 inline void checkWidgetText(const QWidget* widget, QStringList& problems) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         const QString text = label->text();
+        if (holdsDirectionControl(text))
+            problems << QStringLiteral("label shows a direction control unseen: ") + widgetPath(widget);
         if (text.contains(kHostileMarker)) {
             // Outside text says what it is: a guessing label is a fault even
             // while this text does not look like markup.

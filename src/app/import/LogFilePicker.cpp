@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 
 namespace quorvane {
 
@@ -19,6 +20,11 @@ QFileDialog* openLogFilePicker(QWidget* parent, std::function<void(const QString
                          if (!paths.isEmpty() && chosen) chosen(paths);
                      });
     dialog->open();
+    // Files the filter does not match are shown greyed out rather than hidden,
+    // so that a name typed into the chooser is passed on whatever its ending:
+    // the staging then names the refusal instead of the chooser dropping it.
+    if (auto* model = dialog->findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model")))
+        model->setNameFilterDisables(true);
     return dialog;
 }
 

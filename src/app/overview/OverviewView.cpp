@@ -3,9 +3,11 @@
 #include "app/import/LogTypeCard.h"
 #include "app/overview/OverviewCards.h"
 #include "app/overview/OverviewToolCard.h"
+#include "components/DismissibleAlert.h"
 #include "components/cards/AdaptiveGridLayout.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
+#include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 
@@ -53,6 +55,11 @@ OverviewView::OverviewView(AppState& appState, QWidget* parent)
     header->addWidget(title);
     header->addWidget(countLabel_);
     column->addLayout(header);
+    // Files of the last batch that failed to load: named here, since the
+    // import screen that listed them is gone once the others are loaded.
+    failedFilesSlot_ = new QVBoxLayout;
+    failedFilesSlot_->setContentsMargins(kCardInset, kSectionSpacing - kCardInset, kCardInset, 0);
+    column->addLayout(failedFilesSlot_);
     column->addSpacing(kSectionSpacing - kCardInset);
 
     // Log type grid: 16 between rows, and as many columns as fit cards of at
@@ -80,8 +87,29 @@ OverviewView::OverviewView(AppState& appState, QWidget* parent)
     });
     connect(&store, &DataStore::logFilenamesChanged, this, &OverviewView::rebuildLogTypeCards);
     watchStatusSummaries(store, appState_.aiAssistant(), this, [this] { rebuildToolCards(); });
+    connect(&store, &DataStore::parseErrorsChanged, this, &OverviewView::showFailedFiles);
     rebuildLogTypeCards();
     rebuildToolCards();
+    showFailedFiles();
+}
+
+void OverviewView::showFailedFiles() {
+    delete failedFiles_;
+    failedFiles_ = nullptr;
+    const QStringList errors = appState_.data().parseErrors();
+    if (errors.isEmpty() || errors == appState_.dismissedParseErrors()) return;
+    failedFiles_ = new DismissibleAlert(
+        errors.size() == 1 ? tr("1 file could not be loaded")
+                           : tr("%1 files could not be loaded").arg(formatDecimal(errors.size())),
+        tr("Each file is named below with the reason it was not loaded."), AlertBox::AlertSeverity::warning,
+        errors, widget());
+    failedFiles_->setObjectName(QStringLiteral("failedFilesAlert"));
+    failedFilesSlot_->addWidget(failedFiles_);
+    connect(failedFiles_, &DismissibleAlert::dismissed, this, [this, errors] {
+        appState_.setDismissedParseErrors(errors);
+        failedFiles_->deleteLater();
+        failedFiles_ = nullptr;
+    });
 }
 
 QString OverviewView::headerCountText() const {

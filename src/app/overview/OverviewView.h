@@ -15,6 +15,7 @@ namespace quorvane {
 
 class AdaptiveGridLayout;
 class AppState;
+class DismissibleAlert;
 class LogTypeCard;
 class OverviewToolCard;
 
@@ -28,10 +29,14 @@ public:
     QList<OverviewToolCard*> toolCards() const;
     // Columns the card grid uses at its current width.
     int gridColumns() const;
+    // The line naming the files of the last batch that failed to load, until
+    // the user dismisses it; null while there is none.
+    DismissibleAlert* failedFilesAlert() const { return failedFiles_; }
 
 private:
     void rebuildLogTypeCards();
     void rebuildToolCards();
+    void showFailedFiles();
 
     AppState& appState_;
     QLabel* countLabel_;
@@ -39,6 +44,8 @@ private:
     AdaptiveGridLayout* gridLayout_;
     QWidget* tools_;
     QVBoxLayout* toolsLayout_;
+    QVBoxLayout* failedFilesSlot_;
+    DismissibleAlert* failedFiles_ = nullptr;
 };
 
 } // namespace quorvane

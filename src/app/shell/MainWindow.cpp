@@ -4,13 +4,16 @@
 #include "app/shell/DetailRouter.h"
 #include "app/shell/SSLTrustPrompt.h"
 #include "app/shell/ScreenRegistry.h"
+#include "components/DismissibleAlert.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
 
+#include <QDir>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace quorvane {
 
@@ -43,8 +46,16 @@ MainWindow::MainWindow(DataStore& store, SettingsState& settings, ApplicationCom
     setMinimumSize(1000, 600);
     resize(1200, 800);
 
-    stack_ = new QStackedWidget(this);
-    setCentralWidget(stack_);
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    notices_ = new QVBoxLayout;
+    notices_->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(notices_);
+    stack_ = new QStackedWidget(central);
+    column->addWidget(stack_, 1);
+    setCentralWidget(central);
 
     split_ = new QSplitter(Qt::Horizontal, stack_);
     split_->setObjectName(QStringLiteral("mainSplit"));
@@ -96,6 +107,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::prepareWindow() {
+    if (const std::optional<QString> copy = context_->settings.takeUnreadableFileNotice())
+        showUnreadableSettingsNotice(*copy);
     AIAssistantState& assistant = appState_->aiAssistant();
     assistant.setSettings(&context_->settings);
     const Application::ProviderDiscovery* discovery = providerDiscovery(context_->application);
@@ -103,6 +116,19 @@ void MainWindow::prepareWindow() {
     assistant.setKeyReader(discovery->readKey);
     assistant.setLocalEndpoints(discovery->endpoints);
     assistant.refreshProviders();
+}
+
+void MainWindow::showUnreadableSettingsNotice(const QString& copy) {
+    auto* notice = new DismissibleAlert(
+        tr("Settings could not be read"),
+        tr("The settings file could not be read in full, so defaults are in use for what it held. A "
+           "copy of the file is kept at %1.")
+            .arg(QDir::toNativeSeparators(copy)),
+        AlertBox::AlertSeverity::warning, std::nullopt, this);
+    notice->setObjectName(QStringLiteral("unreadableSettingsNotice"));
+    notice->setContentsMargins(8, 8, 8, 8);
+    notices_->addWidget(notice);
+    connect(notice, &DismissibleAlert::dismissed, notice, &QObject::deleteLater);
 }
 
 void MainWindow::showContent() {

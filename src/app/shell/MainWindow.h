@@ -13,6 +13,7 @@
 
 class QSplitter;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace quorvane {
 
@@ -50,8 +51,10 @@ protected:
 
 private:
     // Run when the window is first shown: hands the settings to the window's
-    // assistant and starts its first provider discovery.
+    // assistant and starts its first provider discovery, and tells of a
+    // settings file that could not be read (once, in the first window).
     void prepareWindow();
+    void showUnreadableSettingsNotice(const QString& copy);
     void showContent();
     void showTrustPrompt();
     void showAnalysisPanel(bool show);
@@ -63,6 +66,7 @@ private:
     const ShellParts& parts_;
     const ScreenRegistry& screens_;
     QStackedWidget* stack_ = nullptr;
+    QVBoxLayout* notices_ = nullptr; // above the screens
     QWidget* importScreen_ = nullptr;
     QSplitter* split_ = nullptr;
     DetailRouter* router_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/sidebar/SidebarDelegate.h"
 
 #include "app/sidebar/SidebarModel.h"
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -124,7 +125,8 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     palette.setCurrentColorGroup(option.state.testFlag(QStyle::State_Active) ? QPalette::Active
                                                                              : QPalette::Inactive);
     const auto kind = static_cast<Kind>(index.data(SidebarModel::KindRole).toInt());
-    const QString text = index.data(Qt::DisplayRole).toString();
+    // Rows name models, connections and servers: outside text, drawn isolated.
+    const QString text = isolatedText(index.data(Qt::DisplayRole).toString());
     const QRect cell = option.rect.adjusted(kOuterMargin, 1, -kOuterMargin, -1);
 
     if (kind == Kind::header) {
@@ -221,7 +223,7 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         const int end = paintLine(p, caption, colors.secondary, x, y1, right, text);
         if (hasBeta) paintLine(p, caption2, colors.secondary, end + 4, y1, right, beta);
         paintLine(p, caption2, colors.tertiary, x, y2, right,
-                  index.data(SidebarModel::SubtitleRole).toString());
+                  isolatedText(index.data(SidebarModel::SubtitleRole).toString()));
     } else {
         const int betaWidth = hasBeta ? QFontMetrics(caption2).horizontalAdvance(beta) + 6 : 0;
         const QFontMetrics fm(body);

@@ -1,5 +1,7 @@
 #include "components/charts/ChartPaint.h"
 
+#include "components/OutsideText.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -67,7 +69,7 @@ void paintValueAxisLeft(QPainter& painter, const QRectF& plot, const std::vector
         painter.setPen(context.theme.secondaryText);
         const double h = metrics.height();
         const QRectF box(0, t.position - h / 2, plot.left() - 4, h);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, t.label);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, isolatedText(t.label));
     }
     painter.restore();
 }
@@ -96,7 +98,7 @@ void paintAxisBelow(QPainter& painter, const QRectF& plot, const std::vector<Axi
         lastRight = x + w;
         painter.setPen(context.theme.secondaryText);
         painter.drawText(QRectF(x, plot.bottom() + 4, w + 1, metrics.height()), Qt::AlignLeft | Qt::AlignTop,
-                         t.label);
+                         isolatedText(t.label));
     }
     painter.restore();
 }
@@ -239,7 +241,7 @@ void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anch
 }
 
 QString elided(const QString& text, const QFont& font, double width) {
-    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, std::max(0.0, width));
+    return QFontMetricsF(font).elidedText(isolatedText(text), Qt::ElideRight, std::max(0.0, width));
 }
 
 void paintCategoryAxes(QPainter& painter, const QRectF& rect, const QRectF& plot, bool horizontal,

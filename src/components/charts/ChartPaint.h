@@ -99,7 +99,8 @@ void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anch
 // screen's minimum text size).
 QFont widgetTextFont(const QWidget* widget, TextStyle style);
 
-// A text that fits `width`, cut with an ellipsis.
+// A label of outside text as painted (`isolatedText`), cut with an ellipsis to
+// fit `width`.
 QString elided(const QString& text, const QFont& font, double width);
 
 } // namespace quorvane

@@ -83,7 +83,7 @@ protected:
         const double cell = (width - left - (n - 1) * kHeatmapSpacing) / n;
         for (int c = 0; c < n; ++c) {
             const QRectF box(left + c * (cell + kHeatmapSpacing), 0, cell, height());
-            painter.drawText(box, Qt::AlignCenter, owner_->colLabels_[c]);
+            painter.drawText(box, Qt::AlignCenter, isolatedText(owner_->colLabels_[c]));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "components/charts/PieChart.h"
 
+#include "components/OutsideText.h"
 #include "components/charts/BarChart.h"
 
 #include <QFontMetricsF>
@@ -277,7 +278,7 @@ void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& 
             painter.setBrush(Qt::NoBrush);
             painter.drawPolyline(label.leader);
             painter.setPen(context.theme.text);
-            painter.drawText(baseline, data[i].label);
+            painter.drawText(baseline, isolatedText(data[i].label));
             continue;
         }
         // White text on the ring, outlined in the slice's colour.
@@ -286,7 +287,7 @@ void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& 
         painter.strokePath(rim, QPen(data[i].color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         // The text itself stays text, so PDF readers can find and copy it.
         painter.setPen(Qt::white);
-        painter.drawText(baseline, data[i].label);
+        painter.drawText(baseline, isolatedText(data[i].label));
     }
     painter.restore();
 }

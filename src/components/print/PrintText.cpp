@@ -1,5 +1,7 @@
 #include "components/print/PrintText.h"
 
+#include "components/OutsideText.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
@@ -14,8 +16,13 @@ namespace {
 const QChar kEllipsis(0x2026);
 
 QTextLayout* newLayout(const QString& text, const QFont& font, double wrapWidth, Qt::Alignment alignment) {
-    auto* layout = new QTextLayout(text, font, printMetricsDevice());
+    // Printed text is mostly outside text: its direction controls show as
+    // marks (one character for one, so positions stay), and every paragraph
+    // runs left to right, so a right-to-left text stays a run of its own.
+    auto* layout =
+        new QTextLayout(withVisibleControls(text, HiddenCharacters::direction), font, printMetricsDevice());
     QTextOption option(alignment);
+    option.setTextDirection(Qt::LeftToRight);
     // Design metrics: fractional advances, so glyph positions do not depend on
     // hinting at the reference device's small pixel sizes.
     option.setUseDesignMetrics(true);

@@ -24,7 +24,8 @@ constexpr double kFlexibleLeast = 120; // narrowest a column without a declared 
 // Lays the text out in at most two lines, the last one elided.
 void drawTwoLines(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,
                   Qt::Alignment alignment) {
-    QString flat = text;
+    // A cell shows outside text: isolated, its direction controls visible.
+    QString flat = isolatedText(text);
     flat.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(flat, font);
     QTextOption option(alignment & Qt::AlignHorizontal_Mask);

@@ -2,6 +2,7 @@
 
 #include "ai/AIAssistantState.h"
 #include "ai/providers/ProviderCalls.h"
+#include "components/OutsideText.h"
 #include "components/cards/AdaptiveGridLayout.h"
 #include "components/cards/CardPanel.h"
 #include "components/style/Icons.h"
@@ -379,8 +380,8 @@ QString AIAssistantView::providerDisplayName(const QString& provider) const {
 QString AIAssistantView::modelLabel(const LLMModel& model) const {
     const std::optional<QString> size = model.formattedSize();
     return tr("%1 %2 — %3")
-        .arg(model.name, size ? QStringLiteral("(") + *size + QStringLiteral(")") : QString(),
-             providerDisplayName(model.provider));
+        .arg(isolatedText(model.name), size ? QStringLiteral("(") + *size + QStringLiteral(")") : QString(),
+             isolatedText(providerDisplayName(model.provider)));
 }
 
 QList<LLMModel> AIAssistantView::sortedModels(const QList<LLMModel>& models) {

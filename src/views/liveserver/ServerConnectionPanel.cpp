@@ -202,6 +202,13 @@ void ServerConnectionPanel::loadSavedCredentials(const QString& host) {
                 });
 }
 
+void ServerConnectionPanel::fillInLastConnection() {
+    if (state_.storedHost()) host_->setText(*state_.storedHost());
+    if (state_.storedUsername()) username_->setText(*state_.storedUsername());
+    save_->setChecked(state_.storedSaveToKeychain());
+    if (state_.storedHost()) loadSavedCredentials(*state_.storedHost());
+}
+
 void ServerConnectionPanel::followStatus() {
     const ConnectionStatus& status = state_.status();
     const bool connected = status.kind == ConnectionStatus::Kind::connected;

@@ -49,6 +49,10 @@ public:
     // Fills in the user name and password saved for the server `host` names,
     // when there are any.
     void loadSavedCredentials(const QString& host);
+    // Fills in the host, user name and keychain choice of the last connection
+    // (and the password, when the keychain holds one for it), so that the user
+    // can connect again after the server stopped answering.
+    void fillInLastConnection();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -115,9 +115,9 @@ void ServerInfoBanner::showFacts() {
     host_->setVisible(!metadata);
     if (metadata) {
         // Names and versions come from the server and are shown as they are.
-        name_->setText(metadata->serverName);
-        version_->setBadge(
-            Badge{tr("FMS %1").arg(metadata->serverVersion), secondaryColor(palette()), QString()});
+        name_->setText(isolatedText(metadata->serverName));
+        version_->setBadge(Badge{tr("FMS %1").arg(isolatedText(metadata->serverVersion)),
+                                 secondaryColor(palette()), QString()});
         setOutsideText(address_, metadata->serverIP);
         address_->setVisible(!metadata->serverIP.isEmpty());
     } else {

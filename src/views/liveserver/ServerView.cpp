@@ -4,6 +4,7 @@
 #include "components/cards/CardPanel.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
+#include "model/Timestamps.h"
 #include "server/ServerConnectionState.h"
 #include "views/liveserver/ServerConnectionPanel.h"
 #include "views/liveserver/ServerInfoBanner.h"
@@ -77,8 +78,10 @@ ServerView::ServerView(ServerConnectionState& state, QWidget* parent)
     page->addWidget(headerSection(content));
     connected_ = buildConnectedContent(content);
     notConnected_ = buildNotConnectedContent(content);
-    page->addWidget(connected_);
+    // The form comes first: after a refresh the server did not answer, it
+    // stands above the facts last read.
     page->addWidget(notConnected_);
+    page->addWidget(connected_);
     page->addWidget(enhancementsSection(content));
     page->addStretch(1);
     setWidget(content);
@@ -109,6 +112,10 @@ QWidget* ServerView::buildConnectedContent(QWidget* parent) {
     column->setSpacing(16);
     banner_ = new ServerInfoBanner(state_, content);
     column->addWidget(banner_);
+    staleFacts_ = styledLabel(QString(), TextStyle::callout, secondaryColor(palette()), content);
+    staleFacts_->setObjectName(QStringLiteral("staleFactsLabel"));
+    staleFacts_->setWordWrap(true);
+    column->addWidget(staleFacts_);
     databases_ = new DatabasesBox(content);
     column->addWidget(databases_);
     schedules_ = new SchedulesBox(content);
@@ -240,7 +247,15 @@ QWidget* ServerView::enhancementsSection(QWidget* parent) {
 void ServerView::followStatus() {
     const ConnectionStatus::Kind kind = state_.status().kind;
     const bool connected = kind == ConnectionStatus::Kind::connected;
-    connected_->setVisible(connected);
+    // A refresh the server did not answer leaves the facts it read last: they
+    // stay on the page, under the error and the form, with their time.
+    const bool stale = kind == ConnectionStatus::Kind::error && state_.lastFetchTime().has_value();
+    connected_->setVisible(connected || stale);
+    banner_->setVisible(connected);
+    staleFacts_->setVisible(stale);
+    if (stale)
+        staleFacts_->setText(tr("The server did not answer. These facts were read from it at %1.")
+                                 .arg(formatDateTime(state_.lastFetchTime()->toMSecsSinceEpoch())));
     notConnected_->setVisible(!connected);
     statusBusy_->setVisible(kind == ConnectionStatus::Kind::connecting);
     statusIdle_->setVisible(kind != ConnectionStatus::Kind::connecting);
@@ -253,6 +268,7 @@ void ServerView::followStatus() {
     } else if (!panel_) {
         panel_ = new ServerConnectionPanel(state_, connectBox_->parentWidget());
         connectBox_->addWidget(panel_);
+        if (stale) panel_->fillInLastConnection();
     }
 }
 
@@ -349,6 +365,10 @@ int ServerView::activeBadgeCount() const {
     for (const QWidget* badge : activeBadges_)
         if (badge->isVisibleTo(this)) ++count;
     return count;
+}
+
+QString ServerView::staleFactsText() const {
+    return staleFacts_->isVisibleTo(this) ? staleFacts_->text() : QString();
 }
 
 QString ServerView::statusBoxText() const {

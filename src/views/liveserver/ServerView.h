@@ -45,6 +45,9 @@ public:
     // How many "Active" badges the enhancements box shows.
     int activeBadgeCount() const;
     QString statusBoxText() const;
+    // Above the facts of the last snapshot while the server stopped answering:
+    // when they were read. Empty while hidden.
+    QString staleFactsText() const;
 
 private:
     QWidget* headerSection(QWidget* parent);
@@ -59,6 +62,7 @@ private:
     QWidget* connected_ = nullptr;
     QWidget* notConnected_ = nullptr;
     ServerInfoBanner* banner_ = nullptr;
+    QLabel* staleFacts_ = nullptr;
     DatabasesBox* databases_ = nullptr;
     SchedulesBox* schedules_ = nullptr;
     QWidget* services_ = nullptr;

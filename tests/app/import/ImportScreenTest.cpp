@@ -7,18 +7,24 @@
 #include "app/import/FileImportView.h"
 #include "app/import/ImportScreenSections.h"
 #include "app/import/StagedFileList.h"
+#include "app/overview/OverviewView.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/MainWindow.h"
+#include "components/DismissibleAlert.h"
+#include "support/Eventually.h"
 #include "support/QtTestPrinters.h"
 
 #include <QAbstractItemModelTester>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 
 using namespace quorvane;
@@ -331,6 +337,66 @@ TEST_F(ImportScreenTest, AFileWithoutEntriesIsNamedWithWhyAfterParsing) {
     // Not counted as loaded: it may be staged again.
     screen->addFiles({files.path(QStringLiteral("fmdapi.log"))});
     EXPECT_EQ(screen->stagedFiles().size(), 1u);
+}
+
+// The reasons of the files that failed stay in reach on the overview the
+// window moves on to, until the user dismisses them.
+TEST_F(ImportScreenTest, FilesThatFailedStayNamedOnTheOverviewUntilDismissed) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QString event = files.write(QStringLiteral("event.log"), test::kEventText);
+    const QString notes = files.write(QStringLiteral("notes.txt"), "hello\n");
+    EXPECT_TRUE(dragAndDrop(part<QWidget>("dropZone"), urlsOf({event, notes})));
+    QTest::mouseClick(part<QPushButton>("beginParsingButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitForParsing());
+    ASSERT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::overview));
+    const auto alert = [&]() -> DismissibleAlert* {
+        auto* overview = window->findChild<OverviewView*>();
+        return overview ? overview->failedFilesAlert() : nullptr;
+    };
+    EXPECT_EVENTUALLY(alert() != nullptr);
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_TRUE(alert()->isVisible());
+    EXPECT_EQ(alert()->alert()->title(), QStringLiteral("1 file could not be loaded"));
+    EXPECT_EQ(alert()->alert()->detailLines(),
+              QStringList{QStringLiteral("  notes.txt: Could not determine log file type")});
+
+    // It stays while the user looks elsewhere and comes back.
+    window->appState().setActiveView(ActiveView::log(LogType::event));
+    window->appState().setActiveView(ActiveView::of(ActiveView::Kind::overview));
+    EXPECT_EVENTUALLY(alert() != nullptr && alert()->isVisible());
+
+    QTest::mouseClick(alert()->dismissButton(), Qt::LeftButton);
+    EXPECT_EVENTUALLY(alert() == nullptr);
+    window->appState().setActiveView(ActiveView::log(LogType::event));
+    window->appState().setActiveView(ActiveView::of(ActiveView::Kind::overview));
+    EXPECT_EVENTUALLY(window->findChild<OverviewView*>() != nullptr);
+    EXPECT_EQ(alert(), nullptr) << "dismissed";
+}
+
+// A name typed into the chooser that its filter does not show is passed on,
+// so the screen names why it is not added instead of the chooser dropping it.
+TEST_F(ImportScreenTest, ANameTypedIntoTheChooserIsNamedWithItsRefusal) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QString csv = files.write(QStringLiteral("stats.csv"), "x");
+    QTest::mouseClick(part<QPushButton>("chooseFilesButton"), Qt::LeftButton);
+    auto* dialog = screen->findChild<QFileDialog*>(QStringLiteral("logFilePicker"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->nameFilters(),
+              (QStringList{QStringLiteral("Log Files (*.log *.txt)"), QStringLiteral("Plain Text (*.txt)")}));
+    dialog->setDirectory(files.dir()); // where the user went
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EVENTUALLY(model->index(csv).isValid());
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("stats.csv"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EVENTUALLY(!screen->loadNotice().isEmpty());
+    EXPECT_EQ(screen->loadNotice(),
+              QStringLiteral("Not added: stats.csv \u2014 Only .log and .txt files can be loaded."));
+    EXPECT_TRUE(stagedNames().isEmpty());
 }
 
 TEST_F(ImportScreenTest, TheChooserStagesTheChosenFiles) {

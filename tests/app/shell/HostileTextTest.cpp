@@ -13,12 +13,14 @@
 #include "app/shell/MainWindow.h"
 #include "app/shell/SSLTrustPrompt.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/sidebar/SidebarView.h"
 #include "ddr/DDRXMLReader.h"
 #include "model/store/DataStore.h"
 #include "screenwalk/ScreenWalk.h"
 #include "server/ServerConnectionState.h"
 #include "server/ServerTestSupport.h"
 #include "state/AppState.h"
+#include "support/DrawnText.h"
 #include "support/Eventually.h"
 #include "support/HostileServers.h"
 #include "support/PlainTextCheck.h"
@@ -27,8 +29,10 @@
 #include "views/timeline/GanttSessionDetail.h"
 #include "views/timeline/GanttSessionList.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QJsonDocument>
+#include <QListView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -192,6 +196,49 @@ TEST_F(HostileTextTest, TheTimelineShowsASelectedSessionAsText) {
     for (const inspect::WidgetRecord& record :
          inspect::inspectWidgets(window.window(), QStringLiteral("timeline")))
         EXPECT_FALSE(record.rich && record.text.contains(kHostileMarker)) << describe(record).toStdString();
+}
+
+// A model named with a direction control: the model picker and the sidebar
+// draw it with the control as a mark, and what follows it (the connection's
+// name) stays in its place.
+TEST_F(HostileTextTest, AModelNameCannotReorderThePickerOrTheSidebar) {
+    window.window().resize(1200, 800);
+    window.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.window()));
+    window.window().appState().setActiveView(ActiveView::of(ActiveView::Kind::aiAssistant));
+    inspect::settle();
+    QComboBox* picker = nullptr;
+    int row = -1;
+    EXPECT_EVENTUALLY([&] {
+        for (QComboBox* box : window.window().findChildren<QComboBox*>())
+            for (int i = 0; box->isVisible() && i < box->count(); ++i)
+                if (box->itemText(i).contains(kHostileMarker, Qt::CaseInsensitive)) {
+                    picker = box;
+                    row = i;
+                }
+        return picker != nullptr;
+    }());
+    ASSERT_NE(picker, nullptr);
+    picker->setFocus();
+    while (picker->currentIndex() != row) {
+        const int before = picker->currentIndex();
+        QTest::keyClick(picker, before < row ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(picker->currentIndex(), before);
+    }
+    inspect::settle();
+    const QString mark(QChar::ReplacementCharacter);
+    const QString shownName = QStringLiteral("%1elpmaxe%1 ").arg(mark);
+    const QString picked = shownTextOf(*picker);
+    EXPECT_TRUE(picked.contains(shownName, Qt::CaseInsensitive))
+        << picked.toStdString(); // names are shown capitalised
+    EXPECT_TRUE(picked.endsWith(QStringLiteral("\u2014 Ollama"))) << picked.toStdString();
+
+    // The sidebar's assistant row names the chosen model the same way.
+    auto* sidebar = window.window().findChild<SidebarView*>();
+    ASSERT_NE(sidebar, nullptr);
+    EXPECT_EVENTUALLY(shownTextOf(*sidebar->list()->viewport()).contains(shownName, Qt::CaseInsensitive));
+    EXPECT_FALSE(
+        shownTextOf(*sidebar->list()->viewport()).contains(QStringLiteral("example"), Qt::CaseInsensitive));
 }
 
 // A server whose certificate names itself with markup and reordering

@@ -9,6 +9,7 @@
 #include "app/shell/SSLTrustPrompt.h"
 #include "components/OutsideText.h"
 #include "components/style/Palette.h"
+#include "model/Timestamps.h"
 #include "server/AdminCredentialStore.h"
 #include "server/ServerConnectionState.h"
 #include "server/ServerTestSupport.h"
@@ -445,6 +446,63 @@ TEST_F(ScreensTest, ServerPageFollowsTheConnection) {
     EXPECT_EQ(page.activeBadgeCount(), 0);
     ASSERT_TRUE(page.connectionPanel());
     EXPECT_TRUE(page.connectionPanel()->hostField()->text().isEmpty()); // a new form
+}
+
+// A refresh the server no longer answers: the page shows the error above the
+// form, filled in for the next try, and keeps the facts it read last with
+// their time.
+TEST_F(ScreensTest, ServerPageKeepsTheFormFilledAndTheLastFactsWhenTheServerStopsAnswering) {
+    ServerView page(state);
+    page.resize(1000, 800);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ServerConnectionPanel* first = page.connectionPanel();
+    ASSERT_TRUE(first);
+    QTest::keyClicks(first->hostField(), emulator->address());
+    QTest::keyClicks(first->usernameField(), kUser);
+    QTest::keyClicks(first->passwordField(), kPassword);
+    QTest::mouseClick(first->connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    ASSERT_TRUE(state.lastFetchTime());
+    const QDateTime fetched = *state.lastFetchTime();
+    EXPECT_EQ(page.databasesBox()->header()->text(), QStringLiteral("Database Definitions (12)"));
+    EXPECT_TRUE(page.staleFactsText().isEmpty());
+
+    emulator->stop();
+    QTest::mouseClick(page.banner()->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::error; }));
+    ServerConnectionPanel* form = page.connectionPanel();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->errorText().startsWith(QStringLiteral("Network error: ")))
+        << form->errorText().toStdString();
+    // Filled in as the user typed it (the host as it was connected).
+    EXPECT_EQ(form->hostField()->text(), state.storedHost().value_or(QString()));
+    EXPECT_FALSE(form->hostField()->text().isEmpty());
+    EXPECT_EQ(form->usernameField()->text(), kUser);
+    EXPECT_TRUE(form->passwordField()->text().isEmpty()) << "the password went with the session";
+
+    // The facts read last stay, under the form, with the time they were read.
+    EXPECT_TRUE(page.connectedContent()->isVisible());
+    EXPECT_FALSE(page.banner()->isVisible());
+    EXPECT_TRUE(page.databasesBox()->isVisible());
+    EXPECT_EQ(page.databasesBox()->header()->text(), QStringLiteral("Database Definitions (12)"));
+    EXPECT_EQ(page.staleFactsText(),
+              QStringLiteral("The server did not answer. These facts were read from it at %1.")
+                  .arg(formatDateTime(fetched.toMSecsSinceEpoch())));
+    EXPECT_LT(form->mapTo(&page, QPoint()).y(), page.databasesBox()->mapTo(&page, QPoint()).y());
+    EXPECT_EQ(page.activeBadgeCount(), 0);
+
+    // Typing the password again is all a new try takes.
+    auto server = startEmulator();
+    state.trustedHosts().trust(certificateOf(*server));
+    form->hostField()->clear();
+    QTest::keyClicks(form->hostField(), server->address());
+    QTest::keyClicks(form->passwordField(), kPassword);
+    QTest::mouseClick(form->connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    EXPECT_TRUE(page.staleFactsText().isEmpty());
+    EXPECT_TRUE(page.banner()->isVisible());
 }
 
 TEST(ServerPageSections, RowsShowWhatTheServerSentAndDashesForTheRest) {

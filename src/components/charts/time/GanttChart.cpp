@@ -1,5 +1,6 @@
 #include "components/charts/time/GanttChart.h"
 
+#include "components/OutsideText.h"
 #include "components/charts/ChartScales.h"
 
 #include <QFontMetricsF>
@@ -146,8 +147,9 @@ void GanttChart::paint(QPainter& painter, const QRectF& rect, const ChartContext
         if (r % every != 0) continue;
         const QRectF box(g.labels.left(), g.plot.top() + static_cast<double>(r) * g.rowHeight,
                          g.labels.width(), std::max(g.rowHeight, metrics.height()));
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
-                         metrics.elidedText(rows[static_cast<std::size_t>(r)], Qt::ElideRight, box.width()));
+        painter.drawText(
+            box, Qt::AlignRight | Qt::AlignVCenter,
+            metrics.elidedText(isolatedText(rows[static_cast<std::size_t>(r)]), Qt::ElideRight, box.width()));
     }
     painter.restore();
 
