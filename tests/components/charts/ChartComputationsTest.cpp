@@ -7,6 +7,7 @@
 #include "components/charts/HeatmapView.h"
 #include "components/charts/PieChart.h"
 #include "components/charts/StackedBarChart.h"
+#include "components/charts/time/TimePlot.h"
 #include "components/charts/time/TimeSeriesChart.h"
 #include "model/Formatting.h"
 #include "support/QtTestPrinters.h"
@@ -17,6 +18,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
+#include <vector>
 
 using namespace quorvane;
 using namespace Qt::StringLiterals;
@@ -647,5 +650,77 @@ TEST(PointIds, SeriesNamesCompareByCodePoint) {
     for (const Case& c : cases) {
         const int r = compareByCodePoints(c.a, c.b);
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a.toStdString() << " vs " << c.b.toStdString();
+    }
+}
+
+// A line or area with more points than pixel columns is drawn from each
+// column's extremes only; a sparse one, or one not in x order, as it is.
+TEST(TimePlotThinning, DenseRunsKeepEachPixelColumnsExtremes) {
+    const auto wave = [](int n, double width) {
+        std::vector<QPointF> points;
+        for (int i = 0; i < n; ++i)
+            points.emplace_back(width * i / n, 100 + 90 * std::sin(i * 0.37) * std::cos(i * 0.011));
+        return points;
+    };
+    const struct {
+        const char* name;
+        std::vector<QPointF> run;
+        double pixelsPerUnit;
+        bool thinned;
+    } cases[] = {
+        {"dense at 1x", wave(50'000, 600), 1, true},
+        {"dense at 2x", wave(50'000, 600), 2, true},
+        {"sparse", wave(900, 600), 1, false},
+        {"dense but not in x order",
+         [&] {
+             auto points = wave(50'000, 600);
+             std::swap(points[10], points[20'000]);
+             return points;
+         }(),
+         1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint32_t> kept = thinLineRun(c.run, c.pixelsPerUnit);
+        if (!c.thinned) {
+            EXPECT_EQ(kept.size(), c.run.size());
+            continue;
+        }
+        const double columns = 600 * c.pixelsPerUnit + 1;
+        EXPECT_LE(static_cast<double>(kept.size()), 2 * columns) << "at most two points per column";
+        EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+        // Every column's lowest and highest y is among the kept points.
+        std::map<long, std::pair<double, double>> extremes, drawn;
+        const auto column = [&](const QPointF& p) {
+            return static_cast<long>(std::floor(p.x() * c.pixelsPerUnit));
+        };
+        for (const QPointF& p : c.run) {
+            auto [it, fresh] = extremes.try_emplace(column(p), p.y(), p.y());
+            it->second = {std::min(it->second.first, p.y()), std::max(it->second.second, p.y())};
+        }
+        for (std::uint32_t i : kept) {
+            const QPointF& p = c.run[i];
+            auto [it, fresh] = drawn.try_emplace(column(p), p.y(), p.y());
+            it->second = {std::min(it->second.first, p.y()), std::max(it->second.second, p.y())};
+        }
+        std::size_t missed = 0;
+        for (const auto& [col, range] : extremes)
+            if (drawn[col] != range) ++missed;
+        // thinSeries' buckets are a hair narrower than a column: a boundary
+        // column may hand an extreme to its neighbour.
+        EXPECT_LE(missed, extremes.size() / 50) << missed << " of " << extremes.size();
+
+        // The area under the same run fills each column's envelope.
+        std::vector<QPointF> upper = c.run, lower;
+        for (const QPointF& p : c.run)
+            lower.emplace_back(p.x(), 200);
+        thinAreaRun(upper, lower, c.pixelsPerUnit);
+        ASSERT_EQ(upper.size(), lower.size());
+        EXPECT_LE(static_cast<double>(upper.size()), 2 * columns);
+        for (std::size_t i = 0; i < upper.size(); ++i) {
+            const auto& range = extremes.at(column(upper[i]));
+            EXPECT_EQ(upper[i].y(), range.first);
+            EXPECT_EQ(lower[i].y(), 200);
+        }
     }
 }
