@@ -13,7 +13,10 @@
 #include "support/QtTestPrinters.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -706,9 +709,7 @@ TEST(TimePlotThinning, DenseRunsKeepEachPixelColumnsExtremes) {
         std::size_t missed = 0;
         for (const auto& [col, range] : extremes)
             if (drawn[col] != range) ++missed;
-        // thinSeries' buckets are a hair narrower than a column: a boundary
-        // column may hand an extreme to its neighbour.
-        EXPECT_LE(missed, extremes.size() / 50) << missed << " of " << extremes.size();
+        EXPECT_EQ(missed, 0u) << missed << " of " << extremes.size();
 
         // The area under the same run fills each column's envelope.
         std::vector<QPointF> upper = c.run, lower;
@@ -723,4 +724,47 @@ TEST(TimePlotThinning, DenseRunsKeepEachPixelColumnsExtremes) {
             EXPECT_EQ(lower[i].y(), 200);
         }
     }
+}
+
+// An area of one to two points per pixel column is filled slice by slice:
+// the slices tile it exactly, no gap and no seam filled twice, the same
+// pixels as the whole polygon.
+TEST(TimePlotThinning, ADenseAreaFillsTheSamePixelsAsItsPolygon) {
+    TimePlotLayout layout;
+    layout.plot = QRectF(10, 10, 400, 150);
+    layout.hasXDomain = true;
+    layout.x = LinearScale{0, 699, 10, 410};
+    layout.y = LinearScale{0, 1, 160, 10};
+    std::vector<PlotSpan> spans;
+    for (int i = 0; i < 700; ++i)
+        spans.push_back(
+            {static_cast<double>(i), 0, 0.5 + 0.45 * std::sin(i * 0.05) * ((i * 7919 % 13) / 13.0)});
+    const QColor fill(0, 0, 255, 128);
+    QImage sliced(420, 170, QImage::Format_ARGB32_Premultiplied), whole = sliced;
+    sliced.fill(Qt::white);
+    whole.fill(Qt::white);
+    {
+        QPainter p(&sliced);
+        paintAreaMark(p, layout, spans, fill);
+    }
+    {
+        QPainter p(&whole);
+        p.setClipRect(layout.plot);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        QPolygonF polygon;
+        for (const PlotSpan& s : spans)
+            polygon << QPointF(layout.mapX(s.x), layout.mapY(s.high));
+        for (auto it = spans.rbegin(); it != spans.rend(); ++it)
+            polygon << QPointF(layout.mapX(it->x), layout.mapY(it->low));
+        p.drawPolygon(polygon);
+    }
+    qint64 filled = 0, differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            if (whole.pixel(x, y) != qRgb(255, 255, 255)) ++filled;
+            if (whole.pixel(x, y) != sliced.pixel(x, y)) ++differing;
+        }
+    ASSERT_GT(filled, 20'000);
+    EXPECT_LT(differing, filled / 50) << differing << " of " << filled << " (a seam blends twice)";
 }

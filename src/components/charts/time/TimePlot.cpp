@@ -45,14 +45,19 @@ std::vector<std::uint32_t> thinLineRun(std::span<const QPointF> run, double pixe
     const auto columns = pixelColumns(xs, pixelsPerUnit);
     if (!columns || static_cast<qsizetype>(run.size()) <= 2 * *columns) return all;
     const double left = xs.front();
-    // thinSeries buckets by whole dates: x in thousandths of a device pixel.
-    return thinSeries(
-        std::move(all),
-        [&](std::uint32_t i) {
-            return static_cast<std::int64_t>(std::llround((xs[i] - left) * pixelsPerUnit * 1000));
-        },
+    std::vector<std::int64_t> column(run.size());
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        column[i] = static_cast<std::int64_t>(std::floor((xs[i] - left) * pixelsPerUnit));
+    const std::int64_t last = column.back();
+    if (last <= 0) return all;
+    // Every point of a column at the column's own date: thinSeries' buckets
+    // (last + 1 of them over `last` columns' span) then are the columns.
+    std::vector<std::uint32_t> kept = thinSeries(
+        std::move(all), [&](std::uint32_t i) { return column[i] * 1000; },
         [&](std::uint32_t i) { return run[i].y(); },
-        static_cast<int>(std::min<qsizetype>(2 * *columns, 1 << 30)), false);
+        static_cast<int>(std::min<std::int64_t>(2 * (last + 1), 1 << 30)), false);
+    std::sort(kept.begin(), kept.end()); // in x order: the line runs through them
+    return kept;
 }
 
 namespace {
@@ -303,7 +308,19 @@ void paintAreaMark(QPainter& painter, const TimePlotLayout& layout, std::span<co
     const double pixels = pixelsPerUnit(painter);
     auto flush = [&] {
         thinAreaRun(upper, lower, pixels);
-        if (upper.size() > 1) {
+        if (upper.size() > kMaxJoinedPoints &&
+            static_cast<double>(upper.size()) * 4 > (upper.back().x() - upper.front().x()) * pixels) {
+            // Qt fills a polygon of many edges in time that grows far faster
+            // than its edges: a dense area goes as one slice per pair of
+            // points, without antialiasing so the slices tile exactly (the
+            // line drawn over it smooths its upper edge).
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            for (std::size_t i = 1; i < upper.size(); ++i) {
+                const QPointF slice[4] = {upper[i - 1], upper[i], lower[i], lower[i - 1]};
+                painter.drawConvexPolygon(slice, 4);
+            }
+            painter.setRenderHint(QPainter::Antialiasing);
+        } else if (upper.size() > 1) {
             QPolygonF polygon;
             polygon.reserve(static_cast<qsizetype>(upper.size() * 2));
             for (const QPointF& p : upper)
