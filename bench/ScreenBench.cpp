@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -65,6 +66,47 @@ bool analysing(const QWidget* window) {
                        [](const AnalyzingOverlay* o) { return o->isVisible(); });
 }
 
+// The longest stretch in which the GUI thread did not come back to its event
+// loop: a 10 ms timer's longest lateness since the last reset.
+class StallProbe {
+public:
+    StallProbe() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start(kIntervalMs);
+    }
+    void reset() {
+        clock_.start();
+        longestMs_ = 0;
+    }
+    double longestMs() {
+        tick();
+        return longestMs_;
+    }
+
+private:
+    static constexpr int kIntervalMs = 10;
+    void tick() {
+        const double gap = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+        longestMs_ = std::max(longestMs_, gap - kIntervalMs);
+        clock_.start();
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    double longestMs_ = 0;
+};
+
+// As inspect::settle, but waiting in the event loop only, so that the probe
+// sees the screen's own stalls and not the bench's waits.
+void settleInEventLoop() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (int quiet = 0; quiet < 3;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        quiet = pool->activeThreadCount() == 0 ? quiet + 1 : 0;
+    }
+}
+
 } // namespace
 
 constexpr const char* kUsage =
@@ -81,7 +123,8 @@ constexpr const char* kUsage =
     "--size WxH sets the window size (default 1200x800); --pane opens the AI Analysis pane on\n"
     "every screen (both for --shots and --inspect).\n"
     "--all shows every entry (the \"All\" date preset) in place of the last seven days, and\n"
-    "adds to each visit the time until its figures were shown (no \"Analyzing\" overlay left).\n"
+    "adds to each visit the time until its figures were shown (no \"Analyzing\" overlay left)\n"
+    "and the longest GUI stall (the longest time the GUI thread did not return to its event loop).\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
     "entries were loaded at all, the run ends there with status 1.\n";
 
@@ -208,24 +251,28 @@ int main(int argc, char** argv) {
     screens.push_back(ActiveView::of(ActiveView::Kind::overview));
 
     double peakRss = loaded.rssMb;
+    StallProbe stalls;
     for (int round = 1; round <= rounds; ++round) {
         for (const ActiveView& view : screens) {
             timer.restart();
+            stalls.reset();
             state.setActiveView(view);
             if (pane) state.aiAssistant().setShowChatPanel(true);
             // The figures are on screen once no analysing overlay covers them;
             // the table's own work (search text, sort) may go on after that.
             QCoreApplication::processEvents();
             while (analysing(window))
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             const double figuresSeconds = static_cast<double>(timer.elapsed()) / 1000.0;
-            inspect::settle();
+            settleInEventLoop();
+            const double stallMs = stalls.longestMs();
             const Sample s = sample();
             peakRss = std::max(peakRss, s.rssMb);
             const QString name = QStringLiteral("round %1: %2").arg(round).arg(screenTitle(view));
             std::printf("%-34s RSS %7.1f MB  heap %7.1f MB  (%5.1f s)", qPrintable(name), s.rssMb, s.heapMb,
                         static_cast<double>(timer.elapsed()) / 1000.0);
-            if (everything) std::printf("  figures after %.2f s", figuresSeconds);
+            if (everything)
+                std::printf("  figures after %.2f s, longest GUI stall %.0f ms", figuresSeconds, stallMs);
             std::printf("\n");
             std::fflush(stdout);
             if (round == 1 && !shots.isEmpty()) {

@@ -57,8 +57,12 @@ void runInParallel(std::size_t count, const std::function<void(std::size_t)>& ta
     // Threads the pool has idle now, and again after each of the caller's own
     // tasks: a pool busy with other work when this started (a table's sort,
     // another screen) lends the threads it frees meanwhile.
+    // One thread of the pool stays free for what must not wait behind a long
+    // computation: Qt's raster engine fills large areas of a window being
+    // painted on the pool's threads, and the GUI thread waits for them.
     const auto askForHelpers = [&] {
-        while (helpers < wanted && batch->next.load(std::memory_order_relaxed) < count) {
+        while (helpers < wanted && batch->next.load(std::memory_order_relaxed) < count &&
+               pool->activeThreadCount() + 1 < pool->maxThreadCount()) {
             if (!pool->tryStart([batch] { batch->work([] {}); })) return; // busy: the caller goes on
             ++helpers;
         }

@@ -3,6 +3,9 @@
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
+#include "views/correlation/LogCorrelationCharts.h"
+
+#include <QThreadPool>
 
 namespace quorvane {
 
@@ -36,8 +39,21 @@ LogCorrelationController::LogCorrelationController(AppState& appState, SettingsS
     });
 }
 
+namespace {
+
+// Hundreds of thousands of anomalies take a while to free: a result no longer
+// shown is let go on a worker.
+void releaseInBackground(LogCorrelationResults&& results) {
+    if (results.analysis.use_count() > 1 || results.analysis->anomalies.empty()) return;
+    QThreadPool::globalInstance()->start(
+        [held = std::make_shared<LogCorrelationResults>(std::move(results))] {});
+}
+
+} // namespace
+
 LogCorrelationController::~LogCorrelationController() {
     recompute_.cancel();
+    releaseInBackground(std::move(results_));
 }
 
 std::size_t LogCorrelationController::loadedLogTypeCount() const {
@@ -65,7 +81,10 @@ void LogCorrelationController::goBackToStep(int step) {
 }
 
 void LogCorrelationController::selectIncident(const Incident& incident) {
-    selected_ = std::make_shared<const Incident>(incident);
+    const std::vector<Incident>& all = results_.analysis->incidents;
+    const bool ofTheRun = !all.empty() && &incident >= all.data() && &incident < all.data() + all.size();
+    selected_ = ofTheRun ? std::shared_ptr<const Incident>(results_.analysis, &incident)
+                         : std::make_shared<const Incident>(incident);
     appState_.setLogCorrelationSelectedIncident(selected_);
     setNote({});
     emit selectionChanged();
@@ -81,26 +100,45 @@ void LogCorrelationController::setNote(QString note) {
 // --- incident list ----------------------------------------------------------------
 
 std::vector<Incident> LogCorrelationController::filteredIncidents() const {
-    return filterIncidents(analysis_.incidents, severityFilter_);
+    std::vector<Incident> out;
+    out.reserve(filtered_.size());
+    for (std::uint32_t i : filtered_)
+        out.push_back(results_.analysis->incidents[i]);
+    return out;
 }
 
-std::vector<Incident> LogCorrelationController::pagedIncidents() const {
-    return pageOfIncidents(filteredIncidents(), pageIndex_);
+std::vector<const Incident*> LogCorrelationController::pagedIncidents() const {
+    std::vector<const Incident*> out;
+    const std::int64_t first = pageIndex_ * kIncidentsPerPage;
+    const auto count = static_cast<std::int64_t>(filtered_.size());
+    for (std::int64_t k = std::max<std::int64_t>(first, 0); k < std::min(first + kIncidentsPerPage, count);
+         ++k)
+        out.push_back(&results_.analysis->incidents[filtered_[static_cast<std::size_t>(k)]]);
+    return out;
 }
 
 std::int64_t LogCorrelationController::pageCount() const {
-    return incidentPageCount(filteredIncidents().size());
+    return incidentPageCount(filtered_.size());
+}
+
+void LogCorrelationController::refilter() {
+    const std::vector<AnomalySeverity>& all = results_.incidentSeverities;
+    filtered_.clear();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!severityFilter_ || all[i] == *severityFilter_)
+            filtered_.push_back(static_cast<std::uint32_t>(i));
 }
 
 void LogCorrelationController::setSeverityFilter(std::optional<AnomalySeverity> severity) {
     severityFilter_ = severity;
+    refilter();
     // A shorter list never leaves the page past its end.
-    pageIndex_ = clampIncidentPage(pageIndex_, filteredIncidents().size());
+    pageIndex_ = clampIncidentPage(pageIndex_, filtered_.size());
     emit listChanged();
 }
 
 void LogCorrelationController::setIncidentPageIndex(std::int64_t index) {
-    const std::int64_t clamped = clampIncidentPage(index, filteredIncidents().size());
+    const std::int64_t clamped = clampIncidentPage(index, filtered_.size());
     if (clamped == pageIndex_) return;
     pageIndex_ = clamped;
     emit listChanged();
@@ -164,23 +202,37 @@ void LogCorrelationController::runAnalysis() {
     const LogEntrySnapshot snapshot = LogEntrySnapshot::capture(appState_);
     const DetectionThresholds thresholds = settings_.thresholds();
     recompute_.start(
-        [snapshot, thresholds](const RecomputeToken& token) {
-            return analyzeAnomalies(snapshot, thresholds, [&token] { return token.isStale(); });
+        [snapshot, thresholds](const RecomputeToken& token) -> std::optional<LogCorrelationResults> {
+            std::optional<AnomalyAnalysis> analysis =
+                analyzeAnomalies(snapshot, thresholds, [&token] { return token.isStale(); });
+            if (!analysis || token.isStale()) return std::nullopt;
+            LogCorrelationResults results;
+            auto shared = std::make_shared<const AnomalyAnalysis>(std::move(*analysis));
+            if (!shared->anomalies.empty()) results.byLogChart = incidentTimelineByLog(shared->anomalies);
+            if (!shared->incidents.empty())
+                results.bySeverityChart = incidentTimelineBySeverity(shared->incidents);
+            results.incidentSeverities.reserve(shared->incidents.size());
+            for (const Incident& incident : shared->incidents)
+                results.incidentSeverities.push_back(incident.severity);
+            results.analysis = std::move(shared);
+            return results;
         },
-        [this](std::optional<AnomalyAnalysis>&& result) {
-            if (result) apply(std::move(*result));
+        [this](std::optional<std::optional<LogCorrelationResults>>&& result) {
+            if (result && *result) apply(std::move(**result));
         });
 }
 
-void LogCorrelationController::apply(AnomalyAnalysis&& analysis) {
-    analysis_ = std::move(analysis);
+void LogCorrelationController::apply(LogCorrelationResults&& results) {
+    LogCorrelationResults previous = std::exchange(results_, std::move(results));
+    const std::vector<Incident>& incidents = results_.analysis->incidents;
+    refilter();
     pageIndex_ = 0;
     // The note speaks of this run only.
     QString note;
     if (selected_) {
         // Every run makes new incidents; the selection follows an equal one or goes.
-        if (const auto found = findEqualIncident(*selected_, analysis_.incidents)) {
-            selected_ = std::make_shared<const Incident>(analysis_.incidents[*found]);
+        if (const auto found = findEqualIncident(*selected_, incidents)) {
+            selected_ = std::shared_ptr<const Incident>(results_.analysis, &incidents[*found]);
             appState_.setLogCorrelationSelectedIncident(selected_);
             emit selectionChanged();
         } else {
@@ -197,6 +249,8 @@ void LogCorrelationController::apply(AnomalyAnalysis&& analysis) {
     emit resultsChanged();
     emit listChanged();
     setComputing(false);
+    // Once the selection and the rows have left it.
+    releaseInBackground(std::move(previous));
 }
 
 void LogCorrelationController::appeared() {

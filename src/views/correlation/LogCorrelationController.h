@@ -13,10 +13,13 @@
 // applied. Applying resets nothing but the page, except that a selection
 // which the new run no longer finds is dropped (and step 2 returns to step 1
 // with a note). The step and the selection are mirrored into the window's
-// AppState for its assistant. GUI thread only.
+// AppState for its assistant. The worker also builds the step-1 timelines;
+// a result is handed over shared and never copied: the incident list, its
+// pages and the selection point into it. GUI thread only.
 
 #include "analysis/anomaly/AnomalyDetection.h"
 #include "analysis/anomaly/LogCorrelation.h"
+#include "components/charts/time/LaneScatterChart.h"
 #include "views/shared/ViewRecompute.h"
 
 #include <QObject>
@@ -29,6 +32,14 @@ namespace quorvane {
 
 class AppState;
 class SettingsState;
+
+// One applied run: the analysis and the step-1 timelines built from it.
+struct LogCorrelationResults {
+    std::shared_ptr<const AnomalyAnalysis> analysis = std::make_shared<const AnomalyAnalysis>();
+    std::shared_ptr<const LaneScatterChart> byLogChart;      // null without anomalies
+    std::shared_ptr<const LaneScatterChart> bySeverityChart; // null without incidents
+    std::vector<AnomalySeverity> incidentSeverities;         // each incident's, in order
+};
 
 enum class TimelineViewMode { bySeverity, byLog };
 inline constexpr std::array<TimelineViewMode, 2> kAllTimelineViewModes = {TimelineViewMode::bySeverity,
@@ -50,7 +61,8 @@ public:
     int currentStep() const { return currentStep_; }
     // Only ever back: a lower step than the current one is taken, anything else ignored.
     void goBackToStep(int step);
-    // The selection and its mirror become the incident; then step 2.
+    // The selection and its mirror become the incident; then step 2. An
+    // incident of the applied run is shared with it, not copied.
     void selectIncident(const Incident& incident);
     const std::shared_ptr<const Incident>& selectedIncident() const { return selected_; }
     // A short notice for step 1 when the last applied run no longer found the
@@ -58,10 +70,17 @@ public:
     const QString& note() const { return note_; }
 
     // --- results ---
-    const std::vector<Incident>& incidents() const { return analysis_.incidents; }
-    const std::vector<Anomaly>& allAnomalies() const { return analysis_.anomalies; }
+    // Never null; the empty analysis until the first run is applied.
+    const std::shared_ptr<const AnomalyAnalysis>& analysis() const { return results_.analysis; }
+    const std::vector<Incident>& incidents() const { return results_.analysis->incidents; }
+    const std::vector<Anomaly>& allAnomalies() const { return results_.analysis->anomalies; }
     const std::map<LogType, std::vector<ErrorCodeFrequency>>& topErrorCodes() const {
-        return analysis_.topErrorCodes;
+        return results_.analysis->topErrorCodes;
+    }
+    const std::vector<AnomalySeverity>& incidentSeverities() const { return results_.incidentSeverities; }
+    const std::shared_ptr<const LaneScatterChart>& byLogChart() const { return results_.byLogChart; }
+    const std::shared_ptr<const LaneScatterChart>& bySeverityChart() const {
+        return results_.bySeverityChart;
     }
     bool isComputing() const { return isComputing_; }
     // Log types with loaded entries, whatever the date range.
@@ -73,8 +92,11 @@ public:
     void setSeverityFilter(std::optional<AnomalySeverity> severity);
     std::int64_t incidentPageIndex() const { return pageIndex_; }
     void setIncidentPageIndex(std::int64_t index); // clamped to the pages
+    // A copy of the filtered list, for printing.
     std::vector<Incident> filteredIncidents() const;
-    std::vector<Incident> pagedIncidents() const;
+    std::size_t filteredIncidentCount() const { return filtered_.size(); }
+    // The page's incidents, pointing into `analysis()`.
+    std::vector<const Incident*> pagedIncidents() const;
     std::int64_t pageCount() const;
 
     TimelineViewMode timelineViewMode() const { return timelineViewMode_; }
@@ -115,14 +137,16 @@ signals:
 
 private:
     void setStep(int step);
-    void apply(AnomalyAnalysis&& analysis);
+    void apply(LogCorrelationResults&& results);
+    void refilter();
     void setComputing(bool computing);
     void setNote(QString note);
 
     AppState& appState_;
     SettingsState& settings_;
     int currentStep_ = 1;
-    AnomalyAnalysis analysis_;
+    LogCorrelationResults results_;
+    std::vector<std::uint32_t> filtered_; // indices of the filtered incidents
     std::shared_ptr<const Incident> selected_;
     std::optional<AnomalySeverity> severityFilter_;
     TimelineViewMode timelineViewMode_ = TimelineViewMode::byLog;

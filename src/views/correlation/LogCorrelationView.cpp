@@ -113,14 +113,7 @@ LogCorrelationView::LogCorrelationView(AppState& appState, SettingsState& settin
         rebuild();
         scroll_->verticalScrollBar()->setValue(0);
     });
-    connect(c, &LogCorrelationController::resultsChanged, this, [this] {
-        byLogChart_ = controller_->allAnomalies().empty()
-                          ? nullptr
-                          : incidentTimelineByLog(controller_->allAnomalies());
-        bySeverityChart_ =
-            controller_->incidents().empty() ? nullptr : incidentTimelineBySeverity(controller_->incidents());
-        rebuild();
-    });
+    connect(c, &LogCorrelationController::resultsChanged, this, &LogCorrelationView::rebuild);
     const auto stepOneRebuild = [this] {
         if (controller_->currentStep() == 1) rebuild();
     };
@@ -212,7 +205,8 @@ void LogCorrelationView::applyStep() {
 }
 
 std::shared_ptr<const LaneScatterChart> LogCorrelationView::stepOneChart() const {
-    return controller_->timelineViewMode() == TimelineViewMode::byLog ? byLogChart_ : bySeverityChart_;
+    return controller_->timelineViewMode() == TimelineViewMode::byLog ? controller_->byLogChart()
+                                                                      : controller_->bySeverityChart();
 }
 
 void LogCorrelationView::rebuild() {
@@ -295,9 +289,8 @@ QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
             ->setValue(formatDecimal(static_cast<std::int64_t>(incidents.size())));
         cards->addCard(tr("Total Anomalies"), QStringLiteral("waveform.path.ecg"), named(SystemColor::orange))
             ->setValue(formatDecimal(static_cast<std::int64_t>(controller_->allAnomalies().size())));
-        AnomalySeverity worst = AnomalySeverity::info;
-        for (const Incident& i : incidents)
-            worst = std::max(worst, i.severity);
+        const std::vector<AnomalySeverity>& severities = controller_->incidentSeverities();
+        const AnomalySeverity worst = *std::max_element(severities.begin(), severities.end());
         cards->addCard(tr("Worst Severity"), severitySymbol(worst, true), named(severitySystemColor(worst)))
             ->setValue(displayName(worst));
         cards
@@ -317,13 +310,15 @@ QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
             v->addWidget(view);
         }
         v->addWidget(buildFilterBar(content));
-        for (const Incident& incident : controller_->pagedIncidents()) {
-            auto* row = new IncidentRow(incident, content);
+        for (const Incident* incident : controller_->pagedIncidents()) {
+            auto* row = new IncidentRow(*incident, content);
+            // New results rebuild the rows at once: a row's incident is always
+            // one of the results shown.
             connect(row, &QAbstractButton::clicked, this,
-                    [this, incident] { controller_->selectIncident(incident); });
+                    [this, incident] { controller_->selectIncident(*incident); });
             v->addWidget(row);
         }
-        if (static_cast<std::int64_t>(controller_->filteredIncidents().size()) > kIncidentsPerPage)
+        if (static_cast<std::int64_t>(controller_->filteredIncidentCount()) > kIncidentsPerPage)
             v->addWidget(buildPagingBar(content));
     }
     v->addStretch(1);
@@ -355,8 +350,8 @@ QWidget* LogCorrelationView::buildFilterBar(QWidget* parent) {
         row->addWidget(button);
     };
     const auto count = [&](AnomalySeverity s) {
-        return std::count_if(incidents.begin(), incidents.end(),
-                             [s](const Incident& i) { return i.severity == s; });
+        const std::vector<AnomalySeverity>& severities = controller_->incidentSeverities();
+        return std::count(severities.begin(), severities.end(), s);
     };
     chip(tr("All (%1)").arg(formatDecimal(static_cast<std::int64_t>(incidents.size()))), std::nullopt,
          accentColor(palette()), {});
@@ -393,7 +388,7 @@ QWidget* LogCorrelationView::buildPagingBar(QWidget* parent) {
     row->addStretch(1);
     auto* next = new QPushButton(tr("Next"), bar);
     next->setEnabled((controller_->incidentPageIndex() + 1) * kIncidentsPerPage <
-                     static_cast<std::int64_t>(controller_->filteredIncidents().size()));
+                     static_cast<std::int64_t>(controller_->filteredIncidentCount()));
     connect(next, &QPushButton::clicked, this,
             [this] { controller_->setIncidentPageIndex(controller_->incidentPageIndex() + 1); });
     row->addWidget(next);

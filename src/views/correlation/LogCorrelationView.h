@@ -78,8 +78,6 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
     QWidget* rootCauseTarget_ = nullptr;
-    std::shared_ptr<const LaneScatterChart> byLogChart_;
-    std::shared_ptr<const LaneScatterChart> bySeverityChart_;
 };
 
 } // namespace quorvane

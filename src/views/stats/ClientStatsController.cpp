@@ -2,6 +2,7 @@
 
 #include "state/AppState.h"
 #include "views/shared/EntrySelection.h"
+#include "views/stats/ClientStatsPrint.h"
 
 namespace quorvane {
 
@@ -24,10 +25,20 @@ void ClientStatsController::setShowRawData(bool show) {
 
 void ClientStatsController::recompute() {
     const EntryView<ClientStatsEntry> entries = windowEntries();
-    startComputation([entries](const RecomputeToken&) { return computeClientStatsResults(entries); },
-                     [this](ClientStatsResults&& results) {
-                         results_ = std::make_shared<const ClientStatsResults>(std::move(results));
-                     });
+    struct Computed {
+        std::shared_ptr<const ClientStatsResults> results;
+        double clientNameWidth = 0;
+    };
+    startComputation(
+        [entries, font = clientNameFont_](const RecomputeToken&) {
+            auto results = std::make_shared<const ClientStatsResults>(computeClientStatsResults(entries));
+            const double width = clientNameColumnWidth(results->clientSummary, font);
+            return Computed{std::move(results), width};
+        },
+        [this](Computed&& computed) {
+            results_ = std::move(computed.results);
+            clientNameWidth_ = computed.clientNameWidth;
+        });
 }
 
 void ClientStatsController::refreshRows() {

@@ -13,6 +13,7 @@
 #include "model/EntryView.h"
 #include "views/shared/AnalysisScreenController.h"
 
+#include <QFont>
 #include <memory>
 
 namespace quorvane {
@@ -24,6 +25,11 @@ public:
 
     // Never null; the empty results until the first computation is stored.
     const std::shared_ptr<const ClientStatsResults>& results() const { return results_; }
+    // The summary table's Client column for the stored results' names in
+    // `clientNameFont` (see clientNameColumnWidth), measured with them on
+    // the worker: a hundred thousand client names take a while.
+    double clientNameWidth() const { return clientNameWidth_; }
+    void setClientNameFont(const QFont& font) { clientNameFont_ = font; }
 
     // The date-window entries, whatever the range says.
     EntryView<ClientStatsEntry> windowEntries() const;
@@ -45,6 +51,8 @@ private:
     void onCommittedRangeChanged(OptionalDateRange range);
 
     std::shared_ptr<const ClientStatsResults> results_;
+    QFont clientNameFont_;
+    double clientNameWidth_ = 220;
     bool showRawData_ = false;
     EntryView<ClientStatsEntry> displayedRawEntries_;
 };

@@ -126,6 +126,7 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
     column->addWidget(rawSection_);
     column->addStretch(1);
 
+    controller_->setClientNameFont(tablestyle::captionFont(summaryTable_->grid()->viewport()->font()));
     connect(controller_, &ClientStatsController::resultsChanged, this, &ClientStatsView::applyResults);
     connect(controller_, &ClientStatsController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(controller_, &ClientStatsController::displayedRawEntriesChanged, this,
@@ -201,8 +202,7 @@ void ClientStatsView::applyResults() {
         clientTimeBreakdown(results->clientSummary, kBreakdownBars, kBreakdownLabelLength));
     remoteCallsChart_->setData(results->remoteCallsTimeSeries);
     // Long client names get the width they need to read whole.
-    const double clientWidth = clientNameColumnWidth(
-        results->clientSummary, tablestyle::captionFont(summaryTable_->grid()->viewport()->font()));
+    const double clientWidth = controller_->clientNameWidth();
     if (clientWidth != clientColumnWidth_) {
         clientColumnWidth_ = clientWidth;
         summaryTable_->setColumns(clientSummaryTableColumns(clientWidth));

@@ -5,6 +5,7 @@
 #include "state/AppState.h"
 
 #include <QDateTime>
+#include <QThreadPool>
 
 namespace quorvane {
 
@@ -21,8 +22,20 @@ GanttChartController::GanttChartController(AppState& appState, QObject* parent)
     connect(&appState_.data(), &DataStore::dataVersionChanged, this, reload);
 }
 
+namespace {
+
+// A large day's sessions take a while to free: sessions no longer shown are
+// let go on a worker when nothing else holds them.
+void releaseInBackground(GanttSessions&& sessions) {
+    if (sessions.use_count() != 1 || sessions->empty()) return;
+    QThreadPool::globalInstance()->start([held = std::move(sessions)] {});
+}
+
+} // namespace
+
 GanttChartController::~GanttChartController() {
     recompute_.cancel();
+    releaseInBackground(std::move(sessions_));
 }
 
 void GanttChartController::setTimeZone(const QTimeZone& zone) {
@@ -48,11 +61,20 @@ void GanttChartController::loadSessions() {
     const EntryView<EventLogEntry> events = appState_.filteredEventEntries();
     const EntryView<AccessLogEntry> access = appState_.filteredAccessEntries();
     recompute_.start(
-        [events, access](const RecomputeToken&) {
+        [events, access, types = selectedTypes_, zone = zone_, date = selectedDate_](const RecomputeToken&) {
             auto sessions =
                 std::make_shared<std::vector<GanttSession>>(GanttDataBuilder::buildSessions(events, access));
             LoadResult result;
             result.scheduleMessagesUnread = GanttDataBuilder::scheduleMessagesUnread(events, *sessions);
+            result.types = types;
+            result.zone = zone;
+            result.requestedDate = date;
+            result.visible = ganttVisibleSessions(*sessions, types);
+            result.days = ganttDaysWithSessions(*sessions, result.visible, zone);
+            result.selectedDate = ganttSettledDay(result.days, date).value_or(date);
+            result.daySessions = ganttDaySessions(*sessions, result.visible, result.selectedDate, zone);
+            ganttSortByStartTime(*sessions, result.daySessions);
+            result.presentTypes = ganttPresentSessionTypes(*sessions);
             result.sessions = std::move(sessions);
             return result;
         },
@@ -60,17 +82,31 @@ void GanttChartController::loadSessions() {
 }
 
 void GanttChartController::deliver(LoadResult&& result) {
-    sessions_ = std::move(result.sessions);
+    GanttSessions previous = std::exchange(sessions_, std::move(result.sessions));
     scheduleMessagesUnread_ = result.scheduleMessagesUnread;
+    presentTypes_ = std::move(result.presentTypes);
     loaded_ = true;
     // The selection and the open lanes stay: their ids match no new session,
     // but the detail keeps its copy until the user moves on.
-    refreshVisible();
     const EpochMs before = selectedDate_;
-    if (const auto settled = ganttSettledDay(days_, selectedDate_)) {
-        selectedDate_ = *settled;
-        refreshDay();
-        appState_.setGanttSelectedDate(selectedDate_);
+    if (result.types == selectedTypes_ && result.zone == zone_ && result.requestedDate == selectedDate_) {
+        visible_ = std::move(result.visible);
+        days_ = std::move(result.days);
+        if (!days_.empty()) {
+            selectedDate_ = result.selectedDate;
+            daySessions_ = std::move(result.daySessions);
+            appState_.setGanttSelectedDate(selectedDate_);
+        } else {
+            daySessions_.clear();
+        }
+    } else {
+        // The filter or the day moved while the worker ran.
+        refreshVisible();
+        if (const auto settled = ganttSettledDay(days_, selectedDate_)) {
+            selectedDate_ = *settled;
+            refreshDay();
+            appState_.setGanttSelectedDate(selectedDate_);
+        }
     }
     emit sessionsChanged();
     emit dayChanged();
@@ -79,6 +115,7 @@ void GanttChartController::deliver(LoadResult&& result) {
         emit selectedDateChanged();
     }
     setLoading(false);
+    releaseInBackground(std::move(previous));
 }
 
 bool GanttChartController::hasTimelineData() const {
@@ -93,7 +130,7 @@ void GanttChartController::toggleSessionType(GanttSessionType type) {
 }
 
 std::vector<GanttSessionType> GanttChartController::presentSessionTypes() const {
-    return ganttPresentSessionTypes(*sessions_);
+    return presentTypes_;
 }
 
 EpochMs GanttChartController::dayEnd() const {

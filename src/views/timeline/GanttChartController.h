@@ -9,7 +9,10 @@
 // The sessions are built on a worker (GanttDataBuilder::buildSessions over
 // the window's date-filtered Event and Access entries) when the screen comes
 // on screen and whenever the date window or the loaded data changes while it
-// is shown; a newer load supersedes a running one. GUI thread only.
+// is shown; a newer load supersedes a running one. The worker also derives
+// the lists the sections read (visible sessions, days, the day's sessions)
+// for the filter and day of the moment it started, so a delivery only swaps
+// them in. GUI thread only.
 
 #include "analysis/timeline/GanttTimeline.h"
 #include "views/shared/ViewRecompute.h"
@@ -100,6 +103,15 @@ private:
     struct LoadResult {
         GanttSessions sessions;
         bool scheduleMessagesUnread = false;
+        // Derived for these, as refreshVisible and refreshDay do.
+        GanttTypeFilter types;
+        QTimeZone zone;
+        EpochMs requestedDate = 0;
+        EpochMs selectedDate = 0; // the settled day
+        SessionIndices visible;
+        std::vector<EpochMs> days;
+        SessionIndices daySessions;
+        std::vector<GanttSessionType> presentTypes;
     };
     void deliver(LoadResult&& result);
     void setSelectedDate(EpochMs date);
@@ -122,6 +134,7 @@ private:
     SessionIndices visible_;
     std::vector<EpochMs> days_;
     SessionIndices daySessions_;
+    std::vector<GanttSessionType> presentTypes_;
 };
 
 } // namespace quorvane

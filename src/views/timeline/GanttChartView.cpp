@@ -150,7 +150,11 @@ GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
     refreshDay();
 }
 
-GanttChartView::~GanttChartView() = default;
+GanttChartView::~GanttChartView() {
+    // The list lets go of the sessions first, so that the controller holds the
+    // last reference and frees them off the GUI thread.
+    list_->listModel().setDay(nullptr, {}, {}, std::nullopt);
+}
 
 QWidget* GanttChartView::buildHeaderBar(QWidget* parent) {
     auto* bar = new QWidget(parent);

@@ -225,17 +225,21 @@ void TroubleshooterController::drillIntoClient(const QString& clientName) {
 void TroubleshooterController::loadCalls(const std::optional<QString>& client) {
     if (!selectedTimeRange_) return;
     const DateRange window = *selectedTimeRange_;
-    const EntryView<TopCallStatsEntry> snapshot = appState_.filteredTopCallStatsEntries();
+    // The date range's calls are picked out on the worker: over a large log
+    // that takes long enough to leave the click without an answer.
     const LogEntryListPtr loaded = appState_.data().entries(LogType::topCallStats);
     const bool logLoaded = loaded && loaded->size() > 0;
+    const std::optional<EpochMs> start = appState_.dateStart(), end = appState_.dateEnd();
     struct Result {
         CallSelection selection;
         CallAnalysis analysis;
     };
     callsRun_.start(
-        [snapshot, window, client, logLoaded](const RecomputeToken&) {
+        [loaded, start, end, window, client, logLoaded](const RecomputeToken&) {
+            const EntryView<TopCallStatsEntry> dateRange(
+                !start && !end ? FilteredEntries(loaded, nullptr) : selectDateWindow(loaded, start, end));
             Result r;
-            r.selection = selectCalls(snapshot, window, client, logLoaded);
+            r.selection = selectCalls(dateRange, window, client, logLoaded);
             r.analysis = analyzeCalls(r.selection.calls);
             return r;
         },

@@ -7,16 +7,22 @@
 #include "components/charts/HeatmapView.h"
 #include "components/charts/PieChart.h"
 #include "components/charts/StackedBarChart.h"
+#include "components/charts/time/TimePlot.h"
 #include "components/charts/time/TimeSeriesChart.h"
 #include "model/Formatting.h"
 #include "support/QtTestPrinters.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
+#include <vector>
 
 using namespace quorvane;
 using namespace Qt::StringLiterals;
@@ -648,4 +654,117 @@ TEST(PointIds, SeriesNamesCompareByCodePoint) {
         const int r = compareByCodePoints(c.a, c.b);
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a.toStdString() << " vs " << c.b.toStdString();
     }
+}
+
+// A line or area with more points than pixel columns is drawn from each
+// column's extremes only; a sparse one, or one not in x order, as it is.
+TEST(TimePlotThinning, DenseRunsKeepEachPixelColumnsExtremes) {
+    const auto wave = [](int n, double width) {
+        std::vector<QPointF> points;
+        for (int i = 0; i < n; ++i)
+            points.emplace_back(width * i / n, 100 + 90 * std::sin(i * 0.37) * std::cos(i * 0.011));
+        return points;
+    };
+    const struct {
+        const char* name;
+        std::vector<QPointF> run;
+        double pixelsPerUnit;
+        bool thinned;
+    } cases[] = {
+        {"dense at 1x", wave(50'000, 600), 1, true},
+        {"dense at 2x", wave(50'000, 600), 2, true},
+        {"sparse", wave(900, 600), 1, false},
+        {"dense but not in x order",
+         [&] {
+             auto points = wave(50'000, 600);
+             std::swap(points[10], points[20'000]);
+             return points;
+         }(),
+         1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint32_t> kept = thinLineRun(c.run, c.pixelsPerUnit);
+        if (!c.thinned) {
+            EXPECT_EQ(kept.size(), c.run.size());
+            continue;
+        }
+        const double columns = 600 * c.pixelsPerUnit + 1;
+        EXPECT_LE(static_cast<double>(kept.size()), 2 * columns) << "at most two points per column";
+        EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+        // Every column's lowest and highest y is among the kept points.
+        std::map<long, std::pair<double, double>> extremes, drawn;
+        const auto column = [&](const QPointF& p) {
+            return static_cast<long>(std::floor(p.x() * c.pixelsPerUnit));
+        };
+        for (const QPointF& p : c.run) {
+            auto [it, fresh] = extremes.try_emplace(column(p), p.y(), p.y());
+            it->second = {std::min(it->second.first, p.y()), std::max(it->second.second, p.y())};
+        }
+        for (std::uint32_t i : kept) {
+            const QPointF& p = c.run[i];
+            auto [it, fresh] = drawn.try_emplace(column(p), p.y(), p.y());
+            it->second = {std::min(it->second.first, p.y()), std::max(it->second.second, p.y())};
+        }
+        std::size_t missed = 0;
+        for (const auto& [col, range] : extremes)
+            if (drawn[col] != range) ++missed;
+        EXPECT_EQ(missed, 0u) << missed << " of " << extremes.size();
+
+        // The area under the same run fills each column's envelope.
+        std::vector<QPointF> upper = c.run, lower;
+        for (const QPointF& p : c.run)
+            lower.emplace_back(p.x(), 200);
+        thinAreaRun(upper, lower, c.pixelsPerUnit);
+        ASSERT_EQ(upper.size(), lower.size());
+        EXPECT_LE(static_cast<double>(upper.size()), 2 * columns);
+        for (std::size_t i = 0; i < upper.size(); ++i) {
+            const auto& range = extremes.at(column(upper[i]));
+            EXPECT_EQ(upper[i].y(), range.first);
+            EXPECT_EQ(lower[i].y(), 200);
+        }
+    }
+}
+
+// An area of one to two points per pixel column is filled slice by slice:
+// the slices tile it exactly, no gap and no seam filled twice, the same
+// pixels as the whole polygon.
+TEST(TimePlotThinning, ADenseAreaFillsTheSamePixelsAsItsPolygon) {
+    TimePlotLayout layout;
+    layout.plot = QRectF(10, 10, 400, 150);
+    layout.hasXDomain = true;
+    layout.x = LinearScale{0, 699, 10, 410};
+    layout.y = LinearScale{0, 1, 160, 10};
+    std::vector<PlotSpan> spans;
+    for (int i = 0; i < 700; ++i)
+        spans.push_back(
+            {static_cast<double>(i), 0, 0.5 + 0.45 * std::sin(i * 0.05) * ((i * 7919 % 13) / 13.0)});
+    const QColor fill(0, 0, 255, 128);
+    QImage sliced(420, 170, QImage::Format_ARGB32_Premultiplied), whole = sliced;
+    sliced.fill(Qt::white);
+    whole.fill(Qt::white);
+    {
+        QPainter p(&sliced);
+        paintAreaMark(p, layout, spans, fill);
+    }
+    {
+        QPainter p(&whole);
+        p.setClipRect(layout.plot);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        QPolygonF polygon;
+        for (const PlotSpan& s : spans)
+            polygon << QPointF(layout.mapX(s.x), layout.mapY(s.high));
+        for (auto it = spans.rbegin(); it != spans.rend(); ++it)
+            polygon << QPointF(layout.mapX(it->x), layout.mapY(it->low));
+        p.drawPolygon(polygon);
+    }
+    qint64 filled = 0, differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            if (whole.pixel(x, y) != qRgb(255, 255, 255)) ++filled;
+            if (whole.pixel(x, y) != sliced.pixel(x, y)) ++differing;
+        }
+    ASSERT_GT(filled, 20'000);
+    EXPECT_LT(differing, filled / 50) << differing << " of " << filled << " (a seam blends twice)";
 }

@@ -107,7 +107,7 @@ TEST_F(LogCorrelationViewTest, StepOneToTwoAndBackClosesTheAssistantsPanel) {
     auto view = shownView();
     LogCorrelationController& c = view->controller();
     ASSERT_FALSE(rows(*view).isEmpty());
-    const Incident first = c.pagedIncidents().front();
+    const Incident first = *c.pagedIncidents().front();
     AIAssistantState& ai = state.aiAssistant();
     ai.setShowChatPanel(true);
     ai.setMessages({ChatMessage::make(ChatRole::user, QStringLiteral("Explain"))});
@@ -215,6 +215,50 @@ TEST_F(LogCorrelationViewTest, TheMirrorFollowsEveryStepAndSelection) {
         const auto& mirrored = state.logCorrelationSelectedIncident();
         EXPECT_EQ(mirrored ? std::optional<QUuid>(mirrored->id) : std::nullopt, s.selected);
     }
+}
+
+// A run's result is handed to the screen once and shared from then on: the
+// timeline shown is the one built with it, the rows, a filter and the
+// selection point into it, and a new run's selection points into the new one.
+TEST_F(LogCorrelationViewTest, TheRunsResultIsSharedNeverCopied) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    ASSERT_GT(c.incidents().size(), 1u);
+    const std::shared_ptr<const AnomalyAnalysis> run = c.analysis();
+    auto* timeline = view->stepContent()->findChild<ChartView*>(QStringLiteral("incidentTimeline"));
+    ASSERT_TRUE(timeline);
+    EXPECT_EQ(timeline->chart(), c.byLogChart());
+    c.setTimelineViewMode(TimelineViewMode::bySeverity);
+    timeline = view->stepContent()->findChild<ChartView*>(QStringLiteral("incidentTimeline"));
+    ASSERT_TRUE(timeline);
+    EXPECT_EQ(timeline->chart(), c.bySeverityChart());
+
+    const auto inRun = [&](const Incident* incident) {
+        return incident >= run->incidents.data() && incident < run->incidents.data() + run->incidents.size();
+    };
+    const AnomalySeverity severity = c.incidents().back().severity;
+    c.setSeverityFilter(severity);
+    ASSERT_FALSE(c.pagedIncidents().empty());
+    for (const Incident* incident : c.pagedIncidents()) {
+        EXPECT_TRUE(inRun(incident));
+        EXPECT_EQ(incident->severity, severity);
+    }
+    EXPECT_EQ(c.analysis(), run) << "filtering keeps the result";
+
+    QTest::mouseClick(rows(*view).front(), Qt::LeftButton);
+    ASSERT_EQ(c.currentStep(), 2);
+    ASSERT_TRUE(c.selectedIncident());
+    EXPECT_TRUE(inRun(c.selectedIncident().get())) << "the selection is the run's own incident";
+    EXPECT_EQ(state.logCorrelationSelectedIncident(), c.selectedIncident());
+
+    c.runAnalysis();
+    ASSERT_TRUE(test::waitUntil([&] { return !c.isComputing(); }));
+    ASSERT_NE(c.analysis(), run);
+    const std::vector<Incident>& fresh = c.analysis()->incidents;
+    ASSERT_TRUE(c.selectedIncident());
+    EXPECT_TRUE(c.selectedIncident().get() >= fresh.data() &&
+                c.selectedIncident().get() < fresh.data() + fresh.size())
+        << "the equal incident of the new run, not a copy";
 }
 
 TEST_F(LogCorrelationViewTest, ASelectionSurvivesAnEqualRunAndIsDroppedWhenItsIncidentIsGone) {
@@ -539,8 +583,8 @@ TEST_F(LogCorrelationViewTest, StepsEndAtTheirLastBoxWithCardsIn160PointColumns)
     ASSERT_FALSE(rowList.isEmpty());
     qsizetype largest = 0;
     for (qsizetype i = 1; i < rowList.size(); ++i)
-        if (c.pagedIncidents()[static_cast<std::size_t>(i)].anomalies.size() >
-            c.pagedIncidents()[static_cast<std::size_t>(largest)].anomalies.size())
+        if (c.pagedIncidents()[static_cast<std::size_t>(i)]->anomalies.size() >
+            c.pagedIncidents()[static_cast<std::size_t>(largest)]->anomalies.size())
             largest = i;
     scroll->ensureWidgetVisible(rowList[largest]);
     QTest::mouseClick(rowList[largest], Qt::LeftButton);

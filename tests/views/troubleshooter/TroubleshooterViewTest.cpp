@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -293,6 +294,31 @@ TEST_F(TroubleshooterViewTest, StepCardsKeepTheirColumnWidthAndWholeTitles) {
             }
         }
     }
+}
+
+// "Drill" answers at once under a date window too: the veil is up when the
+// click returns, and the window's Top Call Stats entries are picked out on
+// the worker, not on the GUI thread before it.
+TEST_F(TroubleshooterViewTest, DrillShowsTheVeilAtOnceAndPicksTheCallsOnTheWorker) {
+    loadAll();
+    state.setDateStart(at(0));
+    auto view = makeView();
+    QTest::mouseClick(rowStartingAt(*view, 600), Qt::LeftButton);
+    settle(*view);
+    ASSERT_EQ(view->controller().currentStep(), 2);
+
+    QSignalSpy filteredOnGuiThread(&state, &AppState::filteredCacheChanged);
+    QTableView* table = view->clientStep()->table();
+    const QRect drill = table->visualRect(table->model()->index(0, ClientTableModel::kDrillColumn));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, drill.center());
+    EXPECT_TRUE(view->analyzingOverlay()->isVisible());
+    EXPECT_EQ(filteredOnGuiThread.count(), 0);
+    settle(*view);
+    ASSERT_EQ(view->controller().currentStep(), 3);
+    EXPECT_EQ(view->callStep()->subtitleLabel()->text(), QStringLiteral("Client: Alice (Mac) [10.0.0.1]"));
+    EXPECT_EQ(cardValues(view->callStep()->cards()),
+              test::names({"Total Calls=1", "Max Elapsed=1.50 s", "Dominant Bottleneck=Wait"}));
+    EXPECT_FALSE(view->analyzingOverlay()->isVisible());
 }
 
 TEST_F(TroubleshooterViewTest, ADateWindowWithoutSamplesSaysSoAndKeepsTheStep) {

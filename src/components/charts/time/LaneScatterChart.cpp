@@ -101,6 +101,80 @@ QPointF LaneScatterChart::position(const TimePlotLayout& layout, const Point& po
     return {layout.mapX(point.time), layout.mapY(point.lane)};
 }
 
+std::vector<std::uint32_t> LaneScatterChart::pointsToDraw(const TimePlotLayout& l,
+                                                          double pixelsPerUnit) const {
+    const std::vector<double> key = {l.plot.left(),
+                                     l.plot.width(),
+                                     l.x.d0,
+                                     l.x.d1,
+                                     l.x.r0,
+                                     l.x.r1,
+                                     l.mapY(0),
+                                     l.mapY(1),
+                                     pixelsPerUnit,
+                                     static_cast<double>(points.size()),
+                                     static_cast<double>(reinterpret_cast<std::uintptr_t>(points.data())),
+                                     static_cast<double>(lanes.size()),
+                                     static_cast<double>(styles.size())};
+    {
+        const std::lock_guard lock(drawCache_.mutex);
+        if (drawCache_.key == key) return drawCache_.kept;
+    }
+    std::vector<std::uint32_t> kept = computePointsToDraw(l, pixelsPerUnit);
+    const std::lock_guard lock(drawCache_.mutex);
+    drawCache_.key = key;
+    drawCache_.kept = kept;
+    return kept;
+}
+
+std::vector<std::uint32_t> LaneScatterChart::computePointsToDraw(const TimePlotLayout& l,
+                                                                 double pixelsPerUnit) const {
+    std::vector<std::uint32_t> all;
+    const auto columns = static_cast<std::int64_t>(std::ceil(l.plot.width() * pixelsPerUnit)) + 1;
+    const auto laneCount = static_cast<std::int64_t>(lanes.size());
+    const std::int64_t cells = columns * laneCount;
+    if (points.size() <= static_cast<std::size_t>(std::max<std::int64_t>(columns, 0)) || laneCount == 0 ||
+        columns <= 0 || cells > 16'000'000 || points.size() > std::numeric_limits<std::uint32_t>::max()) {
+        all.resize(points.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = static_cast<std::uint32_t>(i);
+        return all;
+    }
+    std::vector<double> sizes;
+    sizes.reserve(styles.size());
+    for (const PointStyle& s : styles)
+        sizes.push_back(markDiameter(l, s));
+    constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+    struct Cell {
+        std::uint32_t largest = none, smallest = none, last = none;
+    };
+    std::vector<Cell> cell(static_cast<std::size_t>(cells));
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point& p = points[i];
+        const auto index = static_cast<std::uint32_t>(i);
+        if (p.style >= sizes.size()) continue; // never drawn
+        const double column = std::floor((l.mapX(p.time) - l.plot.left()) * pixelsPerUnit);
+        if (!(column >= 0 && column < static_cast<double>(columns)) || p.lane < 0 || p.lane >= laneCount) {
+            kept.push_back(index);
+            continue;
+        }
+        Cell& c = cell[static_cast<std::size_t>(static_cast<std::int64_t>(column) * laneCount + p.lane)];
+        const double size = sizes[p.style];
+        if (c.largest == none || size >= sizes[points[c.largest].style]) c.largest = index;
+        if (c.smallest == none || size <= sizes[points[c.smallest].style]) c.smallest = index;
+        c.last = index;
+    }
+    for (const Cell& c : cell)
+        if (c.last != none) {
+            kept.push_back(c.last);
+            if (c.largest != c.last) kept.push_back(c.largest);
+            if (c.smallest != c.last && c.smallest != c.largest) kept.push_back(c.smallest);
+        }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
 namespace {
 
 // src over dst, both premultiplied ARGB.
@@ -159,12 +233,14 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
         std::vector<std::vector<RowSpan>> rows; // per phase: each row's spans
         int half = 0;
     };
-    std::vector<Stamp> stamps;
-    stamps.reserve(styles.size());
-    for (const PointStyle& style : styles) {
+    // Pre-drawn on first use: a chart may hold a style per mark size.
+    std::vector<Stamp> stamps(styles.size());
+    const auto stampOf = [&](std::size_t index) -> const Stamp& {
+        Stamp& stamp = stamps[index];
+        if (!stamp.phases.empty()) return stamp;
+        const PointStyle& style = styles[index];
         const double d = markDiameter(l, style) * scale;
         const int size = static_cast<int>(std::ceil(d)) + 3;
-        Stamp stamp;
         stamp.half = size / 2;
         for (int py = 0; py < kPhases; ++py)
             for (int px = 0; px < kPhases; ++px) {
@@ -197,8 +273,8 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
                 stamp.rows.push_back(std::move(inked));
                 stamp.phases.push_back(std::move(image));
             }
-        stamps.push_back(std::move(stamp));
-    }
+        return stamp;
+    };
 
     const int width = layer.width();
     const int height = layer.height();
@@ -210,9 +286,10 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
         const std::int64_t whole = q >= 0 ? q / kPhases : -((-q + kPhases - 1) / kPhases);
         return std::pair{static_cast<int>(whole), static_cast<int>(q - whole * kPhases)};
     };
-    for (const Point& point : points) {
+    for (const std::uint32_t index : pointsToDraw(l, scale)) {
+        const Point& point = points[index];
         if (point.style >= stamps.size()) continue;
-        const Stamp& stamp = stamps[point.style];
+        const Stamp& stamp = stampOf(point.style);
         const QPointF centre = device.map(position(l, point)) - QPointF(pixels.topLeft());
         if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || std::abs(centre.x()) > 1e7 ||
             std::abs(centre.y()) > 1e7)
@@ -305,7 +382,9 @@ void LaneScatterChart::paint(QPainter& painter, const QRectF& rect, const ChartC
             painter.drawPoints(run.constData(), static_cast<int>(run.size()));
             run.clear();
         };
-        for (const Point& p : points) {
+        const double pixelsPerUnit = std::max(1.0, std::abs(painter.deviceTransform().m11()));
+        for (const std::uint32_t index : pointsToDraw(l, pixelsPerUnit)) {
+            const Point& p = points[index];
             if (p.style != runStyle || run.size() >= 65536) {
                 flush();
                 runStyle = p.style;

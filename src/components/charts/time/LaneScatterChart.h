@@ -6,9 +6,11 @@
 // on the left (lane 0 lowest), one band of margin below the first and above
 // the last; no grid, no legend, no interaction.
 //
-// Every mark is drawn, also with a hundred thousand of them, in list order (a
-// later point lies on top): on screen and in image exports the discs are
-// stamped into one layer image, on printed pages they are vector circles.
+// Marks are drawn in list order (a later point lies on top): on screen and in
+// image exports the discs are stamped into one layer image, on printed pages
+// they are vector circles. With more points than pixel columns, each column
+// of each lane draws only the points that decide its look: its largest and
+// smallest mark and the one on top (see `pointsToDraw`).
 
 #include "components/charts/Chart.h"
 #include "components/charts/ChartColors.h"
@@ -17,6 +19,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace quorvane {
@@ -69,8 +72,27 @@ public:
     // The diameter a style's marks are drawn with in that frame: `diameter`,
     // capped to the lane distance with `fitMarksToLanes`.
     double markDiameter(const TimePlotLayout& layout, const PointStyle& style) const;
+    // The indices of the points drawn in that frame at `pixelsPerUnit` device
+    // pixels per unit, in list order: every point while there are no more of
+    // them than pixel columns of the plot, else per pixel column and lane the
+    // largest mark, the smallest and the last one (the one on top). Points
+    // outside the lanes or the plot's columns are all kept.
+    std::vector<std::uint32_t> pointsToDraw(const TimePlotLayout& layout, double pixelsPerUnit) const;
 
 private:
+    // The last `pointsToDraw` answer: a chart is painted again and again in
+    // the same frame. Not copied with the chart.
+    struct DrawCache {
+        DrawCache() = default;
+        DrawCache(const DrawCache&) {}
+        DrawCache& operator=(const DrawCache&) { return *this; }
+        std::mutex mutex;
+        std::vector<double> key;
+        std::vector<std::uint32_t> kept;
+    };
+    mutable DrawCache drawCache_;
+    std::vector<std::uint32_t> computePointsToDraw(const TimePlotLayout& layout, double pixelsPerUnit) const;
+
     // The points through a layer image on raster devices; false where that
     // does not apply (vector devices, rotated or skewed painters).
     bool paintPointsOnRaster(QPainter& painter, const QRectF& area, const TimePlotLayout& layout,

@@ -1,5 +1,6 @@
 #include "components/charts/time/TimePlot.h"
 
+#include "analysis/SeriesThinning.h"
 #include "components/charts/BarChart.h"
 #include "components/style/Palette.h"
 
@@ -8,6 +9,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 namespace quorvane {
 
@@ -17,6 +20,47 @@ constexpr std::int64_t kHalfHour = 30LL * 60 * 1000;
 
 // Up to this many points a line is drawn as one polyline with round joins.
 constexpr qsizetype kMaxJoinedPoints = 64;
+
+// Device pixels per unit along x where the painter paints.
+double pixelsPerUnit(const QPainter& painter) {
+    const double scale = std::abs(painter.deviceTransform().m11());
+    return scale > 0 ? scale : 1.0;
+}
+
+// Device pixel columns a run of points in x order spans, or none when the
+// points are not in x order (they are then drawn as they are).
+std::optional<qsizetype> pixelColumns(const std::vector<double>& xs, double pixels) {
+    if (!std::is_sorted(xs.begin(), xs.end())) return std::nullopt;
+    return static_cast<qsizetype>(std::ceil((xs.back() - xs.front()) * pixels)) + 1;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> thinLineRun(std::span<const QPointF> run, double pixelsPerUnit) {
+    std::vector<std::uint32_t> all(run.size());
+    std::iota(all.begin(), all.end(), 0U);
+    if (run.size() < 4) return all;
+    std::vector<double> xs(run.size());
+    std::transform(run.begin(), run.end(), xs.begin(), [](const QPointF& p) { return p.x(); });
+    const auto columns = pixelColumns(xs, pixelsPerUnit);
+    if (!columns || static_cast<qsizetype>(run.size()) <= 2 * *columns) return all;
+    const double left = xs.front();
+    std::vector<std::int64_t> column(run.size());
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        column[i] = static_cast<std::int64_t>(std::floor((xs[i] - left) * pixelsPerUnit));
+    const std::int64_t last = column.back();
+    if (last <= 0) return all;
+    // Every point of a column at the column's own date: thinSeries' buckets
+    // (last + 1 of them over `last` columns' span) then are the columns.
+    std::vector<std::uint32_t> kept = thinSeries(
+        std::move(all), [&](std::uint32_t i) { return column[i] * 1000; },
+        [&](std::uint32_t i) { return run[i].y(); },
+        static_cast<int>(std::min<std::int64_t>(2 * (last + 1), 1 << 30)), false);
+    std::sort(kept.begin(), kept.end()); // in x order: the line runs through them
+    return kept;
+}
+
+namespace {
 
 // QPen measures dashes in pen widths; callers give points.
 QVector<qreal> dashInPenWidths(const QVector<qreal>& dash, double width) {
@@ -176,7 +220,17 @@ void paintLineMark(QPainter& painter, const TimePlotLayout& layout, std::span<co
     QVector<QPointF> run;
     run.reserve(static_cast<qsizetype>(points.size()));
     QVector<QLineF> segments;
+    const double pixels = pixelsPerUnit(painter);
     auto flush = [&] {
+        if (const std::vector<std::uint32_t> kept = thinLineRun(
+                std::span<const QPointF>(run.constData(), static_cast<std::size_t>(run.size())), pixels);
+            kept.size() < static_cast<std::size_t>(run.size())) {
+            QVector<QPointF> thinned;
+            thinned.reserve(static_cast<qsizetype>(kept.size()));
+            for (std::uint32_t i : kept)
+                thinned.append(run[static_cast<qsizetype>(i)]);
+            run.swap(thinned);
+        }
         if (run.size() == 1) {
             painter.drawPoint(run.front());
         } else if (run.size() <= kMaxJoinedPoints || !dash.isEmpty()) {
@@ -209,6 +263,39 @@ void paintLineMark(QPainter& painter, const TimePlotLayout& layout, std::span<co
     painter.restore();
 }
 
+void thinAreaRun(std::vector<QPointF>& upper, std::vector<QPointF>& lower, double pixelsPerUnit) {
+    if (upper.size() < 4 || lower.size() != upper.size()) return;
+    std::vector<double> xs(upper.size());
+    std::transform(upper.begin(), upper.end(), xs.begin(), [](const QPointF& p) { return p.x(); });
+    const auto columns = pixelColumns(xs, pixelsPerUnit);
+    if (!columns || static_cast<qsizetype>(upper.size()) <= 2 * *columns) return;
+    // Each column's slices, the area between its edges, drawn as one
+    // envelope at the column's first and last x: the same pixels filled.
+    std::vector<QPointF> top, bottom;
+    const double left = xs.front();
+    std::size_t first = 0;
+    while (first < xs.size()) {
+        const auto column = static_cast<std::int64_t>(std::floor((xs[first] - left) * pixelsPerUnit));
+        std::size_t end = first;
+        double high = std::numeric_limits<double>::infinity(), low = -high;
+        while (end < xs.size() &&
+               static_cast<std::int64_t>(std::floor((xs[end] - left) * pixelsPerUnit)) == column) {
+            high = std::min({high, upper[end].y(), lower[end].y()});
+            low = std::max({low, upper[end].y(), lower[end].y()});
+            ++end;
+        }
+        top.emplace_back(xs[first], high);
+        bottom.emplace_back(xs[first], low);
+        if (end - 1 > first) {
+            top.emplace_back(xs[end - 1], high);
+            bottom.emplace_back(xs[end - 1], low);
+        }
+        first = end;
+    }
+    upper.swap(top);
+    lower.swap(bottom);
+}
+
 void paintAreaMark(QPainter& painter, const TimePlotLayout& layout, std::span<const PlotSpan> spans,
                    const QColor& fill) {
     if (!layout.hasXDomain || spans.empty()) return;
@@ -218,8 +305,22 @@ void paintAreaMark(QPainter& painter, const TimePlotLayout& layout, std::span<co
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     std::vector<QPointF> upper, lower;
+    const double pixels = pixelsPerUnit(painter);
     auto flush = [&] {
-        if (upper.size() > 1) {
+        thinAreaRun(upper, lower, pixels);
+        if (upper.size() > kMaxJoinedPoints &&
+            static_cast<double>(upper.size()) * 4 > (upper.back().x() - upper.front().x()) * pixels) {
+            // Qt fills a polygon of many edges in time that grows far faster
+            // than its edges: a dense area goes as one slice per pair of
+            // points, without antialiasing so the slices tile exactly (the
+            // line drawn over it smooths its upper edge).
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            for (std::size_t i = 1; i < upper.size(); ++i) {
+                const QPointF slice[4] = {upper[i - 1], upper[i], lower[i], lower[i - 1]};
+                painter.drawConvexPolygon(slice, 4);
+            }
+            painter.setRenderHint(QPainter::Antialiasing);
+        } else if (upper.size() > 1) {
             QPolygonF polygon;
             polygon.reserve(static_cast<qsizetype>(upper.size() * 2));
             for (const QPointF& p : upper)

@@ -77,11 +77,23 @@ struct PlotSpan {
 };
 
 // Marks. All clip to the plot; non-finite values break lines and areas.
-// Widths and dash lengths (on, off, …) are in points.
+// Widths and dash lengths (on, off, …) are in points. A line or area in x
+// order with more points than device pixel columns is thinned first: a line
+// keeps each column's lowest and highest point (thinLineRun), an area fills
+// each column's envelope (thinAreaRun).
 void paintLineMark(QPainter& painter, const TimePlotLayout& layout, std::span<const PlotPoint> points,
                    const QColor& color, double width = 2, const QVector<qreal>& dash = {});
 void paintAreaMark(QPainter& painter, const TimePlotLayout& layout, std::span<const PlotSpan> spans,
                    const QColor& fill);
+// The points of a run of mapped line points that are drawn at
+// `pixelsPerUnit` device pixels per unit, in order: all of them unless the
+// run is in x order and holds more than two per pixel column, else each
+// column's lowest and highest (see thinSeries).
+std::vector<std::uint32_t> thinLineRun(std::span<const QPointF> run, double pixelsPerUnit);
+// An area's mapped upper and lower edges (same x, in x order) with more than
+// two points per device pixel column become each column's envelope, at its
+// first and last x.
+void thinAreaRun(std::vector<QPointF>& upper, std::vector<QPointF>& lower, double pixelsPerUnit);
 void paintHorizontalRule(QPainter& painter, const TimePlotLayout& layout, double y, const QColor& color,
                          double width, const QVector<qreal>& dash = {});
 void paintVerticalRule(QPainter& painter, const TimePlotLayout& layout, std::int64_t x, const QColor& color,
