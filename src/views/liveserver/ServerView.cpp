@@ -268,6 +268,7 @@ void ServerView::followStatus() {
     } else if (!panel_) {
         panel_ = new ServerConnectionPanel(state_, connectBox_->parentWidget());
         connectBox_->addWidget(panel_);
+        panel_->show(); // now, not from the layout's queued show
         if (stale) panel_->fillInLastConnection();
     }
 }

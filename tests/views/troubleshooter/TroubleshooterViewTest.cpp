@@ -317,7 +317,7 @@ TEST_F(TroubleshooterViewTest, DrillShowsTheVeilAtOnceAndPicksTheCallsOnTheWorke
     ASSERT_EQ(view->controller().currentStep(), 3);
     EXPECT_EQ(view->callStep()->subtitleLabel()->text(), QStringLiteral("Client: Alice (Mac) [10.0.0.1]"));
     EXPECT_EQ(cardValues(view->callStep()->cards()),
-              test::names({"Total Calls=1", "Max Elapsed=1.50 s", "Dominant Bottleneck=Wait"}));
+              test::names({"Total Calls=1", "Max Elapsed=1.50\u00A0s", "Dominant Bottleneck=Wait"}));
     EXPECT_FALSE(view->analyzingOverlay()->isVisible());
 }
 
