@@ -19,31 +19,12 @@ namespace {
 constexpr int kPadX = 8;
 constexpr int kPadY = 4;
 constexpr int kMaxLines = 2;
-constexpr double kFlexibleLeast = 120; // narrowest a column without a declared width gets
+constexpr double kFlexibleLeast = 240; // narrowest a column without a declared width (a long text) gets
 
-// Lays the text out in at most two lines, the last one elided.
 void drawTwoLines(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,
                   Qt::Alignment alignment) {
-    QString flat = text;
-    flat.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(flat, font);
-    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    const QStringList lines = tableCellLines(text, font, rect.width());
     const QFontMetricsF metrics(font);
-    QStringList lines;
-    layout.beginLayout();
-    for (int i = 0; i < kMaxLines; ++i) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(rect.width());
-        const bool last = i == kMaxLines - 1;
-        QString part = flat.mid(line.textStart(), last ? -1 : line.textLength());
-        part.replace(QChar::LineSeparator, u' ');
-        if (last) part = metrics.elidedText(part.trimmed(), Qt::ElideRight, rect.width());
-        lines << part.trimmed();
-    }
-    layout.endLayout();
     const qreal lineHeight = metrics.lineSpacing();
     const qreal total = lineHeight * static_cast<qreal>(lines.size());
     qreal y = rect.top() + (rect.height() - total) / 2;
@@ -55,6 +36,32 @@ void drawTwoLines(QPainter* painter, const QRect& rect, const QString& text, con
 }
 
 } // namespace
+
+QStringList tableCellLines(const QString& text, const QFont& font, double width) {
+    QString flat = text;
+    flat.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(flat, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    layout.beginLayout();
+    for (int i = 0; i < kMaxLines; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        const bool last = i == kMaxLines - 1;
+        QString part = flat.mid(line.textStart(), last ? -1 : line.textLength());
+        part.replace(QChar::LineSeparator, u' ');
+        part = part.trimmed();
+        if ((last || line.naturalTextWidth() > width) && metrics.horizontalAdvance(part) > width)
+            part = metrics.elidedText(part, Qt::ElideRight, width);
+        lines << part;
+    }
+    layout.endLayout();
+    return lines;
+}
 
 int DataTableDelegate::rowHeight(const QFont& base) {
     const QFontMetrics caption(tablestyle::captionFont(base));
@@ -214,8 +221,10 @@ void DataTableGrid::changeEvent(QEvent* event) {
 
 // User-set widths stay; a short declared column is as wide as the typical
 // text of the page's cells (so it neither cuts nor wastes room), long texts
-// and the flexible columns share the rest. Only the rows of the current page
-// are measured, never the whole column.
+// and the flexible columns share the rest; the flexible column (the long
+// text) keeps a readable width while the other columns give way, and beyond
+// that the grid scrolls sideways. Only the rows of the current page are
+// measured, never the whole column.
 void DataTableGrid::applyColumnWidths() {
     const int columns = model() ? model()->columnCount() : 0;
     if (columns == 0) return;
@@ -237,7 +246,9 @@ void DataTableGrid::applyColumnWidths() {
         need.declared = info.width;
         need.drawn = info.customCell;
         need.least = std::ceil(headerMetrics.horizontalAdvance(info.label) + sortMark);
-        if (need.userWidth || !need.declared || need.drawn) continue;
+        // A text declared as wide as a long text (an endpoint) stays readable.
+        if (need.declared && *need.declared >= kFlexibleLeast) need.keep = kFlexibleLeast;
+        if (need.userWidth || need.drawn) continue;
         const QFontMetricsF& metrics = info.numericSort ? monoMetrics : textMetrics;
         cellWidths.clear();
         for (int r = 0; r < rows; ++r) {
@@ -246,6 +257,7 @@ void DataTableGrid::applyColumnWidths() {
             cellWidths.push_back(metrics.horizontalAdvance(text));
         }
         measureCells(need, cellWidths, 2);
+        if (info.numericSort) need.least = std::max(need.least, need.widest); // a figure is never cut
     }
     const std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
     int used = 0;
