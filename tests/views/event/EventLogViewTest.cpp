@@ -546,7 +546,8 @@ TEST(EventScheduleTableTest, CountsFitTheirTextsAndCutNamesReadInFullAsTooltips)
     EventScheduleTable table;
     const QString name = QStringLiteral("Nightly export of every invoice to the accounting system");
     table.setRows({ScheduleSummary{name, 168, 15, 1, 1, EpochMs{1'765'000'000'000}}}, false, std::nullopt);
-    table.resize(420, table.sizeHint().height());
+    // Narrow, but wide enough for the figures and the date (a narrower table cuts those too).
+    table.resize(560, table.sizeHint().height());
     table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
     const int y = table.sizeHint().height() - 4; // in the one row
@@ -556,4 +557,21 @@ TEST(EventScheduleTableTest, CountsFitTheirTextsAndCutNamesReadInFullAsTooltips)
     EXPECT_EQ(table.cutTextAt(QPoint(table.width() - 5, y)), std::nullopt);
     table.resize(1400, table.height());
     EXPECT_EQ(table.cutTextAt(QPoint(5, y)), std::nullopt);
+}
+
+// Narrower than its columns (the AI Analysis pane open), the table cuts every
+// column with "…" inside its own width instead of running the last run past
+// its edge, and a cut last run reads whole in its tooltip.
+TEST(EventScheduleTableTest, ANarrowTableCutsItsColumnsInsideItsWidth) {
+    EventScheduleTable table;
+    const EpochMs lastRun{1'765'000'000'000};
+    table.setRows(
+        {ScheduleSummary{QStringLiteral("Daily Backup of every hosted file"), 168, 15, 1, 1, lastRun}}, false,
+        std::nullopt);
+    table.resize(240, table.sizeHint().height());
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    const int y = table.sizeHint().height() - 4;
+    EXPECT_EQ(table.cutTextAt(QPoint(table.width() - 5, y)),
+              std::optional<QString>(scheduleLastRunText(lastRun)));
 }
