@@ -180,6 +180,10 @@ AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     setStyleSheet(QStringLiteral("QTreeWidget { border: 1px solid %1; border-radius: 8px; }")
                       .arg(withOpacity(secondaryColor(palette()), 0.2).name(QColor::HexArgb)));
     header()->setFont(headerFont(this));
+    // A column narrower than its text cuts it with "…" (the cell's tooltip
+    // holds it whole), its header too.
+    setTextElideMode(Qt::ElideRight);
+    header()->setTextElideMode(Qt::ElideRight);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(12);
