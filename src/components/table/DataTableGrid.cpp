@@ -238,7 +238,7 @@ void DataTableGrid::applyColumnWidths() {
     const QFontMetricsF monoMetrics(tablestyle::monospacedCaptionFont(font()));
     const int rows = model()->rowCount();
     std::vector<ColumnNeed> needs(static_cast<std::size_t>(columns));
-    std::vector<double> cellWidths;
+    std::vector<double> cellWidths, wordWidths;
     for (int c = 0; c < columns; ++c) {
         ColumnNeed& need = needs[static_cast<std::size_t>(c)];
         const TableColumnInfo& info = controller_.source()->column(c);
@@ -251,13 +251,25 @@ void DataTableGrid::applyColumnWidths() {
         if (need.userWidth || need.drawn) continue;
         const QFontMetricsF& metrics = info.numericSort ? monoMetrics : textMetrics;
         cellWidths.clear();
+        wordWidths.clear();
         for (int r = 0; r < rows; ++r) {
             QString text = model()->data(model()->index(r, c)).toString();
             text.replace(u'\n', u' ');
             cellWidths.push_back(metrics.horizontalAdvance(text));
+            double word = 0;
+            for (const QStringView part : QStringView(text).split(u' ', Qt::SkipEmptyParts))
+                word = std::max(word, metrics.horizontalAdvance(part.toString()));
+            wordWidths.push_back(word);
         }
         measureCells(need, cellWidths, 2);
-        if (info.numericSort) need.least = std::max(need.least, need.widest); // a figure is never cut
+        if (info.numericSort) {
+            need.least = std::max(need.least, need.widest); // a figure is never cut
+        } else if (need.declared) {
+            // Giving way, a column wraps its cells between words, but keeps
+            // room for the typical longest word (an address, a time): a rare
+            // longer one ends in "…".
+            need.least = std::max(need.least, std::ceil(typicalWidth(wordWidths)) + 2);
+        }
     }
     const std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
     int used = 0;

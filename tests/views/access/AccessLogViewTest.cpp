@@ -16,12 +16,16 @@
 #include "views/access/AccessLogSections.h"
 #include "views/access/AccessLogServerFacts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -464,6 +468,46 @@ TEST_F(AccessLogViewTest, PrintsOnlyTheFirstFiftyEntriesAndSaysSo) {
     EXPECT_EQ(pages[2].header()->subtitle, q("200 entries shown \u2022 first 50 of 200 entries"));
     // Stored order, whatever the screen's sort.
     EXPECT_TRUE(first->cells()[0][0].contains(q("10:00:00")));
+}
+
+// Database Activity in the narrow box of a 1000 px window: the counts and the
+// date show whole, a heading wider than its column ends in "…" with its
+// whole text in the tooltip, and nothing runs past the table's edge.
+TEST(AccessActivityTableTest, ANarrowTableKeepsFiguresAndDatesWhole) {
+    AccessActivityTable table(300);
+    table.setColumns({{q("Database"), 0, Qt::AlignLeft},
+                      {q("Opens"), 70, Qt::AlignRight},
+                      {q("Unique Users"), 90, Qt::AlignRight},
+                      {q("Last Accessed"), 140, Qt::AlignRight}},
+                     false);
+    ActivityRow row;
+    row.key = q("Sales");
+    for (const char* text : {"Sales", "620121", "408", "Mar 24, 2024"})
+        row.cells.push_back({q(text)});
+    table.setRows({row});
+    table.resize(360, 120);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    QApplication::processEvents();
+    const QFontMetrics metrics(table.font());
+    int total = 0;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        total += table.header()->sectionSize(c);
+        if (c > 0) {
+            EXPECT_GE(table.header()->sectionSize(c),
+                      metrics.horizontalAdvance(row.cells[std::size_t(c)].text))
+                << c;
+        }
+    }
+    EXPECT_LE(total, table.viewport()->width());
+    EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
+    const QString heading = table.headerItem()->text(2);
+    EXPECT_TRUE(heading.endsWith(QChar(0x2026))) << heading.toStdString();
+    EXPECT_EQ(table.headerItem()->toolTip(2), q("Unique Users"));
+    // Wide enough, every heading shows whole.
+    table.resize(700, 120);
+    QApplication::processEvents();
+    EXPECT_EQ(table.headerItem()->text(2), q("Unique Users"));
 }
 
 TEST(AccessPrintPaging, TableAndActivityChunks) {
