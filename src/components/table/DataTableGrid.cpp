@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
+#include <numeric>
 
 namespace quorvane {
 
@@ -20,6 +22,7 @@ constexpr int kPadX = 8;
 constexpr int kPadY = 4;
 constexpr int kMaxLines = 2;
 constexpr double kFlexibleLeast = 240; // narrowest a column without a declared width (a long text) gets
+constexpr double kHeadingGiveWay = 44; // a column giving way cuts its heading no shorter than this
 
 void drawTwoLines(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,
                   Qt::Alignment alignment) {
@@ -33,6 +36,20 @@ void drawTwoLines(QPainter* painter, const QRect& rect, const QString& text, con
                           static_cast<int>((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), line);
         y += lineHeight;
     }
+}
+
+// The widest piece of `text` between two places where a line may break.
+double widestUnbreakable(const QString& text, const QFontMetricsF& metrics) {
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    double widest = 0;
+    qsizetype start = 0;
+    while (lines.toNextBoundary() >= 0) {
+        const qsizetype end = lines.position();
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+        start = end;
+        if (end >= text.size()) break;
+    }
+    return widest;
 }
 
 } // namespace
@@ -238,7 +255,7 @@ void DataTableGrid::applyColumnWidths() {
     const QFontMetricsF monoMetrics(tablestyle::monospacedCaptionFont(font()));
     const int rows = model()->rowCount();
     std::vector<ColumnNeed> needs(static_cast<std::size_t>(columns));
-    std::vector<double> cellWidths, wordWidths;
+    std::vector<double> cellWidths, wordWidths, contentLeast(static_cast<std::size_t>(columns), 0);
     for (int c = 0; c < columns; ++c) {
         ColumnNeed& need = needs[static_cast<std::size_t>(c)];
         const TableColumnInfo& info = controller_.source()->column(c);
@@ -256,22 +273,32 @@ void DataTableGrid::applyColumnWidths() {
             QString text = model()->data(model()->index(r, c)).toString();
             text.replace(u'\n', u' ');
             cellWidths.push_back(metrics.horizontalAdvance(text));
-            double word = 0;
-            for (const QStringView part : QStringView(text).split(u' ', Qt::SkipEmptyParts))
-                word = std::max(word, metrics.horizontalAdvance(part.toString()));
-            wordWidths.push_back(word);
+            wordWidths.push_back(widestUnbreakable(text, metrics));
         }
         measureCells(need, cellWidths, 2);
+        auto& floor = contentLeast[static_cast<std::size_t>(c)];
         if (info.numericSort) {
-            need.least = std::max(need.least, need.widest); // a figure is never cut
+            floor = need.widest; // a figure is never cut
         } else if (need.declared) {
             // Giving way, a column wraps its cells between words, but keeps
             // room for the typical longest word (an address, a time): a rare
             // longer one ends in "…".
-            need.least = std::max(need.least, std::ceil(typicalWidth(wordWidths)) + 2);
+            floor = std::ceil(typicalWidth(wordWidths)) + 2;
         }
+        need.least = std::max(need.least, floor);
     }
-    const std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
+    const auto padded = [&](const std::vector<double>& w) {
+        return std::accumulate(w.begin(), w.end(), 0.0) + pad * static_cast<double>(w.size());
+    };
+    std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
+    if (padded(widths) > viewport()->width()) {
+        // Still too wide: a heading longer than its column's cells ends in
+        // "…" (down to a short stub) before the grid scrolls sideways.
+        for (std::size_t c = 0; c < needs.size(); ++c)
+            if (needs[c].declared && !needs[c].drawn && !needs[c].userWidth)
+                needs[c].least = std::max(contentLeast[c], std::min(needs[c].least, kHeadingGiveWay));
+        widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
+    }
     int used = 0;
     for (int c = 0; c + 1 < columns; ++c) {
         const int size = static_cast<int>(std::lround(widths[static_cast<std::size_t>(c)] + pad));

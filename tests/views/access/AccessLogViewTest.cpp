@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -547,6 +548,31 @@ TEST(AccessPrintPaging, TableAndActivityChunks) {
         const auto* t = dynamic_cast<const PrintableTable*>(pages[1].blocks()[0].get());
         EXPECT_EQ(t->cells()[0][4], q("-")); // never accessed
     }
+}
+
+// The printed entry table gives the description the room and prints every
+// address on one line, with the long client names of a busy server.
+TEST(AccessPrintColumns, AddressesPrintWholeBesideLongNames) {
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text +=
+            "2024-03-05 09:" + std::to_string(10 + i) +
+            ":00.000 +0000\tInformation\t94\tFMS01\tClient \"Hugo Nguyen (MacBook-Pro-31) [192.168.10.42]\" "
+            "opening database \"AssetManagement\" as \"Hugo Nguyen\".\n";
+    const ParseResult parsed = parseAccess(text);
+    const EntryView<AccessLogEntry> entries(FilteredEntries(parsed.entries, nullptr));
+    ASSERT_EQ(entries.size(), 30u);
+    const PrintableTable table(accessPrintTableColumns(), entries, 540);
+    EXPECT_GE(table.columnWidths()[7], PrintableTable::kLongTextLeast);
+    PrintPage page(PrintPageHeader{q("Access Log"), std::nullopt, QDateTime::currentDateTime()});
+    page.add(table);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("access.pdf"));
+    ASSERT_TRUE(writePagesToPDF({page}, false, path).ok);
+    const QString printed = test::pdfText(path);
+    static const QRegularExpression address(QStringLiteral("(?<![\\d.])192\\.168\\.10\\.42(?![\\d.])"));
+    EXPECT_GE(printed.count(address), 30) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(q("opening database"))) << "the description prints";
 }
 
 TEST(AccessPrintColumns, PrintedAndScreenCells) {
