@@ -26,7 +26,7 @@ std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, doub
         } else if (c.drawn) {
             // Drawn cells fit their declared width; a longer heading widens it.
             widths[i] = std::max(*c.declared, c.least);
-        } else if (c.typical <= *c.declared * kShortSlack) {
+        } else if (isShortText(c)) {
             const double widest = std::max(c.typical, c.widest);
             widths[i] = std::max(c.least, std::min(widest, *c.declared * kShortSlack));
             shortText.push_back(i);
@@ -37,12 +37,12 @@ std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, doub
         spent += widths[i] + padding;
     }
 
-    // A flexible column keeps `flexibleLeast`, or less when all its measured
-    // cells (and its header) are narrower.
+    // A flexible column keeps `flexibleLeast`, or less when its measured
+    // cells fit on their two lines in less (and its header does).
     const auto flexibleLeastOf = [&](std::size_t i) {
         const ColumnNeed& c = columns[i];
         const double widest = std::max(c.typical, c.widest);
-        return widest > 0 ? std::min(flexibleLeast, std::max(c.least, widest)) : flexibleLeast;
+        return widest > 0 ? std::min(flexibleLeast, std::max(c.least, std::ceil(widest / 2))) : flexibleLeast;
     };
     double flexibleNeed = 0;
     for (std::size_t i : flexible)
@@ -92,6 +92,10 @@ std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, doub
             widths[i] = std::max(flexibleLeastOf(i), each);
     }
     return widths;
+}
+
+bool isShortText(const ColumnNeed& column) {
+    return column.declared && column.typical <= *column.declared * kShortSlack;
 }
 
 void measureCells(ColumnNeed& need, std::vector<double> widths, double margin) {

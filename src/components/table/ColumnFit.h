@@ -36,9 +36,14 @@ struct ColumnNeed {
 //    short columns give up what lies beyond their typical cell, then give
 //    way down to their headers, in proportion;
 //  - the flexible columns share the rest, each at least `flexibleLeast`, or
-//    its widest cell when all its cells are narrower (with measured cells).
+//    half its widest cell (two lines of it) when that is less (with
+//    measured cells).
 std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, double available, double padding,
                                     double flexibleLeast);
+
+// A declared column whose typical cell fits its declared width, or is at
+// most a quarter wider: a short text, shown whole.
+bool isShortText(const ColumnNeed& column);
 
 // The width most of `widths` fit in (the 90th percentile); 0 for none.
 double typicalWidth(std::vector<double> widths);

@@ -279,10 +279,10 @@ void DataTableGrid::applyColumnWidths() {
         auto& floor = contentLeast[static_cast<std::size_t>(c)];
         if (info.numericSort) {
             floor = need.widest; // a figure is never cut
-        } else if (need.declared) {
-            // Giving way, a column wraps its cells between words, but keeps
-            // room for the typical longest word (an address, a time): a rare
-            // longer one ends in "…".
+        } else if (isShortText(need)) {
+            // Giving way, a short column wraps its cells between words, but
+            // keeps room for the typical longest word (an address, a time): a
+            // rare longer one ends in "…". A long text cuts its words.
             floor = std::ceil(typicalWidth(wordWidths)) + 2;
         }
         need.least = std::max(need.least, floor);

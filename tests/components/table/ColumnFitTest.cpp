@@ -99,11 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                 140 + 100 + 3 * kPad + kFlexLeast - 55,
                 {140 - 35, 100 - 20, kFlexLeast}},
         // A long text declared readable (an endpoint) keeps that width while a
-        // short column gives way; a flexible column of short cells needs no more.
+        // short column gives way; a flexible column of shorter cells needs no
+        // more than two lines of them.
         FitCase{"ReadableLongTextIsKept",
                 {declared(170, 140, 70),
                  ColumnNeed{.declared = 250, .least = 60, .typical = 400, .keep = 240},
-                 ColumnNeed{.least = 40, .typical = 70, .widest = 90}},
+                 ColumnNeed{.least = 40, .typical = 150, .widest = 180}},
                 500,
                 {122, 240, 90}}),
     [](const auto& info) { return std::string(info.param.name); });
