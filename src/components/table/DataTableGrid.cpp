@@ -12,7 +12,6 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
-#include <numeric>
 
 namespace quorvane {
 
@@ -22,7 +21,6 @@ constexpr int kPadX = 8;
 constexpr int kPadY = 4;
 constexpr int kMaxLines = 2;
 constexpr double kFlexibleLeast = 240; // narrowest a column without a declared width (a long text) gets
-constexpr double kHeadingGiveWay = 44; // a column giving way cuts its heading no shorter than this
 
 void drawTwoLines(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,
                   Qt::Alignment alignment) {
@@ -255,7 +253,7 @@ void DataTableGrid::applyColumnWidths() {
     const QFontMetricsF monoMetrics(tablestyle::monospacedCaptionFont(font()));
     const int rows = model()->rowCount();
     std::vector<ColumnNeed> needs(static_cast<std::size_t>(columns));
-    std::vector<double> cellWidths, wordWidths, contentLeast(static_cast<std::size_t>(columns), 0);
+    std::vector<double> cellWidths, wordWidths;
     for (int c = 0; c < columns; ++c) {
         ColumnNeed& need = needs[static_cast<std::size_t>(c)];
         const TableColumnInfo& info = controller_.source()->column(c);
@@ -276,7 +274,7 @@ void DataTableGrid::applyColumnWidths() {
             wordWidths.push_back(widestUnbreakable(text, metrics));
         }
         measureCells(need, cellWidths, 2);
-        auto& floor = contentLeast[static_cast<std::size_t>(c)];
+        double floor = 0;
         if (info.numericSort) {
             floor = need.widest; // a figure is never cut
         } else if (isShortText(need)) {
@@ -287,18 +285,7 @@ void DataTableGrid::applyColumnWidths() {
         }
         need.least = std::max(need.least, floor);
     }
-    const auto padded = [&](const std::vector<double>& w) {
-        return std::accumulate(w.begin(), w.end(), 0.0) + pad * static_cast<double>(w.size());
-    };
-    std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
-    if (padded(widths) > viewport()->width()) {
-        // Still too wide: a heading longer than its column's cells ends in
-        // "…" (down to a short stub) before the grid scrolls sideways.
-        for (std::size_t c = 0; c < needs.size(); ++c)
-            if (needs[c].declared && !needs[c].drawn && !needs[c].userWidth)
-                needs[c].least = std::max(contentLeast[c], std::min(needs[c].least, kHeadingGiveWay));
-        widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
-    }
+    const std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
     int used = 0;
     for (int c = 0; c + 1 < columns; ++c) {
         const int size = static_cast<int>(std::lround(widths[static_cast<std::size_t>(c)] + pad));
