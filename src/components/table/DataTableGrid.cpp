@@ -152,8 +152,10 @@ DataTableGrid::DataTableGrid(DataTableController& controller, QWidget* parent)
     connect(header_, &QHeaderView::sectionClicked, this,
             [this](int column) { controller_.toggleSort(column); });
     connect(header_, &QHeaderView::sectionResized, this, &DataTableGrid::userResizedSection);
-    connect(&controller_, &DataTableController::sortChanged, this,
-            [this] { header_->setSortState(controller_.sortColumn(), controller_.sortAscending()); });
+    connect(&controller_, &DataTableController::sortChanged, this, [this] {
+        header_->setSortState(controller_.sortColumn(), controller_.sortAscending());
+        applyColumnWidths(); // the sorted column makes room for its chevron
+    });
     connect(&controller_, &DataTableController::columnWidthsChanged, this, &DataTableGrid::applyColumnWidths);
     connect(&controller_.model(), &QAbstractItemModel::modelReset, this, [this] {
         applyColumnWidths();
@@ -260,7 +262,9 @@ void DataTableGrid::applyColumnWidths() {
         need.userWidth = controller_.userColumnWidth(c);
         need.declared = info.width;
         need.drawn = info.customCell;
-        need.least = std::ceil(headerMetrics.horizontalAdvance(info.label) + sortMark);
+        // Only the sorted column shows its chevron beside the label.
+        const bool sorted = controller_.sortColumn() == c;
+        need.least = std::ceil(headerMetrics.horizontalAdvance(info.label) + (sorted ? sortMark : 0));
         // A text declared as wide as a long text (an endpoint) stays readable.
         if (need.declared && *need.declared >= kFlexibleLeast) need.keep = kFlexibleLeast;
         if (need.userWidth || need.drawn) continue;
