@@ -369,10 +369,12 @@ TEST_F(ClientStatsViewTest, ALongClientNameReadsWholeInTheSummary) {
         lines += line(i, name + " [10.0.0." + std::to_string(i) + "]", 2, 100 + i);
     store.ingest(test::parseLog(LogType::clientStats, kHeader, lines, QStringLiteral("ClientStats.log")));
     auto view = show<ClientStatsView>();
-    view->resize(960, 760);
+    // Narrower than the summary's columns, even with the short headings of
+    // the columns no one sorts by.
+    view->resize(820, 760);
     QAbstractScrollArea* grid = view->summaryTable()->grid();
     auto* header = static_cast<QTableView*>(grid)->horizontalHeader();
-    EXPECT_EVENTUALLY(grid->width() < 960);
+    EXPECT_EVENTUALLY(grid->width() < 820);
     EXPECT_GE(header->sectionSize(0), 220) << "the Client column is not squeezed";
     EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways instead";
     EXPECT_TRUE(view->findChild<PinnedHorizontalBar*>());
