@@ -90,7 +90,7 @@ BarChart::Geometry BarChart::layout(const QRectF& rect, const ChartContext& cont
         double widest = 0;
         for (const auto& p : g.points)
             widest = std::max(widest, metrics.horizontalAdvance(p.label));
-        g.categoryLabelWidth = std::min(widest, rect.width() * 0.4);
+        g.categoryLabelWidth = std::min(widest, rect.width() * categoryLabelShare);
         const double left = rect.left() + g.categoryLabelWidth + 8;
         const double right = rect.right() - 12;
         g.plot = QRectF(QPointF(left, rect.top() + 4),

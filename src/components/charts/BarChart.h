@@ -35,6 +35,9 @@ public:
     BarOrientation orientation = BarOrientation::vertical;
     QColor barColor = chartColor(SystemColor::blue, false);
     std::optional<int> limit;
+    // Lying bars: the most of the width their names may take before they are
+    // shortened (a printed chart shows long names whole).
+    double categoryLabelShare = 0.4;
     ValueFormatter xValueFormatter; // value-axis labels of lying bars; empty: compact counts
     // Value-axis labels of lying bars, all ticks at once; takes precedence over
     // xValueFormatter on the axis (the bars' own value labels keep it).

@@ -123,7 +123,7 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
         double widest = 0;
         for (const auto& l : g.labels)
             widest = std::max(widest, metrics.horizontalAdvance(l));
-        g.categoryLabelWidth = std::min(widest, rect.width() * 0.4);
+        g.categoryLabelWidth = std::min(widest, rect.width() * categoryLabelShare);
         const double left = rect.left() + g.categoryLabelWidth + 8;
         g.plot = QRectF(QPointF(left, top),
                         QPointF(std::max(left + 1, rect.right() - 12), rect.bottom() - metrics.height() - 8));

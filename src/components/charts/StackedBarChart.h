@@ -23,6 +23,9 @@ public:
     ColorMap colorMap;              // category colours, also the legend, in order
     ValueFormatter xValueFormatter; // value-axis labels; empty: plain whole numbers
     AxisLabeler xAxisLabeler;       // value-axis labels, all ticks at once; before xValueFormatter
+    // Lying bars: the most of the width their names may take before they are
+    // shortened (a printed chart shows long names whole).
+    double categoryLabelShare = 0.4;
 
     struct Geometry {
         QRectF legend;

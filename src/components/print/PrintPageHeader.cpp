@@ -60,7 +60,16 @@ double PrintPageHeaderView::layout(double width) {
     const double titleRoom = std::max(width - product_->naturalWidth() - dash_->naturalWidth() -
                                           date_->naturalWidth() - 3 * kTitleLineSpacing,
                                       40.0);
-    title_ = oneLine(header_.title, printFont(14, QFont::Bold), Qt::black, titleRoom);
+    const QFont titleFont = printFont(14, QFont::Bold);
+    QString title = header_.title;
+    // A continued title keeps its " (cont.)": the name before it gives way.
+    const QString suffix = PageHeaderText::tr(" (cont.)");
+    if (title.endsWith(suffix) && PrintTextLayout(title, titleFont).naturalWidth() > titleRoom) {
+        const double nameRoom = titleRoom - PrintTextLayout(suffix, titleFont).naturalWidth() - 1;
+        title =
+            elideForPrint(title.chopped(suffix.size()), titleFont, std::max(nameRoom, 0.0), true) + suffix;
+    }
+    title_ = oneLine(title, titleFont, Qt::black, titleRoom);
 
     baseline_ = 0;
     double descent = 0;

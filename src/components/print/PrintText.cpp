@@ -15,7 +15,8 @@ namespace {
 
 const QChar kEllipsis(0x2026);
 
-QTextLayout* newLayout(const QString& text, const QFont& font, double wrapWidth, Qt::Alignment alignment) {
+QTextLayout* newLayout(const QString& text, const QFont& font, double wrapWidth, Qt::Alignment alignment,
+                       bool breakInsideWords = true) {
     // Printed text is mostly outside text: its direction controls show as
     // marks (one character for one, so positions stay), and every paragraph
     // runs left to right, so a right-to-left text stays a run of its own.
@@ -26,7 +27,9 @@ QTextLayout* newLayout(const QString& text, const QFont& font, double wrapWidth,
     // Design metrics: fractional advances, so glyph positions do not depend on
     // hinting at the reference device's small pixel sizes.
     option.setUseDesignMetrics(true);
-    option.setWrapMode(wrapWidth >= 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(wrapWidth < 0      ? QTextOption::NoWrap
+                       : breakInsideWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                          : QTextOption::WordWrap);
     layout->setTextOption(option);
     return layout;
 }
@@ -108,11 +111,16 @@ PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font, const O
         if (options.width < 0 || hardLine.isEmpty()) {
             addLine(hardLine, start);
         } else {
-            std::unique_ptr<QTextLayout> wrapper(newLayout(hardLine, font, options.width, options.alignment));
+            std::unique_ptr<QTextLayout> wrapper(
+                newLayout(hardLine, font, options.width, options.alignment, options.breakInsideWords));
             wrapper->beginLayout();
             for (QTextLine line = wrapper->createLine(); line.isValid(); line = wrapper->createLine()) {
                 line.setLineWidth(options.width);
-                addLine(hardLine.mid(line.textStart(), line.textLength()), start + line.textStart());
+                QString part = hardLine.mid(line.textStart(), line.textLength());
+                // A word wider than the line stays whole in the text and is cut on the page.
+                if (!options.breakInsideWords && line.naturalTextWidth() > options.width)
+                    part = elideForPrint(part.trimmed(), font, options.width, false);
+                addLine(part, start + line.textStart());
             }
             wrapper->endLayout();
         }

@@ -35,6 +35,9 @@ public:
         int maxLines = 0;  // 0 = no limit; otherwise the last line ends in "…" when cut
         Qt::Alignment alignment = Qt::AlignLeft;
         QColor color = Qt::black;
+        // Off: lines break only between words, and a line holding a word
+        // wider than `width` is cut with "…" instead of breaking the word.
+        bool breakInsideWords = true;
     };
 
     PrintTextLayout(const QString& text, const QFont& font, const Options& options);

@@ -2,8 +2,11 @@
 
 #include "components/print/PrintText.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace quorvane {
@@ -41,15 +44,89 @@ std::vector<double> printableColumnWidths(const std::vector<std::optional<double
     return natural;
 }
 
+std::vector<double> fittedPrintColumnWidths(const std::vector<ColumnNeed>& needs, double targetWidth) {
+    constexpr double padding = 2 * PrintableTable::kHorizontalPadding;
+    std::vector<double> widths = fitColumnWidths(needs, targetWidth, padding, PrintableTable::kLongTextLeast);
+    const double sum = std::accumulate(widths.begin(), widths.end(), 0.0);
+    const double room = std::max(targetWidth - padding * static_cast<double>(widths.size()), 1.0);
+    if (sum <= 0) return widths;
+    const double factor = room / sum;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        // Growing keeps each column's share; shrinking stops at the words of
+        // the labels (a wider row then shrinks with its page).
+        double width = widths[i] * factor;
+        if (factor < 1) width = std::max(width, std::min(widths[i], needs[i].least));
+        widths[i] = std::max(width, kMinimumColumnWidth);
+    }
+    return widths;
+}
+
 PrintableTable::PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells,
                                double targetWidth)
     : columns_(std::move(columns))
     , cells_(std::move(cells))
     , targetWidth_(targetWidth) {
+    widths_ = fitWidths();
+}
+
+PrintableTable::PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells,
+                               double targetWidth, std::vector<double> widths)
+    : columns_(std::move(columns))
+    , cells_(std::move(cells))
+    , targetWidth_(targetWidth)
+    , widths_(std::move(widths)) {}
+
+std::vector<double> PrintableTable::fitWidths() const {
     std::vector<std::optional<double>> preferred;
     for (const auto& column : columns_)
         preferred.push_back(column.width);
-    widths_ = printableColumnWidths(preferred, targetWidth_);
+    // Without rows there is nothing to fit: the preferred widths share the target.
+    if (cells_.empty()) return printableColumnWidths(preferred, targetWidth_);
+
+    // Measured a little generously: the pages set text with fractional advances.
+    const auto measure = [](const QFontMetricsF& metrics, const QString& text) {
+        return std::ceil(metrics.horizontalAdvance(text) * 1.02) + 1;
+    };
+    const QFontMetricsF labelMetrics(printFont(8, QFont::DemiBold), printMetricsDevice());
+    const QFontMetricsF textMetrics(printFont(7.5), printMetricsDevice());
+    const QFontMetricsF figureMetrics(printFont(7.5, QFont::Normal, true), printMetricsDevice());
+    const std::size_t step = std::max<std::size_t>(1, (cells_.size() + kMeasuredRows - 1) / kMeasuredRows);
+    std::vector<ColumnNeed> needs(columns_.size());
+    std::vector<double> wordLeast(columns_.size(), 0);
+    std::vector<double> cellWidths;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const PrintTableColumn& column = columns_[c];
+        ColumnNeed& need = needs[c];
+        need.declared = column.width;
+        // A label breaks only between its words.
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        for (const QString& word : column.label.split(blanks, Qt::SkipEmptyParts))
+            wordLeast[c] = std::max(wordLeast[c], measure(labelMetrics, word));
+        need.least = measure(labelMetrics, column.label);
+        const QFontMetricsF& metrics = column.numeric ? figureMetrics : textMetrics;
+        cellWidths.clear();
+        for (std::size_t r = 0; r < cells_.size(); r += step) {
+            const QStringList& row = cells_[r];
+            if (static_cast<qsizetype>(c) >= row.size()) continue;
+            double widest = 0;
+            for (const QString& line : row[qsizetype(c)].split(QLatin1Char('\n')))
+                widest = std::max(widest, measure(metrics, line));
+            cellWidths.push_back(widest);
+        }
+        measureCells(need, cellWidths, 0);
+        if (column.numeric) { // figures print whole
+            need.least = std::max(need.least, need.widest);
+            wordLeast[c] = std::max(wordLeast[c], need.widest);
+        }
+    }
+    // The labels on one line where the page has room for them, else broken between words.
+    std::vector<double> widths = fittedPrintColumnWidths(needs, targetWidth_);
+    const double padded = std::accumulate(widths.begin(), widths.end(), 0.0) +
+                          2 * kHorizontalPadding * static_cast<double>(widths.size());
+    if (padded <= targetWidth_ + 0.5) return widths;
+    for (std::size_t c = 0; c < needs.size(); ++c)
+        needs[c].least = wordLeast[c];
+    return fittedPrintColumnWidths(needs, targetWidth_);
 }
 
 double PrintableTable::rowWidth() const {
@@ -66,6 +143,7 @@ PrintableTable::RowLayout PrintableTable::layoutRow(const QStringList& texts, bo
         options.width = widths_[i];
         options.alignment = column.alignment;
         options.maxLines = header ? 0 : kMaxCellLines; // long labels wrap, cells stop at two lines
+        options.breakInsideWords = false;              // a figure or an address is never split
         const QFont font =
             header ? printFont(8, QFont::DemiBold) : printFont(7.5, QFont::Normal, column.numeric);
         // A column without width shows only its padding.
@@ -144,10 +222,11 @@ std::vector<double> PrintableTable::rowHeights() const {
 PrintableTable PrintableTable::rows(std::size_t begin, std::size_t end) const {
     end = std::min(end, cells_.size());
     begin = std::min(begin, end);
+    // Every part keeps the whole table's columns.
     PrintableTable part(columns_,
                         std::vector<QStringList>(cells_.begin() + static_cast<std::ptrdiff_t>(begin),
                                                  cells_.begin() + static_cast<std::ptrdiff_t>(end)),
-                        targetWidth_);
+                        targetWidth_, widths_);
     if (laidOut_) {
         // The rows keep their layout: a table laid out once is never laid out again.
         part.headerRow_ = headerRow_;

@@ -6,6 +6,7 @@
 // between rows and continues, under a repeated header row, on the next sheet.
 
 #include "components/print/PrintPage.h"
+#include "components/table/ColumnFit.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,15 @@ struct PrintTableColumn {
 // less are kept as they are.
 std::vector<double> printableColumnWidths(const std::vector<std::optional<double>>& widths,
                                           double targetWidth);
+
+// Column widths fitted to `targetWidth` and to the cells: a column with a
+// preferred width whose cells are short gets the width of its widest cell
+// (an address or a time prints whole), one with longer cells its preferred
+// width while there is room; the columns without a preferred width (the long
+// texts) take the rest, at least `kLongTextLeast` each. No column is narrower
+// than the widest word of its label. Widths that still fill less than the
+// target grow, and widths beyond it shrink, in proportion (none below 12 pt).
+std::vector<double> fittedPrintColumnWidths(const std::vector<ColumnNeed>& needs, double targetWidth);
 
 namespace print_detail {
 inline std::optional<double> columnWidth(const auto& width) {
@@ -70,6 +80,10 @@ public:
     static constexpr double kHeaderVerticalPadding = 3;
     static constexpr double kCellVerticalPadding = 2;
     static constexpr int kMaxCellLines = 2;
+    // The least a column without a preferred width (a description) gets.
+    static constexpr double kLongTextLeast = 200;
+    // Cells measured to fit the columns: at most this many rows, spread over the table.
+    static constexpr std::size_t kMeasuredRows = 2000;
 
     // `cells` holds one list of cell texts per row, in column order.
     PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells, double targetWidth);
@@ -133,6 +147,10 @@ private:
         double height = 0;
     };
     RowLayout layoutRow(const QStringList& texts, bool header) const;
+
+    PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells, double targetWidth,
+                   std::vector<double> widths);
+    std::vector<double> fitWidths() const;
 
     std::vector<PrintTableColumn> columns_;
     std::vector<QStringList> cells_;

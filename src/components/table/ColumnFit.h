@@ -18,6 +18,7 @@ struct ColumnNeed {
     double typical = 0;                // what the cells typically need on one line
     double widest = 0;                 // what the widest cell needs on one line (0: as typical)
     bool drawn = false;                // cells drawn by the caller: the declared width is what they need
+    double keep = 0; // a long declared text gives way no further than this (or its declared width)
 };
 
 // Content widths (cell padding excluded), one per column, for `available`
@@ -29,11 +30,20 @@ struct ColumnNeed {
 //    cell up to a quarter more than declared (never less than `least`), so
 //    an address or a time is shown whole, never wrapped;
 //  - a declared column whose content is longer gets its declared width when
-//    the flexible columns keep `flexibleLeast` each, and gives way down to
-//    `least` otherwise;
-//  - the flexible columns share the rest, each at least `flexibleLeast`.
+//    the flexible columns keep their least, and gives way down to `least`
+//    (or `keep`) otherwise;
+//  - when the flexible columns would still get less than their least, the
+//    short columns give up what lies beyond their typical cell, then give
+//    way down to their headers, in proportion;
+//  - the flexible columns share the rest, each at least `flexibleLeast`, or
+//    half its widest cell (two lines of it) when that is less (with
+//    measured cells).
 std::vector<double> fitColumnWidths(const std::vector<ColumnNeed>& columns, double available, double padding,
                                     double flexibleLeast);
+
+// A declared column whose typical cell fits its declared width, or is at
+// most a quarter wider: a short text, shown whole.
+bool isShortText(const ColumnNeed& column);
 
 // The width most of `widths` fit in (the 90th percentile); 0 for none.
 double typicalWidth(std::vector<double> widths);

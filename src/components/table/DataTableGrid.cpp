@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
 
@@ -19,32 +20,13 @@ namespace {
 constexpr int kPadX = 8;
 constexpr int kPadY = 4;
 constexpr int kMaxLines = 2;
-constexpr double kFlexibleLeast = 120; // narrowest a column without a declared width gets
+constexpr double kFlexibleLeast = 240; // narrowest a column without a declared width (a long text) gets
 
-// Lays the text out in at most two lines, the last one elided.
 void drawTwoLines(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,
                   Qt::Alignment alignment) {
     // A cell shows outside text: isolated, its direction controls visible.
-    QString flat = isolatedText(text);
-    flat.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(flat, font);
-    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    const QStringList lines = tableCellLines(isolatedText(text), font, rect.width());
     const QFontMetricsF metrics(font);
-    QStringList lines;
-    layout.beginLayout();
-    for (int i = 0; i < kMaxLines; ++i) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(rect.width());
-        const bool last = i == kMaxLines - 1;
-        QString part = flat.mid(line.textStart(), last ? -1 : line.textLength());
-        part.replace(QChar::LineSeparator, u' ');
-        if (last) part = metrics.elidedText(part.trimmed(), Qt::ElideRight, rect.width());
-        lines << part.trimmed();
-    }
-    layout.endLayout();
     const qreal lineHeight = metrics.lineSpacing();
     const qreal total = lineHeight * static_cast<qreal>(lines.size());
     qreal y = rect.top() + (rect.height() - total) / 2;
@@ -55,7 +37,47 @@ void drawTwoLines(QPainter* painter, const QRect& rect, const QString& text, con
     }
 }
 
+// The widest piece of `text` between two places where a line may break.
+double widestUnbreakable(const QString& text, const QFontMetricsF& metrics) {
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    double widest = 0;
+    qsizetype start = 0;
+    while (lines.toNextBoundary() >= 0) {
+        const qsizetype end = lines.position();
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+        start = end;
+        if (end >= text.size()) break;
+    }
+    return widest;
+}
+
 } // namespace
+
+QStringList tableCellLines(const QString& text, const QFont& font, double width) {
+    QString flat = text;
+    flat.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(flat, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    layout.beginLayout();
+    for (int i = 0; i < kMaxLines; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        const bool last = i == kMaxLines - 1;
+        QString part = flat.mid(line.textStart(), last ? -1 : line.textLength());
+        part.replace(QChar::LineSeparator, u' ');
+        part = part.trimmed();
+        if ((last || line.naturalTextWidth() > width) && metrics.horizontalAdvance(part) > width)
+            part = metrics.elidedText(part, Qt::ElideRight, width);
+        lines << part;
+    }
+    layout.endLayout();
+    return lines;
+}
 
 int DataTableDelegate::rowHeight(const QFont& base) {
     const QFontMetrics caption(tablestyle::captionFont(base));
@@ -131,8 +153,10 @@ DataTableGrid::DataTableGrid(DataTableController& controller, QWidget* parent)
     connect(header_, &QHeaderView::sectionClicked, this,
             [this](int column) { controller_.toggleSort(column); });
     connect(header_, &QHeaderView::sectionResized, this, &DataTableGrid::userResizedSection);
-    connect(&controller_, &DataTableController::sortChanged, this,
-            [this] { header_->setSortState(controller_.sortColumn(), controller_.sortAscending()); });
+    connect(&controller_, &DataTableController::sortChanged, this, [this] {
+        header_->setSortState(controller_.sortColumn(), controller_.sortAscending());
+        applyColumnWidths(); // the sorted column makes room for its chevron
+    });
     connect(&controller_, &DataTableController::columnWidthsChanged, this, &DataTableGrid::applyColumnWidths);
     connect(&controller_.model(), &QAbstractItemModel::modelReset, this, [this] {
         applyColumnWidths();
@@ -215,8 +239,10 @@ void DataTableGrid::changeEvent(QEvent* event) {
 
 // User-set widths stay; a short declared column is as wide as the typical
 // text of the page's cells (so it neither cuts nor wastes room), long texts
-// and the flexible columns share the rest. Only the rows of the current page
-// are measured, never the whole column.
+// and the flexible columns share the rest; the flexible column (the long
+// text) keeps a readable width while the other columns give way, and beyond
+// that the grid scrolls sideways. Only the rows of the current page are
+// measured, never the whole column.
 void DataTableGrid::applyColumnWidths() {
     const int columns = model() ? model()->columnCount() : 0;
     if (columns == 0) return;
@@ -230,23 +256,39 @@ void DataTableGrid::applyColumnWidths() {
     const QFontMetricsF monoMetrics(tablestyle::monospacedCaptionFont(font()));
     const int rows = model()->rowCount();
     std::vector<ColumnNeed> needs(static_cast<std::size_t>(columns));
-    std::vector<double> cellWidths;
+    std::vector<double> cellWidths, wordWidths;
     for (int c = 0; c < columns; ++c) {
         ColumnNeed& need = needs[static_cast<std::size_t>(c)];
         const TableColumnInfo& info = controller_.source()->column(c);
         need.userWidth = controller_.userColumnWidth(c);
         need.declared = info.width;
         need.drawn = info.customCell;
-        need.least = std::ceil(headerMetrics.horizontalAdvance(info.label) + sortMark);
-        if (need.userWidth || !need.declared || need.drawn) continue;
+        // Only the sorted column shows its chevron beside the label.
+        const bool sorted = controller_.sortColumn() == c;
+        need.least = std::ceil(headerMetrics.horizontalAdvance(info.label) + (sorted ? sortMark : 0));
+        // A text declared as wide as a long text (an endpoint) stays readable.
+        if (need.declared && *need.declared >= kFlexibleLeast) need.keep = kFlexibleLeast;
+        if (need.userWidth || need.drawn) continue;
         const QFontMetricsF& metrics = info.numericSort ? monoMetrics : textMetrics;
         cellWidths.clear();
+        wordWidths.clear();
         for (int r = 0; r < rows; ++r) {
             QString text = model()->data(model()->index(r, c)).toString();
             text.replace(u'\n', u' ');
             cellWidths.push_back(metrics.horizontalAdvance(text));
+            wordWidths.push_back(widestUnbreakable(text, metrics));
         }
         measureCells(need, cellWidths, 2);
+        double floor = 0;
+        if (info.numericSort) {
+            floor = need.widest; // a figure is never cut
+        } else if (isShortText(need)) {
+            // Giving way, a short column wraps its cells between words, but
+            // keeps room for the typical longest word (an address, a time): a
+            // rare longer one ends in "…". A long text cuts its words.
+            floor = std::ceil(typicalWidth(wordWidths)) + 2;
+        }
+        need.least = std::max(need.least, floor);
     }
     const std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
     int used = 0;

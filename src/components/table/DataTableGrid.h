@@ -8,6 +8,8 @@
 // Column widths follow the controller: declared widths are fixed, the other
 // columns share the free width, and a drag on a header edge fixes them all.
 
+#include <QFont>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -15,6 +17,11 @@ namespace quorvane {
 
 class DataTableController;
 class DataTableHeader;
+
+// The lines a cell shows of `text` in `width` pixels: at most two, broken only
+// between words (line feeds kept); a line holding a word wider than the cell,
+// and the second line when text is left over, end in "…".
+QStringList tableCellLines(const QString& text, const QFont& font, double width);
 
 class DataTableDelegate : public QStyledItemDelegate {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <cmath>
 
@@ -180,6 +181,10 @@ AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     setStyleSheet(QStringLiteral("QTreeWidget { border: 1px solid %1; border-radius: 8px; }")
                       .arg(withOpacity(secondaryColor(palette()), 0.2).name(QColor::HexArgb)));
     header()->setFont(headerFont(this));
+    // A column narrower than its text cuts it with "…" (the cell's tooltip
+    // holds it whole), its header too.
+    setTextElideMode(Qt::ElideRight);
+    header()->setTextElideMode(Qt::ElideRight);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(12);
@@ -206,6 +211,7 @@ void AccessActivityTable::setColumns(std::vector<ActivityColumn> columns, bool c
     for (int i = 0; i < columnCount(); ++i) {
         header()->setSectionResizeMode(i, QHeaderView::Fixed);
         headerItem()->setTextAlignment(i, columns_[static_cast<std::size_t>(i)].alignment | Qt::AlignVCenter);
+        headerItem()->setToolTip(i, columns_[static_cast<std::size_t>(i)].header);
     }
     applyColumnWidths();
 }
@@ -270,6 +276,7 @@ void AccessActivityTable::applyColumnWidths() {
     const QFontMetricsF headerMetrics(header()->font());
     const QFontMetricsF rowMetrics(font());
     std::vector<ColumnNeed> needs(columns_.size());
+    std::vector<double> cellLeast(columns_.size(), 0);
     std::vector<double> widths;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const ActivityColumn& c = columns_[i];
@@ -289,10 +296,31 @@ void AccessActivityTable::applyColumnWidths() {
             widths.push_back(rowMetrics.horizontalAdvance(cell.text) + icon);
         }
         measureCells(need, widths, 1);
+        // Counts, sizes and dates show whole.
+        need.least = std::max(need.least, need.widest);
+        cellLeast[i] = need.widest;
     }
-    const std::vector<double> fitted = fitColumnWidths(needs, viewport()->width(), padding, kFlexibleLeast);
-    for (std::size_t i = 0; i < fitted.size(); ++i)
-        header()->resizeSection(static_cast<int>(i), static_cast<int>(std::lround(fitted[i] + padding)));
+    std::vector<double> fitted = fitColumnWidths(needs, viewport()->width(), padding, kFlexibleLeast);
+    double total = 0;
+    for (double w : fitted)
+        total += w + padding;
+    if (total > viewport()->width()) {
+        // Too narrow for the headings too: a heading wider than its column's
+        // cells ends in "…" (whole in its tooltip) before the table scrolls.
+        for (std::size_t i = 0; i < needs.size(); ++i)
+            if (needs[i].declared) needs[i].least = cellLeast[i];
+        fitted = fitColumnWidths(needs, viewport()->width(), padding, kFlexibleLeast);
+    }
+    // The header's style draws a heading too long for its section cut, not
+    // elided: the headings are cut here.
+    const int margin = 2 * header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
+    for (std::size_t i = 0; i < fitted.size(); ++i) {
+        const int section = static_cast<int>(std::lround(fitted[i] + padding));
+        header()->resizeSection(static_cast<int>(i), section);
+        headerItem()->setText(static_cast<int>(i), QFontMetrics(header()->font())
+                                                       .elidedText(columns_[i].header, Qt::ElideRight,
+                                                                   std::max(0, section - margin)));
+    }
 }
 
 // What an icon adds to its cell's text: the icon as the delegate draws it

@@ -17,6 +17,8 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QToolTip>
+#include <cmath>
+#include <numeric>
 
 namespace quorvane {
 
@@ -28,6 +30,7 @@ struct ScheduleTableText {
 
 const QString kScheduleDash = QStringLiteral("\u2014");
 constexpr double kLeastNameWidth = 80;
+constexpr double kLeastCutNameWidth = 40; // a name cut shorter than this shows too little
 
 QFont headerFont(const QFont& base) {
     QFont f = textStyleFont(TextStyle::caption2, base);
@@ -150,9 +153,26 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
         for (const QStringList& row : texts)
             widths.push_back(cellMetrics.horizontalAdvance(row.value(static_cast<qsizetype>(c))));
         measureCells(need, widths, 1);
+        if (!need.drawn) need.least = std::max(need.least, need.widest); // counts and dates stay whole
+    }
+    std::vector<double> fitted = fitColumnWidths(needs, total, 2 * kHorizontalPadding, kLeastNameWidth);
+    // The table does not scroll: wider than the space it has, the names give
+    // way first, then every column in proportion, cut texts ending in "…"
+    // (whole in the tooltip), rather than the last ones running past the edge.
+    const double padding = 2.0 * kHorizontalPadding * static_cast<double>(fitted.size());
+    const double excess = std::accumulate(fitted.begin(), fitted.end(), 0.0) + padding - total;
+    if (total > 0 && excess > 0) {
+        double& name = fitted.front();
+        name -= std::min(excess, std::max(0.0, name - kLeastCutNameWidth));
+        const double sum = std::accumulate(fitted.begin(), fitted.end(), 0.0);
+        if (sum + padding > total && sum > 0) {
+            const double factor = std::max(0.0, total - padding) / sum;
+            for (double& w : fitted)
+                w = std::floor(w * factor);
+        }
     }
     std::vector<int> out;
-    for (double w : fitColumnWidths(needs, total, 2 * kHorizontalPadding, kLeastNameWidth))
+    for (double w : fitted)
         out.push_back(static_cast<int>(std::lround(w)));
     return out;
 }
@@ -228,7 +248,8 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
     int x = 0;
     for (std::size_t c = 0; c < cols.size(); ++c) {
         const QRect cell(x + kHorizontalPadding, 0, widths[c], headerHeight());
-        painter.drawText(cell, static_cast<int>(cols[c].titleAlignment), cols[c].title);
+        painter.drawText(cell, static_cast<int>(cols[c].titleAlignment),
+                         painter.fontMetrics().elidedText(cols[c].title, Qt::ElideRight, cell.width()));
         x += widths[c] + 2 * kHorizontalPadding;
     }
     // Data rows, each followed by a divider.

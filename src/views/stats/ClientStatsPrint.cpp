@@ -29,6 +29,8 @@ struct ClientStatsPrintText {
 };
 
 constexpr std::size_t kPrintedBars = 10;
+// Lying bars leave this share of the page to the client names, so that they print whole.
+constexpr double kPrintedNameShare = 0.62;
 constexpr std::size_t kPrintedStacks = 8;
 constexpr std::size_t kNoticeNames = 10;
 
@@ -367,6 +369,7 @@ std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state,
     consumers->orientation = BarOrientation::horizontal;
     consumers->barColor = chartColor(SystemColor::purple, false);
     consumers->limit = static_cast<int>(kPrintedBars);
+    consumers->categoryLabelShare = kPrintedNameShare; // the print shows client names whole
     consumers->xValueFormatter = [](double v) { return formatDuration(saturatingToInt64(v)); };
     consumers->xAxisLabeler = consumersAxisLabels;
     addPrintChart(summary, consumers, consumers->preferredHeight(ChartContext::forExport()));
@@ -378,6 +381,7 @@ std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state,
     auto breakdown = std::make_shared<StackedBarChart>();
     breakdown->data = clientTimeBreakdown(r.clientSummary, kPrintedStacks, std::nullopt);
     breakdown->orientation = BarOrientation::horizontal;
+    breakdown->categoryLabelShare = kPrintedNameShare;
     breakdown->colorMap = ColorMap{{waitCategoryName(), chartColor(SystemColor::orange, false)},
                                    {ioCategoryName(), chartColor(SystemColor::cyan, false)},
                                    {processingCategoryName(), chartColor(SystemColor::purple, false)}};

@@ -657,7 +657,31 @@ void ClientStepPage::applyClients() {
     chart_->setVisible(!clients.empty());
     chart_->setDefinition(topClientsChart(clients));
     model_->setClients(controller_.clientTotals());
+    fitColumns();
     fitTable();
+}
+
+// The figure columns are as wide as their widest figure or heading (a
+// language's longer units included), never cutting one; the client names
+// take the rest, elided with the whole name in the tooltip, and a table
+// narrower than its figures scrolls sideways.
+void ClientStepPage::fitColumns() {
+    constexpr int kMeasuredRows = 2000; // spread over the clients of a very long window
+    const int declared[] = {0, 70, 90, 90, 90, 120};
+    const int margin =
+        2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 8;
+    const QFontMetrics cells(table_->font());
+    const QFontMetrics heading(table_->horizontalHeader()->font());
+    const int rows = model_->rowCount();
+    const int step = std::max(1, (rows + kMeasuredRows - 1) / kMeasuredRows);
+    for (int c = 1; c < ClientTableModel::kDrillColumn; ++c) {
+        const QString label = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        int widest = heading.horizontalAdvance(label) + margin + 8; // the header's own margins
+        for (int r = 0; r < rows; r += step)
+            widest =
+                std::max(widest, cells.horizontalAdvance(model_->index(r, c).data().toString()) + margin);
+        table_->setColumnWidth(c, std::max(declared[c], widest));
+    }
 }
 
 void ClientStepPage::fitTable() {

@@ -142,6 +142,7 @@ public:
 private:
     void applyClients();
     void fitTable();
+    void fitColumns();
 
     TroubleshooterController& controller_;
     QPushButton* back_ = nullptr;

@@ -49,6 +49,14 @@ struct TableColumn {
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 
+template <typename Row> struct RowColumn {
+    QString label;
+    std::function<QString(const Row&)> accessor;
+    bool numericSort = false;
+    std::optional<double> width;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
 std::vector<TableColumn> accessColumns() {
     return {
         {QStringLiteral("Client"), [](const AccessRow& r) { return r.client; }, false, 200.0, Qt::AlignLeft},
@@ -152,6 +160,88 @@ TEST(PrintableTable, StopsCellsAtTwoLinesButWrapsLabels) {
     const double line = printLineSpacing(printFont(7.5));
     // Header (wrapped) + divider + a two-line row + divider + a one-line row + divider.
     EXPECT_NEAR(height, label.height() + 6 + 1 + (2 * line + 4) + 1 + (line + 4) + 1, 0.01);
+}
+
+// An entry table as the log screens print it: short columns with generous
+// preferred widths and the description without one.
+struct LogRow {
+    QString time, server, ip, description;
+};
+
+std::vector<RowColumn<LogRow>> logColumns() {
+    return {
+        {QStringLiteral("Timestamp"), [](const LogRow& r) { return r.time; }, false, 150.0},
+        {QStringLiteral("Server"), [](const LogRow& r) { return r.server; }, false, 140.0},
+        {QStringLiteral("IP"), [](const LogRow& r) { return r.ip; }, false, 100.0},
+        {QStringLiteral("Description"), [](const LogRow& r) { return r.description; }, false, std::nullopt}};
+}
+
+std::vector<LogRow> logRows(int count) {
+    std::vector<LogRow> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({QStringLiteral("14 Dec 2026, 12:11:%1").arg(i % 60, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("fms-%1").arg(i % 3), QStringLiteral("192.168.10.%1").arg(40 + i % 9),
+                        QStringLiteral("Client \"Hugo Nguyen (MacBook-Pro-%1)\" opening database "
+                                       "\"AssetManagement\" as \"hnguyen\".")
+                            .arg(i)});
+    return rows;
+}
+
+// The long text takes the room the short columns leave; a short column is as
+// wide as its widest cell (an address never splits), whatever its preferred
+// width; labels break only between words.
+TEST_F(PrintPipelineTest, DescriptionTakesTheRoomAndAddressesStayWhole) {
+    for (const double target : {540.0, 720.0}) {
+        SCOPED_TRACE(target);
+        const PrintableTable table(logColumns(), logRows(40), target);
+        const std::vector<double>& widths = table.columnWidths();
+        ASSERT_EQ(widths.size(), 4u);
+        EXPECT_GE(widths[3], PrintableTable::kLongTextLeast);
+        EXPECT_GT(widths[3], widths[0] + widths[1] + widths[2]) << "the description is the widest column";
+        EXPECT_LT(widths[1], 140) << "short names give back their preferred width";
+        EXPECT_NEAR(table.rowWidth(), target, 0.5);
+
+        PrintPage page(header(QStringLiteral("Event Log")));
+        page.add(table);
+        const QString text = pdfText(writePdf({page}, target > 600));
+        for (int i = 40; i < 49; ++i)
+            EXPECT_TRUE(text.contains(QStringLiteral("192.168.10.%1").arg(i))) << i;
+        EXPECT_TRUE(text.contains(QStringLiteral("Client \"Hugo Nguyen (MacBook-Pro-7)\"")));
+        EXPECT_TRUE(text.contains(QStringLiteral("14 Dec 2026, 12:11:07")));
+    }
+}
+
+// A word wider than its cell ends in "…" instead of breaking, in cells and labels.
+TEST_F(PrintPipelineTest, WordsAreNeverBroken) {
+    const QString word = QStringLiteral("AssetManagement::Employees(203)");
+    PrintTextLayout cell(word + QStringLiteral(" 663.3\u00a0ms"), printFont(7.5),
+                         {40, 2, Qt::AlignLeft, Qt::black, false});
+    ASSERT_EQ(cell.lineCount(), 2);
+    PrintPage page(header(QStringLiteral("Calls")));
+    page.add(PrintableTable({{QStringLiteral("Target"), false, 40.0, Qt::AlignLeft},
+                             {QStringLiteral("Intervals"), true, 10.0, Qt::AlignRight}},
+                            {{word, QStringLiteral("16,088,328")}}, 90));
+    const QString text = pdfText(writePdf({page}, false));
+    EXPECT_TRUE(text.contains(QStringLiteral("Intervals"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("16,088,328"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("(203)"))) << "the word is cut, not wrapped";
+    EXPECT_TRUE(text.contains(QStringLiteral("\u2026")));
+}
+
+// A continued page keeps " (cont.)" however long its title: the name gives way.
+TEST_F(PrintPipelineTest, ContinuedTitlesKeepTheirSuffix) {
+    const QString title =
+        QStringLiteral("Anomaly Sequence of the nightly import schedule across three servers");
+    const std::vector<PrintPage> pages = printTablePages(
+        header(title), std::nullopt, PrintableTable(logColumns(), logRows(90), 540), 40, false);
+    ASSERT_GE(pages.size(), 2u);
+    const QStringList texts = pdfPageTexts(writePdf(pages, false));
+    ASSERT_EQ(texts.size(), static_cast<int>(pages.size()));
+    for (int i = 1; i < texts.size(); ++i) {
+        static const QRegularExpression continued(
+            QStringLiteral("Anomaly Sequence[^\n]*\u2026 \\(cont\\.\\)"));
+        EXPECT_TRUE(continued.match(texts[i]).hasMatch()) << texts[i].toStdString();
+    }
 }
 
 // --- page header ---

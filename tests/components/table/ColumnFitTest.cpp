@@ -63,11 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {declared(300, 95), declared(180, 260, 60), flexible()},
                 400,
                 {95, 400 - 95 - 3 * kPad - kFlexLeast, kFlexLeast}},
-        // …but never below its header.
+        // …but never below its header; then the short columns give way too
+        // (here the first by the 138 px still missing).
         FitCase{"NeverBelowTheHeader",
                 {declared(300, 280), declared(180, 260, 90), flexible()},
                 400,
-                {280, 90, kFlexLeast}},
+                {142, 90, kFlexLeast}},
         // User widths stay; drawn cells keep the declared width; typical
         // content below the header's width gets the header's width.
         FitCase{"UserDrawnAndHeaderWidths",
@@ -91,7 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
                 {161, 101, kFlexLeast}},
         // Two flexible columns split the rest evenly, never below their least.
         FitCase{"FlexibleColumnsShare", {flexible(), flexible()}, 500, {234, 234}},
-        FitCase{"FlexibleLeastInANarrowTable", {declared(100, 100), flexible()}, 150, {100, kFlexLeast}}),
+        // The short columns give way down to their headers, not further: then the table scrolls.
+        FitCase{"FlexibleLeastInANarrowTable", {declared(100, 100), flexible()}, 150, {50, kFlexLeast}},
+        FitCase{"ShortColumnsGiveWayInProportionToTheirHeaders",
+                {declared(140, 140, 70), declared(100, 100, 60), flexible()},
+                140 + 100 + 3 * kPad + kFlexLeast - 55,
+                {140 - 35, 100 - 20, kFlexLeast}},
+        // A long text declared readable (an endpoint) keeps that width while a
+        // short column gives way; a flexible column of shorter cells needs no
+        // more than two lines of them.
+        FitCase{"ReadableLongTextIsKept",
+                {declared(170, 140, 70),
+                 ColumnNeed{.declared = 250, .least = 60, .typical = 400, .keep = 240},
+                 ColumnNeed{.least = 40, .typical = 150, .widest = 180}},
+                500,
+                {122, 240, 90}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TypicalWidth, IsTheNinetiethPercentile) {

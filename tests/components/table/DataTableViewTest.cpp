@@ -4,6 +4,7 @@
 #include "components/table/DataTableView.h"
 
 #include "DataTableTestSupport.h"
+#include "components/OutsideText.h"
 #include "components/table/CSVExport.h"
 #include "components/table/DataTableFooter.h"
 #include "components/table/DataTableGrid.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,12 +27,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -338,6 +342,128 @@ TEST_F(ViewFixture, ShortColumnsFitTheirTextAndTheDescriptionTakesTheRest) {
     // Cut text still reads in full as the cell's tooltip.
     const QModelIndex cell = grid->model()->index(0, 2);
     EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), description);
+}
+
+// The Event screen's columns with the names and texts of a large log: the
+// description keeps a readable width at every size, the other columns give
+// way first (cut text reads whole in the tooltip), and when even that does
+// not fit, the table scrolls sideways.
+TEST_F(ViewFixture, TheLongColumnKeepsAReadableWidth) {
+    const QString server = QStringLiteral("fms-production-cluster-node-01.internal.example.com");
+    const QString description =
+        QStringLiteral("Backup of database \"AssetManagement\" completed to "
+                       "/Library/FileMaker Server/Data/Backups/Daily_2026-12-14_1211/ in 14 seconds.");
+    std::vector<DataTableColumn<Row>> columns = {
+        {.label = QStringLiteral("Timestamp"),
+         .accessor = [](const Row&) { return QStringLiteral("14 Dec 2026, 12:11:03"); },
+         .width = 180.0},
+        {.label = QStringLiteral("Event ID"),
+         .accessor = [](const Row& r) { return r.amount; },
+         .numericSort = true,
+         .width = 70.0},
+        {.label = QStringLiteral("Category"),
+         .accessor = [](const Row&) { return QStringLiteral("Backup and Verify"); },
+         .width = 130.0},
+        {.label = QStringLiteral("Server"), .accessor = [](const Row& r) { return r.name; }, .width = 180.0},
+        {.label = QStringLiteral("Description"),
+         .accessor = [description](const Row&) { return description; }},
+    };
+    std::vector<Row> rows;
+    for (int i = 0; i < 50; ++i)
+        rows.push_back({static_cast<std::uint64_t>(i + 1), server, QString::number(10000 + i), 0});
+    Table table(std::move(rows), std::move(columns), DataTableOptions{});
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    DataTableGrid* grid = table.grid();
+    const QFontMetricsF metrics(tablestyle::monospacedCaptionFont(grid->font()));
+    const int padding = static_cast<int>(DataTableController::kPadding);
+    const auto section = [&](int c) { return grid->header()->sectionSize(c); };
+
+    // 1200 and 1000 px windows, and 1200 px with the AI Analysis pane beside the table.
+    for (const int width : {960, 760, 560, 420}) {
+        SCOPED_TRACE(width);
+        table.resize(width, 600);
+        QApplication::processEvents();
+        EXPECT_GE(section(4) - padding, 240);
+        // The event IDs are never cut.
+        EXPECT_GE(section(1) - padding, metrics.horizontalAdvance(QStringLiteral("10049")));
+        const int total = section(0) + section(1) + section(2) + section(3) + section(4);
+        if (total > grid->viewport()->width()) {
+            EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways";
+        } else {
+            EXPECT_EQ(total, grid->viewport()->width());
+        }
+    }
+
+    // The Server column gave way: its cut names read whole in the tooltip.
+    table.resize(760, 600);
+    QApplication::processEvents();
+    ASSERT_LT(section(3) - padding,
+              QFontMetricsF(tablestyle::captionFont(grid->font())).horizontalAdvance(server));
+    const QRect cell = grid->visualRect(grid->model()->index(0, 3));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), outsideToolTip(server));
+    QToolTip::hideText();
+
+    // A click on a row of the scrolled table still selects it.
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(2, 4)).center());
+    EXPECT_TRUE(table.controller().isSelected(3));
+    EXPECT_EQ(table.controller().selectionCount(), 1u);
+}
+
+// Cells break only between words: a word or a figure wider than its cell ends
+// in "…" (never split across the two lines), a long text wraps at a space.
+TEST(TableCellLines, BreakOnlyBetweenWords) {
+    const QFont font = tablestyle::captionFont(QApplication::font());
+    const QFont figures = tablestyle::monospacedCaptionFont(QApplication::font());
+    const QFontMetricsF metrics(font);
+    const QFontMetricsF figureMetrics(figures);
+    struct Case {
+        const char* what;
+        QString text;
+        QFont font;
+        double width;
+    };
+    const QString sentence = QStringLiteral("Backup of database AssetManagement completed in 14 seconds");
+    const Case cases[] = {
+        {"a figure", QStringLiteral("16,088,328"), figures,
+         figureMetrics.horizontalAdvance(QStringLiteral("16,088"))},
+        {"a figure and its unit", QStringLiteral("19266.9\u00a0min"), figures,
+         figureMetrics.horizontalAdvance(QStringLiteral("19266.9"))},
+        {"a long name", QStringLiteral("AssetManagement::Employees(203)"), font,
+         metrics.horizontalAdvance(QStringLiteral("AssetManagement"))},
+        {"a sentence", sentence, font, metrics.horizontalAdvance(QStringLiteral("Backup of database As"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList lines = tableCellLines(c.text, c.font, c.width);
+        ASSERT_FALSE(lines.isEmpty());
+        const QFontMetricsF m(c.font);
+        QString shown;
+        for (const QString& line : lines) {
+            EXPECT_LE(m.horizontalAdvance(line), c.width + 0.5) << line.toStdString();
+            QString part = line;
+            const bool cut = part.endsWith(QChar(0x2026));
+            if (cut) part.chop(1);
+            // Every line starts a word of the text and, unless cut, ends one.
+            const qsizetype at = c.text.indexOf(part, shown.size());
+            ASSERT_GE(at, 0) << line.toStdString();
+            EXPECT_TRUE(at == 0 || c.text[at - 1].isSpace()) << line.toStdString();
+            if (!cut) {
+                EXPECT_TRUE(at + part.size() == c.text.size() || c.text[at + part.size()].isSpace());
+            }
+            shown = c.text.left(at + part.size());
+        }
+    }
+    EXPECT_EQ(tableCellLines(QStringLiteral("16,088,328"), figures, 1000),
+              QStringList{QStringLiteral("16,088,328")});
+    EXPECT_EQ(
+        tableCellLines(sentence, font, metrics.horizontalAdvance(QStringLiteral("Backup of database As")))
+            .first(),
+        QStringLiteral("Backup of database"));
 }
 
 TEST_F(ViewFixture, ExportWritesTheShownRowsInShownOrder) {

@@ -16,12 +16,17 @@
 #include "views/access/AccessLogSections.h"
 #include "views/access/AccessLogServerFacts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -466,6 +471,46 @@ TEST_F(AccessLogViewTest, PrintsOnlyTheFirstFiftyEntriesAndSaysSo) {
     EXPECT_TRUE(first->cells()[0][0].contains(q("10:00:00")));
 }
 
+// Database Activity in the narrow box of a 1000 px window: the counts and the
+// date show whole, a heading wider than its column ends in "…" with its
+// whole text in the tooltip, and nothing runs past the table's edge.
+TEST(AccessActivityTableTest, ANarrowTableKeepsFiguresAndDatesWhole) {
+    AccessActivityTable table(300);
+    table.setColumns({{q("Database"), 0, Qt::AlignLeft},
+                      {q("Opens"), 70, Qt::AlignRight},
+                      {q("Unique Users"), 90, Qt::AlignRight},
+                      {q("Last Accessed"), 140, Qt::AlignRight}},
+                     false);
+    ActivityRow row;
+    row.key = q("Sales");
+    for (const char* text : {"Sales", "620121", "408", "Mar 24, 2024"})
+        row.cells.push_back({q(text)});
+    table.setRows({row});
+    table.resize(360, 120);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    QApplication::processEvents();
+    const QFontMetrics metrics(table.font());
+    int total = 0;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        total += table.header()->sectionSize(c);
+        if (c > 0) {
+            EXPECT_GE(table.header()->sectionSize(c),
+                      metrics.horizontalAdvance(row.cells[std::size_t(c)].text))
+                << c;
+        }
+    }
+    EXPECT_LE(total, table.viewport()->width());
+    EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
+    const QString heading = table.headerItem()->text(2);
+    EXPECT_TRUE(heading.endsWith(QChar(0x2026))) << heading.toStdString();
+    EXPECT_EQ(table.headerItem()->toolTip(2), q("Unique Users"));
+    // Wide enough, every heading shows whole.
+    table.resize(700, 120);
+    QApplication::processEvents();
+    EXPECT_EQ(table.headerItem()->text(2), q("Unique Users"));
+}
+
 TEST(AccessPrintPaging, TableAndActivityChunks) {
     // The first 50 entries, at most 36 on a page; a page fills its sheet and
     // no more, so no page spills onto a sheet of its own.
@@ -503,6 +548,31 @@ TEST(AccessPrintPaging, TableAndActivityChunks) {
         const auto* t = dynamic_cast<const PrintableTable*>(pages[1].blocks()[0].get());
         EXPECT_EQ(t->cells()[0][4], q("-")); // never accessed
     }
+}
+
+// The printed entry table gives the description the room and prints every
+// address on one line, with the long client names of a busy server.
+TEST(AccessPrintColumns, AddressesPrintWholeBesideLongNames) {
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text +=
+            "2024-03-05 09:" + std::to_string(10 + i) +
+            ":00.000 +0000\tInformation\t94\tFMS01\tClient \"Hugo Nguyen (MacBook-Pro-31) [192.168.10.42]\" "
+            "opening database \"AssetManagement\" as \"Hugo Nguyen\".\n";
+    const ParseResult parsed = parseAccess(text);
+    const EntryView<AccessLogEntry> entries(FilteredEntries(parsed.entries, nullptr));
+    ASSERT_EQ(entries.size(), 30u);
+    const PrintableTable table(accessPrintTableColumns(), entries, 540);
+    EXPECT_GE(table.columnWidths()[7], PrintableTable::kLongTextLeast);
+    PrintPage page(PrintPageHeader{q("Access Log"), std::nullopt, QDateTime::currentDateTime()});
+    page.add(table);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("access.pdf"));
+    ASSERT_TRUE(writePagesToPDF({page}, false, path).ok);
+    const QString printed = test::pdfText(path);
+    static const QRegularExpression address(QStringLiteral("(?<![\\d.])192\\.168\\.10\\.42(?![\\d.])"));
+    EXPECT_GE(printed.count(address), 30) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(q("opening database"))) << "the description prints";
 }
 
 TEST(AccessPrintColumns, PrintedAndScreenCells) {

@@ -22,6 +22,7 @@
 #include "views/event/EventTimelineSection.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -309,6 +310,35 @@ TEST_F(EventLogViewTest, UntilTheFirstComputationEndsTheFiguresAreUnknownNotZero
     EXPECT_EQ(cardValues(*view), test::names({"Total Entries=10", "Errors=3", "Warnings=2", "Restarts=1"}));
 }
 
+// Crash lines quoting a long description (a 300-character sentence, a long
+// unbroken word) wrap inside their box at every width: no line is cut at
+// the box's edge.
+TEST_F(EventLogViewTest, LongCrashLinesStayInsideTheirBox) {
+    const std::string sentence =
+        "Process crashed: fmsased (pid 48213) while running the script \"Nightly Invoice Export to "
+        "Accounting\" in database \"AssetManagement\" for the schedule \"Daily Backup of every hosted "
+        "file\"; the crash report was written to /Library/FileMaker Server/Logs/CrashReports/"
+        "fmsased_2026-12-14_091000_cluster-node-01.crash and the engine restarts after thirty seconds";
+    const std::string word = "Process crashed: fmsased_" + std::string(320, 'x');
+    store().ingest(parseEvents({{0, "Information", 486, "Server started"},
+                                {60, "Error", 701, sentence.c_str()},
+                                {90, "Error", 701, word.c_str()}}));
+    auto view = makeView();
+    auto* crash = dynamic_cast<AlertBox*>(view->crashSection()->content());
+    ASSERT_NE(crash, nullptr);
+    for (const int width : {1100, 700, 480}) {
+        SCOPED_TRACE(width);
+        view->resize(width, 900);
+        settle(*view);
+        const QList<QLabel*> lines = crash->findChildren<QLabel*>(QStringLiteral("alertDetail"));
+        ASSERT_EQ(lines.size(), 2);
+        for (const QLabel* line : lines) {
+            EXPECT_TRUE(crash->rect().contains(line->geometry())) << line->text().toStdString();
+            EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+        }
+    }
+}
+
 TEST_F(EventLogViewTest, CardsAndSectionsDescribeTheWholeWindow) {
     store().ingest(parseEvents(kFixture));
     auto view = makeView();
@@ -546,7 +576,8 @@ TEST(EventScheduleTableTest, CountsFitTheirTextsAndCutNamesReadInFullAsTooltips)
     EventScheduleTable table;
     const QString name = QStringLiteral("Nightly export of every invoice to the accounting system");
     table.setRows({ScheduleSummary{name, 168, 15, 1, 1, EpochMs{1'765'000'000'000}}}, false, std::nullopt);
-    table.resize(420, table.sizeHint().height());
+    // Narrow, but wide enough for the figures and the date (a narrower table cuts those too).
+    table.resize(560, table.sizeHint().height());
     table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
     const int y = table.sizeHint().height() - 4; // in the one row
@@ -581,4 +612,21 @@ TEST(EventScheduleTableTest, LastRunIsANumericDateWithTheTimeToTheMinute) {
         EXPECT_FALSE(text.contains(QStringLiteral("51:51")));
     }
     QLocale::setDefault(before);
+}
+
+// Narrower than its columns (the AI Analysis pane open), the table cuts every
+// column with "…" inside its own width instead of running the last run past
+// its edge, and a cut last run reads whole in its tooltip.
+TEST(EventScheduleTableTest, ANarrowTableCutsItsColumnsInsideItsWidth) {
+    EventScheduleTable table;
+    const EpochMs lastRun{1'765'000'000'000};
+    table.setRows(
+        {ScheduleSummary{QStringLiteral("Daily Backup of every hosted file"), 168, 15, 1, 1, lastRun}}, false,
+        std::nullopt);
+    table.resize(240, table.sizeHint().height());
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    const int y = table.sizeHint().height() - 4;
+    EXPECT_EQ(table.cutTextAt(QPoint(table.width() - 5, y)),
+              std::optional<QString>(scheduleLastRunText(lastRun)));
 }

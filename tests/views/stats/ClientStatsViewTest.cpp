@@ -246,6 +246,25 @@ INSTANTIATE_TEST_SUITE_P(Client, ClientStatsPrintPaging,
                                            PageCase{120, {36, 14}}),
                          [](const auto& info) { return std::to_string(info.param.clients) + "_clients"; });
 
+// The printed charts name each client in full, as the table does.
+TEST(ClientStatsPrint, ChartsNameClientsInFull) {
+    static std::deque<std::string> names; // the rows view their bytes
+    std::vector<ClientSummaryRow> clientRows;
+    for (int i = 0; i < 8; ++i) {
+        names.push_back(
+            QStringLiteral("Ben Nguyen %1 (MacBook-Pro-3%1) [192.168.10.4%1]").arg(i).toStdString());
+        clientRows.push_back({Text(names.back()), 10, 9000 - 100 * i, 1000, 500, 0, 0, 1, 1});
+    }
+    const QStringList sheets =
+        test::printedSheets(clientStatsPrintPages(printState(clientRows), QDateTime::currentDateTime()));
+    ASSERT_GE(sheets.size(), 2);
+    for (int i = 0; i < 8; ++i) {
+        const QString name = QStringLiteral("Ben Nguyen %1 (MacBook-Pro-3%1) [192.168.10.4%1]").arg(i);
+        EXPECT_TRUE(sheets[0].contains(name)) << "Top Resource Consumers: " << name.toStdString();
+        EXPECT_TRUE(sheets[1].contains(name)) << "Time Breakdown: " << name.toStdString();
+    }
+}
+
 TEST(ClientStatsPrint, SubtitleNoticeAndSummaryLines) {
     ClientStatsPrintState state = printState(rows(3));
     EXPECT_EQ(clientStatsPrintSubtitle(state), QStringLiteral("3 clients"));
@@ -352,10 +371,12 @@ TEST_F(ClientStatsViewTest, ALongClientNameReadsWholeInTheSummary) {
         lines += line(i, name + " [10.0.0." + std::to_string(i) + "]", 2, 100 + i);
     store.ingest(test::parseLog(LogType::clientStats, kHeader, lines, QStringLiteral("ClientStats.log")));
     auto view = show<ClientStatsView>();
-    view->resize(960, 760);
+    // Narrower than the summary's columns, even with the short headings of
+    // the columns no one sorts by.
+    view->resize(820, 760);
     QAbstractScrollArea* grid = view->summaryTable()->grid();
     auto* header = static_cast<QTableView*>(grid)->horizontalHeader();
-    EXPECT_EVENTUALLY(grid->width() < 960);
+    EXPECT_EVENTUALLY(grid->width() < 820);
     EXPECT_GE(header->sectionSize(0), 220) << "the Client column is not squeezed";
     EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways instead";
     EXPECT_TRUE(view->findChild<PinnedHorizontalBar*>());

@@ -564,3 +564,44 @@ TEST_F(TroubleshooterViewTest, AFewClientsShowWholeInThePage) {
     EXPECT_GE(table->height(),
               table->horizontalHeader()->height() + table->rowHeight(0) + table->rowHeight(1));
 }
+
+// Step 2's figures with a real log's magnitudes (hundreds of megabytes, hours
+// of elapsed time) show whole in their columns, in the default locale and in
+// German; the client names take what is left.
+TEST_F(TroubleshooterViewTest, ClientFiguresShowWholeInTheirColumns) {
+    const QLocale previous;
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        std::vector<ClientStatsEntry> entries;
+        for (const char* name : {"Ben Nguyen (MacBook-Pro-31) [192.168.10.42]", "Render Farm [10.0.0.9]"}) {
+            ClientStatsEntry e = client(600, name, 69'123'456'789, 12'345'678'901);
+            e.ioTime = 9'876'543'210;
+            e.remoteCalls = 16'088'328;
+            e.networkBytesIn = 211'392'102;
+            e.networkBytesOut = 204'577'587;
+            entries.push_back(e);
+        }
+        store().ingest(statsLog());
+        store().ingest(logOf(LogType::clientStats, std::move(entries), "ClientStats.log"));
+        auto view = makeView();
+        view->resize(1000, 600);
+        SpikeRow* row = rowStartingAt(*view, 600);
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton);
+        settle(*view);
+        ASSERT_EQ(view->controller().currentStep(), 2);
+        QTableView* table = view->clientStep()->table();
+        ASSERT_EQ(table->model()->rowCount(), 2);
+        const QFontMetrics metrics(table->font());
+        for (int c = 1; c <= 5; ++c) {
+            const QString text = table->model()->index(0, c).data().toString();
+            // The view draws a cell's text inside margins on both sides.
+            EXPECT_LE(metrics.horizontalAdvance(text) + 8, table->columnWidth(c)) << text.toStdString();
+        }
+        EXPECT_TRUE(table->model()->index(0, 5).data().toString().contains(QLatin1Char('/')));
+        store().clearAll();
+    }
+    QLocale::setDefault(previous);
+}
