@@ -18,7 +18,7 @@
 
 #include "HelpOption.h"
 #include "components/table/DataTableController.h"
-#include "components/table/TableWork.h"
+#include "components/table/sorting/TableWork.h"
 #include "model/EntryView.h"
 #include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"

@@ -1,8 +1,8 @@
 #include "analysis/AccessLogAnalysis.h"
 
 #include "analysis/DatabaseName.h"
-#include "analysis/EntrySegments.h"
-#include "analysis/TextIds.h"
+#include "analysis/grouping/EntrySegments.h"
+#include "analysis/grouping/TextIds.h"
 
 #include <QCollator>
 #include <QHash>

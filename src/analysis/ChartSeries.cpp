@@ -1,6 +1,6 @@
 #include "analysis/ChartSeries.h"
 
-#include "analysis/SeriesThinning.h"
+#include "analysis/grouping/SeriesThinning.h"
 
 #include <QHash>
 #include <algorithm>

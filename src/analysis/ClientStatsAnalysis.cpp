@@ -1,8 +1,8 @@
 #include "analysis/ClientStatsAnalysis.h"
 
-#include "analysis/SaturatingRun.h"
-#include "analysis/SeriesThinning.h"
-#include "analysis/TextGroups.h"
+#include "analysis/grouping/SaturatingRun.h"
+#include "analysis/grouping/SeriesThinning.h"
+#include "analysis/grouping/TextGroups.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/work/LargeMemory.h"

@@ -9,7 +9,7 @@
 // clients from the same computation.
 
 #include "analysis/ChartSeries.h"
-#include "analysis/TextGroups.h"
+#include "analysis/grouping/TextGroups.h"
 #include "model/EntryView.h"
 #include "model/LogEntries.h"
 

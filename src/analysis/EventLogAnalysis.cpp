@@ -1,7 +1,7 @@
 #include "analysis/EventLogAnalysis.h"
 
-#include "analysis/EntrySegments.h"
-#include "analysis/TextIds.h"
+#include "analysis/grouping/EntrySegments.h"
+#include "analysis/grouping/TextIds.h"
 #include "model/work/LargeMemory.h"
 
 #include <QCoreApplication>

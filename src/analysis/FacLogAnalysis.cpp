@@ -1,6 +1,6 @@
 #include "analysis/FacLogAnalysis.h"
 
-#include "analysis/TextKey.h"
+#include "analysis/grouping/TextKey.h"
 #include "model/text/Utf8Chars.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "analysis/RequestLogAnalysis.h"
 
-#include "analysis/TextIds.h"
+#include "analysis/grouping/TextIds.h"
 #include "model/ErrorCodes.h"
 
 #include <QCoreApplication>

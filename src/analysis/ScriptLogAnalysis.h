@@ -15,7 +15,7 @@
 
 #include "analysis/BucketTimeline.h"
 #include "analysis/ChartSeries.h"
-#include "analysis/TextKey.h"
+#include "analysis/grouping/TextKey.h"
 #include "model/EntryView.h"
 #include "model/LogEntries.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/ServerStatsAnalysis.h"
 
-#include "analysis/EntrySegments.h"
+#include "analysis/grouping/EntrySegments.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 

@@ -1,9 +1,9 @@
 #include "analysis/TopCallStatsAnalysis.h"
 
-#include "analysis/EntrySegments.h"
-#include "analysis/SaturatingRun.h"
-#include "analysis/SeriesThinning.h"
-#include "analysis/TextGroups.h"
+#include "analysis/grouping/EntrySegments.h"
+#include "analysis/grouping/SaturatingRun.h"
+#include "analysis/grouping/SeriesThinning.h"
+#include "analysis/grouping/TextGroups.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 

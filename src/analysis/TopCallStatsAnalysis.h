@@ -11,7 +11,7 @@
 
 #include "analysis/ChartSeries.h"
 #include "analysis/TargetSummary.h"
-#include "analysis/TextGroups.h"
+#include "analysis/grouping/TextGroups.h"
 #include "model/EntryView.h"
 #include "model/LogEntries.h"
 

@@ -1,6 +1,6 @@
 #include "parsers/AccessLogParser.h"
 
-#include "parsers/EventAccessRecords.h"
+#include "parsers/common/EventAccessRecords.h"
 
 #include <QChar>
 #include <QString>

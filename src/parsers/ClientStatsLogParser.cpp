@@ -1,6 +1,6 @@
 #include "parsers/ClientStatsLogParser.h"
 
-#include "parsers/ParserSupport.h"
+#include "parsers/common/ParserSupport.h"
 
 namespace quorvane {
 

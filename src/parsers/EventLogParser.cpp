@@ -1,6 +1,6 @@
 #include "parsers/EventLogParser.h"
 
-#include "parsers/EventAccessRecords.h"
+#include "parsers/common/EventAccessRecords.h"
 
 namespace quorvane {
 

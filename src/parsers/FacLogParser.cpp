@@ -1,6 +1,6 @@
 #include "parsers/FacLogParser.h"
 
-#include "parsers/ParserSupport.h"
+#include "parsers/common/ParserSupport.h"
 
 #include <algorithm>
 #include <array>

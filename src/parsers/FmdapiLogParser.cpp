@@ -1,6 +1,6 @@
 #include "parsers/FmdapiLogParser.h"
 
-#include "parsers/RequestLogReader.h"
+#include "parsers/common/RequestLogReader.h"
 
 #include <algorithm>
 

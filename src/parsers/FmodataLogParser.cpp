@@ -1,6 +1,6 @@
 #include "parsers/FmodataLogParser.h"
 
-#include "parsers/RequestLogReader.h"
+#include "parsers/common/RequestLogReader.h"
 
 namespace quorvane {
 

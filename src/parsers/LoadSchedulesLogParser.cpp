@@ -1,7 +1,7 @@
 #include "parsers/LoadSchedulesLogParser.h"
 
 #include "model/text/Utf8Chars.h"
-#include "parsers/ParserSupport.h"
+#include "parsers/common/ParserSupport.h"
 
 #include <QDateTime>
 

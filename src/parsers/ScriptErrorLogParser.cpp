@@ -1,6 +1,6 @@
 #include "parsers/ScriptErrorLogParser.h"
 
-#include "parsers/ParserSupport.h"
+#include "parsers/common/ParserSupport.h"
 
 #include <QLatin1StringView>
 

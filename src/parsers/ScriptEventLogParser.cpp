@@ -1,6 +1,6 @@
 #include "parsers/ScriptEventLogParser.h"
 
-#include "parsers/ParserSupport.h"
+#include "parsers/common/ParserSupport.h"
 
 #include <string>
 

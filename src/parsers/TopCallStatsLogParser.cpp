@@ -1,7 +1,7 @@
 #include "parsers/TopCallStatsLogParser.h"
 
-#include "parsers/ParserSupport.h"
-#include "parsers/StatsNumbers.h"
+#include "parsers/common/ParserSupport.h"
+#include "parsers/common/StatsNumbers.h"
 
 #include <QChar>
 

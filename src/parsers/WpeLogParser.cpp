@@ -1,6 +1,6 @@
 #include "parsers/WpeLogParser.h"
 
-#include "parsers/ParserSupport.h"
+#include "parsers/common/ParserSupport.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "parsers/StatsLogParser.h"
 
-#include "parsers/StatsNumbers.h"
+#include "parsers/common/StatsNumbers.h"
 #include "support/TestSupport.h"
 
 #include <bit>

@@ -4,7 +4,7 @@
 // sources, and the parser table the generated text is read back with.
 
 #include "parsers/LogParsers.h"
-#include "parsers/ParserSupport.h"
+#include "parsers/common/ParserSupport.h"
 #include "sample/SampleGenerator.h"
 #include "sample/SampleRandom.h"
 #include "sample/SampleSession.h"

@@ -1,9 +1,9 @@
 // The Top Call Stats rule (slow-call and lock-wait shares per window) and the
 // Client Stats rule (clients whose total elapsed time stands out).
 
-#include "analysis/TextGroups.h"
 #include "analysis/anomaly/AnomalyRuleSupport.h"
 #include "analysis/anomaly/AnomalyRules.h"
+#include "analysis/grouping/TextGroups.h"
 #include "model/Numeric.h"
 
 #include <algorithm>

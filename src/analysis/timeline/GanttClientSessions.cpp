@@ -2,7 +2,7 @@
 // and the connections of ordinary clients (ended by the Event log's client
 // timeouts where no disconnect is logged).
 
-#include "analysis/EntrySegments.h"
+#include "analysis/grouping/EntrySegments.h"
 #include "analysis/timeline/GanttDataBuilder.h"
 #include "analysis/timeline/GanttSessionTracking.h"
 #include "model/text/TextUtil.h"

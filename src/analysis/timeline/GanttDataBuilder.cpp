@@ -3,7 +3,7 @@
 
 #include "analysis/timeline/GanttDataBuilder.h"
 
-#include "analysis/EntrySegments.h"
+#include "analysis/grouping/EntrySegments.h"
 #include "analysis/timeline/GanttSessionTracking.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"

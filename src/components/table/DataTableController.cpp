@@ -1,7 +1,7 @@
 #include "components/table/DataTableController.h"
 
 #include "components/table/TableRowsPerPage.h"
-#include "components/table/TableWork.h"
+#include "components/table/sorting/TableWork.h"
 #include "model/Numeric.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "components/table/DataTableModel.h"
 
-#include "components/table/TableWork.h"
+#include "components/table/sorting/TableWork.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "views/stats/ClientStatsPrint.h"
 
-#include "analysis/EntrySegments.h"
+#include "analysis/grouping/EntrySegments.h"
 #include "components/charts/BarChart.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/StackedBarChart.h"

@@ -2,7 +2,7 @@
 // client connections with their Event log timeouts, and the merged list.
 
 #include "GanttTestSupport.h"
-#include "analysis/EntrySegments.h"
+#include "analysis/grouping/EntrySegments.h"
 #include "analysis/timeline/GanttDataBuilder.h"
 
 #include <QThreadPool>

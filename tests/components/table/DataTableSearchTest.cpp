@@ -2,7 +2,7 @@
 // boundaries, in any column, keeping the caller's order.
 
 #include "DataTableTestSupport.h"
-#include "components/table/TableWork.h"
+#include "components/table/sorting/TableWork.h"
 
 #include <gtest/gtest.h>
 

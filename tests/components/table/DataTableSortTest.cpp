@@ -2,7 +2,7 @@
 // key, stability in both directions.
 
 #include "DataTableTestSupport.h"
-#include "components/table/TableWork.h"
+#include "components/table/sorting/TableWork.h"
 
 #include <QCollator>
 #include <algorithm>

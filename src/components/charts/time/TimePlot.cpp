@@ -1,6 +1,6 @@
 #include "components/charts/time/TimePlot.h"
 
-#include "analysis/SeriesThinning.h"
+#include "analysis/grouping/SeriesThinning.h"
 #include "components/charts/BarChart.h"
 #include "components/style/Palette.h"
 

@@ -12,7 +12,7 @@
 
 #ifdef QUORVANE_ICU_COLLATION
 
-#include "components/table/LargeArrays.h"
+#include "components/table/sorting/LargeArrays.h"
 
 #include <QLocale>
 #include <QStringView>

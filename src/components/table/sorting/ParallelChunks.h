@@ -4,7 +4,7 @@
 // global pool; the calling thread takes part and never waits for a busy pool,
 // so this may be called from pool threads, several at once.
 
-#include "components/table/LargeArrays.h"
+#include "components/table/sorting/LargeArrays.h"
 #include "model/Timestamps.h"
 #include "model/work/ParallelWork.h"
 

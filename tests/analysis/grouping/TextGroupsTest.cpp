@@ -1,9 +1,9 @@
 // Grouping by text cut into segments and partitions, and saturating sums cut
 // into runs: every cut gives what one pass in log order gives.
 
-#include "analysis/TextGroups.h"
+#include "analysis/grouping/TextGroups.h"
 
-#include "analysis/SaturatingRun.h"
+#include "analysis/grouping/SaturatingRun.h"
 #include "model/Numeric.h"
 
 #include <gtest/gtest.h>

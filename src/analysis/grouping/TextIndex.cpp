@@ -1,4 +1,4 @@
-#include "analysis/TextIndex.h"
+#include "analysis/grouping/TextIndex.h"
 
 #include <functional>
 

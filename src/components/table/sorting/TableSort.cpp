@@ -1,7 +1,7 @@
-#include "components/table/CollationKeys.h"
-#include "components/table/LargeArrays.h"
-#include "components/table/ParallelChunks.h"
-#include "components/table/TableWork.h"
+#include "components/table/sorting/CollationKeys.h"
+#include "components/table/sorting/LargeArrays.h"
+#include "components/table/sorting/ParallelChunks.h"
+#include "components/table/sorting/TableWork.h"
 #include "model/Numeric.h"
 
 #include <QCollator>

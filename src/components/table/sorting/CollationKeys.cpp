@@ -1,6 +1,6 @@
-#include "components/table/CollationKeys.h"
+#include "components/table/sorting/CollationKeys.h"
 
-#include "components/table/LargeArrays.h"
+#include "components/table/sorting/LargeArrays.h"
 
 #ifdef QUORVANE_ICU_COLLATION
 

@@ -7,7 +7,7 @@
 // continuation lines).
 
 #include "model/LogEnums.h"
-#include "parsers/ParserSupport.h"
+#include "parsers/common/ParserSupport.h"
 
 #include <array>
 #include <cstdint>

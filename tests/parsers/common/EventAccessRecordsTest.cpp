@@ -1,4 +1,4 @@
-#include "parsers/EventAccessRecords.h"
+#include "parsers/common/EventAccessRecords.h"
 
 #include "support/CaseNames.h"
 

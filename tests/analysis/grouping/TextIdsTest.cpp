@@ -1,4 +1,4 @@
-#include "analysis/TextIds.h"
+#include "analysis/grouping/TextIds.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -7,7 +7,7 @@
 // The OData log is also written without the account column (see
 // isRequestLineWithoutAccount).
 
-#include "parsers/ParserSupport.h"
+#include "parsers/common/ParserSupport.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
-#include "components/table/ParallelChunks.h"
-#include "components/table/TableWork.h"
+#include "components/table/sorting/ParallelChunks.h"
+#include "components/table/sorting/TableWork.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // at once, as superseded and new searches do: it must finish promptly instead
 // of waiting for pool threads that are all busy waiting themselves.
 
-#include "components/table/ParallelChunks.h"
+#include "components/table/sorting/ParallelChunks.h"
 
 #include <QThreadPool>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "parsers/StatsNumbers.h"
+#include "parsers/common/StatsNumbers.h"
 
 #include "model/Numeric.h"
 

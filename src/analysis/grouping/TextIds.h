@@ -5,7 +5,7 @@
 // and works with small integers afterwards. The views point into the
 // snapshot's immutable file text and stay valid while the snapshot lives.
 
-#include "analysis/TextHash.h"
+#include "analysis/grouping/TextHash.h"
 
 #include <QString>
 #include <algorithm>

@@ -12,8 +12,8 @@
 // The texts are views into the entries' storage, which must outlive the
 // groups. Pure; any thread.
 
-#include "analysis/EntrySegments.h"
-#include "analysis/TextHash.h"
+#include "analysis/grouping/EntrySegments.h"
+#include "analysis/grouping/TextHash.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
