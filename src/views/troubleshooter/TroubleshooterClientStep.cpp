@@ -1,0 +1,308 @@
+// Step 2 of the troubleshooter: the clients of the chosen spike's window, each with its Drill button.
+
+#include "components/AlertBox.h"
+#include "components/OutsideText.h"
+#include "components/cards/Badge.h"
+#include "components/cards/CardPanel.h"
+#include "components/cards/StatCard.h"
+#include "components/cards/StatCardGrid.h"
+#include "components/charts/ChartViews.h"
+#include "components/style/ButtonStyles.h"
+#include "components/style/Icons.h"
+#include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
+#include "components/table/DataTableGrid.h"
+#include "model/Formatting.h"
+#include "model/Numeric.h"
+#include "model/Timestamps.h"
+#include "model/store/DataStore.h"
+#include "state/AppState.h"
+#include "views/stats/TopCallStatsTables.h"
+#include "views/troubleshooter/TroubleshooterCharts.h"
+#include "views/troubleshooter/TroubleshooterController.h"
+#include "views/troubleshooter/TroubleshooterStepParts.h"
+#include "views/troubleshooter/TroubleshooterSteps.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace quorvane {
+
+using namespace troubleshooter;
+
+namespace {
+
+// The "Drill" cell drawn as a small bordered button.
+class DrillButtonDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QFontMetrics fm(opt.font);
+        const QRectF box(QPointF(0, 0), QSizeF(fm.horizontalAdvance(opt.text) + 14, fm.height() + 4));
+        QRectF button = box;
+        button.moveCenter(QRectF(opt.rect).center());
+        const QPalette& pal = opt.palette;
+        painter->setPen(QPen(pal.color(QPalette::Mid), 1));
+        painter->setBrush(pal.color(QPalette::Button));
+        painter->drawRoundedRect(button.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        painter->setPen(pal.color(QPalette::ButtonText));
+        painter->drawText(button, Qt::AlignCenter, opt.text);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+// --- step 2 -----------------------------------------------------------------------
+
+void ClientTableModel::setClients(std::shared_ptr<const ClientAggregates> clients) {
+    beginResetModel();
+    clients_ = std::move(clients);
+    threshold_ = clientAnomalyThreshold(clients_->clients);
+    endResetModel();
+}
+
+bool ClientTableModel::isAnomalous(int row) const {
+    return row >= 0 && static_cast<std::size_t>(row) < clients().size() &&
+           isAnomalousClient(clients()[static_cast<std::size_t>(row)], threshold_);
+}
+
+int ClientTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(clients().size());
+}
+
+int ClientTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 7;
+}
+
+QVariant ClientTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(
+            section == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                         : (section == kDrillColumn ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter));
+    if (role != Qt::DisplayRole) return {};
+    switch (section) {
+    case 0:
+        return TroubleshooterStepText::tr("Client");
+    case 1:
+        return TroubleshooterStepText::tr("Calls");
+    case 2:
+        return TroubleshooterStepText::tr("Elapsed");
+    case 3:
+        return TroubleshooterStepText::tr("Wait");
+    case 4:
+        return TroubleshooterStepText::tr("I/O");
+    case 5:
+        return TroubleshooterStepText::tr("Bytes In/Out");
+    default:
+        return QString();
+    }
+}
+
+QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= clients().size()) return {};
+    const ClientAggregate& c = clients()[static_cast<std::size_t>(index.row())];
+    const bool anomalous = isAnomalous(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case 0:
+            return c.clientName.toQString();
+        case 1:
+            return formatCount(c.totalCalls);
+        case 2:
+            return formatDuration(c.totalElapsed);
+        case 3:
+            return formatDuration(c.totalWait);
+        case 4:
+            return formatDuration(c.totalIO);
+        case 5:
+            return TroubleshooterStepText::tr("%1/%2").arg(formatBytes(c.totalBytesIn),
+                                                           formatBytes(c.totalBytesOut));
+        case kDrillColumn:
+            return TroubleshooterStepText::tr("Drill");
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        if (index.column() == 0) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        if (index.column() == kDrillColumn) return QVariant::fromValue(Qt::AlignCenter);
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::DecorationRole:
+        if (index.column() == 0 && anomalous)
+            return symbolIcon(QStringLiteral("exclamationmark.triangle.fill"),
+                              paletteColor(SystemColor::orange));
+        return {};
+    case Qt::ToolTipRole:
+        // The whole name, which a narrow column (the AI Analysis pane open) elides.
+        if (index.column() == 0 && anomalous)
+            return QString(c.clientName.toQString() + u'\n' +
+                           TroubleshooterStepText::tr("Anomalous: > mean + 2 std dev"));
+        if (index.column() == 0) return c.clientName.toQString();
+        if (index.column() == kDrillColumn)
+            return TroubleshooterStepText::tr("Drill into this client's calls");
+        return {};
+    case Qt::BackgroundRole:
+        if (anomalous) return withOpacity(paletteColor(SystemColor::orange), 0.06);
+        return {};
+    }
+    return {};
+}
+
+ClientStepPage::ClientStepPage(TroubleshooterController& controller, QWidget* parent)
+    : QWidget(parent)
+    , controller_(controller) {
+    auto* column = pageColumn(this);
+    back_ = makeBackButton(TroubleshooterStepText::tr("Back to Time Spikes"), this);
+    connect(back_, &QPushButton::clicked, this, [this] { controller_.goBackToStep(1); });
+    column->addWidget(back_);
+    column->addWidget(titleLabel(TroubleshooterStepText::tr("Identify Problem Clients"), this));
+    windowLabel_ = styledLabel({}, TextStyle::caption, this, true);
+    column->addWidget(windowLabel_);
+
+    auto* grid = new StatCardGrid(this, kStepCardColumnWidth);
+    cards_ << grid->addCard(TroubleshooterStepText::tr("Active Clients"), QStringLiteral("person.2"),
+                            paletteColor(SystemColor::purple));
+    cards_ << grid->addCard(TroubleshooterStepText::tr("Total Remote Calls"),
+                            QStringLiteral("phone.arrow.up.right"), paletteColor(SystemColor::blue));
+    cards_ << grid->addCard(TroubleshooterStepText::tr("Total Elapsed"), QStringLiteral("clock"),
+                            paletteColor(SystemColor::orange));
+    column->addWidget(grid);
+
+    chartHeading_ =
+        styledLabel(TroubleshooterStepText::tr("Top Clients by Elapsed Time"), TextStyle::headline, this);
+    column->addWidget(chartHeading_);
+    chart_ = new StackedBarChartView(this);
+    chart_->setFixedHeight(250);
+    setChartExportFilename(chart_, QStringLiteral("Troubleshooter Top Clients by Elapsed Time"));
+    column->addWidget(chart_);
+
+    column->addWidget(styledLabel(TroubleshooterStepText::tr("Client Breakdown"), TextStyle::headline, this));
+    selectAll_ = new QPushButton(TroubleshooterStepText::tr("Select All Clients"), this);
+    selectAll_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    connect(selectAll_, &QPushButton::clicked, this, [this] { controller_.selectAllClients(); });
+    column->addWidget(selectAll_);
+
+    model_ = new ClientTableModel(this);
+    table_ = new QTableView(this);
+    showItemToolTipsAsText(table_);
+    table_->setModel(model_);
+    table_->setFont(textStyleFont(TextStyle::caption, table_->font()));
+    table_->verticalHeader()->hide();
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table_->setShowGrid(false);
+    table_->setWordWrap(false);
+    QHeaderView* h = table_->horizontalHeader();
+    QFont headerFont = table_->font();
+    headerFont.setWeight(QFont::DemiBold);
+    h->setFont(headerFont);
+    h->setSectionResizeMode(0, QHeaderView::Stretch);
+    const int widths[] = {0, 70, 90, 90, 90, 120, 60};
+    for (int i = 1; i < 7; ++i) {
+        h->setSectionResizeMode(i, QHeaderView::Fixed);
+        table_->setColumnWidth(i, widths[i]);
+    }
+    table_->setItemDelegateForColumn(ClientTableModel::kDrillColumn, new DrillButtonDelegate(table_));
+    connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == ClientTableModel::kDrillColumn) drill(index.row());
+    });
+    column->addWidget(table_);
+
+    connect(&controller_, &TroubleshooterController::clientsChanged, this, &ClientStepPage::applyClients);
+    applyClients();
+}
+
+void ClientStepPage::drill(int row) {
+    const auto& clients = model_->clients();
+    if (row < 0 || static_cast<std::size_t>(row) >= clients.size()) return;
+    controller_.drillIntoClient(clients[static_cast<std::size_t>(row)].clientName.toQString());
+}
+
+void ClientStepPage::applyClients() {
+    const auto& range = controller_.selectedTimeRange();
+    windowLabel_->setVisible(range.has_value());
+    if (range)
+        windowLabel_->setText(TroubleshooterStepText::tr("Time window: %1 - %2")
+                                  .arg(formatDateTime(range->lower), formatDateTime(range->upper)));
+    const auto& clients = controller_.clientAggregates();
+    std::int64_t calls = 0, elapsed = 0;
+    for (const ClientAggregate& c : clients) {
+        calls = saturatingAdd(calls, c.totalCalls);
+        elapsed = saturatingAdd(elapsed, c.totalElapsed);
+    }
+    cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(clients.size())));
+    cards_[1]->setValue(formatCount(calls));
+    cards_[2]->setValue(formatDuration(elapsed));
+    chartHeading_->setVisible(!clients.empty());
+    chart_->setVisible(!clients.empty());
+    chart_->setDefinition(topClientsChart(clients));
+    model_->setClients(controller_.clientTotals());
+    fitColumns();
+    fitTable();
+}
+
+// The figure columns are as wide as their widest figure or heading (a
+// language's longer units included), never cutting one; the client names
+// take the rest, elided with the whole name in the tooltip, and a table
+// narrower than its figures scrolls sideways.
+void ClientStepPage::fitColumns() {
+    constexpr int kMeasuredRows = 2000; // spread over the clients of a very long window
+    const int declared[] = {0, 70, 90, 90, 90, 120};
+    const int margin =
+        2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 8;
+    const QFontMetrics cells(table_->font());
+    const QFontMetrics heading(table_->horizontalHeader()->font());
+    const int rows = model_->rowCount();
+    const int step = std::max(1, (rows + kMeasuredRows - 1) / kMeasuredRows);
+    for (int c = 1; c < ClientTableModel::kDrillColumn; ++c) {
+        const QString label = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        int widest = heading.horizontalAdvance(label) + margin + 8; // the header's own margins
+        for (int r = 0; r < rows; r += step)
+            widest =
+                std::max(widest, cells.horizontalAdvance(model_->index(r, c).data().toString()) + margin);
+        table_->setColumnWidth(c, std::max(declared[c], widest));
+    }
+}
+
+void ClientStepPage::fitTable() {
+    // Every client shows and the page scrolls, not the table. A window of
+    // more clients than a page can sensibly hold (a widget is at most
+    // 16,777,215 pixels high: some 700,000 rows) gets a table that scrolls
+    // itself, a screenful high.
+    const int frame = table_->horizontalHeader()->height() + 2 * table_->frameWidth() + 2;
+    const int rows = model_->rowCount();
+    if (rows > kMostRowsInPage) {
+        table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        table_->setFixedHeight(frame +
+                               kRowsOfAScrollingTable * table_->verticalHeader()->defaultSectionSize());
+        return;
+    }
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int height = frame;
+    for (int r = 0; r < rows; ++r)
+        height += table_->rowHeight(r);
+    table_->setFixedHeight(height);
+}
+
+} // namespace quorvane
