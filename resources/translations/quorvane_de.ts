@@ -83,7 +83,7 @@
 <context>
     <name>AnomalyRules</name>
     <message>
-        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+103"/>
+        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+105"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
         <translation>%1 langsame Aufrufe (%2% des Zeitfensters, Spitze %3)</translation>
     </message>
@@ -103,7 +103,7 @@
         <translation>Wartezeit dominiert die verstrichene Zeit — wahrscheinlich Konflikte durch Datensatzsperren</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+93"/>
         <source>Client outlier: %1</source>
         <translation>Client-Ausreißer: %1</translation>
     </message>
@@ -666,7 +666,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+316"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
         <source>You</source>
         <translation>Sie</translation>
     </message>
@@ -679,7 +679,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Kontextfenster des Modells überschritten. Versuchen Sie einen engeren Datumsfilter oder ein Modell mit größerem Kontextfenster.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+57"/>
         <source>The model returned no answer.</source>
         <translation>Das Modell hat keine Antwort geliefert.</translation>
     </message>
@@ -689,11 +689,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Der Server hat eine Zeile über 1 MiB gesendet.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Der Server hat eine Antwort mit mehr als 4 Millionen Zeichen gesendet.</translation>
     </message>
     <message>
+        <location line="-122"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>Die Verbindung wurde geschlossen, bevor die Antwort vollständig war.</translation>
     </message>
@@ -743,7 +744,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>In der DDR-XML fehlt das Element &lt;File&gt;</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Could not decode XML at %1</source>
         <translation>XML an Position %1 konnte nicht dekodiert werden</translation>
     </message>
@@ -753,6 +754,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Unbekannter Lesefehler</translation>
     </message>
     <message>
+        <location line="-68"/>
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
     </message>
@@ -910,7 +912,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+218"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
         <source>The request timed out.</source>
         <translation>Zeitüberschreitung bei der Anfrage.</translation>
     </message>
@@ -923,7 +925,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>FMAdminAPIError</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
+        <location filename="../../src/server/FMAdminAPIError.cpp" line="+63"/>
         <source>Server error (%1): %2</source>
         <translation>Serverfehler (%1): %2</translation>
     </message>
@@ -943,7 +945,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Der Server &quot;%1&quot; verwendet ein Zertifikat, dem nicht vertraut wird.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Authentication failed. Check your username and password.</source>
         <translation>Authentifizierung fehlgeschlagen. Prüfen Sie Benutzername und Passwort.</translation>
     </message>
@@ -958,6 +960,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Sitzung abgelaufen. Verbindung wird neu aufgebaut...</translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>The server &quot;%1&quot; presents a different certificate from the one you trusted.</source>
         <translation>Der Server &quot;%1&quot; legt ein anderes Zertifikat vor als das, dem Sie vertraut haben.</translation>
     </message>
@@ -1053,7 +1056,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Diese Datei ist bereits geladen und hat sich seither nicht geändert.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Zero KB</source>
         <translation>Null KB</translation>
     </message>
@@ -1563,12 +1566,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+1"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+103"/>
         <location line="+107"/>
-        <location filename="../../src/help/ScriptLogPages.cpp" line="+73"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="+86"/>
         <location line="+90"/>
-        <location filename="../../src/help/ServerLogPages.cpp" line="+79"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="+100"/>
         <location line="+105"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="+113"/>
-        <location line="+73"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+165"/>
+        <location line="+74"/>
         <location line="+82"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+36"/>
         <location line="+66"/>
@@ -1997,7 +2000,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Beispielprotokoll-Generator</translation>
     </message>
     <message>
-        <location filename="../../src/help/HelpPage.cpp" line="+30"/>
+        <location filename="../../src/help/HelpPage.cpp" line="+31"/>
         <source>File → Settings…</source>
         <translation>Datei → Einstellungen…</translation>
     </message>
@@ -2037,13 +2040,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-154"/>
         <source>Top Call Stats</source>
         <translation>Top-Aufrufstatistik</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="+73"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+74"/>
         <source>Client Stats</source>
         <translation>Client-Statistik</translation>
     </message>
@@ -2231,8 +2234,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-111"/>
         <location line="+102"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-164"/>
-        <location line="+75"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-165"/>
+        <location line="+76"/>
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-52"/>
         <location line="+48"/>
@@ -2259,8 +2262,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/help/ScriptLogPages.cpp" line="-86"/>
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+2"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-155"/>
-        <location line="+74"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-156"/>
+        <location line="+75"/>
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Charts</source>
@@ -2289,8 +2292,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-104"/>
         <location line="+105"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-155"/>
-        <location line="+156"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-156"/>
+        <location line="+157"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-65"/>
         <location line="+66"/>
         <source>Data Table</source>
@@ -2497,7 +2500,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Schritte mit den meisten Fehlern — die 10 Scriptschritte, die die meisten Fehler erzeugen.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
         <translation>Der an &quot;Fehlerprotokollierung setzen&quot; übergebene eigene Parameter kann reiner Text oder JSON sein. Ist er JSON, zeigt die Zelle Parameter ein Abzeichen &quot;{ }&quot;; klicken Sie darauf, um das JSON formatiert und auswählbar in einem Popover zu sehen. (Strukturiertes JSON in diesem Parameter zu protokollieren ist eine verbreitete, empfohlene Konvention.)</translation>
     </message>
@@ -2647,7 +2650,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ohne Verbindung</translation>
     </message>
     <message>
-        <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-173"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
         <translation>Das Ereignisprotokoll erfasst Ereignisse auf Serverebene: Fehler, Warnungen, Neustarts, Zeitplanläufe, Client-Trennungen und Datenbankvorgänge. Es ist oft die erste Anlaufstelle, wenn etwas schiefgeht.</translation>
     </message>
@@ -2697,7 +2700,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Kategorie — ein Aufklappmenü, das nach Ereigniskategorie filtert. Es bietet nur die im aktuellen Protokoll vorhandenen Kategorien an.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
         <translation>Prozessabstürze (Ereignis 701) — Komponenten von FileMaker Server sind abgestürzt und wurden neu gestartet.</translation>
     </message>
@@ -2817,7 +2820,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die Schaltfläche Aufheben setzt alle Filter zurück.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Denied access attempts — may mean wrong credentials, revoked privileges or brute-force attempts.</source>
         <translation>Verweigerte Zugriffsversuche — können falsche Anmeldedaten, entzogene Berechtigungen oder Brute-Force-Versuche bedeuten.</translation>
     </message>
@@ -3017,7 +3020,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-257"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
         <translation>Die Top-Aufrufstatistik protokolliert die aufwendigsten Datenbankvorgänge auf dem Server mit verstrichener Zeit, Wartezeit (Datensatzsperren), E/A-Zeit und Netzwerk-Bytes. Sie ist das wichtigste Protokoll zur Diagnose langsamer Leistung.</translation>
     </message>
@@ -3107,7 +3110,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Filterabzeichen — aktive Filter erscheinen als blaue Abzeichen mit einer Schaltfläche Alle aufheben.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
         <translation>Eine zweite Tabelle unter der Haupttabelle gibt zusammengefasste Werte je Datenbankziel an: den Namen des Ziels, Aufrufe und Zeit gesamt. Bei Verbindung mit einem laufenden Server erscheinen außerdem eine Spalte &quot;Dateigröße&quot; und eine Spalte &quot;Verschlüsselt&quot; mit dem Verschlüsselungsstatus.</translation>
     </message>
@@ -3182,7 +3185,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Remote-Aufrufe über die Zeit — ein Liniendiagramm des Aufrufvolumens über die Zeit. Ziehen Sie über das Diagramm, um die Rohdatentabelle auf diesen Zeitraum zu filtern; beim Loslassen wird er übernommen, und Aufheben über dem Diagramm setzt ihn zurück.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
         <source>Anomalous clients — flagged clients may be running inefficient scripts or processing unusually large sets of data.</source>
         <translation>Auffällige Clients — markierte Clients führen vielleicht ineffiziente Scripts aus oder verarbeiten ungewöhnlich große Datenmengen.</translation>
     </message>
@@ -3272,7 +3275,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Festplatten-E/A — ein Liniendiagramm des Lese- und Schreibdurchsatzes in KB/s über die Zeit.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Drops of the cache hit ratio — even a few percent below 100 can harm performance badly. Consider giving the server a larger cache.</source>
         <translation>Einbrüche der Cache-Trefferquote — schon wenige Prozent unter 100 können die Leistung stark beeinträchtigen. Erwägen Sie einen größeren Cache für den Server.</translation>
     </message>
@@ -3597,27 +3600,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Anzeige als Karten</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="-45"/>
         <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
         <translation>Die Spalten der Tabelle sind %1, %2, %3, %4, %5, %6, %7 (aufgelöst zu einer lesbaren Beschreibung aus dem eingebauten FileMaker-Fehlerverzeichnis), %8 und %9. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-126"/>
         <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
         <translation>Die Spalten der Tabelle sind %1, %2 (ein farbiges Abzeichen), %3, %4, %5 und %6. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+103"/>
         <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
         <translation>Die Spalten der Tabelle sind %1, %2 (ein farbiges Abzeichen), %3, %4, %5, %6, %7 und %8. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-188"/>
         <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
         <translation>Die Spalten sind %1, %2, %3, %4, %5, %6, %7, %8 und %9. Verstrichene Zeiten sind über 1 s rot und über 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+74"/>
         <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
         <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten %1, %2, %3, %4, %5, %6, %7, %8 und %9, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
     </message>
@@ -3627,7 +3630,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Eine einklappbare Detailtabelle der einzelnen Protokolleinträge. Sie ist normalerweise eingeklappt und klappt von selbst auf, wenn Sie auf das Diagramm &quot;Remote-Aufrufe&quot; klicken. Ihre Spalten sind %1, %2, %3, %4, %5, %6, %7 und %8, und Sie können sie als CSV exportieren.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+84"/>
         <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
         <translation>Die Spalten sind %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 und %16. %7 ist unter 95 Prozent rot und von 95 bis 99 Prozent orange; %9 ist ab 5 rot und ab 3 orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
@@ -4132,7 +4135,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+15"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Protokolldateien (*.log *.txt)</translation>
     </message>
@@ -4278,7 +4281,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>MarkdownTextView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="-91"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="-90"/>
         <source>Open Link</source>
         <translation>Link öffnen</translation>
     </message>
@@ -4391,7 +4394,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+209"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+244"/>
         <source>Error reading file: </source>
         <translation>Fehler beim Lesen der Datei: </translation>
     </message>
@@ -4411,22 +4414,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die Datei ist leer</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>File holds only NUL bytes and no text</source>
         <translation>Die Datei enthält nur NUL-Bytes und keinen Text</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>File is 200 MB or larger</source>
         <translation>Die Datei ist 200 MB groß oder größer</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Read as log type %1, but no line in it is an entry of that type; nothing was loaded from it.</source>
         <translation>Als Protokolltyp %1 gelesen, aber keine Zeile darin ist ein Eintrag dieses Typs; nichts wurde daraus geladen.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Die Datei hat sich beim Lesen geändert; geladen wurde nur, was sie zu Beginn des Lesens enthielt. Laden Sie sie erneut für den Rest.</translation>
     </message>
     <message>
+        <location filename="../../src/model/store/RegularFile.cpp" line="+34"/>
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
     </message>
@@ -4435,11 +4443,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
+        <location line="+21"/>
         <source> (cont.)</source>
         <translation> (Forts.)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-10"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4590,7 +4599,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Anmeldedaten werden nur über HTTPS gesendet. Verwenden Sie für diesen Server eine https://-Adresse.</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+209"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Verbindung abgebrochen — Zertifikat nicht vertrauenswürdig.</translation>
     </message>
@@ -4621,7 +4630,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+133"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+132"/>
         <source>Thinking...</source>
         <translation>Denkt nach...</translation>
     </message>
@@ -4649,12 +4658,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Verfügbar</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+41"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Kein KI-Modell verfügbar. Stellen Sie sicher, dass Ollama oder LM Studio läuft und ein Modell ausgewählt ist.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+88"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -4662,7 +4671,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+117"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>KI-Assistent</translation>
@@ -4700,7 +4709,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Modell auswählen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Local model — nothing leaves this computer.</source>
         <translation>Lokales Modell — nichts verlässt diesen Computer.</translation>
     </message>
@@ -4786,7 +4795,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Fertig</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+110"/>
         <source>Family</source>
         <translation>Familie</translation>
     </message>
@@ -4973,45 +4982,52 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Einträge gesamt</translation>
     </message>
     <message>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+8"/>
         <location line="+82"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
         <location line="+78"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
         <location line="+40"/>
         <source>Database</source>
         <translation>Datenbank</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
         <source>Opens</source>
         <translation>Öffnungen</translation>
     </message>
@@ -5145,7 +5161,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client-Typen</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>Aktion</translation>
@@ -5204,7 +5221,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+183"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
         <source>AI Analysis</source>
         <translation>KI-Analyse</translation>
     </message>
@@ -5269,6 +5286,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation> Token (halber Kontext, mindestens 500)</translation>
     </message>
     <message>
+        <location line="+57"/>
         <source>Unfinished answer</source>
         <translation>Unvollständige Antwort</translation>
     </message>
@@ -5356,7 +5374,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>Benutzerhandbuch</translation>
@@ -5427,8 +5445,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+212"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+56"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+192"/>
         <source>Client Stats</source>
         <translation>Client-Statistik</translation>
@@ -5454,6 +5472,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeit gesamt</translation>
     </message>
     <message>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
@@ -5465,7 +5484,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Netzwerk gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-50"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
         <source>1 client</source>
         <translation>1 Client</translation>
     </message>
@@ -5475,49 +5494,59 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1 Clients</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <location line="+36"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
+        <location line="+12"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
+        <location line="+40"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
         <source>Intervals</source>
         <translation>Intervalle</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <location line="+33"/>
         <source>Elapsed</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-7"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-25"/>
         <source>Bytes In</source>
         <translation>Bytes ein</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Bytes Out</source>
         <translation>Bytes aus</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+13"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+16"/>
         <source>Net In</source>
         <translation>Netz ein</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Netz aus</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
         <source>Unique clients: %1</source>
         <translation>Eindeutige Clients: %1</translation>
     </message>
@@ -5537,13 +5566,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Max.: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Größte Ressourcenverbraucher</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Client Stats — Charts</source>
         <translation>Client-Statistik — Diagramme</translation>
     </message>
@@ -5554,7 +5583,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeitaufteilung der größten Clients</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Client Stats — Client Summary</source>
         <translation>Client-Statistik — Client-Übersicht</translation>
     </message>
@@ -5590,7 +5619,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+34"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+35"/>
         <source>Remote Calls Over Time</source>
         <translation>Remote-Aufrufe über die Zeit</translation>
     </message>
@@ -5600,15 +5629,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ziehen, um die Tabelle zu filtern</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-121"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
+        <location line="+11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-127"/>
         <location line="+33"/>
-        <location line="+91"/>
+        <location line="+97"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 Client mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %1</translation>
     </message>
@@ -5618,7 +5649,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1 Clients mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Auffällige Clients erkannt</translation>
@@ -5629,24 +5660,28 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1 Client(s) mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Rohdaten der Client-Statistik (%1 Einträge)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
         <source>Remote Calls</source>
         <translation>Remote-Aufrufe</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
+        <location line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-93"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>Warten</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-9"/>
+        <location line="+10"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
         <location line="+30"/>
         <source>I/O</source>
@@ -5924,7 +5959,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+128"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+132"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>%n Datei wird gelesen...</numerusform>
@@ -5937,7 +5972,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Datei %1 von %2 fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>%1 eingelesen — %2 Einträge (%3 von %4)</translation>
     </message>
@@ -5950,7 +5985,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <source>Schema import is not available</source>
         <translation>Schema-Import ist nicht verfügbar</translation>
     </message>
@@ -6295,7 +6330,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+94"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+95"/>
         <source>Diagnostics</source>
         <translation>Diagnose</translation>
     </message>
@@ -6403,6 +6438,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DismissibleAlert</name>
     <message>
+        <location filename="../../src/components/DismissibleAlert.cpp" line="+24"/>
+        <location line="+1"/>
         <source>Dismiss</source>
         <translation>Schließen</translation>
     </message>
@@ -6418,7 +6455,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::EventLogView</name>
     <message>
-        <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+202"/>
+        <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+526"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -6455,33 +6492,38 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Kategorie: </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-9"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+10"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Severity</source>
         <translation>Schweregrad</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Event ID</source>
         <translation>Ereignis-ID</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+16"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+81"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+31"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+91"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
@@ -6659,6 +6701,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Serverzeitpläne</translation>
     </message>
     <message>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
         <source>Category</source>
@@ -6672,12 +6715,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+58"/>
-        <location line="+95"/>
+        <location line="+113"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-165"/>
         <source>Last Run</source>
         <translation>Letzter Lauf</translation>
     </message>
@@ -6804,12 +6847,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-163"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -6962,7 +7005,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Admin Console — Tabelle</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+28"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+29"/>
         <source>Example: %1</source>
         <translation>Beispiel: %1</translation>
     </message>
@@ -6975,7 +7018,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+75"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+76"/>
         <source>Generate Sample Logs</source>
         <translation>Beispielprotokolle erzeugen</translation>
     </message>
@@ -7163,7 +7206,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+76"/>
+        <location line="+86"/>
         <source>Sessions</source>
         <translation>Sitzungen</translation>
     </message>
@@ -7204,7 +7247,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert...</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+74"/>
         <source>Show or hide %1 sessions</source>
         <translation>%1-Sitzungen ein- oder ausblenden</translation>
     </message>
@@ -7325,7 +7368,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-107"/>
+        <location line="-117"/>
         <source>Previous Day</source>
         <translation>Vorheriger Tag</translation>
     </message>
@@ -7335,7 +7378,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nächster Tag</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>1 session this day</source>
         <translation>1 Sitzung an diesem Tag</translation>
     </message>
@@ -7476,9 +7519,9 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+125"/>
-        <location line="+141"/>
-        <location line="+5"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
+        <location line="+172"/>
+        <location line="+9"/>
         <location line="+74"/>
         <source>Load Schedules</source>
         <translation>Zeitpläne laden</translation>
@@ -7489,13 +7532,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeilen gesamt</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+233"/>
+        <location line="-267"/>
+        <location line="+268"/>
         <source>Loaded</source>
         <translation>Geladen</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-266"/>
         <source>Missing File</source>
         <translation>Datei fehlt</translation>
     </message>
@@ -7550,7 +7593,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Fehlt:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+71"/>
         <source>Missing Files</source>
         <translation>Fehlende Dateien</translation>
     </message>
@@ -7563,7 +7606,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+23"/>
         <source>By Severity</source>
         <translation>Nach Schweregrad</translation>
     </message>
@@ -7573,7 +7616,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nach Protokoll</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+219"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>Der zuvor analysierte Vorfall ist nicht unter den Vorfällen der neuen Analyse.</translation>
     </message>
@@ -7588,13 +7631,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Protokollkorrelation</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+56"/>
-        <location line="+139"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
+        <location line="+140"/>
         <source>Incidents</source>
         <translation>Vorfälle</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-139"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
@@ -7604,7 +7647,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Schwellenwerte anpassen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Detected Incidents</source>
         <translation>Erkannte Vorfälle</translation>
     </message>
@@ -7644,7 +7687,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Anomalien gesamt</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Worst Severity</source>
         <translation>Höchste Stufe</translation>
     </message>
@@ -7654,7 +7697,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Protokolltypen</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Filter:</source>
         <translation>Filter:</translation>
     </message>
@@ -7891,15 +7934,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+60"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+71"/>
         <source>AI Analysis</source>
         <translation>KI-Analyse</translation>
     </message>
     <message>
+        <location line="+52"/>
         <source>Settings could not be read</source>
         <translation>Einstellungen konnten nicht gelesen werden</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Die Einstellungsdatei konnte nicht vollständig gelesen werden, daher gelten für ihren Inhalt die Standardwerte. Eine Kopie der Datei liegt unter %1.</translation>
     </message>
@@ -7945,19 +7990,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::OverviewView</name>
     <message>
-        <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
+        <location filename="../../src/app/overview/OverviewView.cpp" line="+43"/>
         <source>Log Analysis Overview</source>
         <translation>Überblick der Protokollanalyse</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>1 file could not be loaded</source>
         <translation>1 Datei konnte nicht geladen werden</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 files could not be loaded</source>
         <translation>%1 Dateien konnten nicht geladen werden</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Each file is named below with the reason it was not loaded.</source>
         <translation>Jede Datei ist unten mit dem Grund genannt, aus dem sie nicht geladen wurde.</translation>
     </message>
@@ -8096,6 +8144,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+50"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+62"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
@@ -8219,6 +8268,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="-8"/>
         <location line="+27"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+108"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+26"/>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
@@ -8292,27 +8342,32 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nur Fehler</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>%1 matching rows</source>
         <translation>%1 passende Zeilen</translation>
     </message>
     <message>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-23"/>
         <source>Level</source>
         <translation>Stufe</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Method</source>
         <translation>Methode</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Endpoint</source>
         <translation>Endpunkt</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
@@ -8320,13 +8375,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+20"/>
-        <location line="+11"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+37"/>
         <source>Untrusted Certificate</source>
         <translation>Nicht vertrauenswürdiges Zertifikat</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+53"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>Der Server &quot;%1&quot; verwendet ein Zertifikat, dem Ihr System nicht vertraut. Das ist bei selbstsignierten Zertifikaten auf FileMaker Servern üblich.</translation>
     </message>
@@ -8356,37 +8410,42 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Läuft ab:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+22"/>
         <source>SHA-256 fingerprint:</source>
         <translation>SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Trust &amp; Connect</source>
         <translation>Vertrauen &amp; verbinden</translation>
     </message>
     <message>
+        <location line="-130"/>
         <source>Certificate Changed</source>
         <translation>Zertifikat geändert</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>Dem Server &quot;%1&quot; wurde mit einem anderen Zertifikat vertraut. Das Zertifikat, das er jetzt vorlegt, ist nicht das, dem Sie vertraut haben. Ersetzen Sie das vertrauenswürdige Zertifikat nur, wenn Sie wissen, dass das Zertifikat des Servers geändert wurde; andernfalls könnte jemand die Verbindung abfangen.</translation>
     </message>
     <message>
+        <location line="+62"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 (vertraut):</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>New SHA-256:</source>
         <translation>SHA-256 (neu):</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Replace Trusted Certificate</source>
         <translation>Vertrauenswürdiges Zertifikat ersetzen</translation>
     </message>
@@ -8394,7 +8453,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+23"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+24"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>Beispielprotokolle erzeugen</translation>
@@ -8420,7 +8479,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Einträge</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -8724,56 +8783,65 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="-121"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-43"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+2"/>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
         <location line="+73"/>
         <source>Script</source>
         <translation>Script</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-67"/>
         <location line="+74"/>
         <source>Step</source>
         <translation>Schritt</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
         <translation>Schritt-Nr.</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-62"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+8"/>
         <source>Session</source>
         <translation>Sitzung</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
         <source>Parameter</source>
         <translation>Parameter</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+22"/>
         <source>FM Error</source>
         <translation>FM-Fehler</translation>
     </message>
@@ -8853,12 +8921,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+20"/>
-        <location line="+89"/>
+        <location line="+96"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-56"/>
         <source>The password was not saved to the keychain.</source>
         <translation>Das Passwort wurde nicht im Schlüsselbund gespeichert.</translation>
     </message>
@@ -8886,12 +8954,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Verbindung zum Server trennen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
@@ -8967,72 +9035,85 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1 Intervalle angezeigt</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+21"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
         <source>WD</source>
         <translation>WD</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>DBs</source>
         <translation>DBs</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Cache %</source>
         <translation>Cache %</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+10"/>
         <source>Calls/s</source>
         <translation>Aufrufe/s</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>RCIP</source>
         <translation>RCIP</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
         <source>Elapsed/call</source>
         <translation>Zeit/Aufruf</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>Wait/call</source>
         <translation>Warten/Aufruf</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>I/O/call</source>
         <translation>E/A/Aufruf</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Net In</source>
         <translation>Netz ein</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Netz aus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Disk Read</source>
         <translation>Disk Lesen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Disk Write</source>
         <translation>Disk Schreiben</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
         <source>Disk R</source>
         <translation>Disk L</translation>
     </message>
@@ -9253,12 +9334,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-14"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-99"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+1"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Go</source>
         <translation>Go</translation>
@@ -9270,6 +9353,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+2"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>ODBC</source>
         <translation>ODBC</translation>
@@ -9304,13 +9388,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+67"/>
-        <location line="+31"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location line="+33"/>
         <source>Server Connection</source>
         <translation>Serververbindung</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-67"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-69"/>
         <source>Server Stats</source>
         <translation>Serverstatistik</translation>
     </message>
@@ -9365,29 +9449,29 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Mit FileMaker Server verbinden für eine angereicherte Protokollanalyse</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Services</source>
         <translation>Dienste</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location line="+191"/>
+        <location line="+205"/>
         <source>Connecting...</source>
         <translation>Verbinden...</translation>
     </message>
     <message>
-        <location line="-185"/>
-        <location line="+185"/>
+        <location line="-199"/>
+        <location line="+199"/>
         <source>Not Connected</source>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-196"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Verbinden Sie sich mit Ihrem FileMaker Server, um die Protokollanalyse um aktuelle Server-Metadaten zu ergänzen — Datenbankgrößen, Client-Sitzungen, Konfigurationsdetails und mehr.</translation>
     </message>
@@ -9447,6 +9531,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1 GB</translation>
     </message>
     <message>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Der Server hat nicht geantwortet. Stand dieser Angaben: %1.</translation>
     </message>
@@ -9522,8 +9607,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+85"/>
-        <location line="+121"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
+        <location line="+128"/>
         <source>(Beta)</source>
         <translation>(Beta)</translation>
     </message>
@@ -9955,18 +10040,20 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Aufrufe gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+342"/>
         <source>Time Elapsed</source>
         <translation>Verstrichene Zeit</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
         <source>Wait</source>
         <translation>Warten</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>I/O</source>
         <translation>E/A</translation>
@@ -9978,7 +10065,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Aufrufe</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+36"/>
         <source>Record Locking</source>
         <translation>Datensatzsperre</translation>
     </message>
@@ -10155,43 +10242,50 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>Operation</source>
         <translation>Vorgang</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
         <location line="+88"/>
         <source>Target</source>
         <translation>Ziel</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
         <source>Elapsed</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+11"/>
         <source>Net In</source>
         <translation>Netz ein</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>Net Out</source>
         <translation>Netz aus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+2"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
         <source>(no target)</source>
         <translation>(kein Ziel)</translation>
     </message>
@@ -10285,7 +10379,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+81"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+85"/>
         <source>By Peak</source>
         <translation>Nach Spitze</translation>
     </message>
@@ -10295,7 +10389,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nach Zeit</translation>
     </message>
     <message>
-        <location line="+391"/>
+        <location line="+504"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>Kein TopCallStats-Protokoll geladen. Importieren Sie eine TopCallStats.log-Datei, um einzelne Vorgänge aufzuschlüsseln.</translation>
     </message>
@@ -10321,30 +10415,30 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location line="+135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+511"/>
-        <location line="+194"/>
-        <location line="+135"/>
         <source>Wait</source>
         <translation>Warten</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
+        <location line="+134"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-327"/>
-        <location line="+195"/>
-        <location line="+134"/>
         <source>I/O</source>
         <translation>E/A</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+1"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
         <translation>Verarbeitung</translation>
     </message>
@@ -10449,12 +10543,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Median: </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-200"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -10479,41 +10573,41 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Engpass</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
-        <location line="+210"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
+        <location line="+67"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-208"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
         <location line="+38"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+186"/>
         <source>Elapsed</source>
         <translation>Zeit</translation>
     </message>
     <message>
         <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-15"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
         <source>Operation</source>
         <translation>Vorgang</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+5"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+5"/>
         <source>Target</source>
         <translation>Ziel</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
         <source>Step 1: When</source>
         <translation>Schritt 1: Wann</translation>
     </message>
@@ -10554,7 +10648,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-371"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
         <source>Cache Hit %</source>
         <translation>Cache-Treffer %</translation>
     </message>
@@ -10604,13 +10698,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client: </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+516"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Alle Clients im gewählten Zeitfenster</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+11"/>
         <source>Troubleshooter — Analysis</source>
         <translation>Leistungsdiagnose — Analyse</translation>
     </message>
@@ -10645,24 +10739,24 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>% | Verarbeitung </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Zeitaufteilung</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+20"/>
         <source>Troubleshooter — Operations</source>
         <translation>Leistungsdiagnose — Vorgänge</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+3"/>
         <source>Operations by Total Elapsed Time</source>
         <translation>Vorgänge nach verstrichener Zeit gesamt</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+16"/>
         <source>Troubleshooter — Top Targets</source>
         <translation>Leistungsdiagnose — Häufigste Ziele</translation>
     </message>
@@ -10687,7 +10781,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Leistungsdiagnose (Spitzen)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-602"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-142"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Spitze @ %1</translation>
@@ -10815,7 +10909,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+6"/>
         <source>Bytes In/Out</source>
         <translation>Bytes ein/aus</translation>
     </message>
@@ -10830,12 +10924,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Details</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Auffällig: &gt; Mittelwert + 2 Std.-Abw.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Drill into this client&apos;s calls</source>
         <translation>Die Aufrufe dieses Clients aufschlüsseln</translation>
     </message>
@@ -10885,7 +10979,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeitfenster: %1 - %2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-63"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
@@ -10940,6 +11034,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine TopCallStats-Daten</translation>
     </message>
     <message>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95: %1  •  max: %2</translation>
     </message>

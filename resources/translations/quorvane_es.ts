@@ -83,7 +83,7 @@
 <context>
     <name>AnomalyRules</name>
     <message>
-        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+103"/>
+        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+105"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
         <translation>%1 llamadas lentas (%2% de la ventana, pico %3)</translation>
     </message>
@@ -103,7 +103,7 @@
         <translation>El tiempo de espera domina el tiempo transcurrido: probable contención por bloqueo de registros</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+93"/>
         <source>Client outlier: %1</source>
         <translation>Cliente atípico: %1</translation>
     </message>
@@ -666,7 +666,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+316"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
         <source>You</source>
         <translation>Usted</translation>
     </message>
@@ -679,7 +679,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Se superó la ventana de contexto del modelo. Pruebe un filtro de fechas más estrecho o un modelo con una ventana de contexto mayor.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+57"/>
         <source>The model returned no answer.</source>
         <translation>El modelo no ha devuelto ninguna respuesta.</translation>
     </message>
@@ -689,11 +689,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El servidor envió una línea de más de 1 MiB.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>El servidor envió una respuesta de más de 4 millones de caracteres.</translation>
     </message>
     <message>
+        <location line="-122"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La conexión se cerró antes de que terminara la respuesta.</translation>
     </message>
@@ -743,7 +744,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Falta el elemento &lt;File&gt; en el XML del DDR</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Could not decode XML at %1</source>
         <translation>No se pudo decodificar el XML en %1</translation>
     </message>
@@ -753,6 +754,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Error de procesamiento desconocido</translation>
     </message>
     <message>
+        <location line="-68"/>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
@@ -910,7 +912,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+218"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
         <source>The request timed out.</source>
         <translation>Se agotó el tiempo de espera de la solicitud.</translation>
     </message>
@@ -923,7 +925,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>FMAdminAPIError</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
+        <location filename="../../src/server/FMAdminAPIError.cpp" line="+63"/>
         <source>Server error (%1): %2</source>
         <translation>Error del servidor (%1): %2</translation>
     </message>
@@ -943,7 +945,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El servidor &quot;%1&quot; usa un certificado que no es de confianza.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Authentication failed. Check your username and password.</source>
         <translation>Error de autenticación. Compruebe su nombre de usuario y contraseña.</translation>
     </message>
@@ -958,6 +960,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>La sesión ha caducado. Reconectando...</translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>The server &quot;%1&quot; presents a different certificate from the one you trusted.</source>
         <translation>El servidor &quot;%1&quot; presenta un certificado distinto del que usted aceptó como de confianza.</translation>
     </message>
@@ -1053,7 +1056,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Este archivo ya está cargado y no ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Zero KB</source>
         <translation>Cero KB</translation>
     </message>
@@ -1563,12 +1566,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+103"/>
         <location line="+107"/>
-        <location filename="../../src/help/ScriptLogPages.cpp" line="+73"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="+86"/>
         <location line="+90"/>
-        <location filename="../../src/help/ServerLogPages.cpp" line="+79"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="+100"/>
         <location line="+105"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="+113"/>
-        <location line="+73"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+165"/>
+        <location line="+74"/>
         <location line="+82"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+36"/>
         <location line="+66"/>
@@ -1997,7 +2000,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Registros de ejemplo</translation>
     </message>
     <message>
-        <location filename="../../src/help/HelpPage.cpp" line="+30"/>
+        <location filename="../../src/help/HelpPage.cpp" line="+31"/>
         <source>File → Settings…</source>
         <translation>Archivo → Ajustes…</translation>
     </message>
@@ -2037,13 +2040,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-154"/>
         <source>Top Call Stats</source>
         <translation>Estadísticas de llamadas</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="+73"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+74"/>
         <source>Client Stats</source>
         <translation>Estadísticas de clientes</translation>
     </message>
@@ -2231,8 +2234,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-111"/>
         <location line="+102"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-164"/>
-        <location line="+75"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-165"/>
+        <location line="+76"/>
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-52"/>
         <location line="+48"/>
@@ -2259,8 +2262,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/help/ScriptLogPages.cpp" line="-86"/>
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+2"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-155"/>
-        <location line="+74"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-156"/>
+        <location line="+75"/>
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Charts</source>
@@ -2289,8 +2292,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-104"/>
         <location line="+105"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-155"/>
-        <location line="+156"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-156"/>
+        <location line="+157"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-65"/>
         <location line="+66"/>
         <source>Data Table</source>
@@ -2497,7 +2500,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Pasos con más errores: los 10 pasos de script que más errores producen.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
         <translation>El parámetro personalizado pasado a &quot;Establecer registro de errores&quot; puede ser texto sin formato o JSON. Cuando es JSON, la celda Parameter muestra una insignia &quot;{ }&quot;; haga clic en ella para ver el JSON con formato y seleccionable en una ventana emergente. (Registrar JSON estructurado en este parámetro es una convención habitual y recomendada.)</translation>
     </message>
@@ -2647,7 +2650,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Sin conexión</translation>
     </message>
     <message>
-        <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-173"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
         <translation>El registro de eventos recoge los eventos a nivel del servidor: errores, advertencias, reinicios, ejecuciones de programas, desconexiones de clientes y operaciones de bases de datos. Suele ser el primer sitio donde mirar cuando algo va mal.</translation>
     </message>
@@ -2697,7 +2700,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Categoría: un menú desplegable que filtra por categoría de evento. Solo ofrece las categorías presentes en el registro actual.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
         <translation>Fallos de proceso (evento 701): componentes de FileMaker Server fallaron y se reiniciaron.</translation>
     </message>
@@ -2817,7 +2820,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El botón Borrar restablece todos los filtros.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Denied access attempts — may mean wrong credentials, revoked privileges or brute-force attempts.</source>
         <translation>Intentos de acceso denegados: pueden deberse a credenciales erróneas, privilegios revocados o intentos de fuerza bruta.</translation>
     </message>
@@ -3017,7 +3020,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Impresión</translation>
     </message>
     <message>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-257"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
         <translation>Estadísticas de llamadas principales registra las operaciones de base de datos más costosas del servidor, con su tiempo transcurrido, tiempo de espera (bloqueo de registros), tiempo de E/S y bytes de red. Es el registro principal para diagnosticar un rendimiento lento.</translation>
     </message>
@@ -3107,7 +3110,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Píldoras de filtro: los filtros activos aparecen como píldoras azules con un botón Borrar todo.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
         <translation>Una segunda tabla bajo la tabla de datos principal da cifras agregadas por destino de base de datos: el nombre del destino, Llamadas y Transcurrido total. Mientras hay un servidor en vivo conectado, aparecen también una columna &quot;Tamaño de archivo&quot; y una columna &quot;Cifrado&quot; con el estado de cifrado.</translation>
     </message>
@@ -3182,7 +3185,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Llamadas remotas a lo largo del tiempo: un gráfico de líneas del volumen de llamadas en el tiempo. Arrastre sobre el gráfico para filtrar la tabla de datos sin procesar a ese intervalo de tiempo; al soltar se aplica, y Borrar sobre el gráfico lo restablece.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
         <source>Anomalous clients — flagged clients may be running inefficient scripts or processing unusually large sets of data.</source>
         <translation>Clientes anómalos: los clientes marcados pueden estar ejecutando scripts poco eficientes o procesando conjuntos de datos inusualmente grandes.</translation>
     </message>
@@ -3272,7 +3275,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>E/S de disco: un gráfico de líneas del rendimiento de lectura y escritura en KB/s a lo largo del tiempo.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Drops of the cache hit ratio — even a few percent below 100 can harm performance badly. Consider giving the server a larger cache.</source>
         <translation>Caídas de la tasa de aciertos de caché: incluso unos pocos puntos por debajo de 100 pueden perjudicar mucho el rendimiento. Considere dar al servidor una caché mayor.</translation>
     </message>
@@ -3597,27 +3600,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Presentación en tarjetas</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="-45"/>
         <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
         <translation>Las columnas de la tabla son %1, %2, %3, %4, %5, %6, %7 (convertido en una descripción legible a partir del diccionario de errores de FileMaker integrado), %8 y %9. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-126"/>
         <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
         <translation>Las columnas de la tabla son %1, %2 (una insignia con código de color), %3, %4, %5 y %6. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+103"/>
         <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
         <translation>Las columnas de la tabla son %1, %2 (una insignia con código de color), %3, %4, %5, %6, %7 y %8. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-188"/>
         <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
         <translation>Las columnas son %1, %2, %3, %4, %5, %6, %7, %8 y %9. Los tiempos transcurridos se colorean en rojo por encima de 1 s y en naranja por encima de 250 ms. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+74"/>
         <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
         <translation>Una tabla agregada de totales por cliente con las columnas %1, %2, %3, %4, %5, %6, %7, %8 y %9, ordenada por tiempo transcurrido, de mayor a menor. Puede exportarla como CSV.</translation>
     </message>
@@ -3627,7 +3630,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Una tabla de detalle plegable con las entradas individuales del registro. Normalmente está plegada y se expande sola al hacer clic en el gráfico &quot;Llamadas remotas&quot;. Sus columnas son %1, %2, %3, %4, %5, %6, %7 y %8, y puede exportarla como CSV.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+84"/>
         <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
         <translation>Las columnas son %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 y %16. %7 se colorea en rojo por debajo del 95 por ciento y en naranja entre el 95 y el 99 por ciento; %9 se colorea en rojo a partir de 5 y en naranja a partir de 3. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
@@ -4132,7 +4135,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+15"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Archivos de registro (*.log *.txt)</translation>
     </message>
@@ -4278,7 +4281,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>MarkdownTextView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="-91"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="-90"/>
         <source>Open Link</source>
         <translation>Abrir enlace</translation>
     </message>
@@ -4391,7 +4394,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+209"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+244"/>
         <source>Error reading file: </source>
         <translation>Error al leer el archivo: </translation>
     </message>
@@ -4411,22 +4414,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El archivo está vacío</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>File holds only NUL bytes and no text</source>
         <translation>El archivo solo contiene bytes NUL y ningún texto</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>File is 200 MB or larger</source>
         <translation>El archivo ocupa 200 MB o más</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Read as log type %1, but no line in it is an entry of that type; nothing was loaded from it.</source>
         <translation>Leído como tipo de registro %1, pero ninguna línea es una entrada de ese tipo; no se ha cargado nada de él.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>
     </message>
     <message>
+        <location filename="../../src/model/store/RegularFile.cpp" line="+34"/>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
@@ -4435,11 +4443,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
+        <location line="+21"/>
         <source> (cont.)</source>
         <translation> (cont.)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-10"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4590,7 +4599,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Las credenciales solo se envían por HTTPS. Use una dirección https:// para este servidor.</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+209"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Conexión cancelada: certificado no fiable.</translation>
     </message>
@@ -4621,7 +4630,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+133"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+132"/>
         <source>Thinking...</source>
         <translation>Pensando...</translation>
     </message>
@@ -4649,12 +4658,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+41"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+88"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -4662,7 +4671,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+117"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>Asistente de IA</translation>
@@ -4700,7 +4709,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Seleccionar modelo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Local model — nothing leaves this computer.</source>
         <translation>Modelo local: nada sale de este equipo.</translation>
     </message>
@@ -4786,7 +4795,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Listo</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+110"/>
         <source>Family</source>
         <translation>Familia</translation>
     </message>
@@ -4973,45 +4982,52 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Entradas totales</translation>
     </message>
     <message>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+8"/>
         <location line="+82"/>
         <source>Client</source>
         <translation>Cliente</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
         <location line="+78"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
         <location line="+40"/>
         <source>Database</source>
         <translation>Base de datos</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
         <source>Opens</source>
         <translation>Aperturas</translation>
     </message>
@@ -5145,7 +5161,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Tipos de cliente</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>Acción</translation>
@@ -5204,7 +5221,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+183"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
     </message>
@@ -5269,6 +5286,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation> tokens (la mitad del contexto, al menos 500)</translation>
     </message>
     <message>
+        <location line="+57"/>
         <source>Unfinished answer</source>
         <translation>Respuesta sin terminar</translation>
     </message>
@@ -5356,7 +5374,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>Guía del usuario</translation>
@@ -5427,8 +5445,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+212"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+56"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+192"/>
         <source>Client Stats</source>
         <translation>Estadísticas de clientes</translation>
@@ -5454,6 +5472,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Transcurrido total</translation>
     </message>
     <message>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
@@ -5465,7 +5484,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Red total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-50"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
         <source>1 client</source>
         <translation>1 cliente</translation>
     </message>
@@ -5475,49 +5494,59 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>%1 clientes</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <location line="+36"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
+        <location line="+12"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
+        <location line="+40"/>
         <source>Client</source>
         <translation>Cliente</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
         <source>Intervals</source>
         <translation>Intervalos</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <location line="+33"/>
         <source>Elapsed</source>
         <translation>Transcurrido</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-7"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-25"/>
         <source>Bytes In</source>
         <translation>Bytes entrada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Bytes Out</source>
         <translation>Bytes salida</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+13"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+16"/>
         <source>Net In</source>
         <translation>Red entrada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Red salida</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
         <source>Unique clients: %1</source>
         <translation>Clientes únicos: %1</translation>
     </message>
@@ -5537,13 +5566,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Máx.: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Mayores consumidores de recursos</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Client Stats — Charts</source>
         <translation>Estadísticas de clientes: gráficos</translation>
     </message>
@@ -5554,7 +5583,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reparto del tiempo de los clientes principales</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Client Stats — Client Summary</source>
         <translation>Estadísticas de clientes: resumen por cliente</translation>
     </message>
@@ -5590,7 +5619,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+34"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+35"/>
         <source>Remote Calls Over Time</source>
         <translation>Llamadas remotas a lo largo del tiempo</translation>
     </message>
@@ -5600,15 +5629,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Arrastre para filtrar la tabla</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-121"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
+        <location line="+11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-127"/>
         <location line="+33"/>
-        <location line="+91"/>
+        <location line="+97"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Llamadas</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media: %1</translation>
     </message>
@@ -5618,7 +5649,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>%1 clientes con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clientes anómalos detectados</translation>
@@ -5629,24 +5660,28 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>%1 cliente(s) con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Estadísticas de clientes sin procesar (%1 entradas)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
         <source>Remote Calls</source>
         <translation>Llamadas remotas</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
+        <location line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-93"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>Espera</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-9"/>
+        <location line="+10"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
         <location line="+30"/>
         <source>I/O</source>
@@ -5924,7 +5959,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+128"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+132"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Leyendo %n archivo...</numerusform>
@@ -5937,7 +5972,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Falló el archivo %1 de %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>Procesado %1: %2 entradas (%3 de %4)</translation>
     </message>
@@ -5950,7 +5985,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <source>Schema import is not available</source>
         <translation>La importación de esquemas no está disponible</translation>
     </message>
@@ -6295,7 +6330,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+94"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+95"/>
         <source>Diagnostics</source>
         <translation>Diagnóstico</translation>
     </message>
@@ -6403,6 +6438,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DismissibleAlert</name>
     <message>
+        <location filename="../../src/components/DismissibleAlert.cpp" line="+24"/>
+        <location line="+1"/>
         <source>Dismiss</source>
         <translation>Cerrar</translation>
     </message>
@@ -6418,7 +6455,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::EventLogView</name>
     <message>
-        <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+202"/>
+        <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+526"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
@@ -6455,33 +6492,38 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Categoría: </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-9"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+10"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Severity</source>
         <translation>Gravedad</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Event ID</source>
         <translation>ID de evento</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+16"/>
         <source>Server</source>
         <translation>Servidor</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+81"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+31"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+91"/>
         <source>Schedule</source>
         <translation>Programa</translation>
     </message>
@@ -6659,6 +6701,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Programas del servidor</translation>
     </message>
     <message>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
         <source>Category</source>
@@ -6672,12 +6715,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+58"/>
-        <location line="+95"/>
+        <location line="+113"/>
         <source>Enabled</source>
         <translation>Activado</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-165"/>
         <source>Last Run</source>
         <translation>Última ejecución</translation>
     </message>
@@ -6804,12 +6847,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-163"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
@@ -6962,7 +7005,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Admin Console: tabla</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+28"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+29"/>
         <source>Example: %1</source>
         <translation>Ejemplo: %1</translation>
     </message>
@@ -6975,7 +7018,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+75"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+76"/>
         <source>Generate Sample Logs</source>
         <translation>Generar registros de ejemplo</translation>
     </message>
@@ -7163,7 +7206,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+76"/>
+        <location line="+86"/>
         <source>Sessions</source>
         <translation>Sesiones</translation>
     </message>
@@ -7204,7 +7247,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+74"/>
         <source>Show or hide %1 sessions</source>
         <translation>Mostrar u ocultar las sesiones de %1</translation>
     </message>
@@ -7325,7 +7368,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-107"/>
+        <location line="-117"/>
         <source>Previous Day</source>
         <translation>Día anterior</translation>
     </message>
@@ -7335,7 +7378,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Día siguiente</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>1 session this day</source>
         <translation>1 sesión este día</translation>
     </message>
@@ -7476,9 +7519,9 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+125"/>
-        <location line="+141"/>
-        <location line="+5"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
+        <location line="+172"/>
+        <location line="+9"/>
         <location line="+74"/>
         <source>Load Schedules</source>
         <translation>Carga de programas</translation>
@@ -7489,13 +7532,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Líneas totales</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+233"/>
+        <location line="-267"/>
+        <location line="+268"/>
         <source>Loaded</source>
         <translation>Cargados</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-266"/>
         <source>Missing File</source>
         <translation>Archivo ausente</translation>
     </message>
@@ -7550,7 +7593,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Falta:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+71"/>
         <source>Missing Files</source>
         <translation>Archivos que faltan</translation>
     </message>
@@ -7563,7 +7606,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+23"/>
         <source>By Severity</source>
         <translation>Por gravedad</translation>
     </message>
@@ -7573,7 +7616,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Por registro</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+219"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>El incidente que estaba analizando no está entre los incidentes del nuevo análisis.</translation>
     </message>
@@ -7588,13 +7631,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Correlación de registros</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+56"/>
-        <location line="+139"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
+        <location line="+140"/>
         <source>Incidents</source>
         <translation>Incidentes</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-139"/>
         <source>Analysis</source>
         <translation>Análisis</translation>
     </message>
@@ -7604,7 +7647,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Ajuste de umbrales</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Detected Incidents</source>
         <translation>Incidentes detectados</translation>
     </message>
@@ -7644,7 +7687,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Anomalías totales</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Worst Severity</source>
         <translation>Gravedad máxima</translation>
     </message>
@@ -7654,7 +7697,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Tipos de registro</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Filter:</source>
         <translation>Filtro:</translation>
     </message>
@@ -7891,15 +7934,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+60"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+71"/>
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
     </message>
     <message>
+        <location line="+52"/>
         <source>Settings could not be read</source>
         <translation>No se pudieron leer los ajustes</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>No se pudo leer por completo el archivo de ajustes, así que en su lugar se usan los valores predeterminados. Se guarda una copia del archivo en %1.</translation>
     </message>
@@ -7945,19 +7990,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::OverviewView</name>
     <message>
-        <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
+        <location filename="../../src/app/overview/OverviewView.cpp" line="+43"/>
         <source>Log Analysis Overview</source>
         <translation>Resumen del análisis de registros</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>1 file could not be loaded</source>
         <translation>No se pudo cargar 1 archivo</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 files could not be loaded</source>
         <translation>No se pudieron cargar %1 archivos</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Each file is named below with the reason it was not loaded.</source>
         <translation>Cada archivo se indica abajo con el motivo por el que no se cargó.</translation>
     </message>
@@ -8096,6 +8144,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+50"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+62"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
@@ -8219,6 +8268,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="-8"/>
         <location line="+27"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+108"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+26"/>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
@@ -8292,27 +8342,32 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Solo errores</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>%1 matching rows</source>
         <translation>%1 filas coincidentes</translation>
     </message>
     <message>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-23"/>
         <source>Level</source>
         <translation>Nivel</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Method</source>
         <translation>Método</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Endpoint</source>
         <translation>Endpoint</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
@@ -8320,13 +8375,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+20"/>
-        <location line="+11"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+37"/>
         <source>Untrusted Certificate</source>
         <translation>Certificado no fiable</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+53"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>El servidor &quot;%1&quot; usa un certificado en el que su sistema no confía. Es habitual con los certificados autofirmados de FileMaker Server.</translation>
     </message>
@@ -8356,37 +8410,42 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Caduca:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+22"/>
         <source>SHA-256 fingerprint:</source>
         <translation>Huella SHA-256:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Trust &amp; Connect</source>
         <translation>Confiar y conectar</translation>
     </message>
     <message>
+        <location line="-130"/>
         <source>Certificate Changed</source>
         <translation>Certificado cambiado</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>El servidor &quot;%1&quot; se aceptó como de confianza con otro certificado. El certificado que presenta ahora no es el que usted aceptó. Sustituya el certificado de confianza solo si sabe que el certificado del servidor ha cambiado; de lo contrario, alguien podría estar interceptando la conexión.</translation>
     </message>
     <message>
+        <location line="+62"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 de confianza:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>New SHA-256:</source>
         <translation>SHA-256 nuevo:</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Replace Trusted Certificate</source>
         <translation>Sustituir el certificado de confianza</translation>
     </message>
@@ -8394,7 +8453,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+23"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+24"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>Generar registros de ejemplo</translation>
@@ -8420,7 +8479,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Entradas</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -8724,56 +8783,65 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Gráficos</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="-121"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-43"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+2"/>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
         <location line="+73"/>
         <source>Script</source>
         <translation>Script</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-67"/>
         <location line="+74"/>
         <source>Step</source>
         <translation>Paso</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
         <translation>N.º de paso</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-62"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+8"/>
         <source>Session</source>
         <translation>Sesión</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
         <source>Parameter</source>
         <translation>Parámetro</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+22"/>
         <source>FM Error</source>
         <translation>Error FM</translation>
     </message>
@@ -8853,12 +8921,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+20"/>
-        <location line="+89"/>
+        <location line="+96"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-56"/>
         <source>The password was not saved to the keychain.</source>
         <translation>La contraseña no se ha guardado en el llavero.</translation>
     </message>
@@ -8886,12 +8954,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Desconectarse del servidor</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Connected</source>
         <translation>Conectado</translation>
     </message>
@@ -8967,72 +9035,85 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>%1 intervalos mostrados</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+21"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
         <source>WD</source>
         <translation>WD</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>DBs</source>
         <translation>BD</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Cache %</source>
         <translation>Caché %</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+10"/>
         <source>Calls/s</source>
         <translation>Llamadas/s</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>RCIP</source>
         <translation>RCIP</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
         <source>Elapsed/call</source>
         <translation>Transcurrido/llamada</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>Wait/call</source>
         <translation>Espera/llamada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>I/O/call</source>
         <translation>E/S/llamada</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Net In</source>
         <translation>Red entrada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Red salida</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Disk Read</source>
         <translation>Disco lectura</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Disk Write</source>
         <translation>Disco escritura</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
         <source>Disk R</source>
         <translation>Disco L</translation>
     </message>
@@ -9253,12 +9334,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-14"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-99"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+1"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Go</source>
         <translation>Go</translation>
@@ -9270,6 +9353,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+2"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>ODBC</source>
         <translation>ODBC</translation>
@@ -9304,13 +9388,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+67"/>
-        <location line="+31"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location line="+33"/>
         <source>Server Connection</source>
         <translation>Conexión al servidor</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-67"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-69"/>
         <source>Server Stats</source>
         <translation>Estadísticas del servidor</translation>
     </message>
@@ -9365,29 +9449,29 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Activo</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Conéctese a FileMaker Server para un análisis de registros enriquecido</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Services</source>
         <translation>Servicios</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location line="+191"/>
+        <location line="+205"/>
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
     <message>
-        <location line="-185"/>
-        <location line="+185"/>
+        <location line="-199"/>
+        <location line="+199"/>
         <source>Not Connected</source>
         <translation>No conectado</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-196"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Conéctese a su FileMaker Server para enriquecer el análisis de registros con metadatos del servidor en vivo: tamaños de bases de datos, sesiones de clientes, detalles de configuración y más.</translation>
     </message>
@@ -9447,6 +9531,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>%1 GB</translation>
     </message>
     <message>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>El servidor no respondió. Estos datos se leyeron el %1.</translation>
     </message>
@@ -9522,8 +9607,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+85"/>
-        <location line="+121"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
+        <location line="+128"/>
         <source>(Beta)</source>
         <translation>(beta)</translation>
     </message>
@@ -9955,18 +10040,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Llamadas totales</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+342"/>
         <source>Time Elapsed</source>
         <translation>Tiempo transcurrido</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
         <source>Wait</source>
         <translation>Espera</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>I/O</source>
         <translation>E/S</translation>
@@ -9978,7 +10065,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Llamadas</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+36"/>
         <source>Record Locking</source>
         <translation>Bloqueo de registros</translation>
     </message>
@@ -10155,43 +10242,50 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Sí</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>Operation</source>
         <translation>Operación</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
         <location line="+88"/>
         <source>Target</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
         <source>Elapsed</source>
         <translation>Transcurrido</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+11"/>
         <source>Net In</source>
         <translation>Red entrada</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>Net Out</source>
         <translation>Red salida</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+2"/>
         <source>Client</source>
         <translation>Cliente</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
         <source>(no target)</source>
         <translation>(sin destino)</translation>
     </message>
@@ -10285,7 +10379,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+81"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+85"/>
         <source>By Peak</source>
         <translation>Por pico</translation>
     </message>
@@ -10295,7 +10389,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Por fecha</translation>
     </message>
     <message>
-        <location line="+391"/>
+        <location line="+504"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>No hay ningún registro TopCallStats cargado. Importe un archivo TopCallStats.log para desglosar las operaciones individuales.</translation>
     </message>
@@ -10321,30 +10415,30 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location line="+135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+511"/>
-        <location line="+194"/>
-        <location line="+135"/>
         <source>Wait</source>
         <translation>Espera</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
+        <location line="+134"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-327"/>
-        <location line="+195"/>
-        <location line="+134"/>
         <source>I/O</source>
         <translation>E/S</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+1"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
         <translation>Procesamiento</translation>
     </message>
@@ -10449,12 +10543,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Mediana: </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Count</source>
         <translation>Recuento</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-200"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
         <source>Start</source>
         <translation>Inicio</translation>
     </message>
@@ -10479,41 +10573,41 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cuello de botella</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
-        <location line="+210"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
+        <location line="+67"/>
         <source>Client</source>
         <translation>Cliente</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-208"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
         <source>Calls</source>
         <translation>Llamadas</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
         <location line="+38"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+186"/>
         <source>Elapsed</source>
         <translation>Transcurrido</translation>
     </message>
     <message>
         <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-15"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
         <source>Operation</source>
         <translation>Operación</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+5"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+5"/>
         <source>Target</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
         <source>Step 1: When</source>
         <translation>Paso 1: Cuándo</translation>
     </message>
@@ -10554,7 +10648,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-371"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
         <source>Cache Hit %</source>
         <translation>Aciertos de caché %</translation>
     </message>
@@ -10604,13 +10698,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cliente: </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+516"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Todos los clientes de la ventana de tiempo seleccionada</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+11"/>
         <source>Troubleshooter — Analysis</source>
         <translation>Solucionador de problemas: análisis</translation>
     </message>
@@ -10645,24 +10739,24 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>% | Procesamiento </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Reparto del tiempo</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+20"/>
         <source>Troubleshooter — Operations</source>
         <translation>Solucionador de problemas: operaciones</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+3"/>
         <source>Operations by Total Elapsed Time</source>
         <translation>Operaciones por tiempo transcurrido total</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+16"/>
         <source>Troubleshooter — Top Targets</source>
         <translation>Solucionador de problemas: destinos principales</translation>
     </message>
@@ -10687,7 +10781,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Solucionador de problemas (picos)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-602"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-142"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pico del %1</translation>
@@ -10815,7 +10909,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+6"/>
         <source>Bytes In/Out</source>
         <translation>Bytes ent./sal.</translation>
     </message>
@@ -10830,12 +10924,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Ver</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Anómalo: &gt; media + 2 desv. est.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Drill into this client&apos;s calls</source>
         <translation>Desglosar las llamadas de este cliente</translation>
     </message>
@@ -10885,7 +10979,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Ventana de tiempo: %1 - %2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-63"/>
         <source>Network</source>
         <translation>Red</translation>
     </message>
@@ -10940,6 +11034,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay datos de TopCallStats</translation>
     </message>
     <message>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95: %1  •  máx.: %2</translation>
     </message>

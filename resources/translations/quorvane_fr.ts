@@ -83,7 +83,7 @@
 <context>
     <name>AnomalyRules</name>
     <message>
-        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+103"/>
+        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+105"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
         <translation>%1 appels lents (%2% de la fenêtre, pic %3)</translation>
     </message>
@@ -103,7 +103,7 @@
         <translation>Le temps d’attente domine le temps écoulé — conflit probable de verrouillage d’enregistrements</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+93"/>
         <source>Client outlier: %1</source>
         <translation>Client atypique&#xa0;: %1</translation>
     </message>
@@ -666,7 +666,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+316"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
         <source>You</source>
         <translation>Vous</translation>
     </message>
@@ -679,7 +679,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Fenêtre de contexte du modèle dépassée. Essayez un filtre de dates plus étroit ou un modèle doté d’une fenêtre de contexte plus grande.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+57"/>
         <source>The model returned no answer.</source>
         <translation>Le modèle n’a renvoyé aucune réponse.</translation>
     </message>
@@ -689,11 +689,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le serveur a envoyé une ligne de plus de 1 Mio.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Le serveur a envoyé une réponse de plus de 4 millions de caractères.</translation>
     </message>
     <message>
+        <location line="-122"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La connexion a été fermée avant la fin de la réponse.</translation>
     </message>
@@ -743,7 +744,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Élément &lt;File&gt; absent du XML de DDR</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Could not decode XML at %1</source>
         <translation>Impossible de décoder le XML à %1</translation>
     </message>
@@ -753,6 +754,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Erreur d’analyse inconnue</translation>
     </message>
     <message>
+        <location line="-68"/>
         <source>Not a regular file</source>
         <translation>Ce n’est pas un fichier ordinaire</translation>
     </message>
@@ -910,7 +912,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+218"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
         <source>The request timed out.</source>
         <translation>La requête a expiré.</translation>
     </message>
@@ -923,7 +925,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>FMAdminAPIError</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
+        <location filename="../../src/server/FMAdminAPIError.cpp" line="+63"/>
         <source>Server error (%1): %2</source>
         <translation>Erreur du serveur (%1)&#xa0;: %2</translation>
     </message>
@@ -943,7 +945,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le serveur «&#xa0;%1&#xa0;» utilise un certificat non approuvé.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Authentication failed. Check your username and password.</source>
         <translation>Échec de l’authentification. Vérifiez votre nom d’utilisateur et votre mot de passe.</translation>
     </message>
@@ -958,6 +960,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Session expirée. Reconnexion...</translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>The server &quot;%1&quot; presents a different certificate from the one you trusted.</source>
         <translation>Le serveur «&#xa0;%1&#xa0;» présente un certificat différent de celui que vous avez approuvé.</translation>
     </message>
@@ -1053,7 +1056,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Ce fichier est déjà chargé et n’a pas changé depuis.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Zero KB</source>
         <translation>Zéro Ko</translation>
     </message>
@@ -1563,12 +1566,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+1"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+103"/>
         <location line="+107"/>
-        <location filename="../../src/help/ScriptLogPages.cpp" line="+73"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="+86"/>
         <location line="+90"/>
-        <location filename="../../src/help/ServerLogPages.cpp" line="+79"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="+100"/>
         <location line="+105"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="+113"/>
-        <location line="+73"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+165"/>
+        <location line="+74"/>
         <location line="+82"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+36"/>
         <location line="+66"/>
@@ -1997,7 +2000,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Journaux d’exemple</translation>
     </message>
     <message>
-        <location filename="../../src/help/HelpPage.cpp" line="+30"/>
+        <location filename="../../src/help/HelpPage.cpp" line="+31"/>
         <source>File → Settings…</source>
         <translation>Fichier → Paramètres…</translation>
     </message>
@@ -2037,13 +2040,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-154"/>
         <source>Top Call Stats</source>
         <translation>Appels principaux</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="+73"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+74"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
     </message>
@@ -2231,8 +2234,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-111"/>
         <location line="+102"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-164"/>
-        <location line="+75"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-165"/>
+        <location line="+76"/>
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-52"/>
         <location line="+48"/>
@@ -2259,8 +2262,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/help/ScriptLogPages.cpp" line="-86"/>
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+2"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-155"/>
-        <location line="+74"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-156"/>
+        <location line="+75"/>
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Charts</source>
@@ -2289,8 +2292,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-104"/>
         <location line="+105"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-155"/>
-        <location line="+156"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-156"/>
+        <location line="+157"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-65"/>
         <location line="+66"/>
         <source>Data Table</source>
@@ -2497,7 +2500,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Pas les plus en erreur — les 10 pas de script qui produisent le plus d’erreurs.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
         <translation>Le paramètre personnalisé transmis à «&#xa0;Définir journalisation des erreurs&#xa0;» peut être du texte brut ou du JSON. S’il s’agit de JSON, la cellule Parameter affiche un badge «&#xa0;{ }&#xa0;»&#xa0;; cliquez sur le badge pour voir le JSON mis en forme et sélectionnable dans une bulle. (Consigner du JSON structuré dans ce paramètre est une convention courante et recommandée.)</translation>
     </message>
@@ -2647,7 +2650,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Sans connexion</translation>
     </message>
     <message>
-        <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-173"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
         <translation>Le journal des événements enregistre les événements au niveau du serveur&#xa0;: erreurs, avertissements, redémarrages, exécutions de programmes, déconnexions de clients et opérations sur les bases de données. C’est souvent le premier endroit à consulter en cas de problème.</translation>
     </message>
@@ -2697,7 +2700,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Catégorie — une liste déroulante qui filtre par catégorie d’événement. Elle ne propose que les catégories présentes dans le journal en cours.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
         <translation>Plantages de processus (événement 701) — des composants de FileMaker Server ont planté et redémarré.</translation>
     </message>
@@ -2817,7 +2820,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le bouton Effacer réinitialise tous les filtres.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Denied access attempts — may mean wrong credentials, revoked privileges or brute-force attempts.</source>
         <translation>Tentatives d’accès refusées — peuvent signifier des identifiants erronés, des privilèges révoqués ou des tentatives de force brute.</translation>
     </message>
@@ -3017,7 +3020,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Impression</translation>
     </message>
     <message>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-257"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
         <translation>Appels principaux (Top Call Stats) consigne les opérations de base de données les plus coûteuses du serveur, avec leur temps écoulé, temps d’attente (verrouillage d’enregistrements), temps d’E/S et octets réseau. C’est le principal journal pour diagnostiquer les lenteurs.</translation>
     </message>
@@ -3107,7 +3110,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Pastilles de filtre — les filtres actifs apparaissent sous forme de pastilles bleues, avec un bouton Tout effacer.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
         <translation>Un second tableau sous le tableau de données principal donne des chiffres cumulés par cible de base de données&#xa0;: le nom de la cible, Appels et Écoulé total. Lorsqu’un serveur est connecté, une colonne «&#xa0;Taille du fichier&#xa0;» et une colonne «&#xa0;Chiffrée&#xa0;» avec l’état du chiffrement apparaissent aussi.</translation>
     </message>
@@ -3182,7 +3185,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Appels distants dans le temps — un graphique linéaire du volume d’appels dans le temps. Faites glisser sur le graphique pour filtrer le tableau des données brutes sur cette période&#xa0;; le filtre s’applique au relâchement, et Effacer au-dessus du graphique le réinitialise.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
         <source>Anomalous clients — flagged clients may be running inefficient scripts or processing unusually large sets of data.</source>
         <translation>Clients anormaux — les clients signalés exécutent peut-être des scripts inefficaces ou traitent des jeux de données inhabituellement grands.</translation>
     </message>
@@ -3272,7 +3275,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>E/S disque — un graphique linéaire du débit de lecture et d’écriture en Ko/s dans le temps.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Drops of the cache hit ratio — even a few percent below 100 can harm performance badly. Consider giving the server a larger cache.</source>
         <translation>Baisses du taux d’accès au cache — même quelques points sous 100 peuvent nuire fortement aux performances. Envisagez d’allouer un cache plus grand au serveur.</translation>
     </message>
@@ -3597,27 +3600,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Affichage par cartes</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="-45"/>
         <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
         <translation>Les colonnes du tableau sont %1, %2, %3, %4, %5, %6, %7 (traduit en description lisible d’après le dictionnaire intégré des erreurs FileMaker), %8 et %9. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-126"/>
         <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
         <translation>Les colonnes du tableau sont %1, %2 (badge coloré), %3, %4, %5 et %6. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+103"/>
         <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
         <translation>Les colonnes du tableau sont %1, %2 (badge coloré), %3, %4, %5, %6, %7 et %8. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-188"/>
         <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
         <translation>Les colonnes sont %1, %2, %3, %4, %5, %6, %7, %8 et %9. Les temps écoulés sont en rouge au-delà de 1 s et en orange au-delà de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+74"/>
         <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
         <translation>Un tableau des totaux par client avec les colonnes %1, %2, %3, %4, %5, %6, %7, %8 et %9, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
     </message>
@@ -3627,7 +3630,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Un tableau de détail repliable des entrées de journal individuelles. Il est normalement replié et se déplie de lui-même lorsque vous cliquez sur le graphique «&#xa0;Appels distants&#xa0;». Ses colonnes sont %1, %2, %3, %4, %5, %6, %7 et %8, et vous pouvez l’exporter en CSV.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+84"/>
         <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
         <translation>Les colonnes sont %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 et %16. %7 est en rouge sous 95&#xa0;% et en orange de 95 à 99&#xa0;%&#xa0;; %9 est en rouge à partir de 5 et en orange à partir de 3. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
@@ -4132,7 +4135,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+15"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Fichiers journaux (*.log *.txt)</translation>
     </message>
@@ -4278,7 +4281,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>MarkdownTextView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="-91"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="-90"/>
         <source>Open Link</source>
         <translation>Ouvrir le lien</translation>
     </message>
@@ -4391,7 +4394,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+209"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+244"/>
         <source>Error reading file: </source>
         <translation>Erreur de lecture du fichier&#xa0;: </translation>
     </message>
@@ -4411,22 +4414,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le fichier est vide</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>File holds only NUL bytes and no text</source>
         <translation>Le fichier ne contient que des octets NUL et aucun texte</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>File is 200 MB or larger</source>
         <translation>Le fichier fait 200 Mo ou plus</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Read as log type %1, but no line in it is an entry of that type; nothing was loaded from it.</source>
         <translation>Lu comme type de journal %1, mais aucune ligne n’y est une entrée de ce type ; rien n’en a été chargé.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Le fichier a changé pendant sa lecture ; seul ce qu’il contenait au début de la lecture a été chargé. Chargez-le à nouveau pour le reste.</translation>
     </message>
     <message>
+        <location filename="../../src/model/store/RegularFile.cpp" line="+34"/>
         <source>Not a regular file</source>
         <translation>Ce n’est pas un fichier ordinaire</translation>
     </message>
@@ -4435,11 +4443,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
+        <location line="+21"/>
         <source> (cont.)</source>
         <translation> (suite)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-10"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4590,7 +4599,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Les identifiants ne sont envoyés qu’en HTTPS. Utilisez une adresse https:// pour ce serveur.</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+209"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connexion annulée — certificat non approuvé.</translation>
     </message>
@@ -4621,7 +4630,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+133"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+132"/>
         <source>Thinking...</source>
         <translation>Réflexion...</translation>
     </message>
@@ -4649,12 +4658,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+41"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Aucun modèle d’IA n’est disponible. Vérifiez qu’Ollama ou LM Studio est en marche et qu’un modèle est sélectionné.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+88"/>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
@@ -4662,7 +4671,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+117"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>Assistant IA</translation>
@@ -4700,7 +4709,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Choisir un modèle</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Local model — nothing leaves this computer.</source>
         <translation>Modèle local — rien ne quitte cet ordinateur.</translation>
     </message>
@@ -4786,7 +4795,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Terminé</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+110"/>
         <source>Family</source>
         <translation>Famille</translation>
     </message>
@@ -4973,45 +4982,52 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Total des entrées</translation>
     </message>
     <message>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+8"/>
         <location line="+82"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
         <location line="+78"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
         <location line="+40"/>
         <source>Database</source>
         <translation>Base de données</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
         <source>Opens</source>
         <translation>Ouvertures</translation>
     </message>
@@ -5145,7 +5161,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Types de clients</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>Action</translation>
@@ -5204,7 +5221,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+183"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
@@ -5269,6 +5286,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation> jetons (moitié du contexte, 500 minimum)</translation>
     </message>
     <message>
+        <location line="+57"/>
         <source>Unfinished answer</source>
         <translation>Réponse inachevée</translation>
     </message>
@@ -5356,7 +5374,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>Guide de l’utilisateur</translation>
@@ -5427,8 +5445,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+212"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+56"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+192"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
@@ -5454,6 +5472,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Écoulé total</translation>
     </message>
     <message>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
@@ -5465,7 +5484,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réseau total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-50"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
         <source>1 client</source>
         <translation>1 client</translation>
     </message>
@@ -5475,49 +5494,59 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 clients</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <location line="+36"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
+        <location line="+12"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
+        <location line="+40"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
         <source>Intervals</source>
         <translation>Intervalles</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <location line="+33"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-7"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-25"/>
         <source>Bytes In</source>
         <translation>Octets entrants</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Bytes Out</source>
         <translation>Octets sortants</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+13"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+16"/>
         <source>Net In</source>
         <translation>Réseau entrant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Réseau sortant</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
         <source>Unique clients: %1</source>
         <translation>Clients uniques&#xa0;: %1</translation>
     </message>
@@ -5537,13 +5566,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Max.&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Plus gros consommateurs</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Client Stats — Charts</source>
         <translation>Statistiques clients — Graphiques</translation>
     </message>
@@ -5554,7 +5583,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Répartition du temps des principaux clients</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Client Stats — Client Summary</source>
         <translation>Statistiques clients — Synthèse par client</translation>
     </message>
@@ -5590,7 +5619,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+34"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+35"/>
         <source>Remote Calls Over Time</source>
         <translation>Appels distants dans le temps</translation>
     </message>
@@ -5600,25 +5629,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Faites glisser pour filtrer le tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-121"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
+        <location line="+11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-127"/>
         <location line="+33"/>
-        <location line="+91"/>
+        <location line="+97"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
-        <translation>1 client dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types : %1</translation>
+        <translation>1 client dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>%1 clients dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types : %2</translation>
+        <translation>%1 clients dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clients anormaux détectés</translation>
@@ -5629,24 +5660,28 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 client(s) au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Statistiques clients brutes (%1 entrées)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
         <source>Remote Calls</source>
         <translation>Appels distants</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
+        <location line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-93"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-9"/>
+        <location line="+10"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
         <location line="+30"/>
         <source>I/O</source>
@@ -5924,7 +5959,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+128"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+132"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Lecture de %n fichier...</numerusform>
@@ -5937,7 +5972,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Échec du fichier %1 sur %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>%1 analysé — %2 entrées (%3 sur %4)</translation>
     </message>
@@ -5950,7 +5985,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <source>Schema import is not available</source>
         <translation>L’import de schéma n’est pas disponible</translation>
     </message>
@@ -6295,7 +6330,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+94"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+95"/>
         <source>Diagnostics</source>
         <translation>Diagnostic</translation>
     </message>
@@ -6403,6 +6438,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DismissibleAlert</name>
     <message>
+        <location filename="../../src/components/DismissibleAlert.cpp" line="+24"/>
+        <location line="+1"/>
         <source>Dismiss</source>
         <translation>Fermer</translation>
     </message>
@@ -6418,7 +6455,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::EventLogView</name>
     <message>
-        <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+202"/>
+        <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+526"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -6455,33 +6492,38 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Catégorie&#xa0;: </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-9"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+10"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Severity</source>
         <translation>Gravité</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Event ID</source>
         <translation>ID d’événement</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+16"/>
         <source>Server</source>
         <translation>Serveur</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+81"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+31"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+91"/>
         <source>Schedule</source>
         <translation>Programme</translation>
     </message>
@@ -6659,6 +6701,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Programmes du serveur</translation>
     </message>
     <message>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
         <source>Category</source>
@@ -6672,12 +6715,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+58"/>
-        <location line="+95"/>
+        <location line="+113"/>
         <source>Enabled</source>
         <translation>Activée</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-165"/>
         <source>Last Run</source>
         <translation>Dernière exécution</translation>
     </message>
@@ -6804,12 +6847,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-163"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -6962,7 +7005,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Admin Console — Tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+28"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+29"/>
         <source>Example: %1</source>
         <translation>Exemple&#xa0;: %1</translation>
     </message>
@@ -6975,7 +7018,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+75"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+76"/>
         <source>Generate Sample Logs</source>
         <translation>Générer des journaux d’exemple</translation>
     </message>
@@ -7163,7 +7206,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+76"/>
+        <location line="+86"/>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
@@ -7204,7 +7247,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+74"/>
         <source>Show or hide %1 sessions</source>
         <translation>Afficher ou masquer les sessions %1</translation>
     </message>
@@ -7325,7 +7368,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-107"/>
+        <location line="-117"/>
         <source>Previous Day</source>
         <translation>Jour précédent</translation>
     </message>
@@ -7335,7 +7378,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Jour suivant</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>1 session this day</source>
         <translation>1 session ce jour-là</translation>
     </message>
@@ -7476,9 +7519,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+125"/>
-        <location line="+141"/>
-        <location line="+5"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
+        <location line="+172"/>
+        <location line="+9"/>
         <location line="+74"/>
         <source>Load Schedules</source>
         <translation>Programmes chargés</translation>
@@ -7489,13 +7532,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Total des lignes</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+233"/>
+        <location line="-267"/>
+        <location line="+268"/>
         <source>Loaded</source>
         <translation>Chargés</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-266"/>
         <source>Missing File</source>
         <translation>Fichier manquant</translation>
     </message>
@@ -7550,7 +7593,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Manquant&#xa0;:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+71"/>
         <source>Missing Files</source>
         <translation>Fichiers manquants</translation>
     </message>
@@ -7563,7 +7606,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+23"/>
         <source>By Severity</source>
         <translation>Par gravité</translation>
     </message>
@@ -7573,7 +7616,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Par journal</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+219"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L’incident que vous analysiez ne figure pas parmi les incidents de la nouvelle analyse.</translation>
     </message>
@@ -7588,13 +7631,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Corrélation des journaux</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+56"/>
-        <location line="+139"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
+        <location line="+140"/>
         <source>Incidents</source>
         <translation>Incidents</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-139"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
@@ -7604,7 +7647,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réglage des seuils</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Detected Incidents</source>
         <translation>Incidents détectés</translation>
     </message>
@@ -7644,7 +7687,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Total des anomalies</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Worst Severity</source>
         <translation>Gravité maximale</translation>
     </message>
@@ -7654,7 +7697,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Journaux analysés</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Filter:</source>
         <translation>Filtre&#xa0;:</translation>
     </message>
@@ -7891,15 +7934,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+60"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+71"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
     <message>
+        <location line="+52"/>
         <source>Settings could not be read</source>
         <translation>Les paramètres n’ont pas pu être lus</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Le fichier des paramètres n’a pas pu être lu entièrement ; les valeurs par défaut remplacent son contenu. Une copie du fichier est conservée à %1.</translation>
     </message>
@@ -7945,19 +7990,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::OverviewView</name>
     <message>
-        <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
+        <location filename="../../src/app/overview/OverviewView.cpp" line="+43"/>
         <source>Log Analysis Overview</source>
         <translation>Vue d’ensemble de l’analyse des journaux</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>1 file could not be loaded</source>
         <translation>1 fichier n’a pas pu être chargé</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 files could not be loaded</source>
         <translation>%1 fichiers n’ont pas pu être chargés</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Each file is named below with the reason it was not loaded.</source>
         <translation>Chaque fichier est indiqué ci-dessous avec la raison pour laquelle il n’a pas été chargé.</translation>
     </message>
@@ -8096,6 +8144,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+50"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+62"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -8219,6 +8268,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="-8"/>
         <location line="+27"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+108"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+26"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
@@ -8292,27 +8342,32 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Erreurs seulement</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>%1 matching rows</source>
         <translation>%1 lignes correspondantes</translation>
     </message>
     <message>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-23"/>
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Method</source>
         <translation>Méthode</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Endpoint</source>
         <translation>Point de terminaison</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
@@ -8320,13 +8375,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+20"/>
-        <location line="+11"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+37"/>
         <source>Untrusted Certificate</source>
         <translation>Certificat non approuvé</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+53"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>Le serveur «&#xa0;%1&#xa0;» utilise un certificat que votre système n’approuve pas. C’est courant avec les certificats auto-signés des serveurs FileMaker Server.</translation>
     </message>
@@ -8356,37 +8410,42 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Expiration&#xa0;:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+22"/>
         <source>SHA-256 fingerprint:</source>
         <translation>Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Trust &amp; Connect</source>
         <translation>Approuver et connecter</translation>
     </message>
     <message>
+        <location line="-130"/>
         <source>Certificate Changed</source>
         <translation>Certificat modifié</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>Le serveur «&#xa0;%1&#xa0;» a été approuvé avec un autre certificat. Le certificat qu’il présente maintenant n’est pas celui que vous avez approuvé. Ne remplacez le certificat approuvé que si vous savez que le certificat du serveur a été changé&#xa0;; sinon, quelqu’un intercepte peut-être la connexion.</translation>
     </message>
     <message>
+        <location line="+62"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 approuvé&#xa0;:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>New SHA-256:</source>
         <translation>Nouveau SHA-256&#xa0;:</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Replace Trusted Certificate</source>
         <translation>Remplacer le certificat approuvé</translation>
     </message>
@@ -8394,7 +8453,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+23"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+24"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>Générer des journaux d’exemple</translation>
@@ -8420,7 +8479,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Entrées</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -8724,56 +8783,65 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Graphiques</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="-121"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-43"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+2"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
         <location line="+73"/>
         <source>Script</source>
         <translation>Script</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-67"/>
         <location line="+74"/>
         <source>Step</source>
         <translation>Pas</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
         <translation>Pas nº</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-62"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+8"/>
         <source>Session</source>
         <translation>Session</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
         <source>Parameter</source>
         <translation>Paramètre</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+22"/>
         <source>FM Error</source>
         <translation>Erreur FM</translation>
     </message>
@@ -8853,12 +8921,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+20"/>
-        <location line="+89"/>
+        <location line="+96"/>
         <source>Connect</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-56"/>
         <source>The password was not saved to the keychain.</source>
         <translation>Le mot de passe n’a pas été enregistré dans le trousseau.</translation>
     </message>
@@ -8886,12 +8954,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Se déconnecter du serveur</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Connected</source>
         <translation>Connecté</translation>
     </message>
@@ -8967,72 +9035,85 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 intervalles affichés</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+21"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
         <source>WD</source>
         <translation>WD</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>DBs</source>
         <translation>BD</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Cache %</source>
         <translation>Cache&#xa0;%</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+10"/>
         <source>Calls/s</source>
         <translation>Appels/s</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>RCIP</source>
         <translation>RCIP</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
         <source>Elapsed/call</source>
         <translation>Écoulé/appel</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>Wait/call</source>
         <translation>Attente/appel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>I/O/call</source>
         <translation>E/S/appel</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Net In</source>
         <translation>Réseau entrant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Réseau sortant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Disk Read</source>
         <translation>Disque lecture</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Disk Write</source>
         <translation>Disque écriture</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
         <source>Disk R</source>
         <translation>Disque L</translation>
     </message>
@@ -9253,12 +9334,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-14"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-99"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+1"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Go</source>
         <translation>Go</translation>
@@ -9270,6 +9353,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+2"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>ODBC</source>
         <translation>ODBC</translation>
@@ -9304,13 +9388,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+67"/>
-        <location line="+31"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location line="+33"/>
         <source>Server Connection</source>
         <translation>Connexion au serveur</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-67"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-69"/>
         <source>Server Stats</source>
         <translation>Statistiques serveur</translation>
     </message>
@@ -9365,29 +9449,29 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Actif</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Connectez-vous à FileMaker Server pour enrichir l’analyse des journaux</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Services</source>
         <translation>Services</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location line="+191"/>
+        <location line="+205"/>
         <source>Connecting...</source>
         <translation>Connexion...</translation>
     </message>
     <message>
-        <location line="-185"/>
-        <location line="+185"/>
+        <location line="-199"/>
+        <location line="+199"/>
         <source>Not Connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-196"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connectez-vous à votre FileMaker Server pour enrichir l’analyse des journaux de métadonnées en direct — taille des bases, sessions des clients, détails de configuration, etc.</translation>
     </message>
@@ -9447,6 +9531,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 Go</translation>
     </message>
     <message>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Le serveur n’a pas répondu. Ces informations ont été lues le %1.</translation>
     </message>
@@ -9522,8 +9607,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+85"/>
-        <location line="+121"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
+        <location line="+128"/>
         <source>(Beta)</source>
         <translation>(bêta)</translation>
     </message>
@@ -9955,18 +10040,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Total des appels</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+342"/>
         <source>Time Elapsed</source>
         <translation>Temps écoulé</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>I/O</source>
         <translation>E/S</translation>
@@ -9978,7 +10065,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Appels</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+36"/>
         <source>Record Locking</source>
         <translation>Verrouillage d’enregistrement</translation>
     </message>
@@ -10155,43 +10242,50 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Oui</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>Operation</source>
         <translation>Opération</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
         <location line="+88"/>
         <source>Target</source>
         <translation>Cible</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+11"/>
         <source>Net In</source>
         <translation>Réseau entrant</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>Net Out</source>
         <translation>Réseau sortant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+2"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
         <source>(no target)</source>
         <translation>(aucune cible)</translation>
     </message>
@@ -10285,7 +10379,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+81"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+85"/>
         <source>By Peak</source>
         <translation>Par pic</translation>
     </message>
@@ -10295,7 +10389,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Par heure</translation>
     </message>
     <message>
-        <location line="+391"/>
+        <location line="+504"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>Aucun journal TopCallStats chargé. Importez un fichier TopCallStats.log pour examiner chaque opération.</translation>
     </message>
@@ -10321,30 +10415,30 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location line="+135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+511"/>
-        <location line="+194"/>
-        <location line="+135"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
+        <location line="+134"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-327"/>
-        <location line="+195"/>
-        <location line="+134"/>
         <source>I/O</source>
         <translation>E/S</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+1"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
         <translation>Traitement</translation>
     </message>
@@ -10449,12 +10543,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Médiane&#xa0;: </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Count</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-200"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
         <source>Start</source>
         <translation>Début</translation>
     </message>
@@ -10479,41 +10573,41 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Goulot</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
-        <location line="+210"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
+        <location line="+67"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-208"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
         <location line="+38"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+186"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
     <message>
         <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-15"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
         <source>Operation</source>
         <translation>Opération</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+5"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+5"/>
         <source>Target</source>
         <translation>Cible</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
         <source>Step 1: When</source>
         <translation>Étape 1&#xa0;: Quand</translation>
     </message>
@@ -10554,7 +10648,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-371"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
         <source>Cache Hit %</source>
         <translation>Accès cache&#xa0;%</translation>
     </message>
@@ -10604,13 +10698,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Client&#xa0;: </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+516"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tous les clients de la fenêtre de temps choisie</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+11"/>
         <source>Troubleshooter — Analysis</source>
         <translation>Dépannage — Analyse</translation>
     </message>
@@ -10645,24 +10739,24 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>&#xa0;% | Traitement </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Répartition du temps</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+20"/>
         <source>Troubleshooter — Operations</source>
         <translation>Dépannage — Opérations</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+3"/>
         <source>Operations by Total Elapsed Time</source>
         <translation>Opérations par temps écoulé total</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+16"/>
         <source>Troubleshooter — Top Targets</source>
         <translation>Dépannage — Cibles principales</translation>
     </message>
@@ -10687,7 +10781,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dépannage (pics)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-602"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-142"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pic à %1</translation>
@@ -10815,7 +10909,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Page %1 sur %2</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+6"/>
         <source>Bytes In/Out</source>
         <translation>Entrée/sortie</translation>
     </message>
@@ -10830,12 +10924,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Détail</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Atypique&#xa0;: &gt; moyenne + 2 écarts-types</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Drill into this client&apos;s calls</source>
         <translation>Examiner les appels de ce client</translation>
     </message>
@@ -10885,7 +10979,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Fenêtre de temps&#xa0;: %1 - %2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-63"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
@@ -10940,6 +11034,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune donnée TopCallStats</translation>
     </message>
     <message>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95 : %1  •  max : %2</translation>
     </message>

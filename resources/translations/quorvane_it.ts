@@ -83,7 +83,7 @@
 <context>
     <name>AnomalyRules</name>
     <message>
-        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+103"/>
+        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+105"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
         <translation>%1 chiamate lente (%2% della finestra, picco %3)</translation>
     </message>
@@ -103,7 +103,7 @@
         <translation>Il tempo di attesa domina il tempo trascorso — probabile contesa di blocchi sui record</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+93"/>
         <source>Client outlier: %1</source>
         <translation>Client anomalo: %1</translation>
     </message>
@@ -666,7 +666,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+316"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
         <source>You</source>
         <translation>Tu</translation>
     </message>
@@ -679,7 +679,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Finestra di contesto del modello superata. Prova un filtro di date più ristretto o un modello con una finestra di contesto più ampia.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+57"/>
         <source>The model returned no answer.</source>
         <translation>Il modello non ha restituito alcuna risposta.</translation>
     </message>
@@ -689,11 +689,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il server ha inviato una riga più lunga di 1 MiB.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Il server ha inviato una risposta più lunga di 4 milioni di caratteri.</translation>
     </message>
     <message>
+        <location line="-122"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La connessione è stata chiusa prima che la risposta fosse completa.</translation>
     </message>
@@ -743,7 +744,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Elemento &lt;File&gt; mancante nel DDR XML</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Could not decode XML at %1</source>
         <translation>Impossibile decodificare l&apos;XML in %1</translation>
     </message>
@@ -753,6 +754,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Errore di analisi sconosciuto</translation>
     </message>
     <message>
+        <location line="-68"/>
         <source>Not a regular file</source>
         <translation>Non è un file normale</translation>
     </message>
@@ -910,7 +912,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+218"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
         <source>The request timed out.</source>
         <translation>Timeout della richiesta.</translation>
     </message>
@@ -923,7 +925,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>FMAdminAPIError</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
+        <location filename="../../src/server/FMAdminAPIError.cpp" line="+63"/>
         <source>Server error (%1): %2</source>
         <translation>Errore del server (%1): %2</translation>
     </message>
@@ -943,7 +945,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il server &quot;%1&quot; usa un certificato non attendibile.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Authentication failed. Check your username and password.</source>
         <translation>Autenticazione non riuscita. Controlla nome utente e password.</translation>
     </message>
@@ -958,6 +960,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sessione scaduta. Riconnessione...</translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>The server &quot;%1&quot; presents a different certificate from the one you trusted.</source>
         <translation>Il server &quot;%1&quot; presenta un certificato diverso da quello che hai accettato come attendibile.</translation>
     </message>
@@ -1053,7 +1056,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Questo file è già caricato e da allora non è cambiato.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Zero KB</source>
         <translation>Zero KB</translation>
     </message>
@@ -1563,12 +1566,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+1"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+103"/>
         <location line="+107"/>
-        <location filename="../../src/help/ScriptLogPages.cpp" line="+73"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="+86"/>
         <location line="+90"/>
-        <location filename="../../src/help/ServerLogPages.cpp" line="+79"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="+100"/>
         <location line="+105"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="+113"/>
-        <location line="+73"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+165"/>
+        <location line="+74"/>
         <location line="+82"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+36"/>
         <location line="+66"/>
@@ -1997,7 +2000,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Generatore di log di esempio</translation>
     </message>
     <message>
-        <location filename="../../src/help/HelpPage.cpp" line="+30"/>
+        <location filename="../../src/help/HelpPage.cpp" line="+31"/>
         <source>File → Settings…</source>
         <translation>File → Impostazioni…</translation>
     </message>
@@ -2037,13 +2040,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-154"/>
         <source>Top Call Stats</source>
         <translation>Chiamate principali</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="+73"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+74"/>
         <source>Client Stats</source>
         <translation>Statistiche client</translation>
     </message>
@@ -2231,8 +2234,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-111"/>
         <location line="+102"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-164"/>
-        <location line="+75"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-165"/>
+        <location line="+76"/>
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-52"/>
         <location line="+48"/>
@@ -2259,8 +2262,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/help/ScriptLogPages.cpp" line="-86"/>
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+2"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-155"/>
-        <location line="+74"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-156"/>
+        <location line="+75"/>
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Charts</source>
@@ -2289,8 +2292,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-104"/>
         <location line="+105"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-155"/>
-        <location line="+156"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-156"/>
+        <location line="+157"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-65"/>
         <location line="+66"/>
         <source>Data Table</source>
@@ -2497,7 +2500,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Istruzioni con più errori — le 10 istruzioni di script che producono più errori.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
         <translation>Il parametro personalizzato passato a &quot;Imposta registrazione errori&quot; può essere testo semplice o JSON. Quando è JSON, la cella Parametro mostra un badge &quot;{ }&quot;; fai clic sul badge per vedere il JSON formattato e selezionabile in un riquadro. (Registrare JSON strutturato in questo parametro è una convenzione comune e consigliata.)</translation>
     </message>
@@ -2647,7 +2650,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Senza connessione</translation>
     </message>
     <message>
-        <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-173"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
         <translation>Il registro eventi registra gli eventi a livello di server: errori, avvisi, riavvii, esecuzioni di programmi, disconnessioni di client e operazioni sui database. Spesso è il primo posto in cui guardare quando qualcosa va storto.</translation>
     </message>
@@ -2697,7 +2700,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Categoria — un menu a discesa che filtra per categoria di evento. Offre solo le categorie presenti nel log corrente.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
         <translation>Arresti anomali dei processi (evento 701) — componenti di FileMaker Server si sono arrestati in modo anomalo e sono stati riavviati.</translation>
     </message>
@@ -2817,7 +2820,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il pulsante Cancella reimposta tutti i filtri.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Denied access attempts — may mean wrong credentials, revoked privileges or brute-force attempts.</source>
         <translation>Tentativi di accesso negati — possono indicare credenziali errate, privilegi revocati o tentativi di brute force.</translation>
     </message>
@@ -3017,7 +3020,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Stampa</translation>
     </message>
     <message>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-257"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
         <translation>Il log Chiamate principali (TopCallStats) registra le operazioni di database più costose sul server, con tempo trascorso, tempo di attesa (blocco record), tempo I/O e byte di rete. È il log principale per diagnosticare le prestazioni lente.</translation>
     </message>
@@ -3107,7 +3110,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Pillole dei filtri — i filtri attivi compaiono come pillole blu con un pulsante Cancella tutto.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
         <translation>Una seconda tabella sotto la tabella dati principale fornisce i dati aggregati per destinazione del database: il nome della destinazione, Chiamate e Trascorso totale. Mentre è connesso un server attivo, compaiono anche una colonna &quot;Dimensione file&quot; e una colonna &quot;Crittografato&quot; con lo stato di crittografia.</translation>
     </message>
@@ -3182,7 +3185,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Chiamate remote nel tempo — un grafico a linee del volume di chiamate nel tempo. Trascina sul grafico per filtrare la tabella dei dati grezzi su quell&apos;intervallo di tempo; rilasciando il trascinamento lo applichi, e Cancella sopra il grafico lo reimposta.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
         <source>Anomalous clients — flagged clients may be running inefficient scripts or processing unusually large sets of data.</source>
         <translation>Client anomali — i client segnalati potrebbero eseguire script inefficienti o elaborare set di dati insolitamente grandi.</translation>
     </message>
@@ -3272,7 +3275,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>I/O disco — un grafico a linee del throughput di lettura e scrittura in KB/s nel tempo.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Drops of the cache hit ratio — even a few percent below 100 can harm performance badly. Consider giving the server a larger cache.</source>
         <translation>Cali del rapporto di riscontri cache — anche pochi punti percentuali sotto 100 possono peggiorare molto le prestazioni. Valuta di dare al server una cache più grande.</translation>
     </message>
@@ -3597,27 +3600,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Visualizzazione a schede</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="-45"/>
         <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
         <translation>Le colonne della tabella sono %1, %2, %3, %4, %5, %6, %7 (tradotto in una descrizione leggibile dal dizionario integrato degli errori FileMaker), %8 e %9. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-126"/>
         <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
         <translation>Le colonne della tabella sono %1, %2 (un badge colorato), %3, %4, %5 e %6. Puoi ordinarla ed esportarla in CSV.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+103"/>
         <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
         <translation>Le colonne della tabella sono %1, %2 (un badge colorato), %3, %4, %5, %6, %7 e %8. Puoi ordinarla ed esportarla in CSV.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-188"/>
         <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
         <translation>Le colonne sono %1, %2, %3, %4, %5, %6, %7, %8 e %9. I tempi trascorsi sono colorati in rosso oltre 1 s e in arancione oltre 250 ms. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+74"/>
         <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
         <translation>Una tabella aggregata dei totali per client con le colonne %1, %2, %3, %4, %5, %6, %7, %8 e %9, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
     </message>
@@ -3627,7 +3630,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Una tabella di dettaglio comprimibile delle singole voci di log. Di norma è compressa e si espande da sola quando fai clic sul grafico &quot;Chiamate remote&quot;. Le sue colonne sono %1, %2, %3, %4, %5, %6, %7 e %8, e puoi esportarla in CSV.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+84"/>
         <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
         <translation>Le colonne sono %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 e %16. %7 è colorata in rosso sotto il 95 percento e in arancione dal 95 al 99 percento; %9 è colorata in rosso da 5 in su e in arancione da 3 in su. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
@@ -4132,7 +4135,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+15"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>File di log (*.log *.txt)</translation>
     </message>
@@ -4278,7 +4281,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>MarkdownTextView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="-91"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="-90"/>
         <source>Open Link</source>
         <translation>Apri collegamento</translation>
     </message>
@@ -4391,7 +4394,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+209"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+244"/>
         <source>Error reading file: </source>
         <translation>Errore di lettura del file: </translation>
     </message>
@@ -4411,22 +4414,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il file è vuoto</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>File holds only NUL bytes and no text</source>
         <translation>Il file contiene solo byte NUL e nessun testo</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>File is 200 MB or larger</source>
         <translation>Il file è di 200 MB o più</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Read as log type %1, but no line in it is an entry of that type; nothing was loaded from it.</source>
         <translation>Letto come tipo di log %1, ma nessuna riga è una voce di quel tipo; non è stato caricato nulla.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Il file è cambiato durante la lettura; è stato caricato solo ciò che conteneva all’inizio della lettura. Caricalo di nuovo per il resto.</translation>
     </message>
     <message>
+        <location filename="../../src/model/store/RegularFile.cpp" line="+34"/>
         <source>Not a regular file</source>
         <translation>Non è un file normale</translation>
     </message>
@@ -4435,11 +4443,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
+        <location line="+21"/>
         <source> (cont.)</source>
         <translation> (segue)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-10"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4590,7 +4599,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Le credenziali vengono inviate solo tramite HTTPS. Usa un indirizzo https:// per questo server.</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+209"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connessione annullata — certificato non attendibile.</translation>
     </message>
@@ -4621,7 +4630,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+133"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+132"/>
         <source>Thinking...</source>
         <translation>Elaborazione...</translation>
     </message>
@@ -4649,12 +4658,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Disponibile</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+41"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Nessun modello IA disponibile. Assicurati che Ollama o LM Studio sia in esecuzione e che sia selezionato un modello.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+88"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -4662,7 +4671,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+117"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>Assistente IA</translation>
@@ -4700,7 +4709,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Seleziona modello</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Local model — nothing leaves this computer.</source>
         <translation>Modello locale — nulla lascia questo computer.</translation>
     </message>
@@ -4786,7 +4795,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Fine</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+110"/>
         <source>Family</source>
         <translation>Famiglia</translation>
     </message>
@@ -4973,45 +4982,52 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Voci totali</translation>
     </message>
     <message>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+8"/>
         <location line="+82"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
         <location line="+78"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
         <location line="+40"/>
         <source>Database</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
         <source>Account</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
         <source>Opens</source>
         <translation>Aperture</translation>
     </message>
@@ -5145,7 +5161,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tipi di client</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>Azione</translation>
@@ -5204,7 +5221,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+183"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
@@ -5269,6 +5286,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation> token (metà del contesto, almeno 500)</translation>
     </message>
     <message>
+        <location line="+57"/>
         <source>Unfinished answer</source>
         <translation>Risposta incompleta</translation>
     </message>
@@ -5356,7 +5374,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>Guida utente</translation>
@@ -5427,8 +5445,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+212"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+56"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+192"/>
         <source>Client Stats</source>
         <translation>Statistiche client</translation>
@@ -5454,6 +5472,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Trascorso totale</translation>
     </message>
     <message>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
@@ -5465,7 +5484,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Rete totale</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-50"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
         <source>1 client</source>
         <translation>1 client</translation>
     </message>
@@ -5475,49 +5494,59 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1 client</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <location line="+36"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
+        <location line="+12"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
+        <location line="+40"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
         <source>Intervals</source>
         <translation>Intervalli</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <location line="+33"/>
         <source>Elapsed</source>
         <translation>Trascorso</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-7"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-25"/>
         <source>Bytes In</source>
         <translation>Byte in entrata</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Bytes Out</source>
         <translation>Byte in uscita</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+13"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+16"/>
         <source>Net In</source>
         <translation>Rete in entrata</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Rete in uscita</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
         <source>Unique clients: %1</source>
         <translation>Client univoci: %1</translation>
     </message>
@@ -5537,13 +5566,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Max: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Maggiori consumatori di risorse</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Client Stats — Charts</source>
         <translation>Statistiche client — Grafici</translation>
     </message>
@@ -5554,7 +5583,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Ripartizione tempo client principali</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Client Stats — Client Summary</source>
         <translation>Statistiche client — Riepilogo client</translation>
     </message>
@@ -5590,7 +5619,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+34"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+35"/>
         <source>Remote Calls Over Time</source>
         <translation>Chiamate remote nel tempo</translation>
     </message>
@@ -5600,15 +5629,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Trascina per filtrare la tabella</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-121"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
+        <location line="+11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-127"/>
         <location line="+33"/>
-        <location line="+91"/>
+        <location line="+97"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %1</translation>
     </message>
@@ -5618,7 +5649,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Rilevati client anomali</translation>
@@ -5629,24 +5660,28 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Statistiche client grezze (%1 voci)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
         <source>Remote Calls</source>
         <translation>Chiamate remote</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
+        <location line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-93"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>Attesa</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-9"/>
+        <location line="+10"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
         <location line="+30"/>
         <source>I/O</source>
@@ -5924,7 +5959,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+128"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+132"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Lettura di %n file...</numerusform>
@@ -5937,7 +5972,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>File %1 di %2 non riuscito</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>Analizzato %1 — %2 voci (%3 di %4)</translation>
     </message>
@@ -5950,7 +5985,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <source>Schema import is not available</source>
         <translation>L&apos;importazione dello schema non è disponibile</translation>
     </message>
@@ -6295,7 +6330,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+94"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+95"/>
         <source>Diagnostics</source>
         <translation>Diagnostica</translation>
     </message>
@@ -6403,6 +6438,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DismissibleAlert</name>
     <message>
+        <location filename="../../src/components/DismissibleAlert.cpp" line="+24"/>
+        <location line="+1"/>
         <source>Dismiss</source>
         <translation>Chiudi</translation>
     </message>
@@ -6418,7 +6455,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::EventLogView</name>
     <message>
-        <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+202"/>
+        <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+526"/>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
@@ -6455,33 +6492,38 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Categoria: </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-9"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+10"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Severity</source>
         <translation>Gravità</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Event ID</source>
         <translation>ID evento</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+16"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+81"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+31"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+91"/>
         <source>Schedule</source>
         <translation>Programma</translation>
     </message>
@@ -6659,6 +6701,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Programmi del server</translation>
     </message>
     <message>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
         <source>Category</source>
@@ -6672,12 +6715,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+58"/>
-        <location line="+95"/>
+        <location line="+113"/>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-165"/>
         <source>Last Run</source>
         <translation>Ultima esecuzione</translation>
     </message>
@@ -6804,12 +6847,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-163"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -6962,7 +7005,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Admin Console — Tabella</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+28"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+29"/>
         <source>Example: %1</source>
         <translation>Esempio: %1</translation>
     </message>
@@ -6975,7 +7018,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+75"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+76"/>
         <source>Generate Sample Logs</source>
         <translation>Genera log di esempio</translation>
     </message>
@@ -7163,7 +7206,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+76"/>
+        <location line="+86"/>
         <source>Sessions</source>
         <translation>Sessioni</translation>
     </message>
@@ -7204,7 +7247,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso...</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+74"/>
         <source>Show or hide %1 sessions</source>
         <translation>Mostra o nascondi le sessioni %1</translation>
     </message>
@@ -7325,7 +7368,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-107"/>
+        <location line="-117"/>
         <source>Previous Day</source>
         <translation>Giorno precedente</translation>
     </message>
@@ -7335,7 +7378,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Giorno successivo</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>1 session this day</source>
         <translation>1 sessione in questo giorno</translation>
     </message>
@@ -7476,9 +7519,9 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+125"/>
-        <location line="+141"/>
-        <location line="+5"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
+        <location line="+172"/>
+        <location line="+9"/>
         <location line="+74"/>
         <source>Load Schedules</source>
         <translation>Load Schedules</translation>
@@ -7489,13 +7532,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Righe totali</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+233"/>
+        <location line="-267"/>
+        <location line="+268"/>
         <source>Loaded</source>
         <translation>Caricati</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-266"/>
         <source>Missing File</source>
         <translation>File mancante</translation>
     </message>
@@ -7550,7 +7593,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Mancanti:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+71"/>
         <source>Missing Files</source>
         <translation>File mancanti</translation>
     </message>
@@ -7563,7 +7606,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+23"/>
         <source>By Severity</source>
         <translation>Per gravità</translation>
     </message>
@@ -7573,7 +7616,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Per log</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+219"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L&apos;incidente che stavi analizzando non è tra gli incidenti della nuova analisi.</translation>
     </message>
@@ -7588,13 +7631,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Correlazione log</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+56"/>
-        <location line="+139"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
+        <location line="+140"/>
         <source>Incidents</source>
         <translation>Incidenti</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-139"/>
         <source>Analysis</source>
         <translation>Analisi</translation>
     </message>
@@ -7604,7 +7647,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Regola soglie</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Detected Incidents</source>
         <translation>Incidenti rilevati</translation>
     </message>
@@ -7644,7 +7687,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Anomalie totali</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Worst Severity</source>
         <translation>Gravità massima</translation>
     </message>
@@ -7654,7 +7697,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tipi di log analizzati</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Filter:</source>
         <translation>Filtro:</translation>
     </message>
@@ -7891,15 +7934,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+60"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+71"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
     <message>
+        <location line="+52"/>
         <source>Settings could not be read</source>
         <translation>Impossibile leggere le impostazioni</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Non è stato possibile leggere per intero il file delle impostazioni, quindi al posto del suo contenuto si usano i valori predefiniti. Una copia del file è conservata in %1.</translation>
     </message>
@@ -7945,19 +7990,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::OverviewView</name>
     <message>
-        <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
+        <location filename="../../src/app/overview/OverviewView.cpp" line="+43"/>
         <source>Log Analysis Overview</source>
         <translation>Panoramica dell&apos;analisi dei log</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>1 file could not be loaded</source>
         <translation>Impossibile caricare 1 file</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 files could not be loaded</source>
         <translation>Impossibile caricare %1 file</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Each file is named below with the reason it was not loaded.</source>
         <translation>Ogni file è indicato qui sotto con il motivo per cui non è stato caricato.</translation>
     </message>
@@ -8096,6 +8144,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+50"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+62"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
@@ -8219,6 +8268,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="-8"/>
         <location line="+27"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+108"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+26"/>
         <source>Account</source>
         <translation>Account</translation>
     </message>
@@ -8292,27 +8342,32 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Solo errori</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>%1 matching rows</source>
         <translation>%1 righe corrispondenti</translation>
     </message>
     <message>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-23"/>
         <source>Level</source>
         <translation>Livello</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Method</source>
         <translation>Metodo</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Endpoint</source>
         <translation>Endpoint</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
@@ -8320,13 +8375,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+20"/>
-        <location line="+11"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+37"/>
         <source>Untrusted Certificate</source>
         <translation>Certificato non attendibile</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+53"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>Il server &quot;%1&quot; usa un certificato che il tuo sistema non considera attendibile. È comune con i certificati autofirmati sui FileMaker Server.</translation>
     </message>
@@ -8356,37 +8410,42 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Scadenza:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+22"/>
         <source>SHA-256 fingerprint:</source>
         <translation>Impronta SHA-256:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Trust &amp; Connect</source>
         <translation>Accetta e connetti</translation>
     </message>
     <message>
+        <location line="-130"/>
         <source>Certificate Changed</source>
         <translation>Certificato modificato</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>Il server &quot;%1&quot; era stato accettato con un certificato diverso. Il certificato che presenta ora non è quello che hai accettato. Sostituisci il certificato attendibile solo se sai che il certificato del server è stato cambiato; altrimenti qualcuno potrebbe intercettare la connessione.</translation>
     </message>
     <message>
+        <location line="+62"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 attendibile:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>New SHA-256:</source>
         <translation>Nuovo SHA-256:</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Replace Trusted Certificate</source>
         <translation>Sostituisci il certificato attendibile</translation>
     </message>
@@ -8394,7 +8453,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+23"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+24"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>Genera log di esempio</translation>
@@ -8420,7 +8479,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Voci</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -8724,56 +8783,65 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Grafici</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="-121"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-43"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+2"/>
         <source>Account</source>
         <translation>Account</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
         <location line="+73"/>
         <source>Script</source>
         <translation>Script</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-67"/>
         <location line="+74"/>
         <source>Step</source>
         <translation>Istruzione</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
         <translation>N. istruzione</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-62"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+8"/>
         <source>Session</source>
         <translation>Sessione</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
         <source>Parameter</source>
         <translation>Parametro</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+22"/>
         <source>FM Error</source>
         <translation>Errore FM</translation>
     </message>
@@ -8853,12 +8921,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+20"/>
-        <location line="+89"/>
+        <location line="+96"/>
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-56"/>
         <source>The password was not saved to the keychain.</source>
         <translation>La password non è stata salvata nel portachiavi.</translation>
     </message>
@@ -8886,12 +8954,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Disconnetti dal server</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Connected</source>
         <translation>Connesso</translation>
     </message>
@@ -8967,72 +9035,85 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1 intervalli mostrati</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+21"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
         <source>WD</source>
         <translation>WD</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>DBs</source>
         <translation>DB</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Cache %</source>
         <translation>Cache %</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+10"/>
         <source>Calls/s</source>
         <translation>Chiamate/s</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>RCIP</source>
         <translation>RCIP</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
         <source>Elapsed/call</source>
         <translation>Trascorso/chiamata</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>Wait/call</source>
         <translation>Attesa/chiamata</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>I/O/call</source>
         <translation>I/O/chiamata</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Net In</source>
         <translation>Rete in entrata</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Rete in uscita</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Disk Read</source>
         <translation>Disco lettura</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Disk Write</source>
         <translation>Disco scrittura</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
         <source>Disk R</source>
         <translation>Lettura disco</translation>
     </message>
@@ -9253,12 +9334,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-14"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-99"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+1"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Go</source>
         <translation>Go</translation>
@@ -9270,6 +9353,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+2"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>ODBC</source>
         <translation>ODBC</translation>
@@ -9304,13 +9388,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+67"/>
-        <location line="+31"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location line="+33"/>
         <source>Server Connection</source>
         <translation>Connessione al server</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-67"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-69"/>
         <source>Server Stats</source>
         <translation>Statistiche server</translation>
     </message>
@@ -9365,29 +9449,29 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Attivo</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Connettiti a FileMaker Server per un&apos;analisi dei log arricchita</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Services</source>
         <translation>Servizi</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location line="+191"/>
+        <location line="+205"/>
         <source>Connecting...</source>
         <translation>Connessione...</translation>
     </message>
     <message>
-        <location line="-185"/>
-        <location line="+185"/>
+        <location line="-199"/>
+        <location line="+199"/>
         <source>Not Connected</source>
         <translation>Non connesso</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-196"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connettiti al tuo FileMaker Server per arricchire l&apos;analisi dei log con metadati del server in tempo reale — dimensioni dei database, sessioni dei client, dettagli di configurazione e altro.</translation>
     </message>
@@ -9447,6 +9531,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1 GB</translation>
     </message>
     <message>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Il server non ha risposto. Questi dati sono stati letti il %1.</translation>
     </message>
@@ -9522,8 +9607,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+85"/>
-        <location line="+121"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
+        <location line="+128"/>
         <source>(Beta)</source>
         <translation>(Beta)</translation>
     </message>
@@ -9955,18 +10040,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Chiamate totali</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+342"/>
         <source>Time Elapsed</source>
         <translation>Tempo trascorso</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
         <source>Wait</source>
         <translation>Attesa</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>I/O</source>
         <translation>I/O</translation>
@@ -9978,7 +10065,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Chiamate</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+36"/>
         <source>Record Locking</source>
         <translation>Blocco record</translation>
     </message>
@@ -10155,43 +10242,50 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sì</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>Operation</source>
         <translation>Operazione</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
         <location line="+88"/>
         <source>Target</source>
         <translation>Destinazione</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
         <source>Elapsed</source>
         <translation>Trascorso</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+11"/>
         <source>Net In</source>
         <translation>Rete in entrata</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>Net Out</source>
         <translation>Rete in uscita</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+2"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
         <source>(no target)</source>
         <translation>(nessuna destinazione)</translation>
     </message>
@@ -10285,7 +10379,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+81"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+85"/>
         <source>By Peak</source>
         <translation>Per picco</translation>
     </message>
@@ -10295,7 +10389,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Per ora</translation>
     </message>
     <message>
-        <location line="+391"/>
+        <location line="+504"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>Nessun log TopCallStats caricato. Importa un file TopCallStats.log per approfondire le singole operazioni.</translation>
     </message>
@@ -10321,30 +10415,30 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location line="+135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+511"/>
-        <location line="+194"/>
-        <location line="+135"/>
         <source>Wait</source>
         <translation>Attesa</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
+        <location line="+134"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-327"/>
-        <location line="+195"/>
-        <location line="+134"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+1"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
         <translation>Elaborazione</translation>
     </message>
@@ -10449,12 +10543,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Mediana: </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Count</source>
         <translation>Conteggio</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-200"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
         <source>Start</source>
         <translation>Inizio</translation>
     </message>
@@ -10479,41 +10573,41 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Collo di bottiglia</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
-        <location line="+210"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
+        <location line="+67"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-208"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
         <location line="+38"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+186"/>
         <source>Elapsed</source>
         <translation>Trascorso</translation>
     </message>
     <message>
         <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-15"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
         <source>Operation</source>
         <translation>Operazione</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+5"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+5"/>
         <source>Target</source>
         <translation>Destinazione</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
         <source>Step 1: When</source>
         <translation>Passaggio 1: Quando</translation>
     </message>
@@ -10554,7 +10648,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-371"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
         <source>Cache Hit %</source>
         <translation>Riscontri cache %</translation>
     </message>
@@ -10604,13 +10698,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Client: </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+516"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tutti i client nella finestra temporale selezionata</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+11"/>
         <source>Troubleshooter — Analysis</source>
         <translation>Risoluzione problemi — Analisi</translation>
     </message>
@@ -10645,24 +10739,24 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>% | Elaborazione </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Ripartizione del tempo</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+20"/>
         <source>Troubleshooter — Operations</source>
         <translation>Risoluzione problemi — Operazioni</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+3"/>
         <source>Operations by Total Elapsed Time</source>
         <translation>Operazioni per tempo trascorso totale</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+16"/>
         <source>Troubleshooter — Top Targets</source>
         <translation>Risoluzione problemi — Destinazioni principali</translation>
     </message>
@@ -10687,7 +10781,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Risoluzione problemi (picchi)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-602"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-142"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Picco alle %1</translation>
@@ -10815,7 +10909,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Pagina %1 di %2</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+6"/>
         <source>Bytes In/Out</source>
         <translation>Byte in/out</translation>
     </message>
@@ -10830,12 +10924,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Anomalo: &gt; media + 2 dev. std.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Drill into this client&apos;s calls</source>
         <translation>Approfondisci le chiamate di questo client</translation>
     </message>
@@ -10885,7 +10979,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Finestra temporale: %1 - %2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-63"/>
         <source>Network</source>
         <translation>Rete</translation>
     </message>
@@ -10940,6 +11034,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessun dato TopCallStats</translation>
     </message>
     <message>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95: %1  •  max: %2</translation>
     </message>

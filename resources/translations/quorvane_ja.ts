@@ -83,7 +83,7 @@
 <context>
     <name>AnomalyRules</name>
     <message>
-        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+103"/>
+        <location filename="../../src/analysis/anomaly/CallAnomalyRules.cpp" line="+105"/>
         <source>%1 slow calls (%2% of window, peak %3)</source>
         <translation>低速な呼び出し %1 件 (時間枠の %2%、ピーク %3)</translation>
     </message>
@@ -103,7 +103,7 @@
         <translation>待ち時間が経過時間の大半を占めています — レコードロックの競合の可能性があります</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+93"/>
         <source>Client outlier: %1</source>
         <translation>外れ値のクライアント: %1</translation>
     </message>
@@ -666,7 +666,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+316"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
         <source>You</source>
         <translation>あなた</translation>
     </message>
@@ -679,7 +679,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>モデルのコンテキストウインドウを超えました。日付フィルタを絞り込むか、コンテキストウインドウの大きいモデルを使用してください。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+57"/>
         <source>The model returned no answer.</source>
         <translation>モデルから回答が返されませんでした。</translation>
     </message>
@@ -689,11 +689,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーが 1 MiB を超える行を送信しました。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>サーバーが 400 万文字を超える回答を送信しました。</translation>
     </message>
     <message>
+        <location line="-122"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>回答が完了する前に接続が閉じられました。</translation>
     </message>
@@ -743,7 +744,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>DDR の XML に &lt;File&gt; 要素がありません</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>Could not decode XML at %1</source>
         <translation>%1 で XML をデコードできませんでした</translation>
     </message>
@@ -753,6 +754,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>不明な解析エラー</translation>
     </message>
     <message>
+        <location line="-68"/>
         <source>Not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
@@ -910,7 +912,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+218"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
         <source>The request timed out.</source>
         <translation>要求がタイムアウトしました。</translation>
     </message>
@@ -923,7 +925,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>FMAdminAPIError</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIError.cpp" line="+53"/>
+        <location filename="../../src/server/FMAdminAPIError.cpp" line="+63"/>
         <source>Server error (%1): %2</source>
         <translation>サーバーエラー (%1): %2</translation>
     </message>
@@ -943,7 +945,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバー「%1」は信頼されていない証明書を使用しています。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Authentication failed. Check your username and password.</source>
         <translation>認証に失敗しました。ユーザ名とパスワードを確認してください。</translation>
     </message>
@@ -958,6 +960,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>セッションの有効期限が切れました。再接続しています...</translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>The server &quot;%1&quot; presents a different certificate from the one you trusted.</source>
         <translation>サーバー「%1」は、信頼した証明書とは異なる証明書を提示しています。</translation>
     </message>
@@ -1053,7 +1056,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このファイルはすでに読み込まれており、その後変更されていません。</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Zero KB</source>
         <translation>0 KB</translation>
     </message>
@@ -1563,12 +1566,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+1"/>
         <location filename="../../src/help/RequestLogPages.cpp" line="+103"/>
         <location line="+107"/>
-        <location filename="../../src/help/ScriptLogPages.cpp" line="+73"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="+86"/>
         <location line="+90"/>
-        <location filename="../../src/help/ServerLogPages.cpp" line="+79"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="+100"/>
         <location line="+105"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="+113"/>
-        <location line="+73"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+165"/>
+        <location line="+74"/>
         <location line="+82"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+36"/>
         <location line="+66"/>
@@ -1997,7 +2000,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サンプルログジェネレータ</translation>
     </message>
     <message>
-        <location filename="../../src/help/HelpPage.cpp" line="+30"/>
+        <location filename="../../src/help/HelpPage.cpp" line="+31"/>
         <source>File → Settings…</source>
         <translation>ファイル → 設定…</translation>
     </message>
@@ -2037,13 +2040,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-153"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-154"/>
         <source>Top Call Stats</source>
         <translation>最長呼び出し</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="+73"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+74"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
@@ -2231,8 +2234,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-111"/>
         <location line="+102"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-164"/>
-        <location line="+75"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-165"/>
+        <location line="+76"/>
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-52"/>
         <location line="+48"/>
@@ -2259,8 +2262,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/ScriptLogPages.cpp" line="-86"/>
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="+2"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-155"/>
-        <location line="+74"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-156"/>
+        <location line="+75"/>
         <location line="+83"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+1"/>
         <source>Charts</source>
@@ -2289,8 +2292,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+88"/>
         <location filename="../../src/help/ServerLogPages.cpp" line="-104"/>
         <location line="+105"/>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-155"/>
-        <location line="+156"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-156"/>
+        <location line="+157"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="-65"/>
         <location line="+66"/>
         <source>Data Table</source>
@@ -2497,7 +2500,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラーの多いステップ — エラーを生じている上位 10 件のスクリプトステップ。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>The custom parameter passed to &quot;Set Error Logging&quot; may be plain text or JSON. When it is JSON, the Parameter cell shows a &quot;{ }&quot; badge; click the badge to see the JSON formatted and selectable in a popover. (Logging structured JSON in this parameter is a common, recommended convention.)</source>
         <translation>「エラーログ設定」に渡すカスタムパラメータは、プレーンテキストまたは JSON です。JSON の場合、パラメータのセルに &quot;{ }&quot; のバッジが表示されます。バッジをクリックすると、整形された選択可能な JSON がポップオーバーに表示されます。(このパラメータに構造化された JSON を記録するのは、一般的で推奨される方法です。)</translation>
     </message>
@@ -2647,7 +2650,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>接続なしの場合</translation>
     </message>
     <message>
-        <location filename="../../src/help/ServerLogPages.cpp" line="-172"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-173"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
         <translation>イベントログは、サーバーレベルのイベントを記録します: エラー、警告、再起動、スケジュールの実行、クライアントの切断、データベースの操作。問題が起きたとき、最初に見るべき場所であることがよくあります。</translation>
     </message>
@@ -2697,7 +2700,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>カテゴリ — イベントのカテゴリで絞り込むドロップダウン。現在のログにあるカテゴリだけが表示されます。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Process crashes (event 701) — components of FileMaker Server crashed and restarted.</source>
         <translation>プロセスのクラッシュ (イベント 701) — FileMaker Server のコンポーネントがクラッシュして再起動しました。</translation>
     </message>
@@ -2817,7 +2820,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>「クリア」ボタンですべてのフィルタがリセットされます。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Denied access attempts — may mean wrong credentials, revoked privileges or brute-force attempts.</source>
         <translation>拒否されたアクセスの試み — 誤った資格情報、取り消されたアクセス権、またはブルートフォース攻撃の可能性があります。</translation>
     </message>
@@ -3017,7 +3020,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>印刷</translation>
     </message>
     <message>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-256"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-257"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
         <translation>最長呼び出し (Admin Console の「最長呼び出しの使用状況」ログ、TopCallStats.log) は、サーバーで最も負荷の高いデータベースの処理を、経過時間、待ち時間 (レコードロック)、I/O 時間、ネットワークのバイト数とともに記録します。パフォーマンスの低下を診断するための主要なログです。</translation>
     </message>
@@ -3107,7 +3110,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>フィルタのピル — 有効なフィルタは青いピルとして表示され、「すべてクリア」ボタンが付きます。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>A second table below the main data table gives aggregate figures per database target: the target&apos;s name, Calls and Total Elapsed. While a live server is connected, a File Size column and a column with the encryption status also appear.</source>
         <translation>メインのデータテーブルの下の 2 つ目の表には、データベースのターゲットごとの集計値 (ターゲット名、「呼び出し」、「経過合計」) が示されます。稼働中のサーバーに接続している間は、「ファイルサイズ」列と暗号化の状態を示す「暗号化」列も表示されます。</translation>
     </message>
@@ -3182,7 +3185,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>リモート呼び出しの推移 — 呼び出し量の推移を示す折れ線グラフ。チャート上をドラッグすると元データの表をその時間範囲で絞り込めます。ドラッグを離すと確定し、チャートの上の「クリア」でリセットされます。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+21"/>
         <source>Anomalous clients — flagged clients may be running inefficient scripts or processing unusually large sets of data.</source>
         <translation>異常なクライアント — 検出されたクライアントは、非効率なスクリプトを実行しているか、異常に大きなデータを処理している可能性があります。</translation>
     </message>
@@ -3272,7 +3275,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ディスク I/O — 読み取りと書き込みのスループット (KB/秒) の推移を示す折れ線グラフ。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Drops of the cache hit ratio — even a few percent below 100 can harm performance badly. Consider giving the server a larger cache.</source>
         <translation>キャッシュヒット率の低下 — 100% からわずか数 % 下がるだけでもパフォーマンスが大きく損なわれることがあります。サーバーのキャッシュを大きくすることを検討してください。</translation>
     </message>
@@ -3597,27 +3600,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>カード形式の表示</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="-45"/>
         <source>The table&apos;s columns are %1, %2, %3, %4, %5, %6, %7 (resolved to a readable description from the built-in FileMaker error dictionary), %8 and %9. You can sort the table and export it as CSV.</source>
         <translation>表の列は、%1、%2、%3、%4、%5、%6、%7 (組み込みの FileMaker エラー辞書による読みやすい説明に変換)、%8、%9です。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-126"/>
         <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5 and %6. You can sort it and export it as CSV.</source>
         <translation>表の列は、%1、%2 (色分けされたバッジ)、%3、%4、%5、%6です。並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+103"/>
         <source>The table&apos;s columns are %1, %2 (a colour-coded badge), %3, %4, %5, %6, %7 and %8. You can sort it and export it as CSV.</source>
         <translation>表の列は、%1、%2 (色分けされたバッジ)、%3、%4、%5、%6、%7、%8です。並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-188"/>
         <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
         <translation>列は、%1、%2、%3、%4、%5、%6、%7、%8、%9です。経過時間は 1 秒を超えると赤、250 ms を超えるとオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+74"/>
         <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
         <translation>クライアントごとの合計の集計表で、列は%1、%2、%3、%4、%5、%6、%7、%8、%9です。経過時間の大きい順に並べられます。CSV として書き出せます。</translation>
     </message>
@@ -3627,7 +3630,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>個々のログエントリの折りたたみ可能な詳細表。通常は折りたたまれており、「リモート呼び出し」のチャートをクリックすると自動的に展開されます。列は%1、%2、%3、%4、%5、%6、%7、%8で、CSV として書き出せます。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+84"/>
         <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15 and %16. %7 is coloured red below 95 percent and orange from 95 to 99 percent; %9 is coloured red at 5 or more and orange at 3 or more. You can sort the table and export it as CSV.</source>
         <translation>列は、%1、%2、%3、%4、%5、%6、%7、%8、%9、%10、%11、%12、%13、%14、%15、%16です。%7 は 95% 未満で赤、95～99% でオレンジ、%9 は 5 以上で赤、3 以上でオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
@@ -4127,7 +4130,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+15"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>ログファイル (*.log *.txt)</translation>
     </message>
@@ -4273,7 +4276,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>MarkdownTextView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="-91"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="-90"/>
         <source>Open Link</source>
         <translation>リンクを開く</translation>
     </message>
@@ -4385,7 +4388,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+209"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+244"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -4405,22 +4408,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ファイルが空です</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>File holds only NUL bytes and no text</source>
         <translation>ファイルには NUL バイトしかなく、テキストがありません</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>File is 200 MB or larger</source>
         <translation>ファイルのサイズが 200 MB 以上です</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Read as log type %1, but no line in it is an entry of that type; nothing was loaded from it.</source>
         <translation>ログタイプ %1 として読み込みましたが、この種類のエントリである行がないため、何も読み込まれませんでした。</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>読み込み中にファイルが変更されました。読み込み開始時点の内容のみを読み込みました。残りを読み込むには、もう一度読み込んでください。</translation>
     </message>
     <message>
+        <location filename="../../src/model/store/RegularFile.cpp" line="+34"/>
         <source>Not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
@@ -4429,11 +4437,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
+        <location line="+21"/>
         <source> (cont.)</source>
         <translation> (続き)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-10"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4584,7 +4593,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>資格情報は HTTPS でのみ送信されます。このサーバーには https:// アドレスを使用してください。</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+209"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>接続をキャンセルしました — 証明書が信頼されていません。</translation>
     </message>
@@ -4615,7 +4624,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+133"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+132"/>
         <source>Thinking...</source>
         <translation>考え中...</translation>
     </message>
@@ -4643,12 +4652,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>利用可能</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+41"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>使用できる AI モデルがありません。Ollama または LM Studio が実行中で、モデルが選択されていることを確認してください。</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+88"/>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
     </message>
@@ -4656,7 +4665,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIAssistantView</name>
     <message>
-        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+114"/>
+        <location filename="../../src/views/assistant/AIAssistantView.cpp" line="+117"/>
         <location line="+7"/>
         <source>AI Assistant</source>
         <translation>AI アシスタント</translation>
@@ -4694,7 +4703,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>モデルを選択</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Local model — nothing leaves this computer.</source>
         <translation>ローカルモデル — データはこのコンピュータから出ません。</translation>
     </message>
@@ -4780,7 +4789,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>完了</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+110"/>
         <source>Family</source>
         <translation>ファミリー</translation>
     </message>
@@ -4967,45 +4976,52 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>総エントリ数</translation>
     </message>
     <message>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+8"/>
         <location line="+82"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
         <location line="+78"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
         <location line="+40"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
         <source>Description</source>
         <translation>説明</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
         <source>Opens</source>
         <translation>オープン</translation>
     </message>
@@ -5139,7 +5155,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアントの種類</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
         <source>Action</source>
         <translation>アクション</translation>
@@ -5198,7 +5215,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+183"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -5263,6 +5280,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation> トークン (コンテキストの半分、最小 500)</translation>
     </message>
     <message>
+        <location line="+57"/>
         <source>Unfinished answer</source>
         <translation>未完了の回答</translation>
     </message>
@@ -5350,7 +5368,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>ユーザガイド</translation>
@@ -5421,8 +5439,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+212"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+56"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+192"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
@@ -5448,6 +5466,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過合計</translation>
     </message>
     <message>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
@@ -5459,7 +5478,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-50"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
         <source>1 client</source>
         <translation>1 クライアント</translation>
     </message>
@@ -5469,49 +5488,59 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1 クライアント</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <location line="+36"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
+        <location line="+12"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
+        <location line="+40"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
         <source>Intervals</source>
         <translation>間隔</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <location line="+33"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-7"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-25"/>
         <source>Bytes In</source>
         <translation>受信バイト</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Bytes Out</source>
         <translation>送信バイト</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+13"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+16"/>
         <source>Net In</source>
         <translation>ネット受信</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>ネット送信</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
         <source>Unique clients: %1</source>
         <translation>ユニーククライアント: %1</translation>
     </message>
@@ -5531,13 +5560,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>最大: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>リソース消費の多いクライアント</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Client Stats — Charts</source>
         <translation>クライアントの使用状況 — グラフ</translation>
     </message>
@@ -5548,7 +5577,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>上位クライアントの時間の内訳</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Client Stats — Client Summary</source>
         <translation>クライアントの使用状況 — クライアントの要約</translation>
     </message>
@@ -5584,7 +5613,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+34"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+35"/>
         <source>Remote Calls Over Time</source>
         <translation>リモート呼び出しの推移</translation>
     </message>
@@ -5594,15 +5623,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ドラッグして表を絞り込む</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-121"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
+        <location line="+11"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-127"/>
         <location line="+33"/>
-        <location line="+91"/>
+        <location line="+97"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント 1 件: %1</translation>
     </message>
@@ -5612,7 +5643,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント %1 件: %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>異常なクライアントを検出</translation>
@@ -5623,24 +5654,28 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過時間が平均より 2 標準偏差を超えて高いクライアント: %1 件</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>クライアントの使用状況の元データ (%1 件)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+162"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
         <source>Remote Calls</source>
         <translation>リモート呼び出し</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
+        <location line="+10"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-93"/>
         <location line="+31"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-9"/>
+        <location line="+10"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
         <location line="+30"/>
         <source>I/O</source>
@@ -5918,7 +5953,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+128"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+132"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>%n 個のファイルを読み取り中...</numerusform>
@@ -5930,7 +5965,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ファイル %1/%2 が失敗しました</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>%1 を解析しました — %2 件 (%3/%4)</translation>
     </message>
@@ -5942,7 +5977,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <source>Schema import is not available</source>
         <translation>スキーマの読み込みは使用できません</translation>
     </message>
@@ -6287,7 +6322,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+94"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+95"/>
         <source>Diagnostics</source>
         <translation>診断</translation>
     </message>
@@ -6395,6 +6430,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DismissibleAlert</name>
     <message>
+        <location filename="../../src/components/DismissibleAlert.cpp" line="+24"/>
+        <location line="+1"/>
         <source>Dismiss</source>
         <translation>閉じる</translation>
     </message>
@@ -6410,7 +6447,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::EventLogView</name>
     <message>
-        <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+202"/>
+        <location filename="../../src/analysis/EventLogAnalysis.cpp" line="+526"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
@@ -6447,33 +6484,38 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>カテゴリ: </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-9"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+10"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Severity</source>
         <translation>重大度</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Event ID</source>
         <translation>イベント ID</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+16"/>
         <source>Server</source>
         <translation>サーバー</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+5"/>
         <source>Description</source>
         <translation>説明</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+81"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+31"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+91"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -6650,6 +6692,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーのスケジュール</translation>
     </message>
     <message>
+        <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
         <source>Category</source>
@@ -6663,12 +6706,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+58"/>
-        <location line="+95"/>
+        <location line="+113"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-165"/>
         <source>Last Run</source>
         <translation>最終実行</translation>
     </message>
@@ -6795,12 +6838,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+129"/>
+        <location line="+130"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-163"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6953,7 +6996,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>Admin Console — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+28"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+29"/>
         <source>Example: %1</source>
         <translation>例: %1</translation>
     </message>
@@ -6966,7 +7009,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FileImportView</name>
     <message>
-        <location filename="../../src/app/import/FileImportView.cpp" line="+75"/>
+        <location filename="../../src/app/import/FileImportView.cpp" line="+76"/>
         <source>Generate Sample Logs</source>
         <translation>サンプルログを生成</translation>
     </message>
@@ -7154,7 +7197,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+76"/>
+        <location line="+86"/>
         <source>Sessions</source>
         <translation>セッション</translation>
     </message>
@@ -7195,7 +7238,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+74"/>
         <source>Show or hide %1 sessions</source>
         <translation>%1 セッションの表示/非表示</translation>
     </message>
@@ -7316,7 +7359,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-107"/>
+        <location line="-117"/>
         <source>Previous Day</source>
         <translation>前の日</translation>
     </message>
@@ -7326,7 +7369,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>次の日</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>1 session this day</source>
         <translation>この日のセッション: 1 件</translation>
     </message>
@@ -7467,9 +7510,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+125"/>
-        <location line="+141"/>
-        <location line="+5"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
+        <location line="+172"/>
+        <location line="+9"/>
         <location line="+74"/>
         <source>Load Schedules</source>
         <translation>スケジュールの読み込み</translation>
@@ -7480,13 +7523,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>総行数</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+233"/>
+        <location line="-267"/>
+        <location line="+268"/>
         <source>Loaded</source>
         <translation>読み込み済み</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-266"/>
         <source>Missing File</source>
         <translation>見つからないファイル</translation>
     </message>
@@ -7541,7 +7584,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>見つからないファイル:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+71"/>
         <source>Missing Files</source>
         <translation>欠落ファイル</translation>
     </message>
@@ -7554,7 +7597,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+23"/>
         <source>By Severity</source>
         <translation>重大度別</translation>
     </message>
@@ -7564,7 +7607,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ別</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+219"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>分析していたインシデントは、新しい分析のインシデントに含まれていません。</translation>
     </message>
@@ -7579,13 +7622,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ相関</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+56"/>
-        <location line="+139"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
+        <location line="+140"/>
         <source>Incidents</source>
         <translation>インシデント</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-139"/>
         <source>Analysis</source>
         <translation>分析</translation>
     </message>
@@ -7595,7 +7638,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>しきい値の調整</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Detected Incidents</source>
         <translation>検出されたインシデント</translation>
     </message>
@@ -7635,7 +7678,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>総異常数</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Worst Severity</source>
         <translation>最大の重大度</translation>
     </message>
@@ -7645,7 +7688,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析したログタイプ</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Filter:</source>
         <translation>フィルタ:</translation>
     </message>
@@ -7882,15 +7925,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+60"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+71"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
     <message>
+        <location line="+52"/>
         <source>Settings could not be read</source>
         <translation>設定を読み込めませんでした</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>設定ファイルを完全には読み込めなかったため、その内容には既定値を使用しています。ファイルのコピーは %1 に保存されています。</translation>
     </message>
@@ -7936,19 +7981,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::OverviewView</name>
     <message>
-        <location filename="../../src/app/overview/OverviewView.cpp" line="+41"/>
+        <location filename="../../src/app/overview/OverviewView.cpp" line="+43"/>
         <source>Log Analysis Overview</source>
         <translation>ログ分析の概要</translation>
     </message>
     <message>
+        <location line="+59"/>
         <source>1 file could not be loaded</source>
         <translation>1 件のファイルを読み込めませんでした</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 files could not be loaded</source>
         <translation>%1 件のファイルを読み込めませんでした</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Each file is named below with the reason it was not loaded.</source>
         <translation>読み込めなかったファイルを、その理由とともに以下に示します。</translation>
     </message>
@@ -8087,6 +8135,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+50"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+62"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -8210,6 +8259,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="-8"/>
         <location line="+27"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+108"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+26"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
@@ -8283,27 +8333,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラーのみ</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>%1 matching rows</source>
         <translation>一致する行: %1</translation>
     </message>
     <message>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-23"/>
         <source>Level</source>
         <translation>レベル</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Method</source>
         <translation>メソッド</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Endpoint</source>
         <translation>エンドポイント</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
@@ -8311,13 +8366,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+20"/>
-        <location line="+11"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+37"/>
         <source>Untrusted Certificate</source>
         <translation>信頼されていない証明書</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+53"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>サーバー「%1」は、システムで信頼されていない証明書を使用しています。これは FileMaker Server の自己署名証明書ではよくあることです。</translation>
     </message>
@@ -8347,37 +8401,42 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>有効期限:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+22"/>
         <source>SHA-256 fingerprint:</source>
         <translation>SHA-256 フィンガープリント:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Trust &amp; Connect</source>
         <translation>信頼して接続</translation>
     </message>
     <message>
+        <location line="-130"/>
         <source>Certificate Changed</source>
         <translation>証明書が変更されました</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>サーバー「%1」は別の証明書で信頼されていました。現在提示されている証明書は、信頼した証明書ではありません。サーバーの証明書が変更されたことが分かっている場合にのみ、信頼済みの証明書を置き換えてください。そうでない場合、誰かが接続を傍受している可能性があります。</translation>
     </message>
     <message>
+        <location line="+62"/>
         <source>Trusted SHA-256:</source>
         <translation>信頼済みの SHA-256:</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>New SHA-256:</source>
         <translation>新しい SHA-256:</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Replace Trusted Certificate</source>
         <translation>信頼済みの証明書を置き換える</translation>
     </message>
@@ -8385,7 +8444,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+23"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+24"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>サンプルログを生成</translation>
@@ -8411,7 +8470,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エントリ</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -8715,56 +8774,65 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>チャート</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../../src/help/ScriptLogPages.cpp" line="-121"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-43"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+2"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
         <location line="+73"/>
         <source>Script</source>
         <translation>スクリプト</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-67"/>
         <location line="+74"/>
         <source>Step</source>
         <translation>ステップ</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-73"/>
         <location line="+67"/>
         <source>Step #</source>
         <translation>ステップ番号</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-62"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+8"/>
         <source>Session</source>
         <translation>セッション</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
         <source>Parameter</source>
         <translation>引数</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+22"/>
         <source>FM Error</source>
         <translation>FM エラー</translation>
     </message>
@@ -8844,12 +8912,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+20"/>
-        <location line="+89"/>
+        <location line="+96"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-56"/>
         <source>The password was not saved to the keychain.</source>
         <translation>パスワードはキーチェーンに保存されませんでした。</translation>
     </message>
@@ -8877,12 +8945,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーから切断</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Connected</source>
         <translation>接続済み</translation>
     </message>
@@ -8958,72 +9026,85 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1 件の間隔を表示</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+21"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
         <source>WD</source>
         <translation>WD</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>DBs</source>
         <translation>DB</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Cache %</source>
         <translation>キャッシュ %</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+10"/>
         <source>Calls/s</source>
         <translation>呼び出し/秒</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>RCIP</source>
         <translation>RCIP</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+6"/>
         <source>Elapsed/call</source>
         <translation>経過時間/呼び出し</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>Wait/call</source>
         <translation>待ち時間/呼び出し</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>I/O/call</source>
         <translation>I/O/呼び出し</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Net In</source>
         <translation>ネット受信</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>ネット送信</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Disk Read</source>
         <translation>ディスク読み取り</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+2"/>
         <source>Disk Write</source>
         <translation>ディスク書き込み</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
         <source>Disk R</source>
         <translation>ディスク読取</translation>
     </message>
@@ -9244,12 +9325,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-14"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-99"/>
         <source>Pro</source>
         <translation>Pro</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+1"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+1"/>
         <source>Go</source>
         <translation>Go</translation>
@@ -9261,6 +9344,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+2"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+3"/>
         <source>ODBC</source>
         <translation>ODBC</translation>
@@ -9295,13 +9379,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+67"/>
-        <location line="+31"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location line="+33"/>
         <source>Server Connection</source>
         <translation>サーバー接続</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-67"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-69"/>
         <source>Server Stats</source>
         <translation>サーバーの使用状況</translation>
     </message>
@@ -9356,29 +9440,29 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>有効</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>FileMaker Server に接続してログ分析を補完</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Services</source>
         <translation>サービス</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location line="+191"/>
+        <location line="+205"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
-        <location line="-185"/>
-        <location line="+185"/>
+        <location line="-199"/>
+        <location line="+199"/>
         <source>Not Connected</source>
         <translation>未接続</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-196"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>FileMaker Server に接続すると、データベースのサイズ、クライアントのセッション、構成の詳細など、サーバーのリアルタイムのメタデータでログ分析を補完できます。</translation>
     </message>
@@ -9438,6 +9522,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1 GB</translation>
     </message>
     <message>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>サーバーが応答しませんでした。以下の情報は %1 に取得したものです。</translation>
     </message>
@@ -9513,8 +9598,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+85"/>
-        <location line="+121"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
+        <location line="+128"/>
         <source>(Beta)</source>
         <translation>(β)</translation>
     </message>
@@ -9946,18 +10031,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>総呼び出し数</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+202"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+342"/>
         <source>Time Elapsed</source>
         <translation>経過時間</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>I/O</source>
         <translation>I/O</translation>
@@ -9969,7 +10056,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>呼び出し</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+36"/>
         <source>Record Locking</source>
         <translation>レコードロック</translation>
     </message>
@@ -10146,43 +10233,50 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>はい</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>Operation</source>
         <translation>処理</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
         <location line="+88"/>
         <source>Target</source>
         <translation>ターゲット</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+11"/>
         <source>Net In</source>
         <translation>ネット受信</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+3"/>
         <source>Net Out</source>
         <translation>ネット送信</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+2"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
         <source>(no target)</source>
         <translation>(ターゲットなし)</translation>
     </message>
@@ -10276,7 +10370,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+81"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+85"/>
         <source>By Peak</source>
         <translation>ピーク順</translation>
     </message>
@@ -10286,7 +10380,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>時間順</translation>
     </message>
     <message>
-        <location line="+391"/>
+        <location line="+504"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>TopCallStats ログが読み込まれていません。個々の処理を掘り下げるには TopCallStats.log ファイルを読み込んでください。</translation>
     </message>
@@ -10312,30 +10406,30 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location line="+135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
         <location line="+38"/>
         <location line="+110"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+511"/>
-        <location line="+194"/>
-        <location line="+135"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
+        <location line="+134"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
         <location line="+38"/>
         <location line="+106"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-327"/>
-        <location line="+195"/>
-        <location line="+134"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+1"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+1"/>
         <source>Processing</source>
         <translation>処理時間</translation>
     </message>
@@ -10440,12 +10534,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>中央値: </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Count</source>
         <translation>件数</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-200"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -10470,41 +10564,41 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ボトルネック</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+63"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-338"/>
-        <location line="+210"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
+        <location line="+67"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-208"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
         <location line="+38"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+2"/>
-        <location line="+186"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
     <message>
         <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-15"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
         <source>Operation</source>
         <translation>処理</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+5"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+5"/>
         <source>Target</source>
         <translation>ターゲット</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
         <source>Step 1: When</source>
         <translation>ステップ 1: いつ</translation>
     </message>
@@ -10545,7 +10639,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-371"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
         <source>Cache Hit %</source>
         <translation>キャッシュヒット %</translation>
     </message>
@@ -10595,13 +10689,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアント: </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+516"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+11"/>
         <source>Troubleshooter — Analysis</source>
         <translation>トラブルシューター — 分析</translation>
     </message>
@@ -10636,24 +10730,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>% | 処理時間 </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>時間の内訳</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+20"/>
         <source>Troubleshooter — Operations</source>
         <translation>トラブルシューター — 処理</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+22"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+3"/>
         <source>Operations by Total Elapsed Time</source>
         <translation>経過合計による処理</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+16"/>
         <source>Troubleshooter — Top Targets</source>
         <translation>トラブルシューター — 上位のターゲット</translation>
     </message>
@@ -10678,7 +10772,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター (スパイク)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSteps.cpp" line="-602"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-142"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>スパイク @ %1</translation>
@@ -10806,7 +10900,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1/%2 ページ</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+6"/>
         <source>Bytes In/Out</source>
         <translation>入力/出力バイト</translation>
     </message>
@@ -10821,12 +10915,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>掘り下げ</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>異常: &gt; 平均 + 標準偏差の 2 倍</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Drill into this client&apos;s calls</source>
         <translation>このクライアントの呼び出しを掘り下げる</translation>
     </message>
@@ -10876,7 +10970,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>時間枠: %1 - %2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-63"/>
         <source>Network</source>
         <translation>ネットワーク</translation>
     </message>
@@ -10931,6 +11025,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>TopCallStats データがありません</translation>
     </message>
     <message>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95: %1  •  最大: %2</translation>
     </message>
