@@ -101,6 +101,7 @@ TEST(CutAnswer, AStreamClosedBeforeItsEndMarkerIsAnUnfinishedAnswer) {
     }
 }
 
+#ifdef QUORVANE_LLMPROBE // built with the developer tools only
 TEST(CutAnswer, LLMProbeReportsTheCutAndFails) {
     for (const Protocol& protocol : kProtocols) {
         for (const ScriptedReply::Framing framing :
@@ -131,6 +132,7 @@ TEST(CutAnswer, LLMProbeReportsTheCutAndFails) {
         }
     }
 }
+#endif
 
 } // namespace
 } // namespace quorvane
