@@ -1,5 +1,6 @@
 #include "model/store/LogFile.h"
 
+#include "model/CompactNumbers.h"
 #include "model/store/LogTypeDetection.h"
 #include "model/text/TextUtil.h"
 #include "model/work/LargeMemory.h"
@@ -87,16 +88,27 @@ ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_
     const std::vector<std::size_t> starts =
         wanted > 1 ? recordPieceStarts(text, wanted) : std::vector<std::size_t>{0};
     const bool ownTexts = keepsOnlyTimestampText(type);
+    // Numbers and texts too large for their record's field go to a store the
+    // entries keep alive, one per piece (each filled by one thread).
+    const auto keepSpills = [&owners](std::shared_ptr<NumberSpills> spills) {
+        if (spills && !spills->isEmpty()) owners.push_back(std::move(spills));
+    };
     if (starts.size() <= 1) {
+        auto spills = std::make_shared<NumberSpills>();
+        const NumberSpillScope scope(*spills);
         ParsedRows out = parser(splitLogLines(text), firstArena);
         if (ownTexts) copyTimestampTexts(out.rows, firstArena);
+        keepSpills(std::move(spills));
         return out;
     }
 
     const std::size_t n = starts.size();
     std::vector<ParsedRows> parts(n);
     std::vector<std::shared_ptr<TextArena>> arenas(n);
+    std::vector<std::shared_ptr<NumberSpills>> spills(n);
     runInParallel(n, [&](std::size_t k) {
+        spills[k] = std::make_shared<NumberSpills>();
+        const NumberSpillScope scope(*spills[k]);
         const std::size_t end = k + 1 < n ? starts[k + 1] : text.size();
         TextArena* arena = &firstArena;
         if (k > 0) {
@@ -121,6 +133,7 @@ ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_
         out.diagnostics.insert(out.diagnostics.end(), std::make_move_iterator(parts[k].diagnostics.begin()),
                                std::make_move_iterator(parts[k].diagnostics.end()));
         if (arenas[k]) owners.push_back(std::move(arenas[k]));
+        keepSpills(std::move(spills[k]));
     }
     out.rows = std::visit(
         [&](const auto& first) -> EntryVector {
