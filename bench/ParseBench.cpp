@@ -368,14 +368,23 @@ int measureMerge(const QString& path) {
 }
 
 // Parse, drop, parse again: the memory after each drop should stay where the
-// first drop left it.
+// first drop left it. Judged on the heap in use (every allocator arena): the
+// resident figure also moves with what the pool threads' arenas happen to keep
+// cached, by several MB either way from one round to the next.
 constexpr double kRoundDriftGoalMb = 5.0;
 double gHighestDriftMb = -1;
+
+double heapInUseMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 int measureRounds(const QString& path, int rounds) {
     malloc_trim(0);
     const long startKb = bench::processStatusKb("VmRSS:");
-    std::vector<double> after;
+    const double startHeap = heapInUseMb();
+    std::vector<double> rss;
+    std::vector<double> heap;
     LogType type = LogType::event;
     for (int round = 1; round <= rounds; ++round) {
         {
@@ -388,15 +397,23 @@ int measureRounds(const QString& path, int rounds) {
             type = std::get<ParseResult>(outcome).type;
         }
         malloc_trim(0);
-        after.push_back(static_cast<double>(bench::processStatusKb("VmRSS:") - startKb) / 1024.0);
+        rss.push_back(static_cast<double>(bench::processStatusKb("VmRSS:") - startKb) / 1024.0);
+        heap.push_back(heapInUseMb() - startHeap);
     }
-    std::printf("%-13s held after each drop (over the start):", std::string(rawValue(type)).c_str());
-    for (double mb : after)
-        std::printf(" %.1f MB", mb);
-    const auto [lo, hi] = std::minmax_element(after.begin(), after.end());
-    std::printf("  (spread %.1f MB)\n", *hi - *lo);
+    const auto print = [](const char* what, const std::vector<double>& mb) {
+        std::printf("  %s", what);
+        for (double v : mb)
+            std::printf(" %.1f", v);
+        const auto [lo, hi] = std::minmax_element(mb.begin(), mb.end());
+        std::printf(" MB (spread %.1f)", *hi - *lo);
+        return *hi - *lo;
+    };
+    std::printf("%-13s held after each drop, over the start:", std::string(rawValue(type)).c_str());
+    const double heapSpread = print("heap in use", heap);
+    print(" RSS", rss);
+    std::printf("\n");
     std::fflush(stdout);
-    gHighestDriftMb = std::max(gHighestDriftMb, *hi - *lo);
+    gHighestDriftMb = std::max(gHighestDriftMb, heapSpread);
     return 0;
 }
 
@@ -448,7 +465,7 @@ int main(int argc, char** argv) {
     const auto reportGoal = [&] {
         if (rounds > 0 && failures == 0 && gHighestDriftMb >= 0)
             std::printf(
-                "goal %s: every drop leaves the memory within %.0f MB of the first (widest %.1f MB)\n",
+                "goal %s: every drop leaves the heap in use within %.0f MB of the others (widest %.1f MB)\n",
                 gHighestDriftMb <= kRoundDriftGoalMb ? "met" : "NOT met", kRoundDriftGoalMb, gHighestDriftMb);
         if (merge || rounds > 0 || failures > 0 || gHighestMultiple == 0) return;
         std::printf("goal %s: every log under %.0fx its file at the peak and while loaded (highest %.2fx)\n",
