@@ -63,7 +63,10 @@ public:
         timer_.setInterval(kTickMs);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             const qint64 now = clock_.elapsed();
-            longest_ = std::max(longest_, now - last_ - kTickMs);
+            if (now - last_ - kTickMs > longest_) {
+                longest_ = now - last_ - kTickMs;
+                longestEnd_ = now;
+            }
             last_ = now;
             peakRss_ = std::max(peakRss_, rssMb());
         });
@@ -77,6 +80,9 @@ public:
     }
     void stop() { timer_.stop(); }
     qint64 longestMs() const { return longest_; }
+    // When the longest stall ended, in ms since start().
+    qint64 longestEndMs() const { return longestEnd_; }
+    qint64 elapsedMs() const { return clock_.elapsed(); }
     double peakRssMb() const { return peakRss_; }
 
 private:
@@ -85,6 +91,7 @@ private:
     QElapsedTimer clock_;
     qint64 last_ = 0;
     qint64 longest_ = 0;
+    qint64 longestEnd_ = 0;
     double peakRss_ = 0;
 };
 
@@ -149,6 +156,8 @@ int runFiles(int count, const QString& into) {
     QElapsedTimer timer;
     timer.start();
     probe.start();
+    qint64 parsedAt = -1;
+    QObject::connect(&w.app.data(), &DataStore::parsingFinished, [&] { parsedAt = probe.elapsedMs(); });
     if (!w.load(paths)) {
         std::fputs("no entries were loaded\n", stderr);
         return 1;
@@ -158,7 +167,10 @@ int runFiles(int count, const QString& into) {
                 static_cast<long long>(w.app.data().totalEntryCount()),
                 static_cast<double>(timer.elapsed()) / 1000.0,
                 count / std::max(0.001, static_cast<double>(timer.elapsed()) / 1000.0));
-    std::printf("longest GUI stall during the load: %lld ms\n", static_cast<long long>(probe.longestMs()));
+    std::printf("longest GUI stall during the load: %lld ms (ended %lld ms after the start; the last file "
+                "was merged after %lld ms)\n",
+                static_cast<long long>(probe.longestMs()), static_cast<long long>(probe.longestEndMs()),
+                static_cast<long long>(parsedAt));
     std::printf("RSS before %.1f MB, highest %.1f MB, after %.1f MB\n", before, probe.peakRssMb(), rssMb());
     return 0;
 }
