@@ -3,6 +3,7 @@
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/work/LargeMemory.h"
+#include "model/work/ParallelWork.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -138,34 +139,45 @@ void DataStore::startFileBatch(const QStringList& paths) {
         finishBatch();
         return;
     }
-    struct FileDone {
-        QString filename;
-        ParseOutcome outcome;
-    };
     // Many files go to the pool in groups, each task parsing its group's files
     // in turn: starting and answering ten thousand tasks would cost the GUI
-    // thread more than the parsing costs the pool.
+    // thread more than the parsing costs the pool. And only a few groups are
+    // queued at a time, one fewer than the pool has threads: the pool also
+    // paints (Qt hands it the slices of large fills), and a paint queued
+    // behind every file of the batch would hold the window until the end.
     const auto files = static_cast<std::size_t>(paths.size());
     const std::size_t tasks = std::min(files, kMaxParseTasks);
+    waitingGroups_.clear();
     for (std::size_t t = 0; t < tasks; ++t) {
         const std::size_t begin = files * t / tasks;
         const std::size_t end = files * (t + 1) / tasks;
-        QStringList group = paths.mid(static_cast<qsizetype>(begin), static_cast<qsizetype>(end - begin));
-        parseWork_.add(
-            [parsers = parsers_, group = std::move(group)](const WorkToken& token) {
-                std::vector<FileDone> done;
-                done.reserve(static_cast<std::size_t>(group.size()));
-                for (const QString& path : group) {
-                    if (token.isStale()) break;
-                    done.push_back(FileDone{QFileInfo(path).fileName(), parseLogFile(path, parsers)});
-                }
-                return done;
-            },
-            [this](std::vector<FileDone>&& done) {
-                for (FileDone& file : done)
-                    fileFinished(file.filename, std::move(file.outcome));
-            });
+        waitingGroups_.push_back(
+            paths.mid(static_cast<qsizetype>(begin), static_cast<qsizetype>(end - begin)));
     }
+    const std::size_t inFlight = std::max<std::size_t>(1, parallelWorkers() - 1);
+    for (std::size_t t = 0; t < inFlight && !waitingGroups_.empty(); ++t)
+        startNextGroup();
+}
+
+void DataStore::startNextGroup() {
+    if (waitingGroups_.empty()) return;
+    QStringList group = std::move(waitingGroups_.front());
+    waitingGroups_.pop_front();
+    parseWork_.add(
+        [parsers = parsers_, group = std::move(group)](const WorkToken& token) {
+            std::vector<FileDone> done;
+            done.reserve(static_cast<std::size_t>(group.size()));
+            for (const QString& path : group) {
+                if (token.isStale()) break;
+                done.push_back(FileDone{QFileInfo(path).fileName(), parseLogFile(path, parsers)});
+            }
+            return done;
+        },
+        [this](std::vector<FileDone>&& done) {
+            startNextGroup(); // the pool goes on while these are merged
+            for (FileDone& file : done)
+                fileFinished(file.filename, std::move(file.outcome));
+        });
 }
 
 void DataStore::fileFinished(const QString& filename, ParseOutcome outcome) {
@@ -342,6 +354,7 @@ void DataStore::clearAll() {
     parseWork_.cancel();
     mergeTimer_.stop();
     unmerged_.clear();
+    waitingGroups_.clear();
     pending_.clear();
     if (batchRunning_) {
         batchRunning_ = false;

@@ -89,7 +89,7 @@ public:
     // 0 merges every file as it finishes.
     static constexpr int kMergeIntervalMs = 100;
     // A batch of more files than this is parsed by this many tasks, each
-    // taking its share of the files in turn.
+    // taking its share of the files in turn; a few of them run at a time.
     static constexpr std::size_t kMaxParseTasks = 256;
     void setMergeInterval(int ms) { mergeTimer_.setInterval(ms); }
     // Forgets every loaded log, the parse errors and the captured diagnostics;
@@ -148,6 +148,11 @@ private:
     void startNextBatch();
     void startFileBatch(const QStringList& paths);
     void startSampleBatch(std::int64_t baseCount);
+    struct FileDone {
+        QString filename;
+        ParseOutcome outcome;
+    };
+    void startNextGroup();
     struct FinishedFile {
         QString filename;
         ParseOutcome outcome;
@@ -196,7 +201,8 @@ private:
     bool sampleBatch_ = false;
     std::size_t batchSize_ = 0;
     std::size_t batchFinished_ = 0;
-    std::vector<FinishedFile> unmerged_; // finished, waiting for the next merge
+    std::deque<QStringList> waitingGroups_; // files of the batch not yet handed to the pool
+    std::vector<FinishedFile> unmerged_;    // finished, waiting for the next merge
     QTimer mergeTimer_;
     std::deque<QString> schemaQueue_; // schema files not yet read
 
