@@ -6,12 +6,15 @@
 //   stall_bench --files N [DIR]      writes N one-line Event logs (into DIR,
 //                                    or a temporary folder) and loads them as
 //                                    "Begin Parsing" does
-//   stall_bench --export LOG [--compare]
+//   stall_bench --export LOG [--compare] [--shot FILE.png]
 //                                    loads LOG (an Access log), shows all of
 //                                    its entries on the Access screen and
 //                                    exports the table as CSV, as "Export CSV"
 //                                    does; --compare then checks the file
-//                                    against the text the table makes at once
+//                                    against the text the table makes at once;
+//                                    --shot saves the screen half a second into
+//                                    the export (under Xvfb with
+//                                    QT_QPA_PLATFORM=xcb, to see the dialog)
 //
 // Each run prints the time, the longest GUI stall and the resident memory
 // (before, during at its highest, after).
@@ -32,6 +35,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRect>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,7 +51,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: stall_bench --files N [DIR]\n"
-    "       stall_bench --export LOG [--compare]\n"
+    "       stall_bench --export LOG [--compare] [--shot FILE.png]\n"
     "Loads N one-line Event logs (written into DIR, or a temporary folder), or exports the\n"
     "Access table of LOG with every entry shown as CSV, in the real window, and prints the\n"
     "longest stretch the GUI thread spent away from its event loop and the resident memory.\n";
@@ -184,7 +190,7 @@ DataTableViewBase* largestTable(QWidget* window) {
     return best;
 }
 
-int runExport(const QString& log, bool compare) {
+int runExport(const QString& log, bool compare, const QString& shot) {
     Window w;
     if (!w.load({log})) {
         std::fputs("no entries were loaded\n", stderr);
@@ -222,6 +228,12 @@ int runExport(const QString& log, bool compare) {
     QElapsedTimer timer;
     probe.start();
     timer.start();
+    if (!shot.isEmpty())
+        QTimer::singleShot(500, [&] {
+            const QRect whole = w.window->screen()->geometry();
+            if (!w.window->screen()->grabWindow(0, 0, 0, whole.width(), whole.height()).save(shot))
+                std::fprintf(stderr, "could not save %s\n", qPrintable(shot));
+        });
     table->exportShownRows();
     while (!finished)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -260,9 +272,17 @@ int main(int argc, char** argv) {
         }
         return runFiles(count, argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     }
-    if (argc >= 3 && std::strcmp(argv[1], "--export") == 0)
-        return runExport(QString::fromLocal8Bit(argv[2]),
-                         argc >= 4 && std::strcmp(argv[3], "--compare") == 0);
+    if (argc >= 3 && std::strcmp(argv[1], "--export") == 0) {
+        bool compare = false;
+        QString shot;
+        for (int i = 3; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--compare") == 0)
+                compare = true;
+            else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc)
+                shot = QString::fromLocal8Bit(argv[++i]);
+        }
+        return runExport(QString::fromLocal8Bit(argv[2]), compare, shot);
+    }
     std::fputs(kUsage, stderr);
     return 2;
 }
