@@ -242,7 +242,8 @@ int runExport(const QString& log, bool compare, const QString& shot) {
     std::printf("exported %zu rows (%s) in %.1f s: %.1f MB\n", rows, written ? "written" : "NOT written",
                 static_cast<double>(timer.elapsed()) / 1000.0,
                 static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0));
-    std::printf("longest GUI stall during the export: %lld ms\n", static_cast<long long>(probe.longestMs()));
+    std::printf("longest GUI stall during the export: %lld ms (ended %lld ms after the start)\n",
+                static_cast<long long>(probe.longestMs()), static_cast<long long>(probe.longestEndMs()));
     std::printf("RSS loaded %.1f MB, highest during the export %.1f MB (%+.1f MB)\n", loaded,
                 probe.peakRssMb(), probe.peakRssMb() - loaded);
     if (compare && written) {
