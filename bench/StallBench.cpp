@@ -4,8 +4,9 @@
 // longest stretch in which the GUI thread did not come back to its event loop.
 //
 //   stall_bench --files N [DIR]      writes N one-line Event logs (into DIR,
-//                                    or a temporary folder) and loads them as
-//                                    "Begin Parsing" does
+//                                    or a temporary folder), stages them on
+//                                    the import screen and clicks "Begin
+//                                    Parsing"
 //   stall_bench --export LOG [--compare] [--shot FILE.png]
 //                                    loads LOG (an Access log), shows all of
 //                                    its entries on the Access screen and
@@ -21,6 +22,7 @@
 
 #include "HelpOption.h"
 #include "ProcessStatus.h"
+#include "app/import/FileImportView.h"
 #include "app/shell/Application.h"
 #include "components/table/CSVExport.h"
 #include "components/table/DataTableViewBase.h"
@@ -36,6 +38,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
@@ -44,6 +47,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 using namespace quorvane;
 
@@ -119,7 +123,11 @@ struct Window {
 
     // Loads as "Begin Parsing" does and waits for the overview.
     bool load(const QStringList& logs) {
-        state().loadFiles(logs);
+        return load([&] { state().loadFiles(logs); });
+    }
+    // Starts a load with `start` and waits for the overview.
+    bool load(const std::function<void()>& start) {
+        start();
         const auto loading = [&] {
             return app.data().isParsing() ||
                    (app.data().totalEntryCount() > 0 &&
@@ -157,6 +165,18 @@ int runFiles(int count, const QString& into) {
         paths << path;
     }
     Window w;
+    // Staged on the import screen as a drop would stage them, then "Begin Parsing".
+    FileImportView* import = w.window->findChild<FileImportView*>();
+    auto* begin = w.window->findChild<QPushButton*>(QStringLiteral("beginParsingButton"));
+    if (!import || !begin) {
+        std::fputs("no import screen\n", stderr);
+        return 1;
+    }
+    QElapsedTimer staging;
+    staging.start();
+    import->addFiles(paths);
+    inspect::settle();
+    std::printf("staged %d files in %.1f s\n", count, static_cast<double>(staging.elapsed()) / 1000.0);
     const double before = rssMb();
     StallProbe probe;
     QElapsedTimer timer;
@@ -164,7 +184,7 @@ int runFiles(int count, const QString& into) {
     probe.start();
     qint64 parsedAt = -1;
     QObject::connect(&w.app.data(), &DataStore::parsingFinished, [&] { parsedAt = probe.elapsedMs(); });
-    if (!w.load(paths)) {
+    if (!w.load([&] { begin->click(); })) {
         std::fputs("no entries were loaded\n", stderr);
         return 1;
     }
