@@ -26,13 +26,13 @@ std::uint32_t SpillBlocks::take(std::uint64_t*& words) {
         throw std::bad_alloc();
     }
     words = block.release();
-    blocks_[b].store(words, std::memory_order_release);
+    std::atomic_ref(blocks_[b]).store(words, std::memory_order_release);
     ++inUse_;
     return b;
 }
 
 void SpillBlocks::giveBack(std::uint32_t block) {
-    std::uint64_t* words = blocks_[block].exchange(nullptr, std::memory_order_acq_rel);
+    std::uint64_t* words = std::atomic_ref(blocks_[block]).exchange(nullptr, std::memory_order_acq_rel);
     delete[] words;
     const std::lock_guard lock(mutex_);
     if (!free_) free_ = new std::vector<std::uint32_t>(); // never destroyed: stores may outlive statics

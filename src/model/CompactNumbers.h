@@ -39,7 +39,9 @@ public:
     static constexpr std::size_t kMaxBlocks = std::size_t{1} << 19; // 2^29 words in all
 
     std::uint64_t at(std::uint32_t index) const {
-        return blocks_[index >> kBlockBits].load(std::memory_order_acquire)[index & (kBlockSize - 1)];
+        std::uint64_t* const& slot = blocks_[index >> kBlockBits];
+        return std::atomic_ref(const_cast<std::uint64_t*&>(slot))
+            .load(std::memory_order_acquire)[index & (kBlockSize - 1)];
     }
     // A fresh block: its number and its words. Throws std::bad_alloc when
     // every block number is in use.
@@ -49,7 +51,9 @@ public:
     std::size_t blocksInUse() const;
 
 private:
-    std::atomic<std::uint64_t*> blocks_[kMaxBlocks];
+    // Read and written through std::atomic_ref: a plain array is set up at
+    // compile time, whatever its length.
+    std::uint64_t* blocks_[kMaxBlocks] = {};
     mutable std::mutex mutex_;
     std::uint32_t next_ = 0;                     // never handed out from here on
     std::vector<std::uint32_t>* free_ = nullptr; // given back, to be used again
