@@ -16,6 +16,10 @@
 // a data store, then parsed again as a second file of the same type and merged
 // too. It prints the GUI-thread time of each merge (DataStore::ingest) and the
 // peak and held memory of the second file's parse and merge.
+//
+// --rounds N parses each log N times, dropping it after each parse, and prints
+// the resident memory after each drop: what a parse leaves behind once its
+// log is gone (nothing, when every round ends where the first did).
 
 #include "HelpOption.h"
 #include "ProcessStatus.h"
@@ -36,6 +40,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace quorvane;
 
@@ -372,18 +377,70 @@ int measureMerge(const QString& path) {
     return 0;
 }
 
+// Parse, drop, parse again: the memory after each drop should stay where the
+// first drop left it. Judged on the heap in use (every allocator arena): the
+// resident figure also moves with what the pool threads' arenas happen to keep
+// cached, by several MB either way from one round to the next.
+constexpr double kRoundDriftGoalMb = 5.0;
+double gHighestDriftMb = -1;
+
+double heapInUseMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+int measureRounds(const QString& path, int rounds) {
+    malloc_trim(0);
+    const long startKb = bench::processStatusKb("VmRSS:");
+    const double startHeap = heapInUseMb();
+    std::vector<double> rss;
+    std::vector<double> heap;
+    LogType type = LogType::event;
+    for (int round = 1; round <= rounds; ++round) {
+        {
+            ParseOutcome outcome = parseLogFile(path, gParsers);
+            if (const auto* error = std::get_if<ParseError>(&outcome)) {
+                std::printf("%s: parse failed: %s\n", qPrintable(QFileInfo(path).fileName()),
+                            qPrintable(error->message()));
+                return 1;
+            }
+            type = std::get<ParseResult>(outcome).type;
+        }
+        malloc_trim(0);
+        rss.push_back(static_cast<double>(bench::processStatusKb("VmRSS:") - startKb) / 1024.0);
+        heap.push_back(heapInUseMb() - startHeap);
+    }
+    const auto print = [](const char* what, const std::vector<double>& mb) {
+        std::printf("  %s", what);
+        for (double v : mb)
+            std::printf(" %.1f", v);
+        const auto [lo, hi] = std::minmax_element(mb.begin(), mb.end());
+        std::printf(" MB (spread %.1f)", *hi - *lo);
+        return *hi - *lo;
+    };
+    std::printf("%-13s held after each drop, over the start:", std::string(rawValue(type)).c_str());
+    const double heapSpread = print("heap in use", heap);
+    print(" RSS", rss);
+    std::printf("\n");
+    std::fflush(stdout);
+    gHighestDriftMb = std::max(gHighestDriftMb, heapSpread);
+    return 0;
+}
+
 } // namespace
 
 constexpr const char* kUsage =
     "usage: parse_bench [--size-mb N] [--types event,access,stats,topcallstats,clientstats]\n"
-    "                   [--keep DIR] [--one-thread] [--merge] [FILE...]\n"
+    "                   [--keep DIR] [--one-thread] [--merge] [--rounds N] [FILE...]\n"
     "Parses large logs and prints, per log, throughput, the peak memory of the parse and the\n"
     "memory held after it (the loaded entries).\n"
     "Without FILE it writes a synthetic log of each type (N MB, default 200) to a temporary\n"
     "directory (--keep DIR writes them there and leaves them).\n"
     "  --one-thread  read and parse each file on one thread, for comparison\n"
     "  --merge       parse each log twice and merge both into a data store, as \"Add More Files\"\n"
-    "                does: the GUI-thread time of each merge and the memory of the second\n";
+    "                does: the GUI-thread time of each merge and the memory of the second\n"
+    "  --rounds N    parse each log N times, dropping it each time, and print the memory held\n"
+    "                after each drop\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
@@ -393,6 +450,7 @@ int main(int argc, char** argv) {
     QStringList files;
     QString keepDir;
     bool merge = false;
+    int rounds = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--size-mb") == 0 && i + 1 < argc)
             sizeMb = std::atoll(argv[++i]);
@@ -403,19 +461,28 @@ int main(int argc, char** argv) {
             gParsers.readSliceBytes = std::int64_t{1} << 40;
         } else if (std::strcmp(argv[i], "--merge") == 0)
             merge = true;
+        else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
             keepDir = QString::fromLocal8Bit(argv[++i]);
         else
             files.append(QString::fromLocal8Bit(argv[i]));
     }
     int failures = 0;
+    const auto measureOne = [&](const QString& path) {
+        return rounds > 0 ? measureRounds(path, rounds) : merge ? measureMerge(path) : measure(path);
+    };
     const auto reportGoal = [&] {
-        if (merge || failures > 0 || gHighestMultiple == 0) return;
+        if (rounds > 0 && failures == 0 && gHighestDriftMb >= 0)
+            std::printf(
+                "goal %s: every drop leaves the heap in use within %.0f MB of the others (widest %.1f MB)\n",
+                gHighestDriftMb <= kRoundDriftGoalMb ? "met" : "NOT met", kRoundDriftGoalMb, gHighestDriftMb);
+        if (merge || rounds > 0 || failures > 0 || gHighestMultiple == 0) return;
         std::printf("goal %s: every log under %.0fx its file at the peak and while loaded (highest %.2fx)\n",
                     gHighestMultiple < kMemoryGoal ? "met" : "NOT met", kMemoryGoal, gHighestMultiple);
     };
     for (const QString& file : files)
-        failures += merge ? measureMerge(file) : measure(file);
+        failures += measureOne(file);
     if (!files.isEmpty()) {
         reportGoal();
         return failures;
@@ -430,7 +497,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "could not write %s\n", g.filename);
             return 1;
         }
-        failures += merge ? measureMerge(path) : measure(path);
+        failures += measureOne(path);
         if (keepDir.isEmpty()) QFile::remove(path);
     }
     reportGoal();

@@ -111,6 +111,7 @@ void settleInEventLoop() {
 
 constexpr const char* kUsage =
     "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
+    "                    [--clear-all]\n"
     "                    [--inspect FILE.jsonl] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
@@ -125,6 +126,7 @@ constexpr const char* kUsage =
     "--all shows every entry (the \"All\" date preset) in place of the last seven days, and\n"
     "adds to each visit the time until its figures were shown (no \"Analyzing\" overlay left)\n"
     "and the longest GUI stall (the longest time the GUI thread did not return to its event loop).\n"
+    "--clear-all ends the run with Clear All and prints the memory then beside a fresh window's.\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
     "entries were loaded at all, the run ends there with status 1.\n";
 
@@ -169,6 +171,7 @@ int main(int argc, char** argv) {
     QSize size(1200, 800);
     bool pane = false;
     bool everything = false;
+    bool clearAll = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
@@ -180,6 +183,8 @@ int main(int argc, char** argv) {
             pane = true;
         else if (std::strcmp(argv[i], "--all") == 0)
             everything = true;
+        else if (std::strcmp(argv[i], "--clear-all") == 0)
+            clearAll = true;
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
             const QStringList wh = QString::fromLocal8Bit(argv[++i]).split(u'x');
             if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) {
@@ -294,5 +299,12 @@ int main(int argc, char** argv) {
                 rounds, end.rssMb, 100.0 * (end.rssMb / loaded.rssMb - 1.0), peakRss,
                 100.0 * (peakRss / loaded.rssMb - 1.0),
                 static_cast<double>(bench::processStatusKb("VmHWM:")) / 1024.0);
+    if (clearAll) {
+        // As the sidebar's "Clear All": back on the import screen, the old
+        // screens and results gone once the event loop has run.
+        state.clearAllData();
+        inspect::settle();
+        std::printf("after Clear All: RSS %.0f MB (fresh start %.0f MB)\n", sample().rssMb, start.rssMb);
+    }
     return 0;
 }

@@ -662,6 +662,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>The CSV file could not be saved.</source>
         <translation>Die CSV-Datei konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Exporting %1 rows...</source>
+        <translation>%1 Zeilen werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

@@ -662,6 +662,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>The CSV file could not be saved.</source>
         <translation>No se pudo guardar el archivo CSV.</translation>
     </message>
+    <message>
+        <source>Exporting %1 rows...</source>
+        <translation>Exportando %1 filas...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

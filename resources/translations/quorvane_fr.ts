@@ -662,6 +662,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>The CSV file could not be saved.</source>
         <translation>Le fichier CSV n’a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>Exporting %1 rows...</source>
+        <translation>Exportation de %1 lignes...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

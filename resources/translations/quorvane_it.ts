@@ -662,6 +662,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>The CSV file could not be saved.</source>
         <translation>Impossibile salvare il file CSV.</translation>
     </message>
+    <message>
+        <source>Exporting %1 rows...</source>
+        <translation>Esportazione di %1 righe...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

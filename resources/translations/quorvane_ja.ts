@@ -662,6 +662,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>The CSV file could not be saved.</source>
         <translation>CSV ファイルを保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Exporting %1 rows...</source>
+        <translation>%1 行をエクスポート中...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

@@ -3,6 +3,7 @@
 #include "model/text/Text.h"
 
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <new>
 
@@ -10,49 +11,105 @@ namespace quorvane {
 
 namespace detail {
 
-std::uint64_t* SpillTable::block(std::size_t b) {
-    if (b >= kMaxBlocks) throw std::bad_alloc();
-    std::uint64_t* p = blocks_[b].load(std::memory_order_acquire);
-    if (p) return p;
-    static std::mutex growing;
-    const std::lock_guard lock(growing);
-    p = blocks_[b].load(std::memory_order_relaxed);
-    if (!p) {
-        p = new std::uint64_t[kBlockSize];
-        blocks_[b].store(p, std::memory_order_release);
+constinit SpillBlocks gSpillBlocks;
+
+std::uint32_t SpillBlocks::take(std::uint64_t*& words) {
+    auto block = std::make_unique<std::uint64_t[]>(kBlockSize);
+    const std::lock_guard lock(mutex_);
+    std::uint32_t b;
+    if (free_ && !free_->empty()) {
+        b = free_->back();
+        free_->pop_back();
+    } else if (next_ < kMaxBlocks) {
+        b = next_++;
+    } else {
+        throw std::bad_alloc();
     }
-    return p;
+    words = block.release();
+    std::atomic_ref(blocks_[b]).store(words, std::memory_order_release);
+    ++inUse_;
+    return b;
 }
 
-std::uint32_t SpillTable::append(std::uint64_t word) {
-    const std::uint32_t i = next_.fetch_add(1, std::memory_order_relaxed);
-    block(i >> kBlockBits)[i & (kBlockSize - 1)] = word;
-    return i;
+void SpillBlocks::giveBack(std::uint32_t block) {
+    std::uint64_t* words = std::atomic_ref(blocks_[block]).exchange(nullptr, std::memory_order_acq_rel);
+    delete[] words;
+    const std::lock_guard lock(mutex_);
+    if (!free_) free_ = new std::vector<std::uint32_t>(); // never destroyed: stores may outlive statics
+    free_->push_back(block);
+    --inUse_;
 }
 
-std::uint32_t SpillTable::appendPair(std::uint64_t first, std::uint64_t second) {
-    // Two slots in one block: skip the last slot of a block when the pair would
-    // straddle it.
-    std::uint32_t i = next_.load(std::memory_order_relaxed);
-    for (;;) {
-        const std::uint32_t start = (i & (kBlockSize - 1)) == kBlockSize - 1 ? i + 1 : i;
-        if (next_.compare_exchange_weak(i, start + 2, std::memory_order_relaxed)) {
-            i = start;
-            break;
-        }
-    }
-    std::uint64_t* b = block(i >> kBlockBits);
-    b[i & (kBlockSize - 1)] = first;
-    b[(i & (kBlockSize - 1)) + 1] = second;
-    return i;
+std::size_t SpillBlocks::blocksInUse() const {
+    const std::lock_guard lock(mutex_);
+    return inUse_;
 }
 
-SpillTable& numberSpills() {
-    static SpillTable* table = new SpillTable(); // never destroyed: entries may outlive statics
-    return *table;
+namespace {
+
+thread_local NumberSpills* currentSpills = nullptr;
+
+// Values made outside any scope; shared by every thread, never freed.
+struct ProcessSpills {
+    std::mutex mutex;
+    NumberSpills spills;
+};
+
+ProcessSpills& processSpills() {
+    static ProcessSpills* spills = new ProcessSpills(); // never destroyed: entries may outlive statics
+    return *spills;
+}
+
+} // namespace
+
+std::uint32_t spillWord(std::uint64_t word) {
+    if (currentSpills) return currentSpills->append(word);
+    ProcessSpills& shared = processSpills();
+    const std::lock_guard lock(shared.mutex);
+    return shared.spills.append(word);
+}
+
+std::uint32_t spillPair(std::uint64_t first, std::uint64_t second) {
+    if (currentSpills) return currentSpills->appendPair(first, second);
+    ProcessSpills& shared = processSpills();
+    const std::lock_guard lock(shared.mutex);
+    return shared.spills.appendPair(first, second);
 }
 
 } // namespace detail
+
+NumberSpills::~NumberSpills() {
+    for (std::uint32_t b : blocks_)
+        detail::gSpillBlocks.giveBack(b);
+}
+
+std::uint32_t NumberSpills::append(std::uint64_t word) {
+    if (used_ == detail::SpillBlocks::kBlockSize) {
+        blocks_.reserve(blocks_.size() + 1);
+        base_ = detail::gSpillBlocks.take(words_) << detail::SpillBlocks::kBlockBits;
+        blocks_.push_back(base_ >> detail::SpillBlocks::kBlockBits);
+        used_ = 0;
+    }
+    words_[used_] = word;
+    return base_ + used_++;
+}
+
+std::uint32_t NumberSpills::appendPair(std::uint64_t first, std::uint64_t second) {
+    // Both in one block: the last word of a block stays unused when a pair would straddle it.
+    if (used_ + 1 >= detail::SpillBlocks::kBlockSize) used_ = detail::SpillBlocks::kBlockSize;
+    const std::uint32_t at = append(first);
+    append(second);
+    return at;
+}
+
+NumberSpillScope::NumberSpillScope(NumberSpills& spills)
+    : previous_(detail::currentSpills) {
+    detail::currentSpills = &spills;
+}
+
+NumberSpillScope::~NumberSpillScope() {
+    detail::currentSpills = previous_;
+}
 
 CompactReal::CompactReal(double value) {
     constexpr double kLimit = static_cast<double>(std::int32_t{1} << (kValueBits - 1));
@@ -69,7 +126,7 @@ CompactReal::CompactReal(double value) {
             return;
         }
     }
-    raw_ = (kSpilled << kValueBits) | detail::numberSpills().append(bits);
+    raw_ = (kSpilled << kValueBits) | detail::spillWord(bits);
 }
 
 } // namespace quorvane
@@ -79,17 +136,16 @@ namespace quorvane::detail {
 // A text that does not fit the eight bytes keeps its pointer and size in the
 // side table (see Text.h).
 std::uint64_t TextRef::spill(std::uint64_t address, std::size_t size) {
-    return numberSpills().appendPair(address, static_cast<std::uint64_t>(size)) |
-           (kSpilledSize << kAddressBits);
+    return spillPair(address, static_cast<std::uint64_t>(size)) | (kSpilledSize << kAddressBits);
 }
 
 const char* TextRef::spilledData(std::uint64_t index) {
     return reinterpret_cast<const char*>(
-        static_cast<std::uintptr_t>(numberSpills().at(static_cast<std::uint32_t>(index))));
+        static_cast<std::uintptr_t>(gSpillBlocks.at(static_cast<std::uint32_t>(index))));
 }
 
 std::size_t TextRef::spilledSize(std::uint64_t index) {
-    return static_cast<std::size_t>(numberSpills().at(static_cast<std::uint32_t>(index) + 1));
+    return static_cast<std::size_t>(gSpillBlocks.at(static_cast<std::uint32_t>(index) + 1));
 }
 
 } // namespace quorvane::detail

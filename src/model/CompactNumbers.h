@@ -3,52 +3,107 @@
 // Numbers of log entries in four bytes. Almost every number a log writes fits
 // in 32 bits (counts, byte counts per interval, microseconds, figures with a
 // few decimals), so records keep them in four bytes and send the rare value
-// that does not fit to a process-wide side table, keeping every value exact:
-// a field reads back exactly the std::int64_t or double it was given.
+// that does not fit to a side store, keeping every value exact: a field reads
+// back exactly the std::int64_t or double it was given.
 //
-// Values sent to the side table stay there for the life of the process (eight
-// bytes each, plus the four in the record); they are rare by construction.
+// The side store belongs to the data: a parse opens a NumberSpillScope over
+// the NumberSpills its entries keep alive (beside their file text), and the
+// words go when the last list holding those entries goes (Clear All, a log
+// dropped). Values made outside any scope (tests, a figure built on the fly)
+// go to a process-wide store that is never freed.
 // Both types are trivially copyable and 4-byte aligned, and convert implicitly
 // from and to their wide type, so records read as before.
 
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace quorvane {
 
 namespace detail {
 
-// An append-only table of 64-bit words, in blocks that never move. Appending
-// is thread-safe; a word may be read on any thread that learned its index from
-// a record published after the append.
-class SpillTable {
+// The process-wide index of spilled 64-bit words: blocks of 1024 words that
+// never move while their store lives; a word's index names its block and its
+// place there. Blocks are handed to stores and taken back when a store goes,
+// and their numbers are used again. Reading is lock-free on any thread that
+// learned the index from a record published after the write.
+class SpillBlocks {
 public:
-    static constexpr unsigned kBlockBits = 16;
-    static constexpr std::size_t kBlockSize = std::size_t{1} << kBlockBits;
-    static constexpr std::size_t kMaxBlocks = std::size_t{1} << 13; // 2^29 words in all
+    static constexpr unsigned kBlockBits = 10;
+    static constexpr std::uint32_t kBlockSize = std::uint32_t{1} << kBlockBits;
+    static constexpr std::size_t kMaxBlocks = std::size_t{1} << 19; // 2^29 words in all
 
-    // Stores the word and returns its index (below 2^29). Throws
-    // std::bad_alloc when the table is full.
-    std::uint32_t append(std::uint64_t word);
-    // Stores two words at consecutive indexes and returns the first.
-    std::uint32_t appendPair(std::uint64_t first, std::uint64_t second);
     std::uint64_t at(std::uint32_t index) const {
-        return blocks_[index >> kBlockBits].load(std::memory_order_acquire)[index & (kBlockSize - 1)];
+        std::uint64_t* const& slot = blocks_[index >> kBlockBits];
+        return std::atomic_ref(const_cast<std::uint64_t*&>(slot))
+            .load(std::memory_order_acquire)[index & (kBlockSize - 1)];
     }
+    // A fresh block: its number and its words. Throws std::bad_alloc when
+    // every block number is in use.
+    std::uint32_t take(std::uint64_t*& words);
+    void giveBack(std::uint32_t block);
+    // Blocks held by stores now (for tests and benchmarks).
+    std::size_t blocksInUse() const;
 
 private:
-    std::uint64_t* block(std::size_t b);
-
-    std::atomic<std::uint64_t*> blocks_[kMaxBlocks] = {};
-    std::atomic<std::uint32_t> next_{0};
+    // Read and written through std::atomic_ref: a plain array is set up at
+    // compile time, whatever its length.
+    std::uint64_t* blocks_[kMaxBlocks] = {};
+    mutable std::mutex mutex_;
+    std::uint32_t next_ = 0;                     // never handed out from here on
+    std::vector<std::uint32_t>* free_ = nullptr; // given back, to be used again
+    std::size_t inUse_ = 0;
 };
 
-SpillTable& numberSpills();
+// Zero-initialised static storage: the table costs memory only where blocks are.
+extern SpillBlocks gSpillBlocks;
+
+// Into the store of the scope open on this thread, or the process-wide one.
+std::uint32_t spillWord(std::uint64_t word);
+// Two words at consecutive indexes (in one block); returns the first.
+std::uint32_t spillPair(std::uint64_t first, std::uint64_t second);
 
 } // namespace detail
+
+// Spilled words of one piece of data. Filled by one thread at a time (the one
+// whose scope names it), read by any; gives its blocks back when destroyed,
+// so it must outlive every record that refers to it.
+class NumberSpills {
+public:
+    NumberSpills() = default;
+    ~NumberSpills();
+    NumberSpills(const NumberSpills&) = delete;
+    NumberSpills& operator=(const NumberSpills&) = delete;
+
+    std::uint32_t append(std::uint64_t word);
+    std::uint32_t appendPair(std::uint64_t first, std::uint64_t second);
+    bool isEmpty() const { return blocks_.empty(); }
+    std::size_t blockCount() const { return blocks_.size(); }
+
+private:
+    std::vector<std::uint32_t> blocks_;
+    std::uint64_t* words_ = nullptr; // of the last block
+    std::uint32_t base_ = 0;         // index of its first word
+    std::uint32_t used_ = detail::SpillBlocks::kBlockSize;
+};
+
+// While alive, numbers and long texts made on this thread spill into
+// `spills`. Nests; restores the previous store when it ends.
+class NumberSpillScope {
+public:
+    explicit NumberSpillScope(NumberSpills& spills);
+    ~NumberSpillScope();
+    NumberSpillScope(const NumberSpillScope&) = delete;
+    NumberSpillScope& operator=(const NumberSpillScope&) = delete;
+
+private:
+    NumberSpills* previous_;
+};
 
 // A signed 64-bit integer kept in four bytes when it lies in [-2^30, 2^31).
 class CompactInt {
@@ -59,12 +114,12 @@ public:
             raw_ = static_cast<std::int32_t>(value);
         else
             raw_ = static_cast<std::int32_t>(
-                static_cast<std::int64_t>(detail::numberSpills().append(static_cast<std::uint64_t>(value))) +
+                static_cast<std::int64_t>(detail::spillWord(static_cast<std::uint64_t>(value))) +
                 std::numeric_limits<std::int32_t>::min());
     }
     operator std::int64_t() const {
         if (raw_ >= kMinDirect) return raw_;
-        return static_cast<std::int64_t>(detail::numberSpills().at(
+        return static_cast<std::int64_t>(detail::gSpillBlocks.at(
             static_cast<std::uint32_t>(std::int64_t{raw_} - std::numeric_limits<std::int32_t>::min())));
     }
     std::int64_t value() const { return *this; }
@@ -86,7 +141,7 @@ public:
             raw_ = static_cast<std::int32_t>(value);
         else
             raw_ = static_cast<std::int32_t>(
-                static_cast<std::int64_t>(detail::numberSpills().append(static_cast<std::uint64_t>(value))) +
+                static_cast<std::int64_t>(detail::spillWord(static_cast<std::uint64_t>(value))) +
                 kFirstSpilled);
     }
     CompactOptInt(std::optional<std::int64_t> value) {
@@ -99,7 +154,7 @@ public:
         if (raw_ >= kMinDirect) return raw_;
         if (raw_ == kAbsent) return 0;
         return static_cast<std::int64_t>(
-            detail::numberSpills().at(static_cast<std::uint32_t>(std::int64_t{raw_} - kFirstSpilled)));
+            detail::gSpillBlocks.at(static_cast<std::uint32_t>(std::int64_t{raw_} - kFirstSpilled)));
     }
     std::int64_t operator*() const { return value(); }
     std::int64_t value_or(std::int64_t fallback) const { return has_value() ? value() : fallback; }
@@ -129,7 +184,7 @@ public:
     CompactReal(double value);
     operator double() const {
         const std::uint32_t scale = raw_ >> kValueBits;
-        if (scale == kSpilled) return std::bit_cast<double>(detail::numberSpills().at(raw_ & kValueMask));
+        if (scale == kSpilled) return std::bit_cast<double>(detail::gSpillBlocks.at(raw_ & kValueMask));
         // Sign-extends the 29-bit value.
         const auto n = static_cast<std::int32_t>(raw_ << (32 - kValueBits)) >> (32 - kValueBits);
         return scale == 0 ? static_cast<double>(n) : static_cast<double>(n) / kPowersOfTen[scale];

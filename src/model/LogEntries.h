@@ -94,8 +94,10 @@ struct TopCallStatsEntry {
     EntryId id = 0;
     EpochMs timestamp = 0;
     Text timestampRaw;
-    CompactReal startTime;
-    CompactReal endTime;
+    // Seconds as written (853130.959188): in full, since such a figure fits
+    // no four-byte form and would otherwise spill for every line.
+    double startTime = 0;
+    double endTime = 0;
     CompactInt totalElapsed; // microseconds
     Text operation;
     Text target;

@@ -221,6 +221,27 @@ LogLines splitLogLines(std::string_view text) {
     return lines;
 }
 
+namespace {
+
+// The length of the run of plain ASCII bytes (1 to 127) at `data`, eight at a
+// time: nearly all of a log is such text.
+std::size_t plainAsciiRun(const unsigned char* data, std::size_t n) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, data + i, 8);
+        // A byte from 0x80 up, or a zero byte, stops the run.
+        if ((w & kHigh) != 0 || ((w - kOnes) & ~w & kHigh) != 0) break;
+    }
+    while (i < n && data[i] != 0 && data[i] < 0x80)
+        ++i;
+    return i;
+}
+
+} // namespace
+
 void cleanLogText(std::string& bytes) {
     std::size_t begin = 0;
     if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
@@ -232,12 +253,10 @@ void cleanLogText(std::string& bytes) {
     const std::size_t n = bytes.size();
     std::size_t i = begin;
     while (i < n) {
+        i += plainAsciiRun(data + i, n - i);
+        if (i == n) break;
         const unsigned char c = data[i];
         if (c == 0) break;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
         std::size_t bad = 0;
         const std::size_t len = utf8Sequence(data + i, n - i, bad);
         if (len == 0) break;
@@ -252,11 +271,14 @@ void cleanLogText(std::string& bytes) {
     out.reserve(n - begin + 64);
     out.append(bytes, begin, i - begin);
     while (i < n) {
+        const std::size_t run = plainAsciiRun(data + i, n - i);
+        if (run > 0) {
+            out.append(bytes, i, run);
+            i += run;
+            continue;
+        }
         const unsigned char c = data[i];
         if (c == 0) {
-            ++i;
-        } else if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
             ++i;
         } else {
             std::size_t bad = 0;

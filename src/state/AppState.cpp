@@ -1,5 +1,7 @@
 #include "state/AppState.h"
 
+#include "model/work/LargeMemory.h"
+
 #include <QDateTime>
 #include <QMetaObject>
 
@@ -118,6 +120,17 @@ void AppState::clearAllData() {
         if (window->metaObject()->indexOfSlot("close()") >= 0)
             QMetaObject::invokeMethod(window, "close", Qt::DirectConnection);
     }
+    releaseHeldData();
+}
+
+void AppState::releaseHeldData() {
+    invalidateFilterCache();
+    if (selectedIncident_) setLogCorrelationSelectedIncident(nullptr);
+    // The screens just left go when the event loop comes back (deleteLater);
+    // what they and the logs held is handed back to the system after them.
+    auto* trim = new QObject();
+    connect(trim, &QObject::destroyed, [] { releaseFreedMemory(); });
+    trim->deleteLater();
 }
 
 // --- date-filtered entries ---

@@ -83,6 +83,8 @@ public:
     // --- date-filtered entries ---
     void syncCacheVersion();
     void invalidateFilterCache();
+    // After Clear All: drops what this window kept of the old logs.
+    void releaseHeldData();
     FilteredEntries filteredEntries(LogType type) override;
     template <typename E> EntryView<E> filteredEntries(LogType type) {
         return EntryView<E>(filteredEntries(type));

@@ -25,11 +25,14 @@ std::optional<LoadedFileRecord::Identity> LoadedFileRecord::identify(const QStri
                     info.lastModified().toMSecsSinceEpoch()};
 }
 
+QString LoadedFileRecord::key(const Identity& identity) {
+    return identity.path + u'\n' + QString::number(identity.size) + u'\n' +
+           QString::number(identity.modifiedMs);
+}
+
 bool LoadedFileRecord::contains(const QString& path) const {
     const std::optional<Identity> id = identify(path);
-    if (!id) return false;
-    return std::any_of(records_.cbegin(), records_.cend(),
-                       [&](const Record& r) { return r.identity == *id; });
+    return id && keys_.contains(key(*id));
 }
 
 QStringList LoadedFileRecord::claim(const QStringList& paths, QStringList* alreadyLoaded) {
@@ -41,10 +44,12 @@ QStringList LoadedFileRecord::claim(const QStringList& paths, QStringList* alrea
             granted.append(path);
             continue;
         }
-        if (contains(path)) {
+        const QString idKey = key(*id);
+        if (keys_.contains(idKey)) {
             if (alreadyLoaded) alreadyLoaded->append(path);
             continue;
         }
+        keys_.insert(idKey);
         records_.push_back(Record{*id, QFileInfo(path).fileName(), true});
         granted.append(path);
     }
@@ -56,6 +61,7 @@ void LoadedFileRecord::storeNamesChanged() {
         if (!store_.logFilenames(type).isEmpty()) return;
     // The store holds no file any more: "Clear All" also drops whatever was on its way.
     records_.clear();
+    keys_.clear();
 }
 
 void LoadedFileRecord::parseErrorsChanged() {
@@ -67,7 +73,10 @@ void LoadedFileRecord::parseErrorsChanged() {
         const auto failed = std::find_if(records_.begin(), records_.end(), [&](const Record& r) {
             return r.pending && error.startsWith(r.filename + QStringLiteral(": "));
         });
-        if (failed != records_.end()) records_.erase(failed);
+        if (failed != records_.end()) {
+            keys_.remove(key(failed->identity));
+            records_.erase(failed);
+        }
     }
     errorsSeen_ = errors.size();
 }

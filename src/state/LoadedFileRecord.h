@@ -7,6 +7,7 @@
 // again, and "Clear All" (the store emptied) forgets everything. GUI thread.
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -42,12 +43,14 @@ private:
     };
 
     static std::optional<Identity> identify(const QString& path);
+    static QString key(const Identity& identity);
     void storeNamesChanged();
     void parseErrorsChanged();
     void parsingFinished();
 
     DataStore& store_;
     std::vector<Record> records_;
+    QSet<QString> keys_; // of every record: a batch of thousands is checked at once
     qsizetype errorsSeen_ = 0;
 };
 

@@ -157,3 +157,50 @@ INSTANTIATE_TEST_SUITE_P(Values, CompactOptIntTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// What does not fit is kept by the store whose scope it was made in, read
+// back exactly, and the store's blocks go back to the process when it goes.
+TEST(NumberSpills, KeepValuesUntilTheStoreGoes) {
+    const std::size_t before = detail::gSpillBlocks.blocksInUse();
+    const std::string longText(70'000, 't');
+    {
+        NumberSpills spills;
+        std::vector<CompactInt> ints;
+        std::vector<CompactOptInt> optInts;
+        std::vector<CompactReal> reals;
+        std::vector<Text> texts;
+        {
+            const NumberSpillScope scope(spills);
+            for (int i = 0; i < 1500; ++i) {
+                ints.emplace_back((std::int64_t{1} << 40) + i);
+                optInts.emplace_back(std::int64_t{-5'000'000'000} - i);
+                reals.emplace_back(853130.959188 + i);
+                texts.emplace_back(
+                    std::string_view(longText).substr(0, 65'535 + static_cast<std::size_t>(i)));
+            }
+        }
+        // 1500 × 5 words (a text takes two), in blocks of 1024 words.
+        EXPECT_GE(spills.blockCount(), 8u);
+        EXPECT_EQ(detail::gSpillBlocks.blocksInUse(), before + spills.blockCount());
+        for (int i = 0; i < 1500; ++i) {
+            ASSERT_EQ(ints[static_cast<std::size_t>(i)].value(), (std::int64_t{1} << 40) + i);
+            ASSERT_EQ(optInts[static_cast<std::size_t>(i)].value(), std::int64_t{-5'000'000'000} - i);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(reals[static_cast<std::size_t>(i)].value()),
+                      std::bit_cast<std::uint64_t>(853130.959188 + i));
+            ASSERT_EQ(texts[static_cast<std::size_t>(i)].size(), 65'535u + static_cast<std::size_t>(i));
+            ASSERT_EQ(texts[static_cast<std::size_t>(i)].data(), longText.data());
+        }
+    }
+    EXPECT_EQ(detail::gSpillBlocks.blocksInUse(), before);
+
+    // Blocks given back are used again by the next store.
+    NumberSpills again;
+    const NumberSpillScope scope(again);
+    const CompactInt big = std::int64_t{1} << 50;
+    EXPECT_EQ(big.value(), std::int64_t{1} << 50);
+    EXPECT_EQ(detail::gSpillBlocks.blocksInUse(), before + 1);
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 #include "parsers/TopCallStatsLogParser.h"
 
+#include "model/CompactNumbers.h"
+#include "model/store/LogFile.h"
+#include "parsers/LogParsers.h"
 #include "support/TestSupport.h"
 
 #include <bit>
@@ -319,6 +322,42 @@ INSTANTIATE_TEST_SUITE_P(Values, TopCallStatsValueTest,
                                            TopCallValueCase{"manyDigits", "1709676429.1234567", "-7"},
                                            TopCallValueCase{"negative", "-0.000001", "4294967296"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+// Counts beyond 32 bits go to a side store the parsed entries own: dropping
+// the log gives it back, so parsing the same log again and again holds no more.
+TEST(TopCallStatsLogParser, LargeValuesGoWithTheirLog) {
+    auto columns = plainColumns();
+    columns[0] = "853130.959188";
+    columns[1] = "853131.000007";
+    for (std::size_t i : {2u, 5u, 6u, 7u, 8u, 9u})
+        columns[i] = "9000000000";
+    std::string text = kHeader + "\n";
+    for (int i = 0; i < 3000; ++i)
+        text += row(kTs, columns) + "\n";
+
+    const std::size_t before = detail::gSpillBlocks.blocksInUse();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ParseResult result = parseLogTextAs(LogType::topCallStats, false, QStringLiteral("TopCallStats.log"),
+                                            text, builtinLogParsers());
+        ASSERT_EQ(result.entryCount, 3000);
+        EXPECT_GT(detail::gSpillBlocks.blocksInUse(), before);
+        const auto rows = result.entries->of<LogType::topCallStats>();
+        const TopCallStatsEntry& last = rows[rows.size() - 1];
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(last.startTime), std::bit_cast<std::uint64_t>(853130.959188));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(last.endTime), std::bit_cast<std::uint64_t>(853131.000007));
+        EXPECT_EQ(std::int64_t(last.ioTime), 9'000'000'000);
+        EXPECT_EQ(std::int64_t(last.networkBytesIn), 9'000'000'000);
+        result = ParseResult{};
+        EXPECT_EQ(detail::gSpillBlocks.blocksInUse(), before);
+    }
+}
 
 } // namespace
 } // namespace quorvane

@@ -1,10 +1,15 @@
 #include "components/table/CSVExport.h"
 
 #include "components/OutsideText.h"
+#include "model/Timestamps.h"
 
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSaveFile>
+#include <QTimer>
+#include <atomic>
 
 namespace quorvane {
 
@@ -17,6 +22,17 @@ bool needsQuotes(const QString& text) {
 QString quoted(QString text) {
     text.replace(u'"', QStringLiteral("\"\""));
     return u'"' + text + u'"';
+}
+
+void showCsvWriteFailure(QWidget* parent, const QString& error) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("CSVExport", "Export CSV"),
+                                QCoreApplication::translate("CSVExport", "The CSV file could not be saved."),
+                                QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("csvWriteFailure"));
+    box->setInformativeText(error);
+    showMessageAsText(box); // the system's words, with the file's path
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 CsvPathChooser& pathChooser() {
@@ -72,6 +88,125 @@ CsvWriteResult writeCsvFile(const QString& path, const QString& text) {
     return {true, {}};
 }
 
+CsvStreamResult writeCsvRows(const QString& path, const CsvRows& rows, const std::function<bool()>& cancelled,
+                             const std::function<void(std::size_t rowsWritten)>& rowsWritten,
+                             std::size_t blockRows) {
+    using Outcome = CsvStreamResult::Outcome;
+    const DateTimeBatch batch;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {Outcome::failed, file.errorString()};
+    const auto stop = [&](Outcome outcome) {
+        const QString error = outcome == Outcome::failed ? file.errorString() : QString();
+        file.cancelWriting();
+        return CsvStreamResult{outcome, error};
+    };
+    const int columns = static_cast<int>(rows.labels.size());
+    blockRows = std::max<std::size_t>(blockRows, 1);
+    QString text;
+    // Blocks end between rows, so no character is split across two writes
+    // and the bytes are those of the whole text converted at once.
+    for (qsizetype c = 0; c < rows.labels.size(); ++c) {
+        if (c > 0) text += u',';
+        text += csvHeaderField(rows.labels[c]);
+    }
+    for (std::size_t row = 0;;) {
+        const std::size_t end = std::min(rows.rowCount, row + blockRows);
+        for (; row < end; ++row) {
+            text += u'\n';
+            for (int c = 0; c < columns; ++c) {
+                if (c > 0) text += u',';
+                text += csvEscape(rows.cell ? rows.cell(row, c) : QString());
+            }
+        }
+        if (cancelled && cancelled()) return stop(Outcome::cancelled);
+        const QByteArray bytes = text.toUtf8();
+        if (file.write(bytes) != bytes.size()) return stop(Outcome::failed);
+        text.clear(); // keeps its capacity for the next block
+        if (rowsWritten) rowsWritten(row);
+        if (row >= rows.rowCount) break;
+    }
+    if (cancelled && cancelled()) return stop(Outcome::cancelled);
+    if (!file.commit()) return {Outcome::failed, file.errorString()};
+    return {Outcome::written, {}};
+}
+
+// --- the export in the background ---
+
+struct CsvExport::Shared {
+    std::atomic<std::size_t> rowsWritten{0};
+    std::atomic<bool> cancelled{false};
+};
+
+CsvExport::CsvExport(QWidget* parent, std::size_t rowCount)
+    : QObject(parent)
+    , shared_(std::make_shared<Shared>())
+    , parent_(parent)
+    , rowCount_(rowCount) {}
+
+CsvExport::~CsvExport() {
+    // A parent that goes while the export runs stops it; the worker then
+    // drops its temporary file.
+    shared_->cancelled = true;
+}
+
+CsvExport* CsvExport::start(QWidget* parent, const QString& path, CsvRows rows) {
+    auto* task = new CsvExport(parent, rows.rowCount);
+    task->showProgress();
+    task->work_.start(
+        [shared = task->shared_, path, rows = std::move(rows)](const WorkToken& token) {
+            return writeCsvRows(
+                path, rows, [&] { return shared->cancelled.load() || token.isStale(); },
+                [&](std::size_t n) { shared->rowsWritten.store(n, std::memory_order_relaxed); });
+        },
+        [task](CsvStreamResult&& result) { task->done(result); });
+    return task;
+}
+
+void CsvExport::showProgress() {
+    dialog_ = new QProgressDialog(parent_);
+    dialog_->setObjectName(QStringLiteral("csvExportProgress"));
+    dialog_->setWindowTitle(QCoreApplication::translate("CSVExport", "Export CSV"));
+    dialog_->setLabelText(QCoreApplication::translate("CSVExport", "Exporting %1 rows...")
+                              .arg(QLocale().toString(static_cast<qulonglong>(rowCount_))));
+    dialog_->setCancelButtonText(QCoreApplication::translate("CSVExport", "Cancel"));
+    dialog_->setRange(0, 1000);
+    dialog_->setMinimumDuration(0);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setWindowModality(Qt::WindowModal);
+    connect(dialog_, &QProgressDialog::canceled, this, [this] { shared_->cancelled = true; });
+    dialog_->setValue(0);
+    dialog_->show();
+    // The worker only counts; the dialog reads the count ten times a second.
+    poll_ = new QTimer(this);
+    poll_->setInterval(100);
+    connect(poll_, &QTimer::timeout, this, [this] {
+        const std::size_t written = shared_->rowsWritten.load(std::memory_order_relaxed);
+        if (rowCount_ > 0 && dialog_)
+            dialog_->setValue(static_cast<int>(std::min<std::size_t>(1000, written * 1000 / rowCount_)));
+    });
+    poll_->start();
+}
+
+void CsvExport::done(const CsvStreamResult& result) {
+    poll_->stop();
+    if (dialog_) {
+        dialog_->hide();
+        dialog_->deleteLater();
+        dialog_ = nullptr;
+    }
+    const bool written = result.outcome == CsvStreamResult::Outcome::written;
+    if (result.outcome == CsvStreamResult::Outcome::failed) showCsvWriteFailure(parent_, result.error);
+    emit finished(written);
+    deleteLater();
+}
+
+CsvExport* saveCsvInBackground(QWidget* parent, const QString& filename, CsvRows rows) {
+    const QString path = chooseCsvSavePath(parent, filename);
+    if (path.isEmpty()) return nullptr;
+    return CsvExport::start(parent, path, std::move(rows));
+}
+
 void setCsvPathChooser(CsvPathChooser chooser) {
     pathChooser() = std::move(chooser);
 }
@@ -95,14 +230,7 @@ bool saveCsv(QWidget* parent, const QString& filename, const std::function<QStri
     if (path.isEmpty()) return false;
     const CsvWriteResult result = writeCsvFile(path, buildText());
     if (result.ok) return true;
-    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("CSVExport", "Export CSV"),
-                                QCoreApplication::translate("CSVExport", "The CSV file could not be saved."),
-                                QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("csvWriteFailure"));
-    box->setInformativeText(result.error);
-    showMessageAsText(box); // the system's words, with the file's path
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    showCsvWriteFailure(parent, result.error);
     return false;
 }
 

@@ -4,11 +4,18 @@
 // write. UTF-8 without byte-order mark; lines joined by "\n" with none after
 // the last; a cell a spreadsheet would read as a formula gets an apostrophe.
 
+#include "model/work/BackgroundWork.h"
+
 #include <QCoreApplication>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QProgressDialog;
+class QTimer;
 class QWidget;
 
 namespace quorvane {
@@ -48,11 +55,68 @@ struct CsvWriteResult {
 // Writes whole or not at all (through a temporary file renamed into place).
 CsvWriteResult writeCsvFile(const QString& path, const QString& text);
 
+// Rows to write as they are made: the header labels and each cell's text.
+// `cell` is called on a worker thread, so it reads only data shared
+// immutably (a table snapshot and its row order), never a widget's state.
+struct CsvRows {
+    QStringList labels;
+    std::size_t rowCount = 0;
+    std::function<QString(std::size_t row, int column)> cell;
+};
+
+struct CsvStreamResult {
+    enum class Outcome { written, failed, cancelled };
+    Outcome outcome = Outcome::failed;
+    QString error; // the system's reason when failed
+};
+
+// Writes the text csvText would make of the rows, byte for byte, a block of
+// `blockRows` rows at a time: never the whole text in memory. Into a temporary
+// file beside `path`, renamed into place once the last row is written; when
+// `cancelled()` turns true (asked between blocks) or a write fails, the
+// temporary file goes and whatever was at `path` stays as it was.
+// `rowsWritten(n)` follows each block. Any thread.
+CsvStreamResult writeCsvRows(const QString& path, const CsvRows& rows, const std::function<bool()>& cancelled,
+                             const std::function<void(std::size_t rowsWritten)>& rowsWritten,
+                             std::size_t blockRows = 4096);
+
+// One export running in the background behind a window-modal progress
+// dialog whose Cancel stops it (objectName "csvExportProgress"). A failed
+// write is reported in a window-modal message box. Deletes itself when done.
+class CsvExport : public QObject {
+    Q_OBJECT
+public:
+    // Starts writing the rows to `path` at once.
+    static CsvExport* start(QWidget* parent, const QString& path, CsvRows rows);
+    ~CsvExport() override;
+
+signals:
+    // Once, when the file is in place (true) or the export failed or was cancelled.
+    void finished(bool written);
+
+private:
+    CsvExport(QWidget* parent, std::size_t rowCount);
+    void showProgress();
+    void done(const CsvStreamResult& result);
+
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+    QWidget* parent_;
+    QProgressDialog* dialog_ = nullptr;
+    QTimer* poll_ = nullptr;
+    std::size_t rowCount_ = 0;
+    BackgroundWork work_{this};
+};
+
 // The save dialog, offering `filename` + ".csv"; empty when cancelled. Tests
 // replace the dialog with a function of their own.
 QString chooseCsvSavePath(QWidget* parent, const QString& filename);
 using CsvPathChooser = std::function<QString(QWidget* parent, const QString& proposedName)>;
 void setCsvPathChooser(CsvPathChooser chooser); // empty: the real dialog
+
+// Asks where to save, then exports the rows in the background (CsvExport).
+// Null when the dialog was cancelled.
+CsvExport* saveCsvInBackground(QWidget* parent, const QString& filename, CsvRows rows);
 
 // Asks where to save, builds the text with `buildText` and writes it; a failed
 // write is reported in a window-modal message box. Returns whether a file was written.

@@ -54,6 +54,9 @@ public:
     std::size_t shownCount() const;
     std::size_t shownRow(std::size_t index) const; // position in the caller's order
     std::vector<std::size_t> shownRows(std::size_t first, std::size_t end) const;
+    // The shown rows as positions in shownSource(), shared immutably; null
+    // when every row shows in the caller's order.
+    const std::shared_ptr<const RowOrder>& shownOrder() const { return shown_; }
     std::vector<std::size_t> pageRows() const { return shownRows(firstIndex(), endIndex()); }
 
     // --- search and sort ---

@@ -73,10 +73,17 @@ void DataTableViewBase::copySelectedRows() {
 
 void DataTableViewBase::exportShownRows() {
     const auto& filename = controller_->options().exportFilename;
-    if (!filename || !controller_->shownSource()) return;
-    const TableSourcePtr source = controller_->shownSource();
-    const std::vector<std::size_t> rows = controller_->shownRows(0, controller_->shownCount());
-    saveCsv(this, *filename, [&] { return csvForRows(*source, rows); });
+    if (!filename || !controller_->shownSource() || exporting_) return;
+    // The snapshot and its order are shared with the worker as they are now;
+    // a search or sort finishing meanwhile makes new ones.
+    CsvExport* job = saveCsvInBackground(this, *filename,
+                                         csvRowsOf(controller_->shownSource(), controller_->shownOrder()));
+    if (!job) return;
+    exporting_ = true;
+    connect(job, &CsvExport::finished, this, [this](bool written) {
+        exporting_ = false;
+        emit exportFinished(written);
+    });
 }
 
 void DataTableViewBase::printPageRows() {

@@ -34,13 +34,19 @@ public:
 
     // Tab-separated text of the selected shown rows onto the clipboard.
     void copySelectedRows();
-    // The save dialog, then the shown rows as CSV.
+    // The save dialog, then the shown rows as CSV, written in the background
+    // behind a progress dialog with Cancel.
     void exportShownRows();
+    bool isExporting() const { return exporting_; }
     // The current page's rows to the print pipeline.
     void printPageRows();
 
     // The context menu of a row (a position in the shown snapshot); the caller owns it.
     QMenu* makeRowContextMenu(std::size_t row, QWidget* parent = nullptr);
+
+signals:
+    // An export ended: the file is in place (true), or it failed or was cancelled.
+    void exportFinished(bool written);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,6 +60,7 @@ private:
     DataTableToolbar* toolbar_;
     DataTableGrid* grid_;
     DataTableFooter* footer_;
+    bool exporting_ = false;
 };
 
 } // namespace quorvane

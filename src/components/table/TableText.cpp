@@ -34,4 +34,16 @@ QString csvForRows(const TableSource& source, const std::vector<std::size_t>& ro
                    [&](std::size_t i, int column) { return source.text(rows[i], column); });
 }
 
+CsvRows csvRowsOf(TableSourcePtr source, std::shared_ptr<const RowOrder> order) {
+    CsvRows rows;
+    if (!source) return rows;
+    for (const auto& column : source->columns())
+        rows.labels << column.label;
+    rows.rowCount = order ? order->size() : source->size();
+    rows.cell = [source = std::move(source), order = std::move(order)](std::size_t i, int column) {
+        return source->text(order ? (*order)[i] : i, column);
+    };
+    return rows;
+}
+
 } // namespace quorvane

@@ -4,6 +4,7 @@
 // clipboard and comma-separated text for export. `rows` are positions in the
 // source, in the order to write them.
 
+#include "components/table/CSVExport.h"
 #include "components/table/TableSource.h"
 
 #include <QString>
@@ -18,5 +19,9 @@ QString tsvForRows(const TableSource& source, const std::vector<std::size_t>& ro
 
 // The CSV text (CSVExport.h) of the rows under every column's label and text.
 QString csvForRows(const TableSource& source, const std::vector<std::size_t>& rows);
+// The same rows for writing as they are made (on a worker): `order` gives the
+// positions in the source (null: every row in the source's order). Holds the
+// snapshot and the order, never the table.
+CsvRows csvRowsOf(TableSourcePtr source, std::shared_ptr<const RowOrder> order);
 
 } // namespace quorvane

@@ -2,6 +2,8 @@
 
 #include "model/Formatting.h"
 #include "model/Numeric.h"
+#include "model/work/LargeMemory.h"
+#include "model/work/ParallelWork.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,7 +14,11 @@ namespace quorvane {
 
 DataStore::DataStore(const LogParserTable& parsers, QObject* parent)
     : QObject(parent)
-    , parsers_(parsers) {}
+    , parsers_(parsers) {
+    mergeTimer_.setSingleShot(true);
+    mergeTimer_.setInterval(kMergeIntervalMs);
+    connect(&mergeTimer_, &QTimer::timeout, this, &DataStore::mergeFinishedFiles);
+}
 
 DataStore::~DataStore() {
     waitForBackgroundWork();
@@ -137,43 +143,90 @@ void DataStore::startFileBatch(const QStringList& paths) {
         finishBatch();
         return;
     }
-    struct FileDone {
-        QString filename;
-        ParseOutcome outcome;
-    };
-    for (const QString& path : paths) {
-        parseWork_.add(
-            [parsers = parsers_, path](const WorkToken&) {
-                return FileDone{QFileInfo(path).fileName(), parseLogFile(path, parsers)};
-            },
-            [this](FileDone&& done) { fileFinished(done.filename, std::move(done.outcome)); });
+    // Many files go to the pool in groups, each task parsing its group's files
+    // in turn: starting and answering ten thousand tasks would cost the GUI
+    // thread more than the parsing costs the pool. And only a few groups are
+    // queued at a time, one fewer than the pool has threads: the pool also
+    // paints (Qt hands it the slices of large fills), and a paint queued
+    // behind every file of the batch would hold the window until the end.
+    const auto files = static_cast<std::size_t>(paths.size());
+    const std::size_t tasks = std::min(files, kMaxParseTasks);
+    waitingGroups_.clear();
+    for (std::size_t t = 0; t < tasks; ++t) {
+        const std::size_t begin = files * t / tasks;
+        const std::size_t end = files * (t + 1) / tasks;
+        waitingGroups_.push_back(
+            paths.mid(static_cast<qsizetype>(begin), static_cast<qsizetype>(end - begin)));
     }
+    const std::size_t inFlight = std::max<std::size_t>(1, parallelWorkers() - 1);
+    for (std::size_t t = 0; t < inFlight && !waitingGroups_.empty(); ++t)
+        startNextGroup();
+}
+
+void DataStore::startNextGroup() {
+    if (waitingGroups_.empty()) return;
+    QStringList group = std::move(waitingGroups_.front());
+    waitingGroups_.pop_front();
+    parseWork_.add(
+        [parsers = parsers_, group = std::move(group)](const WorkToken& token) {
+            std::vector<FileDone> done;
+            done.reserve(static_cast<std::size_t>(group.size()));
+            for (const QString& path : group) {
+                if (token.isStale()) break;
+                done.push_back(FileDone{QFileInfo(path).fileName(), parseLogFile(path, parsers)});
+            }
+            return done;
+        },
+        [this](std::vector<FileDone>&& done) {
+            startNextGroup(); // the pool goes on while these are merged
+            for (FileDone& file : done)
+                fileFinished(file.filename, std::move(file.outcome));
+        });
 }
 
 void DataStore::fileFinished(const QString& filename, ParseOutcome outcome) {
     ++batchFinished_;
+    unmerged_.push_back(FinishedFile{filename, std::move(outcome), batchFinished_});
+    if (batchFinished_ == batchSize_ || mergeTimer_.interval() <= 0)
+        mergeFinishedFiles();
+    else if (!mergeTimer_.isActive())
+        mergeTimer_.start();
+}
+
+void DataStore::mergeFinishedFiles() {
+    mergeTimer_.stop();
+    if (unmerged_.empty()) return;
+    const std::vector<FinishedFile> files = std::move(unmerged_);
+    unmerged_.clear();
     const auto total = static_cast<qlonglong>(batchSize_);
-    const auto finished = static_cast<qlonglong>(batchFinished_);
-    if (const auto* error = std::get_if<ParseError>(&outcome)) {
-        setParseErrors(parseErrors_ + QStringList{filename + QStringLiteral(": ") + error->message()});
-        setProgress(static_cast<double>(finished) / static_cast<double>(total));
-        setStatus(tr("File %1 of %2 failed").arg(finished).arg(total));
-    } else {
-        const auto& result = std::get<ParseResult>(outcome);
-        setProgress(static_cast<double>(finished) / static_cast<double>(total));
-        ingest(result);
+    QStringList errors;
+    QString status;
+    std::vector<const ParseResult*> results;
+    results.reserve(files.size());
+    for (const FinishedFile& file : files) {
+        const auto finished = static_cast<qlonglong>(file.ordinal);
+        if (const auto* error = std::get_if<ParseError>(&file.outcome)) {
+            errors.append(file.filename + QStringLiteral(": ") + error->message());
+            status = tr("File %1 of %2 failed").arg(finished).arg(total);
+            continue;
+        }
+        const auto& result = std::get<ParseResult>(file.outcome);
+        results.push_back(&result);
         // A file that yields nothing (a header line alone, or lines that are
         // none of the type's entries), or that changed while it was read, is
         // named like a failed one, with why.
         for (const auto& message : {noEntriesMessage(result), changedWhileReadMessage(result)})
-            if (message)
-                setParseErrors(parseErrors_ + QStringList{result.filename + QStringLiteral(": ") + *message});
+            if (message) errors.append(result.filename + QStringLiteral(": ") + *message);
         // One substitution pass: a file name may itself contain "%1"-like text
         // (URL escapes such as %2B), which chained arg() calls would replace.
-        setStatus(tr("Parsed %1 \u2014 %2 entries (%3 of %4)")
-                      .arg(result.filename, formatDecimal(result.entryCount), QString::number(finished),
-                           QString::number(total)));
+        status = tr("Parsed %1 \u2014 %2 entries (%3 of %4)")
+                     .arg(result.filename, formatDecimal(result.entryCount), QString::number(finished),
+                          QString::number(total));
     }
+    setProgress(static_cast<double>(files.back().ordinal) / static_cast<double>(total));
+    if (!results.empty()) ingestAll(results);
+    if (!errors.isEmpty()) setParseErrors(parseErrors_ + errors);
+    setStatus(status);
     if (batchFinished_ == batchSize_) finishBatch();
 }
 
@@ -215,34 +268,62 @@ void DataStore::sampleFinished(std::vector<ParseResult> results) {
 // --- merge ---
 
 void DataStore::ingest(const ParseResult& result) {
-    const std::size_t slot = index(result.type);
-    const LogEntryListPtr incoming = result.entries ? result.entries : LogEntryList::empty(result.type);
-    auto& current = logData_[slot];
-    // A type's first file is adopted as is; a later file's chunk is appended in
-    // a new list that shares the earlier chunks, so readers holding the old list
-    // are unaffected and no earlier entry is copied.
-    if (!current || current->isEmpty())
-        current = incoming;
-    else if (!incoming->isEmpty())
-        current = LogEntryList::concat(*current, *incoming);
-    logFilenames_[slot].append(result.filename);
-    if (!incoming->isEmpty()) filenamesWithEntries_[slot].append(result.filename);
-    emit logDataChanged();
-    emit logFilenamesChanged();
-    updateTimestampCache(*incoming);
-    bumpDataVersion();
-    if (diagnostics_.isEnabled() && !result.diagnosticEntries.empty())
-        diagnostics_.recordAll(result.diagnosticEntries);
+    ingestAll({&result});
 }
 
-void DataStore::updateTimestampCache(const LogEntryList& entries) {
-    // The new entries were scanned once when their chunk was built, on the
-    // thread that parsed them; only that chunk's range is read here.
+void DataStore::ingestAll(const std::vector<const ParseResult*>& results) {
+    // A type's first file is adopted as is; later files' chunks are appended in
+    // a new list that shares the earlier chunks, so readers holding the old list
+    // are unaffected and no earlier entry is copied. The new list is built once
+    // per type however many files came.
+    std::array<std::vector<LogEntryListPtr>, kLogTypeCount> incoming;
     std::optional<EpochMs> lo = cachedEarliest_, hi = cachedLatest_;
-    if (const auto range = entries.writtenTimestampRange()) {
-        if (!hi || range->second > *hi) hi = range->second;
-        if (!lo || range->first < *lo) lo = range->first;
+    for (const ParseResult* result : results) {
+        const std::size_t slot = index(result->type);
+        LogEntryListPtr list = result->entries ? result->entries : LogEntryList::empty(result->type);
+        // The new entries were scanned once when their chunk was built, on the
+        // thread that parsed them; only that chunk's range is read here.
+        if (const auto range = list->writtenTimestampRange()) {
+            if (!hi || range->second > *hi) hi = range->second;
+            if (!lo || range->first < *lo) lo = range->first;
+        }
+        logFilenames_[slot].append(result->filename);
+        if (!list->isEmpty()) filenamesWithEntries_[slot].append(result->filename);
+        incoming[slot].push_back(std::move(list));
     }
+    for (LogType type : kAllLogTypes) {
+        const std::size_t slot = index(type);
+        auto& lists = incoming[slot];
+        if (lists.empty()) continue;
+        auto& current = logData_[slot];
+        std::size_t first = 0;
+        if (!current || current->isEmpty()) current = lists[first++];
+        // Later files: only those with entries add chunks.
+        std::vector<EntryChunkPtr> chunks;
+        for (std::size_t k = first; k < lists.size(); ++k) {
+            if (lists[k]->isEmpty()) continue;
+            if (current->isEmpty()) {
+                current = lists[k];
+                continue;
+            }
+            if (chunks.empty())
+                for (std::size_t c = 0; c < current->chunkCount(); ++c)
+                    chunks.push_back(current->chunk(c));
+            for (std::size_t c = 0; c < lists[k]->chunkCount(); ++c)
+                chunks.push_back(lists[k]->chunk(c));
+        }
+        if (!chunks.empty()) current = std::make_shared<const LogEntryList>(type, std::move(chunks));
+    }
+    emit logDataChanged();
+    emit logFilenamesChanged();
+    updateTimestampCache(lo, hi);
+    bumpDataVersion();
+    if (diagnostics_.isEnabled())
+        for (const ParseResult* result : results)
+            if (!result->diagnosticEntries.empty()) diagnostics_.recordAll(result->diagnosticEntries);
+}
+
+void DataStore::updateTimestampCache(std::optional<EpochMs> lo, std::optional<EpochMs> hi) {
     if (hi != cachedLatest_) {
         cachedLatest_ = hi;
         emit cachedLatestTimestampChanged();
@@ -276,6 +357,9 @@ void DataStore::clearAll() {
 
     // Nothing parsed before this point may land afterwards.
     parseWork_.cancel();
+    mergeTimer_.stop();
+    unmerged_.clear();
+    waitingGroups_.clear();
     pending_.clear();
     if (batchRunning_) {
         batchRunning_ = false;
@@ -283,6 +367,9 @@ void DataStore::clearAll() {
         emit parsingFinished();
     }
     if (serverConnection_) serverConnection_->startDisconnect();
+    // The entries and their texts are gone unless a reader still holds them;
+    // hand what the allocator kept of them back to the system.
+    releaseFreedMemory();
 }
 
 // --- schemas ---

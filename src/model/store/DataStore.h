@@ -4,8 +4,11 @@
 // type, parse progress and errors, imported schemas, the diagnostics capture
 // and the timestamp range. Lives on the GUI thread; all reads and writes happen
 // there. Parsing runs in the background (one task per file, on the shared pool
-// bounded by the core count) and merges each file on the GUI thread in the
-// order the files finish.
+// bounded by the core count); finished files are merged on the GUI thread in
+// the order they finish, in groups: whatever finished within one merge
+// interval (100 ms) is merged at once, with one notification of each kind and
+// one progress and status update, so ten thousand small files cost the GUI
+// thread a few dozen merges, not ten thousand.
 
 #include "ddr/DDRResolver.h"
 #include "ddr/DDRSchema.h"
@@ -17,6 +20,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <deque>
 #include <functional>
@@ -83,6 +87,14 @@ public:
     void loadSampleData(std::int64_t baseCount);
     // Merges one parse result. GUI thread only.
     void ingest(const ParseResult& result);
+    // Files that finish within this many milliseconds of the first unmerged
+    // one are merged together (the last file of a batch merges at once).
+    // 0 merges every file as it finishes.
+    static constexpr int kMergeIntervalMs = 100;
+    // A batch of more files than this is parsed by this many tasks, each
+    // taking its share of the files in turn; a few of them run at a time.
+    static constexpr std::size_t kMaxParseTasks = 256;
+    void setMergeInterval(int ms) { mergeTimer_.setInterval(ms); }
     // Forgets every loaded log, the parse errors and the captured diagnostics;
     // results of a parse still running are dropped. Imported schemas stay.
     void clearAll();
@@ -139,10 +151,23 @@ private:
     void startNextBatch();
     void startFileBatch(const QStringList& paths);
     void startSampleBatch(std::int64_t baseCount);
+    struct FileDone {
+        QString filename;
+        ParseOutcome outcome;
+    };
+    void startNextGroup();
+    struct FinishedFile {
+        QString filename;
+        ParseOutcome outcome;
+        std::size_t ordinal = 0; // its place in the finishing order, from 1
+    };
     void fileFinished(const QString& filename, ParseOutcome outcome);
+    void mergeFinishedFiles();
+    // Merges the results in order, with one notification of each kind.
+    void ingestAll(const std::vector<const ParseResult*>& results);
     void sampleFinished(std::vector<ParseResult> results);
     void finishBatch();
-    void updateTimestampCache(const LogEntryList& entries);
+    void updateTimestampCache(std::optional<EpochMs> lo, std::optional<EpochMs> hi);
 
     void setParsing(bool value);
     void setProgress(double value);
@@ -180,6 +205,9 @@ private:
     bool sampleBatch_ = false;
     std::size_t batchSize_ = 0;
     std::size_t batchFinished_ = 0;
+    std::deque<QStringList> waitingGroups_; // files of the batch not yet handed to the pool
+    std::vector<FinishedFile> unmerged_;    // finished, waiting for the next merge
+    QTimer mergeTimer_;
     std::deque<QString> schemaQueue_; // schema files not yet read
 
     // Parses and sample loads: clearAll drops whatever they have not merged yet.

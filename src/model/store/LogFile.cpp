@@ -1,5 +1,6 @@
 #include "model/store/LogFile.h"
 
+#include "model/CompactNumbers.h"
 #include "model/LogType.h"
 #include "model/store/LogTypeDetection.h"
 #include "model/store/RegularFile.h"
@@ -40,25 +41,6 @@ bool isCutLine(std::string_view line) {
            trimmed.find("Zeitstempel") == std::string_view::npos;
 }
 
-template <typename E> std::vector<E> joinPieces(std::vector<EntryVector>& pieces) {
-    std::size_t total = 0;
-    for (const EntryVector& p : pieces)
-        total += std::get<std::vector<E>>(p).size();
-    std::vector<E> joined;
-    reserveLarge(joined, total);
-    for (EntryVector& p : pieces) {
-        auto& part = std::get<std::vector<E>>(p);
-        // Memory for this piece only, so the join never holds much more than
-        // the entries once.
-        prefaultForWrite(joined.data() + joined.size(), part.size() * sizeof(E));
-        joined.insert(joined.end(), std::make_move_iterator(part.begin()),
-                      std::make_move_iterator(part.end()));
-        std::vector<E>().swap(part); // give each piece back as soon as it is copied
-        releaseFreedMemory();
-    }
-    return joined;
-}
-
 // Whether the entries of the type view no text of the file but their
 // timestamps (Stats lines are all numbers). Their timestamps are then copied
 // into the parse's arenas and each piece of the file text is given back to the
@@ -75,12 +57,20 @@ void copyTimestampTexts(EntryVector& rows, TextArena& arena) {
             e.timestampRaw = arena.copy(e.timestampRaw.view());
 }
 
+// The entries of each piece of a text (one piece, or several parsed at once)
+// and the diagnostics of all, in file order.
+struct ParsedPieces {
+    std::vector<EntryVector> rows;
+    std::vector<DiagnosticEntry> diagnostics;
+};
+
 // Parses the text, in pieces at once when the type allows it and the text is
-// large; entries and diagnostics come out in file order either way.
-ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_view text,
-                     TextArena& firstArena, std::vector<LogEntryList::Owner>& owners, LogType type) {
-    // More pieces than threads: the join then holds only a small piece beside
-    // the joined entries, and a slow piece holds up nobody.
+// large; entries and diagnostics come out in file order either way. The pieces
+// stay apart: each becomes a chunk of the file's list, so no entry is copied
+// to join them.
+ParsedPieces parseText(ParseFn parser, const LogParserTable& parsers, std::string_view text,
+                       TextArena& firstArena, std::vector<LogEntryList::Owner>& owners, LogType type) {
+    // More pieces than threads: a slow piece holds up nobody.
     constexpr std::size_t kMinPieces = 32;
     const std::size_t wanted = parsers.recordStartsAtTimestamp[index(type)] && parallelWorkers() > 1
                                    ? std::min(std::max(kMinPieces, parallelWorkers()),
@@ -89,16 +79,30 @@ ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_
     const std::vector<std::size_t> starts =
         wanted > 1 ? recordPieceStarts(text, wanted) : std::vector<std::size_t>{0};
     const bool ownTexts = keepsOnlyTimestampText(type);
+    // Numbers and texts too large for their record's field go to a store the
+    // entries keep alive, one per piece (each filled by one thread).
+    const auto keepSpills = [&owners](std::shared_ptr<NumberSpills> spills) {
+        if (spills && !spills->isEmpty()) owners.push_back(std::move(spills));
+    };
+    ParsedPieces out;
     if (starts.size() <= 1) {
-        ParsedRows out = parser(splitLogLines(text), firstArena);
-        if (ownTexts) copyTimestampTexts(out.rows, firstArena);
+        auto spills = std::make_shared<NumberSpills>();
+        const NumberSpillScope scope(*spills);
+        ParsedRows parsed = parser(splitLogLines(text), firstArena);
+        if (ownTexts) copyTimestampTexts(parsed.rows, firstArena);
+        keepSpills(std::move(spills));
+        out.rows.push_back(std::move(parsed.rows));
+        out.diagnostics = std::move(parsed.diagnostics);
         return out;
     }
 
     const std::size_t n = starts.size();
     std::vector<ParsedRows> parts(n);
     std::vector<std::shared_ptr<TextArena>> arenas(n);
+    std::vector<std::shared_ptr<NumberSpills>> spills(n);
     runInParallel(n, [&](std::size_t k) {
+        spills[k] = std::make_shared<NumberSpills>();
+        const NumberSpillScope scope(*spills[k]);
         const std::size_t end = k + 1 < n ? starts[k + 1] : text.size();
         TextArena* arena = &firstArena;
         if (k > 0) {
@@ -114,22 +118,15 @@ ParsedRows parseText(ParseFn parser, const LogParserTable& parsers, std::string_
         }
     });
 
-    ParsedRows out;
-    std::vector<EntryVector> rows;
-    rows.reserve(n);
+    out.rows.reserve(n);
     for (std::size_t k = 0; k < n; ++k) {
-        if (parts[k].rows.index() != index(type)) return ParsedRows{emptyEntryVector(type), {}};
-        rows.push_back(std::move(parts[k].rows));
+        if (parts[k].rows.index() != index(type)) return ParsedPieces{};
+        out.rows.push_back(std::move(parts[k].rows));
         out.diagnostics.insert(out.diagnostics.end(), std::make_move_iterator(parts[k].diagnostics.begin()),
                                std::make_move_iterator(parts[k].diagnostics.end()));
         if (arenas[k]) owners.push_back(std::move(arenas[k]));
+        keepSpills(std::move(spills[k]));
     }
-    out.rows = std::visit(
-        [&](const auto& first) -> EntryVector {
-            using E = typename std::decay_t<decltype(first)>::value_type;
-            return joinPieces<E>(rows);
-        },
-        rows.front());
     return out;
 }
 
@@ -141,12 +138,22 @@ ParseResult makeResult(LogType type, bool german, const QString& filename, std::
     ParseFn parser =
         german && parsers.german[index(type)] ? parsers.german[index(type)] : parsers.english[index(type)];
     std::vector<LogEntryList::Owner> owners{std::shared_ptr<const TextStorage>(storage)};
-    ParsedRows parsed = parser ? parseText(parser, parsers, storage->text, storage->arena, owners, type)
-                               : ParsedRows{emptyEntryVector(type), {}};
-    if (parsed.rows.index() != index(type)) parsed.rows = emptyEntryVector(type);
+    ParsedPieces parsed =
+        parser ? parseText(parser, parsers, storage->text, storage->arena, owners, type) : ParsedPieces{};
     if (keepsOnlyTimestampText(type)) std::string().swap(storage->text); // the entries hold copies
 
-    auto entries = std::make_shared<const LogEntryList>(std::move(parsed.rows), std::move(owners));
+    // One chunk per piece, in file order (their entries' ids follow it); each
+    // keeps the file's text, arenas and spilled numbers alive.
+    std::vector<EntryChunkPtr> chunks;
+    for (EntryVector& rows : parsed.rows) {
+        if (rows.index() != index(type)) {
+            chunks.clear();
+            break;
+        }
+        const bool empty = std::visit([](const auto& v) { return v.empty(); }, rows);
+        if (!empty) chunks.push_back(std::make_shared<const EntryChunk>(std::move(rows), owners));
+    }
+    auto entries = std::make_shared<const LogEntryList>(type, std::move(chunks));
     ParseResult result;
     result.filename = filename;
     result.type = type;

@@ -26,9 +26,9 @@ namespace detail {
 // halves (4-byte alignment): the pointer in the low 48 bits, the size in the
 // high 16. A text of 65535 bytes or more (or, on a system that hands out
 // pointers above 2^48, any text there) keeps its pointer and size in the
-// process-wide side table instead and notes the index in the low bits; such
-// texts are rare (a description of many continuation lines) and their two
-// words stay for the life of the process. Records with many text fields take
+// side store of CompactNumbers.h instead and notes the index in the low bits;
+// such texts are rare (a description of many continuation lines) and their two
+// words go with the data they belong to. Records with many text fields take
 // 8 bytes per text instead of 16 (a million Access entries hold nine texts
 // each).
 class TextRef {

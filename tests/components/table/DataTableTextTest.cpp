@@ -5,6 +5,7 @@
 #include "components/table/TableText.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -177,6 +178,96 @@ TEST(CsvFileTest, CancellingTheDialogWritesNothing) {
     EXPECT_FALSE(exportCSV(rowsNamed({QStringLiteral("a")}), columns, QStringLiteral("events")));
     setCsvPathChooser({});
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Rows written as they are made give the very bytes of the whole text written
+// at once, whatever the block size: quotes, commas, line breaks, formula
+// starts, accents, characters outside the BMP and a lone surrogate.
+TEST(CsvStreamTest, WritesTheBytesOfTheWholeText) {
+    QTemporaryDir dir;
+    const QStringList cells = {QStringLiteral("plain"),
+                               QStringLiteral("with \"quote\""),
+                               QStringLiteral("a,b"),
+                               QStringLiteral("two\nlines\r\nand"),
+                               QStringLiteral("=SUM(A1)"),
+                               QStringLiteral("caf\u00E9 \u65E5\u672C"),
+                               QString::fromUtf16(u"\U0001F600 grin"),
+                               QString(QChar(0xD800)) + QStringLiteral("x"),
+                               QString(),
+                               QStringLiteral("-5")};
+    std::vector<Row> rows;
+    for (qsizetype i = 0; i < 57; ++i) {
+        const QString cell = cells[i % cells.size()];
+        rows.push_back({static_cast<std::uint64_t>(i + 1), cell, cells[(i * 7 + 3) % cells.size()], 0});
+    }
+    const auto source = sourceOf(rows);
+    std::vector<std::size_t> order(rows.size());
+    auto shared = std::make_shared<RowOrder>();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        order[i] = rows.size() - 1 - (i * 5) % rows.size(); // a shuffled order
+        shared->push_back(static_cast<std::uint32_t>(order[i]));
+    }
+    const QString whole = dir.filePath(QStringLiteral("whole.csv"));
+    ASSERT_TRUE(writeCsvFile(whole, csvForRows(*source, order)).ok);
+    QFile reference(whole);
+    ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
+    const QByteArray expected = reference.readAll();
+
+    for (std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{13}, std::size_t{4096}}) {
+        SCOPED_TRACE(block);
+        const QString path = dir.filePath(QStringLiteral("stream-%1.csv").arg(block));
+        std::vector<std::size_t> progress;
+        const CsvStreamResult result = writeCsvRows(
+            path, csvRowsOf(source, shared), [] { return false; },
+            [&](std::size_t n) { progress.push_back(n); }, block);
+        ASSERT_EQ(result.outcome, CsvStreamResult::Outcome::written) << result.error.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), expected);
+        ASSERT_FALSE(progress.empty());
+        EXPECT_EQ(progress.back(), rows.size());
+        EXPECT_EQ(progress.size(), (rows.size() + block - 1) / block);
+    }
+
+    // No rows: the header line alone, as before.
+    const QString empty = dir.filePath(QStringLiteral("empty.csv"));
+    ASSERT_EQ(writeCsvRows(empty, csvRowsOf(sourceOf({}), nullptr), {}, {}).outcome,
+              CsvStreamResult::Outcome::written);
+    QFile file(empty);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Name,Amount,Value"));
+}
+
+// Cancelled after some blocks, or failing at the start: whatever was at the
+// path stays, and no temporary file is left beside it.
+TEST(CsvStreamTest, CancelledOrFailedWritesLeaveTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    const auto source = sourceOf(numberedRows(100));
+    std::size_t written = 0;
+    const CsvStreamResult cancelled = writeCsvRows(
+        path, csvRowsOf(source, nullptr), [&] { return written >= 30; }, [&](std::size_t n) { written = n; },
+        10);
+    EXPECT_EQ(cancelled.outcome, CsvStreamResult::Outcome::cancelled);
+    EXPECT_EQ(written, 30u);
+
+    const QString folder = dir.filePath(QStringLiteral("folder.csv"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const CsvStreamResult failed = writeCsvRows(folder, csvRowsOf(source, nullptr), {}, {});
+    EXPECT_EQ(failed.outcome, CsvStreamResult::Outcome::failed);
+    EXPECT_FALSE(failed.error.isEmpty());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old contents"));
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("folder.csv"), QStringLiteral("out.csv")}));
 }
 
 } // namespace

@@ -12,19 +12,24 @@
 #include "components/table/DataTableToolbar.h"
 #include "components/table/TablePrinting.h"
 #include "components/table/TableStyle.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -32,10 +37,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 
 using namespace quorvane;
 using namespace tabletest;
@@ -478,13 +486,169 @@ TEST_F(ViewFixture, ExportWritesTheShownRowsInShownOrder) {
         proposed = name;
         return path;
     });
+    QSignalSpy finished(table.get(), &DataTableViewBase::exportFinished);
     table->toolbar()->exportButton()->click();
     setCsvPathChooser({});
     EXPECT_EQ(proposed, QStringLiteral("events.csv"));
+    ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_EQ(finished.front().front().toBool(), true);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
               QStringLiteral("Name,Amount,Value\n'=a,'=a,'=a\nb,b,b\nc,c,c"));
+}
+
+// Holds the export's worker at its first cell until released; the table's
+// own reads on the GUI thread pass. Released at the end of every test that closes it.
+struct ExportGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = true;
+    int waiting = 0;
+
+    void close() {
+        const std::lock_guard lock(mutex);
+        open = false;
+    }
+    void release() {
+        {
+            const std::lock_guard lock(mutex);
+            open = true;
+        }
+        changed.notify_all();
+    }
+    int waiters() {
+        const std::lock_guard lock(mutex);
+        return waiting;
+    }
+    void pass() {
+        std::unique_lock lock(mutex);
+        ++waiting;
+        changed.wait(lock, [this] { return open; });
+        --waiting;
+    }
+};
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ExportGate& exportGate() {
+    static ExportGate gate;
+    return gate;
+}
+
+struct CsvExportFixture : ViewFixture {
+    void TearDown() override { exportGate().release(); }
+
+    std::unique_ptr<Table> gatedTable(int rows) {
+        auto cols = columns();
+        cols[0].accessor = [](const Row& r) {
+            if (QThread::currentThread() != QCoreApplication::instance()->thread()) exportGate().pass();
+            return r.name;
+        };
+        DataTableOptions options;
+        options.exportFilename = QStringLiteral("events");
+        auto table = std::make_unique<Table>(numberedRows(rows), std::move(cols), std::move(options));
+        table->resize(900, 600);
+        table->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+        return table;
+    }
+
+    static QProgressDialog* progressDialog() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("csvExportProgress") && w->isVisible())
+                return qobject_cast<QProgressDialog*>(w);
+        return nullptr;
+    }
+
+    static QStringList filesIn(const QString& dir) {
+        return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                   QDir::Name);
+    }
+};
+
+// Cancel on the progress dialog stops the export: the file chosen keeps what
+// it held, and nothing else is left beside it.
+TEST_F(CsvExportFixture, CancelLeavesTheOldFileAndNoHalfFile) {
+    auto table = gatedTable(500);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("events.csv"));
+    ASSERT_TRUE(writeBytes(path, "the old export"));
+    setCsvPathChooser([&](QWidget*, const QString&) { return path; });
+    QSignalSpy finished(table.get(), &DataTableViewBase::exportFinished);
+
+    exportGate().close();
+    QTest::mouseClick(table->toolbar()->exportButton(), Qt::LeftButton);
+    setCsvPathChooser({});
+    ASSERT_TRUE(test::waitUntil([] { return exportGate().waiters() == 1; }));
+    EXPECT_TRUE(table->isExporting());
+    QProgressDialog* progress = progressDialog();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress->labelText(), QStringLiteral("Exporting 500 rows..."));
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    exportGate().release();
+
+    ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_FALSE(finished.front().front().toBool());
+    EXPECT_FALSE(table->isExporting());
+    EXPECT_EQ(readBytes(path), QByteArray("the old export"));
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("events.csv")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(progressDialog(), nullptr);
+
+    // The next export runs to its end and replaces the file.
+    setCsvPathChooser([&](QWidget*, const QString&) { return path; });
+    QTest::mouseClick(table->toolbar()->exportButton(), Qt::LeftButton);
+    setCsvPathChooser({});
+    ASSERT_TRUE(test::waitUntil([&] { return finished.size() == 2; }));
+    EXPECT_TRUE(finished.back().front().toBool());
+    const QByteArray bytes = readBytes(path);
+    EXPECT_TRUE(bytes.startsWith("Name,Amount,Value\nr1,1,1\nr2,2,2\n"));
+    EXPECT_TRUE(bytes.endsWith("\nr500,500,500"));
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("events.csv")});
+}
+
+// A write that cannot happen (the chosen name is a folder) is reported, and
+// leaves no file behind and the files beside it as they were.
+TEST_F(CsvExportFixture, FailedWriteSaysSoAndLeavesNoHalfFile) {
+    auto table = gatedTable(20);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("events.csv"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString beside = dir.filePath(QStringLiteral("older.csv"));
+    ASSERT_TRUE(writeBytes(beside, "kept"));
+    setCsvPathChooser([&](QWidget*, const QString&) { return folder; });
+    QSignalSpy finished(table.get(), &DataTableViewBase::exportFinished);
+    QTest::mouseClick(table->toolbar()->exportButton(), Qt::LeftButton);
+    setCsvPathChooser({});
+    ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_FALSE(finished.front().front().toBool());
+
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("csvWriteFailure") && w->isVisible())
+            box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("The CSV file could not be saved."));
+    EXPECT_FALSE(box->informativeText().isEmpty());
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_EQ(readBytes(beside), QByteArray("kept"));
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{QStringLiteral("events.csv"), QStringLiteral("older.csv")}));
 }
 
 TEST_F(ViewFixture, PrintHandsThePageRowsToThePipeline) {

@@ -26,6 +26,9 @@ protected:
         : store_(fakeParserTable()) {
         connection_ = new FakeConnection;
         store_.setServerConnection(connection_);
+        // Each file merges as it finishes, so the per-file texts and figures
+        // can be checked; merging in groups has tests of its own.
+        store_.setMergeInterval(0);
         QObject::connect(&store_, &DataStore::parseStatusMessageChanged,
                          [this](const QString& s) { statuses_.append(s); });
         QObject::connect(&store_, &DataStore::parseProgressChanged,

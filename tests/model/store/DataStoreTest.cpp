@@ -263,6 +263,81 @@ TEST_F(DataStoreTest, ClearAllDuringAParseDropsItsResultsAndQueuedBatches) {
     EXPECT_EQ(statuses_.back(), u("Done \u2014 1 entries from 1 log type(s)"));
 }
 
+// Many files merged in groups hold exactly what merging them one by one
+// holds, with one notification of each kind per group. (The merge interval is
+// longer than any test, so the group is the whole batch, merged when the last
+// file is in.)
+TEST_F(DataStoreTest, ManyFilesMergeInGroupsWithTheSameContents) {
+    constexpr int kFiles = 300; // more than one task parses, some tasks parse several
+    QStringList paths;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString name =
+            i % 3 == 0 ? QStringLiteral("Stats-%1.log").arg(i) : QStringLiteral("event-%1.log").arg(i);
+        paths << write(name, eventLines(1 + i % 4, i % 24));
+    }
+    paths << write(u("notes.txt"), "hello\n") << write(u("event-empty.log"), "1 not a time\n");
+    parseAndWait(paths); // one by one
+
+    DataStore grouped(fakeParserTable());
+    grouped.setMergeInterval(3'600'000);
+    QStringList statuses;
+    std::vector<double> progress;
+    int versions = 0, dataChanges = 0, nameChanges = 0, rangeChanges = 0, errorChanges = 0, finished = 0;
+    QObject::connect(&grouped, &DataStore::parseStatusMessageChanged,
+                     [&](const QString& t) { statuses << t; });
+    QObject::connect(&grouped, &DataStore::parseProgressChanged, [&](double p) { progress.push_back(p); });
+    QObject::connect(&grouped, &DataStore::dataVersionChanged, [&](qint64) { ++versions; });
+    QObject::connect(&grouped, &DataStore::logDataChanged, [&] { ++dataChanges; });
+    QObject::connect(&grouped, &DataStore::logFilenamesChanged, [&] { ++nameChanges; });
+    QObject::connect(&grouped, &DataStore::cachedLatestTimestampChanged, [&] { ++rangeChanges; });
+    QObject::connect(&grouped, &DataStore::cachedEarliestTimestampChanged, [&] { ++rangeChanges; });
+    QObject::connect(&grouped, &DataStore::parseErrorsChanged, [&] { ++errorChanges; });
+    QObject::connect(&grouped, &DataStore::parsingFinished, [&] { ++finished; });
+    grouped.parseFiles(paths);
+    ASSERT_TRUE(waitUntil([&] { return finished == 1; }));
+
+    EXPECT_EQ(versions, 1);
+    EXPECT_EQ(dataChanges, 1);
+    EXPECT_EQ(nameChanges, 1);
+    EXPECT_EQ(rangeChanges, 2);
+    EXPECT_EQ(errorChanges, 1); // filled once
+    EXPECT_EQ(progress, (std::vector<double>{1.0}));
+    ASSERT_EQ(statuses.size(), 3);
+    EXPECT_EQ(statuses.front(), QStringLiteral("Reading %1 file(s)...").arg(kFiles + 2));
+    EXPECT_TRUE(statuses[1].endsWith(QStringLiteral("(%1 of %1)").arg(kFiles + 2)) ||
+                statuses[1] == QStringLiteral("File %1 of %1 failed").arg(kFiles + 2))
+        << statuses[1].toStdString();
+    EXPECT_EQ(statuses.back(), statuses_.back());
+
+    const auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    EXPECT_EQ(sorted(grouped.parseErrors()), sorted(store_.parseErrors()));
+    EXPECT_EQ(grouped.loadedLogTypes(), store_.loadedLogTypes());
+    EXPECT_EQ(grouped.totalEntryCount(), store_.totalEntryCount());
+    EXPECT_EQ(grouped.cachedEarliestTimestamp(), store_.cachedEarliestTimestamp());
+    EXPECT_EQ(grouped.cachedLatestTimestamp(), store_.cachedLatestTimestamp());
+    for (LogType t : kAllLogTypes) {
+        SCOPED_TRACE(std::string(rawValue(t)));
+        EXPECT_EQ(sorted(grouped.logFilenames(t)), sorted(store_.logFilenames(t)));
+        const auto a = grouped.entries(t), b = store_.entries(t);
+        ASSERT_EQ(a == nullptr, b == nullptr);
+        if (!a) continue;
+        ASSERT_EQ(a->size(), b->size());
+        // The same entries (the order of the files is the order they finished).
+        std::vector<EpochMs> stamps;
+        for (std::size_t i = 0; i < a->size(); ++i)
+            stamps.push_back(a->timestamp(i));
+        std::vector<EpochMs> expected;
+        for (std::size_t i = 0; i < b->size(); ++i)
+            expected.push_back(b->timestamp(i));
+        std::sort(stamps.begin(), stamps.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(stamps, expected);
+    }
+}
+
 // --- merging by hand ---
 
 TEST_F(DataStoreTest, IngestAppendsAndLeavesEarlierListsAlone) {

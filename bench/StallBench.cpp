@@ -1,0 +1,309 @@
+// How long the window stops answering while it loads many files or exports a
+// large table, in the real application window (1200 × 800): a 10 ms timer on
+// the GUI thread notes how late it fires, and the longest lateness is the
+// longest stretch in which the GUI thread did not come back to its event loop.
+//
+//   stall_bench --files N [DIR]      writes N one-line Event logs (into DIR,
+//                                    or a temporary folder), stages them on
+//                                    the import screen and clicks "Begin
+//                                    Parsing"
+//   stall_bench --export LOG [--compare] [--shot FILE.png]
+//                                    loads LOG (an Access log), shows all of
+//                                    its entries on the Access screen and
+//                                    exports the table as CSV, as "Export CSV"
+//                                    does; --compare then checks the file
+//                                    against the text the table makes at once;
+//                                    --shot saves the screen half a second into
+//                                    the export (under Xvfb with
+//                                    QT_QPA_PLATFORM=xcb, to see the dialog)
+//
+// Each run prints the time, the longest GUI stall and the resident memory
+// (before, during at its highest, after).
+
+#include "HelpOption.h"
+#include "ProcessStatus.h"
+#include "app/import/FileImportView.h"
+#include "app/shell/Application.h"
+#include "components/table/CSVExport.h"
+#include "components/table/DataTableViewBase.h"
+#include "components/table/TableText.h"
+#include "model/store/DataStore.h"
+#include "parsers/LogParsers.h"
+#include "screenwalk/ScreenWalk.h"
+#include "state/AppState.h"
+#include "state/SettingsState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+using namespace quorvane;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: stall_bench --files N [DIR]\n"
+    "       stall_bench --export LOG [--compare] [--shot FILE.png]\n"
+    "Loads N one-line Event logs (written into DIR, or a temporary folder), or exports the\n"
+    "Access table of LOG with every entry shown as CSV, in the real window, and prints the\n"
+    "longest stretch the GUI thread spent away from its event loop and the resident memory.\n";
+
+double rssMb() {
+    return static_cast<double>(bench::processStatusKb("VmRSS:")) / 1024.0;
+}
+
+// A 10 ms timer on the GUI thread; its lateness is the time the thread spent
+// elsewhere. Also samples the resident memory at every tick.
+class StallProbe {
+public:
+    StallProbe() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(kTickMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.elapsed();
+            if (now - last_ - kTickMs > longest_) {
+                longest_ = now - last_ - kTickMs;
+                longestEnd_ = now;
+            }
+            last_ = now;
+            peakRss_ = std::max(peakRss_, rssMb());
+        });
+    }
+    void start() {
+        longest_ = 0;
+        peakRss_ = rssMb();
+        clock_.start();
+        last_ = 0;
+        timer_.start();
+    }
+    void stop() { timer_.stop(); }
+    qint64 longestMs() const { return longest_; }
+    // When the longest stall ended, in ms since start().
+    qint64 longestEndMs() const { return longestEnd_; }
+    qint64 elapsedMs() const { return clock_.elapsed(); }
+    double peakRssMb() const { return peakRss_; }
+
+private:
+    static constexpr qint64 kTickMs = 10;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+    qint64 longestEnd_ = 0;
+    double peakRss_ = 0;
+};
+
+struct Window {
+    QTemporaryDir settingsDir;
+    Application app{std::make_unique<DataStore>(builtinLogParsers()),
+                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
+                        settingsDir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat))};
+    MainWindow* window = nullptr;
+
+    Window() {
+        installBuiltinParts(app);
+        window = app.newWindow();
+        window->resize(1200, 800);
+        window->show();
+        inspect::settle();
+    }
+    AppState& state() { return window->appState(); }
+
+    // Loads as "Begin Parsing" does and waits for the overview.
+    bool load(const QStringList& logs) {
+        return load([&] { state().loadFiles(logs); });
+    }
+    // Starts a load with `start` and waits for the overview.
+    bool load(const std::function<void()>& start) {
+        start();
+        const auto loading = [&] {
+            return app.data().isParsing() ||
+                   (app.data().totalEntryCount() > 0 &&
+                    state().activeView() != ActiveView::of(ActiveView::Kind::overview));
+        };
+        while (loading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (const QString& error : app.data().parseErrors())
+            std::fprintf(stderr, "not loaded: %s\n", qPrintable(error));
+        return app.data().totalEntryCount() > 0;
+    }
+};
+
+int runFiles(int count, const QString& into) {
+    QTemporaryDir temporary;
+    const QString dir = into.isEmpty() ? temporary.path() : into;
+    QDir().mkpath(dir);
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path =
+            QDir(dir).filePath(QStringLiteral("Event-%1.log").arg(i, 5, 10, QLatin1Char('0')));
+        if (!QFile::exists(path)) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly)) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                return 1;
+            }
+            file.write(
+                QStringLiteral("2024-03-05 10:%1:%2.123 +0000\tInformation\t30\tfms01\tServer event %3\n")
+                    .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+                    .arg(i % 60, 2, 10, QLatin1Char('0'))
+                    .arg(i)
+                    .toUtf8());
+        }
+        paths << path;
+    }
+    Window w;
+    // Staged on the import screen as a drop would stage them, then "Begin Parsing".
+    FileImportView* import = w.window->findChild<FileImportView*>();
+    auto* begin = w.window->findChild<QPushButton*>(QStringLiteral("beginParsingButton"));
+    if (!import || !begin) {
+        std::fputs("no import screen\n", stderr);
+        return 1;
+    }
+    QElapsedTimer staging;
+    staging.start();
+    import->addFiles(paths);
+    inspect::settle();
+    std::printf("staged %d files in %.1f s\n", count, static_cast<double>(staging.elapsed()) / 1000.0);
+    const double before = rssMb();
+    StallProbe probe;
+    QElapsedTimer timer;
+    timer.start();
+    probe.start();
+    qint64 parsedAt = -1;
+    QObject::connect(&w.app.data(), &DataStore::parsingFinished, [&] { parsedAt = probe.elapsedMs(); });
+    if (!w.load([&] { begin->click(); })) {
+        std::fputs("no entries were loaded\n", stderr);
+        return 1;
+    }
+    probe.stop();
+    std::printf("loaded %d files (%lld entries) in %.1f s, %.0f files/s\n", count,
+                static_cast<long long>(w.app.data().totalEntryCount()),
+                static_cast<double>(timer.elapsed()) / 1000.0,
+                count / std::max(0.001, static_cast<double>(timer.elapsed()) / 1000.0));
+    std::printf("longest GUI stall during the load: %lld ms (ended %lld ms after the start; the last file "
+                "was merged after %lld ms)\n",
+                static_cast<long long>(probe.longestMs()), static_cast<long long>(probe.longestEndMs()),
+                static_cast<long long>(parsedAt));
+    std::printf("RSS before %.1f MB, highest %.1f MB, after %.1f MB\n", before, probe.peakRssMb(), rssMb());
+    return 0;
+}
+
+// The Access screen's table: the data table with the most shown rows.
+DataTableViewBase* largestTable(QWidget* window) {
+    DataTableViewBase* best = nullptr;
+    for (DataTableViewBase* t : window->findChildren<DataTableViewBase*>())
+        if (t->isVisible() && (!best || t->controller().shownCount() > best->controller().shownCount()))
+            best = t;
+    return best;
+}
+
+int runExport(const QString& log, bool compare, const QString& shot) {
+    Window w;
+    if (!w.load({log})) {
+        std::fputs("no entries were loaded\n", stderr);
+        return 1;
+    }
+    w.state().setDateStart(std::nullopt);
+    w.state().setDateEnd(std::nullopt);
+    w.state().setActiveView(ActiveView::log(LogType::access));
+    DataTableViewBase* table = nullptr;
+    QElapsedTimer wait;
+    wait.start();
+    // The table's rows come from the screen's background work.
+    while (wait.elapsed() < 120'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        table = largestTable(w.window);
+        if (table && table->controller().shownCount() > 0 && !table->controller().isFiltering()) break;
+    }
+    if (!table || table->controller().shownCount() == 0) {
+        std::fputs("no table with rows on the Access screen\n", stderr);
+        return 1;
+    }
+    inspect::settle();
+    const std::size_t rows = table->controller().shownCount();
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("access.csv"));
+    setCsvPathChooser([&](QWidget*, const QString&) { return path; });
+    const double loaded = rssMb();
+    bool finished = false;
+    bool written = false;
+    QObject::connect(table, &DataTableViewBase::exportFinished, [&](bool ok) {
+        finished = true;
+        written = ok;
+    });
+    StallProbe probe;
+    QElapsedTimer timer;
+    probe.start();
+    timer.start();
+    if (!shot.isEmpty())
+        QTimer::singleShot(500, [&] {
+            const QRect whole = w.window->screen()->geometry();
+            if (!w.window->screen()->grabWindow(0, 0, 0, whole.width(), whole.height()).save(shot))
+                std::fprintf(stderr, "could not save %s\n", qPrintable(shot));
+        });
+    table->exportShownRows();
+    while (!finished)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    probe.stop();
+    setCsvPathChooser({});
+    std::printf("exported %zu rows (%s) in %.1f s: %.1f MB\n", rows, written ? "written" : "NOT written",
+                static_cast<double>(timer.elapsed()) / 1000.0,
+                static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0));
+    std::printf("longest GUI stall during the export: %lld ms (ended %lld ms after the start)\n",
+                static_cast<long long>(probe.longestMs()), static_cast<long long>(probe.longestEndMs()));
+    std::printf("RSS loaded %.1f MB, highest during the export %.1f MB (%+.1f MB)\n", loaded,
+                probe.peakRssMb(), probe.peakRssMb() - loaded);
+    if (compare && written) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return 1;
+        const QByteArray bytes = file.readAll();
+        const QByteArray whole =
+            csvForRows(*table->controller().shownSource(), table->controller().shownRows(0, rows)).toUtf8();
+        std::printf("file %s the text made at once (%lld bytes)\n",
+                    bytes == whole ? "identical to" : "DIFFERS from", static_cast<long long>(whole.size()));
+        if (bytes != whole) return 1;
+    }
+    return written ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--files") == 0) {
+        const int count = std::atoi(argv[2]);
+        if (count <= 0) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        return runFiles(count, argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--export") == 0) {
+        bool compare = false;
+        QString shot;
+        for (int i = 3; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--compare") == 0)
+                compare = true;
+            else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc)
+                shot = QString::fromLocal8Bit(argv[++i]);
+        }
+        return runExport(QString::fromLocal8Bit(argv[2]), compare, shot);
+    }
+    std::fputs(kUsage, stderr);
+    return 2;
+}
