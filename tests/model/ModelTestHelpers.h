@@ -6,15 +6,13 @@
 
 #include "model/store/LogFile.h"
 #include "support/TestSupport.h"
+#include "support/WorkerGate.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
-#include <QScopeGuard>
 #include <QTime>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -124,40 +122,7 @@ inline ParsedRows fakeLoadSchedules(const LogLines& lines, TextArena&) {
 
 // A parser that waits at a gate before parsing, so a test can act while a
 // parse is under way.
-struct ParserGate {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = true;
-    int waiting = 0;
-
-    void close() {
-        std::lock_guard lock(mutex);
-        open = false;
-    }
-    // Closes the gate until the returned guard goes: a test that ends early
-    // (a failed assertion) never leaves a parse waiting for ever.
-    [[nodiscard]] auto closeForScope() {
-        close();
-        return qScopeGuard([this] { release(); });
-    }
-    void release() {
-        {
-            std::lock_guard lock(mutex);
-            open = true;
-        }
-        changed.notify_all();
-    }
-    int waiters() {
-        std::lock_guard lock(mutex);
-        return waiting;
-    }
-    void pass() {
-        std::unique_lock lock(mutex);
-        ++waiting;
-        changed.wait(lock, [this] { return open; });
-        --waiting;
-    }
-};
+using ParserGate = WorkerGate;
 
 inline ParserGate& parserGate() {
     static ParserGate gate;

@@ -13,6 +13,7 @@
 #include "components/table/TablePrinting.h"
 #include "components/table/TableStyle.h"
 #include "support/TestSupport.h"
+#include "support/WorkerGate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,9 +42,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
-#include <condition_variable>
 #include <gtest/gtest.h>
-#include <mutex>
 
 using namespace quorvane;
 using namespace tabletest;
@@ -500,34 +499,7 @@ TEST_F(ViewFixture, ExportWritesTheShownRowsInShownOrder) {
 
 // Holds the export's worker at its first cell until released; the table's
 // own reads on the GUI thread pass. Released at the end of every test that closes it.
-struct ExportGate {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = true;
-    int waiting = 0;
-
-    void close() {
-        const std::lock_guard lock(mutex);
-        open = false;
-    }
-    void release() {
-        {
-            const std::lock_guard lock(mutex);
-            open = true;
-        }
-        changed.notify_all();
-    }
-    int waiters() {
-        const std::lock_guard lock(mutex);
-        return waiting;
-    }
-    void pass() {
-        std::unique_lock lock(mutex);
-        ++waiting;
-        changed.wait(lock, [this] { return open; });
-        --waiting;
-    }
-};
+using ExportGate = test::WorkerGate;
 
 bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
