@@ -648,25 +648,28 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+85"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+220"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-192"/>
+        <location line="+140"/>
         <source>Export CSV</source>
         <translation>CSV exportieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-139"/>
         <source>The CSV file could not be saved.</source>
         <translation>Die CSV-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
+        <location line="+140"/>
         <source>Exporting %1 rows...</source>
         <translation>%1 Zeilen werden exportiert...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -4402,7 +4405,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+244"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
         <source>Error reading file: </source>
         <translation>Fehler beim Lesen der Datei: </translation>
     </message>
@@ -5967,7 +5970,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+132"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+138"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>%n Datei wird gelesen...</numerusform>
@@ -5975,17 +5978,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+72"/>
         <source>File %1 of %2 failed</source>
         <translation>Datei %1 von %2 fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>%1 eingelesen — %2 Einträge (%3 von %4)</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Done — %1 entries from %n log type(s)</source>
         <translation>
             <numerusform>Fertig — %1 Einträge aus %n Protokolltyp</numerusform>
@@ -5993,7 +5996,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+163"/>
         <source>Schema import is not available</source>
         <translation>Schema-Import ist nicht verfügbar</translation>
     </message>
@@ -6108,7 +6111,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+86"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+93"/>
         <source>%1 rows shown</source>
         <translation>%1 Zeilen angezeigt</translation>
     </message>

@@ -648,25 +648,28 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+85"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+220"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-192"/>
+        <location line="+140"/>
         <source>Export CSV</source>
         <translation>Exporter en CSV</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-139"/>
         <source>The CSV file could not be saved.</source>
         <translation>Le fichier CSV n’a pas pu être enregistré.</translation>
     </message>
     <message>
+        <location line="+140"/>
         <source>Exporting %1 rows...</source>
         <translation>Exportation de %1 lignes...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -4402,7 +4405,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+244"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
         <source>Error reading file: </source>
         <translation>Erreur de lecture du fichier&#xa0;: </translation>
     </message>
@@ -5967,7 +5970,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+132"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+138"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Lecture de %n fichier...</numerusform>
@@ -5975,17 +5978,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+72"/>
         <source>File %1 of %2 failed</source>
         <translation>Échec du fichier %1 sur %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>%1 analysé — %2 entrées (%3 sur %4)</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Done — %1 entries from %n log type(s)</source>
         <translation>
             <numerusform>Terminé — %1 entrées de %n type de journal</numerusform>
@@ -5993,7 +5996,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+163"/>
         <source>Schema import is not available</source>
         <translation>L’import de schéma n’est pas disponible</translation>
     </message>
@@ -6108,7 +6111,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+86"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+93"/>
         <source>%1 rows shown</source>
         <translation>%1 lignes affichées</translation>
     </message>

@@ -648,25 +648,28 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+85"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+220"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-192"/>
+        <location line="+140"/>
         <source>Export CSV</source>
         <translation>Esporta CSV</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-139"/>
         <source>The CSV file could not be saved.</source>
         <translation>Impossibile salvare il file CSV.</translation>
     </message>
     <message>
+        <location line="+140"/>
         <source>Exporting %1 rows...</source>
         <translation>Esportazione di %1 righe...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -4402,7 +4405,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+244"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
         <source>Error reading file: </source>
         <translation>Errore di lettura del file: </translation>
     </message>
@@ -5967,7 +5970,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+132"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+138"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Lettura di %n file...</numerusform>
@@ -5975,17 +5978,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+72"/>
         <source>File %1 of %2 failed</source>
         <translation>File %1 di %2 non riuscito</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>Analizzato %1 — %2 voci (%3 di %4)</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Done — %1 entries from %n log type(s)</source>
         <translation>
             <numerusform>Fatto — %1 voci da %n tipo di log</numerusform>
@@ -5993,7 +5996,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+163"/>
         <source>Schema import is not available</source>
         <translation>L&apos;importazione dello schema non è disponibile</translation>
     </message>
@@ -6108,7 +6111,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+86"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+93"/>
         <source>%1 rows shown</source>
         <translation>%1 righe mostrate</translation>
     </message>

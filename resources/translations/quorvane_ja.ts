@@ -648,25 +648,28 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+85"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+220"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-192"/>
+        <location line="+140"/>
         <source>Export CSV</source>
         <translation>CSV を書き出す</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-139"/>
         <source>The CSV file could not be saved.</source>
         <translation>CSV ファイルを保存できませんでした。</translation>
     </message>
     <message>
+        <location line="+140"/>
         <source>Exporting %1 rows...</source>
         <translation>%1 行をエクスポート中...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -4396,7 +4399,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+244"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -5961,31 +5964,31 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+132"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+138"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>%n 個のファイルを読み取り中...</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+72"/>
         <source>File %1 of %2 failed</source>
         <translation>ファイル %1/%2 が失敗しました</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Parsed %1 — %2 entries (%3 of %4)</source>
         <translation>%1 を解析しました — %2 件 (%3/%4)</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Done — %1 entries from %n log type(s)</source>
         <translation>
             <numerusform>完了 — %n 種類のログから %1 件</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+163"/>
         <source>Schema import is not available</source>
         <translation>スキーマの読み込みは使用できません</translation>
     </message>
@@ -6100,7 +6103,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+86"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+93"/>
         <source>%1 rows shown</source>
         <translation>%1 行を表示</translation>
     </message>
