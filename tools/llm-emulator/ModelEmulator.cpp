@@ -115,7 +115,8 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
 
 ScriptedReply eventStream(const Settings& settings, const QString& model) {
     QList<QByteArray> events;
-    const auto chunk = [&](const QJsonObject& delta, const QJsonValue& finish) {
+    // A QByteArray, not the builder of one: the builder would outlive the text it joins.
+    const auto chunk = [&](const QJsonObject& delta, const QJsonValue& finish) -> QByteArray {
         return "data: " +
                compact({{QStringLiteral("id"), QStringLiteral("chatcmpl-emulated")},
                         {QStringLiteral("object"), QStringLiteral("chat.completion.chunk")},
