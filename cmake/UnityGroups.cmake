@@ -74,4 +74,8 @@ set(QUORVANE_UNITY_GROUPS
   "tests/server/AdminApiClientTest.cpp,tests/server/CertificateTrustTest.cpp,tests/server/ServerDumpTest.cpp,tests/server/ServerStateTest.cpp"
   "tests/views/assistant/AIAssistantViewTest.cpp,tests/views/assistant/AnalysisPanelViewTest.cpp,tests/views/correlation/AnomalyAnalysisRunTest.cpp,tests/views/stats/ClientStatsViewTest.cpp,tests/views/assistant/ContextWindowEditorTest.cpp,tests/views/schemaimport/DDRImportViewTest.cpp,tests/views/requestlogs/FacViewTest.cpp"
   "tests/views/correlation/LogCorrelationViewTest.cpp,tests/views/requestlogs/RequestLogViewTest.cpp,tests/views/shared/RowAnalysisTest.cpp,tests/views/stats/ServerStatsViewTest.cpp,tests/views/troubleshooter/TroubleshooterViewTest.cpp"
+  "src/views/troubleshooter/TroubleshooterCallStep.cpp,src/views/troubleshooter/TroubleshooterClientStep.cpp,src/views/troubleshooter/TroubleshooterSpikeStep.cpp,src/views/troubleshooter/TroubleshooterStepParts.cpp"
+  "tests/app/shell/HostileTextTest.cpp,tests/app/shell/RuntimeTextsTranslatedTest.cpp,tests/app/shell/ScreenNamesTest.cpp,tests/app/shell/StatsScreensTest.cpp,tests/app/shell/UnreadableSettingsTest.cpp"
+  "tests/views/correlation/ThresholdPanelTest.cpp,tests/views/scriptlogs/ScriptLogViewTest.cpp,tests/views/stats/TopCallStatsViewTest.cpp,tests/views/timeline/GanttChartViewTest.cpp"
+  "tests/components/BidiTextTest.cpp,tests/components/OutsideTextTest.cpp"
 )
