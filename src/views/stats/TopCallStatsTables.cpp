@@ -102,10 +102,7 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callTableColumns(std::shared_ptr
                            {},
                            120.0});
     c.push_back(CallColumn{TopCallTableText::tr("Target"),
-                           [lookups](const E& e) {
-                               return resolveDDRTarget(e.target.toQString(), optionalText(e.database),
-                                                       *lookups);
-                           },
+                           [lookups](const E& e) { return namedCallTarget(e, *lookups); },
                            false,
                            {},
                            350.0});
@@ -142,6 +139,10 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callPrintColumns(std::shared_ptr
         column.numericSort = false;
     }
     return c;
+}
+
+QString namedCallTarget(const TopCallStatsEntry& entry, const DDRLookups& lookups) {
+    return resolveDDRTarget(entry.target.toQString(), optionalText(entry.database), lookups);
 }
 
 QString topTargetLabel(const TargetSummary& row, const DDRLookups& lookups) {

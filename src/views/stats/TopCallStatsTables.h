@@ -40,6 +40,8 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callPrintColumns(std::shared_ptr
 // "(no target)" for an empty target; otherwise the target named through the
 // Design Report of its database, or as logged.
 QString topTargetLabel(const TargetSummary& row, const DDRLookups& lookups);
+// A call's target named through the imported Design Reports.
+QString namedCallTarget(const TopCallStatsEntry& entry, const DDRLookups& lookups);
 // The call count with grouping separators.
 QString callCountText(const TargetSummary& row);
 

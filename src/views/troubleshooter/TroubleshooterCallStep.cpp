@@ -89,12 +89,7 @@ troubleshooterCallColumns(std::shared_ptr<const DDRLookups> lookups) {
                        {},
                        120.0});
     c.push_back(Column{TroubleshooterStepText::tr("Target"),
-                       [lookups](const E& e) {
-                           const auto database = e.database.has_value()
-                                                     ? std::optional<QString>(e.database.value().toQString())
-                                                     : std::nullopt;
-                           return resolveDDRTarget(e.target.toQString(), database, *lookups);
-                       },
+                       [lookups](const E& e) { return namedCallTarget(e, *lookups); },
                        false,
                        {},
                        350.0});

@@ -135,12 +135,7 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callPrintTable(std::shared_ptr<c
                    {},
                    110.0},
             Column{TroubleshooterPrintText::tr("Target"),
-                   [lookups](const E& e) {
-                       const auto database = e.database.has_value()
-                                                 ? std::optional<QString>(e.database.value().toQString())
-                                                 : std::nullopt;
-                       return resolveDDRTarget(e.target.toQString(), database, *lookups);
-                   },
+                   [lookups](const E& e) { return namedCallTarget(e, *lookups); },
                    false,
                    {},
                    300.0},
