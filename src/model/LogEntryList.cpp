@@ -40,11 +40,14 @@ EntryVector emptyEntryVector(LogType type) {
 // --- chunk ---
 
 EntryChunk::EntryChunk(EntryVector rows, std::vector<Owner> owners)
+    : EntryChunk(std::move(rows), std::move(owners), 0) {}
+
+EntryChunk::EntryChunk(EntryVector rows, std::vector<Owner> owners, EntryId firstId)
     : rows_(std::move(rows))
     , owners_(std::move(owners)) {
     std::visit(
-        [this](auto& v) {
-            EntryId next = reserveEntryIds(v.size());
+        [this, firstId](auto& v) {
+            EntryId next = firstId != 0 ? firstId : reserveEntryIds(v.size());
             for (auto& e : v) {
                 e.id = next++;
                 widen(allRange_, e.timestamp);

@@ -40,6 +40,9 @@ public:
     // Takes the entries, gives each a fresh process-unique id and notes their
     // timestamp ranges, all in one pass (on the thread that parsed them).
     EntryChunk(EntryVector rows, std::vector<Owner> owners);
+    // The same with ids from firstId on, reserved by the caller (chunks of one
+    // file built at once on several threads keep ids in file order).
+    EntryChunk(EntryVector rows, std::vector<Owner> owners, EntryId firstId);
     EntryChunk(const EntryChunk&) = delete;
     EntryChunk& operator=(const EntryChunk&) = delete;
 

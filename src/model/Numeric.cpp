@@ -14,6 +14,16 @@ std::optional<std::int64_t> parseInt64Strict(std::string_view text) {
         text.remove_prefix(1);
     }
     if (text.empty()) return std::nullopt;
+    // Up to 18 digits cannot overflow: the common case needs no checks.
+    if (text.size() <= 18) {
+        std::int64_t value = 0;
+        for (char c : text) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+            if (digit > 9) return std::nullopt;
+            value = value * 10 + static_cast<std::int64_t>(digit);
+        }
+        return negative ? -value : value;
+    }
     // Accumulate as a negative number so that INT64_MIN is representable.
     std::int64_t value = 0;
     for (char c : text) {

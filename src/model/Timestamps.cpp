@@ -1,6 +1,7 @@
 #include "model/Timestamps.h"
 
 #include "model/work/LargeMemory.h"
+#include "model/work/ParallelWork.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -240,6 +241,21 @@ std::size_t plainAsciiRun(const unsigned char* data, std::size_t n) {
     return i;
 }
 
+// The length of the plain ASCII run at `data`, a large text checked in slices
+// at once: the whole of it when every slice is plain, otherwise at least up to
+// the first slice that is not (plain bytes are whole characters, so going on
+// from a slice's start is safe).
+std::size_t plainAsciiPrefix(const unsigned char* data, std::size_t n) {
+    constexpr std::size_t kSlice = 4 * 1024 * 1024;
+    const std::size_t slices = n / kSlice;
+    if (slices < 2) return 0;
+    std::vector<char> plain(slices, 0);
+    runInParallel(slices,
+                  [&](std::size_t k) { plain[k] = plainAsciiRun(data + k * kSlice, kSlice) == kSlice; });
+    const auto first = static_cast<std::size_t>(std::find(plain.begin(), plain.end(), 0) - plain.begin());
+    return first * kSlice;
+}
+
 } // namespace
 
 void cleanLogText(std::string& bytes) {
@@ -251,7 +267,7 @@ void cleanLogText(std::string& bytes) {
     // Find the first byte that needs attention; plain ASCII text is left alone.
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
-    std::size_t i = begin;
+    std::size_t i = begin + plainAsciiPrefix(data + begin, n - begin);
     while (i < n) {
         i += plainAsciiRun(data + i, n - i);
         if (i == n) break;

@@ -260,6 +260,27 @@ TEST(CleanLogTextTest, DropsTheMarkAndNulsAndRepairsBrokenUtf8) {
     }
 }
 
+TEST(CleanLogTextTest, ALargeTextIsRepairedWhereverItsOddBytesLie) {
+    // Large texts are checked in slices at once: odd bytes in a later slice,
+    // and a character across a slice's edge, are found as in a small text.
+    constexpr std::size_t kMb = 1024 * 1024;
+    std::string bytes(13 * kMb, 'a');
+    bytes[4 * kMb - 1] = '\xC3'; // "ü" across the first edge: kept
+    bytes[4 * kMb] = '\xBC';
+    bytes[9 * kMb] = '\xFF'; // a stray byte: replaced
+    bytes[11 * kMb] = '\0';  // a NUL: dropped
+    std::string expected = bytes;
+    expected.erase(11 * kMb, 1);
+    expected.replace(9 * kMb, 1, "\xEF\xBF\xBD");
+    cleanLogText(bytes);
+    EXPECT_TRUE(bytes == expected);
+
+    std::string plain(13 * kMb, 'b');
+    const std::string before = plain;
+    cleanLogText(plain);
+    EXPECT_TRUE(plain == before);
+}
+
 // --- timestampRange ---
 
 TEST(TimestampRangeTest, EarliestAndLatest) {

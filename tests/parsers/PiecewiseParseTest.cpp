@@ -114,6 +114,11 @@ TEST_P(PiecewiseParse, GivesExactlyWhatOneThreadGives) {
 
     ASSERT_TRUE(std::holds_alternative<ParseResult>(outcome));
     EXPECT_EQ(std::get<ParseResult>(outcome).type, c.type);
+    // The pieces' chunks are built at once; their ids still run in file order.
+    const LogEntryList& entries = *std::get<ParseResult>(outcome).entries;
+    EXPECT_GT(entries.chunkCount(), 1u);
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        ASSERT_EQ(entries.id(i), entries.id(i - 1) + 1) << "entry " << i;
     EXPECT_EQ(std::get<ParseResult>(outcome).fileSize, static_cast<std::int64_t>(text.size()));
     // Compared as a whole; on a mismatch show where it starts, not everything.
     const std::string got = dump(outcome);

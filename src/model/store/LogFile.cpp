@@ -142,16 +142,29 @@ ParseResult makeResult(LogType type, bool german, const QString& filename, std::
         parser ? parseText(parser, parsers, storage->text, storage->arena, owners, type) : ParsedPieces{};
     if (keepsOnlyTimestampText(type)) std::string().swap(storage->text); // the entries hold copies
 
-    // One chunk per piece, in file order (their entries' ids follow it); each
-    // keeps the file's text, arenas and spilled numbers alive.
+    // One chunk per piece, in file order; each keeps the file's text, arenas
+    // and spilled numbers alive. The chunks are built at once (each walks its
+    // entries), with ids reserved here in one go so that they follow the file.
+    const bool sameType =
+        std::all_of(parsed.rows.begin(), parsed.rows.end(),
+                    [type](const EntryVector& rows) { return rows.index() == index(type); });
     std::vector<EntryChunkPtr> chunks;
-    for (EntryVector& rows : parsed.rows) {
-        if (rows.index() != index(type)) {
-            chunks.clear();
-            break;
+    if (sameType) {
+        std::erase_if(parsed.rows, [](const EntryVector& rows) {
+            return std::visit([](const auto& v) { return v.empty(); }, rows);
+        });
+        std::vector<EntryId> offsets;
+        std::size_t total = 0;
+        for (const EntryVector& rows : parsed.rows) {
+            offsets.push_back(total);
+            total += std::visit([](const auto& v) { return v.size(); }, rows);
         }
-        const bool empty = std::visit([](const auto& v) { return v.empty(); }, rows);
-        if (!empty) chunks.push_back(std::make_shared<const EntryChunk>(std::move(rows), owners));
+        const EntryId first = reserveEntryIds(total);
+        chunks.resize(parsed.rows.size());
+        runInParallel(chunks.size(), [&](std::size_t k) {
+            chunks[k] =
+                std::make_shared<const EntryChunk>(std::move(parsed.rows[k]), owners, first + offsets[k]);
+        });
     }
     auto entries = std::make_shared<const LogEntryList>(type, std::move(chunks));
     ParseResult result;

@@ -4,6 +4,9 @@
 // white space with line breaks, white space without them, and blanks only.
 
 #include <QString>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -27,15 +30,33 @@ std::string_view trimSpacesTabs(std::string_view s);
 std::vector<QString> uniquedPreservingOrder(const std::vector<QString>& strings);
 
 // Calls f(field) for each tab-separated field, left to right.
-template <typename F> void forEachTabField(std::string_view line, F&& f) {
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        if (tab == std::string_view::npos) {
-            f(line.substr(start));
-            return;
+// The first tab at or after `p` (before `end`), or `end`. Fields are short, so
+// eight bytes at a time beats a library search per field.
+inline const char* nextTab(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+        constexpr std::uint64_t kTabs = kOnes * '\t';
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            const std::uint64_t x = w ^ kTabs;
+            // The lowest flagged byte is the first tab (flags above it may be false).
+            if (const std::uint64_t found = (x - kOnes) & ~x & kHigh) return p + std::countr_zero(found) / 8;
         }
-        f(line.substr(start, tab - start));
+    }
+    while (p != end && *p != '\t')
+        ++p;
+    return p;
+}
+
+template <typename F> void forEachTabField(std::string_view line, F&& f) {
+    const char* const end = line.data() + line.size();
+    const char* start = line.data();
+    for (;;) {
+        const char* tab = nextTab(start, end);
+        f(std::string_view(start, static_cast<std::size_t>(tab - start)));
+        if (tab == end) return;
         start = tab + 1;
     }
 }

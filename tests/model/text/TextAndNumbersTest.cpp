@@ -109,6 +109,12 @@ TEST(TabFieldsTest, EmptyFieldsCount) {
         {"\t", {"", ""}},
         {"a\t\tc\t", {"a", "", "c", ""}},
         {" a \t b ", {" a ", " b "}},
+        // Tabs on either side of eight-byte steps, and bytes one bit away from a tab.
+        {"12345678\t9", {"12345678", "9"}},
+        {"1234567\t", {"1234567", ""}},
+        {"abcdefghijklmnop\tq\t\t0123456789abcdef", {"abcdefghijklmnop", "q", "", "0123456789abcdef"}},
+        {"\x89\x08\x0A\x19Gr\xC3\xBC\xC3\x9F\te", {"\x89\x08\x0A\x19Gr\xC3\xBC\xC3\x9F", "e"}},
+        {"\t\t\t\t\t\t\t\t\t", {"", "", "", "", "", "", "", "", "", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -135,6 +141,14 @@ TEST(NumericTest, StrictIntegers) {
         {"+9223372036854775808", std::nullopt},
         {"-9223372036854775809", std::nullopt},
         {"99999999999999999999", std::nullopt},
+        {"999999999999999999", 999999999999999999},
+        {"-999999999999999999", -999999999999999999},
+        {"1000000000000000000", 1000000000000000000},
+        {"12/4", std::nullopt},
+        {"12:4", std::nullopt},
+        {"12\xB0"
+         "4",
+         std::nullopt},
         {"", std::nullopt},
         {"+", std::nullopt},
         {"-", std::nullopt},
