@@ -25,6 +25,7 @@
 #include "ProcessStatus.h"
 #include "model/store/DataStore.h"
 #include "model/store/LogFile.h"
+#include "model/work/LargeMemory.h"
 #include "parsers/LogParsers.h"
 
 #include <QCoreApplication>
@@ -378,9 +379,11 @@ int measureMerge(const QString& path) {
 }
 
 // Parse, drop, parse again: the memory after each drop should stay where the
-// first drop left it. Judged on the heap in use (every allocator arena): the
-// resident figure also moves with what the pool threads' arenas happen to keep
-// cached, by several MB either way from one round to the next.
+// first drop left it, both the heap in use (every allocator arena) and the
+// resident figure. The bench sets the allocator up as the application does
+// (large buffers always mapped apart): otherwise glibc raises its mapping
+// threshold after each large free, and what the pool threads' arenas keep
+// cached moves the resident figure by several MB from one round to the next.
 constexpr double kRoundDriftGoalMb = 5.0;
 double gHighestDriftMb = -1;
 
@@ -420,10 +423,10 @@ int measureRounds(const QString& path, int rounds) {
     };
     std::printf("%-13s held after each drop, over the start:", std::string(rawValue(type)).c_str());
     const double heapSpread = print("heap in use", heap);
-    print(" RSS", rss);
+    const double rssSpread = print(" RSS", rss);
     std::printf("\n");
     std::fflush(stdout);
-    gHighestDriftMb = std::max(gHighestDriftMb, heapSpread);
+    gHighestDriftMb = std::max({gHighestDriftMb, heapSpread, rssSpread});
     return 0;
 }
 
@@ -445,6 +448,7 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
+    returnLargeBuffersToSystem(); // as the application does at start-up
     long long sizeMb = 200;
     QStringList types;
     QStringList files;
@@ -474,9 +478,11 @@ int main(int argc, char** argv) {
     };
     const auto reportGoal = [&] {
         if (rounds > 0 && failures == 0 && gHighestDriftMb >= 0)
-            std::printf(
-                "goal %s: every drop leaves the heap in use within %.0f MB of the others (widest %.1f MB)\n",
-                gHighestDriftMb <= kRoundDriftGoalMb ? "met" : "NOT met", kRoundDriftGoalMb, gHighestDriftMb);
+            std::printf("goal %s: every drop leaves the heap in use and the resident memory within %.0f MB "
+                        "of the others "
+                        "(widest %.1f MB)\n",
+                        gHighestDriftMb <= kRoundDriftGoalMb ? "met" : "NOT met", kRoundDriftGoalMb,
+                        gHighestDriftMb);
         if (merge || rounds > 0 || failures > 0 || gHighestMultiple == 0) return;
         std::printf("goal %s: every log under %.0fx its file at the peak and while loaded (highest %.2fx)\n",
                     gHighestMultiple < kMemoryGoal ? "met" : "NOT met", kMemoryGoal, gHighestMultiple);
