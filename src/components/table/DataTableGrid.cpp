@@ -257,6 +257,7 @@ void DataTableGrid::applyColumnWidths() {
     const int rows = model()->rowCount();
     std::vector<ColumnNeed> needs(static_cast<std::size_t>(columns));
     std::vector<double> cellWidths, wordWidths;
+    std::vector<QString> texts;
     for (int c = 0; c < columns; ++c) {
         ColumnNeed& need = needs[static_cast<std::size_t>(c)];
         const TableColumnInfo& info = controller_.source()->column(c);
@@ -270,13 +271,13 @@ void DataTableGrid::applyColumnWidths() {
         if (need.declared && *need.declared >= kFlexibleLeast) need.keep = kFlexibleLeast;
         if (need.userWidth || need.drawn) continue;
         const QFontMetricsF& metrics = info.numericSort ? monoMetrics : textMetrics;
+        texts.clear();
         cellWidths.clear();
-        wordWidths.clear();
         for (int r = 0; r < rows; ++r) {
             QString text = model()->data(model()->index(r, c)).toString();
             text.replace(u'\n', u' ');
             cellWidths.push_back(metrics.horizontalAdvance(text));
-            wordWidths.push_back(widestUnbreakable(text, metrics));
+            texts.push_back(std::move(text));
         }
         measureCells(need, cellWidths, 2);
         double floor = 0;
@@ -285,7 +286,11 @@ void DataTableGrid::applyColumnWidths() {
         } else if (isShortText(need)) {
             // Giving way, a short column wraps its cells between words, but
             // keeps room for the typical longest word (an address, a time): a
-            // rare longer one ends in "…". A long text cuts its words.
+            // rare longer one ends in "…". A long text cuts its words (so
+            // they are measured only here).
+            wordWidths.clear();
+            for (const QString& text : texts)
+                wordWidths.push_back(widestUnbreakable(text, metrics));
             floor = std::ceil(typicalWidth(wordWidths)) + 2;
         }
         need.least = std::max(need.least, floor);

@@ -422,10 +422,19 @@ void DataStore::removeDDRDatabase(const QString& key) {
 }
 
 QStringList DataStore::databasesInLogs() const {
+    return databaseNamesIn(databaseNamingLogs());
+}
+
+std::vector<LogEntryListPtr> DataStore::databaseNamingLogs() const {
+    std::vector<LogEntryListPtr> logs;
+    for (LogType t : {LogType::topCallStats, LogType::access, LogType::scriptEvent, LogType::fmdapi})
+        if (const auto& list = logData_[index(t)]; list && !list->isEmpty()) logs.push_back(list);
+    return logs;
+}
+
+QStringList databaseNamesIn(const std::vector<LogEntryListPtr>& logs) {
     std::set<std::string_view> names;
-    auto collect = [&](LogType type) {
-        const auto& list = logData_[index(type)];
-        if (!list) return;
+    for (const LogEntryListPtr& list : logs) {
         list->forEachChunk([&](const auto& rows) {
             using E = typename std::decay_t<decltype(rows)>::value_type;
             if constexpr (requires(const E& e) { e.database.has_value(); }) {
@@ -433,9 +442,7 @@ QStringList DataStore::databasesInLogs() const {
                     if (e.database) names.insert(e.database.value().view());
             }
         });
-    };
-    for (LogType t : {LogType::topCallStats, LogType::access, LogType::scriptEvent, LogType::fmdapi})
-        collect(t);
+    }
     QStringList out;
     out.reserve(static_cast<qsizetype>(names.size()));
     for (std::string_view name : names)

@@ -109,7 +109,12 @@ public:
     void importDDR(const QStringList& paths);
     // Forgets the schema filed under `key` (a schema key).
     void removeDDRDatabase(const QString& key);
+    // The database names the loaded logs mention, sorted. Walks every entry:
+    // off the GUI thread, use databaseNamesIn(databaseNamingLogs()).
     QStringList databasesInLogs() const;
+    // The loaded logs that name databases (Top Call Stats, Access, Script
+    // Events, Data API); shared immutably, safe to hand to a worker.
+    std::vector<LogEntryListPtr> databaseNamingLogs() const;
     // The lookups of every schema, built once per change of the schemas and
     // shared immutably: safe to hand to worker threads.
     std::shared_ptr<const DDRLookups> ddrLookups() const;
@@ -215,5 +220,8 @@ private:
     // Schema files, read one after the other; clearAll leaves them alone.
     BackgroundWork schemaWork_{this};
 };
+
+// The database names these logs mention, sorted by name.
+QStringList databaseNamesIn(const std::vector<LogEntryListPtr>& logs);
 
 } // namespace quorvane

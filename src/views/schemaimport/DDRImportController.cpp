@@ -13,16 +13,13 @@ DDRImportController::DDRImportController(AppState& appState, QObject* parent)
     , appState_(appState) {
     DataStore& store = appState_.data();
     connect(&store, &DataStore::ddrDatabasesChanged, this, [this] {
-        refreshLoggedDatabases();
+        matchLoggedDatabases();
         emit changed();
     });
     connect(&store, &DataStore::isDDRParsingChanged, this, &DDRImportController::changed);
     connect(&store, &DataStore::ddrParseErrorChanged, this, &DDRImportController::changed);
-    connect(&store, &DataStore::dataVersionChanged, this, [this] {
-        refreshLoggedDatabases();
-        emit changed();
-    });
-    refreshLoggedDatabases();
+    connect(&store, &DataStore::dataVersionChanged, this, &DDRImportController::findLoggedDatabases);
+    findLoggedDatabases();
 }
 
 bool DDRImportController::isParsing() const {
@@ -46,11 +43,29 @@ std::vector<DDRSchemaRow> DDRImportController::schemas() const {
     return rows;
 }
 
-void DDRImportController::refreshLoggedDatabases() {
-    const DataStore& store = appState_.data();
-    const auto& schemas = store.ddrDatabases();
+// Every entry is looked at, so the names are found on a worker; without logs
+// there is nothing to look at and the rows go at once.
+void DDRImportController::findLoggedDatabases() {
+    std::vector<LogEntryListPtr> logs = appState_.data().databaseNamingLogs();
+    if (logs.empty()) {
+        finding_.cancel();
+        namesInLogs_.clear();
+        matchLoggedDatabases();
+        emit changed();
+        return;
+    }
+    finding_.start([logs = std::move(logs)](const WorkToken&) { return databaseNamesIn(logs); },
+                   [this](QStringList&& names) {
+                       namesInLogs_ = std::move(names);
+                       matchLoggedDatabases();
+                       emit changed();
+                   });
+}
+
+void DDRImportController::matchLoggedDatabases() {
+    const auto& schemas = appState_.data().ddrDatabases();
     loggedDatabases_.clear();
-    for (const QString& name : store.databasesInLogs()) {
+    for (const QString& name : namesInLogs_) {
         LoggedDatabaseRow row{name, std::nullopt};
         if (auto it = schemas.find(schemaKey(name)); it != schemas.end())
             row.tableCount = static_cast<qsizetype>(it->second.tables.size());

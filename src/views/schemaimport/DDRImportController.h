@@ -6,6 +6,8 @@
 // error. The screen keeps no copy of schema state; every change of the store
 // is announced through `changed`. GUI thread only.
 
+#include "model/work/BackgroundWork.h"
+
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -41,7 +43,8 @@ public:
     std::optional<QString> parseError() const;
     // Sorted by name: code points after canonical composition ("Zeta" before "alpha").
     std::vector<DDRSchemaRow> schemas() const;
-    // In the order of the store's database names.
+    // In the order of the store's database names. Found in the background
+    // after the logs change (the rows of the earlier logs stay until then).
     const std::vector<LoggedDatabaseRow>& loggedDatabases() const { return loggedDatabases_; }
 
     // Imports the files in the background, in the given order (an empty list does nothing).
@@ -56,10 +59,13 @@ signals:
     void changed();
 
 private:
-    void refreshLoggedDatabases();
+    void findLoggedDatabases();
+    void matchLoggedDatabases();
 
     AppState& appState_;
+    QStringList namesInLogs_;
     std::vector<LoggedDatabaseRow> loggedDatabases_;
+    BackgroundWork finding_{this};
 };
 
 } // namespace quorvane

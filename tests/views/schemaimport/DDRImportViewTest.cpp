@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -142,7 +143,8 @@ TEST_F(DDRImportViewTest, LoggedDatabasesShowTheirSchemaOrNone) {
     load({LogType::access, LogType::topCallStats});
     const QStringList logged = store().databasesInLogs();
     ASSERT_GE(logged.size(), 2);
-    ASSERT_TRUE(child("databasesInLogsBox")->isVisible());
+    // The names are found in the background.
+    ASSERT_TRUE(waitUntil([&] { return child("databasesInLogsBox")->isVisible(); }));
     EXPECT_EQ(labelTexts(child("databasesInLogsBox"), "loggedDatabaseStatus"),
               QStringList(QVector<QString>(logged.size(), u("No DDR")).toList()));
 
@@ -162,6 +164,16 @@ TEST_F(DDRImportViewTest, LoggedDatabasesShowTheirSchemaOrNone) {
     store().clearAll();
     EXPECT_FALSE(child("databasesInLogsBox")->isVisible());
     EXPECT_TRUE(child("loadedSchemasBox")->isVisible());
+}
+
+TEST_F(DDRImportViewTest, NamesFoundForLogsClearedMeanwhileAreNeverShown) {
+    load({LogType::access, LogType::topCallStats});
+    store().clearAll(); // before the names of the loaded logs arrive
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(child("databasesInLogsBox")->isVisible());
+    EXPECT_TRUE(view->controller().loggedDatabases().empty());
 }
 
 TEST_F(DDRImportViewTest, DropsImportOnlyLocalXmlFiles) {
