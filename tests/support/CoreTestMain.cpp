@@ -4,6 +4,7 @@
 #include "support/HangWatch.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     if (config.isValid()) qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    quorvane::test::startEveryCaseWithFreshSettings();
+    quorvane::test::startEveryCaseWithFreshSettings(config.isValid() ? config.path() : QDir::tempPath());
     quorvane::test::watchForHangs();
     return RUN_ALL_TESTS();
 }

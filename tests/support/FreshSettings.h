@@ -7,15 +7,21 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace quorvane::test {
 
 class FreshSettingsPerTest : public ::testing::EmptyTestEventListener {
 public:
+    explicit FreshSettingsPerTest(QString under)
+        : under_(std::move(under)) {}
+
     void OnTestStart(const ::testing::TestInfo&) override {
         // The previous case's folder goes only now: settings objects of that
-        // case still alive write nowhere else.
-        folder_ = std::make_unique<QTemporaryDir>();
+        // case still alive write nowhere else. One that writes even later
+        // (a deferred save) makes the folder again, inside the process's own
+        // folder, which goes when the process ends.
+        folder_ = std::make_unique<QTemporaryDir>(under_ + QStringLiteral("/case-XXXXXX"));
         if (!folder_->isValid()) return;
         const QString path = folder_->path();
         qputenv("XDG_CONFIG_HOME", path.toLocal8Bit());
@@ -25,12 +31,14 @@ public:
     }
 
 private:
+    QString under_;
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
-// Installs the listener; call after InitGoogleTest.
-inline void startEveryCaseWithFreshSettings() {
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsPerTest);
+// Installs the listener; call after InitGoogleTest with the process's own
+// temporary folder (removed, with every case's folder, when main returns).
+inline void startEveryCaseWithFreshSettings(const QString& under) {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsPerTest(under));
 }
 
 } // namespace quorvane::test

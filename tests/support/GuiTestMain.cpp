@@ -4,6 +4,7 @@
 #include "support/HangWatch.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("QuorvaneTests"));
     QApplication::setApplicationName(QStringLiteral("QuorvaneTests"));
     ::testing::InitGoogleTest(&argc, argv);
-    quorvane::test::startEveryCaseWithFreshSettings();
+    quorvane::test::startEveryCaseWithFreshSettings(config.isValid() ? config.path() : QDir::tempPath());
     quorvane::test::watchForHangs();
     return RUN_ALL_TESTS();
 }

@@ -76,6 +76,11 @@ struct TableEnvironment {
         quorvane::TableRowsPerPage::shared().setStore(
             std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat));
     }
+    // The shared setting leaves the file while its folder is still there: a
+    // store dropped later would write the folder anew and leave it behind.
+    ~TableEnvironment() { quorvane::TableRowsPerPage::shared().setStore(std::make_unique<QSettings>()); }
+    TableEnvironment(const TableEnvironment&) = delete;
+    TableEnvironment& operator=(const TableEnvironment&) = delete;
     QTemporaryDir dir;
 };
 
