@@ -227,14 +227,20 @@ QAction* helpMenuItem(MainWindow* window) {
     return nullptr;
 }
 
-// Closed with Esc or with the Close shortcut after another topic was chosen,
-// the guide opened again is a new view on "Getting Started".
-TEST(HelpMenu, TheGuideOpenedAgainAfterClosingStartsOnGettingStarted) {
+// The application with its parts installed, over settings of its own.
+struct HelpMenuApp {
+    HelpMenuApp() { installBuiltinParts(app); }
     QTemporaryDir dir;
     Application app{std::make_unique<DataStore>(),
                     std::make_unique<SettingsState>(std::make_unique<QSettings>(
                         dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat))};
-    installBuiltinParts(app);
+};
+
+// Closed with Esc or with the Close shortcut after another topic was chosen,
+// the guide opened again is a new view on "Getting Started".
+TEST(HelpMenu, TheGuideOpenedAgainAfterClosingStartsOnGettingStarted) {
+    HelpMenuApp fixture;
+    Application& app = fixture.app;
     MainWindow* window = app.newWindow();
     QAction* item = helpMenuItem(window);
     ASSERT_NE(item, nullptr);
@@ -272,17 +278,10 @@ TEST(HelpMenu, TheGuideOpenedAgainAfterClosingStartsOnGettingStarted) {
 }
 
 TEST(HelpMenu, OpensTheUserGuideOnGettingStarted) {
-    QTemporaryDir dir;
-    Application app{std::make_unique<DataStore>(),
-                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
-                        dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat))};
-    installBuiltinParts(app);
+    HelpMenuApp fixture;
+    Application& app = fixture.app;
     MainWindow* window = app.newWindow();
-    QAction* item = nullptr;
-    for (QAction* menu : window->menuBar()->actions())
-        if (menu->menu())
-            for (QAction* action : menu->menu()->actions())
-                if (action->text() == QStringLiteral("Quorvane Help")) item = action;
+    QAction* item = helpMenuItem(window);
     ASSERT_NE(item, nullptr);
     item->trigger();
     QWidget* help = app.helpWindow();

@@ -161,6 +161,15 @@ protected:
             if (row->spot().startTime == at(seconds)) return row;
         return nullptr;
     }
+    // Clicks the spike that starts at `seconds` as a user does and waits for
+    // step 2: false when there is no such spike or the step did not come.
+    static bool openClientsOfSpikeAt(TroubleshooterView& view, int seconds) {
+        SpikeRow* row = rowStartingAt(view, seconds);
+        if (!row) return false;
+        QTest::mouseClick(row, Qt::LeftButton);
+        settle(view);
+        return view.controller().currentStep() == 2;
+    }
     void loadAll() {
         store().ingest(statsLog());
         store().ingest(clientStatsLog());
@@ -273,8 +282,7 @@ TEST_F(TroubleshooterViewTest, WalksFromASpikeToItsClientsAndOneClientsCalls) {
 TEST_F(TroubleshooterViewTest, StepCardsKeepTheirColumnWidthAndWholeTitles) {
     loadAll();
     auto view = makeView();
-    QTest::mouseClick(rowStartingAt(*view, 600), Qt::LeftButton);
-    settle(*view);
+    ASSERT_TRUE(openClientsOfSpikeAt(*view, 600));
     view->clientStep()->drill(0);
     settle(*view);
     ASSERT_EQ(view->controller().currentStep(), 3);
@@ -303,9 +311,7 @@ TEST_F(TroubleshooterViewTest, DrillShowsTheVeilAtOnceAndPicksTheCallsOnTheWorke
     loadAll();
     state.setDateStart(at(0));
     auto view = makeView();
-    QTest::mouseClick(rowStartingAt(*view, 600), Qt::LeftButton);
-    settle(*view);
-    ASSERT_EQ(view->controller().currentStep(), 2);
+    ASSERT_TRUE(openClientsOfSpikeAt(*view, 600));
 
     QSignalSpy filteredOnGuiThread(&state, &AppState::filteredCacheChanged);
     QTableView* table = view->clientStep()->table();
@@ -534,11 +540,7 @@ TEST_F(TroubleshooterViewTest, AWindowOfVeryManyClientsGetsATableThatScrollsItse
     store().ingest(statsLog());
     store().ingest(logOf(LogType::clientStats, std::move(entries), "ClientStats.log"));
     auto view = makeView();
-    SpikeRow* row = rowStartingAt(*view, 600);
-    ASSERT_NE(row, nullptr);
-    QTest::mouseClick(row, Qt::LeftButton);
-    settle(*view);
-    ASSERT_EQ(view->controller().currentStep(), 2);
+    ASSERT_TRUE(openClientsOfSpikeAt(*view, 600));
     QTableView* table = view->clientStep()->table();
     ASSERT_EQ(table->model()->rowCount(), kClients);
     EXPECT_LT(table->height(), 2000);
@@ -554,10 +556,7 @@ TEST_F(TroubleshooterViewTest, AWindowOfVeryManyClientsGetsATableThatScrollsItse
 TEST_F(TroubleshooterViewTest, AFewClientsShowWholeInThePage) {
     loadAll();
     auto view = makeView();
-    SpikeRow* row = rowStartingAt(*view, 600);
-    ASSERT_NE(row, nullptr);
-    QTest::mouseClick(row, Qt::LeftButton);
-    settle(*view);
+    ASSERT_TRUE(openClientsOfSpikeAt(*view, 600));
     QTableView* table = view->clientStep()->table();
     ASSERT_EQ(table->model()->rowCount(), 2);
     EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
@@ -587,11 +586,7 @@ TEST_F(TroubleshooterViewTest, ClientFiguresShowWholeInTheirColumns) {
         store().ingest(logOf(LogType::clientStats, std::move(entries), "ClientStats.log"));
         auto view = makeView();
         view->resize(1000, 600);
-        SpikeRow* row = rowStartingAt(*view, 600);
-        ASSERT_NE(row, nullptr);
-        QTest::mouseClick(row, Qt::LeftButton);
-        settle(*view);
-        ASSERT_EQ(view->controller().currentStep(), 2);
+        ASSERT_TRUE(openClientsOfSpikeAt(*view, 600));
         QTableView* table = view->clientStep()->table();
         ASSERT_EQ(table->model()->rowCount(), 2);
         const QFontMetrics metrics(table->font());
