@@ -1,5 +1,6 @@
 #include "model/Timestamps.h"
 
+#include "model/text/TextStorage.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
@@ -258,7 +259,16 @@ std::size_t plainAsciiPrefix(const unsigned char* data, std::size_t n) {
 
 } // namespace
 
-void cleanLogText(std::string& bytes) {
+namespace {
+
+// What cleaning a file's bytes comes to: only a byte-order mark of `skip`
+// bytes to drop from the front, or the cleaned text.
+struct Cleaning {
+    std::size_t skip = 0;
+    std::optional<std::string> cleaned;
+};
+
+Cleaning cleaning(std::string_view bytes) {
     std::size_t begin = 0;
     if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
         static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF)
@@ -278,10 +288,7 @@ void cleanLogText(std::string& bytes) {
         if (len == 0) break;
         i += len;
     }
-    if (i == n) {
-        if (begin) bytes.erase(0, begin);
-        return;
-    }
+    if (i == n) return Cleaning{begin, std::nullopt};
 
     std::string out;
     out.reserve(n - begin + 64);
@@ -308,7 +315,25 @@ void cleanLogText(std::string& bytes) {
             }
         }
     }
-    bytes.swap(out);
+    return Cleaning{0, std::move(out)};
+}
+
+} // namespace
+
+void cleanLogText(std::string& bytes) {
+    Cleaning c = cleaning(bytes);
+    if (c.cleaned)
+        bytes.swap(*c.cleaned);
+    else
+        bytes.erase(0, c.skip);
+}
+
+void cleanLogText(FileText& text) {
+    Cleaning c = cleaning(text);
+    if (c.cleaned)
+        text = FileText(std::move(*c.cleaned));
+    else
+        text.dropFront(c.skip);
 }
 
 std::optional<std::pair<EpochMs, EpochMs>> timestampRange(const LogEntryList& entries) {

@@ -17,6 +17,8 @@ namespace quorvane {
 
 using LogLines = std::vector<std::string_view>;
 
+class FileText;
+
 // Reads a log timestamp. The FileMaker shape "2024-03-05 14:07:09.123 -0800"
 // takes a byte-scanning fast path (separators unchecked, fraction dropped, text
 // after the offset ignored); anything else goes to a strict ISO 8601 reader
@@ -36,6 +38,7 @@ LogLines splitLogLines(std::string_view text);
 // and replaces each invalid UTF-8 sequence with U+FFFD, so that the text is
 // valid UTF-8 and no line is ever lost to an odd byte.
 void cleanLogText(std::string& bytes);
+void cleanLogText(FileText& text);
 
 // Earliest and latest timestamp of the entries; none for an empty list.
 std::optional<std::pair<EpochMs, EpochMs>> timestampRange(const LogEntryList& entries);

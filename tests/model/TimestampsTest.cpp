@@ -4,6 +4,7 @@
 #include "model/Timestamps.h"
 
 #include "ModelTestHelpers.h"
+#include "model/text/TextStorage.h"
 #include "support/CaseNames.h"
 
 #include <QTimeZone>
@@ -257,7 +258,38 @@ TEST(CleanLogTextTest, DropsTheMarkAndNulsAndRepairsBrokenUtf8) {
         std::string bytes = c.bytes;
         cleanLogText(bytes);
         EXPECT_EQ(bytes, c.expected);
+        // A file read into unzeroed room is cleaned the same way: the mark is
+        // skipped, not copied away.
+        FileText text = FileText::withRoomFor(c.bytes.size() + 5);
+        std::copy(c.bytes.begin(), c.bytes.end(), text.data());
+        text.truncate(c.bytes.size());
+        cleanLogText(text);
+        EXPECT_EQ(text.view(), c.expected);
     }
+}
+
+TEST(FileTextTest, KeepsItsBytesWhenMovedOrCut) {
+    // A short text lives inside its string and moves with it; the view must follow.
+    FileText shortText(std::string("\xEF\xBB\xBFshort"));
+    shortText.dropFront(3);
+    FileText moved(std::move(shortText));
+    EXPECT_EQ(moved.view(), "short");
+    EXPECT_TRUE(shortText.empty());
+    FileText assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.view(), "short");
+    assigned.truncate(3);
+    assigned.truncate(10); // never grows back
+    EXPECT_EQ(assigned.view(), "sho");
+    assigned.dropFront(10);
+    EXPECT_TRUE(assigned.empty());
+
+    FileText room = FileText::withRoomFor(4);
+    std::copy_n("abcd", 4, room.data());
+    FileText movedRoom = std::move(room);
+    EXPECT_EQ(movedRoom.view(), "abcd");
+    movedRoom.release();
+    EXPECT_TRUE(movedRoom.empty());
 }
 
 TEST(CleanLogTextTest, ALargeTextIsRepairedWhereverItsOddBytesLie) {

@@ -130,7 +130,7 @@ ParsedPieces parseText(ParseFn parser, const LogParserTable& parsers, std::strin
     return out;
 }
 
-ParseResult makeResult(LogType type, bool german, const QString& filename, std::string text,
+ParseResult makeResult(LogType type, bool german, const QString& filename, FileText text,
                        std::int64_t fileSize, const LogParserTable& parsers) {
     auto storage = std::make_shared<TextStorage>();
     storage->text = std::move(text);
@@ -140,7 +140,7 @@ ParseResult makeResult(LogType type, bool german, const QString& filename, std::
     std::vector<LogEntryList::Owner> owners{std::shared_ptr<const TextStorage>(storage)};
     ParsedPieces parsed =
         parser ? parseText(parser, parsers, storage->text, storage->arena, owners, type) : ParsedPieces{};
-    if (keepsOnlyTimestampText(type)) std::string().swap(storage->text); // the entries hold copies
+    if (keepsOnlyTimestampText(type)) storage->text.release(); // the entries hold copies
 
     // One chunk per piece, in file order; each keeps the file's text, arenas
     // and spilled numbers alive. The chunks are built at once (each walks its
@@ -337,13 +337,13 @@ bool isGermanLog(LogType type, const LogLines& lines) {
     }
 }
 
-ParseOutcome parseLogBytes(const QString& filename, std::string bytes, const LogParserTable& parsers) {
+ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogParserTable& parsers) {
     const auto fileSize = static_cast<std::int64_t>(bytes.size());
-    const bool byteOrderMark = std::string_view(bytes).starts_with("\xEF\xBB\xBF");
+    const bool byteOrderMark = bytes.view().starts_with("\xEF\xBB\xBF");
     cleanLogText(bytes);
     // Text of white space alone holds no replacement characters, so any bytes
     // beyond the mark that cleaning took away were NULs.
-    const bool onlyWhiteSpaceLeft = trimWhitespaceAndNewlines(bytes).empty();
+    const bool onlyWhiteSpaceLeft = trimWhitespaceAndNewlines(bytes.view()).empty();
     if (onlyWhiteSpaceLeft && fileSize - (byteOrderMark ? 3 : 0) > static_cast<std::int64_t>(bytes.size()))
         return ParseError{ParseError::Kind::onlyNulBytes, {}};
     if (bytes.empty()) return ParseError{ParseError::Kind::emptyFile, {}};
@@ -384,15 +384,14 @@ ParseOutcome parseLogFile(const QString& path, const LogParserTable& parsers) {
     // Read straight into one buffer of the size the file had when it was
     // opened, a large file in slices on idle threads. A writer still appending
     // is never followed: what it adds meanwhile is left for a later load.
-    std::string bytes;
+    // The buffer is not zeroed first, nor its pages made ahead: the threads
+    // that read the slices take the kernel's page faults at once.
     const auto size = static_cast<std::size_t>(std::max<std::int64_t>(opened.stamp.size, 0));
-    bytes.reserve(size);
+    FileText bytes = FileText::withRoomFor(size);
     adviseHugePages(bytes.data(), size);
-    prefaultForWrite(bytes.data(), size);
-    bytes.resize(size);
     const SliceRead got = readSlices(path, file, bytes.data(), size, parsers.readSliceBytes);
     if (got.error) return ParseError{ParseError::Kind::readError, *got.error};
-    bytes.resize(static_cast<std::size_t>(got.bytes));
+    bytes.truncate(static_cast<std::size_t>(got.bytes));
     // Grown, shrunk or rewritten since it was opened: what was read is kept,
     // and the result says so.
     const std::optional<FileStamp> now = currentStamp(file);
@@ -402,7 +401,7 @@ ParseOutcome parseLogFile(const QString& path, const LogParserTable& parsers) {
     return outcome;
 }
 
-ParseResult parseLogTextAs(LogType type, bool german, const QString& filename, std::string text,
+ParseResult parseLogTextAs(LogType type, bool german, const QString& filename, FileText text,
                            const LogParserTable& parsers) {
     const auto fileSize = static_cast<std::int64_t>(text.size());
     return makeResult(type, german, filename, std::move(text), fileSize, parsers);

@@ -95,9 +95,9 @@ using ParseOutcome = std::variant<ParseResult, ParseError>;
 // Thread-safe; touches no shared state.
 ParseOutcome parseLogFile(const QString& path, const LogParserTable& parsers);
 // The same for bytes already in memory under a file name.
-ParseOutcome parseLogBytes(const QString& filename, std::string bytes, const LogParserTable& parsers);
+ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogParserTable& parsers);
 // Parses already clean text as a known type (sample logs); no detection.
-ParseResult parseLogTextAs(LogType type, bool german, const QString& filename, std::string text,
+ParseResult parseLogTextAs(LogType type, bool german, const QString& filename, FileText text,
                            const LogParserTable& parsers);
 
 // Whether a file of the type is written in German, from its first ten lines.

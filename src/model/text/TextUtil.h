@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace quorvane {
 
 // Characters as the user sees them: grapheme clusters ("e" with a combining
@@ -53,11 +57,25 @@ inline const char* nextTab(const char* p, const char* end) {
 template <typename F> void forEachTabField(std::string_view line, F&& f) {
     const char* const end = line.data() + line.size();
     const char* start = line.data();
+    const char* p = start;
+#if defined(__SSE2__) || defined(_M_X64)
+    // Sixteen bytes at a time, every tab among them found by one comparison.
+    const __m128i tabs = _mm_set1_epi8('\t');
+    for (; end - p >= 16; p += 16) {
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), tabs)));
+        for (; mask != 0; mask &= mask - 1) {
+            const char* tab = p + std::countr_zero(mask);
+            f(std::string_view(start, static_cast<std::size_t>(tab - start)));
+            start = tab + 1;
+        }
+    }
+#endif
     for (;;) {
-        const char* tab = nextTab(start, end);
+        const char* tab = nextTab(p, end);
         f(std::string_view(start, static_cast<std::size_t>(tab - start)));
         if (tab == end) return;
-        start = tab + 1;
+        start = p = tab + 1;
     }
 }
 

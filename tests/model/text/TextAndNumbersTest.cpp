@@ -115,6 +115,13 @@ TEST(TabFieldsTest, EmptyFieldsCount) {
         {"abcdefghijklmnop\tq\t\t0123456789abcdef", {"abcdefghijklmnop", "q", "", "0123456789abcdef"}},
         {"\x89\x08\x0A\x19Gr\xC3\xBC\xC3\x9F\te", {"\x89\x08\x0A\x19Gr\xC3\xBC\xC3\x9F", "e"}},
         {"\t\t\t\t\t\t\t\t\t", {"", "", "", "", "", "", "", "", "", ""}},
+        // Sixteen-byte blocks: tabs at their last and first bytes, many in one
+        // block, a field across blocks into the tail, a line of whole blocks.
+        {"0123456789abcde\tf", {"0123456789abcde", "f"}},
+        {"a\tb\tc\td\te\tf\tg\th\tij\tk", {"a", "b", "c", "d", "e", "f", "g", "h", "ij", "k"}},
+        {"x\t0123456789abcdefghijklmnopqrstuvwxyz\ty", {"x", "0123456789abcdefghijklmnopqrstuvwxyz", "y"}},
+        {"0123456789abcdefghijklmnopqrstu\t", {"0123456789abcdefghijklmnopqrstu", ""}},
+        {"\t0123456789abcde0123456789abcdef", {"", "0123456789abcde0123456789abcdef"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
