@@ -7933,6 +7933,16 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>Key Details</source>
         <translation>Wichtige Details</translation>
     </message>
+    <message>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <source>Preparing %1 anomalies for printing…</source>
+        <translation>%1 Anomalien werden für den Druck vorbereitet…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preparing %1 incidents for printing…</source>
+        <translation>%1 Vorfälle werden für den Druck vorbereitet…</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::LogTypeCard</name>

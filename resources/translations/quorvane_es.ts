@@ -7933,6 +7933,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Key Details</source>
         <translation>Detalles clave</translation>
     </message>
+    <message>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <source>Preparing %1 anomalies for printing…</source>
+        <translation>Preparando %1 anomalías para imprimir…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preparing %1 incidents for printing…</source>
+        <translation>Preparando %1 incidentes para imprimir…</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::LogTypeCard</name>

@@ -7933,6 +7933,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Key Details</source>
         <translation>Détails clés</translation>
     </message>
+    <message>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <source>Preparing %1 anomalies for printing…</source>
+        <translation>Préparation de %1 anomalies pour l’impression…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preparing %1 incidents for printing…</source>
+        <translation>Préparation de %1 incidents pour l’impression…</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::LogTypeCard</name>

@@ -7933,6 +7933,16 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>Key Details</source>
         <translation>Dettagli chiave</translation>
     </message>
+    <message>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <source>Preparing %1 anomalies for printing…</source>
+        <translation>Preparazione di %1 anomalie per la stampa…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preparing %1 incidents for printing…</source>
+        <translation>Preparazione di %1 incidenti per la stampa…</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::LogTypeCard</name>

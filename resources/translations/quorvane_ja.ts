@@ -7924,6 +7924,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>Key Details</source>
         <translation>主な詳細</translation>
     </message>
+    <message>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <source>Preparing %1 anomalies for printing…</source>
+        <translation>異常 %1 件を印刷用に準備中…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preparing %1 incidents for printing…</source>
+        <translation>インシデント %1 件を印刷用に準備中…</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::LogTypeCard</name>

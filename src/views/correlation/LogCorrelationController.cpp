@@ -99,14 +99,6 @@ void LogCorrelationController::setNote(QString note) {
 
 // --- incident list ----------------------------------------------------------------
 
-std::vector<Incident> LogCorrelationController::filteredIncidents() const {
-    std::vector<Incident> out;
-    out.reserve(filtered_.size());
-    for (std::uint32_t i : filtered_)
-        out.push_back(results_.analysis->incidents[i]);
-    return out;
-}
-
 std::vector<const Incident*> LogCorrelationController::pagedIncidents() const {
     std::vector<const Incident*> out;
     const std::int64_t first = pageIndex_ * kIncidentsPerPage;

@@ -92,8 +92,8 @@ public:
     void setSeverityFilter(std::optional<AnomalySeverity> severity);
     std::int64_t incidentPageIndex() const { return pageIndex_; }
     void setIncidentPageIndex(std::int64_t index); // clamped to the pages
-    // A copy of the filtered list, for printing.
-    std::vector<Incident> filteredIncidents() const;
+    // The filtered list as indices into `analysis()->incidents`, in order.
+    const std::vector<std::uint32_t>& filteredIndices() const { return filtered_; }
     std::size_t filteredIncidentCount() const { return filtered_.size(); }
     // The page's incidents, pointing into `analysis()`.
     std::vector<const Incident*> pagedIncidents() const;

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <numeric>
+#include <ranges>
 
 namespace quorvane {
 
@@ -60,6 +62,10 @@ private:
 };
 
 } // namespace
+
+std::size_t LogCorrelationPrintState::tableRowCount() const {
+    return printsIncident() ? selectedIncident->anomalies.size() : filteredIndices.size();
+}
 
 QString logCorrelationPrintName(const LogCorrelationPrintState& state) {
     return state.printsIncident() ? CorrelationPrintText::tr("Log Correlation (Incident)")
@@ -132,21 +138,40 @@ std::vector<DataTableColumn<Anomaly>> anomalyPrintColumns() {
 
 std::vector<PrintPage> incidentListPrintPages(const std::vector<Incident>& incidents,
                                               const QDateTime& printDate) {
-    const QString subtitle = incidentCountText(incidents.size());
-    if (incidents.empty()) {
+    std::vector<std::uint32_t> all(incidents.size());
+    std::iota(all.begin(), all.end(), std::uint32_t{0});
+    return *incidentListPrintPages(incidents, all, printDate, {});
+}
+
+std::optional<std::vector<PrintPage>> incidentListPrintPages(const std::vector<Incident>& incidents,
+                                                             const std::vector<std::uint32_t>& indices,
+                                                             const QDateTime& printDate,
+                                                             const TablePagesProgress& progress) {
+    const QString subtitle = incidentCountText(indices.size());
+    if (indices.empty()) {
         PrintPage page(PrintPageHeader{CorrelationPrintText::tr("Log Correlation"), subtitle, printDate});
         page.addText(CorrelationPrintText::tr("No incidents detected in the current date range."),
                      printFont(9), Qt::black);
-        return {page};
+        return std::vector<PrintPage>{page};
     }
+    // The table reads the incidents where they are: no copy of the list.
+    const auto rows =
+        indices | std::views::transform([&](std::uint32_t i) -> const Incident& { return incidents.at(i); });
     return printTablePages(
         PrintPageHeader{CorrelationPrintText::tr("Log Correlation \u2014 Incidents"), subtitle, printDate},
-        subtitle, PrintableTable(incidentPrintColumns(), incidents, kTargetWidth),
-        kCorrelationRowsPerPrintPage, false);
+        subtitle, PrintableTable(incidentPrintColumns(), rows, kTargetWidth), kCorrelationRowsPerPrintPage,
+        false, progress);
 }
 
 std::vector<PrintPage> incidentPrintPages(const Incident& incident, std::size_t loadedLogTypeCount,
                                           const QDateTime& printDate) {
+    return *incidentPrintPages(incident, loadedLogTypeCount, printDate, {});
+}
+
+std::optional<std::vector<PrintPage>> incidentPrintPages(const Incident& incident,
+                                                         std::size_t loadedLogTypeCount,
+                                                         const QDateTime& printDate,
+                                                         const TablePagesProgress& progress) {
     const QString dateRange = dateRangeText(incident);
     std::vector<PrintPage> pages;
 
@@ -204,20 +229,28 @@ std::vector<PrintPage> incidentPrintPages(const Incident& incident, std::size_t 
     pages.push_back(std::move(summary));
 
     const std::vector<Anomaly> sequence = anomaliesByTime(incident);
-    std::vector<PrintPage> tables =
+    std::optional<std::vector<PrintPage>> tables =
         printTablePages(PrintPageHeader{CorrelationPrintText::tr("Log Correlation \u2014 Anomaly Sequence"),
                                         dateRange, printDate},
                         dateRange, PrintableTable(anomalyPrintColumns(), sequence, kTargetWidth),
-                        kCorrelationRowsPerPrintPage, false);
-    pages.insert(pages.end(), std::make_move_iterator(tables.begin()), std::make_move_iterator(tables.end()));
+                        kCorrelationRowsPerPrintPage, false, progress);
+    if (!tables) return std::nullopt;
+    pages.insert(pages.end(), std::make_move_iterator(tables->begin()),
+                 std::make_move_iterator(tables->end()));
     return pages;
 }
 
 std::vector<PrintPage> logCorrelationPrintPages(const LogCorrelationPrintState& state,
                                                 const QDateTime& printDate) {
+    return *logCorrelationPrintPages(state, printDate, {});
+}
+
+std::optional<std::vector<PrintPage>> logCorrelationPrintPages(const LogCorrelationPrintState& state,
+                                                               const QDateTime& printDate,
+                                                               const TablePagesProgress& progress) {
     if (state.printsIncident())
-        return incidentPrintPages(*state.selectedIncident, state.loadedLogTypeCount, printDate);
-    return incidentListPrintPages(state.filteredIncidents, printDate);
+        return incidentPrintPages(*state.selectedIncident, state.loadedLogTypeCount, printDate, progress);
+    return incidentListPrintPages(state.analysis->incidents, state.filteredIndices, printDate, progress);
 }
 
 } // namespace quorvane

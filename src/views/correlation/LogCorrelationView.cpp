@@ -531,8 +531,13 @@ void LogCorrelationView::hideEvent(QHideEvent* event) {
 }
 
 LogCorrelationPrintState LogCorrelationView::printState() const {
-    return {controller_->currentStep(), controller_->selectedIncident(), controller_->filteredIncidents(),
-            controller_->loadedLogTypeCount()};
+    LogCorrelationPrintState state;
+    state.currentStep = controller_->currentStep();
+    state.selectedIncident = controller_->selectedIncident();
+    state.analysis = controller_->analysis();
+    state.filteredIndices = controller_->filteredIndices();
+    state.loadedLogTypeCount = controller_->loadedLogTypeCount();
+    return state;
 }
 
 std::vector<PrintPage> LogCorrelationView::printPages() const {
@@ -540,8 +545,41 @@ std::vector<PrintPage> LogCorrelationView::printPages() const {
 }
 
 void LogCorrelationView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false,
-                   logCorrelationPrintName(printState()));
+    if (preparingPrint_) return;
+    LogCorrelationPrintState state = printState();
+    const QString name = logCorrelationPrintName(state);
+    preparePages(
+        std::move(state),
+        [this, name](std::optional<std::vector<PrintPage>> pages) {
+            if (pages) printViewPages(this, std::move(*pages), &appState_.aiAssistant(), false, name);
+        },
+        kRowsLaidOutInPlace);
+}
+
+void LogCorrelationView::preparePrintPages(PagesBuilt done, std::size_t laidOutInPlace) {
+    if (preparingPrint_) return;
+    preparePages(printState(), std::move(done), laidOutInPlace);
+}
+
+void LogCorrelationView::preparePages(LogCorrelationPrintState state, PagesBuilt done,
+                                      std::size_t laidOutInPlace) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::size_t rows = state.tableRowCount();
+    if (rows <= laidOutInPlace) return done(logCorrelationPrintPages(state, now));
+    const QString label = state.printsIncident() ? tr("Preparing %1 anomalies for printing\u2026")
+                                                 : tr("Preparing %1 incidents for printing\u2026");
+    preparingPrint_ = true;
+    // The state shares the analysis, which no later run changes: the worker
+    // reads it while the screen may already show another run.
+    buildPagesInBackground(
+        this, label.arg(formatDecimal(static_cast<std::int64_t>(rows))),
+        [state = std::move(state), now](const TablePagesProgress& progress) {
+            return logCorrelationPrintPages(state, now, progress);
+        },
+        [this, done = std::move(done)](std::optional<std::vector<PrintPage>> pages) {
+            preparingPrint_ = false;
+            done(std::move(pages));
+        });
 }
 
 } // namespace quorvane

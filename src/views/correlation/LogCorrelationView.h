@@ -11,6 +11,7 @@
 // every run. The screen prints the incident list or the incident when the
 // window asks while it is shown.
 
+#include "components/print/BackgroundPages.h"
 #include "components/print/PrintPage.h"
 #include "views/correlation/LogCorrelationPrint.h"
 
@@ -40,9 +41,25 @@ public:
 
     LogCorrelationController& controller() const { return *controller_; }
 
+    // Prints whose tables hold more rows than this (incidents, or the
+    // incident's anomalies) are laid out on a worker.
+    static constexpr std::size_t kRowsLaidOutInPlace = 300;
+
+    // Shares the applied analysis; copies only the filtered list's indices.
     LogCorrelationPrintState printState() const;
+    // Every page at once, on this thread (tests and short lists).
     std::vector<PrintPage> printPages() const;
+    // Own pages then the assistant's, to the print dialog, through
+    // preparePrintPages: a long print is laid out in the background first
+    // (the call returns at once) and nothing is printed when the user stops it.
     void printDocument();
+    // The screen's pages for its state now, handed to `done` on this thread:
+    // built in place when the table holds at most `laidOutInPlace` rows,
+    // otherwise on a worker behind a progress dialog with Cancel (then `done`
+    // gets nothing when the user cancels). While pages are being prepared a
+    // second request is ignored and `done` never runs for it.
+    void preparePrintPages(PagesBuilt done, std::size_t laidOutInPlace = kRowsLaidOutInPlace);
+    bool isPreparingPrint() const { return preparingPrint_; }
 
     // --- what the screen shows (tests and accessibility) ---
     StepLabelButton* stepButton(int step) const { return step == 1 ? step1_ : step2_; }
@@ -68,6 +85,7 @@ private:
     void applyStep();
     void applyPopover();
     void jumpToRootCause();
+    void preparePages(LogCorrelationPrintState state, PagesBuilt done, std::size_t laidOutInPlace);
 
     AppState& appState_;
     LogCorrelationController* controller_;
@@ -78,6 +96,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
     QWidget* rootCauseTarget_ = nullptr;
+    bool preparingPrint_ = false;
 };
 
 } // namespace quorvane

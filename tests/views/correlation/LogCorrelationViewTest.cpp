@@ -14,7 +14,9 @@
 #include "components/charts/ChartPaint.h"
 #include "components/charts/ChartView.h"
 #include "components/charts/time/LaneScatterChart.h"
+#include "components/print/PrintPageHeader.h"
 #include "components/print/PrintRenderer.h"
+#include "model/Formatting.h"
 #include "support/Eventually.h"
 #include "support/PrintTestSupport.h"
 #include "support/ScreenTestSupport.h"
@@ -24,9 +26,12 @@
 #include "views/correlation/LogCorrelationSections.h"
 #include "views/correlation/ThresholdPanel.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,6 +39,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -414,6 +420,153 @@ TEST_F(LogCorrelationViewTest, PrintsTheIncidentListOrTheSelectedIncident) {
         EXPECT_TRUE(incident.contains(QString::fromUtf8(text))) << text;
 }
 
+// The print state is what printing takes on the GUI thread: the applied run
+// shared with the controller, the filtered list as its indices, the selection
+// pointing into the run. The pages then print just the filtered incidents.
+TEST_F(LogCorrelationViewTest, ThePrintStateSharesTheRunAndHoldsTheFilteredIndices) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    ASSERT_FALSE(c.incidents().empty());
+    // Every filter, the ones that keep no incident included.
+    std::vector<std::optional<AnomalySeverity>> filters{std::nullopt};
+    filters.insert(filters.end(), kAllAnomalySeverities.begin(), kAllAnomalySeverities.end());
+    bool someLeftOut = false;
+    for (const std::optional<AnomalySeverity>& filter : filters) {
+        SCOPED_TRACE(filter ? displayName(*filter).toStdString() : "no filter");
+        c.setSeverityFilter(filter);
+        std::vector<std::uint32_t> expected;
+        for (std::size_t i = 0; i < c.incidents().size(); ++i)
+            if (!filter || c.incidents()[i].severity == *filter)
+                expected.push_back(static_cast<std::uint32_t>(i));
+        someLeftOut = someLeftOut || expected.size() < c.incidents().size();
+
+        const LogCorrelationPrintState printed = view->printState();
+        EXPECT_EQ(printed.analysis.get(), c.analysis().get()) << "the run is shared, not copied";
+        EXPECT_EQ(printed.filteredIndices, expected);
+        EXPECT_EQ(printed.filteredIndices, c.filteredIndices());
+        EXPECT_EQ(printed.tableRowCount(), expected.size());
+
+        const std::vector<PrintPage> pages = view->printPages();
+        EXPECT_EQ(pages.size(), std::max<std::size_t>(1, (expected.size() + 33) / 34));
+        EXPECT_EQ(pages.front().header()->subtitle, incidentCountText(expected.size()));
+    }
+    EXPECT_TRUE(someLeftOut) << "a filter printed the whole list";
+    c.setSeverityFilter(std::nullopt);
+
+    const Incident& most = *std::max_element(
+        c.incidents().begin(), c.incidents().end(),
+        [](const Incident& a, const Incident& b) { return a.anomalies.size() < b.anomalies.size(); });
+    c.selectIncident(most);
+    const LogCorrelationPrintState printed = view->printState();
+    EXPECT_EQ(printed.analysis.get(), c.analysis().get());
+    EXPECT_EQ(printed.selectedIncident.get(), &most) << "the selection points into the shared run";
+    EXPECT_EQ(printed.tableRowCount(), most.anomalies.size());
+}
+
+// The pages laid out on a worker behind the progress dialog are the pages
+// built in place, for the list and for an incident; a progress check that
+// answers false stops the work with no pages.
+TEST_F(LogCorrelationViewTest, PagesBuiltInTheBackgroundEqualThoseBuiltInPlace) {
+    auto view = shownView();
+    LogCorrelationController& c = view->controller();
+    ASSERT_FALSE(c.incidents().empty());
+    const Incident& most = *std::max_element(
+        c.incidents().begin(), c.incidents().end(),
+        [](const Incident& a, const Incident& b) { return a.anomalies.size() < b.anomalies.size(); });
+    const auto progressDialog = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible())
+                return dialog;
+        return static_cast<QProgressDialog*>(nullptr);
+    };
+
+    const struct {
+        const char* name;
+        bool incident;
+        QString label;
+    } cases[] = {
+        {"the list", false,
+         QStringLiteral("Preparing %1 incidents for printing\u2026")
+             .arg(formatDecimal(static_cast<std::int64_t>(c.incidents().size())))},
+        {"an incident", true,
+         QStringLiteral("Preparing %1 anomalies for printing\u2026")
+             .arg(formatDecimal(static_cast<std::int64_t>(most.anomalies.size())))},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.incident)
+            c.selectIncident(most);
+        else
+            c.goBackToStep(1);
+        ASSERT_EQ(view->printState().printsIncident(), test.incident);
+
+        const QDateTime before = QDateTime::currentDateTime();
+        const std::vector<PrintPage> inPlacePages = view->printPages();
+        std::optional<std::optional<std::vector<PrintPage>>> built;
+        view->preparePrintPages(
+            [&](std::optional<std::vector<PrintPage>> pages) { built = std::move(pages); }, 0);
+        EXPECT_FALSE(built) << "the call returns before the pages are built";
+        EXPECT_TRUE(view->isPreparingPrint());
+        QProgressDialog* dialog = progressDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->labelText(), test.label);
+        EXPECT_EVENTUALLY(built.has_value());
+        EXPECT_FALSE(view->isPreparingPrint());
+        ASSERT_TRUE(built && *built);
+        const QDateTime after = QDateTime::currentDateTime();
+        // Each build stamps its pages with the time it started; that is all
+        // that may differ.
+        const auto withoutPrintDate = [&](QString text) {
+            for (QDateTime t = before.addSecs(-1); t <= after.addSecs(1); t = t.addSecs(1))
+                text.replace(formatPrintDate(t), QStringLiteral("<date>"));
+            return text;
+        };
+        const QString inPlace = withoutPrintDate(test::printedText(inPlacePages));
+        const QString inBackground = withoutPrintDate(test::printedText(**built));
+        EXPECT_TRUE(inPlace.contains(QStringLiteral("<date>"))) << "every header names its print date";
+        EXPECT_EQ(inBackground, inPlace);
+        EXPECT_EVENTUALLY(progressDialog() == nullptr);
+
+        EXPECT_FALSE(logCorrelationPrintPages(view->printState(), QDateTime::currentDateTime(), [](double) {
+            return false;
+        })) << "stopped at the first progress check";
+    }
+}
+
+// A print request while pages are being prepared is ignored; once they are
+// done, the next one opens the print dialog.
+TEST_F(LogCorrelationViewTest, APrintRequestWhilePagesArePreparedIsIgnored) {
+    auto view = shownView();
+    ASSERT_FALSE(view->controller().incidents().empty());
+    // Whatever print dialog opens is closed again, as a user would.
+    QStringList printDialogs;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible()) {
+                printDialogs << dialog->windowTitle();
+                dialog->reject();
+            }
+    });
+    closer.start(20);
+
+    bool built = false;
+    view->preparePrintPages([&](std::optional<std::vector<PrintPage>> pages) { built = pages.has_value(); },
+                            0);
+    ASSERT_TRUE(view->isPreparingPrint());
+    state.requestPrint();
+    EXPECT_TRUE(printDialogs.isEmpty()) << "no print dialog while the pages are prepared";
+    EXPECT_EVENTUALLY(built);
+    EXPECT_FALSE(view->isPreparingPrint());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(printDialogs.isEmpty());
+
+    // The sample list is short: laid out at once, then straight to the dialog.
+    state.requestPrint();
+    EXPECT_EVENTUALLY(!printDialogs.isEmpty());
+    EXPECT_EQ(printDialogs, QStringList{QString::fromUtf8("Quorvane \u2014 Log Correlation")});
+}
+
 TEST(LogCorrelationPrint, ListPagesCutAt34AndNoIncidentsGiveOnePage) {
     const QDateTime now = QDateTime::currentDateTime();
     const auto none = incidentListPrintPages({}, now);
@@ -516,7 +669,7 @@ TEST_F(LogCorrelationViewTest, OmitRowsNameEventIdsAndKeepCodesNoLongerInTheData
 TEST_F(LogCorrelationViewTest, AFilterThatShortensTheListKeepsThePageInsideIt) {
     auto view = shownView();
     LogCorrelationController& c = view->controller();
-    ASSERT_GT(c.filteredIncidents().size(), 20u) << "the sample logs fill more than one page";
+    ASSERT_GT(c.filteredIncidentCount(), 20u) << "the sample logs fill more than one page";
     // The severity with the fewest incidents (none at all, with these logs).
     std::map<AnomalySeverity, std::size_t> counts;
     for (AnomalySeverity s : kAllAnomalySeverities)
