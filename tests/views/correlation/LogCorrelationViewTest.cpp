@@ -18,6 +18,7 @@
 #include "components/print/PrintRenderer.h"
 #include "model/Formatting.h"
 #include "support/Eventually.h"
+#include "support/PrintDialogCloser.h"
 #include "support/PrintTestSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
@@ -538,33 +539,23 @@ TEST_F(LogCorrelationViewTest, PagesBuiltInTheBackgroundEqualThoseBuiltInPlace) 
 TEST_F(LogCorrelationViewTest, APrintRequestWhilePagesArePreparedIsIgnored) {
     auto view = shownView();
     ASSERT_FALSE(view->controller().incidents().empty());
-    // Whatever print dialog opens is closed again, as a user would.
-    QStringList printDialogs;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible()) {
-                printDialogs << dialog->windowTitle();
-                dialog->reject();
-            }
-    });
-    closer.start(20);
+    const test::PrintDialogCloser printDialogs; // whatever print dialog opens is closed again
 
     bool built = false;
     view->preparePrintPages([&](std::optional<std::vector<PrintPage>> pages) { built = pages.has_value(); },
                             0);
     ASSERT_TRUE(view->isPreparingPrint());
     state.requestPrint();
-    EXPECT_TRUE(printDialogs.isEmpty()) << "no print dialog while the pages are prepared";
+    EXPECT_TRUE(printDialogs.titles().isEmpty()) << "no print dialog while the pages are prepared";
     EXPECT_EVENTUALLY(built);
     EXPECT_FALSE(view->isPreparingPrint());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(printDialogs.isEmpty());
+    EXPECT_TRUE(printDialogs.titles().isEmpty());
 
     // The sample list is short: laid out at once, then straight to the dialog.
     state.requestPrint();
-    EXPECT_EVENTUALLY(!printDialogs.isEmpty());
-    EXPECT_EQ(printDialogs, QStringList{QString::fromUtf8("Quorvane \u2014 Log Correlation")});
+    EXPECT_EVENTUALLY(!printDialogs.titles().isEmpty());
+    EXPECT_EQ(printDialogs.titles(), QStringList{QString::fromUtf8("Quorvane \u2014 Log Correlation")});
 }
 
 TEST(LogCorrelationPrint, ListPagesCutAt34AndNoIncidentsGiveOnePage) {

@@ -16,6 +16,7 @@
 #include "model/ErrorCodes.h"
 #include "model/Timestamps.h"
 #include "support/Eventually.h"
+#include "support/PrintDialogCloser.h"
 #include "support/ScreenTestSupport.h"
 #include "views/timeline/GanttChartController.h"
 #include "views/timeline/GanttChartPrint.h"
@@ -324,25 +325,15 @@ TEST_F(GanttChartViewTest, PrintsTheDayTheConcurrencyAndTheSessionTableAsALandsc
 TEST_F(GanttChartViewTest, APrintRequestBuildsThePagesInTheBackgroundThenOpensThePrintDialog) {
     loadFixture();
     auto view = makeView();
-    // Whatever print dialog opens is closed again, as a user would.
-    QStringList printDialogs;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible()) {
-                printDialogs << dialog->windowTitle();
-                dialog->reject();
-            }
-    });
-    closer.start(20);
+    const test::PrintDialogCloser printDialogs; // whatever print dialog opens is closed again
 
     state.requestPrint();
     // The request returned before the pages were built; a second one meanwhile is ignored.
     EXPECT_TRUE(view->isPreparingPrint());
     state.requestPrint();
-    EXPECT_EVENTUALLY(!view->isPreparingPrint() && !printDialogs.isEmpty());
+    EXPECT_EVENTUALLY(!view->isPreparingPrint() && !printDialogs.titles().isEmpty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(printDialogs, QStringList{u"Quorvane \u2014 Server Activity Timeline"_s});
+    EXPECT_EQ(printDialogs.titles(), QStringList{u"Quorvane \u2014 Server Activity Timeline"_s});
 }
 
 // ---- the print pages of other days ----------------------------------------------------------------
