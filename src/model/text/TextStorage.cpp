@@ -32,7 +32,7 @@ FileText& FileText::operator=(FileText&& other) noexcept {
 
 FileText FileText::withRoomFor(std::size_t size) {
     FileText out;
-    out.room_ = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(size, 1));
+    out.room_.reset(new char[std::max<std::size_t>(size, 1)]); // default-initialised: not zeroed
     out.begin_ = out.room_.get();
     out.size_ = size;
     return out;
