@@ -1,5 +1,6 @@
 #include "components/table/TablePrinting.h"
 
+#include "components/print/PrintJob.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintSequence.h"
 #include "components/print/PrintText.h"
@@ -69,10 +70,13 @@ std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime
 }
 
 bool printTableWithDialog(const TablePrintJob& job) {
-    const PrintOutcome outcome =
-        printPagesWithDialog(QApplication::activeWindow(), tablePrintPages(job, QDateTime::currentDateTime()),
-                             true, printJobTitle(job.title));
-    return outcome != PrintOutcome::failed;
+    PrintJobSpec spec;
+    spec.title = printJobTitle(job.title);
+    spec.landscape = true;
+    // The job holds the cell texts: the pages are laid out on its thread.
+    spec.build = pageBuild([job, now = QDateTime::currentDateTime()] { return tablePrintPages(job, now); });
+    PrintJob::print(QApplication::activeWindow(), std::move(spec));
+    return true;
 }
 
 } // namespace quorvane

@@ -43,7 +43,8 @@ inline constexpr std::int64_t kTableRowsPerPrintPage = 30;
 std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime& printDate);
 
 // The application's handler: the job's pages to the print dialog, landscape,
-// as "Quorvane — <title>", without AI pages. False when printing failed.
+// as "Quorvane — <title>", without AI pages, through a PrintJob (the call
+// returns at once; the job reports its own failures). True.
 bool printTableWithDialog(const TablePrintJob& job);
 
 } // namespace quorvane

@@ -245,8 +245,15 @@ std::vector<PrintPage> AccessLogView::printPages() const {
     return accessLogPrintPages(printInput(), QDateTime::currentDateTime());
 }
 
+PrintJobSpec AccessLogView::printJob() const {
+    return viewPrintJob(pageBuild([input = printInput(), now = QDateTime::currentDateTime()] {
+                            return accessLogPrintPages(input, now);
+                        }),
+                        &appState_.aiAssistant(), false, tr("Access Log"));
+}
+
 void AccessLogView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Access Log"));
+    PrintJob::print(this, printJob());
 }
 
 void AccessLogView::showEvent(QShowEvent* event) {

@@ -307,8 +307,18 @@ std::vector<PrintPage> EventLogView::printPages() const {
     return eventLogPrintPages(state, QDateTime::currentDateTime());
 }
 
+PrintJobSpec EventLogView::printJob() const {
+    EventLogPrintState state{controller_->displayedEntries(), controller_->selectedSeverities(),
+                             controller_->categoryFilter(),   controller_->timelineRange().committedRange(),
+                             controller_->results(),          controller_->filteredTimelineSeries()};
+    return viewPrintJob(pageBuild([state = std::move(state), now = QDateTime::currentDateTime()] {
+                            return eventLogPrintPages(state, now);
+                        }),
+                        &appState_.aiAssistant(), false, tr("Event Log"));
+}
+
 void EventLogView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Event Log"));
+    PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

@@ -9,6 +9,7 @@
 // screen prints its own pages when the window asks while it is shown.
 
 #include "components/filters/FilterChip.h"
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 #include "components/table/DataTableView.h"
 #include "model/LogEntries.h"
@@ -54,6 +55,8 @@ public:
     EventLogController& controller() const { return *controller_; }
 
     std::vector<PrintPage> printPages() const;
+    // Own pages then the assistant's, built on the print job's thread.
+    PrintJobSpec printJob() const;
     void printDocument();
 
     // --- what the screen shows (tests and accessibility) ---

@@ -378,8 +378,15 @@ std::vector<PrintPage> LoadSchedulesView::printPages() const {
     return loadSchedulesPrintPages(appState_.filteredLoadSchedulesEntries(), QDateTime::currentDateTime());
 }
 
+PrintJobSpec LoadSchedulesView::printJob() const {
+    return viewPrintJob(pageBuild([entries = appState_.filteredLoadSchedulesEntries(), now = QDateTime::currentDateTime()] {
+                            return loadSchedulesPrintPages(entries, now);
+                        }),
+                        &appState_.aiAssistant(), false, tr("Load Schedules"));
+}
+
 void LoadSchedulesView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Load Schedules"));
+    PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

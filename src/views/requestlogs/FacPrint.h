@@ -45,7 +45,10 @@ PrintPage facSummaryPage(const FacPrintInput& input, const QDateTime& printDate)
 std::optional<std::vector<PrintPage>> facMessagePages(const FacPrintInput& input, const QDateTime& printDate,
                                                       const TablePagesProgress& progress = {});
 std::vector<PrintPage> facTablePages(const FacPrintInput& input, const QDateTime& printDate);
-// All of them, in print order, on the calling thread.
+// All of them, in print order, on the calling thread; none when `progress`
+// stopped them.
 std::vector<PrintPage> facLogPrintPages(const FacPrintInput& input, const QDateTime& printDate);
+std::optional<std::vector<PrintPage>> facLogPrintPages(const FacPrintInput& input, const QDateTime& printDate,
+                                                       const TablePagesProgress& progress);
 
 } // namespace quorvane

@@ -9,7 +9,7 @@
 #include "components/charts/ChartExport.h"
 #include "components/charts/ChartViews.h"
 #include "components/filters/FilterIndicatorBar.h"
-#include "components/print/BackgroundPages.h"
+#include "components/print/PrintJob.h"
 #include "components/print/PrintSequence.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -205,26 +205,22 @@ std::vector<PrintPage> FacView::printPages() const {
     return facLogPrintPages(printInput(), QDateTime::currentDateTime());
 }
 
-void FacView::printDocument() {
+PrintJobSpec FacView::printJob() const {
     const FacPrintInput input = printInput();
-    const QDateTime now = QDateTime::currentDateTime();
-    const auto print = [this, input, now](std::optional<std::vector<PrintPage>> messages) {
-        if (!messages) return;
-        std::vector<PrintPage> pages{facSummaryPage(input, now)};
-        std::vector<PrintPage> table = facTablePages(input, now);
-        for (auto* part : {&*messages, &table})
-            pages.insert(pages.end(), std::make_move_iterator(part->begin()),
-                         std::make_move_iterator(part->end()));
-        printViewPages(this, std::move(pages), &appState_.aiAssistant(), false, tr("Admin Console"));
-    };
-    if (input.results->topMessageRows.size() <= kMessagesLaidOutInPlace)
-        return print(facMessagePages(input, now));
-    buildPagesInBackground(
-        this,
-        tr("Preparing %1 repeated messages for printing\u2026")
-            .arg(formatDecimal(static_cast<std::int64_t>(input.results->topMessageRows.size()))),
-        [input, now](const TablePagesProgress& progress) { return facMessagePages(input, now, progress); },
-        print);
+    const std::size_t messages = input.results->topMessageRows.size();
+    return viewPrintJob(
+        [input, now = QDateTime::currentDateTime()](const TablePagesProgress& progress) {
+            return facLogPrintPages(input, now, progress);
+        },
+        &appState_.aiAssistant(), false, tr("Admin Console"),
+        messages > kMessagesPreparedQuickly
+            ? tr("Preparing %1 repeated messages for printing\u2026")
+                  .arg(formatDecimal(static_cast<std::int64_t>(messages)))
+            : QString());
+}
+
+void FacView::printDocument() {
+    PrintJob::print(this, printJob());
 }
 
 void FacView::showEvent(QShowEvent* event) {

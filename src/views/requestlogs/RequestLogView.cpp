@@ -216,8 +216,12 @@ void RequestLogView::refreshRows() {
     matching_->setText(tr("%1 matching rows").arg(formatDecimal(count)));
 }
 
+PrintJobSpec RequestLogView::printJob() const {
+    return viewPrintJob(printBuild(), &appState_.aiAssistant(), false, config_.title);
+}
+
 void RequestLogView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, config_.title);
+    PrintJob::print(this, printJob());
 }
 
 void RequestLogView::showEvent(QShowEvent* event) {

@@ -135,8 +135,12 @@ void ScriptLogView::refreshRows() {
                 formatDecimal(static_cast<std::int64_t>(controller_->windowEntries().size())));
 }
 
+PrintJobSpec ScriptLogView::printJob() const {
+    return viewPrintJob(printBuild(), &appState_.aiAssistant(), config_.landscape, config_.title);
+}
+
 void ScriptLogView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), config_.landscape, config_.title);
+    PrintJob::print(this, printJob());
 }
 
 void ScriptLogView::showEvent(QShowEvent* event) {

@@ -477,8 +477,15 @@ std::vector<PrintPage> TopCallStatsView::printPages() const {
     return topCallStatsPrintPages(printState(), QDateTime::currentDateTime());
 }
 
+PrintJobSpec TopCallStatsView::printJob() const {
+    return viewPrintJob(pageBuild([state = printState(), now = QDateTime::currentDateTime()] {
+                            return topCallStatsPrintPages(state, now);
+                        }),
+                        &appState_.aiAssistant(), false, tr("Top Call Stats"));
+}
+
 void TopCallStatsView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Top Call Stats"));
+    PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

@@ -5,7 +5,7 @@
 #include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/filters/FilterChip.h"
-#include "components/print/BackgroundPages.h"
+#include "components/print/PrintJob.h"
 #include "components/print/PrintSequence.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -323,21 +323,19 @@ std::vector<PrintPage> GanttChartView::printPages() const {
     return ganttPrintPages(printState(), QDateTime::currentDateTime());
 }
 
-void GanttChartView::printTimeline() {
-    if (preparingPrint_) return;
-    preparingPrint_ = true;
+PrintJobSpec GanttChartView::printJob() const {
     // A copy of the day: the screen may move on while the pages are built.
-    buildPagesInBackground(
-        this, tr("Preparing the day's sessions for printing\u2026"),
+    return viewPrintJob(
         [state = printState(), now = QDateTime::currentDateTime()](const TablePagesProgress& progress) {
             return ganttPrintPages(state, now, progress);
         },
-        [this](std::optional<std::vector<PrintPage>> pages) {
-            preparingPrint_ = false;
-            if (pages)
-                printViewPages(this, std::move(*pages), &appState_.aiAssistant(), true,
-                               tr("Server Activity Timeline"));
-        });
+        &appState_.aiAssistant(), true, tr("Server Activity Timeline"),
+        tr("Preparing the day's sessions for printing\u2026"));
+}
+
+void GanttChartView::printTimeline() {
+    if (printJob_) return;
+    printJob_ = PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

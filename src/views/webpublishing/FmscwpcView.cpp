@@ -168,8 +168,14 @@ std::vector<PrintPage> FmscwpcView::printPages() const {
                              QDateTime::currentDateTime());
 }
 
+PrintJobSpec FmscwpcView::printJob() const {
+    return viewPrintJob(pageBuild([entries = EntryView<FmscwpcEntry>(appState_.filteredEntries(LogType::fmscwpc)),
+                               now = QDateTime::currentDateTime()] { return fmscwpcPrintPages(entries, now); }),
+                        &appState_.aiAssistant(), false, tr("Web Publishing"));
+}
+
 void FmscwpcView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Web Publishing"));
+    PrintJob::print(this, printJob());
 }
 
 void FmscwpcView::showEvent(QShowEvent* event) {
