@@ -7,14 +7,17 @@
 //                                    or a temporary folder), stages them on
 //                                    the import screen and clicks "Begin
 //                                    Parsing"
-//   stall_bench --print correlation|timeline [--keep FILE.pdf] LOG...
+//   stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...
 //                                    loads the logs with "All" dates, opens Log
 //                                    Correlation (its incident list) or the
 //                                    timeline (its busiest day) and prints the
 //                                    screen to a PDF file through the print
 //                                    job the print dialog uses, without the
 //                                    dialog: pages built and written on the
-//                                    job's thread; --keep copies the PDF
+//                                    job's thread; --keep copies the PDF;
+//                                    --dialog asks for the print as Ctrl+P
+//                                    does and answers the print dialog
+//                                    ("Print to File") after S seconds
 //   stall_bench --export LOG [--compare] [--shot FILE.png]
 //                                    loads LOG (an Access log), shows all of
 //                                    its entries on the Access screen and
@@ -51,6 +54,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -69,7 +74,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: stall_bench --files N [DIR]\n"
     "       stall_bench --export LOG [--compare] [--shot FILE.png]\n"
-    "       stall_bench --print correlation|timeline [--keep FILE.pdf] LOG...\n"
+    "       stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...\n"
     "Loads N one-line Event logs (written into DIR, or a temporary folder), or exports the\n"
     "Access table of LOG with every entry shown as CSV, or prints Log Correlation or the\n"
     "timeline's busiest day of LOG... to a PDF file as the print dialog would, in the real\n"
@@ -304,7 +309,7 @@ bool waitFor(const std::function<bool()>& done) {
     return done();
 }
 
-int runPrint(const QString& screen, const QStringList& logs, const QString& keep) {
+int runPrint(const QString& screen, const QStringList& logs, const QString& keep, int dialogSeconds) {
     Window w;
     if (!w.load(logs)) {
         std::fputs("no entries were loaded\n", stderr);
@@ -373,15 +378,50 @@ int runPrint(const QString& screen, const QStringList& logs, const QString& keep
     QElapsedTimer timer;
     probe.start();
     timer.start();
-    PrintJob* job = PrintJob::writePdf(view, std::move(spec), path);
     QString error;
-    QObject::connect(job, &PrintJob::finished, [&](PrintOutcome o) {
-        outcome = o;
-        error = job->error();
-    });
-    while (!outcome) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (builtAt < 0 && !job->isPreparing()) builtAt = timer.elapsed();
+    QTimer answer;
+    if (dialogSeconds >= 0) {
+        // As Ctrl+P: the screen's own print job, through the real dialog,
+        // left open for as long as asked and then sent to a file.
+        QElapsedTimer open;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (!open.isValid()) {
+                open.start();
+                builtAt = timer.elapsed();
+                std::printf("print dialog open after %.1f s; answered in %d s\n",
+                            static_cast<double>(builtAt) / 1000.0, dialogSeconds);
+                std::fflush(stdout);
+            }
+            if (open.elapsed() < dialogSeconds * 1000LL) return;
+            answer.stop();
+            dialog->printer()->setOutputFileName(path);
+            dialog->done(QDialog::Accepted);
+        });
+        answer.start(100);
+        w.state().requestPrint();
+        auto* job = view->findChild<PrintJob*>();
+        if (!job) {
+            std::fputs("the print request started no print job\n", stderr);
+            return 1;
+        }
+        QObject::connect(job, &PrintJob::finished, [&, job](PrintOutcome o) {
+            outcome = o;
+            error = job->error();
+        });
+        while (!outcome)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    } else {
+        PrintJob* job = PrintJob::writePdf(view, std::move(spec), path);
+        QObject::connect(job, &PrintJob::finished, [&, job](PrintOutcome o) {
+            outcome = o;
+            error = job->error();
+        });
+        while (!outcome) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (builtAt < 0 && !job->isPreparing()) builtAt = timer.elapsed();
+        }
     }
     probe.stop();
     const bool saved = *outcome == PrintOutcome::saved;
@@ -432,13 +472,16 @@ int main(int argc, char** argv) {
         }
         QStringList logs;
         QString keep;
+        int dialogSeconds = -1;
         for (int i = 3; i < argc; ++i) {
             if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
                 keep = QString::fromLocal8Bit(argv[++i]);
+            else if (std::strcmp(argv[i], "--dialog") == 0 && i + 1 < argc)
+                dialogSeconds = std::max(0, std::atoi(argv[++i]));
             else
                 logs << QString::fromLocal8Bit(argv[i]);
         }
-        return runPrint(screen, logs, keep);
+        return runPrint(screen, logs, keep, dialogSeconds);
     }
     std::fputs(kUsage, stderr);
     return 2;

@@ -14,12 +14,12 @@
         <translation>Q&#xa0;: </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+60"/>
         <source>Model: </source>
         <translation>Modèle&#xa0;: </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
@@ -4405,7 +4405,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
         <source>Error reading file: </source>
         <translation>Erreur de lecture du fichier&#xa0;: </translation>
     </message>
@@ -4451,6 +4451,24 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+155"/>
+        <source>Preparing the pages for printing…</source>
+        <translation>Préparation des pages pour l’impression…</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Sending the pages to the printer…</source>
+        <translation>Envoi des pages à l’imprimante…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing %1…</source>
+        <translation>Écriture de %1…</translation>
+    </message>
+</context>
+<context>
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
@@ -4477,12 +4495,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Il n’y a rien à imprimer.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 could not be created: %2</source>
         <translation>%1 n’a pas pu être créé&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+19"/>
+        <source>The pages could not be drawn.</source>
+        <translation>Les pages n’ont pas pu être dessinées.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 n’a pas pu être écrit&#xa0;: %2</translation>
     </message>
@@ -4495,40 +4518,34 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>PrintSequence</name>
     <message>
-        <location filename="../../src/components/print/PrintSequence.cpp" line="+40"/>
-        <location line="+45"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+41"/>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="+1"/>
         <source>The PDF was not saved.</source>
         <translation>Le PDF n’a pas été enregistré.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-185"/>
         <source>Nothing was printed.</source>
         <translation>Rien n’a été imprimé.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/components/print/PrintSequence.cpp" line="+16"/>
         <source>Quorvane — </source>
         <translation>Quorvane — </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+103"/>
         <source>There are no pages to print.</source>
         <translation>Il n’y a aucune page à imprimer.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+76"/>
         <source>The printer did not accept the pages.</source>
         <translation>L’imprimante n’a pas accepté les pages.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>PDF Documents (*.pdf)</source>
-        <translation>Documents PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -4587,7 +4604,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>QProgressDialog</name>
     <message>
-        <location filename="../../src/components/print/BackgroundPages.cpp" line="+25"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+23"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -4983,12 +5000,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+133"/>
+        <location line="+136"/>
         <source>Access Log</source>
         <translation>Journal d’accès</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-175"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -5458,12 +5475,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
-        <location line="+192"/>
+        <location line="+195"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-191"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-194"/>
         <source>Total Intervals</source>
         <translation>Total des intervalles</translation>
     </message>
@@ -6136,7 +6153,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyser la ligne avec l’IA</translation>
     </message>
     <message>
-        <location filename="../../src/components/table/TablePrinting.cpp" line="+54"/>
+        <location filename="../../src/components/table/TablePrinting.cpp" line="+55"/>
         <source>0 rows</source>
         <translation>0 ligne</translation>
     </message>
@@ -6570,7 +6587,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
         <location line="+13"/>
         <location line="+32"/>
-        <location line="+196"/>
+        <location line="+202"/>
         <source>Event Log</source>
         <translation>Journal des événements</translation>
     </message>
@@ -6635,7 +6652,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Journal des événements — Tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-227"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -6858,12 +6875,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+130"/>
+        <location line="+127"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-161"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -7021,7 +7038,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Exemple&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+51"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>Préparation de %1 messages répétés pour l’impression…</translation>
     </message>
@@ -7188,12 +7205,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Web Publishing</source>
         <translation>Publication Web</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-59"/>
         <source>No events.</source>
         <translation>Aucun événement.</translation>
     </message>
@@ -7283,12 +7300,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Sessions (%1)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Preparing the day&apos;s sessions for printing…</source>
         <translation>Préparation des sessions du jour pour l’impression…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-1"/>
         <source>Server Activity Timeline</source>
         <translation>Chronologie serveur</translation>
     </message>
@@ -7533,12 +7550,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
         <location line="+172"/>
         <location line="+9"/>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>Load Schedules</source>
         <translation>Programmes chargés</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-69"/>
         <source>Total Lines</source>
         <translation>Total des lignes</translation>
     </message>
@@ -7627,7 +7644,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Par journal</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+211"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L’incident que vous analysiez ne figure pas parmi les incidents de la nouvelle analyse.</translation>
     </message>
@@ -7635,8 +7652,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
-        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
+        <location line="+80"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>Corrélation des journaux</translation>
@@ -7773,7 +7790,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Détail de l’incident</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>Anomalies</translation>
@@ -7836,17 +7853,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Résumé</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>Aucun incident détecté dans la plage de dates en cours.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Log Correlation — Incidents</source>
         <translation>Corrélation des journaux — incidents</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Log Correlation — Incident</source>
         <translation>Corrélation des journaux — incident</translation>
     </message>
@@ -7934,7 +7951,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Détails clés</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
         <source>Preparing %1 anomalies for printing…</source>
         <translation>Préparation de %1 anomalies pour l’impression…</translation>
     </message>
@@ -9011,12 +9028,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
-        <location line="+169"/>
+        <location line="+172"/>
         <source>Server Stats</source>
         <translation>Statistiques serveur</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-193"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-196"/>
         <source>Max Open Databases</source>
         <translation>Bases ouvertes max.</translation>
     </message>
@@ -10026,7 +10043,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+97"/>
         <location line="+328"/>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Top Call Stats</source>
         <translation>Appels principaux</translation>
     </message>
@@ -10056,7 +10073,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-383"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-386"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
@@ -10068,7 +10085,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+115"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
@@ -10081,7 +10098,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+80"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
@@ -10257,14 +10274,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>1 appel</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
-        <location line="+115"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-129"/>
+        <location line="+116"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-89"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -10277,13 +10294,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Target</source>
         <translation>Cible</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-83"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
@@ -10306,7 +10323,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+23"/>
         <source>(no target)</source>
         <translation>(aucune cible)</translation>
     </message>
@@ -10436,12 +10453,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+106"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
-        <location line="+38"/>
-        <location line="+110"/>
+        <location line="+33"/>
+        <location line="+124"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
@@ -10450,9 +10467,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
-        <location line="+38"/>
-        <location line="+106"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-151"/>
+        <location line="+33"/>
+        <location line="+120"/>
         <source>I/O</source>
         <translation>E/S</translation>
     </message>
@@ -10569,7 +10586,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-211"/>
         <source>Start</source>
         <translation>Début</translation>
     </message>
@@ -10597,13 +10614,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
-        <location line="+67"/>
+        <location line="+62"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-57"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
@@ -10611,13 +10628,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
+        <location line="-10"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-10"/>
         <source>Operation</source>
         <translation>Opération</translation>
     </message>
@@ -10628,7 +10645,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Cible</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+52"/>
         <source>Step 1: When</source>
         <translation>Étape 1&#xa0;: Quand</translation>
     </message>
@@ -10684,7 +10701,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dépannage — Pics détectés (suite)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Window: </source>
         <translation>Fenêtre&#xa0;: </translation>
     </message>
@@ -10714,12 +10731,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dépannage — Clients à problème (suite)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Client: </source>
         <translation>Client&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tous les clients de la fenêtre de temps choisie</translation>
@@ -10787,7 +10804,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dépannage — Appels les plus coûteux</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Troubleshooter (Clients)</source>
         <translation>Dépannage (clients)</translation>
     </message>

@@ -14,12 +14,12 @@
         <translation>Q: </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+60"/>
         <source>Model: </source>
         <translation>モデル: </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -4399,7 +4399,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -4445,6 +4445,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+155"/>
+        <source>Preparing the pages for printing…</source>
+        <translation>印刷用のページを準備しています…</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Sending the pages to the printer…</source>
+        <translation>ページをプリンタに送信しています…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing %1…</source>
+        <translation>%1 を書き込んでいます…</translation>
+    </message>
+</context>
+<context>
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
@@ -4471,12 +4489,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>印刷する内容がありません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 could not be created: %2</source>
         <translation>%1 を作成できませんでした: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+19"/>
+        <source>The pages could not be drawn.</source>
+        <translation>ページを描画できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 に書き込めませんでした: %2</translation>
     </message>
@@ -4489,40 +4512,34 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintSequence</name>
     <message>
-        <location filename="../../src/components/print/PrintSequence.cpp" line="+40"/>
-        <location line="+45"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+41"/>
         <source>Save as PDF</source>
         <translation>PDF として保存</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="+1"/>
         <source>The PDF was not saved.</source>
         <translation>PDF は保存されませんでした。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-185"/>
         <source>Nothing was printed.</source>
         <translation>何も印刷されませんでした。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/components/print/PrintSequence.cpp" line="+16"/>
         <source>Quorvane — </source>
         <translation>Quorvane — </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+103"/>
         <source>There are no pages to print.</source>
         <translation>印刷するページがありません。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+76"/>
         <source>The printer did not accept the pages.</source>
         <translation>プリンタがページを受け付けませんでした。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>PDF Documents (*.pdf)</source>
-        <translation>PDF 書類 (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -4581,7 +4598,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>QProgressDialog</name>
     <message>
-        <location filename="../../src/components/print/BackgroundPages.cpp" line="+25"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+23"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -4977,12 +4994,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+133"/>
+        <location line="+136"/>
         <source>Access Log</source>
         <translation>アクセスログ</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-175"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -5452,12 +5469,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
-        <location line="+192"/>
+        <location line="+195"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-191"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-194"/>
         <source>Total Intervals</source>
         <translation>総間隔数</translation>
     </message>
@@ -6128,7 +6145,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>AI で行を分析</translation>
     </message>
     <message>
-        <location filename="../../src/components/table/TablePrinting.cpp" line="+54"/>
+        <location filename="../../src/components/table/TablePrinting.cpp" line="+55"/>
         <source>0 rows</source>
         <translation>0 行</translation>
     </message>
@@ -6562,7 +6579,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
         <location line="+13"/>
         <location line="+32"/>
-        <location line="+196"/>
+        <location line="+202"/>
         <source>Event Log</source>
         <translation>イベントログ</translation>
     </message>
@@ -6627,7 +6644,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベントログ — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-227"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6849,12 +6866,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+130"/>
+        <location line="+127"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-161"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -7012,7 +7029,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>例: %1</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+51"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>繰り返しの多いメッセージ %1 件を印刷用に準備中…</translation>
     </message>
@@ -7179,12 +7196,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Web Publishing</source>
         <translation>Web 公開</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-59"/>
         <source>No events.</source>
         <translation>イベントはありません。</translation>
     </message>
@@ -7274,12 +7291,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>セッション (%1)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Preparing the day&apos;s sessions for printing…</source>
         <translation>その日のセッションを印刷用に準備しています…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-1"/>
         <source>Server Activity Timeline</source>
         <translation>サーバー活動タイムライン</translation>
     </message>
@@ -7524,12 +7541,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
         <location line="+172"/>
         <location line="+9"/>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>Load Schedules</source>
         <translation>スケジュールの読み込み</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-69"/>
         <source>Total Lines</source>
         <translation>総行数</translation>
     </message>
@@ -7618,7 +7635,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ別</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+211"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>分析していたインシデントは、新しい分析のインシデントに含まれていません。</translation>
     </message>
@@ -7626,8 +7643,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
-        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
+        <location line="+80"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>ログ相関</translation>
@@ -7764,7 +7781,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>インシデントの詳細</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>異常</translation>
@@ -7827,17 +7844,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>概要</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>現在の日付範囲ではインシデントは検出されませんでした。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Log Correlation — Incidents</source>
         <translation>ログ相関 — インシデント一覧</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Log Correlation — Incident</source>
         <translation>ログ相関 — インシデント</translation>
     </message>
@@ -7925,7 +7942,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>主な詳細</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
         <source>Preparing %1 anomalies for printing…</source>
         <translation>異常 %1 件を印刷用に準備中…</translation>
     </message>
@@ -9002,12 +9019,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
-        <location line="+169"/>
+        <location line="+172"/>
         <source>Server Stats</source>
         <translation>サーバーの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-193"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-196"/>
         <source>Max Open Databases</source>
         <translation>最大オープン DB 数</translation>
     </message>
@@ -10017,7 +10034,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+9"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+97"/>
         <location line="+328"/>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Top Call Stats</source>
         <translation>最長呼び出し</translation>
     </message>
@@ -10047,7 +10064,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-383"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-386"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
@@ -10059,7 +10076,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+115"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
@@ -10072,7 +10089,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+80"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -10248,14 +10265,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>1 呼び出し</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
-        <location line="+115"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-129"/>
+        <location line="+116"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-89"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -10268,13 +10285,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Target</source>
         <translation>ターゲット</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-83"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
@@ -10297,7 +10314,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアント</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+23"/>
         <source>(no target)</source>
         <translation>(ターゲットなし)</translation>
     </message>
@@ -10427,12 +10444,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+106"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
-        <location line="+38"/>
-        <location line="+110"/>
+        <location line="+33"/>
+        <location line="+124"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
@@ -10441,9 +10458,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
-        <location line="+38"/>
-        <location line="+106"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-151"/>
+        <location line="+33"/>
+        <location line="+120"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
@@ -10560,7 +10577,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>件数</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-211"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -10588,13 +10605,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
-        <location line="+67"/>
+        <location line="+62"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-57"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -10602,13 +10619,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
+        <location line="-10"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-10"/>
         <source>Operation</source>
         <translation>処理</translation>
     </message>
@@ -10619,7 +10636,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ターゲット</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+52"/>
         <source>Step 1: When</source>
         <translation>ステップ 1: いつ</translation>
     </message>
@@ -10675,7 +10692,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター — 検出されたスパイク (続き)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Window: </source>
         <translation>時間枠: </translation>
     </message>
@@ -10705,12 +10722,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター — 問題のあるクライアント (続き)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Client: </source>
         <translation>クライアント: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
@@ -10778,7 +10795,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター — 負荷の高い呼び出しの上位</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Troubleshooter (Clients)</source>
         <translation>トラブルシューター (クライアント)</translation>
     </message>

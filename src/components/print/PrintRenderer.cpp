@@ -171,8 +171,9 @@ PdfWriteResult writePagesToPDF(const std::vector<PrintPage>& pages, bool landsca
         return {false, {}, true};
     }
     if (!painted || file.error() != QFileDevice::NoError) {
-        const QString error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : RendererText::tr("The pages could not be drawn.");
+        const QString error = file.error() != QFileDevice::NoError
+                                  ? file.errorString()
+                                  : RendererText::tr("The pages could not be drawn.");
         file.cancelWriting();
         return {false, RendererText::tr("%1 could not be written: %2").arg(name, error)};
     }

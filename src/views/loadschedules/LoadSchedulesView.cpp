@@ -379,10 +379,11 @@ std::vector<PrintPage> LoadSchedulesView::printPages() const {
 }
 
 PrintJobSpec LoadSchedulesView::printJob() const {
-    return viewPrintJob(pageBuild([entries = appState_.filteredLoadSchedulesEntries(), now = QDateTime::currentDateTime()] {
-                            return loadSchedulesPrintPages(entries, now);
-                        }),
-                        &appState_.aiAssistant(), false, tr("Load Schedules"));
+    return viewPrintJob(
+        pageBuild([entries = appState_.filteredLoadSchedulesEntries(), now = QDateTime::currentDateTime()] {
+            return loadSchedulesPrintPages(entries, now);
+        }),
+        &appState_.aiAssistant(), false, tr("Load Schedules"));
 }
 
 void LoadSchedulesView::printDocument() {

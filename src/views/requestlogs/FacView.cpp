@@ -213,10 +213,9 @@ PrintJobSpec FacView::printJob() const {
             return facLogPrintPages(input, now, progress);
         },
         &appState_.aiAssistant(), false, tr("Admin Console"),
-        messages > kMessagesPreparedQuickly
-            ? tr("Preparing %1 repeated messages for printing\u2026")
-                  .arg(formatDecimal(static_cast<std::int64_t>(messages)))
-            : QString());
+        messages > kMessagesPreparedQuickly ? tr("Preparing %1 repeated messages for printing\u2026")
+                                                  .arg(formatDecimal(static_cast<std::int64_t>(messages)))
+                                            : QString());
 }
 
 void FacView::printDocument() {

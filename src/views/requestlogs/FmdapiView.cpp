@@ -75,10 +75,10 @@ PageBuild FmdapiView::printBuild() const {
     const RequestLogController& c = controller();
     const RequestPrintInput input{config().title, c.filters(), c.results(), c.categoryChartData(),
                                   c.displayedEntries().size()};
-    return pageBuild([input, entries = EntryView<FmdapiEntry>(c.displayedEntries()),
-                      now = QDateTime::currentDateTime()] {
-        return requestLogPrintPages(input, entries, fmdapiPrintColumns(), now);
-    });
+    return pageBuild(
+        [input, entries = EntryView<FmdapiEntry>(c.displayedEntries()), now = QDateTime::currentDateTime()] {
+            return requestLogPrintPages(input, entries, fmdapiPrintColumns(), now);
+        });
 }
 
 } // namespace quorvane

@@ -21,10 +21,10 @@ PageBuild FmodataView::printBuild() const {
     const RequestLogController& c = controller();
     const RequestPrintInput input{config().title, c.filters(), c.results(), c.categoryChartData(),
                                   c.displayedEntries().size()};
-    return pageBuild([input, entries = EntryView<FmodataEntry>(c.displayedEntries()),
-                      now = QDateTime::currentDateTime()] {
-        return requestLogPrintPages(input, entries, fmodataPrintColumns(), now);
-    });
+    return pageBuild(
+        [input, entries = EntryView<FmodataEntry>(c.displayedEntries()), now = QDateTime::currentDateTime()] {
+            return requestLogPrintPages(input, entries, fmodataPrintColumns(), now);
+        });
 }
 
 } // namespace quorvane

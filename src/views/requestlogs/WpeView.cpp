@@ -54,10 +54,9 @@ PageBuild WpeView::printBuild() const {
     const RequestLogController& c = controller();
     const RequestPrintInput input{config().title, c.filters(), c.results(), c.categoryChartData(),
                                   c.displayedEntries().size()};
-    return pageBuild([input, entries = EntryView<WpeEntry>(c.displayedEntries()),
-                      windowCount = c.windowEntries().size(), now = QDateTime::currentDateTime()] {
-        return wpePrintPages(input, entries, windowCount, now);
-    });
+    return pageBuild(
+        [input, entries = EntryView<WpeEntry>(c.displayedEntries()), windowCount = c.windowEntries().size(),
+         now = QDateTime::currentDateTime()] { return wpePrintPages(input, entries, windowCount, now); });
 }
 
 } // namespace quorvane

@@ -155,8 +155,8 @@ PageBuild ScriptErrorView::printBuild() const {
     input.third = {tr("Top Steps with Errors"), paletteColor(SystemColor::purple, false), r.detailChartData};
     return pageBuild([input, entries = EntryView<ScriptErrorEntry>(c.displayedEntries()),
                       landscape = config().landscape, now = QDateTime::currentDateTime()] {
-        return scriptLogPrintPages(input, entries, scriptErrorPrintColumns(), kLandscapePrintTableWidth, landscape,
-                                   now);
+        return scriptLogPrintPages(input, entries, scriptErrorPrintColumns(), kLandscapePrintTableWidth,
+                                   landscape, now);
     });
 }
 

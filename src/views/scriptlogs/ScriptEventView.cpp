@@ -51,7 +51,8 @@ PageBuild ScriptEventView::printBuild() const {
                    r.detailChartData};
     return pageBuild([input, entries = EntryView<ScriptEventEntry>(c.displayedEntries()),
                       landscape = config().landscape, now = QDateTime::currentDateTime()] {
-        return scriptLogPrintPages(input, entries, scriptEventPrintColumns(), kPrintTableWidth, landscape, now);
+        return scriptLogPrintPages(input, entries, scriptEventPrintColumns(), kPrintTableWidth, landscape,
+                                   now);
     });
 }
 

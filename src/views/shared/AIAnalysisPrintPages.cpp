@@ -102,7 +102,8 @@ std::optional<AIPrintContent> aiPrintContent(const AIAssistantState* aiAssistant
         model ? AIPrintText::tr("Model: ") + *model : QString()};
 }
 
-std::vector<PrintPage> aiPrintPages(const AIPrintContent& content, bool landscape, const QDateTime& printDate) {
+std::vector<PrintPage> aiPrintPages(const AIPrintContent& content, bool landscape,
+                                    const QDateTime& printDate) {
     std::vector<PrintPage> pages;
     const std::vector<QStringList> packed = packAIPrintLines(content.lines, landscape);
     for (std::size_t i = 0; i < packed.size(); ++i) {
@@ -147,8 +148,8 @@ PrintJobSpec viewPrintJob(PageBuild ownPages, const AIAssistantState* aiAssistan
 
 PrintJob* printViewPages(QWidget* parent, PageBuild ownPages, const AIAssistantState* aiAssistant,
                          bool landscape, const QString& viewName, const QString& preparingLabel) {
-    return PrintJob::print(parent, viewPrintJob(std::move(ownPages), aiAssistant, landscape, viewName,
-                                                preparingLabel));
+    return PrintJob::print(
+        parent, viewPrintJob(std::move(ownPages), aiAssistant, landscape, viewName, preparingLabel));
 }
 
 } // namespace quorvane

@@ -201,8 +201,7 @@ std::vector<PrintPage> spikesPrintPages(const TroubleshooterPrintState& state, c
                     lineFont(), Qt::black);
     if (!d.elapsedSeries.empty()) {
         summary.addText(TroubleshooterPrintText::tr("Elapsed Time per Call"), sectionFont(), Qt::black);
-        addChart(summary, std::make_shared<SpikeTimeChart>(elapsedChart(d, state.elapsedChartTop)),
-                 220);
+        addChart(summary, std::make_shared<SpikeTimeChart>(elapsedChart(d, state.elapsedChartTop)), 220);
     }
     if (!d.cacheHitSeries.empty()) {
         summary.addText(TroubleshooterPrintText::tr("Cache Hit %"), sectionFont(), Qt::black);

@@ -204,11 +204,10 @@ std::vector<PrintPage> TroubleshooterView::printPages() const {
 
 PrintJobSpec TroubleshooterView::printJob() const {
     // Portrait, whatever the previous job chose.
-    return viewPrintJob(pageBuild([state = troubleshooterPrintState(*controller_, appState_.data().ddrLookups()),
-                                   now = QDateTime::currentDateTime()] {
-                            return troubleshooterPrintPages(state, now);
-                        }),
-                        &appState_.aiAssistant(), false, troubleshooterPrintName(controller_->currentStep()));
+    return viewPrintJob(
+        pageBuild([state = troubleshooterPrintState(*controller_, appState_.data().ddrLookups()),
+                   now = QDateTime::currentDateTime()] { return troubleshooterPrintPages(state, now); }),
+        &appState_.aiAssistant(), false, troubleshooterPrintName(controller_->currentStep()));
 }
 
 void TroubleshooterView::printDocument() {

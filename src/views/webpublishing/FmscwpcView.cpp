@@ -169,9 +169,10 @@ std::vector<PrintPage> FmscwpcView::printPages() const {
 }
 
 PrintJobSpec FmscwpcView::printJob() const {
-    return viewPrintJob(pageBuild([entries = EntryView<FmscwpcEntry>(appState_.filteredEntries(LogType::fmscwpc)),
-                               now = QDateTime::currentDateTime()] { return fmscwpcPrintPages(entries, now); }),
-                        &appState_.aiAssistant(), false, tr("Web Publishing"));
+    return viewPrintJob(
+        pageBuild([entries = EntryView<FmscwpcEntry>(appState_.filteredEntries(LogType::fmscwpc)),
+                   now = QDateTime::currentDateTime()] { return fmscwpcPrintPages(entries, now); }),
+        &appState_.aiAssistant(), false, tr("Web Publishing"));
 }
 
 void FmscwpcView::printDocument() {

@@ -489,7 +489,8 @@ TEST_F(LogCorrelationViewTest, PagesPrintedInTheBackgroundEqualThoseBuiltInPlace
         EXPECT_EQ(job.title, incident ? QString::fromUtf8("Quorvane \u2014 Log Correlation (Incident)")
                                       : QString::fromUtf8("Quorvane \u2014 Log Correlation"));
         EXPECT_TRUE(job.preparingLabel.isEmpty()) << "a short table shows no dialog at once";
-        const QString path = dir.filePath(incident ? QStringLiteral("incident.pdf") : QStringLiteral("list.pdf"));
+        const QString path =
+            dir.filePath(incident ? QStringLiteral("incident.pdf") : QStringLiteral("list.pdf"));
         std::optional<PrintOutcome> outcome;
         QObject::connect(PrintJob::writePdf(view.get(), std::move(job), path), &PrintJob::finished,
                          [&](PrintOutcome o) { outcome = o; });
