@@ -2,7 +2,8 @@
 
 // The "AI Analysis" pages that follow a view's own printed pages: the
 // assistant's transcript, printed while the analysis panel is open beside the
-// view. GUI thread only.
+// view. The assistant is read on the GUI thread; the pages of viewPrintJob
+// are made on the print job's thread.
 
 #include "ai/ChatMessage.h"
 #include "components/print/PrintJob.h"
