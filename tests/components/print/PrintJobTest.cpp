@@ -186,9 +186,11 @@ TEST_F(PrintJobTest, CancelOrAFailureLeavesTheEarlierFileAsItWas) {
     };
 
     // Cancel while building: the dialog named by the job says so at once.
+    auto started = std::make_shared<std::atomic<bool>>(false);
     auto stopped = std::make_shared<std::atomic<bool>>(false);
     const PageBuild endless =
-        [stopped](const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
+        [started, stopped](const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
+        *started = true;
         while (progress(0.5))
             QThread::msleep(1);
         *stopped = true;
@@ -203,6 +205,7 @@ TEST_F(PrintJobTest, CancelOrAFailureLeavesTheEarlierFileAsItWas) {
     EXPECT_TRUE(running->isPreparing());
     std::optional<PrintOutcome> outcome;
     QObject::connect(running, &PrintJob::finished, [&](PrintOutcome o) { outcome = o; });
+    EXPECT_EVENTUALLY(started->load());
     QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
     EXPECT_EQ(outcome, PrintOutcome::cancelled) << "the window is free at once";
     EXPECT_EVENTUALLY(stopped->load());
