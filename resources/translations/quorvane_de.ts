@@ -923,7 +923,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>Zeitüberschreitung bei der Anfrage.</translation>
     </message>
@@ -4146,7 +4146,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Protokolldateien (*.log *.txt)</translation>
     </message>
@@ -4405,7 +4405,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
         <source>Error reading file: </source>
         <translation>Fehler beim Lesen der Datei: </translation>
     </message>
@@ -4610,7 +4610,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Anmeldedaten werden nur über HTTPS gesendet. Verwenden Sie für diesen Server eine https://-Adresse.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+221"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Verbindung abgebrochen — Zertifikat nicht vertrauenswürdig.</translation>
     </message>
@@ -5189,7 +5189,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Alle Aktionen</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+78"/>
         <source>%1 min</source>
         <translation>%1 Min.</translation>
     </message>
@@ -5394,7 +5394,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+275"/>
         <source>Backup Configuration</source>
         <translation>Sicherungskonfiguration</translation>
     </message>
@@ -6236,7 +6236,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-144"/>
         <source>Database</source>
         <translation>Datenbank</translation>
     </message>
@@ -6247,12 +6247,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Encrypted</source>
         <translation>Verschlüsselt</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>Clients</source>
         <translation>Clients</translation>
     </message>
@@ -6263,6 +6263,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
+        <source>Database Definitions</source>
+        <translation>Datenbankdefinitionen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Database Definitions (%1)</source>
         <translation>Datenbankdefinitionen (%1)</translation>
     </message>
@@ -6472,7 +6477,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+93"/>
         <source>Warnings</source>
         <translation>Warnungen</translation>
     </message>
@@ -6483,7 +6488,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+38"/>
         <source>Analyzing...</source>
         <translation>Wird analysiert...</translation>
     </message>
@@ -6567,10 +6572,10 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
-        <location line="+32"/>
-        <location line="+196"/>
+        <location line="+40"/>
+        <location line="+200"/>
         <source>Event Log</source>
         <translation>Ereignisprotokoll</translation>
     </message>
@@ -6635,7 +6640,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ereignisprotokoll — Tabelle</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-233"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -6714,12 +6719,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>All Categories</source>
         <translation>Alle Kategorien</translation>
     </message>
@@ -7627,7 +7632,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nach Protokoll</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+211"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>Der zuvor analysierte Vorfall ist nicht unter den Vorfällen der neuen Analyse.</translation>
     </message>
@@ -7635,8 +7640,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
-        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
+        <location line="+80"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>Protokollkorrelation</translation>
@@ -7773,7 +7778,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vorfallsdetails</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>Anomalien</translation>
@@ -7836,17 +7841,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>Im aktuellen Datumsbereich wurden keine Vorfälle erkannt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Log Correlation — Incidents</source>
         <translation>Protokollkorrelation — Vorfälle</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Log Correlation — Incident</source>
         <translation>Protokollkorrelation — Vorfall</translation>
     </message>
@@ -7934,7 +7939,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wichtige Details</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+70"/>
         <source>Preparing %1 anomalies for printing…</source>
         <translation>%1 Anomalien werden für den Druck vorbereitet…</translation>
     </message>
@@ -7960,12 +7965,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>KI-Analyse</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
+        <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
+        <translation>%1 ist keine Einstellungsdatei (an ihrer Stelle liegt ein Ordner oder eine andere Art von Datei), daher gelten die Standardwerte. Dort wurde nichts geändert; jetzt geänderte Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Settings could not be read</source>
         <translation>Einstellungen konnten nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Die Einstellungsdatei konnte nicht vollständig gelesen werden, daher gelten für ihren Inhalt die Standardwerte. Eine Kopie der Datei liegt unter %1.</translation>
     </message>
@@ -8034,12 +8044,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+52"/>
         <source>Installed Plugins</source>
         <translation>Installierte Plug-Ins</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -8528,7 +8538,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-46"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -8549,6 +8559,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
+        <source>Server Schedule Definitions</source>
+        <translation>Zeitplandefinitionen des Servers</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
         <translation>Zeitplandefinitionen des Servers (%1)</translation>
     </message>
@@ -8561,7 +8576,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+33"/>
         <source>Analyzing...</source>
         <translation>Wird analysiert...</translation>
     </message>
@@ -8975,7 +8990,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Verbindung zum Server trennen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9000,7 +9015,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1: %2 Benutzer</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Updated %1</source>
         <translation>Aktualisiert %1</translation>
     </message>
@@ -9409,7 +9424,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
         <location line="+33"/>
         <source>Server Connection</source>
         <translation>Serververbindung</translation>
@@ -9481,18 +9496,18 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+45"/>
-        <location line="+205"/>
+        <location line="+240"/>
         <source>Connecting...</source>
         <translation>Verbinden...</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+199"/>
+        <location line="-234"/>
+        <location line="+234"/>
         <source>Not Connected</source>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-231"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Verbinden Sie sich mit Ihrem FileMaker Server, um die Protokollanalyse um aktuelle Server-Metadaten zu ergänzen — Datenbankgrößen, Client-Sitzungen, Konfigurationsdetails und mehr.</translation>
     </message>
@@ -9512,7 +9527,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Bei bestehender Verbindung holt Quorvane aktuelle Metadaten von Ihrem Server und legt sie über Ihre Protokollanalyse — Kontext, den Protokolle allein nicht liefern können.</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
@@ -9555,6 +9570,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Der Server hat nicht geantwortet. Stand dieser Angaben: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
+        <source>Could not be read from the server: %1</source>
+        <translation>Konnte nicht vom Server gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -10068,7 +10088,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+115"/>
         <source>Wait</source>
         <translation>Warten</translation>
     </message>
@@ -10081,7 +10101,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+80"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
     </message>
@@ -10257,14 +10277,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>1 Aufruf</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
-        <location line="+115"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-129"/>
+        <location line="+116"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-89"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
@@ -10277,13 +10297,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Target</source>
         <translation>Ziel</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-83"/>
         <source>Elapsed</source>
         <translation>Zeit</translation>
     </message>
@@ -10306,7 +10326,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+23"/>
         <source>(no target)</source>
         <translation>(kein Ziel)</translation>
     </message>
@@ -10436,11 +10456,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+106"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <location line="+110"/>
         <source>Wait</source>
         <translation>Warten</translation>
@@ -10450,8 +10470,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
-        <location line="+38"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-137"/>
+        <location line="+33"/>
         <location line="+106"/>
         <source>I/O</source>
         <translation>E/A</translation>
@@ -10569,7 +10589,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-197"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -10597,13 +10617,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
-        <location line="+67"/>
+        <location line="+62"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-57"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
     </message>
@@ -10611,13 +10631,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <source>Elapsed</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
+        <location line="-10"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-10"/>
         <source>Operation</source>
         <translation>Vorgang</translation>
     </message>
@@ -10628,7 +10648,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ziel</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+35"/>
         <source>Step 1: When</source>
         <translation>Schritt 1: Wann</translation>
     </message>
@@ -10719,7 +10739,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Alle Clients im gewählten Zeitfenster</translation>

@@ -923,7 +923,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>La requête a expiré.</translation>
     </message>
@@ -4146,7 +4146,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Fichiers journaux (*.log *.txt)</translation>
     </message>
@@ -4405,7 +4405,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
         <source>Error reading file: </source>
         <translation>Erreur de lecture du fichier&#xa0;: </translation>
     </message>
@@ -4610,7 +4610,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Les identifiants ne sont envoyés qu’en HTTPS. Utilisez une adresse https:// pour ce serveur.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+221"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connexion annulée — certificat non approuvé.</translation>
     </message>
@@ -5189,7 +5189,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Toutes les actions</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+78"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -5394,7 +5394,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+275"/>
         <source>Backup Configuration</source>
         <translation>Configuration des sauvegardes</translation>
     </message>
@@ -6236,7 +6236,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-144"/>
         <source>Database</source>
         <translation>Base de données</translation>
     </message>
@@ -6247,12 +6247,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Encrypted</source>
         <translation>Chiffrée</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>Clients</source>
         <translation>Clients</translation>
     </message>
@@ -6263,6 +6263,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
+        <source>Database Definitions</source>
+        <translation>Définitions des bases de données</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Database Definitions (%1)</source>
         <translation>Définitions des bases de données (%1)</translation>
     </message>
@@ -6472,7 +6477,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+93"/>
         <source>Warnings</source>
         <translation>Avertissements</translation>
     </message>
@@ -6483,7 +6488,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Erreurs</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+38"/>
         <source>Analyzing...</source>
         <translation>Analyse en cours...</translation>
     </message>
@@ -6567,10 +6572,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
-        <location line="+32"/>
-        <location line="+196"/>
+        <location line="+40"/>
+        <location line="+200"/>
         <source>Event Log</source>
         <translation>Journal des événements</translation>
     </message>
@@ -6635,7 +6640,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Journal des événements — Tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-233"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -6714,12 +6719,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
     </message>
@@ -7627,7 +7632,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Par journal</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+211"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L’incident que vous analysiez ne figure pas parmi les incidents de la nouvelle analyse.</translation>
     </message>
@@ -7635,8 +7640,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
-        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
+        <location line="+80"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>Corrélation des journaux</translation>
@@ -7773,7 +7778,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Détail de l’incident</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>Anomalies</translation>
@@ -7836,17 +7841,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Résumé</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>Aucun incident détecté dans la plage de dates en cours.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Log Correlation — Incidents</source>
         <translation>Corrélation des journaux — incidents</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Log Correlation — Incident</source>
         <translation>Corrélation des journaux — incident</translation>
     </message>
@@ -7934,7 +7939,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Détails clés</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+70"/>
         <source>Preparing %1 anomalies for printing…</source>
         <translation>Préparation de %1 anomalies pour l’impression…</translation>
     </message>
@@ -7960,12 +7965,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse IA</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
+        <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
+        <translation>%1 n’est pas un fichier de réglages (un dossier ou un autre type de fichier se trouve à sa place) ; les valeurs par défaut sont donc utilisées. Rien n’y a été modifié ; les réglages modifiés maintenant ne seront pas conservés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Settings could not be read</source>
         <translation>Les paramètres n’ont pas pu être lus</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Le fichier des paramètres n’a pas pu être lu entièrement ; les valeurs par défaut remplacent son contenu. Une copie du fichier est conservée à %1.</translation>
     </message>
@@ -8034,12 +8044,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+52"/>
         <source>Installed Plugins</source>
         <translation>Plug-ins installés</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -8528,7 +8538,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-46"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -8549,6 +8559,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
+        <source>Server Schedule Definitions</source>
+        <translation>Définitions des programmes du serveur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
         <translation>Définitions des programmes du serveur (%1)</translation>
     </message>
@@ -8561,7 +8576,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+33"/>
         <source>Analyzing...</source>
         <translation>Analyse en cours...</translation>
     </message>
@@ -8975,7 +8990,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Se déconnecter du serveur</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9000,7 +9015,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1&#xa0;: %2 utilisateurs</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Updated %1</source>
         <translation>Mis à jour %1</translation>
     </message>
@@ -9409,7 +9424,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
         <location line="+33"/>
         <source>Server Connection</source>
         <translation>Connexion au serveur</translation>
@@ -9481,18 +9496,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+45"/>
-        <location line="+205"/>
+        <location line="+240"/>
         <source>Connecting...</source>
         <translation>Connexion...</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+199"/>
+        <location line="-234"/>
+        <location line="+234"/>
         <source>Not Connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-231"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connectez-vous à votre FileMaker Server pour enrichir l’analyse des journaux de métadonnées en direct — taille des bases, sessions des clients, détails de configuration, etc.</translation>
     </message>
@@ -9512,7 +9527,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Une fois connecté, Quorvane récupère les métadonnées en direct de votre serveur et les superpose à votre analyse des journaux — un contexte que les journaux seuls ne peuvent pas fournir.</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
         <source>Enabled</source>
         <translation>Activé</translation>
     </message>
@@ -9555,6 +9570,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Le serveur n’a pas répondu. Ces informations ont été lues le %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
+        <source>Could not be read from the server: %1</source>
+        <translation>Lecture impossible depuis le serveur : %1</translation>
     </message>
 </context>
 <context>
@@ -10068,7 +10088,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+115"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
@@ -10081,7 +10101,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+80"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
@@ -10257,14 +10277,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>1 appel</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
-        <location line="+115"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-129"/>
+        <location line="+116"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-89"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -10277,13 +10297,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Target</source>
         <translation>Cible</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-83"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
@@ -10306,7 +10326,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+23"/>
         <source>(no target)</source>
         <translation>(aucune cible)</translation>
     </message>
@@ -10436,11 +10456,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+106"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <location line="+110"/>
         <source>Wait</source>
         <translation>Attente</translation>
@@ -10450,8 +10470,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
-        <location line="+38"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-137"/>
+        <location line="+33"/>
         <location line="+106"/>
         <source>I/O</source>
         <translation>E/S</translation>
@@ -10569,7 +10589,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-197"/>
         <source>Start</source>
         <translation>Début</translation>
     </message>
@@ -10597,13 +10617,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
-        <location line="+67"/>
+        <location line="+62"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-57"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
@@ -10611,13 +10631,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <source>Elapsed</source>
         <translation>Écoulé</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
+        <location line="-10"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-10"/>
         <source>Operation</source>
         <translation>Opération</translation>
     </message>
@@ -10628,7 +10648,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Cible</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+35"/>
         <source>Step 1: When</source>
         <translation>Étape 1&#xa0;: Quand</translation>
     </message>
@@ -10719,7 +10739,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Client&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tous les clients de la fenêtre de temps choisie</translation>

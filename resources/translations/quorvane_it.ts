@@ -923,7 +923,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>Timeout della richiesta.</translation>
     </message>
@@ -4146,7 +4146,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>File di log (*.log *.txt)</translation>
     </message>
@@ -4405,7 +4405,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
         <source>Error reading file: </source>
         <translation>Errore di lettura del file: </translation>
     </message>
@@ -4610,7 +4610,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Le credenziali vengono inviate solo tramite HTTPS. Usa un indirizzo https:// per questo server.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+221"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connessione annullata — certificato non attendibile.</translation>
     </message>
@@ -5189,7 +5189,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tutte le azioni</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+78"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -5394,7 +5394,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+275"/>
         <source>Backup Configuration</source>
         <translation>Configurazione backup</translation>
     </message>
@@ -6236,7 +6236,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-144"/>
         <source>Database</source>
         <translation>Database</translation>
     </message>
@@ -6247,12 +6247,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Encrypted</source>
         <translation>Crittografato</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>Clients</source>
         <translation>Client</translation>
     </message>
@@ -6263,6 +6263,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
+        <source>Database Definitions</source>
+        <translation>Definizioni dei database</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Database Definitions (%1)</source>
         <translation>Definizioni dei database (%1)</translation>
     </message>
@@ -6472,7 +6477,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+93"/>
         <source>Warnings</source>
         <translation>Avvisi</translation>
     </message>
@@ -6483,7 +6488,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Errori</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+38"/>
         <source>Analyzing...</source>
         <translation>Analisi in corso...</translation>
     </message>
@@ -6567,10 +6572,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
-        <location line="+32"/>
-        <location line="+196"/>
+        <location line="+40"/>
+        <location line="+200"/>
         <source>Event Log</source>
         <translation>Registro eventi</translation>
     </message>
@@ -6635,7 +6640,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Registro eventi — Tabella</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-233"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -6714,12 +6719,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
@@ -7627,7 +7632,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Per log</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+211"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L&apos;incidente che stavi analizzando non è tra gli incidenti della nuova analisi.</translation>
     </message>
@@ -7635,8 +7640,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
-        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
+        <location line="+80"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>Correlazione log</translation>
@@ -7773,7 +7778,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Dettaglio incidente</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>Anomalie</translation>
@@ -7836,17 +7841,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>Nessun incidente rilevato nell&apos;intervallo di date corrente.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Log Correlation — Incidents</source>
         <translation>Correlazione log — Incidenti</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Log Correlation — Incident</source>
         <translation>Correlazione log — Incidente</translation>
     </message>
@@ -7934,7 +7939,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Dettagli chiave</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+70"/>
         <source>Preparing %1 anomalies for printing…</source>
         <translation>Preparazione di %1 anomalie per la stampa…</translation>
     </message>
@@ -7960,12 +7965,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi IA</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
+        <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
+        <translation>%1 non è un file di impostazioni (al suo posto c’è una cartella o un altro tipo di file), quindi sono in uso i valori predefiniti. Lì non è stato modificato nulla; le impostazioni modificate ora non vengono conservate.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Settings could not be read</source>
         <translation>Impossibile leggere le impostazioni</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Non è stato possibile leggere per intero il file delle impostazioni, quindi al posto del suo contenuto si usano i valori predefiniti. Una copia del file è conservata in %1.</translation>
     </message>
@@ -8034,12 +8044,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+52"/>
         <source>Installed Plugins</source>
         <translation>Plug-in installati</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -8528,7 +8538,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-46"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -8549,6 +8559,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
+        <source>Server Schedule Definitions</source>
+        <translation>Definizioni dei programmi del server</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
         <translation>Definizioni dei programmi del server (%1)</translation>
     </message>
@@ -8561,7 +8576,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+33"/>
         <source>Analyzing...</source>
         <translation>Analisi in corso...</translation>
     </message>
@@ -8975,7 +8990,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Disconnetti dal server</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9000,7 +9015,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1: %2 utenti</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Updated %1</source>
         <translation>Aggiornato %1</translation>
     </message>
@@ -9409,7 +9424,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
         <location line="+33"/>
         <source>Server Connection</source>
         <translation>Connessione al server</translation>
@@ -9481,18 +9496,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+45"/>
-        <location line="+205"/>
+        <location line="+240"/>
         <source>Connecting...</source>
         <translation>Connessione...</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+199"/>
+        <location line="-234"/>
+        <location line="+234"/>
         <source>Not Connected</source>
         <translation>Non connesso</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-231"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connettiti al tuo FileMaker Server per arricchire l&apos;analisi dei log con metadati del server in tempo reale — dimensioni dei database, sessioni dei client, dettagli di configurazione e altro.</translation>
     </message>
@@ -9512,7 +9527,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Quando è connesso, Quorvane legge i metadati in tempo reale dal server e li sovrappone all&apos;analisi dei log — dandoti un contesto che i soli log non possono fornire.</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
@@ -9555,6 +9570,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Il server non ha risposto. Questi dati sono stati letti il %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
+        <source>Could not be read from the server: %1</source>
+        <translation>Impossibile leggere dal server: %1</translation>
     </message>
 </context>
 <context>
@@ -10068,7 +10088,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+115"/>
         <source>Wait</source>
         <translation>Attesa</translation>
     </message>
@@ -10081,7 +10101,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+80"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
@@ -10257,14 +10277,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>1 chiamata</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
-        <location line="+115"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-129"/>
+        <location line="+116"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-89"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
@@ -10277,13 +10297,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Target</source>
         <translation>Destinazione</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-83"/>
         <source>Elapsed</source>
         <translation>Trascorso</translation>
     </message>
@@ -10306,7 +10326,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+23"/>
         <source>(no target)</source>
         <translation>(nessuna destinazione)</translation>
     </message>
@@ -10436,11 +10456,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+106"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <location line="+110"/>
         <source>Wait</source>
         <translation>Attesa</translation>
@@ -10450,8 +10470,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
-        <location line="+38"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-137"/>
+        <location line="+33"/>
         <location line="+106"/>
         <source>I/O</source>
         <translation>I/O</translation>
@@ -10569,7 +10589,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Conteggio</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-197"/>
         <source>Start</source>
         <translation>Inizio</translation>
     </message>
@@ -10597,13 +10617,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
-        <location line="+67"/>
+        <location line="+62"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-57"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
@@ -10611,13 +10631,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <source>Elapsed</source>
         <translation>Trascorso</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
+        <location line="-10"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-10"/>
         <source>Operation</source>
         <translation>Operazione</translation>
     </message>
@@ -10628,7 +10648,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Destinazione</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+35"/>
         <source>Step 1: When</source>
         <translation>Passaggio 1: Quando</translation>
     </message>
@@ -10719,7 +10739,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Client: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tutti i client nella finestra temporale selezionata</translation>

@@ -923,7 +923,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>要求がタイムアウトしました。</translation>
     </message>
@@ -4141,7 +4141,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>ログファイル (*.log *.txt)</translation>
     </message>
@@ -4399,7 +4399,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -4604,7 +4604,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>資格情報は HTTPS でのみ送信されます。このサーバーには https:// アドレスを使用してください。</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+221"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>接続をキャンセルしました — 証明書が信頼されていません。</translation>
     </message>
@@ -5183,7 +5183,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>すべてのアクション</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+78"/>
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
@@ -5388,7 +5388,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+275"/>
         <source>Backup Configuration</source>
         <translation>バックアップの構成</translation>
     </message>
@@ -6228,7 +6228,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-144"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
@@ -6239,12 +6239,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Encrypted</source>
         <translation>暗号化</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>Clients</source>
         <translation>クライアント</translation>
     </message>
@@ -6255,6 +6255,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
+        <source>Database Definitions</source>
+        <translation>データベースの定義</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Database Definitions (%1)</source>
         <translation>データベースの定義 (%1)</translation>
     </message>
@@ -6464,7 +6469,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+93"/>
         <source>Warnings</source>
         <translation>警告</translation>
     </message>
@@ -6475,7 +6480,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+38"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -6559,10 +6564,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
-        <location line="+32"/>
-        <location line="+196"/>
+        <location line="+40"/>
+        <location line="+200"/>
         <source>Event Log</source>
         <translation>イベントログ</translation>
     </message>
@@ -6627,7 +6632,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベントログ — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-233"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6705,12 +6710,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>All Categories</source>
         <translation>すべてのカテゴリ</translation>
     </message>
@@ -7618,7 +7623,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ別</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+211"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>分析していたインシデントは、新しい分析のインシデントに含まれていません。</translation>
     </message>
@@ -7626,8 +7631,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
-        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
+        <location line="+80"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>ログ相関</translation>
@@ -7764,7 +7769,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>インシデントの詳細</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>異常</translation>
@@ -7827,17 +7832,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>概要</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>現在の日付範囲ではインシデントは検出されませんでした。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Log Correlation — Incidents</source>
         <translation>ログ相関 — インシデント一覧</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Log Correlation — Incident</source>
         <translation>ログ相関 — インシデント</translation>
     </message>
@@ -7925,7 +7930,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>主な詳細</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+70"/>
         <source>Preparing %1 anomalies for printing…</source>
         <translation>異常 %1 件を印刷用に準備中…</translation>
     </message>
@@ -7951,12 +7956,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>AI 分析</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
+        <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
+        <translation>%1 は設定ファイルではありません (その場所にフォルダまたは別の種類のファイルがあります)。そのためデフォルト値を使用しています。そこでは何も変更していません。今変更した設定は保存されません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Settings could not be read</source>
         <translation>設定を読み込めませんでした</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>設定ファイルを完全には読み込めなかったため、その内容には既定値を使用しています。ファイルのコピーは %1 に保存されています。</translation>
     </message>
@@ -8025,12 +8035,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+52"/>
         <source>Installed Plugins</source>
         <translation>インストールされたプラグイン</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -8519,7 +8529,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-46"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -8540,6 +8550,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
+        <source>Server Schedule Definitions</source>
+        <translation>サーバーのスケジュールの定義</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
         <translation>サーバーのスケジュールの定義 (%1)</translation>
     </message>
@@ -8552,7 +8567,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+33"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -8966,7 +8981,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーから切断</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -8991,7 +9006,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1: %2 ユーザ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Updated %1</source>
         <translation>%1 に更新</translation>
     </message>
@@ -9400,7 +9415,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
         <location line="+33"/>
         <source>Server Connection</source>
         <translation>サーバー接続</translation>
@@ -9472,18 +9487,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+45"/>
-        <location line="+205"/>
+        <location line="+240"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+199"/>
+        <location line="-234"/>
+        <location line="+234"/>
         <source>Not Connected</source>
         <translation>未接続</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-231"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>FileMaker Server に接続すると、データベースのサイズ、クライアントのセッション、構成の詳細など、サーバーのリアルタイムのメタデータでログ分析を補完できます。</translation>
     </message>
@@ -9503,7 +9518,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>接続すると、Quorvane はサーバーからリアルタイムのメタデータを取得し、ログ分析に重ねて表示します — ログだけでは得られない状況がわかります。</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
@@ -9546,6 +9561,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>サーバーが応答しませんでした。以下の情報は %1 に取得したものです。</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
+        <source>Could not be read from the server: %1</source>
+        <translation>サーバーから読み取れませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -10059,7 +10079,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+115"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
@@ -10072,7 +10092,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+80"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -10248,14 +10268,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>1 呼び出し</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
-        <location line="+115"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-129"/>
+        <location line="+116"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-89"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -10268,13 +10288,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Target</source>
         <translation>ターゲット</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-83"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
@@ -10297,7 +10317,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアント</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+23"/>
         <source>(no target)</source>
         <translation>(ターゲットなし)</translation>
     </message>
@@ -10427,11 +10447,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+106"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <location line="+110"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
@@ -10441,8 +10461,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
-        <location line="+38"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-137"/>
+        <location line="+33"/>
         <location line="+106"/>
         <source>I/O</source>
         <translation>I/O</translation>
@@ -10560,7 +10580,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>件数</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-197"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -10588,13 +10608,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
-        <location line="+67"/>
+        <location line="+62"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-57"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -10602,13 +10622,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
+        <location line="-10"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-10"/>
         <source>Operation</source>
         <translation>処理</translation>
     </message>
@@ -10619,7 +10639,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ターゲット</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+35"/>
         <source>Step 1: When</source>
         <translation>ステップ 1: いつ</translation>
     </message>
@@ -10710,7 +10730,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアント: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
