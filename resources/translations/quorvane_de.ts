@@ -19,7 +19,7 @@
         <translation>Modell: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>AI Analysis</source>
         <translation>KI-Analyse</translation>
     </message>
@@ -923,7 +923,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>Zeitüberschreitung bei der Anfrage.</translation>
     </message>
@@ -4146,7 +4146,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Protokolldateien (*.log *.txt)</translation>
     </message>
@@ -4500,7 +4500,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1 konnte nicht erstellt werden: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The pages could not be drawn.</source>
         <translation>Die Seiten konnten nicht gezeichnet werden.</translation>
     </message>
@@ -4627,7 +4627,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Anmeldedaten werden nur über HTTPS gesendet. Verwenden Sie für diesen Server eine https://-Adresse.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+221"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Verbindung abgebrochen — Zertifikat nicht vertrauenswürdig.</translation>
     </message>
@@ -5000,12 +5000,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+136"/>
+        <location line="+137"/>
         <source>Access Log</source>
         <translation>Zugriffsprotokoll</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-175"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-176"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -5191,7 +5191,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>Aktion</translation>
     </message>
@@ -5206,7 +5206,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Alle Aktionen</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+78"/>
         <source>%1 min</source>
         <translation>%1 Min.</translation>
     </message>
@@ -5411,7 +5411,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+275"/>
         <source>Backup Configuration</source>
         <translation>Sicherungskonfiguration</translation>
     </message>
@@ -6253,7 +6253,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-144"/>
         <source>Database</source>
         <translation>Datenbank</translation>
     </message>
@@ -6264,12 +6264,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Encrypted</source>
         <translation>Verschlüsselt</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>Clients</source>
         <translation>Clients</translation>
     </message>
@@ -6280,6 +6280,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
+        <source>Database Definitions</source>
+        <translation>Datenbankdefinitionen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Database Definitions (%1)</source>
         <translation>Datenbankdefinitionen (%1)</translation>
     </message>
@@ -6489,7 +6494,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+94"/>
         <source>Warnings</source>
         <translation>Warnungen</translation>
     </message>
@@ -6500,7 +6505,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+38"/>
         <source>Analyzing...</source>
         <translation>Wird analysiert...</translation>
     </message>
@@ -6584,10 +6589,10 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
-        <location line="+32"/>
-        <location line="+202"/>
+        <location line="+40"/>
+        <location line="+207"/>
         <source>Event Log</source>
         <translation>Ereignisprotokoll</translation>
     </message>
@@ -6652,7 +6657,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ereignisprotokoll — Tabelle</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-227"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-240"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -6731,12 +6736,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>All Categories</source>
         <translation>Alle Kategorien</translation>
     </message>
@@ -6860,7 +6865,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+55"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+56"/>
         <source>Errors</source>
         <translation>Fehler</translation>
     </message>
@@ -7038,7 +7043,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Beispiel: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>%1 wiederholte Meldungen werden für den Druck vorbereitet…</translation>
     </message>
@@ -7183,7 +7188,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+72"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+73"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
@@ -7205,12 +7210,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Web Publishing</source>
         <translation>Web Publishing</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>No events.</source>
         <translation>Keine Ereignisse.</translation>
     </message>
@@ -7259,7 +7264,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+48"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+49"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Zeitachse der Serveraktivität — 24-Stunden-Ansicht</translation>
@@ -7550,12 +7555,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
         <location line="+172"/>
         <location line="+9"/>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Load Schedules</source>
         <translation>Zeitpläne laden</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-70"/>
         <source>Total Lines</source>
         <translation>Zeilen gesamt</translation>
     </message>
@@ -7977,12 +7982,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>KI-Analyse</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
+        <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
+        <translation>%1 ist keine Einstellungsdatei (an ihrer Stelle liegt ein Ordner oder eine andere Art von Datei), daher gelten die Standardwerte. Dort wurde nichts geändert; jetzt geänderte Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Settings could not be read</source>
         <translation>Einstellungen konnten nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Die Einstellungsdatei konnte nicht vollständig gelesen werden, daher gelten für ihren Inhalt die Standardwerte. Eine Kopie der Datei liegt unter %1.</translation>
     </message>
@@ -8051,12 +8061,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+52"/>
         <source>Installed Plugins</source>
         <translation>Installierte Plug-Ins</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -8109,7 +8119,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
         <source>Requests</source>
         <translation>Anfragen</translation>
     </message>
@@ -8545,7 +8555,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-46"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -8566,6 +8576,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
+        <source>Server Schedule Definitions</source>
+        <translation>Zeitplandefinitionen des Servers</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
         <translation>Zeitplandefinitionen des Servers (%1)</translation>
     </message>
@@ -8578,7 +8593,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+33"/>
         <source>Analyzing...</source>
         <translation>Wird analysiert...</translation>
     </message>
@@ -8766,7 +8781,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Script-Ereignisse</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+69"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+70"/>
         <source>Analyzing...</source>
         <translation>Wird analysiert...</translation>
     </message>
@@ -8992,7 +9007,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Verbindung zum Server trennen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9017,7 +9032,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1: %2 Benutzer</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Updated %1</source>
         <translation>Aktualisiert %1</translation>
     </message>
@@ -9426,7 +9441,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
         <location line="+33"/>
         <source>Server Connection</source>
         <translation>Serververbindung</translation>
@@ -9498,18 +9513,18 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+45"/>
-        <location line="+205"/>
+        <location line="+234"/>
         <source>Connecting...</source>
         <translation>Verbinden...</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+199"/>
+        <location line="-228"/>
+        <location line="+228"/>
         <source>Not Connected</source>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-225"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Verbinden Sie sich mit Ihrem FileMaker Server, um die Protokollanalyse um aktuelle Server-Metadaten zu ergänzen — Datenbankgrößen, Client-Sitzungen, Konfigurationsdetails und mehr.</translation>
     </message>
@@ -9529,7 +9544,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Bei bestehender Verbindung holt Quorvane aktuelle Metadaten von Ihrem Server und legt sie über Ihre Protokollanalyse — Kontext, den Protokolle allein nicht liefern können.</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
@@ -9572,6 +9587,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Der Server hat nicht geantwortet. Stand dieser Angaben: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
+        <source>Could not be read from the server: %1</source>
+        <translation>Konnte nicht vom Server gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -10458,7 +10478,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
         <location line="+33"/>
-        <location line="+124"/>
+        <location line="+123"/>
         <source>Wait</source>
         <translation>Warten</translation>
     </message>
@@ -10467,9 +10487,9 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-151"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-150"/>
         <location line="+33"/>
-        <location line="+120"/>
+        <location line="+119"/>
         <source>I/O</source>
         <translation>E/A</translation>
     </message>
@@ -10586,7 +10606,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-211"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-210"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -10685,7 +10705,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Verstrichene Zeit je Aufruf</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
         <source>Cache Hit %</source>
         <translation>Cache-Treffer %</translation>

@@ -19,7 +19,7 @@
         <translation>Modèle&#xa0;: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
@@ -923,7 +923,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>La requête a expiré.</translation>
     </message>
@@ -4146,7 +4146,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Fichiers journaux (*.log *.txt)</translation>
     </message>
@@ -4500,7 +4500,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 n’a pas pu être créé&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The pages could not be drawn.</source>
         <translation>Les pages n’ont pas pu être dessinées.</translation>
     </message>
@@ -4627,7 +4627,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Les identifiants ne sont envoyés qu’en HTTPS. Utilisez une adresse https:// pour ce serveur.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+221"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connexion annulée — certificat non approuvé.</translation>
     </message>
@@ -5000,12 +5000,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+136"/>
+        <location line="+137"/>
         <source>Access Log</source>
         <translation>Journal d’accès</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-175"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-176"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -5191,7 +5191,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>Action</translation>
     </message>
@@ -5206,7 +5206,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Toutes les actions</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+78"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -5411,7 +5411,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+275"/>
         <source>Backup Configuration</source>
         <translation>Configuration des sauvegardes</translation>
     </message>
@@ -6253,7 +6253,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-144"/>
         <source>Database</source>
         <translation>Base de données</translation>
     </message>
@@ -6264,12 +6264,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Encrypted</source>
         <translation>Chiffrée</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>Clients</source>
         <translation>Clients</translation>
     </message>
@@ -6280,6 +6280,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
+        <source>Database Definitions</source>
+        <translation>Définitions des bases de données</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Database Definitions (%1)</source>
         <translation>Définitions des bases de données (%1)</translation>
     </message>
@@ -6489,7 +6494,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+94"/>
         <source>Warnings</source>
         <translation>Avertissements</translation>
     </message>
@@ -6500,7 +6505,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Erreurs</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+38"/>
         <source>Analyzing...</source>
         <translation>Analyse en cours...</translation>
     </message>
@@ -6584,10 +6589,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
-        <location line="+32"/>
-        <location line="+202"/>
+        <location line="+40"/>
+        <location line="+207"/>
         <source>Event Log</source>
         <translation>Journal des événements</translation>
     </message>
@@ -6652,7 +6657,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Journal des événements — Tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-227"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-240"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -6731,12 +6736,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
     </message>
@@ -6860,7 +6865,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+55"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+56"/>
         <source>Errors</source>
         <translation>Erreurs</translation>
     </message>
@@ -7038,7 +7043,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Exemple&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>Préparation de %1 messages répétés pour l’impression…</translation>
     </message>
@@ -7183,7 +7188,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+72"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+73"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -7205,12 +7210,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Web Publishing</source>
         <translation>Publication Web</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>No events.</source>
         <translation>Aucun événement.</translation>
     </message>
@@ -7259,7 +7264,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Erreurs</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+48"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+49"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Chronologie serveur — vue sur 24 heures</translation>
@@ -7550,12 +7555,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
         <location line="+172"/>
         <location line="+9"/>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Load Schedules</source>
         <translation>Programmes chargés</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-70"/>
         <source>Total Lines</source>
         <translation>Total des lignes</translation>
     </message>
@@ -7977,12 +7982,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse IA</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
+        <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
+        <translation>%1 n’est pas un fichier de réglages (un dossier ou un autre type de fichier se trouve à sa place) ; les valeurs par défaut sont donc utilisées. Rien n’y a été modifié ; les réglages modifiés maintenant ne seront pas conservés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Settings could not be read</source>
         <translation>Les paramètres n’ont pas pu être lus</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Le fichier des paramètres n’a pas pu être lu entièrement ; les valeurs par défaut remplacent son contenu. Une copie du fichier est conservée à %1.</translation>
     </message>
@@ -8051,12 +8061,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+52"/>
         <source>Installed Plugins</source>
         <translation>Plug-ins installés</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -8109,7 +8119,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
         <source>Requests</source>
         <translation>Requêtes</translation>
     </message>
@@ -8545,7 +8555,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-46"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -8566,6 +8576,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
+        <source>Server Schedule Definitions</source>
+        <translation>Définitions des programmes du serveur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
         <translation>Définitions des programmes du serveur (%1)</translation>
     </message>
@@ -8578,7 +8593,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+33"/>
         <source>Analyzing...</source>
         <translation>Analyse en cours...</translation>
     </message>
@@ -8766,7 +8781,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Événements de script</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+69"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+70"/>
         <source>Analyzing...</source>
         <translation>Analyse en cours...</translation>
     </message>
@@ -8992,7 +9007,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Se déconnecter du serveur</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9017,7 +9032,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1&#xa0;: %2 utilisateurs</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Updated %1</source>
         <translation>Mis à jour %1</translation>
     </message>
@@ -9426,7 +9441,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
         <location line="+33"/>
         <source>Server Connection</source>
         <translation>Connexion au serveur</translation>
@@ -9498,18 +9513,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+45"/>
-        <location line="+205"/>
+        <location line="+234"/>
         <source>Connecting...</source>
         <translation>Connexion...</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+199"/>
+        <location line="-228"/>
+        <location line="+228"/>
         <source>Not Connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-225"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connectez-vous à votre FileMaker Server pour enrichir l’analyse des journaux de métadonnées en direct — taille des bases, sessions des clients, détails de configuration, etc.</translation>
     </message>
@@ -9529,7 +9544,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Une fois connecté, Quorvane récupère les métadonnées en direct de votre serveur et les superpose à votre analyse des journaux — un contexte que les journaux seuls ne peuvent pas fournir.</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
         <source>Enabled</source>
         <translation>Activé</translation>
     </message>
@@ -9572,6 +9587,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Le serveur n’a pas répondu. Ces informations ont été lues le %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
+        <source>Could not be read from the server: %1</source>
+        <translation>Lecture impossible depuis le serveur : %1</translation>
     </message>
 </context>
 <context>
@@ -10458,7 +10478,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
         <location line="+33"/>
-        <location line="+124"/>
+        <location line="+123"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
@@ -10467,9 +10487,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-151"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-150"/>
         <location line="+33"/>
-        <location line="+120"/>
+        <location line="+119"/>
         <source>I/O</source>
         <translation>E/S</translation>
     </message>
@@ -10586,7 +10606,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-211"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-210"/>
         <source>Start</source>
         <translation>Début</translation>
     </message>
@@ -10685,7 +10705,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Temps écoulé par appel</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
         <source>Cache Hit %</source>
         <translation>Accès cache&#xa0;%</translation>

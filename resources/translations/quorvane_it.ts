@@ -19,7 +19,7 @@
         <translation>Modello: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
@@ -923,7 +923,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>Timeout della richiesta.</translation>
     </message>
@@ -4146,7 +4146,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>File di log (*.log *.txt)</translation>
     </message>
@@ -4500,7 +4500,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Impossibile creare %1: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The pages could not be drawn.</source>
         <translation>Impossibile disegnare le pagine.</translation>
     </message>
@@ -4627,7 +4627,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Le credenziali vengono inviate solo tramite HTTPS. Usa un indirizzo https:// per questo server.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+221"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connessione annullata — certificato non attendibile.</translation>
     </message>
@@ -5000,12 +5000,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+136"/>
+        <location line="+137"/>
         <source>Access Log</source>
         <translation>Registro accessi</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-175"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-176"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -5191,7 +5191,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>Azione</translation>
     </message>
@@ -5206,7 +5206,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tutte le azioni</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+78"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -5411,7 +5411,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+275"/>
         <source>Backup Configuration</source>
         <translation>Configurazione backup</translation>
     </message>
@@ -6253,7 +6253,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-144"/>
         <source>Database</source>
         <translation>Database</translation>
     </message>
@@ -6264,12 +6264,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Encrypted</source>
         <translation>Crittografato</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>Clients</source>
         <translation>Client</translation>
     </message>
@@ -6280,6 +6280,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
+        <source>Database Definitions</source>
+        <translation>Definizioni dei database</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Database Definitions (%1)</source>
         <translation>Definizioni dei database (%1)</translation>
     </message>
@@ -6489,7 +6494,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+94"/>
         <source>Warnings</source>
         <translation>Avvisi</translation>
     </message>
@@ -6500,7 +6505,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Errori</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+38"/>
         <source>Analyzing...</source>
         <translation>Analisi in corso...</translation>
     </message>
@@ -6584,10 +6589,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
-        <location line="+32"/>
-        <location line="+202"/>
+        <location line="+40"/>
+        <location line="+207"/>
         <source>Event Log</source>
         <translation>Registro eventi</translation>
     </message>
@@ -6652,7 +6657,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Registro eventi — Tabella</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-227"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-240"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -6731,12 +6736,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
@@ -6860,7 +6865,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+55"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+56"/>
         <source>Errors</source>
         <translation>Errori</translation>
     </message>
@@ -7038,7 +7043,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Esempio: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>Preparazione di %1 messaggi ripetuti per la stampa…</translation>
     </message>
@@ -7183,7 +7188,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+72"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+73"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
@@ -7205,12 +7210,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Web Publishing</source>
         <translation>Web Publishing</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>No events.</source>
         <translation>Nessun evento.</translation>
     </message>
@@ -7259,7 +7264,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Errori</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+48"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+49"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Cronologia attività — Vista 24 ore</translation>
@@ -7550,12 +7555,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
         <location line="+172"/>
         <location line="+9"/>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Load Schedules</source>
         <translation>Load Schedules</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-70"/>
         <source>Total Lines</source>
         <translation>Righe totali</translation>
     </message>
@@ -7977,12 +7982,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi IA</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
+        <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
+        <translation>%1 non è un file di impostazioni (al suo posto c’è una cartella o un altro tipo di file), quindi sono in uso i valori predefiniti. Lì non è stato modificato nulla; le impostazioni modificate ora non vengono conservate.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Settings could not be read</source>
         <translation>Impossibile leggere le impostazioni</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Non è stato possibile leggere per intero il file delle impostazioni, quindi al posto del suo contenuto si usano i valori predefiniti. Una copia del file è conservata in %1.</translation>
     </message>
@@ -8051,12 +8061,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+52"/>
         <source>Installed Plugins</source>
         <translation>Plug-in installati</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -8109,7 +8119,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
         <source>Requests</source>
         <translation>Richieste</translation>
     </message>
@@ -8545,7 +8555,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-46"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -8566,6 +8576,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
+        <source>Server Schedule Definitions</source>
+        <translation>Definizioni dei programmi del server</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
         <translation>Definizioni dei programmi del server (%1)</translation>
     </message>
@@ -8578,7 +8593,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+33"/>
         <source>Analyzing...</source>
         <translation>Analisi in corso...</translation>
     </message>
@@ -8766,7 +8781,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Eventi script</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+69"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+70"/>
         <source>Analyzing...</source>
         <translation>Analisi in corso...</translation>
     </message>
@@ -8992,7 +9007,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Disconnetti dal server</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9017,7 +9032,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1: %2 utenti</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Updated %1</source>
         <translation>Aggiornato %1</translation>
     </message>
@@ -9426,7 +9441,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
         <location line="+33"/>
         <source>Server Connection</source>
         <translation>Connessione al server</translation>
@@ -9498,18 +9513,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+45"/>
-        <location line="+205"/>
+        <location line="+234"/>
         <source>Connecting...</source>
         <translation>Connessione...</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+199"/>
+        <location line="-228"/>
+        <location line="+228"/>
         <source>Not Connected</source>
         <translation>Non connesso</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-225"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connettiti al tuo FileMaker Server per arricchire l&apos;analisi dei log con metadati del server in tempo reale — dimensioni dei database, sessioni dei client, dettagli di configurazione e altro.</translation>
     </message>
@@ -9529,7 +9544,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Quando è connesso, Quorvane legge i metadati in tempo reale dal server e li sovrappone all&apos;analisi dei log — dandoti un contesto che i soli log non possono fornire.</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
@@ -9572,6 +9587,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Il server non ha risposto. Questi dati sono stati letti il %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
+        <source>Could not be read from the server: %1</source>
+        <translation>Impossibile leggere dal server: %1</translation>
     </message>
 </context>
 <context>
@@ -10458,7 +10478,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
         <location line="+33"/>
-        <location line="+124"/>
+        <location line="+123"/>
         <source>Wait</source>
         <translation>Attesa</translation>
     </message>
@@ -10467,9 +10487,9 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-151"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-150"/>
         <location line="+33"/>
-        <location line="+120"/>
+        <location line="+119"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
@@ -10586,7 +10606,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Conteggio</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-211"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-210"/>
         <source>Start</source>
         <translation>Inizio</translation>
     </message>
@@ -10685,7 +10705,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tempo trascorso per chiamata</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
         <source>Cache Hit %</source>
         <translation>Riscontri cache %</translation>

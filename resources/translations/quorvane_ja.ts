@@ -19,7 +19,7 @@
         <translation>モデル: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -923,7 +923,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>要求がタイムアウトしました。</translation>
     </message>
@@ -4141,7 +4141,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>ログファイル (*.log *.txt)</translation>
     </message>
@@ -4494,7 +4494,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1 を作成できませんでした: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The pages could not be drawn.</source>
         <translation>ページを描画できませんでした。</translation>
     </message>
@@ -4621,7 +4621,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>資格情報は HTTPS でのみ送信されます。このサーバーには https:// アドレスを使用してください。</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+221"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>接続をキャンセルしました — 証明書が信頼されていません。</translation>
     </message>
@@ -4994,12 +4994,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+136"/>
+        <location line="+137"/>
         <source>Access Log</source>
         <translation>アクセスログ</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-175"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-176"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -5185,7 +5185,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>アクション</translation>
     </message>
@@ -5200,7 +5200,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>すべてのアクション</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+78"/>
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
@@ -5405,7 +5405,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+275"/>
         <source>Backup Configuration</source>
         <translation>バックアップの構成</translation>
     </message>
@@ -6245,7 +6245,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-144"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
@@ -6256,12 +6256,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Encrypted</source>
         <translation>暗号化</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>Clients</source>
         <translation>クライアント</translation>
     </message>
@@ -6272,6 +6272,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
+        <source>Database Definitions</source>
+        <translation>データベースの定義</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Database Definitions (%1)</source>
         <translation>データベースの定義 (%1)</translation>
     </message>
@@ -6481,7 +6486,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+94"/>
         <source>Warnings</source>
         <translation>警告</translation>
     </message>
@@ -6492,7 +6497,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+38"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -6576,10 +6581,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
-        <location line="+32"/>
-        <location line="+202"/>
+        <location line="+40"/>
+        <location line="+207"/>
         <source>Event Log</source>
         <translation>イベントログ</translation>
     </message>
@@ -6644,7 +6649,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベントログ — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-227"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-240"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6722,12 +6727,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>All Categories</source>
         <translation>すべてのカテゴリ</translation>
     </message>
@@ -6851,7 +6856,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+55"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+56"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
@@ -7029,7 +7034,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>例: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>繰り返しの多いメッセージ %1 件を印刷用に準備中…</translation>
     </message>
@@ -7174,7 +7179,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+72"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+73"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -7196,12 +7201,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Web Publishing</source>
         <translation>Web 公開</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>No events.</source>
         <translation>イベントはありません。</translation>
     </message>
@@ -7250,7 +7255,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+48"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+49"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>サーバー活動タイムライン — 24 時間表示</translation>
@@ -7541,12 +7546,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
         <location line="+172"/>
         <location line="+9"/>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Load Schedules</source>
         <translation>スケジュールの読み込み</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-70"/>
         <source>Total Lines</source>
         <translation>総行数</translation>
     </message>
@@ -7968,12 +7973,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>AI 分析</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
+        <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
+        <translation>%1 は設定ファイルではありません (その場所にフォルダまたは別の種類のファイルがあります)。そのためデフォルト値を使用しています。そこでは何も変更していません。今変更した設定は保存されません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Settings could not be read</source>
         <translation>設定を読み込めませんでした</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>設定ファイルを完全には読み込めなかったため、その内容には既定値を使用しています。ファイルのコピーは %1 に保存されています。</translation>
     </message>
@@ -8042,12 +8052,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+52"/>
         <source>Installed Plugins</source>
         <translation>インストールされたプラグイン</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -8100,7 +8110,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
         <source>Requests</source>
         <translation>要求</translation>
     </message>
@@ -8536,7 +8546,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-46"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -8557,6 +8567,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
+        <source>Server Schedule Definitions</source>
+        <translation>サーバーのスケジュールの定義</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
         <translation>サーバーのスケジュールの定義 (%1)</translation>
     </message>
@@ -8569,7 +8584,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+33"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -8757,7 +8772,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>スクリプトイベント</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+69"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+70"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -8983,7 +8998,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーから切断</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9008,7 +9023,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1: %2 ユーザ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Updated %1</source>
         <translation>%1 に更新</translation>
     </message>
@@ -9417,7 +9432,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
         <location line="+33"/>
         <source>Server Connection</source>
         <translation>サーバー接続</translation>
@@ -9489,18 +9504,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+45"/>
-        <location line="+205"/>
+        <location line="+234"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+199"/>
+        <location line="-228"/>
+        <location line="+228"/>
         <source>Not Connected</source>
         <translation>未接続</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-225"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>FileMaker Server に接続すると、データベースのサイズ、クライアントのセッション、構成の詳細など、サーバーのリアルタイムのメタデータでログ分析を補完できます。</translation>
     </message>
@@ -9520,7 +9535,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>接続すると、Quorvane はサーバーからリアルタイムのメタデータを取得し、ログ分析に重ねて表示します — ログだけでは得られない状況がわかります。</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
@@ -9563,6 +9578,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>サーバーが応答しませんでした。以下の情報は %1 に取得したものです。</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
+        <source>Could not be read from the server: %1</source>
+        <translation>サーバーから読み取れませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -10449,7 +10469,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
         <location line="+33"/>
-        <location line="+124"/>
+        <location line="+123"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
@@ -10458,9 +10478,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-151"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-150"/>
         <location line="+33"/>
-        <location line="+120"/>
+        <location line="+119"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
@@ -10577,7 +10597,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>件数</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-211"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-210"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -10676,7 +10696,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>呼び出しあたりの経過時間</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
         <source>Cache Hit %</source>
         <translation>キャッシュヒット %</translation>

@@ -267,7 +267,8 @@ TEST_F(Assistant, AModelIdOfferedByTwoConnectionsGoesOnlyToTheChosenOne) {
     EXPECT_EQ(next->selectedModelProvider(), b.idText());
 
     // A file holding the id alone (written before the connection was kept)
-    // selects the one listed model of that id, and is then tied to it.
+    // selects the one listed model of that id, and is then tied to it in
+    // memory: nothing is written without the user's choice.
     {
         QSettings file(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat);
         file.remove(AIAssistantState::kSelectedModelProviderKey);
@@ -280,7 +281,7 @@ TEST_F(Assistant, AModelIdOfferedByTwoConnectionsGoesOnlyToTheChosenOne) {
     ASSERT_TRUE(discover());
     EXPECT_EQ(state->selectedModel(), chosen);
     EXPECT_EQ(state->selectedModelProvider(), b.idText());
-    EXPECT_EQ(makeState()->selectedModelProvider(), b.idText());
+    EXPECT_EQ(makeState()->selectedModelProvider(), std::nullopt);
 }
 
 TEST_F(Assistant, OverlappingDiscoveriesTheLastMergeWins) {

@@ -125,7 +125,10 @@ void StagedFileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     painter->setFont(nameFont);
     painter->setPen(option.palette.color(QPalette::Text));
-    const QString name = nameMetrics.elidedText(index.data().toString(), Qt::ElideMiddle, textWidth);
+    // The file's name is outside text: drawn as an isolated run with its
+    // direction controls shown, so "a\u202Egol.txt" cannot read "atxt.log".
+    const QString name =
+        nameMetrics.elidedText(isolatedText(index.data().toString()), Qt::ElideMiddle, textWidth);
     painter->drawText(QRect(textLeft, y, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       name);
     y += nameMetrics.height() + 1;

@@ -53,6 +53,9 @@ public:
 
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        // Cells hold outside text (client, database and plug-in names): drawn
+        // as isolated runs, so a direction control in one reorders nothing.
+        option->text = isolatedText(option->text);
         if (index.data(Qt::UserRole + 4).toBool()) option->decorationPosition = QStyleOptionViewItem::Right;
         option->state &= ~QStyle::State_HasFocus;
     }
@@ -81,7 +84,7 @@ public:
             painter->setFont(widgetTextFont(table_, TextStyle::caption2));
             painter->setPen(secondary);
             painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                              index.data(kDetailRole).toStringList().value(0));
+                              isolatedText(index.data(kDetailRole).toStringList().value(0)));
             painter->restore();
             return;
         }
@@ -98,7 +101,7 @@ public:
             const int left = c.width > 0 ? right - c.width : line.left();
             const QRect cell(left, line.top(), right - left, line.height());
             painter->drawText(cell, c.alignment | Qt::AlignVCenter,
-                              metrics.elidedText(texts.value(i), Qt::ElideRight, cell.width()));
+                              metrics.elidedText(isolatedText(texts.value(i)), Qt::ElideRight, cell.width()));
             right = left - 8;
         }
         painter->restore();

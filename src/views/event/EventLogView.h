@@ -68,6 +68,7 @@ public:
     SectionCard* errorSection() const { return errorSection_; }
     SectionCard* scheduleSection() const { return scheduleSection_; }
     EventScheduleTable* scheduleTable() const { return scheduleTable_; }
+    QLabel* scheduleReadFailure() const { return scheduleFailure_; }
     const std::map<Severity, SeverityChip*>& severityChips() const { return chips_; }
     QComboBox* categoryPicker() const { return categoryPicker_; }
     EventTimelineSection* timelineSection() const { return timeline_; }
@@ -100,6 +101,7 @@ private:
     SectionCard* errorSection_ = nullptr;
     SectionCard* scheduleSection_ = nullptr;
     EventScheduleTable* scheduleTable_ = nullptr;
+    QLabel* scheduleFailure_ = nullptr;
     std::map<Severity, SeverityChip*> chips_;
     QComboBox* categoryPicker_ = nullptr;
     EventTimelineSection* timeline_ = nullptr;

@@ -350,7 +350,7 @@ LoadSchedulesView::~LoadSchedulesView() = default;
 void LoadSchedulesView::refresh() {
     const EntryView<LoadSchedulesEntry> entries = appState_.filteredLoadSchedulesEntries();
     const LoadSchedulesSummary s = summarizeLoadSchedules(entries);
-    subtitleLabel_->setText(subtitle());
+    setOutsideText(subtitleLabel_, subtitle());
     totalCard_->setValue(formatDecimal(s.total));
     loadedCard_->setValue(formatDecimal(s.loaded));
     missingCard_->setValue(formatDecimal(s.missingFiles));

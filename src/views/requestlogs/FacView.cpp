@@ -2,6 +2,7 @@
 
 #include "ai/AnalyzeWithAI.h"
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/SelectableRowList.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/StatCard.h"
@@ -93,8 +94,8 @@ FacView::FacView(AppState& appState, QWidget* parent)
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
 
     connect(&appState_.data(), &DataStore::logFilenamesChanged, this,
-            [this] { subtitleLabel_->setText(subtitle()); });
-    subtitleLabel_->setText(subtitle());
+            [this] { setOutsideText(subtitleLabel_, subtitle()); });
+    setOutsideText(subtitleLabel_, subtitle());
     connect(controller_, &FacController::resultsChanged, this, &FacView::refreshResults);
     connect(controller_, &FacController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(controller_, &FacController::filtersChanged, this, &FacView::refreshFilters);

@@ -1,6 +1,7 @@
 #include "views/scriptlogs/ScriptLogView.h"
 
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
@@ -69,8 +70,8 @@ ScriptLogView::ScriptLogView(AppState& appState, ScriptLogSource source, ScriptS
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
 
     connect(&appState_.data(), &DataStore::logFilenamesChanged, this,
-            [this] { subtitleLabel_->setText(subtitle()); });
-    subtitleLabel_->setText(subtitle());
+            [this] { setOutsideText(subtitleLabel_, subtitle()); });
+    setOutsideText(subtitleLabel_, subtitle());
     connect(controller_, &ScriptLogController::resultsChanged, this, &ScriptLogView::refreshResults);
     connect(controller_, &ScriptLogController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(controller_, &ScriptLogController::filtersChanged, this, &ScriptLogView::refreshFilters);

@@ -1,6 +1,7 @@
 #include "views/timeline/GanttChartView.h"
 
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCardGrid.h"
@@ -124,7 +125,7 @@ GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
         QStringList names;
         for (LogType type : {LogType::event, LogType::access})
             if (const QString n = appState_.data().filenames(type); !n.isEmpty()) names << n;
-        subtitleLabel_->setText(names.join(QStringLiteral(", ")));
+        setOutsideText(subtitleLabel_, names.join(QStringLiteral(", ")));
     };
     connect(&store, &DataStore::logFilenamesChanged, this, subtitle);
     subtitle();

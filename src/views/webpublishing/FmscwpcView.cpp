@@ -1,5 +1,6 @@
 #include "views/webpublishing/FmscwpcView.h"
 
+#include "components/OutsideText.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/print/PrintSequence.h"
@@ -140,8 +141,8 @@ FmscwpcView::FmscwpcView(AppState& appState, QWidget* parent)
                                 page.content, appState_.aiAssistant(), appState_, LogType::fmscwpc);
 
     connect(&appState_.data(), &DataStore::logFilenamesChanged, this,
-            [this] { subtitleLabel_->setText(subtitle()); });
-    subtitleLabel_->setText(subtitle());
+            [this] { setOutsideText(subtitleLabel_, subtitle()); });
+    setOutsideText(subtitleLabel_, subtitle());
     connect(controller_, &FmscwpcController::summaryChanged, this, &FmscwpcView::refreshSummary);
     connect(controller_, &FmscwpcController::entriesChanged, this,
             [this] { tableSlot_.setRows(controller_->entries()); });
