@@ -10010,12 +10010,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation>Langsame Aufrufe (&gt;250ms): %1</translation>
+        <translation>Langsame Aufrufe (&gt;250 ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Sehr langsam (&gt;1s): %1 (%2%)</translation>
+        <translation>Sehr langsam (&gt;1 s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10229,12 +10229,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 langsame Aufrufe (&gt;250ms) — %2% aller Aufrufe</translation>
+        <translation>%1 langsame Aufrufe (&gt;250 ms) — %2% aller Aufrufe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation>%1 sehr langsame Aufrufe (&gt;1s)</translation>
+        <translation>%1 sehr langsame Aufrufe (&gt;1 s)</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -10010,12 +10010,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation>Llamadas lentas (&gt;250 ms): %1</translation>
+        <translation>Llamadas lentas (&gt;250 ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Muy lentas (&gt;1 s): %1 (%2%)</translation>
+        <translation>Muy lentas (&gt;1 s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10229,12 +10229,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 llamadas lentas (&gt;250ms): %2% de todas las llamadas</translation>
+        <translation>%1 llamadas lentas (&gt;250 ms): %2% de todas las llamadas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation>%1 llamadas muy lentas (&gt;1s)</translation>
+        <translation>%1 llamadas muy lentas (&gt;1 s)</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -10010,12 +10010,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation>Chiamate lente (&gt;250ms): %1</translation>
+        <translation>Chiamate lente (&gt;250 ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Molto lente (&gt;1s): %1 (%2%)</translation>
+        <translation>Molto lente (&gt;1 s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10229,12 +10229,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 chiamate lente (&gt;250ms) — %2% di tutte le chiamate</translation>
+        <translation>%1 chiamate lente (&gt;250 ms) — %2% di tutte le chiamate</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation>%1 chiamate molto lente (&gt;1s)</translation>
+        <translation>%1 chiamate molto lente (&gt;1 s)</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -10001,12 +10001,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation>低速な呼び出し (&gt;250ms): %1</translation>
+        <translation>低速な呼び出し (&gt;250 ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>非常に低速 (&gt;1s): %1 (%2%)</translation>
+        <translation>非常に低速 (&gt;1 s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10220,12 +10220,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>低速な呼び出し %1 件 (&gt;250ms) — 全呼び出しの %2%</translation>
+        <translation>低速な呼び出し %1 件 (&gt;250 ms) — 全呼び出しの %2%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation>非常に低速な呼び出し %1 件 (&gt;1s)</translation>
+        <translation>非常に低速な呼び出し %1 件 (&gt;1 s)</translation>
     </message>
     <message>
         <location line="+3"/>
