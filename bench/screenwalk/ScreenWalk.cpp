@@ -626,7 +626,8 @@ private:
         const int rows = std::min(model->rowCount(view.rootIndex()), 200);
         const int columns = model->columnCount(view.rootIndex());
         int shown = 0;
-        std::map<int, double> wholeRowContrast; // by column
+        std::map<int, double> wholeRowContrast;          // by column
+        std::map<int, std::vector<std::size_t>> slivers; // by column: records waiting for a whole row
         for (int row = 0; row < rows && shown < 60; ++row) {
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = model->index(row, column, view.rootIndex());
@@ -648,11 +649,18 @@ private:
                 // A row cut by the view's own fold shows a sliver of its
                 // letters: it reads as the whole row above it in its column,
                 // drawn the same way.
+                // A sliver at the top, with no whole row above it, reads as
+                // the first whole row below it.
                 if (seen.height() < rect.height()) {
                     if (const auto above = wholeRowContrast.find(column); above != wholeRowContrast.end())
                         r.contrast = above->second;
+                    else
+                        slivers[column].push_back(records.size());
                 } else {
                     wholeRowContrast[column] = r.contrast;
+                    for (std::size_t at : slivers[column])
+                        records[at].contrast = r.contrast;
+                    slivers[column].clear();
                 }
                 QFont font = view.font();
                 if (const QVariant f = index.data(Qt::FontRole); f.isValid()) font = qvariant_cast<QFont>(f);
