@@ -6,6 +6,7 @@
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/table/ColumnFit.h"
+#include "components/table/TableStyle.h"
 
 #include <QHeaderView>
 #include <QIconEngine>
@@ -42,14 +43,6 @@ QFont headerFont(const QWidget* w) {
     QFont f = widgetTextFont(w, TextStyle::caption2);
     f.setWeight(QFont::DemiBold);
     return f;
-}
-
-// The widest word of a heading.
-double widestHeadingWord(const QString& heading, const QFontMetricsF& metrics) {
-    double widest = 0;
-    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return widest;
 }
 
 // `heading` in lines of at most `width` pixels, broken between words.
@@ -335,7 +328,8 @@ void AccessActivityTable::applyColumnWidths() {
         for (std::size_t i = 0; i < needs.size(); ++i)
             if (needs[i].declared)
                 needs[i].least =
-                    std::max(cellLeast[i], std::ceil(widestHeadingWord(columns_[i].header, headerMetrics)));
+                    std::max(cellLeast[i],
+                             std::ceil(tablestyle::widestHeadingWord(columns_[i].header, headerMetrics)));
         fitted = fitColumnWidths(needs, viewport()->width(), padding, kFlexibleLeast);
     }
     const int margin = 2 * header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;

@@ -39,13 +39,6 @@ QFont headerFont(const QFont& base) {
     return f;
 }
 
-double widestWord(const QString& text, const QFontMetricsF& metrics) {
-    double widest = 0;
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return widest;
-}
-
 QFont cellFont(const QFont& base) {
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     f.setPointSizeF(textStyleFont(TextStyle::caption2, base).pointSizeF());
@@ -174,18 +167,27 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
         // Too narrow for the headings on one line: they wrap between their
         // words, never cut; the counts and dates stay whole.
         for (std::size_t c = 0; c < cols.size(); ++c)
-            needs[c].least = std::max(cellLeast[c], std::ceil(widestWord(cols[c].title, headerMetrics)));
+            needs[c].least = std::max(cellLeast[c],
+                                      std::ceil(tablestyle::widestHeadingWord(cols[c].title, headerMetrics)));
         fitted = fitColumnWidths(needs, total, padding, kLeastNameWidth);
     }
     // The table does not scroll: wider than the space it has, the names give
     // way down to a few letters (and their heading's longest word), cut names
-    // ending in "…" (whole in the tooltip).
+    // ending in "…" (whole in the tooltip). Narrower still than every count
+    // and date, all columns give way in proportion, their texts ending in
+    // "…", rather than the last ones running past the edge.
     const double excess = sum(fitted) - total;
     if (total > 0 && excess > 0) {
         double& name = fitted.front();
-        const double least =
-            std::max(kLeastCutNameWidth, std::ceil(widestWord(cols.front().title, headerMetrics)));
+        const double least = std::max(
+            kLeastCutNameWidth, std::ceil(tablestyle::widestHeadingWord(cols.front().title, headerMetrics)));
         name -= std::min(excess, std::max(0.0, name - least));
+        const double contents = std::accumulate(fitted.begin(), fitted.end(), 0.0);
+        if (sum(fitted) > total && contents > 0) {
+            const double factor = std::max(0.0, total - (sum(fitted) - contents)) / contents;
+            for (double& w : fitted)
+                w = std::floor(w * factor);
+        }
     }
     std::vector<int> out;
     for (double w : fitted)
