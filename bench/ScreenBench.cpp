@@ -123,8 +123,9 @@ constexpr const char* kUsage =
     "screen (\"record\": \"page\").\n"
     "--size WxH sets the window size (default 1200x800); --pane opens the AI Analysis pane on\n"
     "every screen (both for --shots and --inspect).\n"
-    "--all shows every entry (the \"All\" date preset) in place of the last seven days, and\n"
-    "adds to each visit the time until its figures were shown (no \"Analyzing\" overlay left)\n"
+    "--all shows every entry (the \"All\" date preset) in place of the last seven days (for\n"
+    "--inspect too), and adds to each visit the time until its figures were shown (no \"Analyzing\" overlay "
+    "left)\n"
     "and the longest GUI stall (the longest time the GUI thread did not return to its event loop).\n"
     "--clear-all ends the run with Clear All and prints the memory then beside a fresh window's.\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
@@ -132,7 +133,7 @@ constexpr const char* kUsage =
 
 namespace {
 
-int runInspection(const QString& file, const QString& language, const QSize& size, bool pane,
+int runInspection(const QString& file, const QString& language, const QSize& size, bool pane, bool everything,
                   const QStringList& logs) {
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -142,6 +143,12 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
     inspect::installLanguage(language.isEmpty() ? QStringLiteral("en") : language);
     inspect::InspectedWindow window;
     window.loadLogs(logs);
+    if (everything) {
+        AppState& state = window.window().appState();
+        state.setDateStart(std::nullopt);
+        state.setDateEnd(std::nullopt);
+        inspect::settle();
+    }
     inspect::WalkOptions options;
     options.size = size;
     options.analysisPane = pane;
@@ -202,7 +209,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (!inspectFile.isEmpty()) return runInspection(inspectFile, language, size, pane, logs);
+    if (!inspectFile.isEmpty()) return runInspection(inspectFile, language, size, pane, everything, logs);
     if (!language.isEmpty()) installAppTranslations(qtApp, {language}, {});
     QTemporaryDir settingsDir;
     Application app(std::make_unique<DataStore>(builtinLogParsers()),

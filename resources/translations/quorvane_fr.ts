@@ -599,7 +599,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>Badge</name>
     <message>
-        <location filename="../../src/components/cards/Badge.cpp" line="+42"/>
+        <location filename="../../src/components/cards/Badge.cpp" line="+43"/>
         <source>Connect</source>
         <translation>Connexion</translation>
     </message>
@@ -773,7 +773,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+44"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -4782,7 +4782,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>À l’étape 2 (Analyse), l’IA reçoit la chronologie complète de l’incident — chaque anomalie avec horodatages, gravités, mesures et types de journaux concernés — pour une analyse plus approfondie des causes premières.</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="+67"/>
+        <source>%1 (%2) — %3</source>
+        <translation>%1 (%2) — %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="-73"/>
         <source>Performance Troubleshooter</source>
         <translation>Dépannage des performances</translation>
     </message>
@@ -4807,12 +4817,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Chargez des journaux pour activer</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>%1 %2 — %3</source>
-        <translation>%1 %2 — %3</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+59"/>
         <location line="+9"/>
         <source>AI Connections</source>
         <translation>Connexions IA</translation>
@@ -4996,7 +5001,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+205"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5011,13 +5016,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+8"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
         <location line="+82"/>
         <source>Client</source>
         <translation>Client</translation>
@@ -6555,8 +6560,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+91"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+35"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+92"/>
         <source>Schedule</source>
         <translation>Programme</translation>
     </message>
@@ -6667,7 +6672,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrages</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+172"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+211"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Plantages de processus détectés</translation>
@@ -6718,7 +6723,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation> déconnexion(s) détectée(s) sans regroupement. Il s’agit apparemment de problèmes propres à chaque client.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <location line="+4"/>
         <source>Event </source>
         <translation>Événement </translation>
@@ -6735,7 +6740,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-136"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>Catégorie</translation>
@@ -6747,13 +6752,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+58"/>
-        <location line="+113"/>
+        <location line="+59"/>
+        <location line="+152"/>
         <source>Enabled</source>
         <translation>Activée</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-205"/>
         <source>Last Run</source>
         <translation>Dernière exécution</translation>
     </message>
@@ -7665,12 +7670,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Incidents</source>
         <translation>Incidents</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-144"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
@@ -7680,7 +7685,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réglage des seuils</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Detected Incidents</source>
         <translation>Incidents détectés</translation>
     </message>
@@ -7824,7 +7829,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+255"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+261"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravité</translation>
@@ -9666,7 +9671,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::SidebarModel</name>
     <message>
         <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
-        <location line="+128"/>
+        <location line="+130"/>
         <source>(Beta)</source>
         <translation>(bêta)</translation>
     </message>
@@ -9788,7 +9793,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+71"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+72"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
@@ -9818,7 +9823,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-459"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-465"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10061,7 +10066,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+97"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+101"/>
         <location line="+328"/>
         <location line="+59"/>
         <source>Top Call Stats</source>

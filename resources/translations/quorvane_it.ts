@@ -599,7 +599,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>Badge</name>
     <message>
-        <location filename="../../src/components/cards/Badge.cpp" line="+42"/>
+        <location filename="../../src/components/cards/Badge.cpp" line="+43"/>
         <source>Connect</source>
         <translation>Connessione</translation>
     </message>
@@ -773,7 +773,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+44"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -4782,7 +4782,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nel passaggio 2 (Analisi) l&apos;IA riceve l&apos;intera cronologia dell&apos;incidente — ogni anomalia con data e ora, gravità, metriche e tipi di log coinvolti — per un&apos;analisi più approfondita della causa principale.</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="+67"/>
+        <source>%1 (%2) — %3</source>
+        <translation>%1 (%2) — %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="-73"/>
         <source>Performance Troubleshooter</source>
         <translation>Risoluzione problemi di prestazioni</translation>
     </message>
@@ -4807,12 +4817,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Carica i log per attivare</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>%1 %2 — %3</source>
-        <translation>%1 %2 — %3</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+59"/>
         <location line="+9"/>
         <source>AI Connections</source>
         <translation>Connessioni IA</translation>
@@ -4996,7 +5001,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+205"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5011,13 +5016,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+8"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
         <location line="+82"/>
         <source>Client</source>
         <translation>Client</translation>
@@ -6555,8 +6560,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+91"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+35"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+92"/>
         <source>Schedule</source>
         <translation>Programma</translation>
     </message>
@@ -6667,7 +6672,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riavvii</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+172"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+211"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Arresti anomali dei processi rilevati</translation>
@@ -6718,7 +6723,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation> disconnessioni trovate senza raggruppamenti. Sembrano problemi di singoli client.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <location line="+4"/>
         <source>Event </source>
         <translation>Evento </translation>
@@ -6735,7 +6740,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-136"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>Categoria</translation>
@@ -6747,13 +6752,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+58"/>
-        <location line="+113"/>
+        <location line="+59"/>
+        <location line="+152"/>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-205"/>
         <source>Last Run</source>
         <translation>Ultima esecuzione</translation>
     </message>
@@ -7665,12 +7670,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Incidents</source>
         <translation>Incidenti</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-144"/>
         <source>Analysis</source>
         <translation>Analisi</translation>
     </message>
@@ -7680,7 +7685,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Regola soglie</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Detected Incidents</source>
         <translation>Incidenti rilevati</translation>
     </message>
@@ -7824,7 +7829,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+255"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+261"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravità</translation>
@@ -9666,7 +9671,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::SidebarModel</name>
     <message>
         <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
-        <location line="+128"/>
+        <location line="+130"/>
         <source>(Beta)</source>
         <translation>(Beta)</translation>
     </message>
@@ -9788,7 +9793,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+71"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+72"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
@@ -9818,7 +9823,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-459"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-465"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10047,12 +10052,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation>Chiamate lente (&gt;250ms): %1</translation>
+        <translation>Chiamate lente (&gt;250&#xa0;ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Molto lente (&gt;1s): %1 (%2%)</translation>
+        <translation>Molto lente (&gt;1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10061,7 +10066,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+97"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+101"/>
         <location line="+328"/>
         <location line="+59"/>
         <source>Top Call Stats</source>
@@ -10266,12 +10271,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 chiamate lente (&gt;250ms) — %2% di tutte le chiamate</translation>
+        <translation>%1 chiamate lente (&gt;250&#xa0;ms) — %2% di tutte le chiamate</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation>%1 chiamate molto lente (&gt;1s)</translation>
+        <translation>%1 chiamate molto lente (&gt;1&#xa0;s)</translation>
     </message>
     <message>
         <location line="+3"/>

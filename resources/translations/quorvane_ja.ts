@@ -599,7 +599,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>Badge</name>
     <message>
-        <location filename="../../src/components/cards/Badge.cpp" line="+42"/>
+        <location filename="../../src/components/cards/Badge.cpp" line="+43"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
@@ -773,7 +773,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+44"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -4776,7 +4776,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ステップ 2 (分析) では、AI がインシデントの全タイムライン (タイムスタンプ、重大度、メトリクス、影響を受けたログタイプを含むすべての異常) を受け取り、より詳しい根本原因分析を行います。</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="+67"/>
+        <source>%1 (%2) — %3</source>
+        <translation>%1 (%2) — %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="-73"/>
         <source>Performance Troubleshooter</source>
         <translation>トラブルシューター</translation>
     </message>
@@ -4801,12 +4811,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログを読み込むと有効になります</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>%1 %2 — %3</source>
-        <translation>%1 %2 — %3</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+59"/>
         <location line="+9"/>
         <source>AI Connections</source>
         <translation>AI 接続</translation>
@@ -4990,7 +4995,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+205"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5005,13 +5010,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+8"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
         <location line="+82"/>
         <source>Client</source>
         <translation>クライアント</translation>
@@ -6547,8 +6552,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>説明</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+91"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+35"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+92"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -6659,7 +6664,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+172"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+211"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
@@ -6709,7 +6714,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation> 件の切断が見つかりましたが、集中のパターンはありません。個々のクライアントの問題と考えられます。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <location line="+4"/>
         <source>Event </source>
         <translation>イベント </translation>
@@ -6726,7 +6731,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-136"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>カテゴリ</translation>
@@ -6738,13 +6743,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+58"/>
-        <location line="+113"/>
+        <location line="+59"/>
+        <location line="+152"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-205"/>
         <source>Last Run</source>
         <translation>最終実行</translation>
     </message>
@@ -7656,12 +7661,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Incidents</source>
         <translation>インシデント</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-144"/>
         <source>Analysis</source>
         <translation>分析</translation>
     </message>
@@ -7671,7 +7676,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>しきい値の調整</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Detected Incidents</source>
         <translation>検出されたインシデント</translation>
     </message>
@@ -7815,7 +7820,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+255"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+261"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
@@ -9657,7 +9662,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::SidebarModel</name>
     <message>
         <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
-        <location line="+128"/>
+        <location line="+130"/>
         <source>(Beta)</source>
         <translation>(β)</translation>
     </message>
@@ -9779,7 +9784,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+71"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+72"/>
         <source>Unknown</source>
         <translation>不明</translation>
     </message>
@@ -9809,7 +9814,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-459"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-465"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10038,12 +10043,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation>低速な呼び出し (&gt;250ms): %1</translation>
+        <translation>低速な呼び出し (&gt;250&#xa0;ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>非常に低速 (&gt;1s): %1 (%2%)</translation>
+        <translation>非常に低速 (&gt;1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10052,7 +10057,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+97"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+101"/>
         <location line="+328"/>
         <location line="+59"/>
         <source>Top Call Stats</source>
@@ -10257,12 +10262,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>低速な呼び出し %1 件 (&gt;250ms) — 全呼び出しの %2%</translation>
+        <translation>低速な呼び出し %1 件 (&gt;250&#xa0;ms) — 全呼び出しの %2%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation>非常に低速な呼び出し %1 件 (&gt;1s)</translation>
+        <translation>非常に低速な呼び出し %1 件 (&gt;1&#xa0;s)</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -2,8 +2,10 @@
 // 1200 × 800 and at the 1000 × 600 minimum, with the AI Analysis pane closed
 // and open, over the sample logs with stress data (60-character client,
 // script, server and database names, 13 connected model providers): no text
-// is cut or clipped, no page is wider than its viewport, no text is under
-// 9 pt and every text stands out from its background at 4.5:1 or more.
+// (widgets' and texts painted by hand: table headings and cells, badges,
+// capsules) is cut or clipped or runs into the text beside it, no page is
+// wider than its viewport, no text is under 9 pt and every text stands out
+// from its background at 4.5:1 or more.
 
 #include "ModelEmulator.h"
 #include "ai/AIAssistantState.h"
@@ -42,6 +44,32 @@ const std::pair<const char*, const char*> kLongNames[] = {
     {"CRM_Production", "CRM_Production_Archive_Customer_Relationship_Management_2024"},
 };
 
+// An Event log of big figures: a schedule that ran 12,500 times in the last
+// week with as many scripting errors, 1,250 of them aborted, and a severity
+// the classifier does not know ("Informationen" in an English log).
+ParseResult bigFigures(const QDateTime& now) {
+    std::string text;
+    const QDateTime first = now.addSecs(-12'500 * 40);
+    for (int run = 0; run < 12'500; ++run) {
+        const std::string at =
+            first.addSecs(run * 40).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz +0000")).toStdString();
+        const std::string start =
+            at + "\tInformation\t148\tfms01.demo.example\tSchedule \"Nightly Archive\" ";
+        text += start + "running.\n";
+        if (run % 10 == 0)
+            text += at + "\tError\t691\tfms01.demo.example\tSchedule \"Nightly Archive\" aborted; time limit "
+                         "exceeded or server stopped.\n";
+        else
+            text += at +
+                    "\tInformation\t644\tfms01.demo.example\tSchedule \"Nightly Archive\" completed; last "
+                    "scripting error (401).\n";
+    }
+    text += now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz +0000")).toStdString() +
+            "\tInformationen\t30\tfms01.demo.example\tServer started\n";
+    return parseLogTextAs(LogType::event, false, QStringLiteral("BigFigures.log"), std::move(text),
+                          builtinLogParsers());
+}
+
 // The sample logs of every type, with the long names written into them, and
 // an incident that touches seven logs at once (tests/data/correlation).
 std::vector<ParseResult> fixtureLogs() {
@@ -58,6 +86,7 @@ std::vector<ParseResult> fixtureLogs() {
         results.push_back(
             parseLogTextAs(type, false, sampleFileName(type), std::move(text), builtinLogParsers()));
     });
+    results.push_back(bigFigures(now));
     for (const char* name : {"Event.log", "Access.log", "Stats.log", "TopCallStats.log", "ClientStats.log",
                              "ScriptEvent.log", "fmdapi.log"}) {
         ParseOutcome outcome =
@@ -115,7 +144,7 @@ struct KnownFault {
     const char* what;
     const char* configuration; // "1200x800", "1000x600 pane open", …
     const char* className;     // the record's class; empty: any (and the page records)
-    const char* fault;         // "cut", "clipped", "contrast", "page"; empty: any
+    const char* fault;         // "cut", "clipped", "crowded", "contrast", "page"; empty: any
 };
 
 // None at present.
@@ -151,6 +180,7 @@ QStringList faultsOf(const std::vector<ScreenRecords>& walk, const QString& lang
             };
             check(r.cut, "cut", "cut");
             check(r.clipped, "clipped", "clipped");
+            check(r.crowded, "crowded", "runs into the text beside it");
             check(r.pointSize < 9, "size", "under 9 pt");
             check(r.enabled && r.contrast < 4.5, "contrast", "contrast under 4.5");
             if (!what.isEmpty())

@@ -191,8 +191,13 @@ void LogCorrelationView::applyPopover() {
         return;
     }
     // A fresh panel every time it opens, over the values of that moment.
-    for (ThresholdPanel* old : popover_->findChildren<ThresholdPanel*>())
+    // The old panel leaves the layout at once: still in it, it would make
+    // the popover as tall as both panels until it is gone.
+    for (ThresholdPanel* old : popover_->findChildren<ThresholdPanel*>()) {
+        popover_->layout()->removeWidget(old);
+        old->hide();
         old->deleteLater();
+    }
     popover_->layout()->addWidget(new ThresholdPanel(*controller_, popover_));
     popover_->adjustSize();
     popover_->move(thresholdButton_->mapToGlobal(QPoint(0, thresholdButton_->height() + 4)));

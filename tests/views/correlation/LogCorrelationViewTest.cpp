@@ -307,6 +307,7 @@ TEST_F(LogCorrelationViewTest, AThresholdEditStartsNoRunUntilReanalyze) {
     EXPECT_TRUE(c.showingThresholds());
     ThresholdPanel* panel = view->thresholdPanel();
     ASSERT_TRUE(panel);
+    const int popoverHeight = panel->window()->height();
 
     auto* spin = panel->findChild<QSpinBox*>(QStringLiteral("Mass disconnect min"));
     ASSERT_TRUE(spin);
@@ -351,6 +352,12 @@ TEST_F(LogCorrelationViewTest, AThresholdEditStartsNoRunUntilReanalyze) {
     EXPECT_EQ(settings.thresholds(), DetectionThresholds::defaults());
     EXPECT_FALSE(c.isComputing());
     EXPECT_TRUE(c.showingThresholds());
+
+    // Closed and opened again, the popover is as tall as its one panel.
+    c.setShowingThresholds(false);
+    QTest::mouseClick(view->thresholdButton(), Qt::LeftButton);
+    ASSERT_TRUE(view->thresholdPanel());
+    EXPECT_EQ(view->thresholdPanel()->window()->height(), popoverHeight);
 }
 
 // Only the server statistics loaded: the elapsed-time incidents match the
