@@ -448,7 +448,7 @@ void FMAdminAPIClient::fetchSnapshot(SnapshotDone done) {
             if (!certificate && isCertificateFailure(*failed)) certificate = failed;
         }
         std::optional<FMAdminAPIError> failure = std::move(certificate);
-        // Not one read answered: the server's facts are unknown, not empty.
+        // Not one read succeeded: the server's facts are unknown, not empty.
         if (!failure && snapshot.failedReads.size() == kServerRecordCount) failure = gather->errors.front();
         gather->done(std::move(snapshot), std::move(failure));
     };
