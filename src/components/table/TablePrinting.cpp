@@ -69,13 +69,17 @@ std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime
                            PrintableTable(std::move(columns), job.rows, width), kTableRowsPerPrintPage, true);
 }
 
-bool printTableWithDialog(const TablePrintJob& job) {
+PrintJobSpec tablePrintJobSpec(const TablePrintJob& job) {
     PrintJobSpec spec;
     spec.title = printJobTitle(job.title);
     spec.landscape = true;
-    // The job holds the cell texts: the pages are laid out on its thread.
+    // The job holds the cell texts: the pages are laid out on the print thread.
     spec.build = pageBuild([job, now = QDateTime::currentDateTime()] { return tablePrintPages(job, now); });
-    PrintJob::print(QApplication::activeWindow(), std::move(spec));
+    return spec;
+}
+
+bool printTableWithDialog(const TablePrintJob& job) {
+    PrintJob::print(QApplication::activeWindow(), tablePrintJobSpec(job));
     return true;
 }
 
