@@ -285,6 +285,7 @@ int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
+    startLikeTheApplication(qtApp);
     if (argc >= 3 && std::strcmp(argv[1], "--files") == 0) {
         const int count = std::atoi(argv[2]);
         if (count <= 0) {

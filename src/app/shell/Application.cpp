@@ -1,6 +1,7 @@
 #include "app/shell/Application.h"
 
 #include "app/import/FileImportView.h"
+#include "app/shell/AppLanguage.h"
 #include "app/import/FileStaging.h"
 #include "app/import/LogFilePicker.h"
 #include "app/keychain/KeychainCredentialStore.h"
@@ -25,11 +26,22 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace quorvane {
+
+void startLikeTheApplication(QApplication& qtApp, std::optional<QStringList> languages) {
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setOrganizationName(QStringLiteral("Halvadore"));
+    // The interface language is fixed for the life of the process: the user's
+    // stored choice, or else the system's, before any text is translated.
+    installAppTranslations(qtApp, languages ? *languages : SettingsState::readAppleLanguages(QSettings()),
+                           QLocale::system().uiLanguages());
+}
 
 Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<SettingsState> settings,
                          QObject* parent)
