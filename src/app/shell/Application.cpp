@@ -1,11 +1,11 @@
 #include "app/shell/Application.h"
 
 #include "app/import/FileImportView.h"
-#include "app/shell/AppLanguage.h"
 #include "app/import/FileStaging.h"
 #include "app/import/LogFilePicker.h"
 #include "app/keychain/KeychainCredentialStore.h"
 #include "app/keychain/KeychainHelper.h"
+#include "app/shell/AppLanguage.h"
 #include "components/OutsideText.h"
 #include "components/SelectableText.h"
 #include "components/WheelFocusGuard.h"
@@ -25,8 +25,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
-#include <QMenuBar>
 #include <QLocale>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTabWidget>
