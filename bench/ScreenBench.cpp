@@ -14,7 +14,6 @@
 #include "HelpOption.h"
 #include "ProcessStatus.h"
 #include "ai/AIAssistantState.h"
-#include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
 #include "components/AnalyzingOverlay.h"
 #include "model/store/DataStore.h"
@@ -39,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <malloc.h>
 
 using namespace quorvane;
@@ -96,14 +96,33 @@ private:
     double longestMs_ = 0;
 };
 
+// Makes VmHWM start again from the resident memory of now (Linux); elsewhere
+// VmHWM stays the peak of the whole run.
+void resetPeakRss() {
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
 // As inspect::settle, but waiting in the event loop only, so that the probe
-// sees the screen's own stalls and not the bench's waits.
-void settleInEventLoop() {
+// sees the screen's own stalls and not the bench's waits: until no
+// background work runs and the window's widgets stayed the same for a quiet
+// stretch (a screen may build its widgets over several turns).
+void settleInEventLoop(const QWidget* window) {
+    constexpr qint64 kQuietMs = 100;
     QThreadPool* pool = QThreadPool::globalInstance();
-    for (int quiet = 0; quiet < 3;) {
+    QElapsedTimer unchanged;
+    qsizetype widgets = -1;
+    for (int quiet = 0; quiet < 3 || unchanged.elapsed() < kQuietMs;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         quiet = pool->activeThreadCount() == 0 ? quiet + 1 : 0;
+        const qsizetype now = window->findChildren<QWidget*>().size();
+        if (quiet == 0 || now != widgets) {
+            widgets = now;
+            unchanged.start();
+        }
     }
 }
 
@@ -111,7 +130,7 @@ void settleInEventLoop() {
 
 constexpr const char* kUsage =
     "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
-    "                    [--clear-all]\n"
+    "                    [--clear-all] [--reload]\n"
     "                    [--inspect FILE.jsonl] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
@@ -128,6 +147,8 @@ constexpr const char* kUsage =
     "left)\n"
     "and the longest GUI stall (the longest time the GUI thread did not return to its event loop).\n"
     "--clear-all ends the run with Clear All and prints the memory then beside a fresh window's.\n"
+    "--reload (with --clear-all) then loads the logs again and prints the highest memory of\n"
+    "that load beside the first load's.\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
     "entries were loaded at all, the run ends there with status 1.\n";
 
@@ -179,6 +200,7 @@ int main(int argc, char** argv) {
     bool pane = false;
     bool everything = false;
     bool clearAll = false;
+    bool reload = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
@@ -192,6 +214,8 @@ int main(int argc, char** argv) {
             everything = true;
         else if (std::strcmp(argv[i], "--clear-all") == 0)
             clearAll = true;
+        else if (std::strcmp(argv[i], "--reload") == 0)
+            clearAll = reload = true;
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
             const QStringList wh = QString::fromLocal8Bit(argv[++i]).split(u'x');
             if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) {
@@ -209,8 +233,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    startLikeTheApplication(qtApp, language.isEmpty() ? std::nullopt : std::optional(QStringList{language}));
     if (!inspectFile.isEmpty()) return runInspection(inspectFile, language, size, pane, everything, logs);
-    if (!language.isEmpty()) installAppTranslations(qtApp, {language}, {});
     QTemporaryDir settingsDir;
     Application app(std::make_unique<DataStore>(builtinLogParsers()),
                     std::make_unique<SettingsState>(std::make_unique<QSettings>(
@@ -224,21 +248,30 @@ int main(int argc, char** argv) {
 
     AppState& state = window->appState();
     QElapsedTimer timer;
-    timer.start();
-    state.loadFiles(logs);
-    // The window moves on to the overview only when some entries were loaded.
-    const auto loading = [&] {
-        return app.data().isParsing() || (app.data().totalEntryCount() > 0 &&
-                                          state.activeView() != ActiveView::of(ActiveView::Kind::overview));
+    // Loads as "Begin Parsing" does; the window moves on to the overview only
+    // when some entries were loaded. The highest resident memory of the load,
+    // in MB, or a negative figure when nothing was loaded.
+    const auto load = [&] {
+        resetPeakRss();
+        state.loadFiles(logs);
+        const auto loading = [&] {
+            return app.data().isParsing() ||
+                   (app.data().totalEntryCount() > 0 &&
+                    state.activeView() != ActiveView::of(ActiveView::Kind::overview));
+        };
+        while (loading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (const QString& error : app.data().parseErrors())
+            std::fprintf(stderr, "not loaded: %s\n", qPrintable(error));
+        if (app.data().totalEntryCount() == 0) {
+            std::fputs("no entries were loaded\n", stderr);
+            return -1.0;
+        }
+        return static_cast<double>(bench::processStatusKb("VmHWM:")) / 1024.0;
     };
-    while (loading())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    for (const QString& error : app.data().parseErrors())
-        std::fprintf(stderr, "not loaded: %s\n", qPrintable(error));
-    if (app.data().totalEntryCount() == 0) {
-        std::fputs("no entries were loaded\n", stderr);
-        return 1;
-    }
+    timer.start();
+    const double loadPeak = load();
+    if (loadPeak < 0) return 1;
     if (everything) {
         state.setDateStart(std::nullopt);
         state.setDateEnd(std::nullopt);
@@ -264,40 +297,54 @@ int main(int argc, char** argv) {
 
     double peakRss = loaded.rssMb;
     StallProbe stalls;
+    // One visit: `go` shows the screen or takes a step on it; the visit lasts
+    // until its figures are shown and the window has settled.
+    const auto visit = [&](int round, const QString& title, const QString& shotName,
+                           const std::function<bool()>& go) {
+        timer.restart();
+        stalls.reset();
+        if (!go()) return false;
+        if (pane) state.aiAssistant().setShowChatPanel(true);
+        // The figures are on screen once no analysing overlay covers them;
+        // the table's own work (search text, sort) may go on after that.
+        QCoreApplication::processEvents();
+        while (analysing(window))
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        const double figuresSeconds = static_cast<double>(timer.elapsed()) / 1000.0;
+        settleInEventLoop(window);
+        const double stallMs = stalls.longestMs();
+        const Sample s = sample();
+        peakRss = std::max(peakRss, s.rssMb);
+        const QString name = QStringLiteral("round %1: %2").arg(round).arg(title);
+        std::printf("%-34s RSS %7.1f MB  heap %7.1f MB  (%5.1f s)", qPrintable(name), s.rssMb, s.heapMb,
+                    static_cast<double>(timer.elapsed()) / 1000.0);
+        if (everything)
+            std::printf("  figures after %.2f s, longest GUI stall %.0f ms", figuresSeconds, stallMs);
+        std::printf("\n");
+        std::fflush(stdout);
+        if (round == 1 && !shots.isEmpty()) {
+            QString file = shotName.toLower();
+            file.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+            const QString path = QDir(shots).filePath(file + QStringLiteral(".png"));
+            const QRect whole = window->screen()->geometry();
+            if (!window->screen()->grabWindow(0, 0, 0, whole.width(), whole.height()).save(path))
+                std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+        }
+        return true;
+    };
     for (int round = 1; round <= rounds; ++round) {
         for (const ActiveView& view : screens) {
-            timer.restart();
-            stalls.reset();
-            state.setActiveView(view);
-            if (pane) state.aiAssistant().setShowChatPanel(true);
-            // The figures are on screen once no analysing overlay covers them;
-            // the table's own work (search text, sort) may go on after that.
-            QCoreApplication::processEvents();
-            while (analysing(window))
-                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-            const double figuresSeconds = static_cast<double>(timer.elapsed()) / 1000.0;
-            settleInEventLoop();
-            const double stallMs = stalls.longestMs();
-            const Sample s = sample();
-            peakRss = std::max(peakRss, s.rssMb);
-            const QString name = QStringLiteral("round %1: %2").arg(round).arg(screenTitle(view));
-            std::printf("%-34s RSS %7.1f MB  heap %7.1f MB  (%5.1f s)", qPrintable(name), s.rssMb, s.heapMb,
-                        static_cast<double>(timer.elapsed()) / 1000.0);
-            if (everything)
-                std::printf("  figures after %.2f s, longest GUI stall %.0f ms", figuresSeconds, stallMs);
-            std::printf("\n");
-            std::fflush(stdout);
-            if (round == 1 && !shots.isEmpty()) {
-                QString file = screenTitle(view).toLower();
-                file.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
-                const QString path =
-                    QDir(shots).filePath(QStringLiteral("%1-%2.png")
-                                             .arg(&view - screens.data(), 2, 10, QLatin1Char('0'))
-                                             .arg(file));
-                const QRect whole = window->screen()->geometry();
-                if (!window->screen()->grabWindow(0, 0, 0, whole.width(), whole.height()).save(path))
-                    std::fprintf(stderr, "could not save %s\n", qPrintable(path));
-            }
+            const QString title = screenTitle(view);
+            const QString number = QStringLiteral("%1").arg(&view - screens.data(), 2, 10, QLatin1Char('0'));
+            visit(round, title, number + u'-' + title, [&] {
+                state.setActiveView(view);
+                return true;
+            });
+            // The later steps of a wizard, as a user takes them.
+            for (const inspect::ScreenStep& step : inspect::laterSteps(*window))
+                if (!visit(round, QStringLiteral("%1 step %2").arg(title).arg(step.number),
+                           QStringLiteral("%1-%2-step-%3").arg(number, title).arg(step.number), step.take))
+                    break;
         }
     }
     const Sample end = sample();
@@ -312,6 +359,12 @@ int main(int argc, char** argv) {
         state.clearAllData();
         inspect::settle();
         std::printf("after Clear All: RSS %.0f MB (fresh start %.0f MB)\n", sample().rssMb, start.rssMb);
+        if (reload) {
+            const double reloadPeak = load();
+            if (reloadPeak < 0) return 1;
+            std::printf("reload after Clear All: highest RSS %.0f MB (first load %.0f MB, %+.1f %%)\n",
+                        reloadPeak, loadPeak, 100.0 * (reloadPeak / loadPeak - 1.0));
+        }
     }
     return 0;
 }

@@ -5,8 +5,9 @@
 //
 //   stall_bench --files N [DIR]      writes N one-line Event logs (into DIR,
 //                                    or a temporary folder), stages them on
-//                                    the import screen and clicks "Begin
-//                                    Parsing"
+//                                    the import screen through "Choose
+//                                    Files..." (Ctrl+A, Open) and clicks
+//                                    "Begin Parsing"
 //   stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...
 //                                    loads the logs with "All" dates, opens Log
 //                                    Correlation (its incident list) or the
@@ -50,10 +51,15 @@
 #include "views/timeline/GanttChartView.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -162,6 +168,73 @@ struct Window {
     }
 };
 
+// Stages the `count` files of `dir` as a user does through "Choose Files...":
+// the chooser lists the folder, Ctrl+A selects every file, "Open" hands them
+// to the import screen. Prints the time and the longest GUI stall from the
+// selection until every file is on the staged list.
+bool stageThroughDialog(QWidget& window, FileImportView& import, const QString& dir, int count) {
+    auto* choose = window.findChild<QPushButton*>(QStringLiteral("chooseFilesButton"));
+    if (!choose) {
+        std::fputs("no \"Choose Files...\" button\n", stderr);
+        return false;
+    }
+    choose->click();
+    auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("logFilePicker"));
+    auto* list = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+    auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
+    auto* files =
+        dialog ? dialog->findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model")) : nullptr;
+    if (!list || !buttons || !files) {
+        std::fputs("no file chooser with a file list\n", stderr);
+        return false;
+    }
+    dialog->setDirectory(dir);
+    // The chooser reads the folder in the background.
+    QElapsedTimer listing;
+    listing.start();
+    while (files->rowCount(files->index(dir)) < count && listing.elapsed() < 120'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    inspect::settle();
+    // Ctrl+A: the chooser selects the files and writes their names into its
+    // name field (the chooser's own work, timed apart).
+    StallProbe selecting;
+    selecting.start();
+    list->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(list, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(list, &release);
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    selecting.stop();
+    QPushButton* open = buttons->button(QDialogButtonBox::Open);
+    if (!open) {
+        std::fputs("the file chooser has no \"Open\" button\n", stderr);
+        return false;
+    }
+    // "Open": the chooser hands the files over, the import screen stages them.
+    StallProbe probe;
+    probe.start();
+    QElapsedTimer staging;
+    staging.start();
+    QTimer::singleShot(0, open, &QPushButton::click);
+    while (import.stagedFiles().size() < static_cast<std::size_t>(count) && staging.elapsed() < 120'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    const qint64 stagedMs = staging.elapsed();
+    // What follows the staging (the chooser closing, the list laid out) counts too.
+    for (QElapsedTimer quiet; !quiet.isValid() || quiet.elapsed() < 300;) {
+        if (!quiet.isValid()) quiet.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    probe.stop();
+    std::printf("longest GUI stall during the selection in the chooser (Ctrl+A): %lld ms\n",
+                static_cast<long long>(selecting.longestMs()));
+    std::printf("staged %zu files in %.1f s\n", import.stagedFiles().size(),
+                static_cast<double>(stagedMs) / 1000.0);
+    std::printf("longest GUI stall during the staging: %lld ms\n", static_cast<long long>(probe.longestMs()));
+    return import.stagedFiles().size() == static_cast<std::size_t>(count);
+}
+
 int runFiles(int count, const QString& into) {
     QTemporaryDir temporary;
     const QString dir = into.isEmpty() ? temporary.path() : into;
@@ -193,11 +266,7 @@ int runFiles(int count, const QString& into) {
         std::fputs("no import screen\n", stderr);
         return 1;
     }
-    QElapsedTimer staging;
-    staging.start();
-    import->addFiles(paths);
-    inspect::settle();
-    std::printf("staged %d files in %.1f s\n", count, static_cast<double>(staging.elapsed()) / 1000.0);
+    if (!stageThroughDialog(*w.window, *import, dir, count)) return 1;
     const double before = rssMb();
     StallProbe probe;
     QElapsedTimer timer;
@@ -445,6 +514,7 @@ int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
+    startLikeTheApplication(qtApp);
     if (argc >= 3 && std::strcmp(argv[1], "--files") == 0) {
         const int count = std::atoi(argv[2]);
         if (count <= 0) {

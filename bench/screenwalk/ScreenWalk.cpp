@@ -939,6 +939,44 @@ void settle() {
     }
 }
 
+const Incident* largestIncident(const std::vector<Incident>& incidents) {
+    const auto largest =
+        std::max_element(incidents.begin(), incidents.end(), [](const Incident& a, const Incident& b) {
+            return std::pair(a.logTypes().size(), a.anomalies.size()) <
+                   std::pair(b.logTypes().size(), b.anomalies.size());
+        });
+    return largest == incidents.end() ? nullptr : &*largest;
+}
+
+std::vector<ScreenStep> laterSteps(MainWindow& window) {
+    QWidget* screen = window.detailRouter() ? window.detailRouter()->currentScreen() : nullptr;
+    if (auto* correlation = qobject_cast<LogCorrelationView*>(screen)) {
+        LogCorrelationController* controller = &correlation->controller();
+        return {{2, [controller] {
+                     const Incident* largest = largestIncident(controller->incidents());
+                     if (largest) controller->selectIncident(*largest);
+                     return largest != nullptr;
+                 }}};
+    }
+    if (auto* troubleshooter = qobject_cast<TroubleshooterView*>(screen)) {
+        TroubleshooterController* controller = &troubleshooter->controller();
+        return {{2,
+                 [controller] {
+                     if (controller->filteredHotSpots().empty()) return false;
+                     controller->selectSpike(controller->filteredHotSpots().front());
+                     return true;
+                 }},
+                {3, [controller] {
+                     if (controller->currentStep() != 2 || controller->clientAggregates().empty())
+                         return false;
+                     controller->drillIntoClient(
+                         controller->clientAggregates().front().clientName.toQString());
+                     return true;
+                 }}};
+    }
+    return {};
+}
+
 InspectedWindow::InspectedWindow()
     : app_(std::make_unique<Application>(
           std::make_unique<DataStore>(builtinLogParsers()),
@@ -1028,13 +1066,7 @@ std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize&
         if (auto* correlation = qobject_cast<LogCorrelationView*>(screen)) {
             record(name, 1);
             LogCorrelationController& controller = correlation->controller();
-            const std::vector<Incident>& incidents = controller.incidents();
-            const auto largest = std::max_element(
-                incidents.begin(), incidents.end(), [](const Incident& a, const Incident& b) {
-                    return std::pair(a.logTypes().size(), a.anomalies.size()) <
-                           std::pair(b.logTypes().size(), b.anomalies.size());
-                });
-            if (largest != incidents.end()) {
+            if (const Incident* largest = largestIncident(controller.incidents())) {
                 controller.selectIncident(*largest);
                 settle();
                 record(name, 2);

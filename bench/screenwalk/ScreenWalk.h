@@ -28,6 +28,7 @@ namespace quorvane {
 
 class Application;
 class MainWindow;
+struct Incident;
 struct ParseResult;
 
 namespace inspect {
@@ -82,6 +83,19 @@ std::vector<WidgetRecord> inspectWidgets(QWidget& root, const QString& screen, i
 // delivered, no "Analyzing" veil or streamed answer under way, nothing more
 // posted, and the layout unchanged for a quiet stretch.
 void settle();
+
+// A later step of the wizard on display: `take` starts it (its results come
+// from background work) and is false when there is nothing to take it with.
+struct ScreenStep {
+    int number = 0;
+    std::function<bool()> take;
+};
+// Log Correlation's step 2 with the largest incident; the troubleshooter's
+// step 2 with the first spike of its list and step 3 with that spike's first
+// client. None on any other screen.
+std::vector<ScreenStep> laterSteps(MainWindow& window);
+// The incident of most logs, of those the one of most anomalies; null for none.
+const Incident* largestIncident(const std::vector<Incident>& incidents);
 
 // One walk's records with the AI Analysis pane closed and open.
 struct PaneWalk {

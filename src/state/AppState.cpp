@@ -126,6 +126,10 @@ void AppState::clearAllData() {
 void AppState::releaseHeldData() {
     invalidateFilterCache();
     if (selectedIncident_) setLogCorrelationSelectedIncident(nullptr);
+    // The troubleshooter's findings share its client rows, and with them the
+    // whole Client Stats log they name: kept, they would hold the log's
+    // memory past Clear All and through the next load.
+    setTroubleshooterContext({});
     // The screens just left go when the event loop comes back (deleteLater);
     // what they and the logs held is handed back to the system after them.
     auto* trim = new QObject();

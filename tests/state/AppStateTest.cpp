@@ -3,6 +3,7 @@
 
 #include "state/AppState.h"
 
+#include "analysis/Troubleshooter.h"
 #include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "support/TestSupport.h"
@@ -182,6 +183,28 @@ TEST_F(AppStateTest, ClearAllReturnsToImportAndClosesTheOtherWindows) {
     EXPECT_TRUE(host.isVisible());
     EXPECT_FALSE(other1.isVisible());
     EXPECT_FALSE(other2.isVisible());
+}
+
+TEST_F(AppStateTest, ClearAllLetsGoOfTheLogsTheTroubleshooterFindingsShare) {
+    AppState state(store_);
+    load(state, {writeFile(QStringLiteral("Event.log"), eventLine(kBase))});
+    const std::weak_ptr<const LogEntryList> log = store_.entries(LogType::event);
+    ASSERT_FALSE(log.expired());
+    // The findings share the troubleshooter's client rows, which keep the
+    // entries their names view.
+    TroubleshooterAIContext context;
+    context.currentStep = 2;
+    context.clientAggregates = TroubleshooterClientList(std::make_shared<const ClientAggregates>(
+        ClientAggregates{{}, state.filteredEntries(LogType::event)}));
+    state.setTroubleshooterContext(std::move(context));
+    QSignalSpy changed(&state, &AppState::troubleshooterContextChanged);
+    QWidget host;
+    state.setHostWindow(&host);
+
+    state.clearAllData();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(state.troubleshooterContext().currentStep, 1);
+    EXPECT_TRUE(log.expired()) << "the findings kept the log's entries";
 }
 
 TEST_F(AppStateTest, ClearAllWithoutHostWindowClosesNothing) {

@@ -301,10 +301,45 @@ void FileImportView::setNotice(const QStringList& alreadyLoaded, const std::vect
 // --- actions ---
 
 void FileImportView::addFiles(const QStringList& paths) {
-    QStringList stagedNames;
-    for (const StagedFile& file : model_->files())
-        stagedNames.append(file.filename);
-    const StagingResult result = stageFiles(paths, stagedNames, &context_.application.loadedFiles());
+    waitingBatches_.push_back(paths);
+    if (!stagingInBackground_) stageWaitingBatches();
+}
+
+void FileImportView::stageWaitingBatches() {
+    while (!waitingBatches_.empty() && !stagingInBackground_) {
+        const QStringList paths = std::move(waitingBatches_.front());
+        waitingBatches_.pop_front();
+        // The names staged before this batch, those of the batches before it included.
+        QStringList stagedNames;
+        for (const StagedFile& file : model_->files())
+            stagedNames.append(file.filename);
+        if (paths.size() <= kStagedAtOnce) {
+            showStaged(stageFiles(paths, stagedNames, &context_.application.loadedFiles()), false);
+            continue;
+        }
+        // Thousands of files take a while to check: the window answers meanwhile.
+        stagingInBackground_ = true;
+        staging_.start([paths, stagedNames](const WorkToken&) { return stageFiles(paths, stagedNames); },
+                       [this](StagingResult&& result) {
+                           stagingInBackground_ = false;
+                           showStaged(std::move(result), true);
+                           stageWaitingBatches();
+                       });
+    }
+}
+
+void FileImportView::showStaged(StagingResult result, bool checkLoaded) {
+    const LoadedFileRecord& loaded = context_.application.loadedFiles();
+    if (checkLoaded && loaded.size() > 0) {
+        std::vector<StagedFile> accepted;
+        for (StagedFile& file : result.accepted) {
+            if (loaded.contains(file.path))
+                result.refused.push_back(RefusedFile{file.path, file.filename, FileRefusal::alreadyLoaded});
+            else
+                accepted.push_back(std::move(file));
+        }
+        result.accepted = std::move(accepted);
+    }
     model_->append(result.accepted);
     // Every refused file is named with the reason, so none vanishes unexplained.
     QStringList alreadyLoaded;
@@ -331,6 +366,10 @@ void FileImportView::removeStagedFile(const QUuid& id) {
 }
 
 void FileImportView::clearStagedFiles() {
+    // Batches still being checked are dropped with the list.
+    waitingBatches_.clear();
+    staging_.cancel();
+    stagingInBackground_ = false;
     model_->clear();
 }
 

@@ -7,11 +7,13 @@
 
 #include "app/import/FileStaging.h"
 #include "components/style/ButtonStyles.h"
+#include "model/work/BackgroundWork.h"
 #include "state/WindowContext.h"
 
 #include <QPointer>
 #include <QScrollArea>
 #include <QUrl>
+#include <deque>
 #include <functional>
 
 class QDialog;
@@ -45,9 +47,16 @@ public:
     QString loadNotice() const;
     SampleLogConfigSheet* sampleLogSheet() const; // while the sheet is open
 
+    // A batch of more files than this is checked in the background (each
+    // file's attributes and type guess): it appears on the list once checked.
+    static constexpr qsizetype kStagedAtOnce = 200;
+
     // Stages a batch of files (extension and size rule, one name once, files
-    // already loaded are named in the notice).
+    // already loaded are named in the notice). Batches are staged in the
+    // order they come, each after the one before it.
     void addFiles(const QStringList& paths);
+    // Whether a batch is still being checked.
+    bool isStaging() const { return stagingInBackground_ || !waitingBatches_.empty(); }
     // The local files among dropped URLs, as one batch.
     void handleDrop(const QList<QUrl>& urls);
     void removeStagedFile(const QUuid& id);
@@ -68,6 +77,11 @@ private:
     // refused file with its reason.
     void setNotice(const QStringList& alreadyLoaded, const std::vector<RefusedFile>& notStaged = {});
     void refresh();
+    // Stages the waiting batches in turn until one goes to the background.
+    void stageWaitingBatches();
+    // Lists a checked batch; `checkLoaded`: its files were not yet compared
+    // with the loaded ones.
+    void showStaged(StagingResult result, bool checkLoaded);
 
     WindowContext& context_;
     StagedFileModel* model_;
@@ -85,6 +99,9 @@ private:
     QLabel* errorsLabel_ = nullptr;
     QPushButton* sampleButton_ = nullptr;
     QPointer<QDialog> sampleSheet_;
+    std::deque<QStringList> waitingBatches_;
+    BackgroundWork staging_{this};
+    bool stagingInBackground_ = false;
 };
 
 } // namespace quorvane

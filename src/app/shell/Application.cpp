@@ -5,6 +5,7 @@
 #include "app/import/LogFilePicker.h"
 #include "app/keychain/KeychainCredentialStore.h"
 #include "app/keychain/KeychainHelper.h"
+#include "app/shell/AppLanguage.h"
 #include "components/OutsideText.h"
 #include "components/SelectableText.h"
 #include "components/WheelFocusGuard.h"
@@ -24,12 +25,23 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace quorvane {
+
+void startLikeTheApplication(QApplication& qtApp, std::optional<QStringList> languages) {
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setOrganizationName(QStringLiteral("Halvadore"));
+    // The interface language is fixed for the life of the process: the user's
+    // stored choice, or else the system's, before any text is translated.
+    installAppTranslations(qtApp, languages ? *languages : SettingsState::readAppleLanguages(QSettings()),
+                           QLocale::system().uiLanguages());
+}
 
 Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<SettingsState> settings,
                          QObject* parent)

@@ -12,6 +12,9 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
+
+class QApplication;
 
 namespace quorvane {
 
@@ -20,6 +23,15 @@ class DataStore;
 class LoadedFileRecord;
 class SettingsState;
 struct StagingResult;
+
+// Sets the process up as the application starts: its names (under which its
+// settings are kept) and the interface language with the locale of every
+// figure and date (installAppTranslations): `languages` as a stored choice,
+// or, when none is given, the user's stored choice, else the system's
+// languages. Call once, after the QApplication is made and before any window;
+// the tools that stand in for the application start through it too, so that
+// their texts, figures and files are the application's.
+void startLikeTheApplication(QApplication& qtApp, std::optional<QStringList> languages = std::nullopt);
 
 class Application : public QObject, public ApplicationCommands {
     Q_OBJECT

@@ -34,10 +34,11 @@ DataTableController::~DataTableController() = default; // a running search stops
 void DataTableController::setSource(TableSourcePtr source) {
     source_ = std::move(source);
     if (!shownSource_) {
-        // Until the first result arrives the rows show in the caller's order.
+        // Until the first result arrives the rows show in the caller's order
+        // (a result made at once is shown in their place straight away).
         shownSource_ = source_;
         shown_.reset();
-        refreshModel();
+        if (!showsRowsAtOnce()) refreshModel();
     }
     recomputeFilteredRows();
 }
@@ -89,8 +90,7 @@ void DataTableController::recomputeFilteredRows() {
         return;
     }
     const SortSetting sort{sortColumn_, sortAscending_};
-    const bool sorted = sort.column && *sort.column >= 0 && *sort.column < source_->columnCount();
-    if ((searchText_.isEmpty() && !sorted) || source_->size() <= synchronousLimit_) {
+    if (showsRowsAtOnce()) {
         work_.cancel(); // supersedes any running search
         auto result = computeShownRows(*source_, searchText_, sort);
         shownSource_ = source_;
@@ -108,6 +108,11 @@ void DataTableController::recomputeFilteredRows() {
                     publish(result->order);
                     setFiltering(false);
                 });
+}
+
+bool DataTableController::showsRowsAtOnce() const {
+    const bool sorted = sortColumn_ && *sortColumn_ >= 0 && *sortColumn_ < source_->columnCount();
+    return (searchText_.isEmpty() && !sorted) || source_->size() <= synchronousLimit_;
 }
 
 void DataTableController::publish(std::shared_ptr<const RowOrder> order) {

@@ -122,6 +122,8 @@ signals:
     void columnWidthsChanged();
 
 private:
+    // Whether recomputeFilteredRows makes the shown rows on the GUI thread at once.
+    bool showsRowsAtOnce() const;
     void publish(std::shared_ptr<const RowOrder> order);
     void setFiltering(bool filtering);
     void refreshModel();

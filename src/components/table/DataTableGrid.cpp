@@ -22,10 +22,23 @@ constexpr int kPadY = 4;
 constexpr int kMaxLines = 2;
 constexpr double kFlexibleLeast = 240; // narrowest a column without a declared width (a long text) gets
 
+// A cell shows two lines of its text at most: a text longer than this many
+// characters is cut before it is measured or laid out, so that a line of a
+// million characters costs what a long sentence does. Wider than two lines of
+// any cell even in narrow letters.
+qsizetype shownCharacters(double width) {
+    return std::max<qsizetype>(2000, static_cast<qsizetype>(4 * width));
+}
+
+// The start of `text` a cell of `width` can show, "…" in place of the rest.
+QString shownPart(const QString& text, double width) {
+    return textStart(text, shownCharacters(width));
+}
+
 void drawTwoLines(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,
                   Qt::Alignment alignment) {
     // A cell shows outside text: isolated, its direction controls visible.
-    const QStringList lines = tableCellLines(isolatedText(text), font, rect.width());
+    const QStringList lines = tableCellLines(isolatedText(shownPart(text, rect.width())), font, rect.width());
     const QFontMetricsF metrics(font);
     const qreal lineHeight = metrics.lineSpacing();
     const qreal total = lineHeight * static_cast<qreal>(lines.size());
@@ -54,7 +67,8 @@ double widestUnbreakable(const QString& text, const QFontMetricsF& metrics) {
 } // namespace
 
 QStringList tableCellLines(const QString& text, const QFont& font, double width) {
-    QString flat = text;
+    // (The isolation marks of a text cut before it was isolated stay.)
+    QString flat = text.size() > shownCharacters(width) + 8 ? shownPart(text, width) : text;
     flat.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(flat, font);
     QTextOption option;
@@ -274,7 +288,8 @@ void DataTableGrid::applyColumnWidths() {
         texts.clear();
         cellWidths.clear();
         for (int r = 0; r < rows; ++r) {
-            QString text = model()->data(model()->index(r, c)).toString();
+            // Beyond the characters a cell shows, a text is only as wide as a very wide column.
+            QString text = shownPart(model()->data(model()->index(r, c)).toString(), 0);
             text.replace(u'\n', u' ');
             cellWidths.push_back(metrics.horizontalAdvance(text));
             texts.push_back(std::move(text));

@@ -7,6 +7,12 @@
 
 namespace quorvane {
 
+QString textStart(const QString& text, qsizetype limit) {
+    if (text.size() <= limit) return text;
+    const qsizetype cut = limit > 0 && text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
+    return text.first(cut) + QChar(0x2026);
+}
+
 DataTableModel::DataTableModel(QObject* parent)
     : QAbstractTableModel(parent) {}
 
@@ -17,6 +23,8 @@ void DataTableModel::setPage(TableSourcePtr source, std::shared_ptr<const RowOrd
     order_ = std::move(order);
     first_ = first;
     end_ = std::max(first, end);
+    shownTexts_.assign(static_cast<std::size_t>(rowCount()) * static_cast<std::size_t>(columnCount()),
+                       std::nullopt);
     endResetModel();
 }
 
@@ -47,8 +55,13 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     const TableColumnInfo& info = source_->column(column);
     switch (role) {
-    case Qt::DisplayRole:
-        return source_->text(row, column);
+    case Qt::DisplayRole: {
+        std::optional<QString>& shown =
+            shownTexts_[static_cast<std::size_t>(index.row()) * static_cast<std::size_t>(columnCount()) +
+                        static_cast<std::size_t>(column)];
+        if (!shown) shown = textStart(source_->text(row, column), kShownTextLimit);
+        return *shown;
+    }
     case Qt::ToolTipRole: {
         const QString help = source_->toolTip(row, column);
         return help.isEmpty() ? QVariant() : QVariant(help);

@@ -9,8 +9,14 @@
 #include <QAbstractTableModel>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace quorvane {
+
+// The start of `text`, at most `limit` characters followed by "…" in place of
+// the rest (never cutting a character in two); the text itself when shorter.
+QString textStart(const QString& text, qsizetype limit);
 
 class DataTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -22,6 +28,10 @@ public:
         SelectedRole,                     // bool
         CustomCellRole,                   // bool: the column draws its own cells
     };
+
+    // A cell shows two lines at most: of a longer text the page keeps this
+    // many characters (copies and exports read the whole text from the source).
+    static constexpr qsizetype kShownTextLimit = 10'000;
 
     explicit DataTableModel(QObject* parent = nullptr);
 
@@ -50,6 +60,9 @@ private:
     std::size_t first_ = 0;
     std::size_t end_ = 0;
     std::function<bool(std::uint64_t)> isSelected_;
+    // The page's display texts, made on first use: a table measures and
+    // paints its cells often, and a very long text is costly to make.
+    mutable std::vector<std::optional<QString>> shownTexts_;
 };
 
 } // namespace quorvane

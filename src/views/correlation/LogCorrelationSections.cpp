@@ -1,10 +1,12 @@
 #include "views/correlation/LogCorrelationSections.h"
 
 #include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "components/cards/AdaptiveGridLayout.h"
 #include "components/cards/Badge.h"
 #include "components/cards/FlowLayout.h"
 #include "components/cards/StatCard.h"
+#include "components/charts/ChartPaint.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "model/Formatting.h"
@@ -15,12 +17,15 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -227,25 +232,6 @@ void IncidentRow::paintEvent(QPaintEvent*) {
 
 namespace {
 
-class Chevron : public QWidget {
-public:
-    explicit Chevron(QWidget* parent)
-        : QWidget(parent) {
-        setFixedWidth(AnomalyTableColumns::disclosure);
-    }
-    bool turned = false;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(width() / 2.0, height() / 2.0);
-        if (turned) painter.rotate(90);
-        symbolIcon(QStringLiteral("chevron.right"), secondaryColor(palette()))
-            .paint(&painter, QRect(-6, -6, 12, 12));
-    }
-};
-
 // The time column: a whole timestamp and a gap before the type beside it.
 int anomalyTimeWidth() {
     const QFontMetrics mono(styleFont(TextStyle::caption, QFont::Normal, true));
@@ -268,63 +254,152 @@ QLabel* cell(const QString& text, int width, QFont font, Qt::Alignment align, QW
 
 } // namespace
 
+namespace {
+
+// The line of an anomaly row, its columns painted by one widget, so that a
+// table of hundreds of anomalies costs a few widgets per row to build and to
+// lay out. Its height is fixed: a type name wider than its column takes a
+// second line, the summary one line, cut with "…" and whole in the tool tip.
+class AnomalyLine : public QWidget {
+public:
+    static constexpr int kPadX = 8, kPadY = 6, kSummaryLeast = 40;
+
+    explicit AnomalyLine(const Anomaly& anomaly, QWidget* parent)
+        : QWidget(parent)
+        , time_(isolatedText(correlationTimestamp(anomaly.timestamp)))
+        , type_(displayName(anomaly.anomalyType))
+        , summary_(anomaly.summary)
+        , count_(QString::number(anomaly.entryCount))
+        , badge_{displayName(anomaly.severity), color(severitySystemColor(anomaly.severity)), {}} {
+        const QFontMetrics caption(captionFont()), mono(monoFont());
+        typeHeight_ = caption
+                          .boundingRect(QRect(0, 0, AnomalyTableColumns::type, 10'000),
+                                        Qt::TextWordWrap | Qt::AlignLeft, type_)
+                          .height();
+        const int badge = static_cast<int>(std::ceil(badge_.size(ChartContext::forWidget(this)).height()));
+        lineHeight_ = std::max({caption.height(), mono.height(), typeHeight_, badge});
+        setFixedHeight(lineHeight_ + 2 * kPadY);
+        setAccessibleName(summary_);
+    }
+    bool turned = false;
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override {
+        return {2 * kPadX + AnomalyTableColumns::disclosure + anomalyTimeWidth() + AnomalyTableColumns::type +
+                    AnomalyTableColumns::severity + kSummaryLeast + AnomalyTableColumns::count,
+                height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(palette().color(QPalette::WindowText));
+        int x = kPadX;
+        const auto column = [&](int width) {
+            const QRect r(x, kPadY, width, lineHeight_);
+            x += width;
+            return r;
+        };
+        const QRect disclosure = column(AnomalyTableColumns::disclosure);
+        painter.save();
+        painter.translate(QRectF(disclosure).center());
+        if (turned) painter.rotate(90);
+        symbolIcon(QStringLiteral("chevron.right"), secondaryColor(palette()))
+            .paint(&painter, QRect(-6, -6, 12, 12));
+        painter.restore();
+        const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignVCenter;
+        painter.setFont(monoFont());
+        const QRect time = column(anomalyTimeWidth());
+        const QString timeShown = painter.fontMetrics().elidedText(time_, Qt::ElideRight, time.width());
+        painter.drawText(time, leading, timeShown);
+        paintedtext::report(painter, time, time_, timeShown, paintedtext::Kind::figure, int(leading));
+        painter.setFont(captionFont());
+        const QRect type = column(AnomalyTableColumns::type);
+        painter.drawText(type, leading | Qt::TextWordWrap, type_);
+        paintedtext::report(painter, type, type_, {}, paintedtext::Kind::text,
+                            int(leading | Qt::TextWordWrap));
+        const QRect severity = column(AnomalyTableColumns::severity);
+        painter.save();
+        painter.setClipRect(severity);
+        badge_.paintInCell(painter, severity);
+        painter.restore();
+        const QRect summary = summaryRect();
+        painter.drawText(summary, leading,
+                         painter.fontMetrics().elidedText(isolatedText(summary_).replace(u'\n', u' '),
+                                                          Qt::ElideRight, summary.width()));
+        painter.setFont(monoFont());
+        painter.drawText(QRect(summary.right() + 1, kPadY, AnomalyTableColumns::count, lineHeight_),
+                         Qt::AlignRight | Qt::AlignVCenter, count_);
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QRect summary = summaryRect();
+        if (summary.contains(help->pos()) && !summary_.isEmpty())
+            QToolTip::showText(help->globalPos(), outsideToolTip(summary_), this, summary);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    static QFont captionFont() { return styleFont(TextStyle::caption); }
+    static QFont monoFont() { return styleFont(TextStyle::caption, QFont::Normal, true); }
+    QRect summaryRect() const {
+        const int left = kPadX + AnomalyTableColumns::disclosure + anomalyTimeWidth() +
+                         AnomalyTableColumns::type + AnomalyTableColumns::severity;
+        const int right = width() - kPadX - AnomalyTableColumns::count;
+        return {left, kPadY, std::max(kSummaryLeast, right - left), lineHeight_};
+    }
+
+    QString time_;
+    QString type_;
+    QString summary_;
+    QString count_;
+    Badge badge_;
+    int typeHeight_ = 0;
+    int lineHeight_ = 0;
+};
+
+} // namespace
+
 AnomalyDisclosureRow::AnomalyDisclosureRow(const Anomaly& anomaly, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , detailText_(anomaly.detail) {
     setCursor(Qt::PointingHandCursor);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    line_ = new QWidget(this);
-    auto* h = new QHBoxLayout(line_);
-    h->setContentsMargins(8, 6, 8, 6);
-    h->setSpacing(0);
-    auto* chevron = new Chevron(line_);
-    chevron_ = chevron;
-    h->addWidget(chevron);
-    const QFont caption = styleFont(TextStyle::caption);
-    const QFont mono = styleFont(TextStyle::caption, QFont::Normal, true);
-    h->addWidget(
-        cell(correlationTimestamp(anomaly.timestamp), anomalyTimeWidth(), mono, Qt::AlignLeft, line_));
-    h->addWidget(
-        cell(displayName(anomaly.anomalyType), AnomalyTableColumns::type, caption, Qt::AlignLeft, line_));
-    auto* badgeBox = new QWidget(line_);
-    badgeBox->setFixedWidth(AnomalyTableColumns::severity);
-    auto* bh = new QHBoxLayout(badgeBox);
-    bh->setContentsMargins(0, 0, 0, 0);
-    bh->addWidget(new BadgeLabel(
-        {displayName(anomaly.severity), color(severitySystemColor(anomaly.severity)), {}}, badgeBox));
-    bh->addStretch(1);
-    h->addWidget(badgeBox);
-    auto* summary = cell(anomaly.summary, 0, caption, Qt::AlignLeft, line_);
-    summary->setMinimumWidth(40);
-    summary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setOutsideToolTip(summary, anomaly.summary);
-    h->addWidget(summary, 1);
-    h->addWidget(
-        cell(QString::number(anomaly.entryCount), AnomalyTableColumns::count, mono, Qt::AlignRight, line_));
-    for (QWidget* child : line_->findChildren<QWidget*>())
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line_ = new AnomalyLine(anomaly, this);
     v->addWidget(line_);
+}
 
-    detail_ = new QLabel(this);
-    setOutsideText(detail_, anomaly.detail);
-    detail_->setFont(caption);
-    detail_->setWordWrap(true);
-    detail_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    detail_->setContentsMargins(32, 0, 8, 8);
-    QPalette p = detail_->palette();
-    p.setColor(QPalette::WindowText, secondaryColor(p));
-    detail_->setPalette(p);
-    detail_->hide();
-    v->addWidget(detail_);
+QLabel* AnomalyDisclosureRow::detailLabel() {
+    if (!detail_) {
+        // Made when first unfolded: most rows never are.
+        detail_ = new QLabel(this);
+        setOutsideText(detail_, detailText_);
+        detail_->setFont(styleFont(TextStyle::caption));
+        detail_->setWordWrap(true);
+        detail_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        detail_->setContentsMargins(32, 0, 8, 8);
+        QPalette p = detail_->palette();
+        p.setColor(QPalette::WindowText, secondaryColor(p));
+        detail_->setPalette(p);
+        detail_->hide();
+        layout()->addWidget(detail_);
+    }
+    return detail_;
 }
 
 void AnomalyDisclosureRow::setExpanded(bool expanded) {
     if (expanded == expanded_) return;
     expanded_ = expanded;
-    static_cast<Chevron*>(chevron_)->turned = expanded;
-    chevron_->update();
-    detail_->setVisible(expanded && !detail_->text().isEmpty());
+    static_cast<AnomalyLine*>(line_)->turned = expanded;
+    line_->update();
+    if (expanded || detail_) detailLabel()->setVisible(expanded && !detailText_.isEmpty());
     update();
 }
 
@@ -390,8 +465,34 @@ protected:
 
 // --- log block ------------------------------------------------------------------------------------
 
+AnomalyRowFeeder::AnomalyRowFeeder(QObject* parent)
+    : QObject(parent) {}
+
+void AnomalyRowFeeder::add(QWidget* table, const Anomaly& anomaly) {
+    pending_.emplace_back(table, anomaly);
+}
+
+void AnomalyRowFeeder::start() {
+    buildBatch();
+}
+
+void AnomalyRowFeeder::buildBatch() {
+    scheduled_ = false;
+    for (std::size_t built = 0; built < kRowsPerBatch && !pending_.empty(); pending_.pop_front()) {
+        QWidget* table = pending_.front().first;
+        if (!table) continue;
+        auto* stack = static_cast<QBoxLayout*>(table->layout());
+        stack->addWidget(new AnomalyDisclosureRow(pending_.front().second, table));
+        stack->addWidget(makeDivider(table));
+        ++built;
+    }
+    if (pending_.empty() || scheduled_) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, &AnomalyRowFeeder::buildBatch);
+}
+
 QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies,
-                          const std::vector<Anomaly>& rows, QWidget* parent) {
+                          const std::vector<Anomaly>& rows, AnomalyRowFeeder& feeder, QWidget* parent) {
     const QColor logColor = color(quorvane::color(logType));
     auto* block = new TintedPanel(withOpacity(logColor, 0.03), withOpacity(logColor, 0.2), 8, 12, 8, parent);
     block->setObjectName(QStringLiteral("logBlock-") + QString::fromLatin1(rawValue(logType)));
@@ -442,10 +543,8 @@ QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies
         cell(CorrelationViewText::tr("Count"), AnomalyTableColumns::count, semibold, Qt::AlignRight, head));
     table->stack()->addWidget(head);
     table->stack()->addWidget(makeDivider(table));
-    for (const Anomaly& a : rows) {
-        table->stack()->addWidget(new AnomalyDisclosureRow(a, table));
-        table->stack()->addWidget(makeDivider(table));
-    }
+    for (const Anomaly& a : rows)
+        feeder.add(table, a);
     block->stack()->addWidget(new SidewaysScroll(table, block));
     return block;
 }

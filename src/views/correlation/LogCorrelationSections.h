@@ -11,7 +11,10 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
+#include <deque>
+#include <utility>
 
 class QFrame;
 class QLabel;
@@ -83,7 +86,8 @@ public:
     bool isExpanded() const { return expanded_; }
     void setExpanded(bool expanded);
     void toggle() { setExpanded(!expanded_); }
-    QLabel* detailLabel() const { return detail_; }
+    // The detail's label, made on first use.
+    QLabel* detailLabel();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,8 +95,8 @@ protected:
 
 private:
     QWidget* line_;
-    QWidget* chevron_;
-    QLabel* detail_;
+    QString detailText_;
+    QLabel* detail_ = nullptr;
     bool expanded_ = false;
 };
 
@@ -101,10 +105,34 @@ struct AnomalyTableColumns {
     static constexpr int disclosure = 24, time = 140, type = 120, severity = 96, count = 76;
 };
 
+// Builds the rows of the anomaly tables a batch at a time: the first batch
+// when start() is called, then one batch per turn of the event loop, in the
+// order the rows were added, so that an incident of hundreds of anomalies
+// never holds up the window while its analysis is built. Rows of a table
+// deleted meanwhile are dropped; rows not built yet go with the feeder.
+class AnomalyRowFeeder : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::size_t kRowsPerBatch = 20;
+
+    explicit AnomalyRowFeeder(QObject* parent = nullptr);
+    // Queues one row (and the divider after it) for the end of `table`.
+    void add(QWidget* table, const Anomaly& anomaly);
+    void start();
+    std::size_t pendingCount() const { return pending_.size(); }
+
+private:
+    void buildBatch();
+
+    std::deque<std::pair<QPointer<QWidget>, Anomaly>> pending_;
+    bool scheduled_ = false;
+};
+
 // A log's block of the incident analysis: name and count, one card per
-// anomaly type (raw-value order), the table of its anomalies in `rows` order.
+// anomaly type (raw-value order), the table of its anomalies in `rows` order,
+// whose rows `feeder` builds.
 QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies,
-                          const std::vector<Anomaly>& rows, QWidget* parent);
+                          const std::vector<Anomaly>& rows, AnomalyRowFeeder& feeder, QWidget* parent);
 // "Event Sequence" and the first anomaly of each type, joined like process steps.
 QWidget* makeEventSequence(const Incident& incident, QWidget* parent);
 QWidget* makePatternCard(const MatchedPattern& pattern, QWidget* parent);

@@ -255,6 +255,31 @@ TEST_F(ImportScreenTest, TwoFilesOfOneNameInOneDropAreBothStaged) {
     EXPECT_EQ(screen->stagedFiles().size(), 2u);
 }
 
+TEST_F(ImportScreenTest, ALargeBatchIsCheckedInTheBackgroundAndLaterBatchesFollowIt) {
+    QStringList many;
+    for (int i = 0; i <= FileImportView::kStagedAtOnce; ++i)
+        many << files.write(QStringLiteral("many/Event-%1.log").arg(i), test::kEventText);
+    screen->addFiles(many);
+    // A later small batch waits for the large one: its name already staged
+    // there is refused, its new file comes last.
+    screen->addFiles({files.write(QStringLiteral("other/Event-0.log"), test::kEventText),
+                      files.write(QStringLiteral("access.log"), test::kAccessText)});
+    EXPECT_TRUE(screen->isStaging());
+    ASSERT_TRUE(test::waitUntil([&] { return !screen->isStaging(); }));
+    ASSERT_EQ(screen->stagedFiles().size(), static_cast<std::size_t>(many.size()) + 1);
+    EXPECT_EQ(screen->stagedFiles().front().path, many.front());
+    EXPECT_EQ(screen->stagedFiles().back().filename, QStringLiteral("access.log"));
+    EXPECT_TRUE(screen->loadNotice().contains(QStringLiteral("Event-0.log")));
+
+    // Clearing the list drops a batch still being checked.
+    screen->clearStagedFiles();
+    screen->addFiles(many);
+    screen->clearStagedFiles();
+    EXPECT_FALSE(screen->isStaging());
+    QTest::qWait(100);
+    EXPECT_TRUE(screen->stagedFiles().empty());
+}
+
 TEST_F(ImportScreenTest, BeginParsingLoadsThroughTheParsersAndShowsTheOverview) {
     screen->addFiles({files.write(QStringLiteral("Event.log"), test::kEventText),
                       files.write(QStringLiteral("access.log"), test::kAccessText),
