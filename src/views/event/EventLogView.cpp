@@ -99,7 +99,7 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
     errorSection_ = new SectionCard(tr("Top Error Event IDs"), content);
     scheduleSection_ = new SectionCard(tr("Server Schedules"), content);
     scheduleTable_ = new EventScheduleTable(scheduleSection_);
-    scheduleSection_->setContent(scheduleTable_);
+    scheduleSection_->setContent(new EventScheduleStrip(scheduleTable_, scheduleSection_));
     for (SectionCard* s :
          {crashSection_, abortSection_, disconnectSection_, errorSection_, scheduleSection_}) {
         s->hide();
