@@ -321,7 +321,12 @@ public:
         for (const paintedtext::Report& p : painted_) {
             if (!p.widget || !p.widget->isVisible() || p.text.trimmed().isEmpty()) continue;
             const QRect rect = p.rect.toAlignedRect();
-            if (!rect.intersects(p.widget->rect())) continue;
+            const bool viewport =
+                p.widget->parentWidget() &&
+                qobject_cast<const QAbstractScrollArea*>(p.widget->parentWidget()) &&
+                static_cast<const QAbstractScrollArea*>(p.widget->parentWidget())->viewport() == p.widget;
+            // Scrolled out of a view: seen by scrolling, recorded there.
+            if (viewport && !rect.intersects(p.widget->rect())) continue;
             const QString key = QStringLiteral("%1 %2,%3,%4,%5 ")
                                     .arg(quintptr(p.widget))
                                     .arg(rect.x())
@@ -713,7 +718,11 @@ private:
         r.text = p.text;
         r.enabled = widget.isEnabled();
         r.pointSize = pointSizeOf(p.font);
-        r.clipped = p.overflows || isClipped(widget, rect.intersected(widget.rect()), root_);
+        // Beyond its own widget's side the text is cut off, unless the
+        // widget is a view's viewport (scrolling shows it).
+        const bool viewport = named != &widget;
+        const bool pastSide = !viewport && !QRectF(widget.rect()).adjusted(-1, -1, 1, 1).contains(p.ink);
+        r.clipped = p.overflows || pastSide || isClipped(widget, rect.intersected(widget.rect()), root_);
         // What was drawn of it, as one line.
         const auto flat = [](QString text) {
             text.replace(QChar::LineSeparator, u' ');

@@ -32,6 +32,7 @@ void report(const QPainter& painter, const QRectF& rect, const QString& text, co
     r.background = background;
     const QFontMetricsF metrics(r.font);
     const QRectF needed = metrics.boundingRect(rect, flags, r.shown);
+    r.ink = toWidget.mapRect(needed);
     // Glyphs reach a pixel past their advance; a line's leading is no overflow.
     r.overflows =
         needed.width() > rect.width() + 1 || needed.height() > rect.height() + metrics.leading() + 2;

@@ -32,6 +32,7 @@ struct Report {
     bool wholeInToolTip = false; // a tool tip shows the whole text
     bool overflows = false;      // what was drawn is wider or taller than its room, or than the clip
     int flags = 0;               // as given to drawText
+    QRectF ink;                  // where the drawn text lies, in `widget`'s coordinates
     QFont font;
     QColor colour;     // the pen
     QColor background; // what the text was drawn on; invalid: as the widget shows it

@@ -1,5 +1,6 @@
 #include "components/cards/StatCard.h"
 
+#include "components/PaintedText.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "components/style/SymbolGlyphs.h"
@@ -182,15 +183,19 @@ void StatCard::paintEvent(QPaintEvent*) {
     }
     p.setFont(caption);
     p.setPen(secondary);
-    p.drawText(QRectF(x, y, content.right() - x, captionH), Qt::AlignLeft | Qt::AlignVCenter,
-               elided(title_, caption, content.right() - x));
+    const QRectF titleRoom(x, y, content.right() - x, captionH);
+    const QString shownTitle = elided(title_, caption, content.right() - x);
+    p.drawText(titleRoom, Qt::AlignLeft | Qt::AlignVCenter, shownTitle);
+    paintedtext::report(p, titleRoom, title_, shownTitle);
     y += captionH + kRowSpacing;
 
     const double valueH = QFontMetricsF(valueFont).height();
     p.setFont(valueFont);
     p.setPen(primary);
-    p.drawText(QRectF(content.left(), y, content.width(), valueH), Qt::AlignLeft | Qt::AlignVCenter,
-               elided(value_, valueFont, content.width()));
+    const QRectF valueRoom(content.left(), y, content.width(), valueH);
+    const QString shownValue = elided(value_, valueFont, content.width());
+    p.drawText(valueRoom, Qt::AlignLeft | Qt::AlignVCenter, shownValue);
+    paintedtext::report(p, valueRoom, value_, shownValue, paintedtext::Kind::figure);
     y += valueH;
 
     if (subValue_) {
@@ -198,8 +203,10 @@ void StatCard::paintEvent(QPaintEvent*) {
         const double subH = QFontMetricsF(caption2).height();
         p.setFont(caption2);
         p.setPen(secondary);
-        p.drawText(QRectF(content.left(), y, content.width(), subH), Qt::AlignLeft | Qt::AlignVCenter,
-                   elided(*subValue_, caption2, content.width()));
+        const QRectF subRoom(content.left(), y, content.width(), subH);
+        const QString shownSub = elided(*subValue_, caption2, content.width());
+        p.drawText(subRoom, Qt::AlignLeft | Qt::AlignVCenter, shownSub);
+        paintedtext::report(p, subRoom, *subValue_, shownSub);
     }
 
     if (keyboardFocus_ && hasFocus()) {

@@ -511,14 +511,21 @@ QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies
     std::stable_sort(types.begin(), types.end(),
                      [](AnomalyType a, AnomalyType b) { return rawValue(a) < rawValue(b); });
     auto* cards = new QWidget(block);
-    auto* grid = new AdaptiveGridLayout(140 + 2 * StatCard::kHalo, 8, 8, cards);
+    std::vector<StatCard*> made;
+    // The columns as wide as the widest card's whole title: the grid wraps
+    // to another row before it cuts one.
+    int columnWidth = 140 + 2 * StatCard::kHalo;
     for (AnomalyType t : types) {
         auto* card =
             new StatCard(displayName(t), formatDecimal(static_cast<std::int64_t>(byType[t].size())), cards);
         card->setIcon(iconName(t));
         card->setColor(logColor);
-        grid->addWidget(card);
+        columnWidth = std::max(columnWidth, card->minimumSizeHint().width());
+        made.push_back(card);
     }
+    auto* grid = new AdaptiveGridLayout(columnWidth, 8, 8, cards);
+    for (StatCard* card : made)
+        grid->addWidget(card);
     block->stack()->addWidget(cards);
 
     auto* table = new TintedPanel(block->palette().color(QPalette::Base), QColor(), 6, 0, 0, block);

@@ -108,7 +108,7 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
     scheduleFailure_ = readFailureLabel(scheduleContent);
     scheduleColumn->addWidget(scheduleFailure_);
     scheduleTable_ = new EventScheduleTable(scheduleContent);
-    scheduleColumn->addWidget(scheduleTable_);
+    scheduleColumn->addWidget(new EventScheduleStrip(scheduleTable_, scheduleContent));
     scheduleSection_->setContent(scheduleContent);
     for (SectionCard* s :
          {crashSection_, abortSection_, disconnectSection_, errorSection_, scheduleSection_}) {

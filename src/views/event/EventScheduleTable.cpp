@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QToolTip>
 #include <cmath>
 #include <numeric>
@@ -182,6 +183,15 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
         const double least = std::max(
             kLeastCutNameWidth, std::ceil(tablestyle::widestHeadingWord(cols.front().title, headerMetrics)));
         name -= std::min(excess, std::max(0.0, name - least));
+        // Then the other columns, down to their wrapped headings and whole texts.
+        double slack = 0;
+        for (std::size_t c = 1; c < fitted.size(); ++c)
+            slack += std::max(0.0, fitted[c] - needs[c].least);
+        if (const double still = sum(fitted) - total; still > 0 && slack > 0) {
+            const double share = std::min(1.0, still / slack);
+            for (std::size_t c = 1; c < fitted.size(); ++c)
+                fitted[c] -= std::max(0.0, fitted[c] - needs[c].least) * share;
+        }
         const double contents = std::accumulate(fitted.begin(), fitted.end(), 0.0);
         if (sum(fitted) > total && contents > 0) {
             const double factor = std::max(0.0, total - (sum(fitted) - contents)) / contents;
@@ -193,6 +203,67 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
     for (double w : fitted)
         out.push_back(static_cast<int>(std::lround(w)));
     return out;
+}
+
+// The narrowest the table shows every count and date whole and every
+// heading wrapped between its words: the names at their least, every other
+// column at its widest text or heading word.
+int EventScheduleTable::leastWidth() const {
+    const auto cols = columns();
+    const QFontMetricsF headerMetrics(headerFont(font()));
+    const QFontMetricsF cellMetrics(cellFont(font()));
+    const auto texts = cellTexts();
+    double width = 0;
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        double least = std::ceil(tablestyle::widestHeadingWord(cols[c].title, headerMetrics));
+        if (c == 0) {
+            least = std::max(least, kLeastCutNameWidth);
+        } else if (cols[c].title != ScheduleTableText::tr("Enabled")) {
+            for (const QStringList& row : texts)
+                least = std::max(
+                    least,
+                    std::ceil(cellMetrics.horizontalAdvance(row.value(static_cast<qsizetype>(c)))) + 1);
+        }
+        width += least + 2 * kHorizontalPadding;
+    }
+    return static_cast<int>(std::ceil(width));
+}
+
+EventScheduleStrip::EventScheduleStrip(EventScheduleTable* table, QWidget* parent)
+    : QScrollArea(parent)
+    , table_(table) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setWidget(table);
+}
+
+int EventScheduleStrip::shownHeight() const {
+    const int least = table_->minimumSizeHint().width();
+    const int width = std::max(viewport()->width(), least);
+    const int bar = least > viewport()->width() ? horizontalScrollBar()->sizeHint().height() : 0;
+    return table_->heightForWidth(width) + bar;
+}
+
+QSize EventScheduleStrip::sizeHint() const {
+    return {table_->sizeHint().width(), shownHeight()};
+}
+
+QSize EventScheduleStrip::minimumSizeHint() const {
+    return {100, shownHeight()};
+}
+
+void EventScheduleStrip::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    updateGeometry(); // a wider or narrower strip wraps the headings anew
+}
+
+bool EventScheduleStrip::viewportEvent(QEvent* event) {
+    // New rows ask the table's parent for a new layout: the strip follows.
+    if (event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::viewportEvent(event);
 }
 
 std::optional<QString> EventScheduleTable::cutTextAt(QPoint position) const {
@@ -264,7 +335,7 @@ int EventScheduleTable::heightForWidth(int width) const {
 }
 
 QSize EventScheduleTable::minimumSizeHint() const {
-    return {300, sizeHint().height()};
+    return {leastWidth(), sizeHint().height()};
 }
 
 void EventScheduleTable::paintEvent(QPaintEvent*) {
@@ -314,7 +385,8 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
             }
             painter.setFont(mono);
             painter.setPen(cellColor(static_cast<int>(r), cols[c].title));
-            const QString& whole = texts[r][static_cast<qsizetype>(c)];
+            // Names come from the log: drawn as isolated runs that cannot reorder the line.
+            const QString whole = isolatedText(texts[r][static_cast<qsizetype>(c)]);
             const QString text = painter.fontMetrics().elidedText(whole, Qt::ElideRight, cell.width());
             painter.drawText(cell, static_cast<int>(cols[c].cellAlignment), text);
             // The name's tool tip holds it whole; counts and dates are never cut.

@@ -10,6 +10,7 @@
 #include "server/AdminApiRecords.h"
 
 #include <QList>
+#include <QScrollArea>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -66,11 +67,31 @@ private:
     std::vector<int> columnWidths(int total) const;
     int headerHeight() const;
     int headerHeightAt(int width) const;
+    int leastWidth() const;
     int rowHeight() const;
 
     std::vector<ScheduleSummary> rows_;
     std::vector<std::optional<bool>> enabled_;
     bool connected_ = false;
+};
+
+// The table in a strip that scrolls sideways when it is narrower than the
+// table's least width (every count and date whole, the headings wrapped), as
+// tall as the table at the width it is shown in.
+class EventScheduleStrip : public QScrollArea {
+public:
+    EventScheduleStrip(EventScheduleTable* table, QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    int shownHeight() const;
+
+    EventScheduleTable* table_;
 };
 
 } // namespace quorvane
