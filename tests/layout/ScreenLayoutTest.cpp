@@ -5,27 +5,20 @@
 // is cut or clipped, no page is wider than its viewport, no text is under
 // 9 pt and every text stands out from its background at 4.5:1 or more.
 
+#include "LayoutFixtures.h"
 #include "ModelEmulator.h"
 #include "ai/AIAssistantState.h"
 #include "ai/providers/AIConnection.h"
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
-#include "model/store/LogFile.h"
-#include "parsers/LogParsers.h"
-#include "sample/SampleGenerator.h"
-#include "sample/SampleRandom.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 
-#include <QDateTime>
 #include <QJsonDocument>
-#include <QRandomGenerator>
-#include <QTimeZone>
 #include <array>
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -33,43 +26,6 @@ namespace {
 
 using inspect::ScreenRecords;
 using inspect::WidgetRecord;
-
-// Names as long as real ones get: 60 characters each.
-const std::pair<const char*, const char*> kLongNames[] = {
-    {"UpdateDashboard", "UpdateDashboardAndRecalculateAllRegionalSalesTotals_Nightly1"},
-    {"Isabel Ortega", "Isabel Ortega-Villanueva de la Fuente (Regional Sales Office)"},
-    {"fms01.demo.example", "fms01-primary-production-cluster.eu-central.demo.example.com"},
-    {"CRM_Production", "CRM_Production_Archive_Customer_Relationship_Management_2024"},
-};
-
-// The sample logs of every type, with the long names written into them, and
-// an incident that touches seven logs at once (tests/data/correlation).
-std::vector<ParseResult> fixtureLogs() {
-    QRandomGenerator generator(20240305);
-    SampleRandom random(generator);
-    const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc());
-    std::vector<ParseResult> results;
-    writeSampleLogs(100, random, now, [&](LogType type, const SampleLines& lines) {
-        std::string text = joinSampleLines(lines);
-        for (const auto& [from, to] : kLongNames)
-            for (std::size_t at = text.find(from); at != std::string::npos;
-                 at = text.find(from, at + std::strlen(to)))
-                text.replace(at, std::strlen(from), to);
-        results.push_back(
-            parseLogTextAs(type, false, sampleFileName(type), std::move(text), builtinLogParsers()));
-    });
-    for (const char* name : {"Event.log", "Access.log", "Stats.log", "TopCallStats.log", "ClientStats.log",
-                             "ScriptEvent.log", "fmdapi.log"}) {
-        ParseOutcome outcome =
-            parseLogFile(QStringLiteral(QUORVANE_TEST_DATA_DIR "/correlation/") + QString::fromLatin1(name),
-                         builtinLogParsers());
-        if (auto* result = std::get_if<ParseResult>(&outcome))
-            results.push_back(std::move(*result));
-        else
-            ADD_FAILURE() << "the seven-log incident fixture " << name << " did not parse";
-    }
-    return results;
-}
 
 // 13 model providers: the two local servers and eleven custom connections,
 // all answered by the model emulator on 127.0.0.1.

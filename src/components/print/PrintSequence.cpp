@@ -42,6 +42,11 @@ PrintOutcome savePDF(QWidget* parent, const std::vector<PrintPage>& pages, bool 
     return PrintOutcome::failed;
 }
 
+PrintDestination& destination() {
+    static PrintDestination d;
+    return d;
+}
+
 // A print that failed says so in words as well as with the beep.
 void reportPrintFailure(QWidget* parent, const QString& jobTitle, const QString& why) {
     QApplication::beep();
@@ -54,8 +59,13 @@ QString printJobTitle(const QString& viewName) {
     return SequenceText::tr("Quorvane \u2014 ") + viewName;
 }
 
+void setPrintDestination(PrintDestination d) {
+    destination() = std::move(d);
+}
+
 PrintOutcome printPagesWithDialog(QWidget* parent, const std::vector<PrintPage>& pages, bool landscape,
                                   const QString& jobTitle) {
+    if (destination()) return destination()(pages, landscape, jobTitle);
     if (pages.empty()) {
         reportPrintFailure(parent, jobTitle, SequenceText::tr("There are no pages to print."));
         return PrintOutcome::failed;

@@ -12,6 +12,7 @@
 #include "components/print/PrintPage.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -22,6 +23,13 @@ enum class PrintOutcome { printed, saved, cancelled, failed };
 
 // "Quorvane — " and the view's name.
 QString printJobTitle(const QString& viewName);
+
+// Where printPagesWithDialog sends its pages instead of showing the dialog: a
+// tool that writes every screen's print to files sets it (GUI thread). Empty:
+// the dialog, as ever.
+using PrintDestination =
+    std::function<PrintOutcome(const std::vector<PrintPage>& pages, bool landscape, const QString& jobTitle)>;
+void setPrintDestination(PrintDestination destination);
 
 // Shows the print dialog and prints the pages; when the user prints to a PDF
 // file there, the file is written as writePagesToPDF does. The printer choice

@@ -108,7 +108,7 @@ PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font, const O
         const int length = (end < 0 ? text.size() : end) - start;
         QString hardLine = text.mid(start, length);
         if (hardLine.endsWith(QLatin1Char('\r'))) hardLine.chop(1);
-        if (options.width < 0 || hardLine.isEmpty()) {
+        if (options.width < 0 || !options.wrap || hardLine.isEmpty()) {
             addLine(hardLine, start);
         } else {
             std::unique_ptr<QTextLayout> wrapper(
@@ -144,7 +144,8 @@ void PrintTextLayout::addLine(const QString& text, int start) {
     QString shown = text;
     while (!shown.isEmpty() && shown.back().isSpace())
         shown.chop(1);
-    auto layout = std::shared_ptr<QTextLayout>(newLayout(shown, font_, options_.width, options_.alignment));
+    auto layout = std::shared_ptr<QTextLayout>(
+        newLayout(shown, font_, options_.wrap ? options_.width : -1, options_.alignment));
     layout->beginLayout();
     QTextLine line = layout->createLine();
     if (line.isValid()) {

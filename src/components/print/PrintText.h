@@ -38,6 +38,9 @@ public:
         // Off: lines break only between words, and a line holding a word
         // wider than `width` is cut with "…" instead of breaking the word.
         bool breakInsideWords = true;
+        // Off: each line of the text stays one line, however wide (a figure
+        // in a column measured to hold it), still aligned within `width`.
+        bool wrap = true;
     };
 
     PrintTextLayout(const QString& text, const QFont& font, const Options& options);

@@ -129,7 +129,7 @@ std::vector<DataTableColumn<ClientAggregate>> clientPrintColumns() {
 std::vector<DataTableColumn<TopCallStatsEntry>> callPrintTable(std::shared_ptr<const DDRLookups> lookups) {
     using E = TopCallStatsEntry;
     using Column = DataTableColumn<E>;
-    return {Column{TroubleshooterPrintText::tr("Operation"),
+    std::vector<Column> columns{Column{TroubleshooterPrintText::tr("Operation"),
                    [](const E& e) { return e.operation.toQString(); },
                    false,
                    {},
@@ -162,6 +162,8 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callPrintTable(std::shared_ptr<c
                    false,
                    {},
                    140.0}};
+    columns[1].kind = ColumnKind::text; // the target takes the room left
+    return columns;
 }
 
 } // namespace
