@@ -36,10 +36,10 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -49,9 +49,9 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTimer>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
@@ -941,8 +941,9 @@ void awaitPrint(const std::function<bool()>& done) {
 
 QString fileNamePart(QString text) {
     text = text.toLower();
-    text.replace(QRegularExpression(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption),
-                 QStringLiteral("-"));
+    text.replace(
+        QRegularExpression(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption),
+        QStringLiteral("-"));
     return text;
 }
 
@@ -953,7 +954,8 @@ std::vector<PrintedFile> InspectedWindow::printWalk(const QString& dir) {
     std::vector<PrintedFile> files;
     StallProbe stalls;
     PrintedFile* current = nullptr;
-    // Every print lands here in place of the dialog, and is written as the dialog's "Print to File" writes it.
+    // Every print lands here in place of the dialog, and is written as the dialog's "Print to File" writes
+    // it.
     setPrintDestination([&](const std::vector<PrintPage>& pages, bool landscape, const QString& jobTitle) {
         if (!current || pages.empty()) return PrintOutcome::failed;
         current->pages = pages.size();
@@ -972,10 +974,11 @@ std::vector<PrintedFile> InspectedWindow::printWalk(const QString& dir) {
     };
     int visits = 0;
     visitScreens([&](const QString& name, int step) {
-        const QString base = QDir(dir).filePath(QStringLiteral("%1-%2%3")
-                                                    .arg(++visits, 2, 10, QLatin1Char('0'))
-                                                    .arg(fileNamePart(name))
-                                                    .arg(step ? QStringLiteral("-step-%1").arg(step) : QString()));
+        const QString base =
+            QDir(dir).filePath(QStringLiteral("%1-%2%3")
+                                   .arg(++visits, 2, 10, QLatin1Char('0'))
+                                   .arg(fileNamePart(name))
+                                   .arg(step ? QStringLiteral("-step-%1").arg(step) : QString()));
         print({base + QStringLiteral(".pdf"), name, step}, [&] { win.appState().requestPrint(); });
         settle();
         QWidget* screen = win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr;

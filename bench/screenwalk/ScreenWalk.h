@@ -11,12 +11,12 @@
 //
 // Used by `screen_bench --inspect` and by the layout tests alike.
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>

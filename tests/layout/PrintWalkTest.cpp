@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -43,7 +44,8 @@ std::vector<ParseResult> bigFigureLogs() {
     };
     std::vector<ParseResult> results;
     for (const auto& [type, text] : logs)
-        results.push_back(parseLogTextAs(type, false, QStringLiteral("Big-%1.log").arg(static_cast<int>(type)),
+        results.push_back(parseLogTextAs(type, false,
+                                         QStringLiteral("Big-%1.log").arg(static_cast<int>(type)),
                                          std::string(text), builtinLogParsers()));
     return results;
 }
@@ -57,12 +59,22 @@ QStringList printFaults(const QString& text) {
         return at < line.size() ? line.mid(at) : QString();
     };
     static const QRegularExpression cut(QStringLiteral("\\d[.,:]?\u2026"));
-    // A cell that ends in a decimal mark ("6."), or in a date or an hour without the rest of its time.
+    // A cell that ends where a figure or a time goes on: after a decimal mark
+    // ("6." over "9 ms"), after a date (its time below), after the minutes
+    // (the seconds below) or inside a Japanese time ("0時33" over "分08秒").
     static const QRegularExpression brokenEnd(QStringLiteral(
-        "(?<![\\w.,:/-])(\\d+[.,]|\\d{4}/\\d{2}/\\d{2}|\\d{1,2}\\.\\d{1,2}\\.\\d{4}|\\d{1,2}/\\d{1,2}/\\d{4}|"
-        "\\d{4}-\\d{2}-\\d{2}|[A-Z][a-z]{2} \\d{1,2}, \\d{4}|\\d{1,2}:\\d{2}|\\d{1,2}\u6642\\d*\u5206?)(?=\\s{2,}|$)"));
-    static const QRegularExpression continuesFigure(QStringLiteral("^\\s{0,2}[\\d:\u5206\u79d2]"));
-    static const QRegularExpression splitJapaneseTime(QStringLiteral("\\d\u6642\\d*(?:\u5206\\d*)?(?![\\d\u5206\u79d2])"));
+        "(?<![\\w.,:/-])(?:(?<mark>\\d+[.,])|(?<date>\\d{4}/\\d{2}/\\d{2}|\\d{1,2}\\.\\d{1,2}\\.\\d{4}|"
+        "\\d{1,2}/\\d{1,2}/\\d{4}|\\d{4}-\\d{2}-\\d{2}|[A-Z][a-z]{2} \\d{1,2}, "
+        "\\d{4})|(?<minutes>\\d{1,2}:\\d{2})|"
+        "(?<kanji>\\d{1,2}\u6642\\d*\u5206?))(?=\\s{2,}|$)"));
+    static const std::pair<const char*, QRegularExpression> continuations[] = {
+        {"mark", QRegularExpression(QStringLiteral("^\\s{0,2}\\d"))},
+        {"date", QRegularExpression(QStringLiteral("^\\s{0,2}\\d{1,2}[:.\u6642]\\d"))},
+        {"minutes", QRegularExpression(QStringLiteral("^\\s{0,2}[:.]\\d{2}"))},
+        {"kanji", QRegularExpression(QStringLiteral("^\\s{0,2}[\\d\u5206\u79d2]"))},
+    };
+    static const QRegularExpression splitJapaneseTime(
+        QStringLiteral("\\d\u6642\\d*(?:\u5206\\d*)?(?![\\d\u5206\u79d2])"));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         const auto where = [&] { return QStringLiteral("line %1: ").arg(i + 1); };
@@ -73,10 +85,16 @@ QStringList printFaults(const QString& text) {
         for (auto match = brokenEnd.globalMatch(line); match.hasNext();) {
             const auto m = match.next();
             // Continued right below, in the same column: the cell went on to a second line.
-            const qsizetype at = m.capturedStart(1);
-            const QString below = from(lines[i + 1], std::max<qsizetype>(at - 1, 0));
-            if ((at == 0 || lines[i + 1].size() <= at - 1 || lines[i + 1][at - 1].isSpace()) &&
-                continuesFigure.match(below).hasMatch())
+            const qsizetype at = m.capturedStart(0);
+            const QString& next = lines[i + 1];
+            if (next.startsWith(u'\f') || (at > 0 && next.size() > at - 1 && !next[at - 1].isSpace()))
+                continue;
+            const QString below = from(next, std::max<qsizetype>(at - 1, 0));
+            const bool continued =
+                std::any_of(std::begin(continuations), std::end(continuations), [&](const auto& c) {
+                    return m.capturedLength(QString::fromLatin1(c.first)) > 0 && c.second.match(below).hasMatch();
+                });
+            if (continued)
                 faults << where() + QStringLiteral("figure or time broken: ") + line.trimmed() +
                               QStringLiteral(" / ") + lines[i + 1].trimmed();
         }
@@ -96,6 +114,8 @@ TEST(PrintFaults, FindsCutAndBrokenFigures) {
         {"2026/12/08 0:33:08   192.168.10.42   29.8 ms\n2026/12/08 0:33:09   10.0.0.1        6.9 ms", false},
         {"2026/12/08 0\u664233\u520608\u79d2   Opening \u2026", false},
         {"Version 19.6.   Opening the file\n                 again", false},
+        {"00:00   12:00   22:00\n\fQuorvane      Sessions   15 d\u00e9c. 2026 02:45", false},
+        {"22:00   Sessions\n2:45    Today", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!printFaults(QString::fromUtf8(c.text)).isEmpty(), c.fault) << c.text;

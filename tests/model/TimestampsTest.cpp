@@ -460,7 +460,7 @@ TEST(DisplayFormatTest, TimeOfDayIsTheShortTimeWithSeconds) {
         const char* expected;
     } cases[] = {
         {"ja_JP", "2024/03/05 0:33:08"},   {"de_DE", "05.03.2024 00:33:08"},
-        {"en_US", "Mar 5, 2024 12:33:08"}, {"ko_KR", "2024. 3. 5. AM 12:33:08"},
+        {"en_US", "Mar 5, 2024 12:33:08"}, {"ko_KR", "2024. 3. 5. \uc624\uc804 12:33:08"},
         {"fi_FI", "5.3.2024 0.33.08"},     {"fr_CA", "2024-03-05 00 h 33 min 08 s"},
     };
     const EpochMs ms = QDateTime(QDate(2024, 3, 5), QTime(0, 33, 8)).toMSecsSinceEpoch();

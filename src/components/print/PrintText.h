@@ -75,5 +75,10 @@ private:
 // `text` cut to fit `width` on one line; `forceEllipsis` adds "…" even when
 // it fits (the text goes on beyond what is shown).
 QString elideForPrint(const QString& text, const QFont& font, double width, bool forceEllipsis);
+// `text` that goes on beyond what is shown, cut to fit `width` after its
+// last whole word that fits, with " …" after it ("Anna Keller (iPad) …"):
+// a word is kept whole or left out, so an address or a figure in a name is
+// never shown cut. A first word wider than `width` is cut as elideForPrint does.
+QString elideWordsForPrint(const QString& text, const QFont& font, double width);
 
 } // namespace quorvane

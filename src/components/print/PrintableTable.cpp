@@ -5,8 +5,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBoundaryFinder>
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -94,40 +94,48 @@ bool looksLikeFigure(const QString& text) {
 std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, double targetWidth) {
     const std::size_t n = needs.size();
     const double room = targetWidth - 2 * PrintableTable::kHorizontalPadding * static_cast<double>(n);
-    // Each column's width at four levels, from the most room to the least:
+    // Each column's width at five levels, from the most room to the least:
     // all on one line; labels of figures and empty columns wrapped; names on
-    // two lines; names and the long text at their least.
-    enum Level { oneLine, labelsWrapped, namesWrapped, least, kLevels };
+    // two lines; the long text narrowed; names and the long text at their least.
+    enum Level { oneLine, labelsWrapped, namesWrapped, textNarrowed, least, kLevels };
     std::vector<std::array<double, kLevels>> at(n);
-    bool hasText = false;
+    const auto isText = [&](std::size_t i) { return needs[i].kind == ColumnKind::text && !needs[i].empty; };
+    double widestName = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const PrintColumnNeed& c = needs[i];
         const double whole = std::max(c.oneLine, c.label);
         if (c.empty) {
-            at[i] = {c.label, c.labelWord, c.labelWord, c.labelWord};
+            at[i].fill(c.labelWord);
+            at[i][oneLine] = c.label;
             continue;
         }
         switch (c.kind) {
         case ColumnKind::figure: {
             const double wrapped = std::max(c.oneLine, c.labelWord);
-            at[i] = {whole, wrapped, wrapped, wrapped};
+            at[i] = {whole, wrapped, wrapped, wrapped, wrapped};
             break;
         }
         case ColumnKind::name: {
-            const double twoLines = std::min(std::max(c.twoLines, c.labelWord), whole);
-            at[i] = {whole, whole, twoLines,
-                     std::min(twoLines, std::max(c.labelWord, PrintableTable::kNameFloor))};
+            const double twoLines = std::min(std::max({c.twoLines, c.labelWord, c.figureWord}), whole);
+            const double leastName =
+                std::min(twoLines, std::max({c.labelWord, c.figureWord, PrintableTable::kNameFloor}));
+            at[i] = {whole, whole, twoLines, twoLines, leastName};
+            widestName = std::max(widestName, twoLines);
             break;
         }
-        case ColumnKind::text: {
-            hasText = true;
-            const double comfortable =
-                std::max(c.labelWord, std::min(c.oneLine, PrintableTable::kLongTextLeast));
-            const double floor = std::max(c.labelWord, std::min(c.oneLine, PrintableTable::kLongTextFloor));
-            at[i] = {comfortable, comfortable, comfortable, floor};
-            break;
+        case ColumnKind::text:
+            break; // below, once the names are known
         }
-        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!isText(i)) continue;
+        const PrintColumnNeed& c = needs[i];
+        const auto upTo = [&](double most) { return std::max(c.labelWord, std::min(c.oneLine, most)); };
+        const double comfortable = upTo(PrintableTable::kLongTextLeast);
+        // Never the narrowest: no narrower than a name while the names have their two lines.
+        const double narrowed =
+            std::min(comfortable, upTo(std::max(PrintableTable::kLongTextFloor, widestName)));
+        at[i] = {comfortable, comfortable, comfortable, narrowed, upTo(PrintableTable::kLongTextFloor)};
     }
     const auto sumAt = [&](int level) {
         double sum = 0;
@@ -143,22 +151,22 @@ std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, d
     for (std::size_t i = 0; i < n; ++i)
         widths[i] = at[i][static_cast<std::size_t>(level)];
     if (level == least) {
-        // Names and the long text give way between their two-line width and
-        // their least, all alike; below that the row is wider than the room.
-        const double above = sumAt(namesWrapped) - sum;
+        // Names and the long text give way from their two lines toward their
+        // least, all alike; below that the row is wider than the room.
+        const double above = sumAt(textNarrowed) - sum;
         const double share = above > 0 ? std::clamp((room - sum) / above, 0.0, 1.0) : 0;
         for (std::size_t i = 0; i < n; ++i)
-            widths[i] += share * (at[i][namesWrapped] - at[i][least]);
+            widths[i] += share * (at[i][textNarrowed] - at[i][least]);
         return widths;
     }
     double left = room - sum;
     if (left <= 0) return widths;
-    if (hasText) { // the long text takes what is left
-        double texts = 0;
+    std::size_t texts = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        texts += isText(i) ? 1 : 0;
+    if (texts > 0) { // the long text takes what is left
         for (std::size_t i = 0; i < n; ++i)
-            if (needs[i].kind == ColumnKind::text && !needs[i].empty) texts += 1;
-        for (std::size_t i = 0; i < n; ++i)
-            if (needs[i].kind == ColumnKind::text && !needs[i].empty) widths[i] += left / texts;
+            if (isText(i)) widths[i] += left / static_cast<double>(texts);
         return widths;
     }
     if (level > 0) {
@@ -264,10 +272,11 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
             if (cell.trimmed().isEmpty()) continue;
             anyText = true;
             texts.push_back(&cell);
-            if (figures && !column.kind && !column.numeric && !isPlaceholder(cell)) figures = looksLikeFigure(cell);
+            if (figures && !column.kind && !column.numeric && !isPlaceholder(cell))
+                figures = looksLikeFigure(cell);
         }
         need.empty = !anyText;
-        need.kind = column.kind ? *column.kind
+        need.kind = column.kind      ? *column.kind
                     : column.numeric ? ColumnKind::figure
                     : !column.width  ? ColumnKind::text
                     : figures        ? ColumnKind::figure
@@ -278,11 +287,15 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
             for (const QString& line : lines)
                 oneLine = std::max(oneLine, measure(metrics, line));
             need.oneLine = std::max(need.oneLine, oneLine);
-            // Only a name's two-line width counts, and only a cell wider than
-            // the widest so far can widen it.
-            if (need.kind != ColumnKind::name || oneLine <= need.twoLines) continue;
-            need.twoLines =
-                std::max(need.twoLines, lines.size() > 1 ? oneLine : twoLineWidth(metrics, lines[0], oneLine));
+            if (need.kind != ColumnKind::name) continue;
+            // A figure, an address or a time inside a name is never cut either.
+            for (const QStringView word : QStringView(*cell).split(u' ', Qt::SkipEmptyParts))
+                if (word.size() > 3 && looksLikeFigure(word.toString()))
+                    need.figureWord = std::max(need.figureWord, measure(metrics, word));
+            // Only a cell wider than the widest two lines so far can widen them.
+            if (oneLine <= need.twoLines) continue;
+            need.twoLines = std::max(need.twoLines,
+                                     lines.size() > 1 ? oneLine : twoLineWidth(metrics, lines[0], oneLine));
         }
     }
     return needs;

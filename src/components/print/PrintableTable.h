@@ -53,21 +53,24 @@ bool isPlaceholder(const QString& text);
 // What one column of a page needs, measured in points.
 struct PrintColumnNeed {
     ColumnKind kind = ColumnKind::name;
-    bool empty = false;   // no cell on the page has text
-    double label = 0;     // the label on one line
-    double labelWord = 0; // the widest piece of the label it cannot break inside
-    double oneLine = 0;   // the widest cell on one line
-    double twoLines = 0;  // the least width that holds every cell in two lines broken between words
+    bool empty = false;    // no cell on the page has text
+    double label = 0;      // the label on one line
+    double labelWord = 0;  // the widest piece of the label it cannot break inside
+    double oneLine = 0;    // the widest cell on one line
+    double twoLines = 0;   // the least width that holds every cell in two lines broken between words
+    double figureWord = 0; // the widest figure, address or time inside a name's words
 };
 
 // Content widths (padding excluded) that fill `targetWidth` with 6 pt of
 // padding per column. A figure is as wide as its widest cell, never less; an
 // empty column no wider than its label. While the page has room every label
-// stays on one line and every name too; then the labels of figures and empty
-// columns wrap between words, then the names take two lines; the long text
-// takes what is left (at least kLongTextLeast, or its widest cell). When even
-// that is too wide, names and the long text give way together toward their
-// least, and then the row is wider than the target (its page is shrunk).
+// stays on one line and every name too, and the long text gets
+// kLongTextLeast (or its widest cell); then the labels of figures and empty
+// columns wrap between words, then the names take two lines, then the long
+// text gives way down to the widest name; the long text takes what is left.
+// When even that is too wide, names and the long text give way together
+// toward their least (never below a figure inside a name), and then the row
+// is wider than the target (its page is shrunk).
 std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, double targetWidth);
 
 namespace print_detail {
