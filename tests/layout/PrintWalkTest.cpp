@@ -87,12 +87,16 @@ QStringList printFaults(const QString& text) {
             // Continued right below, in the same column: the cell went on to a second line.
             const qsizetype at = m.capturedStart(0);
             const QString& next = lines[i + 1];
-            if (next.startsWith(u'\f') || (at > 0 && next.size() > at - 1 && !next[at - 1].isSpace()))
+            // A line that starts a row of its own (text in the first column) continues nothing
+            // to the right of it.
+            if (next.startsWith(u'\f') || (at > 0 && next.size() > at - 1 && !next[at - 1].isSpace()) ||
+                (at > 0 && !next.isEmpty() && !next[0].isSpace()))
                 continue;
             const QString below = from(next, std::max<qsizetype>(at - 1, 0));
             const bool continued =
                 std::any_of(std::begin(continuations), std::end(continuations), [&](const auto& c) {
-                    return m.capturedLength(QString::fromLatin1(c.first)) > 0 && c.second.match(below).hasMatch();
+                    return m.capturedLength(QString::fromLatin1(c.first)) > 0 &&
+                           c.second.match(below).hasMatch();
                 });
             if (continued)
                 faults << where() + QStringLiteral("figure or time broken: ") + line.trimmed() +
@@ -116,6 +120,8 @@ TEST(PrintFaults, FindsCutAndBrokenFigures) {
         {"Version 19.6.   Opening the file\n                 again", false},
         {"00:00   12:00   22:00\n\fQuorvane      Sessions   15 d\u00e9c. 2026 02:45", false},
         {"22:00   Sessions\n2:45    Today", false},
+        {"Mar 5   Error   could not be opened: error 816.\nMar 5   Error   could not be opened: error 802.",
+         false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(!printFaults(QString::fromUtf8(c.text)).isEmpty(), c.fault) << c.text;

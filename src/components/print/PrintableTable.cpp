@@ -104,14 +104,18 @@ std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, d
     for (std::size_t i = 0; i < n; ++i) {
         const PrintColumnNeed& c = needs[i];
         const double whole = std::max(c.oneLine, c.label);
+        // A label wrapped between words, on two lines where it can be: a
+        // label that breaks between any two ideographs would otherwise stand
+        // one character a line.
+        const double labelWrapped = std::max(c.labelWord, std::min(c.label, std::ceil(c.label * 0.55)));
         if (c.empty) {
-            at[i].fill(c.labelWord);
+            at[i].fill(labelWrapped);
             at[i][oneLine] = c.label;
             continue;
         }
         switch (c.kind) {
         case ColumnKind::figure: {
-            const double wrapped = std::max(c.oneLine, c.labelWord);
+            const double wrapped = std::max(c.oneLine, labelWrapped);
             at[i] = {whole, wrapped, wrapped, wrapped, wrapped};
             break;
         }
