@@ -73,6 +73,10 @@ double printLineSpacing(const QFont& font) {
     return QFontMetricsF(font, printMetricsDevice()).lineSpacing();
 }
 
+double printTextWidth(const QString& text, const QFont& font) {
+    return singleLineWidth(text, font);
+}
+
 QString elideForPrint(const QString& text, const QFont& font, double width, bool forceEllipsis) {
     if (!forceEllipsis && singleLineWidth(text, font) <= width) return text;
     // Longest prefix, cut at a grapheme boundary, that fits together with "…".

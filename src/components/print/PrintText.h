@@ -72,6 +72,9 @@ private:
     std::vector<Line> lines_;
 };
 
+// The width `text` takes on one printed line, as PrintTextLayout sets it.
+double printTextWidth(const QString& text, const QFont& font);
+
 // `text` cut to fit `width` on one line; `forceEllipsis` adds "…" even when
 // it fits (the text goes on beyond what is shown).
 QString elideForPrint(const QString& text, const QFont& font, double width, bool forceEllipsis);

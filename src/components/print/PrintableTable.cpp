@@ -2,7 +2,7 @@
 
 #include "components/print/PrintText.h"
 
-#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -74,11 +74,31 @@ bool isPlaceholder(const QString& text) {
     return count.digits == 0 && count.letters <= 3;
 }
 
+namespace {
+
+// The words of `text`, between spaces of any kind ("2\u00a0µs" is two).
+std::vector<QStringView> wordsOf(QStringView text) {
+    std::vector<QStringView> words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool space = i == text.size() || text[i].isSpace();
+        if (space && start >= 0) {
+            words.push_back(text.mid(start, i - start));
+            start = -1;
+        } else if (!space && start < 0) {
+            start = i;
+        }
+    }
+    return words;
+}
+
+} // namespace
+
 bool looksLikeFigure(const QString& text) {
     int digits = 0;
     int wordsWithoutDigits = 0;
-    for (const QStringView word : QStringView(text).split(u' ', Qt::SkipEmptyParts)) {
-        const WordCount count = countWord(word.trimmed());
+    for (const QStringView word : wordsOf(text)) {
+        const WordCount count = countWord(word);
         if (count.digits == 0) {
             // A unit, a month, AM or PM; a longer word is a text.
             if (count.letters > 3) return false;
@@ -214,10 +234,25 @@ PrintableTable::PrintableTable(std::vector<PrintTableColumn> columns, std::vecto
 
 namespace {
 
-// Measured a little generously: the pages set text with fractional advances.
-double measure(const QFontMetricsF& metrics, QStringView text) {
-    return std::ceil(metrics.horizontalAdvance(text.toString()) * 1.02) + 1;
-}
+// Text widths as the printed lines set them (design metrics, which differ
+// from a font's hinted advances at these small sizes), a little generously,
+// each text measured once.
+class Measure {
+public:
+    explicit Measure(QFont font)
+        : font_(std::move(font)) {}
+    double operator()(QStringView text) {
+        const QString key = text.toString();
+        if (const auto found = widths_.constFind(key); found != widths_.cend()) return *found;
+        const double width = std::ceil(printTextWidth(key, font_) * 1.01) + 1;
+        widths_.insert(key, width);
+        return width;
+    }
+
+private:
+    QFont font_;
+    QHash<QString, double> widths_;
+};
 
 // The positions where a line may break inside `text` (between words, and
 // between ideographs), in order.
@@ -230,25 +265,25 @@ std::vector<qsizetype> breakPositions(const QString& text) {
 }
 
 // The widest piece of `text` a line cannot break inside.
-double widestPiece(const QFontMetricsF& metrics, const QString& text) {
+double widestPiece(Measure& measure, const QString& text) {
     double widest = 0;
     qsizetype from = 0;
     std::vector<qsizetype> cuts = breakPositions(text);
     cuts.push_back(text.size());
     for (const qsizetype to : cuts) {
-        widest = std::max(widest, measure(metrics, QStringView(text).mid(from, to - from).trimmed()));
+        widest = std::max(widest, measure(QStringView(text).mid(from, to - from).trimmed()));
         from = to;
     }
     return widest;
 }
 
 // The least width that holds `text` in two lines broken at one of its breaks.
-double twoLineWidth(const QFontMetricsF& metrics, const QString& text, double oneLine) {
+double twoLineWidth(Measure& measure, const QString& text, double oneLine) {
     double best = oneLine;
     for (const qsizetype at : breakPositions(text)) {
-        const double first = measure(metrics, QStringView(text).left(at).trimmed());
+        const double first = measure(QStringView(text).left(at).trimmed());
         if (first >= best) break; // later breaks only lengthen the first line
-        best = std::min(best, std::max(first, measure(metrics, QStringView(text).mid(at).trimmed())));
+        best = std::min(best, std::max(first, measure(QStringView(text).mid(at).trimmed())));
     }
     return best;
 }
@@ -256,16 +291,16 @@ double twoLineWidth(const QFontMetricsF& metrics, const QString& text, double on
 } // namespace
 
 std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
-    const QFontMetricsF labelMetrics(printFont(8, QFont::DemiBold), printMetricsDevice());
-    const QFontMetricsF textMetrics(printFont(7.5), printMetricsDevice());
-    const QFontMetricsF figureMetrics(printFont(7.5, QFont::Normal, true), printMetricsDevice());
+    Measure label(printFont(8, QFont::DemiBold));
+    Measure text(printFont(7.5));
+    Measure figure(printFont(7.5, QFont::Normal, true));
     std::vector<PrintColumnNeed> needs(columns_.size());
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         const PrintTableColumn& column = columns_[c];
         PrintColumnNeed& need = needs[c];
-        need.label = measure(labelMetrics, column.label);
-        need.labelWord = widestPiece(labelMetrics, column.label);
-        const QFontMetricsF& metrics = column.numeric ? figureMetrics : textMetrics;
+        need.label = label(column.label);
+        need.labelWord = widestPiece(label, column.label);
+        Measure& measure = column.numeric ? figure : text;
         bool figures = true;
         bool anyText = false;
         std::vector<const QString*> texts;
@@ -289,17 +324,17 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
             const QStringList lines = cell->split(QLatin1Char('\n'));
             double oneLine = 0;
             for (const QString& line : lines)
-                oneLine = std::max(oneLine, measure(metrics, line));
+                oneLine = std::max(oneLine, measure(line));
             need.oneLine = std::max(need.oneLine, oneLine);
             if (need.kind != ColumnKind::name) continue;
             // A figure, an address or a time inside a name is never cut either.
-            for (const QStringView word : QStringView(*cell).split(u' ', Qt::SkipEmptyParts))
+            for (const QStringView word : wordsOf(*cell))
                 if (word.size() > 3 && looksLikeFigure(word.toString()))
-                    need.figureWord = std::max(need.figureWord, measure(metrics, word));
+                    need.figureWord = std::max(need.figureWord, measure(word));
             // Only a cell wider than the widest two lines so far can widen them.
             if (oneLine <= need.twoLines) continue;
             need.twoLines = std::max(need.twoLines,
-                                     lines.size() > 1 ? oneLine : twoLineWidth(metrics, lines[0], oneLine));
+                                     lines.size() > 1 ? oneLine : twoLineWidth(measure, lines[0], oneLine));
         }
     }
     return needs;

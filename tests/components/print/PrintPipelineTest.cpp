@@ -448,7 +448,8 @@ TEST(FitPrintColumns, FiguresStayWholeAndNamesGiveWayFirst) {
 TEST(FitPrintColumns, TellsFiguresFromNames) {
     for (const char* figure :
          {"29.8 ms", "16,088,123", "192.168.10.42", "2001:db8::8a2e:370:7334", "Mar 5, 2024 2:07:09 PM",
-          "05.03.2024 00:33:08", "2024/03/05 0\u664233\u520608\u79d2", "3f2a9c1e-77aa", "100.0 %", "1.2 GB"})
+          "05.03.2024 00:33:08", "2024/03/05 0\u664233\u520608\u79d2", "3f2a9c1e-77aa", "100.0 %", "1.2 GB",
+          "2\u00a0\u00b5s"})
         EXPECT_TRUE(looksLikeFigure(QString::fromUtf8(figure))) << figure;
     for (const char* name : {"Disconnect", "MacBook-Pro-31", "Olivia Grant (Laptop)", "CRM_Production_2024",
                              "ProjectTracker::Notes(203)", "-"})
