@@ -1,18 +1,23 @@
 // GUI time of printing a busy server-activity day: its pages (the day chart,
-// the concurrency chart and the session table, 26 rows a page) built on the
-// GUI thread as before, then through the background page builder behind its
-// progress dialog, as the timeline now prints. For the latter the figure is
-// the longest turn of the event loop while the pages are built (target under
-// 100 ms), which bounds how long the window may take to answer input.
+// the concurrency chart and the session table, 26 rows a page) built and
+// written to a PDF file on the GUI thread, then through the print job the
+// print dialog uses (pages built and the file written on the job's thread,
+// behind its progress dialog), as the timeline prints. For the latter the
+// figure is the longest turn of the event loop from the start of the job to
+// the file in place (target under 100 ms), which bounds how long the window
+// may take to answer input.
 //
 //   print_bench [--sessions N]
 
 #include "HelpOption.h"
-#include "components/print/BackgroundPages.h"
+#include "components/print/PrintJob.h"
+#include "components/print/PrintRenderer.h"
 #include "views/timeline/GanttChartPrint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -26,9 +31,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: print_bench [--sessions N]\n"
-    "Builds the printed pages of one timeline day of N sessions (default 12,688: 488 table\n"
-    "pages) on the GUI thread, then through the background page builder, and prints the GUI\n"
-    "thread's time for each (for the latter the longest event-loop turn; target under 100 ms).\n";
+    "Prints one timeline day of N sessions (default 12,688: 488 table pages) to a PDF file,\n"
+    "on the GUI thread, then through the print job, and prints the GUI thread's time for\n"
+    "each (for the latter the longest event-loop turn; target under 100 ms).\n";
 
 GanttPrintState busyDay(int count) {
     const QTimeZone zone = QTimeZone::utc();
@@ -74,11 +79,19 @@ int main(int argc, char** argv) {
     const GanttPrintState state = busyDay(count);
     const QDateTime now = QDateTime::currentDateTime();
 
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("day.pdf"));
     QElapsedTimer timer;
     timer.start();
-    const std::size_t pages = ganttPrintPages(state, now).size();
-    std::printf("%-58s %6zu pages  GUI thread %8.1f ms\n", "on the GUI thread (before)", pages,
-                static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    {
+        const std::vector<PrintPage> pages = ganttPrintPages(state, now);
+        const double built = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const bool written = writePagesToPDF(pages, true, path).ok;
+        std::printf("%-50s %6zu pages  GUI thread %8.1f ms (built in %.1f ms)  %s\n",
+                    "on the GUI thread (before)", pages.size(),
+                    static_cast<double>(timer.nsecsElapsed()) / 1e6, built,
+                    written ? "written" : "NOT written");
+    }
 
     QWidget window;
     window.resize(1200, 800);
@@ -93,23 +106,26 @@ int main(int argc, char** argv) {
         longest = std::max(longest, static_cast<double>(gap.nsecsElapsed()) / 1e6);
         gap.restart();
     });
-    bool done = false;
-    std::size_t built = 0;
+    std::optional<PrintOutcome> outcome;
+    QFile::remove(path);
     timer.restart();
     gap.start();
     probe.start(1);
-    buildPagesInBackground(
-        &window, QStringLiteral("Preparing"),
+    PrintJobSpec spec{
+        QStringLiteral("Quorvane \u2014 Server Activity Timeline"), true,
         [state, now](const TablePagesProgress& progress) { return ganttPrintPages(state, now, progress); },
-        [&](std::optional<std::vector<PrintPage>> result) {
-            built = result ? result->size() : 0;
-            done = true;
-        });
-    while (!done)
+        QStringLiteral("Preparing")};
+    PrintJob* job = PrintJob::writePdf(&window, std::move(spec), path);
+    QObject::connect(job, &PrintJob::finished, [&](PrintOutcome o) { outcome = o; });
+    while (!outcome)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     probe.stop();
-    std::printf("%-58s %6zu pages  longest turn %6.1f ms  total %8.1f ms  %s\n",
-                "background page builder (after)", built, longest,
-                static_cast<double>(timer.nsecsElapsed()) / 1e6, longest < 100 ? "ok" : "SLOW");
+    std::printf("%-50s %6.1f MB  longest turn %6.1f ms  total %8.1f ms  %s\n",
+                "print job, build and write (after)",
+                static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0), longest,
+                static_cast<double>(timer.nsecsElapsed()) / 1e6,
+                *outcome != PrintOutcome::saved ? "NOT written"
+                : longest < 100                 ? "ok"
+                                                : "SLOW");
     return 0;
 }

@@ -113,8 +113,9 @@ constexpr const char* kUsage =
     "screen (\"record\": \"page\").\n"
     "--size WxH sets the window size (default 1200x800); --pane opens the AI Analysis pane on\n"
     "every screen (both for --shots and --inspect).\n"
-    "--all shows every entry (the \"All\" date preset) in place of the last seven days, and\n"
-    "adds to each visit the time until its figures were shown (no \"Analyzing\" overlay left)\n"
+    "--all shows every entry (the \"All\" date preset) in place of the last seven days (for\n"
+    "--inspect too), and adds to each visit the time until its figures were shown (no \"Analyzing\" overlay "
+    "left)\n"
     "and the longest GUI stall (the longest time the GUI thread did not return to its event loop).\n"
     "--print DIR writes every screen's print (both Log Correlation steps, all three\n"
     "troubleshooter steps, the timeline's day) and every shown table's print into DIR as PDF\n"
@@ -126,7 +127,7 @@ constexpr const char* kUsage =
 
 namespace {
 
-int runInspection(const QString& file, const QString& language, const QSize& size, bool pane,
+int runInspection(const QString& file, const QString& language, const QSize& size, bool pane, bool everything,
                   const QStringList& logs) {
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -136,6 +137,12 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
     inspect::installLanguage(language.isEmpty() ? QStringLiteral("en") : language);
     inspect::InspectedWindow window;
     window.loadLogs(logs);
+    if (everything) {
+        AppState& state = window.window().appState();
+        state.setDateStart(std::nullopt);
+        state.setDateEnd(std::nullopt);
+        inspect::settle();
+    }
     inspect::WalkOptions options;
     options.size = size;
     options.analysisPane = pane;
@@ -199,7 +206,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (!inspectFile.isEmpty()) return runInspection(inspectFile, language, size, pane, logs);
+    if (!inspectFile.isEmpty()) return runInspection(inspectFile, language, size, pane, everything, logs);
     if (!printDir.isEmpty()) return runPrints(printDir, language, everything, logs);
     if (!language.isEmpty()) installAppTranslations(qtApp, {language}, {});
     QTemporaryDir settingsDir;

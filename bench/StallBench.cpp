@@ -7,6 +7,17 @@
 //                                    or a temporary folder), stages them on
 //                                    the import screen and clicks "Begin
 //                                    Parsing"
+//   stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...
+//                                    loads the logs with "All" dates, opens Log
+//                                    Correlation (its incident list) or the
+//                                    timeline (its busiest day) and prints the
+//                                    screen to a PDF file through the print
+//                                    job the print dialog uses, without the
+//                                    dialog: pages built and written on the
+//                                    job's thread; --keep copies the PDF;
+//                                    --dialog asks for the print as Ctrl+P
+//                                    does and answers the print dialog
+//                                    ("Print to File") after S seconds
 //   stall_bench --export LOG [--compare] [--shot FILE.png]
 //                                    loads LOG (an Access log), shows all of
 //                                    its entries on the Access screen and
@@ -24,6 +35,7 @@
 #include "ProcessStatus.h"
 #include "app/import/FileImportView.h"
 #include "app/shell/Application.h"
+#include "components/print/PrintJob.h"
 #include "components/table/CSVExport.h"
 #include "components/table/DataTableViewBase.h"
 #include "components/table/TableText.h"
@@ -32,12 +44,18 @@
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
+#include "views/correlation/LogCorrelationController.h"
+#include "views/correlation/LogCorrelationView.h"
+#include "views/timeline/GanttChartController.h"
+#include "views/timeline/GanttChartView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -56,9 +74,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: stall_bench --files N [DIR]\n"
     "       stall_bench --export LOG [--compare] [--shot FILE.png]\n"
+    "       stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...\n"
     "Loads N one-line Event logs (written into DIR, or a temporary folder), or exports the\n"
-    "Access table of LOG with every entry shown as CSV, in the real window, and prints the\n"
-    "longest stretch the GUI thread spent away from its event loop and the resident memory.\n";
+    "Access table of LOG with every entry shown as CSV, or prints Log Correlation or the\n"
+    "timeline's busiest day of LOG... to a PDF file as the print dialog would, in the real\n"
+    "window, and prints the longest stretch the GUI thread spent away from its event loop\n"
+    "and the resident memory.\n";
 
 double rssMb() {
     return static_cast<double>(bench::processStatusKb("VmRSS:")) / 1024.0;
@@ -279,6 +300,145 @@ int runExport(const QString& log, bool compare, const QString& shot) {
     return written ? 0 : 1;
 }
 
+// Waits, answering events, until `done` or two minutes have passed.
+bool waitFor(const std::function<bool()>& done) {
+    QElapsedTimer wait;
+    wait.start();
+    while (!done() && wait.elapsed() < 120'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+int runPrint(const QString& screen, const QStringList& logs, const QString& keep, int dialogSeconds) {
+    Window w;
+    if (!w.load(logs)) {
+        std::fputs("no entries were loaded\n", stderr);
+        return 1;
+    }
+    w.state().setDateStart(std::nullopt);
+    w.state().setDateEnd(std::nullopt);
+    const bool timeline = screen == QStringLiteral("timeline");
+    w.state().setActiveView(
+        ActiveView::of(timeline ? ActiveView::Kind::ganttChart : ActiveView::Kind::logCorrelation));
+    inspect::settle();
+    PrintJobSpec spec;
+    QWidget* view = nullptr;
+    if (timeline) {
+        auto* gantt = w.window->findChild<GanttChartView*>();
+        if (!gantt || !waitFor([&] { return !gantt->controller().daysWithSessions().empty(); })) {
+            std::fputs("no timeline with sessions\n", stderr);
+            return 1;
+        }
+        // The busiest day: the one with the most sessions, walked to as the
+        // day navigator's arrows do.
+        GanttChartController& c = gantt->controller();
+        for (EpochMs at = -1; at != c.selectedDate();) {
+            at = c.selectedDate();
+            c.goToPreviousDay();
+        }
+        std::size_t most = 0;
+        std::size_t steps = 0;
+        std::size_t busiest = 0;
+        for (EpochMs at = -1; at != c.selectedDate(); ++steps) {
+            at = c.selectedDate();
+            inspect::settle();
+            if (c.daySessions().size() > most) {
+                most = c.daySessions().size();
+                busiest = steps;
+            }
+            c.goToNextDay();
+        }
+        for (EpochMs at = -1; at != c.selectedDate();) {
+            at = c.selectedDate();
+            c.goToPreviousDay();
+        }
+        for (std::size_t i = 0; i < busiest; ++i)
+            c.goToNextDay();
+        inspect::settle();
+        std::printf("timeline day with %zu sessions\n", gantt->controller().daySessions().size());
+        spec = gantt->printJob();
+        view = gantt;
+    } else {
+        auto* correlation = w.window->findChild<LogCorrelationView*>();
+        if (!correlation || !waitFor([&] { return !correlation->controller().incidents().empty(); })) {
+            std::fputs("no Log Correlation incidents\n", stderr);
+            return 1;
+        }
+        inspect::settle();
+        std::printf("Log Correlation with %zu incidents listed\n", correlation->printState().tableRowCount());
+        spec = correlation->printJob();
+        view = correlation;
+    }
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("print.pdf"));
+    const double before = rssMb();
+    std::optional<PrintOutcome> outcome;
+    qint64 builtAt = -1;
+    StallProbe probe;
+    QElapsedTimer timer;
+    probe.start();
+    timer.start();
+    QString error;
+    QTimer answer;
+    if (dialogSeconds >= 0) {
+        // As Ctrl+P: the screen's own print job, through the real dialog,
+        // left open for as long as asked and then sent to a file.
+        QElapsedTimer open;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (!open.isValid()) {
+                open.start();
+                builtAt = timer.elapsed();
+                std::printf("print dialog open after %.1f s; answered in %d s\n",
+                            static_cast<double>(builtAt) / 1000.0, dialogSeconds);
+                std::fflush(stdout);
+            }
+            if (open.elapsed() < dialogSeconds * 1000LL) return;
+            answer.stop();
+            dialog->printer()->setOutputFileName(path);
+            dialog->done(QDialog::Accepted);
+        });
+        answer.start(100);
+        w.state().requestPrint();
+        auto* job = view->findChild<PrintJob*>();
+        if (!job) {
+            std::fputs("the print request started no print job\n", stderr);
+            return 1;
+        }
+        QObject::connect(job, &PrintJob::finished, [&, job](PrintOutcome o) {
+            outcome = o;
+            error = job->error();
+        });
+        while (!outcome)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    } else {
+        PrintJob* job = PrintJob::writePdf(view, std::move(spec), path);
+        QObject::connect(job, &PrintJob::finished, [&, job](PrintOutcome o) {
+            outcome = o;
+            error = job->error();
+        });
+        while (!outcome) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (builtAt < 0 && !job->isPreparing()) builtAt = timer.elapsed();
+        }
+    }
+    probe.stop();
+    const bool saved = *outcome == PrintOutcome::saved;
+    std::printf("printed %s to PDF (%s%s) in %.1f s (pages built after %.1f s): %.1f MB\n",
+                qPrintable(screen), saved ? "written" : "NOT written: ", qPrintable(error),
+                static_cast<double>(timer.elapsed()) / 1000.0, static_cast<double>(builtAt) / 1000.0,
+                static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0));
+    std::printf("longest GUI stall while printing: %lld ms (ended %lld ms after the start)\n",
+                static_cast<long long>(probe.longestMs()), static_cast<long long>(probe.longestEndMs()));
+    std::printf("RSS before %.1f MB, highest %.1f MB, after %.1f MB\n", before, probe.peakRssMb(), rssMb());
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(path, keep);
+    }
+    return saved ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -303,6 +463,25 @@ int main(int argc, char** argv) {
                 shot = QString::fromLocal8Bit(argv[++i]);
         }
         return runExport(QString::fromLocal8Bit(argv[2]), compare, shot);
+    }
+    if (argc >= 4 && std::strcmp(argv[1], "--print") == 0) {
+        const QString screen = QString::fromLocal8Bit(argv[2]);
+        if (screen != QStringLiteral("correlation") && screen != QStringLiteral("timeline")) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        QStringList logs;
+        QString keep;
+        int dialogSeconds = -1;
+        for (int i = 3; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
+                keep = QString::fromLocal8Bit(argv[++i]);
+            else if (std::strcmp(argv[i], "--dialog") == 0 && i + 1 < argc)
+                dialogSeconds = std::max(0, std::atoi(argv[++i]));
+            else
+                logs << QString::fromLocal8Bit(argv[i]);
+        }
+        return runPrint(screen, logs, keep, dialogSeconds);
     }
     std::fputs(kUsage, stderr);
     return 2;

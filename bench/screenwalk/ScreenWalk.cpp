@@ -7,8 +7,8 @@
 #include "app/shell/MainWindow.h"
 #include "app/shell/ScreenRegistry.h"
 #include "components/AnalyzingOverlay.h"
-#include "components/print/PrintRenderer.h"
-#include "components/print/PrintSequence.h"
+#include "components/PaintedText.h"
+#include "components/print/PrintJob.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableModel.h"
 #include "components/table/TableStyle.h"
@@ -29,6 +29,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -36,12 +37,14 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPicture>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QStyleOption>
 #include <QTabBar>
@@ -278,12 +281,32 @@ bool toolTipHolds(const QString& toolTip, const QString& whole) {
 
 // The window as it is on screen, drawn into one picture that is kept for the
 // next screen of the same size (a new picture each time costs more than the
-// drawing).
-const QImage& pictureOf(QWidget& root) {
+// drawing). The texts painted by hand meanwhile are added to `painted`.
+const QImage& pictureOf(QWidget& root, std::vector<paintedtext::Report>& painted) {
     static QImage picture;
     if (picture.size() != root.size()) picture = QImage(root.size(), QImage::Format_RGB32);
+    const paintedtext::Listener listener = [&](const paintedtext::Report& r) { painted.push_back(r); };
+    paintedtext::setListener(&listener);
     root.render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    paintedtext::setListener(nullptr);
     return picture;
+}
+
+// The texts painted under `root` that its scroll areas hold beyond their
+// viewports (below the fold): each area's whole page painted into nothing.
+void paintedBeyondFolds(QWidget& root, std::vector<paintedtext::Report>& painted) {
+    const paintedtext::Listener listener = [&](const paintedtext::Report& r) { painted.push_back(r); };
+    for (QScrollArea* area : root.findChildren<QScrollArea*>()) {
+        QWidget* page = area->widget();
+        if (!area->isVisible() || !page || !page->isVisible()) continue;
+        if (page->width() <= area->viewport()->width() && page->height() <= area->viewport()->height())
+            continue;
+        // Recorded, not drawn: cheaper than a picture of the whole page.
+        QPicture record;
+        paintedtext::setListener(&listener);
+        page->render(&record, QPoint(), QRegion(), QWidget::DrawChildren);
+        paintedtext::setListener(nullptr);
+    }
 }
 
 class Recorder {
@@ -292,9 +315,31 @@ public:
         : root_(root)
         , screen_(std::move(screen))
         , step_(step)
-        , picture_(pictureOf(root)) {}
+        , picture_(pictureOf(root, painted_)) {}
 
     std::vector<WidgetRecord> records;
+
+    // The texts painted by hand, as widgets are recorded: once each, however
+    // often it was painted.
+    void recordPainted() {
+        paintedBeyondFolds(root_, painted_);
+        QSet<QString> seen;
+        for (const paintedtext::Report& p : painted_) {
+            if (!p.widget || !p.widget->isVisible() || p.text.trimmed().isEmpty()) continue;
+            const QRect rect = p.rect.toAlignedRect();
+            if (!rect.intersects(p.widget->rect())) continue;
+            const QString key = QStringLiteral("%1 %2,%3,%4,%5 ")
+                                    .arg(quintptr(p.widget))
+                                    .arg(rect.x())
+                                    .arg(rect.y())
+                                    .arg(rect.width())
+                                    .arg(rect.height()) +
+                                p.text;
+            if (seen.contains(key)) continue;
+            seen.insert(key);
+            records.push_back(paintedRecord(p, rect));
+        }
+    }
 
     void visit(QWidget& widget) {
         if (!widget.isVisible() || widget.width() <= 0 || widget.height() <= 0) return;
@@ -399,8 +444,11 @@ private:
                         from = at;
                     }
                 }
-                cut = longestWord > room || doc.idealWidth() > room + 1 ||
-                      (label.hasHeightForWidth() && label.heightForWidth(label.width()) > label.height() + 1);
+                cut = longestWord > room || doc.idealWidth() > room + 1;
+                // Lines lost below the label's foot end in no "…": whatever
+                // the tool tip says, the reader sees a sentence stop short.
+                r.clipped = r.clipped || (label.hasHeightForWidth() &&
+                                          label.heightForWidth(label.width()) > label.height() + 1);
             } else {
                 doc.setTextWidth(-1);
                 cut = doc.idealWidth() > room + 1;
@@ -411,9 +459,47 @@ private:
                   metrics.height() * (r.text.count(u'\n') + 1) > contents.height() + 2;
         }
         r.cut = cut && !toolTipHolds(label.toolTip(), r.text);
+        if (!rich && !label.wordWrap() && !r.text.contains(u'\n'))
+            r.ink = inkOf(label, contents, QFontMetrics(label.font()).horizontalAdvance(r.text),
+                          QStyle::visualAlignment(label.layoutDirection(), label.alignment()));
         records.push_back(r);
     }
 
+    // Where a line of `advance` pixels aligned so in `room` of `widget` lies in the window.
+    QRect inkOf(const QWidget& widget, const QRect& room, int advance, Qt::Alignment alignment) const {
+        if (room.isEmpty() || advance <= 0) return {};
+        QRect line(room.left(), room.top(), std::min(advance, room.width()), room.height());
+        if (alignment & Qt::AlignRight)
+            line.moveRight(room.right());
+        else if (alignment & Qt::AlignHCenter)
+            line.moveLeft(room.left() + (room.width() - line.width()) / 2);
+        return QRect(widget.mapTo(&root_, line.topLeft()), line.size());
+    }
+
+public:
+    // Texts on one line whose letters come within a pixel of each other
+    // read as one ("2026-12-08 00:23:02Cache-Einbruch").
+    void markCrowded() {
+        std::vector<WidgetRecord*> inked;
+        for (WidgetRecord& r : records)
+            if (!r.ink.isEmpty()) inked.push_back(&r);
+        std::sort(inked.begin(), inked.end(),
+                  [](const WidgetRecord* a, const WidgetRecord* b) { return a->ink.left() < b->ink.left(); });
+        for (std::size_t i = 0; i < inked.size(); ++i) {
+            for (std::size_t j = i + 1; j < inked.size(); ++j) {
+                WidgetRecord& a = *inked[i];
+                WidgetRecord& b = *inked[j];
+                if (b.ink.left() > a.ink.right() + 2) break;
+                const int overlap =
+                    std::min(a.ink.bottom(), b.ink.bottom()) - std::max(a.ink.top(), b.ink.top());
+                if (overlap < std::min(a.ink.height(), b.ink.height()) / 2) continue;
+                if (b.ink.left() < a.ink.left() + 2) continue; // one over the other (a heading's lines)
+                a.crowded = b.crowded = true;
+            }
+        }
+    }
+
+private:
     void recordButton(QAbstractButton& button) {
         const QString text = withoutMnemonic(button.text());
         if (text.isEmpty()) return;
@@ -520,7 +606,14 @@ private:
             const int padding =
                 dataTable ? 16 : 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
             const int arrow = sorted ? metrics.height() + 4 : 0;
-            r.cut = metrics.horizontalAdvance(label) + padding + arrow > rect.width() + 1;
+            // A heading is never cut: not by the section's side, not to
+            // "…" (whatever its tool tip says), not below the header's foot.
+            const QString whole =
+                header.model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString();
+            const bool elided = label.endsWith(QChar(0x2026)) && !whole.isEmpty() &&
+                                QString(label).replace(u'\n', u' ').simplified() != whole.simplified();
+            r.cut = elided || widestLine(metrics, label) + padding + arrow > rect.width() + 1 ||
+                    metrics.height() * (label.count(u'\n') + 1) > rect.height();
             records.push_back(r);
         }
     }
@@ -529,11 +622,18 @@ private:
         QAbstractItemModel* model = view.model();
         if (!model) return;
         QWidget* viewport = view.viewport();
+        // A view whose delegate tells what it paints is recorded from that
+        // (a data table's delegate tells only its drawn cells).
+        if (!qobject_cast<DataTableGrid*>(&view) &&
+            std::any_of(painted_.begin(), painted_.end(),
+                        [&](const paintedtext::Report& p) { return p.widget == viewport; }))
+            return;
         const bool dataTable = qobject_cast<DataTableGrid*>(&view) != nullptr;
         const int rows = std::min(model->rowCount(view.rootIndex()), 200);
         const int columns = model->columnCount(view.rootIndex());
         int shown = 0;
-        std::map<int, double> wholeRowContrast; // by column
+        std::map<int, double> wholeRowContrast;          // by column
+        std::map<int, std::vector<std::size_t>> slivers; // by column: records waiting for a whole row
         for (int row = 0; row < rows && shown < 60; ++row) {
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = model->index(row, column, view.rootIndex());
@@ -555,11 +655,18 @@ private:
                 // A row cut by the view's own fold shows a sliver of its
                 // letters: it reads as the whole row above it in its column,
                 // drawn the same way.
+                // A sliver at the top, with no whole row above it, reads as
+                // the first whole row below it.
                 if (seen.height() < rect.height()) {
                     if (const auto above = wholeRowContrast.find(column); above != wholeRowContrast.end())
                         r.contrast = above->second;
+                    else
+                        slivers[column].push_back(records.size());
                 } else {
                     wholeRowContrast[column] = r.contrast;
+                    for (std::size_t at : slivers[column])
+                        records[at].contrast = r.contrast;
+                    slivers[column].clear();
                 }
                 QFont font = view.font();
                 if (const QVariant f = index.data(Qt::FontRole); f.isValid()) font = qvariant_cast<QFont>(f);
@@ -596,9 +703,76 @@ private:
         }
     }
 
+    WidgetRecord paintedRecord(const paintedtext::Report& p, const QRect& rect) {
+        const QWidget& widget = *p.widget;
+        // An item view paints on its viewport: the record names the view.
+        const QWidget* named = &widget;
+        if (auto* view = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+            view && view->viewport() == &widget)
+            named = view;
+        WidgetRecord r;
+        r.screen = screen_;
+        r.step = step_;
+        r.className = className(*named);
+        r.name = named->objectName();
+        r.item = QStringLiteral("painted");
+        r.text = p.text;
+        r.enabled = widget.isEnabled();
+        r.pointSize = pointSizeOf(p.font);
+        r.clipped = p.overflows || isClipped(widget, rect.intersected(widget.rect()), root_);
+        // What was drawn of it, as one line.
+        const auto flat = [](QString text) {
+            text.replace(QChar::LineSeparator, u' ');
+            text.replace(u'\n', u' ');
+            // Marks that keep outside text in its own run, and places where
+            // a long word may break, are not letters the reader misses.
+            text.removeIf(
+                [](QChar c) { return c == QChar(0x200b) || (c >= QChar(0x2066) && c <= QChar(0x2069)); });
+            return text.simplified();
+        };
+        const bool elided = flat(p.shown) != flat(p.text);
+        if (!(p.flags & Qt::TextWordWrap) && !p.shown.contains(u'\n'))
+            r.ink = inkOf(widget, rect, QFontMetrics(p.font).horizontalAdvance(p.shown),
+                          Qt::Alignment(p.flags) & Qt::AlignHorizontal_Mask);
+        switch (p.kind) {
+        case paintedtext::Kind::text:
+            r.cut = elided && !p.wholeInToolTip && !toolTipHolds(named->toolTip(), p.text);
+            break;
+        case paintedtext::Kind::badge:
+            // A capsule elides its word when it must (tool tip whole); a
+            // word cut by the capsule's edge without "…" is clipped.
+            r.cut = elided && !p.wholeInToolTip && !toolTipHolds(named->toolTip(), p.text);
+            break;
+        case paintedtext::Kind::heading:
+        case paintedtext::Kind::figure:
+            r.cut = elided;
+            break;
+        }
+        const QRgb own = p.colour.rgb() | 0xff000000u;
+        const QRect shown = shownRect(widget, rect.intersected(widget.rect()), root_);
+        if (p.background.isValid()) {
+            QColor background = p.background;
+            if (background.alpha() < 255) {
+                // A tint over the widget's own background.
+                const QColor under = widget.palette().color(widget.backgroundRole());
+                const double a = background.alphaF();
+                background = QColor::fromRgbF(background.redF() * a + under.redF() * (1 - a),
+                                              background.greenF() * a + under.greenF() * (1 - a),
+                                              background.blueF() * a + under.blueF() * (1 - a));
+            }
+            r.contrast = contrastRatio(own, background.rgb());
+            r.colours = QColor(own).name() + QStringLiteral(" on ") + background.name();
+        } else if (!shown.isEmpty()) {
+            r.contrast = pictureContrast(picture_, shown, own);
+        }
+        if (r.contrast <= 1.0) r.contrast = contrastRatio(own, widget.palette().color(QPalette::Base).rgb());
+        return r;
+    }
+
     QWidget& root_;
     QString screen_;
     int step_;
+    std::vector<paintedtext::Report> painted_;
     const QImage& picture_;
 };
 
@@ -649,6 +823,8 @@ QJsonObject WidgetRecord::toJson() const {
                   {QStringLiteral("pointSize"), std::round(pointSize * 10) / 10},
                   {QStringLiteral("contrast"), std::round(contrast * 100) / 100}};
     if (!enabled) o.insert(QStringLiteral("enabled"), false);
+    if (crowded) o.insert(QStringLiteral("crowded"), true);
+    if (!colours.isEmpty()) o.insert(QStringLiteral("colours"), colours);
     if (step) o.insert(QStringLiteral("step"), step);
     if (!item.isEmpty()) o.insert(QStringLiteral("item"), item);
     return o;
@@ -686,6 +862,8 @@ void installLanguage(const QString& code) {
 std::vector<WidgetRecord> inspectWidgets(QWidget& root, const QString& screen, int step) {
     Recorder recorder(root, screen, step);
     recorder.visit(root);
+    recorder.recordPainted();
+    recorder.markCrowded();
     return std::move(recorder.records);
 }
 
@@ -939,6 +1117,15 @@ void awaitPrint(const std::function<bool()>& done) {
     }
 }
 
+// The sheets of a PDF file the print pipeline wrote.
+std::size_t pdfPageCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray data = file.readAll();
+    return static_cast<std::size_t>(data.count("/Type /Page\n") + data.count("/Type /Page\r") +
+                                    data.count("/Type /Page/") + data.count("/Type /Page "));
+}
+
 QString fileNamePart(QString text) {
     text = text.toLower();
     text.replace(
@@ -954,21 +1141,26 @@ std::vector<PrintedFile> InspectedWindow::printWalk(const QString& dir) {
     std::vector<PrintedFile> files;
     StallProbe stalls;
     PrintedFile* current = nullptr;
-    // Every print lands here in place of the dialog, and is written as the dialog's "Print to File" writes
-    // it.
-    setPrintDestination([&](const std::vector<PrintPage>& pages, bool landscape, const QString& jobTitle) {
-        if (!current || pages.empty()) return PrintOutcome::failed;
-        current->pages = pages.size();
-        current->written = writePagesToPDF(pages, landscape, current->path, jobTitle).ok;
-        return current->written ? PrintOutcome::saved : PrintOutcome::failed;
+    // Every print is written to the walk's file in place of the dialog, on
+    // the print's own thread as the dialog's "Print to File" writes it.
+    int running = 0;
+    PrintJob::setPdfDestination([&](PrintJob* job) {
+        if (!current) return QString();
+        ++running;
+        QObject::connect(job, &PrintJob::finished, [&, index = files.size() - 1](PrintOutcome outcome) {
+            --running;
+            files[index].written = outcome == PrintOutcome::saved;
+        });
+        return current->path;
     });
     const auto print = [&](PrintedFile file, const std::function<void()>& request) {
         files.push_back(std::move(file));
         current = &files.back();
         stalls.reset();
         request();
-        awaitPrint([&] { return current->written || current->pages == 0; });
+        awaitPrint([&] { return running == 0; });
         current->longestStallMs = stalls.longestMs();
+        current->pages = pdfPageCount(current->path);
         if (!current->written) files.pop_back();
         current = nullptr;
     };
@@ -991,7 +1183,7 @@ std::vector<PrintedFile> InspectedWindow::printWalk(const QString& dir) {
             settle();
         }
     });
-    setPrintDestination({});
+    PrintJob::setPdfDestination({});
     return files;
 }
 

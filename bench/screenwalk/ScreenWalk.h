@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,8 @@ struct ParseResult;
 
 namespace inspect {
 
-// One visible widget (or table header section, table cell, tab) that shows text.
+// One visible widget (or table header section, table cell, tab, or a text
+// painted by hand, item "painted") that shows text.
 struct WidgetRecord {
     QString screen;       // the sidebar name of the screen on display
     int step = 0;         // the wizard step on display (Log Correlation, Troubleshooter); 0 elsewhere
@@ -44,6 +46,9 @@ struct WidgetRecord {
     bool rich = false;    // Qt renders the text as rich text
     bool cut = false;     // shows less than its whole text, with no tool tip giving it whole
     bool clipped = false; // some of it lies outside the visible viewport or window
+    bool crowded = false; // its letters run into those of a text beside it on the same line
+    QRect ink;            // where its letters lie in the window (one line of text); empty: not known
+    QString colours;      // a painted text's "#rrggbb on #rrggbb", when its painter told them
     double pointSize = 0;
     double contrast = 0; // text colour against background, 1–21
     bool enabled = true; // false: a disabled control (written as "enabled": false)

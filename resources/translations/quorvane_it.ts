@@ -14,12 +14,12 @@
         <translation>D: </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+60"/>
         <source>Model: </source>
         <translation>Modello: </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
@@ -599,7 +599,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>Badge</name>
     <message>
-        <location filename="../../src/components/cards/Badge.cpp" line="+42"/>
+        <location filename="../../src/components/cards/Badge.cpp" line="+43"/>
         <source>Connect</source>
         <translation>Connessione</translation>
     </message>
@@ -773,7 +773,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+44"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -923,7 +923,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>Timeout della richiesta.</translation>
     </message>
@@ -4146,7 +4146,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>File di log (*.log *.txt)</translation>
     </message>
@@ -4405,7 +4405,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
         <source>Error reading file: </source>
         <translation>Errore di lettura del file: </translation>
     </message>
@@ -4451,6 +4451,24 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+155"/>
+        <source>Preparing the pages for printing…</source>
+        <translation>Preparazione delle pagine per la stampa…</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Sending the pages to the printer…</source>
+        <translation>Invio delle pagine alla stampante…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing %1…</source>
+        <translation>Scrittura di %1…</translation>
+    </message>
+</context>
+<context>
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
@@ -4477,12 +4495,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Non c&apos;è nulla da stampare.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 could not be created: %2</source>
         <translation>Impossibile creare %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
+        <source>The pages could not be drawn.</source>
+        <translation>Impossibile disegnare le pagine.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
@@ -4495,40 +4518,34 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>PrintSequence</name>
     <message>
-        <location filename="../../src/components/print/PrintSequence.cpp" line="+40"/>
-        <location line="+45"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+41"/>
         <source>Save as PDF</source>
         <translation>Salva come PDF</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="+1"/>
         <source>The PDF was not saved.</source>
         <translation>Il PDF non è stato salvato.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-185"/>
         <source>Nothing was printed.</source>
         <translation>Non è stato stampato nulla.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/components/print/PrintSequence.cpp" line="+16"/>
         <source>Quorvane — </source>
         <translation>Quorvane — </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+103"/>
         <source>There are no pages to print.</source>
         <translation>Non ci sono pagine da stampare.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+76"/>
         <source>The printer did not accept the pages.</source>
         <translation>La stampante non ha accettato le pagine.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>PDF Documents (*.pdf)</source>
-        <translation>Documenti PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -4587,7 +4604,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>QProgressDialog</name>
     <message>
-        <location filename="../../src/components/print/BackgroundPages.cpp" line="+25"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+23"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -4610,7 +4627,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Le credenziali vengono inviate solo tramite HTTPS. Usa un indirizzo https:// per questo server.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+221"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connessione annullata — certificato non attendibile.</translation>
     </message>
@@ -4765,7 +4782,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nel passaggio 2 (Analisi) l&apos;IA riceve l&apos;intera cronologia dell&apos;incidente — ogni anomalia con data e ora, gravità, metriche e tipi di log coinvolti — per un&apos;analisi più approfondita della causa principale.</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="+67"/>
+        <source>%1 (%2) — %3</source>
+        <translation>%1 (%2) — %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="-73"/>
         <source>Performance Troubleshooter</source>
         <translation>Risoluzione problemi di prestazioni</translation>
     </message>
@@ -4790,12 +4817,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Carica i log per attivare</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>%1 %2 — %3</source>
-        <translation>%1 %2 — %3</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+59"/>
         <location line="+9"/>
         <source>AI Connections</source>
         <translation>Connessioni IA</translation>
@@ -4979,28 +5001,28 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+205"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+133"/>
+        <location line="+137"/>
         <source>Access Log</source>
         <translation>Registro accessi</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-176"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+8"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
         <location line="+82"/>
         <source>Client</source>
         <translation>Client</translation>
@@ -5174,7 +5196,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>Azione</translation>
     </message>
@@ -5189,7 +5211,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tutte le azioni</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+78"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
@@ -5394,7 +5416,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+275"/>
         <source>Backup Configuration</source>
         <translation>Configurazione backup</translation>
     </message>
@@ -5458,12 +5480,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
-        <location line="+192"/>
+        <location line="+195"/>
         <source>Client Stats</source>
         <translation>Statistiche client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-191"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-194"/>
         <source>Total Intervals</source>
         <translation>Intervalli totali</translation>
     </message>
@@ -6136,7 +6158,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analizza riga con IA</translation>
     </message>
     <message>
-        <location filename="../../src/components/table/TablePrinting.cpp" line="+54"/>
+        <location filename="../../src/components/table/TablePrinting.cpp" line="+55"/>
         <source>0 rows</source>
         <translation>0 righe</translation>
     </message>
@@ -6236,7 +6258,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-144"/>
         <source>Database</source>
         <translation>Database</translation>
     </message>
@@ -6247,12 +6269,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Encrypted</source>
         <translation>Crittografato</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>Clients</source>
         <translation>Client</translation>
     </message>
@@ -6263,6 +6285,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
+        <source>Database Definitions</source>
+        <translation>Definizioni dei database</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Database Definitions (%1)</source>
         <translation>Definizioni dei database (%1)</translation>
     </message>
@@ -6472,7 +6499,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+94"/>
         <source>Warnings</source>
         <translation>Avvisi</translation>
     </message>
@@ -6483,7 +6510,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Errori</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+38"/>
         <source>Analyzing...</source>
         <translation>Analisi in corso...</translation>
     </message>
@@ -6533,8 +6560,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+91"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+35"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+92"/>
         <source>Schedule</source>
         <translation>Programma</translation>
     </message>
@@ -6567,10 +6594,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
-        <location line="+32"/>
-        <location line="+196"/>
+        <location line="+40"/>
+        <location line="+207"/>
         <source>Event Log</source>
         <translation>Registro eventi</translation>
     </message>
@@ -6635,7 +6662,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Registro eventi — Tabella</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-240"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -6645,7 +6672,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riavvii</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+172"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+211"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Arresti anomali dei processi rilevati</translation>
@@ -6696,7 +6723,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation> disconnessioni trovate senza raggruppamenti. Sembrano problemi di singoli client.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <location line="+4"/>
         <source>Event </source>
         <translation>Evento </translation>
@@ -6713,25 +6740,25 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-136"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+58"/>
-        <location line="+113"/>
+        <location line="+59"/>
+        <location line="+152"/>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-205"/>
         <source>Last Run</source>
         <translation>Ultima esecuzione</translation>
     </message>
@@ -6843,7 +6870,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+55"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+56"/>
         <source>Errors</source>
         <translation>Errori</translation>
     </message>
@@ -6858,12 +6885,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+130"/>
+        <location line="+127"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-161"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -7021,7 +7048,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Esempio: %1</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>Preparazione di %1 messaggi ripetuti per la stampa…</translation>
     </message>
@@ -7166,7 +7193,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+72"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+73"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
@@ -7188,12 +7215,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Web Publishing</source>
         <translation>Web Publishing</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-60"/>
         <source>No events.</source>
         <translation>Nessun evento.</translation>
     </message>
@@ -7242,7 +7269,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Errori</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+48"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+49"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Cronologia attività — Vista 24 ore</translation>
@@ -7283,12 +7310,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sessioni (%1)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Preparing the day&apos;s sessions for printing…</source>
         <translation>Preparazione delle sessioni del giorno per la stampa…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-1"/>
         <source>Server Activity Timeline</source>
         <translation>Cronologia attività</translation>
     </message>
@@ -7533,12 +7560,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
         <location line="+172"/>
         <location line="+9"/>
-        <location line="+74"/>
+        <location line="+78"/>
         <source>Load Schedules</source>
         <translation>Load Schedules</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-70"/>
         <source>Total Lines</source>
         <translation>Righe totali</translation>
     </message>
@@ -7627,7 +7654,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Per log</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+211"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L&apos;incidente che stavi analizzando non è tra gli incidenti della nuova analisi.</translation>
     </message>
@@ -7635,20 +7662,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
-        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
+        <location line="+80"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>Correlazione log</translation>
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Incidents</source>
         <translation>Incidenti</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-144"/>
         <source>Analysis</source>
         <translation>Analisi</translation>
     </message>
@@ -7658,7 +7685,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Regola soglie</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Detected Incidents</source>
         <translation>Incidenti rilevati</translation>
     </message>
@@ -7773,7 +7800,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Dettaglio incidente</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>Anomalie</translation>
@@ -7802,7 +7829,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+255"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+261"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravità</translation>
@@ -7836,17 +7863,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>Nessun incidente rilevato nell&apos;intervallo di date corrente.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Log Correlation — Incidents</source>
         <translation>Correlazione log — Incidenti</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Log Correlation — Incident</source>
         <translation>Correlazione log — Incidente</translation>
     </message>
@@ -7934,7 +7961,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Dettagli chiave</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
         <source>Preparing %1 anomalies for printing…</source>
         <translation>Preparazione di %1 anomalie per la stampa…</translation>
     </message>
@@ -7960,12 +7987,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi IA</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
+        <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
+        <translation>%1 non è un file di impostazioni (al suo posto c’è una cartella o un altro tipo di file), quindi sono in uso i valori predefiniti. Lì non è stato modificato nulla; le impostazioni modificate ora non vengono conservate.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Settings could not be read</source>
         <translation>Impossibile leggere le impostazioni</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Non è stato possibile leggere per intero il file delle impostazioni, quindi al posto del suo contenuto si usano i valori predefiniti. Una copia del file è conservata in %1.</translation>
     </message>
@@ -8034,12 +8066,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+52"/>
         <source>Installed Plugins</source>
         <translation>Plug-in installati</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -8092,7 +8124,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
         <source>Requests</source>
         <translation>Richieste</translation>
     </message>
@@ -8528,7 +8560,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-46"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -8549,6 +8581,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
+        <source>Server Schedule Definitions</source>
+        <translation>Definizioni dei programmi del server</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
         <translation>Definizioni dei programmi del server (%1)</translation>
     </message>
@@ -8561,7 +8598,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+33"/>
         <source>Analyzing...</source>
         <translation>Analisi in corso...</translation>
     </message>
@@ -8749,7 +8786,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Eventi script</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+69"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+70"/>
         <source>Analyzing...</source>
         <translation>Analisi in corso...</translation>
     </message>
@@ -8975,7 +9012,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Disconnetti dal server</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9000,7 +9037,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1: %2 utenti</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Updated %1</source>
         <translation>Aggiornato %1</translation>
     </message>
@@ -9011,12 +9048,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
-        <location line="+169"/>
+        <location line="+172"/>
         <source>Server Stats</source>
         <translation>Statistiche server</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-193"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-196"/>
         <source>Max Open Databases</source>
         <translation>Max database aperti</translation>
     </message>
@@ -9409,7 +9446,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
         <location line="+33"/>
         <source>Server Connection</source>
         <translation>Connessione al server</translation>
@@ -9481,18 +9518,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+45"/>
-        <location line="+205"/>
+        <location line="+234"/>
         <source>Connecting...</source>
         <translation>Connessione...</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+199"/>
+        <location line="-228"/>
+        <location line="+228"/>
         <source>Not Connected</source>
         <translation>Non connesso</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-225"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connettiti al tuo FileMaker Server per arricchire l&apos;analisi dei log con metadati del server in tempo reale — dimensioni dei database, sessioni dei client, dettagli di configurazione e altro.</translation>
     </message>
@@ -9512,7 +9549,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Quando è connesso, Quorvane legge i metadati in tempo reale dal server e li sovrappone all&apos;analisi dei log — dandoti un contesto che i soli log non possono fornire.</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
@@ -9555,6 +9592,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Il server non ha risposto. Questi dati sono stati letti il %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
+        <source>Could not be read from the server: %1</source>
+        <translation>Impossibile leggere dal server: %1</translation>
     </message>
 </context>
 <context>
@@ -9629,7 +9671,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::SidebarModel</name>
     <message>
         <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
-        <location line="+128"/>
+        <location line="+130"/>
         <source>(Beta)</source>
         <translation>(Beta)</translation>
     </message>
@@ -9751,7 +9793,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+71"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+72"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
@@ -9781,7 +9823,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-459"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-465"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10010,12 +10052,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation>Chiamate lente (&gt;250ms): %1</translation>
+        <translation>Chiamate lente (&gt;250&#xa0;ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Molto lente (&gt;1s): %1 (%2%)</translation>
+        <translation>Molto lente (&gt;1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10024,9 +10066,9 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+97"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+101"/>
         <location line="+328"/>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Top Call Stats</source>
         <translation>Chiamate principali</translation>
     </message>
@@ -10056,7 +10098,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-383"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-386"/>
         <source>Total Calls</source>
         <translation>Chiamate totali</translation>
     </message>
@@ -10068,7 +10110,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+115"/>
         <source>Wait</source>
         <translation>Attesa</translation>
     </message>
@@ -10081,7 +10123,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+80"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
@@ -10229,12 +10271,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 chiamate lente (&gt;250ms) — %2% di tutte le chiamate</translation>
+        <translation>%1 chiamate lente (&gt;250&#xa0;ms) — %2% di tutte le chiamate</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation>%1 chiamate molto lente (&gt;1s)</translation>
+        <translation>%1 chiamate molto lente (&gt;1&#xa0;s)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10257,14 +10299,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>1 chiamata</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
-        <location line="+115"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-129"/>
+        <location line="+116"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-89"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
@@ -10277,13 +10319,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Target</source>
         <translation>Destinazione</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-83"/>
         <source>Elapsed</source>
         <translation>Trascorso</translation>
     </message>
@@ -10306,7 +10348,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+23"/>
         <source>(no target)</source>
         <translation>(nessuna destinazione)</translation>
     </message>
@@ -10436,12 +10478,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+106"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
-        <location line="+38"/>
-        <location line="+110"/>
+        <location line="+33"/>
+        <location line="+123"/>
         <source>Wait</source>
         <translation>Attesa</translation>
     </message>
@@ -10450,9 +10492,9 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
-        <location line="+38"/>
-        <location line="+106"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-150"/>
+        <location line="+33"/>
+        <location line="+119"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
@@ -10569,7 +10611,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Conteggio</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-210"/>
         <source>Start</source>
         <translation>Inizio</translation>
     </message>
@@ -10597,13 +10639,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
-        <location line="+67"/>
+        <location line="+62"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-57"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
@@ -10611,13 +10653,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <source>Elapsed</source>
         <translation>Trascorso</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
+        <location line="-10"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-10"/>
         <source>Operation</source>
         <translation>Operazione</translation>
     </message>
@@ -10628,7 +10670,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Destinazione</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+52"/>
         <source>Step 1: When</source>
         <translation>Passaggio 1: Quando</translation>
     </message>
@@ -10668,7 +10710,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tempo trascorso per chiamata</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
         <source>Cache Hit %</source>
         <translation>Riscontri cache %</translation>
@@ -10684,7 +10726,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Risoluzione problemi — Picchi rilevati (segue)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Window: </source>
         <translation>Finestra: </translation>
     </message>
@@ -10714,12 +10756,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Risoluzione problemi — Client problematici (segue)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Client: </source>
         <translation>Client: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tutti i client nella finestra temporale selezionata</translation>
@@ -10787,7 +10829,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Risoluzione problemi — Chiamate più costose</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Troubleshooter (Clients)</source>
         <translation>Risoluzione problemi (client)</translation>
     </message>

@@ -14,12 +14,12 @@
         <translation>Q: </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+60"/>
         <source>Model: </source>
         <translation>モデル: </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -599,7 +599,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>Badge</name>
     <message>
-        <location filename="../../src/components/cards/Badge.cpp" line="+42"/>
+        <location filename="../../src/components/cards/Badge.cpp" line="+43"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
@@ -773,7 +773,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+44"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -923,7 +923,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>FMAdminAPIClient</name>
     <message>
-        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+224"/>
+        <location filename="../../src/server/FMAdminAPIClient.cpp" line="+226"/>
         <source>The request timed out.</source>
         <translation>要求がタイムアウトしました。</translation>
     </message>
@@ -4141,7 +4141,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+16"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>ログファイル (*.log *.txt)</translation>
     </message>
@@ -4399,7 +4399,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+251"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -4445,6 +4445,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+155"/>
+        <source>Preparing the pages for printing…</source>
+        <translation>印刷用のページを準備しています…</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Sending the pages to the printer…</source>
+        <translation>ページをプリンタに送信しています…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing %1…</source>
+        <translation>%1 を書き込んでいます…</translation>
+    </message>
+</context>
+<context>
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
@@ -4471,12 +4489,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>印刷する内容がありません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 could not be created: %2</source>
         <translation>%1 を作成できませんでした: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+20"/>
+        <source>The pages could not be drawn.</source>
+        <translation>ページを描画できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 に書き込めませんでした: %2</translation>
     </message>
@@ -4489,40 +4512,34 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintSequence</name>
     <message>
-        <location filename="../../src/components/print/PrintSequence.cpp" line="+40"/>
-        <location line="+45"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+41"/>
         <source>Save as PDF</source>
         <translation>PDF として保存</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="+1"/>
         <source>The PDF was not saved.</source>
         <translation>PDF は保存されませんでした。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-185"/>
         <source>Nothing was printed.</source>
         <translation>何も印刷されませんでした。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/components/print/PrintSequence.cpp" line="+16"/>
         <source>Quorvane — </source>
         <translation>Quorvane — </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+103"/>
         <source>There are no pages to print.</source>
         <translation>印刷するページがありません。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+76"/>
         <source>The printer did not accept the pages.</source>
         <translation>プリンタがページを受け付けませんでした。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>PDF Documents (*.pdf)</source>
-        <translation>PDF 書類 (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -4581,7 +4598,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>QProgressDialog</name>
     <message>
-        <location filename="../../src/components/print/BackgroundPages.cpp" line="+25"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+23"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -4604,7 +4621,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>資格情報は HTTPS でのみ送信されます。このサーバーには https:// アドレスを使用してください。</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+221"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>接続をキャンセルしました — 証明書が信頼されていません。</translation>
     </message>
@@ -4759,7 +4776,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ステップ 2 (分析) では、AI がインシデントの全タイムライン (タイムスタンプ、重大度、メトリクス、影響を受けたログタイプを含むすべての異常) を受け取り、より詳しい根本原因分析を行います。</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="+67"/>
+        <source>%1 (%2) — %3</source>
+        <translation>%1 (%2) — %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="-73"/>
         <source>Performance Troubleshooter</source>
         <translation>トラブルシューター</translation>
     </message>
@@ -4784,12 +4811,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログを読み込むと有効になります</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>%1 %2 — %3</source>
-        <translation>%1 %2 — %3</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+59"/>
         <location line="+9"/>
         <source>AI Connections</source>
         <translation>AI 接続</translation>
@@ -4973,28 +4995,28 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+205"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+133"/>
+        <location line="+137"/>
         <source>Access Log</source>
         <translation>アクセスログ</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-176"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-144"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+8"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
         <location line="+82"/>
         <source>Client</source>
         <translation>クライアント</translation>
@@ -5168,7 +5190,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+51"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>アクション</translation>
     </message>
@@ -5183,7 +5205,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>すべてのアクション</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+77"/>
+        <location filename="../../src/views/access/AccessLogServerFacts.cpp" line="+78"/>
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
@@ -5388,7 +5410,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::BackupBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+242"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+275"/>
         <source>Backup Configuration</source>
         <translation>バックアップの構成</translation>
     </message>
@@ -5452,12 +5474,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
-        <location line="+192"/>
+        <location line="+195"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-191"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-194"/>
         <source>Total Intervals</source>
         <translation>総間隔数</translation>
     </message>
@@ -6128,7 +6150,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>AI で行を分析</translation>
     </message>
     <message>
-        <location filename="../../src/components/table/TablePrinting.cpp" line="+54"/>
+        <location filename="../../src/components/table/TablePrinting.cpp" line="+55"/>
         <source>0 rows</source>
         <translation>0 行</translation>
     </message>
@@ -6228,7 +6250,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DatabasesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-123"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-144"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
@@ -6239,12 +6261,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Encrypted</source>
         <translation>暗号化</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-26"/>
         <source>Clients</source>
         <translation>クライアント</translation>
     </message>
@@ -6255,6 +6277,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
+        <source>Database Definitions</source>
+        <translation>データベースの定義</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Database Definitions (%1)</source>
         <translation>データベースの定義 (%1)</translation>
     </message>
@@ -6464,7 +6491,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+94"/>
         <source>Warnings</source>
         <translation>警告</translation>
     </message>
@@ -6475,7 +6502,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+30"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+38"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -6525,8 +6552,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>説明</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+31"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+91"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+35"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+92"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -6559,10 +6586,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-51"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
-        <location line="+32"/>
-        <location line="+196"/>
+        <location line="+40"/>
+        <location line="+207"/>
         <source>Event Log</source>
         <translation>イベントログ</translation>
     </message>
@@ -6627,7 +6654,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベントログ — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-221"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-240"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6637,7 +6664,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+172"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+211"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
@@ -6687,7 +6714,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation> 件の切断が見つかりましたが、集中のパターンはありません。個々のクライアントの問題と考えられます。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <location line="+4"/>
         <source>Event </source>
         <translation>イベント </translation>
@@ -6704,25 +6731,25 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-132"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+68"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-136"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+76"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>All Categories</source>
         <translation>すべてのカテゴリ</translation>
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+58"/>
-        <location line="+113"/>
+        <location line="+59"/>
+        <location line="+152"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-205"/>
         <source>Last Run</source>
         <translation>最終実行</translation>
     </message>
@@ -6834,7 +6861,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+55"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+56"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
@@ -6849,12 +6876,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+130"/>
+        <location line="+127"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-161"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -7012,7 +7039,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>例: %1</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+50"/>
         <source>Preparing %1 repeated messages for printing…</source>
         <translation>繰り返しの多いメッセージ %1 件を印刷用に準備中…</translation>
     </message>
@@ -7157,7 +7184,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+72"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+73"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -7179,12 +7206,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Web Publishing</source>
         <translation>Web 公開</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-60"/>
         <source>No events.</source>
         <translation>イベントはありません。</translation>
     </message>
@@ -7233,7 +7260,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+48"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+49"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>サーバー活動タイムライン — 24 時間表示</translation>
@@ -7274,12 +7301,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>セッション (%1)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Preparing the day&apos;s sessions for printing…</source>
         <translation>その日のセッションを印刷用に準備しています…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-1"/>
         <source>Server Activity Timeline</source>
         <translation>サーバー活動タイムライン</translation>
     </message>
@@ -7524,12 +7551,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
         <location line="+172"/>
         <location line="+9"/>
-        <location line="+74"/>
+        <location line="+78"/>
         <source>Load Schedules</source>
         <translation>スケジュールの読み込み</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-70"/>
         <source>Total Lines</source>
         <translation>総行数</translation>
     </message>
@@ -7618,7 +7645,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ別</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+211"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>分析していたインシデントは、新しい分析のインシデントに含まれていません。</translation>
     </message>
@@ -7626,20 +7653,20 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LogCorrelationView</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+66"/>
-        <location line="+71"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
+        <location line="+80"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
         <source>Log Correlation</source>
         <translation>ログ相関</translation>
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Incidents</source>
         <translation>インシデント</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-144"/>
         <source>Analysis</source>
         <translation>分析</translation>
     </message>
@@ -7649,7 +7676,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>しきい値の調整</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Detected Incidents</source>
         <translation>検出されたインシデント</translation>
     </message>
@@ -7764,7 +7791,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>インシデントの詳細</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-49"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
         <source>Anomalies</source>
         <translation>異常</translation>
@@ -7793,7 +7820,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+255"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+261"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
@@ -7827,17 +7854,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>概要</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>現在の日付範囲ではインシデントは検出されませんでした。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Log Correlation — Incidents</source>
         <translation>ログ相関 — インシデント一覧</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Log Correlation — Incident</source>
         <translation>ログ相関 — インシデント</translation>
     </message>
@@ -7925,7 +7952,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>主な詳細</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+33"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
         <source>Preparing %1 anomalies for printing…</source>
         <translation>異常 %1 件を印刷用に準備中…</translation>
     </message>
@@ -7951,12 +7978,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>AI 分析</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
+        <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
+        <translation>%1 は設定ファイルではありません (その場所にフォルダまたは別の種類のファイルがあります)。そのためデフォルト値を使用しています。そこでは何も変更していません。今変更した設定は保存されません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Settings could not be read</source>
         <translation>設定を読み込めませんでした</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>設定ファイルを完全には読み込めなかったため、その内容には既定値を使用しています。ファイルのコピーは %1 に保存されています。</translation>
     </message>
@@ -8025,12 +8057,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::PluginsBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+47"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="+52"/>
         <source>Installed Plugins</source>
         <translation>インストールされたプラグイン</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -8083,7 +8115,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+71"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
         <source>Requests</source>
         <translation>要求</translation>
     </message>
@@ -8519,7 +8551,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SchedulesBox</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-40"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-46"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -8540,6 +8572,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
+        <source>Server Schedule Definitions</source>
+        <translation>サーバーのスケジュールの定義</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
         <translation>サーバーのスケジュールの定義 (%1)</translation>
     </message>
@@ -8552,7 +8589,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ScreenFrame</name>
     <message>
-        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+32"/>
+        <location filename="../../src/views/shared/ScreenFrame.cpp" line="+33"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -8740,7 +8777,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>スクリプトイベント</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+69"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+70"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -8966,7 +9003,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーから切断</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+57"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -8991,7 +9028,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1: %2 ユーザ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Updated %1</source>
         <translation>%1 に更新</translation>
     </message>
@@ -9002,12 +9039,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
         <location line="+25"/>
-        <location line="+169"/>
+        <location line="+172"/>
         <source>Server Stats</source>
         <translation>サーバーの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-193"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="-196"/>
         <source>Max Open Databases</source>
         <translation>最大オープン DB 数</translation>
     </message>
@@ -9400,7 +9437,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+68"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
         <location line="+33"/>
         <source>Server Connection</source>
         <translation>サーバー接続</translation>
@@ -9472,18 +9509,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+45"/>
-        <location line="+205"/>
+        <location line="+234"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+199"/>
+        <location line="-228"/>
+        <location line="+228"/>
         <source>Not Connected</source>
         <translation>未接続</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-225"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>FileMaker Server に接続すると、データベースのサイズ、クライアントのセッション、構成の詳細など、サーバーのリアルタイムのメタデータでログ分析を補完できます。</translation>
     </message>
@@ -9503,7 +9540,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>接続すると、Quorvane はサーバーからリアルタイムのメタデータを取得し、ログ分析に重ねて表示します — ログだけでは得られない状況がわかります。</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-109"/>
+        <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
@@ -9546,6 +9583,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>サーバーが応答しませんでした。以下の情報は %1 に取得したものです。</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
+        <source>Could not be read from the server: %1</source>
+        <translation>サーバーから読み取れませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -9620,7 +9662,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::SidebarModel</name>
     <message>
         <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
-        <location line="+128"/>
+        <location line="+130"/>
         <source>(Beta)</source>
         <translation>(β)</translation>
     </message>
@@ -9742,7 +9784,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+71"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+72"/>
         <source>Unknown</source>
         <translation>不明</translation>
     </message>
@@ -9772,7 +9814,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-459"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-465"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10001,12 +10043,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Slow calls (&gt;250ms): %1</source>
-        <translation>低速な呼び出し (&gt;250ms): %1</translation>
+        <translation>低速な呼び出し (&gt;250&#xa0;ms): %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>非常に低速 (&gt;1s): %1 (%2%)</translation>
+        <translation>非常に低速 (&gt;1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10015,9 +10057,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+97"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+101"/>
         <location line="+328"/>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Top Call Stats</source>
         <translation>最長呼び出し</translation>
     </message>
@@ -10047,7 +10089,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-383"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-386"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
@@ -10059,7 +10101,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+118"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+115"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
@@ -10072,7 +10114,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+76"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+80"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -10220,12 +10262,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+17"/>
         <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>低速な呼び出し %1 件 (&gt;250ms) — 全呼び出しの %2%</translation>
+        <translation>低速な呼び出し %1 件 (&gt;250&#xa0;ms) — 全呼び出しの %2%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (&gt;1s)</source>
-        <translation>非常に低速な呼び出し %1 件 (&gt;1s)</translation>
+        <translation>非常に低速な呼び出し %1 件 (&gt;1&#xa0;s)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10248,14 +10290,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>1 呼び出し</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-128"/>
-        <location line="+115"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-129"/>
+        <location line="+116"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-88"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-89"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -10268,13 +10310,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Target</source>
         <translation>ターゲット</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-79"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-83"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
@@ -10297,7 +10339,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアント</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+19"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+23"/>
         <source>(no target)</source>
         <translation>(ターゲットなし)</translation>
     </message>
@@ -10427,12 +10469,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+106"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
-        <location line="+38"/>
-        <location line="+110"/>
+        <location line="+33"/>
+        <location line="+123"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
@@ -10441,9 +10483,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-142"/>
-        <location line="+38"/>
-        <location line="+106"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-150"/>
+        <location line="+33"/>
+        <location line="+119"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
@@ -10560,7 +10602,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>件数</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-202"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-210"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -10588,13 +10630,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
-        <location line="+67"/>
+        <location line="+62"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-62"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-57"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -10602,13 +10644,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-20"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+6"/>
-        <location line="+38"/>
+        <location line="+33"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-15"/>
+        <location line="-10"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-10"/>
         <source>Operation</source>
         <translation>処理</translation>
     </message>
@@ -10619,7 +10661,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ターゲット</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+40"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+52"/>
         <source>Step 1: When</source>
         <translation>ステップ 1: いつ</translation>
     </message>
@@ -10659,7 +10701,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>呼び出しあたりの経過時間</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
         <source>Cache Hit %</source>
         <translation>キャッシュヒット %</translation>
@@ -10675,7 +10717,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター — 検出されたスパイク (続き)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Window: </source>
         <translation>時間枠: </translation>
     </message>
@@ -10705,12 +10747,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター — 問題のあるクライアント (続き)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Client: </source>
         <translation>クライアント: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
@@ -10778,7 +10820,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター — 負荷の高い呼び出しの上位</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Troubleshooter (Clients)</source>
         <translation>トラブルシューター (クライアント)</translation>
     </message>

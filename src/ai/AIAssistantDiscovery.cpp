@@ -105,16 +105,15 @@ void AIAssistantState::merge(const Discovery& run) {
     if (const std::optional<LLMModel> kept = selectedModel()) {
         // Kept as it is, the details only reloaded. A choice stored by its id
         // alone is tied to the provider that lists it, so that a connection
-        // offering the same id later does not take it over.
-        if (!selectedModelProvider_) {
-            selectedModelProvider_ = kept->provider;
-            store_->setValue(kSelectedModelProviderKey, kept->provider);
-        }
+        // offering the same id later does not take it over; in memory only:
+        // the settings file is written by the user's choices alone.
+        if (!selectedModelProvider_) selectedModelProvider_ = kept->provider;
         restartModelInfoTask();
     } else if (availableModels_.isEmpty()) {
         setSelectedModelName(std::nullopt);
     } else {
-        setSelectedModel(availableModels_.first());
+        // Chosen for the user, not by them: used, not stored.
+        chooseModel(availableModels_.first().id, availableModels_.first().provider, false);
     }
     emit discoveryFinished();
 }

@@ -68,17 +68,23 @@ QStringList AIAssistantState::connectedProviderNames() const {
 }
 
 void AIAssistantState::setSelectedModelName(std::optional<QString> name, std::optional<QString> provider) {
+    chooseModel(std::move(name), std::move(provider), true);
+}
+
+void AIAssistantState::chooseModel(std::optional<QString> name, std::optional<QString> provider, bool store) {
     if (!name) provider.reset();
     const bool changed = selectedModelName_ != name || selectedModelProvider_ != provider;
     selectedModelName_ = std::move(name);
     selectedModelProvider_ = std::move(provider);
     if (changed) emit selectedModelNameChanged();
     if (!selectedModelName_) return;
-    store_->setValue(kSelectedModelKey, *selectedModelName_);
-    if (selectedModelProvider_)
-        store_->setValue(kSelectedModelProviderKey, *selectedModelProvider_);
-    else
-        store_->remove(kSelectedModelProviderKey);
+    if (store) {
+        store_->setValue(kSelectedModelKey, *selectedModelName_);
+        if (selectedModelProvider_)
+            store_->setValue(kSelectedModelProviderKey, *selectedModelProvider_);
+        else
+            store_->remove(kSelectedModelProviderKey);
+    }
     setSelectedModelContextLength(kDefaultContextLength);
     setSelectedModelDetails(std::nullopt, std::nullopt, std::nullopt);
     restartModelInfoTask();

@@ -200,6 +200,10 @@ signals:
     void discoveryFinished();
 
 private:
+    // Makes the choice; `store`: the user made it, and it is written to the
+    // settings (a choice made for them at discovery is not).
+    void chooseModel(std::optional<QString> name, std::optional<QString> provider, bool store);
+
     struct Discovery;
     struct Slot;
 

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QUuid>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -435,6 +436,11 @@ std::optional<SchedulesResponse> SchedulesResponse::fromJson(const QJsonValue& v
 std::optional<PluginsResponse> PluginsResponse::fromJson(const QJsonValue& value) {
     if (!value.isObject()) return std::nullopt;
     return PluginsResponse{decodeListUnder<PluginInfo>(value.toObject(), "plugins", "Plugins")};
+}
+
+bool ServerSnapshot::readFailed(ServerRecord record) const {
+    return std::any_of(failedReads.begin(), failedReads.end(),
+                       [record](const FailedRead& f) { return f.record == record; });
 }
 
 // --- display ---

@@ -275,6 +275,38 @@ struct PluginsResponse {
 };
 
 // One refresh's results. The lists are never absent; an unread list is empty.
+// The 19 server records, in the order a snapshot writes them.
+enum class ServerRecord {
+    serverMetadata,
+    serverStatus,
+    serverConfig,
+    databases,
+    clients,
+    schedules,
+    dataAPIUsage,
+    proGoTimeout,
+    webDirectTimeout,
+    fmseQueuing,
+    licenseInfo,
+    backupPath,
+    parallelBackup,
+    plugins,
+    xdbcConfig,
+    dataAPIConfig,
+    odataConfig,
+    webDirectConfig,
+    certificateInfo,
+};
+inline constexpr int kServerRecordCount = 19;
+
+// A read of a snapshot that failed, and why: the error's case name
+// ("decodingError", "networkError", ...) and its message.
+struct FailedRead {
+    ServerRecord record;
+    QString error;
+    QString message;
+};
+
 struct ServerSnapshot {
     std::optional<ServerMetadata> metadata;
     std::optional<ServerStatus> status;
@@ -296,6 +328,11 @@ struct ServerSnapshot {
     std::optional<WebDirectConfig> webDirectConfig;
     std::optional<CertificateInfo> certificateInfo;
     QDateTime fetchTime;
+    // Every read that failed, for whatever reason, in the order of the
+    // records; its record is absent or its list empty.
+    QList<FailedRead> failedReads;
+
+    bool readFailed(ServerRecord record) const;
 };
 
 // "—" when absent; otherwise KB below 1,024, MB below 1,048,576, else GB.

@@ -13,6 +13,7 @@
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QTimer>
+#include <array>
 #include <cstdio>
 
 namespace quorvane {
@@ -25,11 +26,12 @@ struct AdminClientText {
     Q_DECLARE_TR_FUNCTIONS(FMAdminAPIClient)
 };
 
-// One line on standard output, written at once.
+// One line on standard error, written at once: standard output belongs to
+// the tools that print what the client read.
 void logLine(const QString& line) {
     const QByteArray utf8 = line.toUtf8() + '\n';
-    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
-    std::fflush(stdout);
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stderr);
+    std::fflush(stderr);
 }
 
 // The reply body stands in the log only by its size: it may name clients,
@@ -408,75 +410,98 @@ void FMAdminAPIClient::get(const QString& path, EnvelopeReader reader, Done done
 namespace {
 struct SnapshotGather {
     ServerSnapshot snapshot;
-    int remaining = 19;
-    int unreached = 0; // reads that failed with a network error
-    std::optional<FMAdminAPIError> firstUnreached;
+    int remaining = kServerRecordCount;
+    std::array<std::optional<FMAdminAPIError>, kServerRecordCount> errors;
     FMAdminAPIClient::SnapshotDone done;
 };
+
+bool isCertificateFailure(const FMAdminAPIError& error) {
+    return error.kind == FMAdminAPIError::Kind::sslTrustRequired ||
+           error.kind == FMAdminAPIError::Kind::certificateChanged;
+}
 } // namespace
 
 template <class T, class Store>
-void FMAdminAPIClient::readInto(const QString& path, Store store,
-                                std::function<void(const std::optional<FMAdminAPIError>&)> next) {
-    request<T>(path, [store = std::move(store), next = std::move(next)](AdminApiResult<T> result) {
-        // A failed read is absorbed here: its record stays absent, its list empty.
+void FMAdminAPIClient::readInto(
+    ServerRecord record, const QString& path, Store store,
+    std::function<void(ServerRecord, const std::optional<FMAdminAPIError>&)> next) {
+    request<T>(path, [record, store = std::move(store), next = std::move(next)](AdminApiResult<T> result) {
         if (result.value) store(std::move(*result.value));
-        next(result.error);
+        next(record, result.error);
     });
 }
 
 void FMAdminAPIClient::fetchSnapshot(SnapshotDone done) {
     auto gather = std::make_shared<SnapshotGather>();
     gather->done = std::move(done);
-    const auto next = [this, gather](const std::optional<FMAdminAPIError>& error) {
-        if (error && error->kind == FMAdminAPIError::Kind::networkError) {
-            ++gather->unreached;
-            if (!gather->firstUnreached) gather->firstUnreached = error;
-        }
+    const auto next = [this, gather](ServerRecord record, const std::optional<FMAdminAPIError>& error) {
+        gather->errors[static_cast<std::size_t>(record)] = error;
         if (--gather->remaining > 0) return;
-        gather->snapshot.fetchTime = now(); // after the last read
-        // Some reads answered: a partial snapshot is still the server's.
-        if (gather->unreached < 19) gather->firstUnreached.reset();
-        gather->done(std::move(gather->snapshot), std::move(gather->firstUnreached));
+        ServerSnapshot& snapshot = gather->snapshot;
+        snapshot.fetchTime = now(); // after the last read
+        std::optional<FMAdminAPIError> certificate;
+        for (std::size_t r = 0; r < gather->errors.size(); ++r) {
+            const std::optional<FMAdminAPIError>& failed = gather->errors[r];
+            if (!failed) continue;
+            snapshot.failedReads.append(
+                {static_cast<ServerRecord>(r), failed->caseName(), failed->message()});
+            if (!certificate && isCertificateFailure(*failed)) certificate = failed;
+        }
+        std::optional<FMAdminAPIError> failure = std::move(certificate);
+        // Not one read succeeded: the server's facts are unknown, not empty.
+        if (!failure && snapshot.failedReads.size() == kServerRecordCount) failure = gather->errors.front();
+        gather->done(std::move(snapshot), std::move(failure));
     };
     ServerSnapshot& s = gather->snapshot;
     const auto field = [&s](auto member) {
         return [&s, member](auto value) { s.*member = std::move(value); };
     };
     const QString api = QStringLiteral("fmi/admin/api/v2/");
-    readInto<ServerMetadata>(api + QStringLiteral("server/metadata"), field(&ServerSnapshot::metadata), next);
-    readInto<ServerStatus>(api + QStringLiteral("server/status"), field(&ServerSnapshot::status), next);
-    readInto<ServerConfig>(api + QStringLiteral("server/config/general"), field(&ServerSnapshot::config),
-                           next);
+    readInto<ServerMetadata>(ServerRecord::serverMetadata, api + QStringLiteral("server/metadata"),
+                             field(&ServerSnapshot::metadata), next);
+    readInto<ServerStatus>(ServerRecord::serverStatus, api + QStringLiteral("server/status"),
+                           field(&ServerSnapshot::status), next);
+    readInto<ServerConfig>(ServerRecord::serverConfig, api + QStringLiteral("server/config/general"),
+                           field(&ServerSnapshot::config), next);
     readInto<DatabasesResponse>(
-        api + QStringLiteral("databases"),
+        ServerRecord::databases, api + QStringLiteral("databases"),
         [&s](DatabasesResponse r) { s.databases = std::move(r.databases); }, next);
     readInto<ClientsResponse>(
-        api + QStringLiteral("clients"), [&s](ClientsResponse r) { s.clients = std::move(r.clients); }, next);
+        ServerRecord::clients, api + QStringLiteral("clients"),
+        [&s](ClientsResponse r) { s.clients = std::move(r.clients); }, next);
     readInto<SchedulesResponse>(
-        api + QStringLiteral("schedules"),
+        ServerRecord::schedules, api + QStringLiteral("schedules"),
         [&s](SchedulesResponse r) { s.schedules = std::move(r.schedules); }, next);
-    readInto<DataAPIUsage>(api + QStringLiteral("fmdapi/usage"), field(&ServerSnapshot::dataAPIUsage), next);
-    readInto<ProGoSessionTimeout>(api + QStringLiteral("fmclients/sessiontimeout/progo"),
+    readInto<DataAPIUsage>(ServerRecord::dataAPIUsage, api + QStringLiteral("fmdapi/usage"),
+                           field(&ServerSnapshot::dataAPIUsage), next);
+    readInto<ProGoSessionTimeout>(ServerRecord::proGoTimeout,
+                                  api + QStringLiteral("fmclients/sessiontimeout/progo"),
                                   field(&ServerSnapshot::proGoTimeout), next);
-    readInto<WebDirectSessionTimeout>(api + QStringLiteral("fmclients/sessiontimeout/webdirect"),
+    readInto<WebDirectSessionTimeout>(ServerRecord::webDirectTimeout,
+                                      api + QStringLiteral("fmclients/sessiontimeout/webdirect"),
                                       field(&ServerSnapshot::webDirectTimeout), next);
-    readInto<FMSEQueuingConfig>(api + QStringLiteral("fmclients/fmseSessionsBeforeQueuing"),
+    readInto<FMSEQueuingConfig>(ServerRecord::fmseQueuing,
+                                api + QStringLiteral("fmclients/fmseSessionsBeforeQueuing"),
                                 field(&ServerSnapshot::fmseQueuing), next);
-    readInto<LicenseInfo>(api + QStringLiteral("license/info"), field(&ServerSnapshot::licenseInfo), next);
-    readInto<BackupPathInfo>(api + QStringLiteral("server/backuppath"), field(&ServerSnapshot::backupPath),
-                             next);
-    readInto<ParallelBackupConfig>(api + QStringLiteral("server/config/parallelbackup"),
+    readInto<LicenseInfo>(ServerRecord::licenseInfo, api + QStringLiteral("license/info"),
+                          field(&ServerSnapshot::licenseInfo), next);
+    readInto<BackupPathInfo>(ServerRecord::backupPath, api + QStringLiteral("server/backuppath"),
+                             field(&ServerSnapshot::backupPath), next);
+    readInto<ParallelBackupConfig>(ServerRecord::parallelBackup,
+                                   api + QStringLiteral("server/config/parallelbackup"),
                                    field(&ServerSnapshot::parallelBackup), next);
     readInto<PluginsResponse>(
-        api + QStringLiteral("plugins"), [&s](PluginsResponse r) { s.plugins = std::move(r.plugins); }, next);
-    readInto<XDBCConfig>(api + QStringLiteral("xdbc/config"), field(&ServerSnapshot::xdbcConfig), next);
-    readInto<DataAPIConfig>(api + QStringLiteral("fmdapi/config"), field(&ServerSnapshot::dataAPIConfig),
-                            next);
-    readInto<ODataConfig>(api + QStringLiteral("fmodata/config"), field(&ServerSnapshot::odataConfig), next);
-    readInto<WebDirectConfig>(api + QStringLiteral("webdirect/config"),
+        ServerRecord::plugins, api + QStringLiteral("plugins"),
+        [&s](PluginsResponse r) { s.plugins = std::move(r.plugins); }, next);
+    readInto<XDBCConfig>(ServerRecord::xdbcConfig, api + QStringLiteral("xdbc/config"),
+                         field(&ServerSnapshot::xdbcConfig), next);
+    readInto<DataAPIConfig>(ServerRecord::dataAPIConfig, api + QStringLiteral("fmdapi/config"),
+                            field(&ServerSnapshot::dataAPIConfig), next);
+    readInto<ODataConfig>(ServerRecord::odataConfig, api + QStringLiteral("fmodata/config"),
+                          field(&ServerSnapshot::odataConfig), next);
+    readInto<WebDirectConfig>(ServerRecord::webDirectConfig, api + QStringLiteral("webdirect/config"),
                               field(&ServerSnapshot::webDirectConfig), next);
-    readInto<CertificateInfo>(api + QStringLiteral("server/certificate/info"),
+    readInto<CertificateInfo>(ServerRecord::certificateInfo, api + QStringLiteral("server/certificate/info"),
                               field(&ServerSnapshot::certificateInfo), next);
 }
 

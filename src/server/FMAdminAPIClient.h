@@ -121,11 +121,14 @@ public:
     // The authenticated GET of one Admin API path ("fmi/admin/api/v2/…"),
     // decoded as the envelope of `T`.
     template <class T> void request(const QString& path, std::function<void(AdminApiResult<T>)> done);
-    // The 19 reads at once; each failure leaves its record absent or its list
-    // empty. When every read failed without reaching the server (a network
-    // error each: the server went away), the snapshot is all empty and the
-    // error of the first read to fail comes with it; otherwise none does.
-    using SnapshotDone = std::function<void(ServerSnapshot, std::optional<FMAdminAPIError> unreachable)>;
+    // The 19 reads at once. Every read that fails, for whatever reason (the
+    // network, the certificate check, a reply that does not decode or is too
+    // large, the server's own error), leaves its record absent or its list
+    // empty and is named in the snapshot's `failedReads`. An error comes with
+    // the snapshot when it is not the server's facts: a read met a certificate
+    // that is not trusted (the first such error, in the order of the records),
+    // or every read failed (the first read's error).
+    using SnapshotDone = std::function<void(ServerSnapshot, std::optional<FMAdminAPIError> failure)>;
     void fetchSnapshot(SnapshotDone done);
     // Ends the client: once any login under way has finished, logs out and
     // deletes itself. Requests still running are abandoned then.
@@ -148,8 +151,8 @@ private:
     void revokeToken(const QString& token);
     QNetworkRequest makeRequest(const QString& encodedPath) const;
     template <class T, class Store>
-    void readInto(const QString& path, Store store,
-                  std::function<void(const std::optional<FMAdminAPIError>&)> next);
+    void readInto(ServerRecord record, const QString& path, Store store,
+                  std::function<void(ServerRecord, const std::optional<FMAdminAPIError>&)> next);
 
     QUrl baseURL_;
     TrustedHostStore& trustedHosts_;

@@ -118,12 +118,20 @@ void ServerConnectionState::setStoredCredentials(std::optional<QString> host, st
 }
 
 void ServerConnectionState::applySnapshot(const ServerSnapshot& s) {
+    readFailures_.fill(std::nullopt);
+    for (const FailedRead& failed : s.failedReads)
+        readFailures_[static_cast<std::size_t>(failed.record)] = failed.message;
+    // A list whose read failed is unknown, not empty.
+    const auto list = [&s](const auto& items, ServerRecord record) {
+        using List = std::decay_t<decltype(items)>;
+        return s.readFailed(record) ? std::optional<List>() : std::optional<List>(items);
+    };
     writeRecord(serverMetadata_, s.metadata, ServerRecord::serverMetadata);
     writeRecord(serverStatus_, s.status, ServerRecord::serverStatus);
     writeRecord(serverConfig_, s.config, ServerRecord::serverConfig);
-    writeRecord(databases_, std::optional(s.databases), ServerRecord::databases);
-    writeRecord(clients_, std::optional(s.clients), ServerRecord::clients);
-    writeRecord(schedules_, std::optional(s.schedules), ServerRecord::schedules);
+    writeRecord(databases_, list(s.databases, ServerRecord::databases), ServerRecord::databases);
+    writeRecord(clients_, list(s.clients, ServerRecord::clients), ServerRecord::clients);
+    writeRecord(schedules_, list(s.schedules, ServerRecord::schedules), ServerRecord::schedules);
     writeRecord(dataAPIUsage_, s.dataAPIUsage, ServerRecord::dataAPIUsage);
     writeRecord(proGoTimeout_, s.proGoTimeout, ServerRecord::proGoTimeout);
     writeRecord(webDirectTimeout_, s.webDirectTimeout, ServerRecord::webDirectTimeout);
@@ -131,7 +139,7 @@ void ServerConnectionState::applySnapshot(const ServerSnapshot& s) {
     writeRecord(licenseInfo_, s.licenseInfo, ServerRecord::licenseInfo);
     writeRecord(backupPath_, s.backupPath, ServerRecord::backupPath);
     writeRecord(parallelBackup_, s.parallelBackup, ServerRecord::parallelBackup);
-    writeRecord(plugins_, std::optional(s.plugins), ServerRecord::plugins);
+    writeRecord(plugins_, list(s.plugins, ServerRecord::plugins), ServerRecord::plugins);
     writeRecord(xdbcConfig_, s.xdbcConfig, ServerRecord::xdbcConfig);
     writeRecord(dataAPIConfig_, s.dataAPIConfig, ServerRecord::dataAPIConfig);
     writeRecord(odataConfig_, s.odataConfig, ServerRecord::odataConfig);
@@ -141,6 +149,7 @@ void ServerConnectionState::applySnapshot(const ServerSnapshot& s) {
 }
 
 void ServerConnectionState::clearServerData() {
+    readFailures_.fill(std::nullopt);
     writeRecord(serverMetadata_, {}, ServerRecord::serverMetadata);
     writeRecord(serverStatus_, {}, ServerRecord::serverStatus);
     writeRecord(serverConfig_, {}, ServerRecord::serverConfig);
@@ -203,15 +212,17 @@ void ServerConnectionState::startConnect(const QString& host, const QString& use
                 credentialStore_->save(normalized, username, password, this, [this, attempt](bool saved) {
                     if (attempt == attempt_ && !saved) setCredentialsNotSaved(true);
                 });
-            client->fetchSnapshot([this, attempt, normalized](ServerSnapshot snapshot,
-                                                              std::optional<FMAdminAPIError> unreachable) {
-                if (attempt != attempt_) return;
-                // The server went away after the login: no facts to show.
-                if (unreachable) return handleConnectionError(*unreachable);
-                applySnapshot(snapshot);
-                setConnectedHost(normalized);
-                setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
-            });
+            client->fetchSnapshot(
+                [this, attempt, normalized](ServerSnapshot snapshot, std::optional<FMAdminAPIError> failure) {
+                    if (attempt != attempt_) return;
+                    // Not one read succeeded (the server went away after the login,
+                    // or answered nothing that decodes), or a certificate question
+                    // came up: no facts to show.
+                    if (failure) return handleConnectionError(*failure);
+                    applySnapshot(snapshot);
+                    setConnectedHost(normalized);
+                    setStatus(ConnectionStatus{ConnectionStatus::Kind::connected, {}});
+                });
         });
 }
 
@@ -249,12 +260,13 @@ void ServerConnectionState::startRefresh() {
     if (!client || status_.kind != ConnectionStatus::Kind::connected) return;
     const quint64 attempt = attempt_;
     client->fetchSnapshot([this, attempt, client](ServerSnapshot snapshot,
-                                                  std::optional<FMAdminAPIError> unreachable) {
+                                                  std::optional<FMAdminAPIError> failure) {
         if (attempt != attempt_ || apiClient_ != client || status_.kind != ConnectionStatus::Kind::connected)
             return;
-        // Not one read reached the server: it is gone, not empty. The facts
-        // of the last snapshot stay, under the error.
-        if (unreachable) return handleConnectionError(*unreachable);
+        // Not one read succeeded: the server is gone or unreadable, not empty;
+        // or its certificate is not the one trusted, and the user is asked as
+        // at a connect. The facts of the last snapshot stay, with their time.
+        if (failure) return handleConnectionError(*failure);
         applySnapshot(snapshot);
     });
 }

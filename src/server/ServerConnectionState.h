@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,30 +63,6 @@ struct ConnectionStatus {
     static ConnectionStatus error(QString message) { return {Kind::error, std::move(message)}; }
     friend bool operator==(const ConnectionStatus&, const ConnectionStatus&) = default;
 };
-
-// The 19 server records, in the order a snapshot writes them.
-enum class ServerRecord {
-    serverMetadata,
-    serverStatus,
-    serverConfig,
-    databases,
-    clients,
-    schedules,
-    dataAPIUsage,
-    proGoTimeout,
-    webDirectTimeout,
-    fmseQueuing,
-    licenseInfo,
-    backupPath,
-    parallelBackup,
-    plugins,
-    xdbcConfig,
-    dataAPIConfig,
-    odataConfig,
-    webDirectConfig,
-    certificateInfo,
-};
-inline constexpr int kServerRecordCount = 19;
 
 class ServerConnectionState : public ServerConnection {
     Q_OBJECT
@@ -134,6 +111,12 @@ public:
     const std::optional<WebDirectConfig>& webDirectConfig() const { return webDirectConfig_; }
     const std::optional<CertificateInfo>& certificateInfo() const { return certificateInfo_; }
     const std::optional<QDateTime>& lastFetchTime() const { return lastFetchTime_; }
+    // Why the record's read failed in the snapshot last applied (the error's
+    // message), or nothing when it was read or no snapshot is applied. Set
+    // before the record's own write is announced.
+    const std::optional<QString>& readFailure(ServerRecord record) const {
+        return readFailures_[static_cast<std::size_t>(record)];
+    }
 
     // The latest connection attempt's input, kept for the retry after a
     // certificate decision (the password in memory only).
@@ -148,16 +131,18 @@ public:
 
     // Connects: normalises the host, logs in, saves the credentials when asked
     // (after the login succeeded), reads one snapshot and applies it. When not
-    // one read of the snapshot reached the server, the attempt ends in that
-    // network error instead.
+    // one read of the snapshot succeeded, the attempt ends in the first read's
+    // error instead; a read that met a certificate not trusted asks about it.
     void startConnect(const QString& host, const QString& username, const QString& password,
                       bool saveToKeychain);
     // Ends the connection at once: drops the client (logging it out in the
     // background), clears the records and forgets the password.
     void startDisconnect() override;
     // Reads a new snapshot while connected; otherwise nothing happens. When not
-    // one read reached the server, the status becomes that network error and
-    // the facts of the last snapshot stay.
+    // one read succeeded, the status becomes the first read's error and the
+    // facts of the last snapshot stay with their time; a read that met a
+    // certificate not trusted (or another than the one trusted) asks about it
+    // as a connect does, and the facts stay as well.
     void startRefresh();
     // Closes the prompt and ends the attempt in an error.
     void cancelPendingTrust() override;
@@ -168,7 +153,8 @@ public:
     // `matchingClient` over the current clients.
     const ClientInfo* matchingClient(const QString& name) const;
 
-    // Copies the snapshot's records (each write announced), then its fetch time.
+    // Copies the snapshot's records (each write announced; a record or list
+    // whose read failed is absent, with its reason), then its fetch time.
     void applySnapshot(const ServerSnapshot& snapshot);
     // Writes absent to every record (each write announced), then to the fetch time.
     void clearServerData();
@@ -234,6 +220,7 @@ private:
     std::optional<WebDirectConfig> webDirectConfig_;
     std::optional<CertificateInfo> certificateInfo_;
     std::optional<QDateTime> lastFetchTime_;
+    std::array<std::optional<QString>, kServerRecordCount> readFailures_;
     std::optional<QString> storedHost_;
     std::optional<QString> storedUsername_;
     std::optional<QString> storedPassword_;

@@ -41,17 +41,22 @@ std::optional<CustomPrompts> decodeCustomPrompts(const QJsonValue& json, QString
         return std::nullopt;
     }
     const QJsonObject object = json.toObject();
+    // A prompt that is not text is left out; the others are kept.
     CustomPrompts prompts;
+    QStringList errors;
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!it.value().isString()) {
-            error = QStringLiteral("the prompt for \"%1\" is not text").arg(it.key());
-            return std::nullopt;
+            errors.append(QStringLiteral("the prompt for \"%1\" is not text").arg(it.key()));
+            continue;
         }
         prompts.insert(it.key(), it.value().toString());
     }
+    error = errors.join(QStringLiteral("; "));
     return prompts;
 }
 
+// Each connection on its own: one that does not decode is left out (and
+// named in `error`), the others are kept.
 std::optional<AIConnectionList> decodeAIConnections(const QJsonValue& json, QString& error) {
     if (!json.isArray()) {
         error = QStringLiteral("expected a JSON array");
@@ -60,16 +65,102 @@ std::optional<AIConnectionList> decodeAIConnections(const QJsonValue& json, QStr
     const QJsonArray array = json.toArray();
     AIConnectionList connections;
     connections.reserve(array.size());
+    QStringList errors;
     for (qsizetype i = 0; i < array.size(); ++i) {
         QString elementError;
         std::optional<AIConnection> connection = decodeAIConnection(array.at(i), elementError);
         if (!connection) {
-            error = QStringLiteral("element %1: %2").arg(i).arg(elementError);
-            return std::nullopt;
+            errors.append(QStringLiteral("element %1: %2").arg(i).arg(elementError));
+            continue;
         }
         connections.append(std::move(*connection));
     }
+    error = errors.join(QStringLiteral("; "));
     return connections;
+}
+
+// Bytes JSON never holds unescaped (control characters other than the white
+// space between tokens): a block of NULs written over part of a value. Qt's
+// reader lets them pass inside strings, which would make a name of them.
+bool holdsControlBytes(const QByteArray& bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    });
+}
+
+// The elements of a JSON array or the members of an object that is damaged
+// somewhere (bytes overwritten, a piece cut out): the text is split at the
+// commas between its top-level elements and each piece read on its own, so
+// that the damage costs only the elements it touches (counted in `lost`).
+// Empty when the text is neither.
+std::optional<QJsonValue> salvageJson(const QByteArray& bytes, int& lost) {
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    qsizetype at = 0;
+    while (at < bytes.size() && isBlank(bytes[at]))
+        ++at;
+    if (at == bytes.size() || (bytes[at] != '[' && bytes[at] != '{')) return std::nullopt;
+    const bool isArray = bytes[at] == '[';
+    QJsonArray array;
+    QJsonObject object;
+    lost = 0;
+    const auto take = [&](qsizetype from, qsizetype to) {
+        while (from < to && isBlank(bytes[from]))
+            ++from;
+        while (to > from && isBlank(bytes[to - 1]))
+            --to;
+        if (from == to) return;
+        const QByteArray piece = bytes.mid(from, to - from);
+        if (holdsControlBytes(piece)) {
+            ++lost;
+            return;
+        }
+        QJsonParseError parseError{};
+        const QJsonDocument one =
+            QJsonDocument::fromJson(isArray ? '[' + piece + ']' : '{' + piece + '}', &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            ++lost;
+        } else if (isArray && one.array().size() == 1) {
+            array.append(one.array().first());
+        } else if (!isArray && one.object().size() == 1) {
+            object.insert(one.object().begin().key(), one.object().begin().value());
+        } else {
+            ++lost;
+        }
+    };
+    const auto result = [&]() -> QJsonValue { return isArray ? QJsonValue(array) : QJsonValue(object); };
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    qsizetype start = at + 1;
+    for (qsizetype i = at; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ']' || c == '}') {
+            if (--depth == 0) {
+                take(start, i);
+                return result();
+            }
+        } else if (c == ',' && depth == 1) {
+            take(start, i);
+            start = i + 1;
+        }
+    }
+    take(start, bytes.size()); // cut short
+    return result();
 }
 
 std::optional<ModelContextOverrides> decodeModelContextOverrides(const QJsonValue& json, QString& error) {
@@ -78,15 +169,18 @@ std::optional<ModelContextOverrides> decodeModelContextOverrides(const QJsonValu
         return std::nullopt;
     }
     const QJsonObject object = json.toObject();
+    // A value that is not a whole number is left out; the others are kept.
     ModelContextOverrides overrides;
+    QStringList errors;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::optional<qint64> tokens = jsonWholeNumber(it.value());
         if (!tokens) {
-            error = QStringLiteral("the value for \"%1\" is not an integer").arg(it.key());
-            return std::nullopt;
+            errors.append(QStringLiteral("the value for \"%1\" is not an integer").arg(it.key()));
+            continue;
         }
         overrides.insert(it.key(), *tokens);
     }
+    error = errors.join(QStringLiteral("; "));
     return overrides;
 }
 
@@ -106,9 +200,21 @@ std::optional<QJsonValue> storedJson(const QSettings& store, QLatin1StringView k
     }
     if (stored.typeId() != QMetaType::QByteArray) return std::nullopt;
     QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(stored.toByteArray(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
+    const QByteArray bytes = stored.toByteArray();
+    QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error == QJsonParseError::NoError && holdsControlBytes(bytes)) {
+        document = QJsonDocument();
+        error = QStringLiteral("control characters in the stored bytes");
+    } else if (parseError.error != QJsonParseError::NoError) {
         error = QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
+    }
+    if (!error.isEmpty()) {
+        // A damaged list or object keeps the elements the damage did not touch.
+        int lost = 0;
+        if (std::optional<QJsonValue> salvaged = salvageJson(bytes, lost)) {
+            if (lost > 0) error += QStringLiteral(" (%1 elements lost)").arg(lost);
+            return salvaged;
+        }
         return std::nullopt;
     }
     if (document.isObject()) return QJsonValue(document.object());
@@ -126,15 +232,20 @@ std::optional<T> loadJson(const QSettings& store, QLatin1StringView key, QLatin1
     QString error;
     const std::optional<QJsonValue> json = storedJson(store, key, error, unread);
     std::optional<T> value;
-    if (json) value = decode(*json, error);
-    if (!value) {
-        if (!error.isEmpty()) {
-            printLine(failureMessage + error);
-            undecodable.append(key);
-        }
-        return std::nullopt;
+    if (json) {
+        // A value read in part (a list that lost elements) comes with an error.
+        QString decodeError;
+        value = decode(*json, decodeError);
+        if (!decodeError.isEmpty())
+            error = error.isEmpty() ? decodeError : error + QStringLiteral("; ") + decodeError;
     }
-    unread = false;
+    if (!error.isEmpty()) {
+        printLine(failureMessage + error);
+        undecodable.append(key);
+    }
+    if (!value) return std::nullopt;
+    // What was stored stays protected until replaced when part of it was lost.
+    unread = !error.isEmpty();
     return value;
 }
 
@@ -213,16 +324,44 @@ SettingsState::SettingsState(std::unique_ptr<QSettings> store, QObject* parent)
 
 SettingsState::~SettingsState() = default;
 
+namespace {
+
+// QSettings reads nothing from a file whose every line is neither blank, a
+// comment nor a section: such a file holds something, but no settings.
+bool holdsSomethingUnread(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    for (const QByteArray& line : bytes.split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (text.isEmpty() || text.startsWith(';') || text.startsWith('#')) continue;
+        if (text.startsWith('[') && text.endsWith(']')) continue;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void SettingsState::keepUnreadableFile() {
-    const bool garbled = store_->status() == QSettings::FormatError;
-    if (!garbled && undecodable_.isEmpty()) return;
     const QString path = store_->fileName();
+    if (path.isEmpty()) return;
     const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile()) return;
+    if (file.exists() && !file.isFile()) {
+        // A folder (or a device, a pipe) in the file's place: named, never
+        // read through or copied; nothing can be written there either.
+        unreadableFile_ = path;
+        return;
+    }
+    const bool garbled = store_->status() == QSettings::FormatError ||
+                         (store_->allKeys().isEmpty() && file.size() > 0 && holdsSomethingUnread(path));
+    if (!garbled && undecodable_.isEmpty()) return;
+    if (!file.isFile()) return;
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = original.readAll();
     original.close();
+    unreadableFile_ = path;
     // A copy kept at an earlier start holds what cannot be read now (the same
     // bytes, or the same values that did not decode): the user was told then.
     const QString prefix = file.fileName() + QStringLiteral(".unreadable-");
@@ -240,48 +379,33 @@ void SettingsState::keepUnreadableFile() {
         if (toldOf(earlier.filePath())) {
             unreadableFileCopy_ = earlier.filePath();
             unreadableFileTold_ = true;
-            break;
+            return;
         }
     }
-    if (!unreadableFileCopy_) {
-        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QString copy = file.dir().filePath(prefix + stamp);
-        for (int n = 2; QFileInfo::exists(copy); ++n)
-            copy = file.dir().filePath(prefix + stamp + QStringLiteral("-%1").arg(n));
-        if (!QFile::copy(path, copy)) return; // nothing kept: nothing to point to
-        unreadableFileCopy_ = copy;
-    }
-    // Values that did not decode stay in the file until the user replaces them.
-    if (!garbled) return;
-    // Qt writes over a file it could not parse at the next change, keeping
-    // only what it could read of it: that is written now, so that the file
-    // reads cleanly from here on.
-    const QSettings::Format format = store_->format();
-    QList<std::pair<QString, QVariant>> kept;
-    for (const QString& key : store_->allKeys())
-        kept.append({key, store_->value(key)});
-    store_.reset();
-    QFile::remove(path);
-    store_ = std::make_unique<QSettings>(path, format);
-    for (const auto& [key, value] : kept)
-        store_->setValue(key, value);
-    store_->sync();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString copy = file.dir().filePath(prefix + stamp);
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = file.dir().filePath(prefix + stamp + QStringLiteral("-%1").arg(n));
+    // Nothing is written to the file itself here: it stays as it is until the
+    // user changes a setting, and then holds what could be read of it.
+    if (QFile::copy(path, copy)) unreadableFileCopy_ = copy;
 }
 
-std::optional<QString> SettingsState::takeUnreadableFileNotice() {
-    if (unreadableFileTold_) return std::nullopt;
+std::optional<SettingsState::UnreadableFile> SettingsState::takeUnreadableFileNotice() {
+    if (unreadableFileTold_ || !unreadableFile_) return std::nullopt;
     unreadableFileTold_ = true;
-    return unreadableFileCopy_;
+    return UnreadableFile{*unreadableFile_, unreadableFileCopy_};
 }
 
 void SettingsState::load() {
     loadThresholds();
 
-    customPrompts_ = loadJson<CustomPrompts>(
-                         *store_, kCustomPromptsKey,
-                         QLatin1StringView("[Settings] Failed to decode customPrompts, starting empty: "),
-                         decodeCustomPrompts, unreadStoredValue_[Prompts], undecodable_)
-                         .value_or(CustomPrompts{});
+    customPrompts_ =
+        loadJson<CustomPrompts>(
+            *store_, kCustomPromptsKey,
+            QLatin1StringView("[Settings] Failed to decode customPrompts, keeping those that decode: "),
+            decodeCustomPrompts, unreadStoredValue_[Prompts], undecodable_)
+            .value_or(CustomPrompts{});
 
     const QVariant flag = store_->value(kDiagnosticUnknownsEnabledKey);
     if (flag.isValid()) {
@@ -290,16 +414,18 @@ void SettingsState::load() {
         unreadStoredValue_[Diagnostics] = !enabled.has_value();
     }
 
-    aiConnections_ = loadJson<AIConnectionList>(
-                         *store_, kAIConnectionsKey,
-                         QLatin1StringView("[Settings] Failed to decode aiConnections, starting empty: "),
-                         decodeAIConnections, unreadStoredValue_[Connections], undecodable_)
-                         .value_or(AIConnectionList{});
+    aiConnections_ =
+        loadJson<AIConnectionList>(
+            *store_, kAIConnectionsKey,
+            QLatin1StringView("[Settings] Failed to decode aiConnections, keeping those that decode: "),
+            decodeAIConnections, unreadStoredValue_[Connections], undecodable_)
+            .value_or(AIConnectionList{});
 
     aiModelContextOverrides_ =
         loadJson<ModelContextOverrides>(
             *store_, kAIModelContextOverridesKey,
-            QLatin1StringView("[Settings] Failed to decode aiModelContextOverrides, starting empty: "),
+            QLatin1StringView(
+                "[Settings] Failed to decode aiModelContextOverrides, keeping those that decode: "),
             decodeModelContextOverrides, unreadStoredValue_[Overrides], undecodable_)
             .value_or(ModelContextOverrides{});
 

@@ -21,10 +21,14 @@ namespace quorvane {
 // bytes). Observers hear of an assignment only when the value changes, except
 // for the thresholds, whose every assignment is announced.
 //
-// A stored value that cannot be decoded is reported once on standard output and
-// replaced by the default in memory, but stays in the settings file until the
-// user actually changes that setting: assigning the default back does not wipe
-// it, so a value written by a newer build or repaired by hand is not lost. The
+// A stored value that cannot be decoded is reported once on standard output;
+// what still decodes of it is used (each element of a list and member of an
+// object on its own: one damaged AI connection does not take the others with
+// it) and the rest is replaced by the default in memory, but the stored value
+// stays in the settings file until the user actually changes that setting:
+// assigning the default back does not wipe it, so a value written by a newer
+// build or repaired by hand is not lost (nor is an API key in the keychain
+// left without its connection at start). The
 // thresholds are read field by field (a field that cannot be read keeps its
 // default, the others their stored values) and stay in the file until they are
 // next assigned: every assignment of them is written.
@@ -76,17 +80,23 @@ public:
     // Empty: no preference of the application's own, the system's languages apply.
     const QStringList& appleLanguages() const { return appleLanguages_; }
 
-    // The settings file could not be read (it is not a settings file at all),
-    // or a value in it did not decode (cut or garbled), so defaults are in use
-    // for what it held: the path of the copy of the file kept beside it. A
-    // file that is not a settings file at all is then written anew with what
-    // could be read of it, so that the next start reads it without complaint;
-    // values that did not decode stay in it until replaced, as always.
+    // The settings file could not be read in full (Qt read no keys from a file
+    // that holds something, it is no settings file at all, or a value in it
+    // did not decode), so defaults are in use for what could not be read: the
+    // path of the copy of the file kept beside it ("<file>.unreadable-<time>"),
+    // made before anything writes the file. Nothing is written to the file at
+    // start; it holds what could be read once the user changes a setting.
     const std::optional<QString>& unreadableFileCopy() const { return unreadableFileCopy_; }
-    // `unreadableFileCopy` the first time it is asked for, then nothing: the
-    // user is told once. Also nothing when a copy kept at an earlier start
-    // holds what cannot be read now (the user was told then).
-    std::optional<QString> takeUnreadableFileNotice();
+    // What the user is told: the settings file's path and the copy kept of it;
+    // no copy when the path is no regular file (a folder in its place).
+    struct UnreadableFile {
+        QString file;
+        std::optional<QString> copy;
+    };
+    // The first time it is asked for, then nothing: the user is told once.
+    // Also nothing when a copy kept at an earlier start holds what cannot be
+    // read now (the user was told then).
+    std::optional<UnreadableFile> takeUnreadableFileNotice();
 
     // Assigns and writes at once. False when the thresholds could not be
     // stored (a number JSON cannot hold, a settings file that cannot be
@@ -137,6 +147,7 @@ private:
     QStringList appleLanguages_;
     bool unreadStoredValue_[SettingCount] = {};
     QStringList undecodable_; // the keys whose stored bytes did not decode
+    std::optional<QString> unreadableFile_;
     std::optional<QString> unreadableFileCopy_;
     bool unreadableFileTold_ = false;
 };

@@ -118,7 +118,7 @@ TEST_F(Assistant, DiscoveryMergesInFixedOrderAndChoosesTheFirstModel) {
     EXPECT_EQ(modelIds(), (std::vector<std::string>{"llama3.2:latest", "qwen2.5-coder:7b", "gemma3:1b",
                                                     "qwen/qwen3-8b", "mistralai/mistral-7b-instruct-v0.3",
                                                     "gpt-4o-mini", "emulated/llama-3.1-8b-instruct"}));
-    // The first model of the unsorted list, persisted, its details loaded.
+    // The first model of the unsorted list, its details loaded.
     EXPECT_EQ(state->selectedModelName(), QStringLiteral("llama3.2:latest"));
     ASSERT_TRUE(waitUntil([&] { return state->selectedModelFamily().has_value(); }));
     EXPECT_EQ(state->selectedModelFamily(), QStringLiteral("llama"));
@@ -126,9 +126,9 @@ TEST_F(Assistant, DiscoveryMergesInFixedOrderAndChoosesTheFirstModel) {
     EXPECT_EQ(state->selectedModelQuantization(), QStringLiteral("Q4_K_M"));
     EXPECT_EQ(state->selectedModelContextLength(), 131072);
 
-    // The saved choice comes back with the next state over the same defaults.
-    auto next = makeState();
-    EXPECT_EQ(next->selectedModelName(), QStringLiteral("llama3.2:latest"));
+    // Chosen for the user, not by them: used, not written to the settings
+    // (nothing writes them at start without the user's action).
+    EXPECT_EQ(makeState()->selectedModelName(), std::nullopt);
 
     // Choosing resets the details to 4096 and none, then loads them again;
     // an LM Studio model never has a parameter size.
@@ -267,7 +267,8 @@ TEST_F(Assistant, AModelIdOfferedByTwoConnectionsGoesOnlyToTheChosenOne) {
     EXPECT_EQ(next->selectedModelProvider(), b.idText());
 
     // A file holding the id alone (written before the connection was kept)
-    // selects the one listed model of that id, and is then tied to it.
+    // selects the one listed model of that id, and is then tied to it in
+    // memory: nothing is written without the user's choice.
     {
         QSettings file(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat);
         file.remove(AIAssistantState::kSelectedModelProviderKey);
@@ -280,7 +281,7 @@ TEST_F(Assistant, AModelIdOfferedByTwoConnectionsGoesOnlyToTheChosenOne) {
     ASSERT_TRUE(discover());
     EXPECT_EQ(state->selectedModel(), chosen);
     EXPECT_EQ(state->selectedModelProvider(), b.idText());
-    EXPECT_EQ(makeState()->selectedModelProvider(), b.idText());
+    EXPECT_EQ(makeState()->selectedModelProvider(), std::nullopt);
 }
 
 TEST_F(Assistant, OverlappingDiscoveriesTheLastMergeWins) {

@@ -25,6 +25,32 @@ inline const std::pair<const char*, const char*> kLongNames[] = {
     {"CRM_Production", "CRM_Production_Archive_Customer_Relationship_Management_2024"},
 };
 
+// An Event log of big figures: a schedule that ran 12,500 times in the last
+// week with as many scripting errors, 1,250 of them aborted, and a severity
+// the classifier does not know ("Informationen" in an English log).
+inline ParseResult bigFigures(const QDateTime& now) {
+    std::string text;
+    const QDateTime first = now.addSecs(-12'500 * 40);
+    for (int run = 0; run < 12'500; ++run) {
+        const std::string at =
+            first.addSecs(run * 40).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz +0000")).toStdString();
+        const std::string start =
+            at + "\tInformation\t148\tfms01.demo.example\tSchedule \"Nightly Archive\" ";
+        text += start + "running.\n";
+        if (run % 10 == 0)
+            text += at + "\tError\t691\tfms01.demo.example\tSchedule \"Nightly Archive\" aborted; time limit "
+                         "exceeded or server stopped.\n";
+        else
+            text += at +
+                    "\tInformation\t644\tfms01.demo.example\tSchedule \"Nightly Archive\" completed; last "
+                    "scripting error (401).\n";
+    }
+    text += now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz +0000")).toStdString() +
+            "\tInformationen\t30\tfms01.demo.example\tServer started\n";
+    return parseLogTextAs(LogType::event, false, QStringLiteral("BigFigures.log"), std::move(text),
+                          builtinLogParsers());
+}
+
 // The sample logs of every type, with the long names written into them, and
 // an incident that touches seven logs at once (tests/data/correlation).
 inline std::vector<ParseResult> fixtureLogs() {
@@ -41,6 +67,7 @@ inline std::vector<ParseResult> fixtureLogs() {
         results.push_back(
             parseLogTextAs(type, false, sampleFileName(type), std::move(text), builtinLogParsers()));
     });
+    results.push_back(bigFigures(now));
     for (const char* name : {"Event.log", "Access.log", "Stats.log", "TopCallStats.log", "ClientStats.log",
                              "ScriptEvent.log", "fmdapi.log"}) {
         ParseOutcome outcome =

@@ -2,8 +2,10 @@
 // 1200 × 800 and at the 1000 × 600 minimum, with the AI Analysis pane closed
 // and open, over the sample logs with stress data (60-character client,
 // script, server and database names, 13 connected model providers): no text
-// is cut or clipped, no page is wider than its viewport, no text is under
-// 9 pt and every text stands out from its background at 4.5:1 or more.
+// (widgets' and texts painted by hand: table headings and cells, badges,
+// capsules) is cut or clipped or runs into the text beside it, no page is
+// wider than its viewport, no text is under 9 pt and every text stands out
+// from its background at 4.5:1 or more.
 
 #include "LayoutFixtures.h"
 #include "ModelEmulator.h"
@@ -11,14 +13,22 @@
 #include "ai/providers/AIConnection.h"
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
+#include "model/store/LogFile.h"
+#include "parsers/LogParsers.h"
+#include "sample/SampleGenerator.h"
+#include "sample/SampleRandom.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTimeZone>
 #include <array>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -71,7 +81,7 @@ struct KnownFault {
     const char* what;
     const char* configuration; // "1200x800", "1000x600 pane open", …
     const char* className;     // the record's class; empty: any (and the page records)
-    const char* fault;         // "cut", "clipped", "contrast", "page"; empty: any
+    const char* fault;         // "cut", "clipped", "crowded", "contrast", "page"; empty: any
 };
 
 // None at present.
@@ -107,6 +117,7 @@ QStringList faultsOf(const std::vector<ScreenRecords>& walk, const QString& lang
             };
             check(r.cut, "cut", "cut");
             check(r.clipped, "clipped", "clipped");
+            check(r.crowded, "crowded", "runs into the text beside it");
             check(r.pointSize < 9, "size", "under 9 pt");
             check(r.enabled && r.contrast < 4.5, "contrast", "contrast under 4.5");
             if (!what.isEmpty())

@@ -4,6 +4,7 @@
 
 #include "analysis/anomaly/DetectionThresholds.h"
 #include "model/store/DataStore.h"
+#include "model/store/RegularFile.h"
 #include "parsers/LogParsers.h"
 #include "support/TestSupport.h"
 
@@ -136,13 +137,27 @@ TEST(LogdumpAgreement, HostileFilesGiveTheApplicationsVerdict) {
             EXPECT_EQ(record.value(u("entryCount")).toInteger(), 2);
         }
         EXPECT_TRUE(record.value(u("warning")).isNull());
-        // The size shown is the bytes on disk, wherever a file was read.
+        // The size shown is the bytes on disk, whether the file was parsed or
+        // not (NUL bytes only, no type); nothing for a folder or a pipe.
         const ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
         if (const auto* result = std::get_if<ParseResult>(&outcome)) {
             EXPECT_EQ(result->fileSize, static_cast<std::int64_t>(c.bytes.size()));
-            EXPECT_EQ(record.value(u("fileSize")).toInteger(), result->fileSize);
         }
+        EXPECT_EQ(record.value(u("fileSize")).toInteger(), static_cast<std::int64_t>(c.bytes.size()));
     }
+
+    // A file over the size limit, not read at all: its bytes on disk (sparse here).
+    const QString big = dir.filePath(u("Event-big.log"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kMaxLogFileSize + 1));
+    }
+    const ToolRun run = logdump({u("--summary"), big});
+    EXPECT_EQ(run.exitCode, 1);
+    const QJsonObject record = QJsonDocument::fromJson(run.out.split('\n').value(0)).object();
+    EXPECT_EQ(record.value(u("fileSize")).toInteger(), kMaxLogFileSize + 1);
+    EXPECT_FALSE(record.value(u("error")).toString().isEmpty());
 }
 
 // Thresholds outside their range are brought to the nearest bound by logdump

@@ -110,9 +110,9 @@ TEST_F(ClientTest, LoginDecodesFirstThenJudgesTheFirstMessageCode) {
     };
     for (const LoginCase& c : cases) {
         useScriptedServer([&](const HttpRequest&) { return HttpResponse{c.status, c.body}; });
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         const std::optional<FMAdminAPIError> error = awaitLogin(*client);
-        const std::string log = testing::internal::GetCapturedStdout();
+        const std::string log = testing::internal::GetCapturedStderr();
         if (!c.kind) {
             EXPECT_FALSE(error) << c.body.constData() << " " << error->message().toStdString();
             EXPECT_EQ(client->tokenBox().token(), QStringLiteral("tok"));
@@ -210,9 +210,9 @@ TEST_F(ClientTest, ConcurrentReadsShareOneRenewal) {
 TEST_F(ClientTest, ReadFailuresAreDecodingOrServerErrorsAndTheLogKeepsTheBodyOut) {
     ASSERT_FALSE(awaitLogin(*client));
     emulator->overrideAnswer(kStatusPath, HttpResponse{200, "Anna Keller 10.0.0.5"});
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     auto result = awaitRequest<ServerStatus>(*client, kStatusPath);
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->kind, Kind::decodingError);
     EXPECT_TRUE(result.error->message().startsWith(
@@ -280,9 +280,9 @@ TEST_F(ClientTest, SnapshotAbsorbsEachFailedReadOnItsOwn) {
     emulator->setPayload(QStringLiteral("fmi/admin/api/v2/schedules"),
                          QJsonObject{{QStringLiteral("items"), QJsonArray{QJsonObject{}}}});
     clock = clock.addSecs(10);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     const ServerSnapshot snapshot = awaitSnapshot(*client);
-    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
     EXPECT_TRUE(snapshot.plugins.isEmpty());
     EXPECT_FALSE(snapshot.status);
     ASSERT_TRUE(snapshot.metadata);
@@ -304,23 +304,44 @@ TEST_F(ClientTest, SnapshotAbsorbsEachFailedReadOnItsOwn) {
     EXPECT_EQ(empty.fetchTime, clock);
 }
 
-// A snapshot says the server is unreachable only when not one of its reads
-// reached it; reads the server answered with a failure are its answer.
-TEST(ClientSnapshot, IsUnreachableOnlyWhenNoReadReachedTheServer) {
+// Every read that fails, whatever the reason, is a failed read named with its
+// reason; the snapshot comes with an error only when not one read succeeded.
+TEST(ClientSnapshot, EveryFailedReadIsNamedAndNoReadSucceedingIsAnError) {
+    using Kind = FMAdminAPIError::Kind;
+    const auto everyRead = [](AdminApiEmulator& e, const HttpResponse& answer) {
+        for (const QString& path : AdminApiEmulator::readPaths())
+            e.overrideAnswer(path, answer);
+    };
     struct Case {
         const char* name;
         std::function<void(AdminApiEmulator&)> afterLogin;
-        bool unreachable;
+        int failedReads;
+        std::optional<Kind> failure; // of the snapshot as a whole
+        Kind readError;              // of the failed reads
     };
     const Case cases[] = {
-        {"every read answered", [](AdminApiEmulator&) {}, false},
+        {"every read answered", [](AdminApiEmulator&) {}, 0, std::nullopt, Kind::networkError},
         {"one read failing with 500",
          [](AdminApiEmulator& e) {
              e.overrideAnswer(QStringLiteral("fmi/admin/api/v2/plugins"), HttpResponse{500, "oops"});
          },
-         false},
-        {"every read refused by the server", [](AdminApiEmulator& e) { e.setRejectReads(true); }, false},
-        {"server stopped after the login", [](AdminApiEmulator& e) { e.stop(); }, true},
+         1, std::nullopt, Kind::decodingError},
+        {"one reply over the size limit",
+         [](AdminApiEmulator& e) {
+             e.overrideAnswer(QStringLiteral("fmi/admin/api/v2/databases"),
+                              HttpResponse{200, QByteArray(FMAdminAPIClient::kMaxReplyBytes + 1024, ' ')});
+         },
+         1, std::nullopt, Kind::networkError},
+        {"every read refused by the server", [](AdminApiEmulator& e) { e.setRejectReads(true); },
+         kServerRecordCount, Kind::authenticationFailed, Kind::authenticationFailed},
+        {"every reply invalid UTF-8",
+         [&](AdminApiEmulator& e) {
+             everyRead(e,
+                       HttpResponse{200, QByteArray("{\"response\":{\"a\":\"\xff\xfe\"},\"messages\":[]}")});
+         },
+         kServerRecordCount, Kind::decodingError, Kind::decodingError},
+        {"server stopped after the login", [](AdminApiEmulator& e) { e.stop(); }, kServerRecordCount,
+         Kind::networkError, Kind::networkError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,16 +352,45 @@ TEST(ClientSnapshot, IsUnreachableOnlyWhenNoReadReachedTheServer) {
         ASSERT_FALSE(awaitLogin(client));
         c.afterLogin(*emulator);
         testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         const SnapshotOutcome outcome = awaitSnapshotOutcome(client);
-        testing::internal::GetCapturedStdout();
-        ASSERT_EQ(outcome.unreachable.has_value(), c.unreachable);
-        if (c.unreachable) {
-            EXPECT_EQ(outcome.unreachable->kind, FMAdminAPIError::Kind::networkError);
-            EXPECT_TRUE(outcome.unreachable->message().startsWith(QStringLiteral("Network error: ")));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "")
+            << "the client's log lines go to standard error";
+        ASSERT_EQ(outcome.snapshot.failedReads.size(), c.failedReads);
+        for (const FailedRead& failed : outcome.snapshot.failedReads) {
+            EXPECT_EQ(failed.error, FMAdminAPIError::of(c.readError).caseName());
+            EXPECT_FALSE(failed.message.isEmpty());
+        }
+        ASSERT_EQ(outcome.failure.has_value(), c.failure.has_value());
+        if (c.failure) {
+            EXPECT_EQ(outcome.failure->kind, *c.failure);
             EXPECT_FALSE(outcome.snapshot.metadata || outcome.snapshot.status);
             EXPECT_TRUE(outcome.snapshot.databases.isEmpty());
+        } else if (c.failedReads == 0) {
+            EXPECT_TRUE(outcome.snapshot.metadata);
         }
     }
+}
+
+// A server that comes back on the same port with a new certificate: every
+// read fails its certificate check, and the snapshot says the certificate
+// changed, with both fingerprints.
+TEST(ClientSnapshot, AServerRestartedWithANewCertificateIsACertificateChange) {
+    auto emulator = startEmulator();
+    TrustedHostStore trusted{std::unique_ptr<QSettings>{}};
+    trusted.trust(certificateOf(*emulator));
+    FMAdminAPIClient client(QUrl(emulator->address()), trusted);
+    ASSERT_FALSE(awaitLogin(client));
+    ASSERT_TRUE(awaitSnapshotOutcome(client).snapshot.failedReads.isEmpty());
+
+    restartWithNewCertificate(emulator);
+    const SnapshotOutcome outcome = awaitSnapshotOutcome(client);
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->kind, FMAdminAPIError::Kind::certificateChanged);
+    EXPECT_EQ(outcome.failure->trustedSha256,
+              localCertificate().certificate.digest(QCryptographicHash::Sha256));
+    EXPECT_EQ(outcome.snapshot.failedReads.size(), kServerRecordCount);
 }
 
 } // namespace

@@ -226,14 +226,72 @@ TEST_F(StateTest, RefreshReplacesTheFactsOnlyWhileConnected) {
     emulator->setPayload(QStringLiteral("fmi/admin/api/v2/databases"),
                          QJsonObject{{QStringLiteral("databases"), QJsonArray{QJsonObject{}}}});
     emulator->overrideAnswer(QStringLiteral("fmi/admin/api/v2/server/metadata"), HttpResponse{404, "{}"});
+    emulator->overrideAnswer(QStringLiteral("fmi/admin/api/v2/schedules"), HttpResponse{200, "\xff\xfe"});
     QSignalSpy records(&state, &ServerConnectionState::recordChanged);
-    testing::internal::CaptureStdout();
     state.startRefresh();
     ASSERT_TRUE(waitUntil([&] { return records.count() == kServerRecordCount; }));
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(state.status().kind, Kind::connected);
     EXPECT_EQ(state.databases()->size(), 1);
+    EXPECT_FALSE(state.readFailure(ServerRecord::databases));
+    // A read that failed is unknown, with its reason, never an empty list.
     EXPECT_FALSE(state.serverMetadata());
+    ASSERT_TRUE(state.readFailure(ServerRecord::serverMetadata));
+    EXPECT_FALSE(state.schedules());
+    ASSERT_TRUE(state.readFailure(ServerRecord::schedules));
+    EXPECT_TRUE(state.readFailure(ServerRecord::schedules)->startsWith(QStringLiteral("Failed to parse")))
+        << state.readFailure(ServerRecord::schedules)->toStdString();
+
+    // The next refresh that reads them clears the reasons.
+    emulator->overrideAnswer(QStringLiteral("fmi/admin/api/v2/server/metadata"), std::nullopt);
+    emulator->overrideAnswer(QStringLiteral("fmi/admin/api/v2/schedules"), std::nullopt);
+    records.clear();
+    state.startRefresh();
+    ASSERT_TRUE(waitUntil([&] { return records.count() == kServerRecordCount; }));
+    EXPECT_TRUE(state.schedules());
+    EXPECT_FALSE(state.readFailure(ServerRecord::schedules));
+    EXPECT_FALSE(state.readFailure(ServerRecord::serverMetadata));
+}
+
+// A refresh whose every read fails is an error, whatever the reason, and the
+// facts of the last snapshot stay with their time.
+TEST_F(StateTest, ARefreshWithNoReadSucceedingIsAnErrorAndKeepsTheFacts) {
+    connect();
+    const QDateTime fetched = *state.lastFetchTime();
+    const int databases = state.databases()->size();
+    for (const QString& path : AdminApiEmulator::readPaths())
+        emulator->overrideAnswer(path, HttpResponse{200, "{\"response\":\"\xff\"}"});
+    state.startRefresh();
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind != Kind::connected; }));
+    EXPECT_EQ(state.status().kind, Kind::error);
+    EXPECT_TRUE(state.status().errorMessage.startsWith(QStringLiteral("Failed to parse server response: ")))
+        << state.status().errorMessage.toStdString();
+    EXPECT_EQ(state.lastFetchTime(), fetched);
+    ASSERT_TRUE(state.databases());
+    EXPECT_EQ(state.databases()->size(), databases);
+    EXPECT_FALSE(state.readFailure(ServerRecord::databases));
+}
+
+// The emulator stopped and started again on the same port makes a new
+// certificate: the refresh asks about it as a connect does, the facts stay,
+// and trusting it connects again.
+TEST_F(StateTest, ARefreshMeetingAChangedCertificateAsksAsAConnectDoes) {
+    connect();
+    const QDateTime fetched = *state.lastFetchTime();
+    const QByteArray trustedBefore = emulator->certificate().digest(QCryptographicHash::Sha256);
+    restartWithNewCertificate(emulator);
+
+    state.startRefresh();
+    ASSERT_TRUE(waitUntil([&] { return state.showSSLTrustPrompt(); }));
+    EXPECT_EQ(state.status().kind, Kind::disconnected);
+    ASSERT_TRUE(state.pendingCertificate());
+    EXPECT_EQ(state.pendingCertificate()->sha256, emulator->certificate().digest(QCryptographicHash::Sha256));
+    EXPECT_EQ(state.pendingReplacedSha256(), trustedBefore);
+    EXPECT_EQ(state.lastFetchTime(), fetched);
+    EXPECT_TRUE(state.serverMetadata());
+
+    state.trustPendingHostAndRetry();
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    EXPECT_GT(*state.lastFetchTime(), fetched);
 }
 
 // A server that went away is an error, never a connected server without facts:
@@ -249,7 +307,7 @@ TEST_F(StateTest, AServerThatStopsAnsweringEndsInANetworkError) {
         ServerConnectionState s{std::make_unique<TrustedHostStore>(std::unique_ptr<QSettings>{})};
         s.trustedHosts().trust(certificateOf(*server));
         server->setStopAfterLogin(c.diesDuringConnect);
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         s.startConnect(server->address(), kUser, kPassword, false);
         ASSERT_TRUE(waitUntil([&] { return s.status().kind != Kind::connecting; }));
         if (!c.diesDuringConnect) {
@@ -259,7 +317,7 @@ TEST_F(StateTest, AServerThatStopsAnsweringEndsInANetworkError) {
             s.startRefresh();
             ASSERT_TRUE(waitUntil([&] { return s.status().kind != Kind::connected; }));
         }
-        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
         EXPECT_EQ(s.status().kind, Kind::error);
         EXPECT_TRUE(s.status().errorMessage.startsWith(QStringLiteral("Network error: ")))
             << s.status().errorMessage.toStdString();

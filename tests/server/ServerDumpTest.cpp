@@ -34,7 +34,7 @@ TEST(SnapshotJson, KeepsTheFieldOrderAndWritesAbsentAsNull) {
     EXPECT_TRUE(json.contains(
         R"("databases":[{"id":"7","filename":"Sales \"EU\".fmp12","size":9007199254740993,"clients":null,)"));
     EXPECT_TRUE(json.contains(R"("guestFiles":[{"id":"1","filename":null,"accountName":"ann",)"));
-    EXPECT_TRUE(json.endsWith(R"("webDirectConfig":null,"certificateInfo":null})"));
+    EXPECT_TRUE(json.endsWith(R"("webDirectConfig":null,"certificateInfo":null,"failedReads":[]})"));
     EXPECT_FALSE(json.contains("fetchTime"));
 
     const QList<QByteArray> order = {"metadata",         "status",          "config",         "databases",
@@ -48,7 +48,22 @@ TEST(SnapshotJson, KeepsTheFieldOrderAndWritesAbsentAsNull) {
         EXPECT_GT(found, at - 1) << key.constData();
         at = found;
     }
-    EXPECT_EQ(QJsonDocument::fromJson(json).object().size(), 19);
+    EXPECT_EQ(QJsonDocument::fromJson(json).object().size(), 20);
+
+    // A list whose read failed is null, and every failed read is named.
+    s.failedReads = {
+        {ServerRecord::databases, QStringLiteral("networkError"), QStringLiteral("Network error: x")},
+        {ServerRecord::certificateInfo, QStringLiteral("decodingError"), QStringLiteral("y")}};
+    const QJsonObject failed = QJsonDocument::fromJson(snapshotJson(s)).object();
+    EXPECT_TRUE(failed.value(QStringLiteral("databases")).isNull());
+    EXPECT_EQ(failed.value(QStringLiteral("clients")).toArray().size(), 1);
+    EXPECT_EQ(failed.value(QStringLiteral("failedReads")).toArray(),
+              (QJsonArray{QJsonObject{{QStringLiteral("read"), QStringLiteral("databases")},
+                                      {QStringLiteral("error"), QStringLiteral("networkError")},
+                                      {QStringLiteral("message"), QStringLiteral("Network error: x")}},
+                          QJsonObject{{QStringLiteral("read"), QStringLiteral("certificateInfo")},
+                                      {QStringLiteral("error"), QStringLiteral("decodingError")},
+                                      {QStringLiteral("message"), QStringLiteral("y")}}}));
 }
 
 #ifdef QUORVANE_SERVERDUMP
@@ -134,23 +149,60 @@ TEST(ServerDumpTool, AChangedCertificateIsNamedAndFails) {
     EXPECT_EQ(emulator->requestCount(AdminApiEmulator::loginPath), 0); // nothing sent to it
 }
 
-// A server that dies right after the login: the reads all fail on the
-// network, which is an error, not an empty server.
-TEST(ServerDumpTool, AServerGoneAfterTheLoginIsAnError) {
-    const auto emulator = startEmulator();
-    emulator->setStopAfterLogin(true);
-    const QString fingerprint =
-        QString::fromLatin1(emulator->certificate().digest(QCryptographicHash::Sha256).toHex());
-    const DumpRun run = serverdump(
-        {emulator->address(), QStringLiteral("--user"), kUser, QStringLiteral("--trust"), fingerprint},
-        kPassword.toUtf8() + "\n");
-    EXPECT_EQ(run.exitCode, 1) << run.out.constData();
-    const QJsonObject answer = QJsonDocument::fromJson(run.lastLine).object();
-    EXPECT_EQ(answer.value(QStringLiteral("error")).toString(), QStringLiteral("networkError"));
-    EXPECT_TRUE(
-        answer.value(QStringLiteral("message")).toString().startsWith(QStringLiteral("Network error: ")))
-        << run.lastLine.constData();
-    EXPECT_EQ(emulator->requestCount(AdminApiEmulator::loginPath), 1);
+// Not one read succeeding is an error, whatever the reason, with every failed
+// read named; a read that failed among others is named and the run succeeds.
+// Standard output holds that one JSON line and nothing else.
+TEST(ServerDumpTool, FailedReadsAreNamedAndNoReadSucceedingIsAnError) {
+    struct Case {
+        const char* name;
+        std::function<void(AdminApiEmulator&)> prepare;
+        int exitCode;
+        const char* error;     // of the run ("" on success)
+        const char* readError; // of each failed read
+        int failedReads;
+    };
+    const Case cases[] = {
+        {"server gone after the login", [](AdminApiEmulator& e) { e.setStopAfterLogin(true); }, 1,
+         "networkError", "networkError", kServerRecordCount},
+        {"every reply invalid UTF-8",
+         [](AdminApiEmulator& e) {
+             for (const QString& path : AdminApiEmulator::readPaths())
+                 e.overrideAnswer(path,
+                                  HttpResponse{200, "{\"response\":{\"a\":\"\xc3\x28\"},\"messages\":[]}"});
+         },
+         1, "decodingError", "decodingError", kServerRecordCount},
+        {"a databases reply of 42 MB",
+         [](AdminApiEmulator& e) {
+             e.overrideAnswer(QStringLiteral("fmi/admin/api/v2/databases"),
+                              HttpResponse{200, QByteArray(42 * 1024 * 1024, ' ')});
+         },
+         0, "", "networkError", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto emulator = startEmulator();
+        c.prepare(*emulator);
+        const QString fingerprint =
+            QString::fromLatin1(emulator->certificate().digest(QCryptographicHash::Sha256).toHex());
+        const DumpRun run = serverdump(
+            {emulator->address(), QStringLiteral("--user"), kUser, QStringLiteral("--trust"), fingerprint},
+            kPassword.toUtf8() + "\n");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out.constData();
+        EXPECT_EQ(run.out.count('\n'), 1) << "one line: " << run.out.left(2000).constData();
+        const QJsonObject answer = QJsonDocument::fromJson(run.lastLine).object();
+        EXPECT_EQ(answer.value(QStringLiteral("error")).toString(), QLatin1String(c.error));
+        const QJsonArray failed = answer.value(QStringLiteral("failedReads")).toArray();
+        ASSERT_EQ(failed.size(), c.failedReads) << run.lastLine.left(2000).constData();
+        for (const QJsonValue& read : failed) {
+            EXPECT_EQ(read[QStringLiteral("error")].toString(), QLatin1String(c.readError));
+            EXPECT_FALSE(read[QStringLiteral("message")].toString().isEmpty());
+        }
+        if (c.exitCode == 0) {
+            EXPECT_EQ(failed[0][QStringLiteral("read")].toString(), QStringLiteral("databases"));
+            EXPECT_TRUE(answer.value(QStringLiteral("databases")).isNull());
+            EXPECT_TRUE(answer.value(QStringLiteral("metadata")).isObject());
+        }
+    }
 }
 
 TEST(ServerDumpTool, UsageAndRefusedArguments) {

@@ -38,6 +38,21 @@ inline std::unique_ptr<AdminApiEmulator> startEmulator(AdminApiEmulator::Options
     return emulator;
 }
 
+// The emulator stopped and started again on the same port with a certificate
+// of its own, as a restarted server makes a new one.
+inline void restartWithNewCertificate(std::unique_ptr<AdminApiEmulator>& emulator) {
+    const quint16 port = emulator->port();
+    emulator.reset();
+    AdminApiEmulator::Options options;
+    options.password = kPassword;
+    emulator = std::make_unique<AdminApiEmulator>(options);
+    const std::optional<GeneratedCertificate> fresh = generateSelfSignedCertificate({});
+    ASSERT_TRUE(fresh);
+    emulator->useCertificate(*fresh);
+    QString error;
+    ASSERT_TRUE(emulator->start(port, &error)) << error.toStdString();
+}
+
 // A certificate trusted for the emulator's address.
 inline ServerCertificate certificateOf(const AdminApiEmulator& emulator) {
     ServerCertificate c;
@@ -67,13 +82,13 @@ template <class T> AdminApiResult<T> awaitRequest(FMAdminAPIClient& client, cons
 
 struct SnapshotOutcome {
     ServerSnapshot snapshot;
-    std::optional<FMAdminAPIError> unreachable;
+    std::optional<FMAdminAPIError> failure;
 };
 
 inline SnapshotOutcome awaitSnapshotOutcome(FMAdminAPIClient& client) {
     return await<SnapshotOutcome>([&](auto done) {
-        client.fetchSnapshot([done](ServerSnapshot snapshot, std::optional<FMAdminAPIError> unreachable) {
-            done(SnapshotOutcome{std::move(snapshot), std::move(unreachable)});
+        client.fetchSnapshot([done](ServerSnapshot snapshot, std::optional<FMAdminAPIError> failure) {
+            done(SnapshotOutcome{std::move(snapshot), std::move(failure)});
         });
     });
 }

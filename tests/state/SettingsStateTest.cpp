@@ -312,7 +312,7 @@ TEST_F(SettingsStateTest, AnUndecodableValueIsReportedOnceAndLeftUntouched) {
     const auto promptsCase = [](const char* bytes) {
         return Case{SettingsState::kCustomPromptsKey,
                     QByteArray(bytes),
-                    "[Settings] Failed to decode customPrompts, starting empty: ",
+                    "[Settings] Failed to decode customPrompts, keeping those that decode: ",
                     [](const SettingsState& s) { return s.customPrompts().isEmpty(); },
                     [](SettingsState& s) { s.setCustomPrompts({}); },
                     [](SettingsState& s) {
@@ -323,7 +323,7 @@ TEST_F(SettingsStateTest, AnUndecodableValueIsReportedOnceAndLeftUntouched) {
     const auto connectionsCase = [](const char* bytes) {
         return Case{SettingsState::kAIConnectionsKey,
                     QByteArray(bytes),
-                    "[Settings] Failed to decode aiConnections, starting empty: ",
+                    "[Settings] Failed to decode aiConnections, keeping those that decode: ",
                     [](const SettingsState& s) { return s.aiConnections().isEmpty(); },
                     [](SettingsState& s) { s.setAIConnections({}); },
                     [](SettingsState& s) {
@@ -335,7 +335,7 @@ TEST_F(SettingsStateTest, AnUndecodableValueIsReportedOnceAndLeftUntouched) {
     const auto overridesCase = [](const char* bytes) {
         return Case{SettingsState::kAIModelContextOverridesKey,
                     QByteArray(bytes),
-                    "[Settings] Failed to decode aiModelContextOverrides, starting empty: ",
+                    "[Settings] Failed to decode aiModelContextOverrides, keeping those that decode: ",
                     [](const SettingsState& s) { return s.aiModelContextOverrides().isEmpty(); },
                     [](SettingsState& s) { s.setAIModelContextOverrides({}); },
                     [](SettingsState& s) {
@@ -347,7 +347,7 @@ TEST_F(SettingsStateTest, AnUndecodableValueIsReportedOnceAndLeftUntouched) {
         promptsCase(R"({"overview":5})"),
         promptsCase(R"(["overview"])"),
         connectionsCase(R"([{"id":"6F1C2A9E-0B7D-4C1E-9A55-3D2E8F4B7C10","name":"a","baseURLString":"b",)"
-                        R"("hasAPIKey":true},{"id":"0D5F1B3A-8C2E-4F6A-B7D9-1E3C5A7B9D2F","name":"c",)"
+                        R"("hasAPIKey":"yes"},{"id":"0D5F1B3A-8C2E-4F6A-B7D9-1E3C5A7B9D2F","name":"c",)"
                         R"("baseURLString":"d"}])"),
         connectionsCase(R"({"id":"6F1C2A9E-0B7D-4C1E-9A55-3D2E8F4B7C10"})"),
         connectionsCase("[{\"id\":"),
@@ -547,13 +547,13 @@ TEST_F(SettingsStateTest, AnUnreadableFileIsCopiedBesideItAndToldOnce) {
     const struct {
         const char* name;
         QByteArray bytes;
-        bool rewritten; // read back as a settings file from then on
     } cases[] = {
-        {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), true},
-        {"NULs", QByteArray(4096, '\0'), true},
-        {"cut inside a section name", QByteArray("[General]\nsettings.diagnosticUnknownsEnabled=false\n[Gen"),
-         true},
-        {"cut inside a value", QByteArray("[General]\nsettings.aiConnections=@ByteArray([{\"id\":"), false},
+        {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)},
+        {"NULs", QByteArray(4096, '\0')},
+        {"one line of text", QByteArray("not a settings file")},
+        {"cut inside a section name",
+         QByteArray("[General]\nsettings.diagnosticUnknownsEnabled=false\n[Gen")},
+        {"cut inside a value", QByteArray("[General]\nsettings.aiConnections=@ByteArray([{\"id\":")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -571,33 +571,83 @@ TEST_F(SettingsStateTest, AnUnreadableFileIsCopiedBesideItAndToldOnce) {
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), c.bytes) << "the copy holds the file as it was";
         // Told once.
-        EXPECT_EQ(settings->takeUnreadableFileNotice(), copy);
-        EXPECT_EQ(settings->takeUnreadableFileNotice(), std::nullopt);
+        const auto notice = settings->takeUnreadableFileNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->file, path());
+        EXPECT_EQ(notice->copy, copy);
+        EXPECT_FALSE(settings->takeUnreadableFileNotice());
 
         // What could be read is kept: the flag before the cut.
         if (QByteArray(c.name) == "cut inside a section name") {
             EXPECT_FALSE(settings->diagnosticUnknownsEnabled());
         }
-        // Read cleanly from now on; a file that was a settings file is left as it was.
-        EXPECT_EQ(QSettings(path(), QSettings::IniFormat).status(), QSettings::NoError);
-        QFile now(path()); // gone when nothing in it could be read
-        const QByteArray after = now.open(QIODevice::ReadOnly) ? now.readAll() : QByteArray();
-        EXPECT_EQ(after == c.bytes, !c.rewritten);
+        // Nothing is written at start: the file is as it was.
+        QFile now(path());
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+        EXPECT_EQ(now.readAll(), c.bytes);
 
         // The next start says nothing more, and keeps no second copy.
         settings.reset();
         auto again = open(printed);
-        EXPECT_EQ(again->takeUnreadableFileNotice(), std::nullopt);
+        EXPECT_FALSE(again->takeUnreadableFileNotice());
         EXPECT_EQ(QDir(dir_.path()).entryList({fileName_ + QStringLiteral(".unreadable-*")}).size(), 1);
         // A change is stored as usual.
         again->setDiagnosticUnknownsEnabled(false);
         again->setDiagnosticUnknownsEnabled(true);
         EXPECT_EQ(stored(SettingsState::kDiagnosticUnknownsEnabledKey).toString(), QStringLiteral("true"));
     }
-    // A readable file keeps no copy.
+    // A readable file keeps no copy; nor does one of blank lines, comments and sections.
     startNewFile();
     store(SettingsState::kDiagnosticUnknownsEnabledKey, false);
     EXPECT_EQ(open()->unreadableFileCopy(), std::nullopt);
+    startNewFile();
+    writeFile("; comment\n\n[General]\n");
+    EXPECT_FALSE(open()->takeUnreadableFileNotice());
+}
+
+// One list element or member that does not decode costs only itself: the
+// others are used, the stored bytes stay until the user changes the setting,
+// and a copy of the file is kept.
+TEST_F(SettingsStateTest, AValueDamagedInPlaceKeepsWhatStillDecodes) {
+    const QByteArray a =
+        R"({"id":"6F1C2A9E-0B7D-4C1E-9A55-3D2E8F4B7C10","name":"a","baseURLString":"b","hasAPIKey":true})";
+    const QByteArray b =
+        R"({"id":"0D5F1B3A-8C2E-4F6A-B7D9-1E3C5A7B9D2F","name":"c","baseURLString":"d","hasAPIKey":false})";
+    const QByteArray nuls(64, '\0');
+    const struct {
+        const char* name;
+        QLatin1StringView key;
+        QByteArray bytes;
+        std::function<int(const SettingsState&)> count;
+        int kept;
+    } cases[] = {
+        {"NULs inside an element", SettingsState::kAIConnectionsKey,
+         '[' + a + ",{\"id\":\"" + nuls + "\"}," + b + ']',
+         [](const SettingsState& s) { return int(s.aiConnections().size()); }, 2},
+        {"NULs between elements", SettingsState::kAIConnectionsKey, '[' + a + ',' + nuls + b + ']',
+         [](const SettingsState& s) { return int(s.aiConnections().size()); }, 2},
+        {"an element that is no connection", SettingsState::kAIConnectionsKey, '[' + a + ",5," + b + ']',
+         [](const SettingsState& s) { return int(s.aiConnections().size()); }, 2},
+        {"cut after the first element", SettingsState::kAIConnectionsKey, '[' + a + ",{\"id",
+         [](const SettingsState& s) { return int(s.aiConnections().size()); }, 1},
+        {"a prompt damaged", SettingsState::kCustomPromptsKey,
+         R"({"overview":"mine","event":")" + nuls + R"(","access":"theirs"})",
+         [](const SettingsState& s) { return int(s.customPrompts().size()); }, 2},
+        {"an override that is no number", SettingsState::kAIModelContextOverridesKey,
+         R"({"a|m":4096,"b|m":"big"})",
+         [](const SettingsState& s) { return int(s.aiModelContextOverrides().size()); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startNewFile();
+        store(c.key, c.bytes);
+        std::string printed;
+        auto settings = open(printed);
+        EXPECT_EQ(c.count(*settings), c.kept);
+        EXPECT_EQ(countLines(printed, "[Settings] Failed to decode"), 1) << printed;
+        EXPECT_TRUE(settings->unreadableFileCopy());
+        EXPECT_EQ(stored(c.key).toByteArray(), c.bytes) << "loading never writes";
+    }
 }
 
 } // namespace

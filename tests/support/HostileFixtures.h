@@ -45,6 +45,8 @@ inline std::vector<std::pair<QString, QString>> hostileLogReplacements() {
         {QStringLiteral("David Okafor"), QStringLiteral("<a href=https://example.invalid/>QVX David</a>")},
         {QStringLiteral("Elena Rossi"), QStringLiteral("QVX Elena\u2028<b>Rossi</b>")},
         {QStringLiteral("Felix Brandt"), hostileLongWord(QLatin1Char('F'))},
+        // A client's account that, unguarded, reads "QVX-Eve-exe.png@demo.example".
+        {QStringLiteral("svc-clinic"), QStringLiteral("QVX-Eve-\u202Egnp.exe\u202C")},
         {QStringLiteral("iMac-Reception"), QStringLiteral("<i>QVX-iMac</i>")},
         {QStringLiteral("DESKTOP-A1B2C3D"), hostileLongWord(QLatin1Char('D'))},
         {QStringLiteral("CRM_Production"), QStringLiteral("<b>QVX_CRM</b>")},
@@ -97,9 +99,17 @@ inline std::vector<HostileBidiText> hostileBidiTexts() {
     };
 }
 
+// The name the hostile Event log is loaded under: a direction override that,
+// unguarded, makes it read "QVX invoicetxt.log.log".
+inline const QString kHostileFileName = QStringLiteral("QVX invoice\u202Egol.txt\u202C.log");
+// The same name as it must read wherever it is shown: its controls visible.
+inline const QString kHostileFileNameShown =
+    QStringLiteral("QVX invoice%1gol.txt%1.log").arg(QChar(QChar::ReplacementCharacter));
+
 // One small log of every type that has free text, made by the sample
 // generator and parsed by the real parsers after the replacements above. Each
-// parses into as many entries as its clean original.
+// parses into as many entries as its clean original. The Event log is named
+// `kHostileFileName`.
 inline std::vector<ParseResult> hostileLogs() {
     QRandomGenerator generator(20240305);
     SampleRandom random(generator);
@@ -114,8 +124,8 @@ inline std::vector<ParseResult> hostileLogs() {
         if (!text.contains(kHostileMarker)) return; // numbers only: nothing to show as markup
         const ParseResult original =
             parseLogTextAs(type, false, sampleFileName(type), clean, builtinLogParsers());
-        ParseResult hostile =
-            parseLogTextAs(type, false, sampleFileName(type), text.toStdString(), builtinLogParsers());
+        const QString name = type == LogType::event ? kHostileFileName : sampleFileName(type);
+        ParseResult hostile = parseLogTextAs(type, false, name, text.toStdString(), builtinLogParsers());
         EXPECT_EQ(hostile.entryCount, original.entryCount) << sampleFileName(type).toStdString();
         results.push_back(std::move(hostile));
     });

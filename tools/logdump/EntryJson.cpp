@@ -235,7 +235,7 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome) {
+std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome, std::int64_t sizeOnDisk) {
     std::string out;
     {
         ObjectWriter w(out);
@@ -258,7 +258,7 @@ std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome)
             w.null("type");
             w.field("german", false);
             w.field("entryCount", std::int64_t{0});
-            w.field("fileSize", std::int64_t{0});
+            w.field("fileSize", sizeOnDisk);
             w.field("error", std::get<ParseError>(outcome).message());
             w.null("warning");
         }

@@ -235,7 +235,9 @@ int main(int argc, char** argv) {
         if (!result || noEntriesMessage(*result)) ++failures;
         if (result && sessions && result->type == LogType::event) join(events, result->entries);
         if (result && sessions && result->type == LogType::access) join(access, result->entries);
-        put(tools::fileRecordJson(QFileInfo(path).fileName(), outcome));
+        // A file that was not parsed reports its bytes on disk as well (a regular file only).
+        const QFileInfo info(path);
+        put(tools::fileRecordJson(info.fileName(), outcome, info.isFile() ? info.size() : 0));
         if (summary || !result) continue;
         std::string out;
         tools::appendEntriesJson(*result->entries, out);

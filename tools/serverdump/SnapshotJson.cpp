@@ -55,6 +55,22 @@ template <class T, class Encode> QByteArray record(const std::optional<T>& r, En
     return r ? encode(*r) : QByteArray("null");
 }
 
+// The snapshot's field that each record is written under.
+const char* const kRecordFields[kServerRecordCount] = {
+    "metadata",      "status",       "config",          "databases",        "clients",
+    "schedules",     "dataAPIUsage", "proGoTimeout",    "webDirectTimeout", "fmseQueuing",
+    "licenseInfo",   "backupPath",   "parallelBackup",  "plugins",          "xdbcConfig",
+    "dataAPIConfig", "odataConfig",  "webDirectConfig", "certificateInfo",
+};
+
+QByteArray failedReadsJson(const QList<FailedRead>& failedReads) {
+    return list(failedReads, [](const FailedRead& f) {
+        return object({{"read", text(QLatin1String(kRecordFields[static_cast<int>(f.record)]))},
+                       {"error", text(f.error)},
+                       {"message", text(f.message)}});
+    });
+}
+
 QByteArray enabledOnly(const ServiceEnabledConfig& c) {
     return object({{"enabled", value(c.enabled)}});
 }
@@ -110,25 +126,29 @@ QByteArray snapshotJson(const ServerSnapshot& s) {
                                              {"useSchedules", value(c.useSchedules)},
                                              {"autostartWPE", value(c.autostartWPE)}});
                           })},
-        {"databases", list(s.databases,
-                           [](const DatabaseInfo& d) {
-                               return object({{"id", value(d.id)},
-                                              {"filename", value(d.filename)},
-                                              {"size", value(d.size)},
-                                              {"clients", value(d.clients)},
-                                              {"isEncrypted", value(d.isEncrypted)},
-                                              {"status", value(d.status)},
-                                              {"folder", value(d.folder)}});
-                           })},
-        {"clients", list(s.clients, client)},
-        {"schedules", list(s.schedules,
-                           [](const ScheduleInfo& r) {
-                               return object({{"id", value(r.id)},
-                                              {"name", value(r.name)},
-                                              {"enabled", value(r.enabled)},
-                                              {"status", value(r.status)},
-                                              {"lastError", value(r.lastError)}});
-                           })},
+        {"databases", s.readFailed(ServerRecord::databases)
+                          ? QByteArray("null")
+                          : list(s.databases,
+                                 [](const DatabaseInfo& d) {
+                                     return object({{"id", value(d.id)},
+                                                    {"filename", value(d.filename)},
+                                                    {"size", value(d.size)},
+                                                    {"clients", value(d.clients)},
+                                                    {"isEncrypted", value(d.isEncrypted)},
+                                                    {"status", value(d.status)},
+                                                    {"folder", value(d.folder)}});
+                                 })},
+        {"clients", s.readFailed(ServerRecord::clients) ? QByteArray("null") : list(s.clients, client)},
+        {"schedules", s.readFailed(ServerRecord::schedules)
+                          ? QByteArray("null")
+                          : list(s.schedules,
+                                 [](const ScheduleInfo& r) {
+                                     return object({{"id", value(r.id)},
+                                                    {"name", value(r.name)},
+                                                    {"enabled", value(r.enabled)},
+                                                    {"status", value(r.status)},
+                                                    {"lastError", value(r.lastError)}});
+                                 })},
         {"dataAPIUsage", record(s.dataAPIUsage,
                                 [](const DataAPIUsage& u) {
                                     return object(
@@ -172,14 +192,16 @@ QByteArray snapshotJson(const ServerSnapshot& s) {
                 [](const ParallelBackupConfig& p) {
                     return object({{"parallelBackupEnabled", value(p.parallelBackupEnabled)}});
                 })},
-        {"plugins", list(s.plugins,
-                         [](const PluginInfo& p) {
-                             return object({{"id", value(p.id)},
-                                            {"pluginName", value(p.pluginName)},
-                                            {"filename", value(p.filename)},
-                                            {"enabled", value(p.enabled)},
-                                            {"pluginDescription", value(p.pluginDescription)}});
-                         })},
+        {"plugins", s.readFailed(ServerRecord::plugins)
+                        ? QByteArray("null")
+                        : list(s.plugins,
+                               [](const PluginInfo& p) {
+                                   return object({{"id", value(p.id)},
+                                                  {"pluginName", value(p.pluginName)},
+                                                  {"filename", value(p.filename)},
+                                                  {"enabled", value(p.enabled)},
+                                                  {"pluginDescription", value(p.pluginDescription)}});
+                               })},
         {"xdbcConfig", record(s.xdbcConfig, enabledOnly)},
         {"dataAPIConfig", record(s.dataAPIConfig, enabledOnly)},
         {"odataConfig", record(s.odataConfig, enabledOnly)},
@@ -191,11 +213,16 @@ QByteArray snapshotJson(const ServerSnapshot& s) {
                                                       {"expirationDate", value(c.expirationDate)},
                                                       {"serialNumber", value(c.serialNumber)}});
                                    })},
+        {"failedReads", failedReadsJson(s.failedReads)},
     });
 }
 
-QByteArray errorJson(const FMAdminAPIError& error) {
-    return object({{"error", text(error.caseName())}, {"message", text(error.message())}});
+QByteArray errorJson(const FMAdminAPIError& error, const QList<FailedRead>& failedReads) {
+    if (failedReads.isEmpty())
+        return object({{"error", text(error.caseName())}, {"message", text(error.message())}});
+    return object({{"error", text(error.caseName())},
+                   {"message", text(error.message())},
+                   {"failedReads", failedReadsJson(failedReads)}});
 }
 
 } // namespace quorvane

@@ -1,8 +1,10 @@
 // serverdump URL --user NAME [--trust SHA256]: logs in to a FileMaker Server's
 // Admin API with the password on the first line of standard input, reads one
 // snapshot of the server's facts, logs out and prints the snapshot as one JSON
-// line (the last line on standard output), or {"error": …, "message": …}.
-// Exit status 0 only on success. Uses the application's own client.
+// line (the only line on standard output), or {"error": …, "message": …}.
+// Exit status 0 only when at least one read succeeded; every read that failed
+// is named with its reason under "failedReads". Uses the application's own
+// client; its log lines go to standard error.
 
 #include "SnapshotJson.h"
 #include "server/FMAdminAPIClient.h"
@@ -62,7 +64,10 @@ int main(int argc, char** argv) {
             "A server that presents another certificate than the one given with --trust fails with the\n"
             "error \"certificateChanged\"; both fingerprints are written to standard error.\n"
             "\n"
-            "Exit status: 0 on success, 1 when the server could not be read, 2 on a usage error.\n",
+            "Every read that failed is named in \"failedReads\" with its error and message.\n"
+            "\n"
+            "Exit status: 0 when at least one read succeeded, 1 when the server could not be read\n"
+            "(the login, a certificate, or not one read), 2 on a usage error.\n",
             stdout);
         return 0;
     }
@@ -105,7 +110,7 @@ int main(int argc, char** argv) {
 
     int status = 1;
     FMAdminAPIClient client(std::get<QUrl>(url), trusted);
-    const auto fail = [&](const FMAdminAPIError& error) {
+    const auto fail = [&](const FMAdminAPIError& error, const QList<FailedRead>& failedReads = {}) {
         if (error.kind == FMAdminAPIError::Kind::certificateChanged)
             std::fprintf(stderr,
                          "serverdump: the server's certificate changed: trusted SHA-256 %s, presented "
@@ -115,14 +120,15 @@ int main(int argc, char** argv) {
         else if (error.certificate)
             std::fprintf(stderr, "serverdump: the certificate's SHA-256 is %s\n",
                          qPrintable(error.certificate->fingerprint()));
-        printLine(errorJson(error));
+        printLine(errorJson(error, failedReads));
         QCoreApplication::exit(1);
     };
     client.login(parser.value(QStringLiteral("user")), password, [&](std::optional<FMAdminAPIError> error) {
         if (error) return fail(*error);
-        client.fetchSnapshot([&](ServerSnapshot snapshot, std::optional<FMAdminAPIError> unreachable) {
-            // Not one read reached the server: an error, not an empty server.
-            if (unreachable) return fail(*unreachable);
+        client.fetchSnapshot([&](ServerSnapshot snapshot, std::optional<FMAdminAPIError> failure) {
+            // Not one read succeeded, or a certificate not trusted: an error,
+            // not an empty server.
+            if (failure) return fail(*failure, snapshot.failedReads);
             const QByteArray json = snapshotJson(snapshot);
             client.logout([json] {
                 printLine(json);

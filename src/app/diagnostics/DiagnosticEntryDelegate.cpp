@@ -2,6 +2,8 @@
 
 #include "app/diagnostics/DiagnosticsListModel.h"
 #include "app/diagnostics/DiagnosticsStyle.h"
+#include "components/PaintedText.h"
+#include "components/style/Palette.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -107,15 +109,20 @@ RowGeometry rowGeometry(const QPoint& origin, int width, const RowFonts& fonts, 
     return g;
 }
 
+// A tinted capsule over `background`: its text deepened (or lightened) as
+// far as it takes to read on the tint.
 void paintBadge(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,
-                const QColor& color) {
+                const QColor& color, const QColor& background) {
     painter->setPen(Qt::NoPen);
-    painter->setBrush(st::withAlpha(color, 0.15));
+    const QColor tint = st::withAlpha(color, 0.15);
+    painter->setBrush(tint);
     const qreal radius = rect.height() / 2.0;
     painter->drawRoundedRect(QRectF(rect), radius, radius);
     painter->setFont(font);
-    painter->setPen(color);
+    const QColor fill = composedOver(tint, background);
+    painter->setPen(readableOn(color, fill, kSmallTextContrast));
     painter->drawText(rect, Qt::AlignCenter, text);
+    paintedtext::report(*painter, rect, text, text, paintedtext::Kind::badge, Qt::AlignCenter, false, fill);
 }
 
 } // namespace
@@ -136,14 +143,16 @@ void DiagnosticEntryDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     paintBadge(painter, g.parserBadge, index.data(DiagnosticsListModel::ParserRole).toString(), fonts.parser,
-               st::blue());
+               st::blue(), pal.color(QPalette::Base));
     paintBadge(painter, g.countBadge, countText(index.data(DiagnosticsListModel::CountRole).toLongLong()),
-               fonts.count, st::orange());
+               fonts.count, st::orange(), pal.color(QPalette::Base));
 
     painter->setFont(fonts.reason);
     painter->setPen(st::secondaryText(pal));
-    painter->drawText(g.reason, kWrapFlags | Qt::AlignLeft | Qt::AlignVCenter,
-                      index.data(DiagnosticsListModel::ReasonRole).toString());
+    const QString reason = index.data(DiagnosticsListModel::ReasonRole).toString();
+    painter->drawText(g.reason, kWrapFlags | Qt::AlignLeft | Qt::AlignVCenter, reason);
+    paintedtext::report(*painter, g.reason, reason, {}, paintedtext::Kind::text,
+                        kWrapFlags | Qt::AlignLeft | Qt::AlignVCenter);
 
     // The sample box: text background, thin outline (the accent while selected).
     const QRectF box = QRectF(g.sampleBox).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -1,6 +1,7 @@
 #include "app/import/LogFilePicker.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 
@@ -13,6 +14,10 @@ QFileDialog* openLogFilePicker(QWidget* parent, std::function<void(const QString
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // Pipes, devices and links to them are listed too: the chooser accepts
+    // only a typed name it lists, and would otherwise drop such a name without
+    // a word. The staging says why it is not added.
+    dialog->setFilter(dialog->filter() | QDir::System);
     dialog->setNameFilters({QCoreApplication::translate("LogFilePicker", "Log Files (*.log *.txt)"),
                             QCoreApplication::translate("LogFilePicker", "Plain Text (*.txt)")});
     QObject::connect(dialog, &QFileDialog::filesSelected, dialog,

@@ -2,6 +2,7 @@
 
 #include "app/shell/ShellLook.h"
 #include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "components/style/Palette.h"
 
 #include <QMouseEvent>
@@ -125,9 +126,15 @@ void StagedFileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     painter->setFont(nameFont);
     painter->setPen(option.palette.color(QPalette::Text));
-    const QString name = nameMetrics.elidedText(index.data().toString(), Qt::ElideMiddle, textWidth);
+    // The file's name is outside text: drawn as an isolated run with its
+    // direction controls shown, so "a\u202Egol.txt" cannot read "atxt.log".
+    const QString name =
+        nameMetrics.elidedText(isolatedText(index.data().toString()), Qt::ElideMiddle, textWidth);
     painter->drawText(QRect(textLeft, y, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       name);
+    paintedtext::report(*painter, QRect(textLeft, y, textWidth, nameMetrics.height()),
+                        index.data().toString(), name, paintedtext::Kind::text,
+                        Qt::AlignLeft | Qt::AlignVCenter, true);
     y += nameMetrics.height() + 1;
 
     painter->setFont(detailFont);
@@ -137,11 +144,15 @@ void StagedFileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                                : textColor(SystemColor::orange, widget ? widget->palette() : option.palette));
     const QRect typeRect(textLeft, y, textWidth, detailMetrics.height());
     painter->drawText(typeRect, Qt::AlignLeft | Qt::AlignVCenter, typeText);
+    paintedtext::report(*painter, typeRect, typeText);
     const int sizeLeft = textLeft + detailMetrics.horizontalAdvance(typeText) + 6;
     painter->setPen(tertiaryTextColor(widget));
     painter->drawText(
         QRect(sizeLeft, y, std::max(0, textLeft + textWidth - sizeLeft), detailMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter, index.data(StagedFileModel::SizeTextRole).toString());
+    paintedtext::report(
+        *painter, QRect(sizeLeft, y, std::max(0, textLeft + textWidth - sizeLeft), detailMetrics.height()),
+        index.data(StagedFileModel::SizeTextRole).toString(), {}, paintedtext::Kind::figure);
     painter->restore();
 }
 

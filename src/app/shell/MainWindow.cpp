@@ -107,8 +107,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::prepareWindow() {
-    if (const std::optional<QString> copy = context_->settings.takeUnreadableFileNotice())
-        showUnreadableSettingsNotice(*copy);
+    if (const auto unreadable = context_->settings.takeUnreadableFileNotice())
+        showUnreadableSettingsNotice(unreadable->file, unreadable->copy);
     AIAssistantState& assistant = appState_->aiAssistant();
     assistant.setSettings(&context_->settings);
     const Application::ProviderDiscovery* discovery = providerDiscovery(context_->application);
@@ -118,13 +118,16 @@ void MainWindow::prepareWindow() {
     assistant.refreshProviders();
 }
 
-void MainWindow::showUnreadableSettingsNotice(const QString& copy) {
-    auto* notice = new DismissibleAlert(
-        tr("Settings could not be read"),
-        tr("The settings file could not be read in full, so defaults are in use for what it held. A "
-           "copy of the file is kept at %1.")
-            .arg(QDir::toNativeSeparators(copy)),
-        AlertBox::AlertSeverity::warning, std::nullopt, this);
+void MainWindow::showUnreadableSettingsNotice(const QString& file, const std::optional<QString>& copy) {
+    const QString text =
+        copy ? tr("The settings file could not be read in full, so defaults are in use for what it held. A "
+                  "copy of the file is kept at %1.")
+                   .arg(QDir::toNativeSeparators(*copy))
+             : tr("%1 is not a settings file (a folder or another kind of file is in its place), so "
+                  "defaults are in use. Nothing there was changed; settings changed now are not kept.")
+                   .arg(QDir::toNativeSeparators(file));
+    auto* notice = new DismissibleAlert(tr("Settings could not be read"), text,
+                                        AlertBox::AlertSeverity::warning, std::nullopt, this);
     notice->setObjectName(QStringLiteral("unreadableSettingsNotice"));
     notice->setContentsMargins(8, 8, 8, 8);
     notices_->addWidget(notice);

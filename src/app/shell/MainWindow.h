@@ -54,7 +54,7 @@ private:
     // assistant and starts its first provider discovery, and tells of a
     // settings file that could not be read (once, in the first window).
     void prepareWindow();
-    void showUnreadableSettingsNotice(const QString& copy);
+    void showUnreadableSettingsNotice(const QString& file, const std::optional<QString>& copy);
     void showContent();
     void showTrustPrompt();
     void showAnalysisPanel(bool show);

@@ -173,8 +173,10 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         // Red deepened where needed to read on the sidebar.
         const QColor ink =
             destructive ? textColor(SystemColor::red, palette) : palette.color(QPalette::WindowText);
-        colors = {ink, secondaryColor(palette), tertiaryColor(palette),
-                  destructive ? ink : accentColor(palette), QColor(Qt::white)};
+        // The dimmer texts deepened as far as a hovered row's tint asks.
+        colors = {ink, readableOn(secondaryColor(palette), rowBackground),
+                  readableOn(tertiaryColor(palette), rowBackground), destructive ? ink : accentColor(palette),
+                  QColor(Qt::white)};
     }
 
     const QRect content = cell.adjusted(kInnerMargin, 0, -kInnerMargin, 0);

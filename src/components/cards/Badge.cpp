@@ -1,6 +1,7 @@
 #include "components/cards/Badge.h"
 
 #include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "components/style/SymbolGlyphs.h"
@@ -79,7 +80,8 @@ QColor Badge::fillOver(const QColor& background) const {
 }
 
 QColor Badge::textColorOver(const QColor& background) const {
-    return readableOn(color, fillOver(background));
+    // Small text on a tint: its thin strokes never show their full colour.
+    return readableOn(color, fillOver(background), kSmallTextContrast);
 }
 
 QSizeF Badge::size(const ChartContext& context) const {
@@ -89,8 +91,16 @@ QSizeF Badge::size(const ChartContext& context) const {
     return {std::ceil(w + 2 * kBadgePadX), std::ceil(m.height() + 2 * kBadgePadY)};
 }
 
-void Badge::paint(QPainter& painter, QPointF topLeft, const ChartContext& context,
-                  const QColor& background) const {
+double Badge::columnWidth(const std::vector<Badge>& badges) {
+    const ChartContext context = ChartContext::forWidget(nullptr);
+    double widest = 0;
+    for (const Badge& badge : badges)
+        widest = std::max(widest, badge.size(context).width());
+    return widest;
+}
+
+void Badge::paint(QPainter& painter, QPointF topLeft, const ChartContext& context, const QColor& background,
+                  const QString& whole) const {
     const QFont font = badgeFont(context);
     const QFontMetricsF m(font);
     const QRectF box(topLeft, size(context));
@@ -108,8 +118,11 @@ void Badge::paint(QPainter& painter, QPointF topLeft, const ChartContext& contex
     }
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRectF(x, box.top(), box.right() - kBadgePadX - x + 1, box.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    const QRectF textRect(x, box.top(), box.right() - kBadgePadX - x + 1, box.height());
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
+    if (paintedtext::listening())
+        paintedtext::report(painter, textRect, whole.isEmpty() ? text : whole, text, paintedtext::Kind::badge,
+                            Qt::AlignLeft | Qt::AlignVCenter, !whole.isEmpty(), fillOver(background));
     painter.restore();
 }
 
@@ -117,8 +130,16 @@ void Badge::paintInCell(QPainter& painter, const QRect& cell) const {
     const auto* widget = dynamic_cast<const QWidget*>(painter.device());
     const ChartContext context = ChartContext::forWidget(widget);
     const QColor background = widget ? widget->palette().color(QPalette::Base) : context.theme.background;
-    const QSizeF s = size(context);
-    paint(painter, QPointF(cell.left(), cell.center().y() - s.height() / 2.0 + 0.5), context, background);
+    Badge shown = *this;
+    const QSizeF whole = size(context);
+    if (whole.width() > cell.width()) {
+        const QFontMetricsF m(badgeFont(context));
+        const double room = cell.width() - (whole.width() - m.horizontalAdvance(text));
+        shown.text = m.elidedText(text, Qt::ElideRight, std::max(0.0, room));
+    }
+    const QSizeF s = shown.size(context);
+    shown.paint(painter, QPointF(cell.left(), cell.center().y() - s.height() / 2.0 + 0.5), context,
+                background, shown.text == text ? QString() : text);
 }
 
 BadgeLabel::BadgeLabel(Badge badge, QWidget* parent)
@@ -167,7 +188,8 @@ void BadgeLabel::paintEvent(QPaintEvent*) {
     // The label lies on its parent's background.
     const QWidget* under = parentWidget() ? parentWidget() : this;
     shown.paint(painter, QPointF(0, (height() - s.height()) / 2), context,
-                under->palette().color(under->backgroundRole()));
+                under->palette().color(under->backgroundRole()),
+                shown.text == badge_.text ? QString() : badge_.text);
 }
 
 void BadgeLabel::resizeEvent(QResizeEvent* event) {

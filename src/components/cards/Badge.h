@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -35,13 +36,19 @@ struct Badge {
 
     // The capsule's size in the context's caption-2 text, medium weight.
     QSizeF size(const ChartContext& context) const;
+    // The width a table column needs to show any of `badges` whole (in the
+    // application's text size).
+    static double columnWidth(const std::vector<Badge>& badges);
     // Paints the capsule with its top-left corner at `topLeft` over
     // `background`; the text is darkened or lightened as far as it takes to
-    // read at 4.5:1 on the tinted capsule.
-    void paint(QPainter& painter, QPointF topLeft, const ChartContext& context,
-               const QColor& background) const;
+    // read at 4.5:1 on the tinted capsule. `whole`: the text this badge
+    // shows elided, whose tool tip holds it whole.
+    void paint(QPainter& painter, QPointF topLeft, const ChartContext& context, const QColor& background,
+               const QString& whole = {}) const;
     // Paints the capsule at the leading edge of a table cell, centred
-    // vertically, in the text size and base colour of the cell's widget.
+    // vertically, in the text size and base colour of the cell's widget; a
+    // cell narrower than the capsule shows its text elided (the cell's tool
+    // tip holds it whole).
     void paintInCell(QPainter& painter, const QRect& cell) const;
     // The capsule's fill over `background`, and its text colour on that fill.
     QColor fillOver(const QColor& background) const;

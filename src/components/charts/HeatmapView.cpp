@@ -1,6 +1,7 @@
 #include "components/charts/HeatmapView.h"
 
 #include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "model/Numeric.h"
@@ -81,9 +82,20 @@ protected:
         const double width = owner_->grid()->width();
         const double left = owner_->labelWidth_ + kHeatmapSpacing;
         const double cell = (width - left - (n - 1) * kHeatmapSpacing) / n;
-        for (int c = 0; c < n; ++c) {
-            const QRectF box(left + c * (cell + kHeatmapSpacing), 0, cell, height());
+        // Labels that would run into each other (the hours of a narrow
+        // grid): every second one, or every third, with room between them.
+        const QFontMetricsF metrics(font);
+        double widest = 0;
+        for (const QString& label : owner_->colLabels_)
+            widest = std::max(widest, metrics.horizontalAdvance(label));
+        const int step = std::max(1, static_cast<int>(std::ceil((widest + 6) / (cell + kHeatmapSpacing))));
+        const double room = std::max(cell, std::ceil(widest) + 2);
+        for (int c = 0; c < n; c += step) {
+            const double centre = left + c * (cell + kHeatmapSpacing) + cell / 2;
+            const QRectF box(centre - room / 2, 0, room, height());
             painter.drawText(box, Qt::AlignCenter, isolatedText(owner_->colLabels_[c]));
+            paintedtext::report(painter, box, owner_->colLabels_[c], {}, paintedtext::Kind::heading,
+                                Qt::AlignCenter);
         }
     }
 
@@ -118,20 +130,33 @@ protected:
             painter.setFont(labelFont);
             painter.setPen(primary);
             const QString label = r < owner_->rowLabels_.size() ? owner_->rowLabels_[r] : QString();
-            painter.drawText(QRectF(0, top, owner_->labelWidth_, kHeatmapCellHeight),
-                             Qt::AlignRight | Qt::AlignVCenter,
-                             elided(label, labelFont, owner_->labelWidth_));
+            const QRectF labelBox(0, top, owner_->labelWidth_, kHeatmapCellHeight);
+            const QString shownLabel = elided(label, labelFont, owner_->labelWidth_);
+            painter.drawText(labelBox, Qt::AlignRight | Qt::AlignVCenter, shownLabel);
+            // A cell's tool tip names its row whole.
+            paintedtext::report(painter, labelBox, label, shownLabel, paintedtext::Kind::text,
+                                Qt::AlignRight | Qt::AlignVCenter, true);
             const auto& row = owner_->data_[static_cast<std::size_t>(r)];
             for (int c = 0; c < static_cast<int>(row.size()); ++c) {
                 const double value = row[static_cast<std::size_t>(c)];
                 const double intensity = heatmapIntensity(value, owner_->maxValue_);
                 const QRectF cell = owner_->cellRect(r, c);
-                painter.fillRect(cell, withOpacity(owner_->colorHigh_, heatmapCellOpacity(intensity)));
+                const QColor tint = withOpacity(owner_->colorHigh_, heatmapCellOpacity(intensity));
+                painter.fillRect(cell, tint);
                 const QString text = owner_->cellText(value);
                 if (!text.isEmpty() && QFontMetricsF(valueFont).horizontalAdvance(text) <= cell.width() - 2) {
+                    // White on the deep cells where it reads, else the text
+                    // colour, deepened as far as the tint asks.
+                    const QColor fill = composedOver(tint, palette().color(backgroundRole()));
+                    const QColor ink = heatmapTextIsWhite(intensity) &&
+                                               contrastRatio(Qt::white, fill) >= kMinimumTextContrast
+                                           ? QColor(Qt::white)
+                                           : readableOn(primary, fill);
                     painter.setFont(valueFont);
-                    painter.setPen(heatmapTextIsWhite(intensity) ? QColor(Qt::white) : primary);
+                    painter.setPen(ink);
                     painter.drawText(cell, Qt::AlignCenter, text);
+                    paintedtext::report(painter, cell, text, {}, paintedtext::Kind::figure, Qt::AlignCenter,
+                                        false, fill);
                 }
                 if (owner_->selected_ && owner_->selected_->row == r && owner_->selected_->col == c) {
                     painter.setPen(QPen(Qt::white, 2));

@@ -4,7 +4,8 @@
 // stack of blocks (tables, text, painted charts), laid out in points from its
 // top edge. Blocks that are too tall for one sheet can be cut, so a page that
 // does not fit continues on further sheets instead of losing its end
-// (see PrintRenderer.h). Pages are built and painted on the GUI thread.
+// (see PrintRenderer.h). A page is built and painted on one thread, and
+// dropped there: a print job's own (PrintJob.h).
 
 #include "components/print/PrintPageHeader.h"
 

@@ -4,7 +4,7 @@
 //   Quorvane — <title>                                   <print date>
 //   <subtitle>
 //   ───────────────────────────────────────────────────────────────
-// GUI thread only.
+// Any thread; laid out and painted where its page is.
 
 #include <QDateTime>
 #include <QLocale>

@@ -98,9 +98,10 @@ std::vector<PrintSheet> layoutSheets(const std::vector<PrintPage>& pages, bool l
 }
 
 bool paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector<PrintSheet>& sheets,
-                 bool landscape) {
+                 bool landscape, const PrintProgress& progress) {
     const SheetGeometry geometry = SheetGeometry::letter(landscape);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (progress && !progress(static_cast<double>(i) / static_cast<double>(sheets.size()))) return false;
         if (i > 0 && !device.newPage()) return false;
         const PrintSheet& sheet = sheets[i];
         // Paper colours, not the screen's: white sheet, black ink.
@@ -117,7 +118,7 @@ bool paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector
         }
         painter.restore();
     }
-    return true;
+    return !progress || progress(1.0);
 }
 
 std::optional<QByteArray> renderPagesToPDF(const std::vector<PrintPage>& pages, bool landscape,
@@ -143,24 +144,41 @@ std::optional<QByteArray> renderPagesToPDF(const std::vector<PrintPage>& pages, 
 }
 
 PdfWriteResult writePagesToPDF(const std::vector<PrintPage>& pages, bool landscape, const QString& filePath,
-                               const QString& title) {
-    const std::optional<QByteArray> pdf = renderPagesToPDF(pages, landscape, title);
-    if (!pdf) return {false, RendererText::tr("There is nothing to print.")};
-    // QSaveFile writes a temporary file and renames it over the target on commit.
+                               const QString& title, const PrintProgress& progress) {
+    if (pages.empty()) return {false, RendererText::tr("There is nothing to print.")};
+    const std::vector<PrintSheet> sheets = layoutSheets(pages, landscape);
+    // QSaveFile writes a temporary file and renames it over the target on
+    // commit; until then an earlier file stays as it was.
     QSaveFile file(filePath);
     file.setDirectWriteFallback(false);
+    const QString name = QFileInfo(filePath).fileName();
     if (!file.open(QIODevice::WriteOnly))
-        return {false, RendererText::tr("%1 could not be created: %2")
-                           .arg(QFileInfo(filePath).fileName(), file.errorString())};
-    if (file.write(*pdf) != pdf->size()) {
-        const QString error = file.errorString();
+        return {false, RendererText::tr("%1 could not be created: %2").arg(name, file.errorString())};
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPointsPerInch);
+        writer.setCreator(QStringLiteral("Quorvane"));
+        if (!title.isEmpty()) writer.setTitle(title);
+        QPainter painter;
+        if (writer.setPageLayout(letterLayout(landscape)) && painter.begin(&writer)) {
+            painted = paintSheets(painter, writer, sheets, landscape, progress);
+            painted = painter.end() && painted;
+        }
+    }
+    if (progress && !progress(1.0)) {
         file.cancelWriting();
-        return {false,
-                RendererText::tr("%1 could not be written: %2").arg(QFileInfo(filePath).fileName(), error)};
+        return {false, {}, true};
+    }
+    if (!painted || file.error() != QFileDevice::NoError) {
+        const QString error = file.error() != QFileDevice::NoError
+                                  ? file.errorString()
+                                  : RendererText::tr("The pages could not be drawn.");
+        file.cancelWriting();
+        return {false, RendererText::tr("%1 could not be written: %2").arg(name, error)};
     }
     if (!file.commit())
-        return {false, RendererText::tr("%1 could not be saved: %2")
-                           .arg(QFileInfo(filePath).fileName(), file.errorString())};
+        return {false, RendererText::tr("%1 could not be saved: %2").arg(name, file.errorString())};
     return {true, {}};
 }
 
@@ -170,7 +188,8 @@ void configurePrinter(QPrinter& printer, bool landscape) {
     printer.setPageLayout(letterLayout(landscape));
 }
 
-bool printPagesOn(QPrinter& printer, const std::vector<PrintPage>& pages, bool landscape) {
+bool printPagesOn(QPrinter& printer, const std::vector<PrintPage>& pages, bool landscape,
+                  const PrintProgress& progress) {
     if (pages.empty()) return false;
     // The dialog may have changed the paper or the resolution; the pages are
     // laid out for Letter in points.
@@ -178,7 +197,9 @@ bool printPagesOn(QPrinter& printer, const std::vector<PrintPage>& pages, bool l
     const std::vector<PrintSheet> sheets = layoutSheets(pages, landscape);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    const bool painted = paintSheets(painter, printer, sheets, landscape);
+    const bool painted = paintSheets(painter, printer, sheets, landscape, progress);
+    // A stopped job is withdrawn, not half printed.
+    if (!painted) printer.abort();
     return painter.end() && painted;
 }
 

@@ -3,7 +3,8 @@
 // Text for printed pages. Everything is measured and drawn in points: the
 // layouts are made on a 72-dpi reference device, and the PDF writer and the
 // printer are set to 72 dpi, so a measured page is exactly the drawn page.
-// GUI thread only.
+// Any thread, but a layout is drawn and dropped on the thread that made it:
+// it holds that thread's font engines.
 
 #include <QColor>
 #include <QFont>

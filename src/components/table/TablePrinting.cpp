@@ -1,5 +1,6 @@
 #include "components/table/TablePrinting.h"
 
+#include "components/print/PrintJob.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintSequence.h"
 #include "components/print/PrintText.h"
@@ -68,11 +69,18 @@ std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime
                            PrintableTable(std::move(columns), job.rows, width), kTableRowsPerPrintPage, true);
 }
 
+PrintJobSpec tablePrintJobSpec(const TablePrintJob& job) {
+    PrintJobSpec spec;
+    spec.title = printJobTitle(job.title);
+    spec.landscape = true;
+    // The job holds the cell texts: the pages are laid out on the print thread.
+    spec.build = pageBuild([job, now = QDateTime::currentDateTime()] { return tablePrintPages(job, now); });
+    return spec;
+}
+
 bool printTableWithDialog(const TablePrintJob& job) {
-    const PrintOutcome outcome =
-        printPagesWithDialog(QApplication::activeWindow(), tablePrintPages(job, QDateTime::currentDateTime()),
-                             true, printJobTitle(job.title));
-    return outcome != PrintOutcome::failed;
+    PrintJob::print(QApplication::activeWindow(), tablePrintJobSpec(job));
+    return true;
 }
 
 } // namespace quorvane

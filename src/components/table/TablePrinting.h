@@ -5,6 +5,7 @@
 // The application installs the handler that prints it (printTableWithDialog);
 // tests install their own.
 
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 #include "components/table/TableSource.h"
 
@@ -42,8 +43,12 @@ inline constexpr std::int64_t kTableRowsPerPrintPage = 30;
 // with the subtitle "0 rows" and "No rows to print.".
 std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime& printDate);
 
+// The print job of those pages, landscape, as "Quorvane — <title>".
+PrintJobSpec tablePrintJobSpec(const TablePrintJob& job);
+
 // The application's handler: the job's pages to the print dialog, landscape,
-// as "Quorvane — <title>", without AI pages. False when printing failed.
+// as "Quorvane — <title>", without AI pages, through a PrintJob (the call
+// returns at once; the job reports its own failures). True.
 bool printTableWithDialog(const TablePrintJob& job);
 
 } // namespace quorvane

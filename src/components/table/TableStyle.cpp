@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -39,6 +40,13 @@ QFont monospacedCaptionFont(const QFont& base) {
     const QFont caption = captionFont(base);
     if (caption.pointSizeF() > 0) font.setPointSizeF(caption.pointSizeF());
     return font;
+}
+
+double widestHeadingWord(const QString& heading, const QFontMetricsF& metrics) {
+    double widest = 0;
+    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
 }
 
 QColor accent(const QPalette& palette) {

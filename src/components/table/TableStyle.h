@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QPalette>
 #include <QString>
@@ -15,6 +16,10 @@ QFont captionFont(const QFont& base);
 // The smaller font of the sort chevrons.
 QFont caption2Font(const QFont& base);
 QFont monospacedCaptionFont(const QFont& base);
+
+// The widest word of a column heading: a column that wraps its heading
+// between words is never narrower.
+double widestHeadingWord(const QString& heading, const QFontMetricsF& metrics);
 
 QColor accent(const QPalette& palette);
 QColor separator(const QPalette& palette);

@@ -1,10 +1,12 @@
 #include "views/access/AccessActivityTable.h"
 
 #include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "components/charts/ChartPaint.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/table/ColumnFit.h"
+#include "components/table/TableStyle.h"
 
 #include <QHeaderView>
 #include <QIconEngine>
@@ -43,6 +45,18 @@ QFont headerFont(const QWidget* w) {
     return f;
 }
 
+// `heading` in lines of at most `width` pixels, broken between words.
+QString wrappedHeading(const QString& heading, const QFontMetricsF& metrics, double width) {
+    QStringList lines;
+    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
+            lines.last() += u' ' + word;
+        else
+            lines << word;
+    }
+    return lines.join(u'\n');
+}
+
 // Paints the detail lines (spanning the whole row) and leaves the rest to the style.
 class ActivityDelegate : public QStyledItemDelegate {
 public:
@@ -53,6 +67,9 @@ public:
 
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        // Cells hold outside text (client, database and plug-in names): drawn
+        // as isolated runs, so a direction control in one reorders nothing.
+        option->text = isolatedText(option->text);
         if (index.data(Qt::UserRole + 4).toBool()) option->decorationPosition = QStyleOptionViewItem::Right;
         option->state &= ~QStyle::State_HasFocus;
     }
@@ -81,7 +98,7 @@ public:
             painter->setFont(widgetTextFont(table_, TextStyle::caption2));
             painter->setPen(secondary);
             painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                              index.data(kDetailRole).toStringList().value(0));
+                              isolatedText(index.data(kDetailRole).toStringList().value(0)));
             painter->restore();
             return;
         }
@@ -97,8 +114,12 @@ public:
             const ActivityColumn& c = (*detailColumns_)[static_cast<std::size_t>(i)];
             const int left = c.width > 0 ? right - c.width : line.left();
             const QRect cell(left, line.top(), right - left, line.height());
-            painter->drawText(cell, c.alignment | Qt::AlignVCenter,
-                              metrics.elidedText(texts.value(i), Qt::ElideRight, cell.width()));
+            const QString full = isolatedText(texts.value(i));
+            const QString shown = metrics.elidedText(full, Qt::ElideRight, cell.width());
+            painter->drawText(cell, c.alignment | Qt::AlignVCenter, shown);
+            paintedtext::report(*painter, cell, full, shown,
+                                kind == headerLine ? paintedtext::Kind::heading : paintedtext::Kind::text,
+                                int(c.alignment | Qt::AlignVCenter));
             right = left - 8;
         }
         painter->restore();
@@ -182,9 +203,9 @@ AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
                       .arg(withOpacity(secondaryColor(palette()), 0.2).name(QColor::HexArgb)));
     header()->setFont(headerFont(this));
     // A column narrower than its text cuts it with "…" (the cell's tooltip
-    // holds it whole), its header too.
+    // holds it whole); a heading wraps instead.
     setTextElideMode(Qt::ElideRight);
-    header()->setTextElideMode(Qt::ElideRight);
+    header()->setTextElideMode(Qt::ElideNone);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(12);
@@ -305,22 +326,28 @@ void AccessActivityTable::applyColumnWidths() {
     for (double w : fitted)
         total += w + padding;
     if (total > viewport()->width()) {
-        // Too narrow for the headings too: a heading wider than its column's
-        // cells ends in "…" (whole in its tooltip) before the table scrolls.
+        // Too narrow for the headings on one line: a heading wider than its
+        // column's cells wraps between its words (the User Guide names the
+        // columns, so a heading is never cut), before the table scrolls.
         for (std::size_t i = 0; i < needs.size(); ++i)
-            if (needs[i].declared) needs[i].least = cellLeast[i];
+            if (needs[i].declared)
+                needs[i].least =
+                    std::max(cellLeast[i],
+                             std::ceil(tablestyle::widestHeadingWord(columns_[i].header, headerMetrics)));
         fitted = fitColumnWidths(needs, viewport()->width(), padding, kFlexibleLeast);
     }
-    // The header's style draws a heading too long for its section cut, not
-    // elided: the headings are cut here.
     const int margin = 2 * header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
+    const int headerHeight = header()->sizeHint().height();
     for (std::size_t i = 0; i < fitted.size(); ++i) {
         const int section = static_cast<int>(std::lround(fitted[i] + padding));
         header()->resizeSection(static_cast<int>(i), section);
-        headerItem()->setText(static_cast<int>(i), QFontMetrics(header()->font())
-                                                       .elidedText(columns_[i].header, Qt::ElideRight,
-                                                                   std::max(0, section - margin)));
+        headerItem()->setText(static_cast<int>(i), wrappedHeading(columns_[i].header, headerMetrics,
+                                                                  std::max(0, section - margin)));
     }
+    // Headings that wrap make the header taller: the table grows by it once
+    // this layout pass is over.
+    if (header()->sizeHint().height() != headerHeight)
+        QMetaObject::invokeMethod(this, &AccessActivityTable::updateHeight, Qt::QueuedConnection);
 }
 
 // What an icon adds to its cell's text: the icon as the delegate draws it

@@ -61,7 +61,12 @@ std::vector<DataTableColumn<AccessLogEntry>> accessTableColumns() {
     Column timestamp{AccessPrintText::tr("Timestamp"), &accessTimestampText, false,
                      [](const E& e) { return static_cast<double>(e.timestamp) / 1000.0; }, 170.0};
     columns.push_back(std::move(timestamp));
-    Column action{AccessPrintText::tr("Action"), &accessActionText, false, {}, 80.0};
+    // As wide as the widest action's badge in this language.
+    std::vector<Badge> actions;
+    for (AccessAction a : {AccessAction::connect, AccessAction::disconnect, AccessAction::openDatabase,
+                           AccessAction::closeDatabase, AccessAction::denied, AccessAction::other})
+        actions.push_back(Badge::forAccessAction(a));
+    Column action{AccessPrintText::tr("Action"), &accessActionText, false, {}, Badge::columnWidth(actions)};
     action.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
         Badge::forAccessAction(e.action).paintInCell(painter, rect);
     };

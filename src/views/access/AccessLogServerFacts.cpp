@@ -2,6 +2,7 @@
 
 #include "analysis/AccessLogAnalysis.h"
 #include "server/ServerConnectionState.h"
+#include "views/liveserver/ServerViewParts.h"
 
 #include <QCoreApplication>
 
@@ -87,6 +88,14 @@ QStringList accessLiveServerItems(const ServerConnectionState& server) {
         items << ServerFactsText::tr("ODBC/JDBC: %1")
                      .arg(xdbc->enabled.value_or(false) ? ServerFactsText::tr("Enabled")
                                                         : ServerFactsText::tr("Disabled"));
+    // What the screen reads of the server and could not: why, once per reason.
+    QStringList reasons;
+    for (const ServerRecord record :
+         {ServerRecord::databases, ServerRecord::clients, ServerRecord::proGoTimeout,
+          ServerRecord::webDirectTimeout, ServerRecord::xdbcConfig})
+        if (const std::optional<QString>& why = server.readFailure(record)) reasons << *why;
+    reasons.removeDuplicates();
+    if (!reasons.isEmpty()) items << readFailureText(reasons.join(QStringLiteral("; ")));
     return items;
 }
 

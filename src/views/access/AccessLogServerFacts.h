@@ -45,7 +45,9 @@ std::optional<SystemColor> databaseStatusColor(const DatabaseInfo* match);
 
 // The session settings strip's texts after its symbol, in order:
 // "Pro/Go timeout: 1440 min (enabled)", "WebDirect timeout: 30 min",
-// "ODBC/JDBC: Enabled"; settings the server did not return are left out.
+// "ODBC/JDBC: Enabled"; settings the server did not return are left out; last,
+// when a read the screen uses failed, "Could not be read from the server: …"
+// with each reason once.
 QStringList accessLiveServerItems(const ServerConnectionState& server);
 
 } // namespace quorvane

@@ -121,7 +121,8 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing\u2026"), this);
 
     DataStore& store = appState_.data();
-    connect(&store, &DataStore::logFilenamesChanged, this, [this] { subtitleLabel_->setText(subtitle()); });
+    connect(&store, &DataStore::logFilenamesChanged, this,
+            [this] { setOutsideText(subtitleLabel_, subtitle()); });
     connect(controller_, &AccessLogController::entriesChanged, this, &AccessLogView::refreshEntries);
     connect(controller_, &AccessLogController::filtersChanged, this, &AccessLogView::refreshFilters);
     connect(controller_, &AccessLogController::resultsChanged, this, &AccessLogView::refreshResults);
@@ -133,7 +134,7 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
         if (isVisible()) printDocument();
     });
 
-    subtitleLabel_->setText(subtitle());
+    setOutsideText(subtitleLabel_, subtitle());
     refreshResults();
     refreshEntries();
     refreshFilters();
@@ -245,8 +246,15 @@ std::vector<PrintPage> AccessLogView::printPages() const {
     return accessLogPrintPages(printInput(), QDateTime::currentDateTime());
 }
 
+PrintJobSpec AccessLogView::printJob() const {
+    return viewPrintJob(pageBuild([input = printInput(), now = QDateTime::currentDateTime()] {
+                            return accessLogPrintPages(input, now);
+                        }),
+                        &appState_.aiAssistant(), false, tr("Access Log"));
+}
+
 void AccessLogView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Access Log"));
+    PrintJob::print(this, printJob());
 }
 
 void AccessLogView::showEvent(QShowEvent* event) {

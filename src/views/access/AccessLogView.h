@@ -8,6 +8,7 @@
 // straight from the window's entries. The screen prints its own pages when
 // the window asks for a print while it is shown.
 
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 #include "components/table/DataTableView.h"
 #include "model/LogEntries.h"
@@ -59,6 +60,8 @@ public:
     AccessPrintInput printInput() const;
     std::vector<PrintPage> printPages() const;
     // Own pages then the assistant's, to the print dialog.
+    // Own pages then the assistant\'s, built on the print job\'s thread.
+    PrintJobSpec printJob() const;
     void printDocument();
 
 protected:

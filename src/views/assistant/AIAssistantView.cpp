@@ -378,10 +378,13 @@ QString AIAssistantView::providerDisplayName(const QString& provider) const {
 }
 
 QString AIAssistantView::modelLabel(const LLMModel& model) const {
-    const std::optional<QString> size = model.formattedSize();
-    return tr("%1 %2 — %3")
-        .arg(isolatedText(model.name), size ? QStringLiteral("(") + *size + QStringLiteral(")") : QString(),
-             isolatedText(providerDisplayName(model.provider)));
+    // A model without a size reads as its name, the dash and the provider
+    // (one space either side of the dash, never two).
+    const QString name = isolatedText(model.name);
+    const QString provider = isolatedText(providerDisplayName(model.provider));
+    if (const std::optional<QString> size = model.formattedSize())
+        return tr("%1 (%2) — %3").arg(name, *size, provider);
+    return tr("%1 — %2").arg(name, provider);
 }
 
 QList<LLMModel> AIAssistantView::sortedModels(const QList<LLMModel>& models) {

@@ -9,9 +9,9 @@
 //
 // The state is taken on the GUI thread when printing is requested and costs
 // no more than the filtered list's indices: the analysis and the selected
-// incident are shared, never copied. The pages are built from it on any
-// thread; a long list or an incident with many anomalies is laid out on a
-// worker while the screen reports the progress.
+// incident are shared, never copied. The pages are built from it on the
+// print job's thread, which reports the progress of a long list or of an
+// incident with many anomalies.
 
 #include "analysis/anomaly/AnomalyDetection.h"
 #include "analysis/anomaly/LogCorrelation.h"

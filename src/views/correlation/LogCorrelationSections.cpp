@@ -246,6 +246,13 @@ protected:
     }
 };
 
+// The time column: a whole timestamp and a gap before the type beside it.
+int anomalyTimeWidth() {
+    const QFontMetrics mono(styleFont(TextStyle::caption, QFont::Normal, true));
+    return std::max(AnomalyTableColumns::time,
+                    mono.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 12);
+}
+
 QLabel* cell(const QString& text, int width, QFont font, Qt::Alignment align, QWidget* parent) {
     auto* l = new QLabel(parent);
     setOutsideText(l, text);
@@ -277,7 +284,7 @@ AnomalyDisclosureRow::AnomalyDisclosureRow(const Anomaly& anomaly, QWidget* pare
     const QFont caption = styleFont(TextStyle::caption);
     const QFont mono = styleFont(TextStyle::caption, QFont::Normal, true);
     h->addWidget(
-        cell(correlationTimestamp(anomaly.timestamp), AnomalyTableColumns::time, mono, Qt::AlignLeft, line_));
+        cell(correlationTimestamp(anomaly.timestamp), anomalyTimeWidth(), mono, Qt::AlignLeft, line_));
     h->addWidget(
         cell(displayName(anomaly.anomalyType), AnomalyTableColumns::type, caption, Qt::AlignLeft, line_));
     auto* badgeBox = new QWidget(line_);
@@ -425,8 +432,7 @@ QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies
     hh->setSpacing(0);
     const QFont semibold = styleFont(TextStyle::caption, QFont::DemiBold);
     hh->addWidget(cell(QString(), AnomalyTableColumns::disclosure, semibold, Qt::AlignCenter, head));
-    hh->addWidget(
-        cell(CorrelationViewText::tr("Time"), AnomalyTableColumns::time, semibold, Qt::AlignLeft, head));
+    hh->addWidget(cell(CorrelationViewText::tr("Time"), anomalyTimeWidth(), semibold, Qt::AlignLeft, head));
     hh->addWidget(
         cell(CorrelationViewText::tr("Type"), AnomalyTableColumns::type, semibold, Qt::AlignLeft, head));
     hh->addWidget(cell(CorrelationViewText::tr("Severity"), AnomalyTableColumns::severity, semibold,

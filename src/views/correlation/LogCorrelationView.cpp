@@ -191,8 +191,13 @@ void LogCorrelationView::applyPopover() {
         return;
     }
     // A fresh panel every time it opens, over the values of that moment.
-    for (ThresholdPanel* old : popover_->findChildren<ThresholdPanel*>())
+    // The old panel leaves the layout at once: still in it, it would make
+    // the popover as tall as both panels until it is gone.
+    for (ThresholdPanel* old : popover_->findChildren<ThresholdPanel*>()) {
+        popover_->layout()->removeWidget(old);
+        old->hide();
         old->deleteLater();
+    }
     popover_->layout()->addWidget(new ThresholdPanel(*controller_, popover_));
     popover_->adjustSize();
     popover_->move(thresholdButton_->mapToGlobal(QPoint(0, thresholdButton_->height() + 4)));
@@ -544,42 +549,27 @@ std::vector<PrintPage> LogCorrelationView::printPages() const {
     return logCorrelationPrintPages(printState(), QDateTime::currentDateTime());
 }
 
-void LogCorrelationView::printDocument() {
-    if (preparingPrint_) return;
+PrintJobSpec LogCorrelationView::printJob() const {
     LogCorrelationPrintState state = printState();
-    const QString name = logCorrelationPrintName(state);
-    preparePages(
-        std::move(state),
-        [this, name](std::optional<std::vector<PrintPage>> pages) {
-            if (pages) printViewPages(this, std::move(*pages), &appState_.aiAssistant(), false, name);
-        },
-        kRowsLaidOutInPlace);
-}
-
-void LogCorrelationView::preparePrintPages(PagesBuilt done, std::size_t laidOutInPlace) {
-    if (preparingPrint_) return;
-    preparePages(printState(), std::move(done), laidOutInPlace);
-}
-
-void LogCorrelationView::preparePages(LogCorrelationPrintState state, PagesBuilt done,
-                                      std::size_t laidOutInPlace) {
-    const QDateTime now = QDateTime::currentDateTime();
     const std::size_t rows = state.tableRowCount();
-    if (rows <= laidOutInPlace) return done(logCorrelationPrintPages(state, now));
-    const QString label = state.printsIncident() ? tr("Preparing %1 anomalies for printing\u2026")
-                                                 : tr("Preparing %1 incidents for printing\u2026");
-    preparingPrint_ = true;
-    // The state shares the analysis, which no later run changes: the worker
-    // reads it while the screen may already show another run.
-    buildPagesInBackground(
-        this, label.arg(formatDecimal(static_cast<std::int64_t>(rows))),
-        [state = std::move(state), now](const TablePagesProgress& progress) {
+    QString label;
+    if (rows > kRowsPreparedQuickly)
+        label = (state.printsIncident() ? tr("Preparing %1 anomalies for printing\u2026")
+                                        : tr("Preparing %1 incidents for printing\u2026"))
+                    .arg(formatDecimal(static_cast<std::int64_t>(rows)));
+    const QString name = logCorrelationPrintName(state);
+    // The state shares the analysis, which no later run changes: the print
+    // thread reads it while the screen may already show another run.
+    return viewPrintJob(
+        [state = std::move(state), now = QDateTime::currentDateTime()](const TablePagesProgress& progress) {
             return logCorrelationPrintPages(state, now, progress);
         },
-        [this, done = std::move(done)](std::optional<std::vector<PrintPage>> pages) {
-            preparingPrint_ = false;
-            done(std::move(pages));
-        });
+        &appState_.aiAssistant(), false, name, label);
+}
+
+void LogCorrelationView::printDocument() {
+    if (printJob_) return;
+    printJob_ = PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

@@ -11,7 +11,7 @@
 // every run. The screen prints the incident list or the incident when the
 // window asks while it is shown.
 
-#include "components/print/BackgroundPages.h"
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 #include "views/correlation/LogCorrelationPrint.h"
 
@@ -42,24 +42,21 @@ public:
     LogCorrelationController& controller() const { return *controller_; }
 
     // Prints whose tables hold more rows than this (incidents, or the
-    // incident's anomalies) are laid out on a worker.
-    static constexpr std::size_t kRowsLaidOutInPlace = 300;
+    // incident's anomalies) show their progress dialog at once.
+    static constexpr std::size_t kRowsPreparedQuickly = 300;
 
     // Shares the applied analysis; copies only the filtered list's indices.
     LogCorrelationPrintState printState() const;
     // Every page at once, on this thread (tests and short lists).
     std::vector<PrintPage> printPages() const;
-    // Own pages then the assistant's, to the print dialog, through
-    // preparePrintPages: a long print is laid out in the background first
-    // (the call returns at once) and nothing is printed when the user stops it.
+    // Own pages then the assistant's, built on the print job's thread behind
+    // a progress dialog with Cancel ("Preparing <n> incidents for printing…"
+    // at once for a long table).
+    PrintJobSpec printJob() const;
+    // Starts that job (the call returns at once); a request while a print
+    // of this screen runs is ignored.
     void printDocument();
-    // The screen's pages for its state now, handed to `done` on this thread:
-    // built in place when the table holds at most `laidOutInPlace` rows,
-    // otherwise on a worker behind a progress dialog with Cancel (then `done`
-    // gets nothing when the user cancels). While pages are being prepared a
-    // second request is ignored and `done` never runs for it.
-    void preparePrintPages(PagesBuilt done, std::size_t laidOutInPlace = kRowsLaidOutInPlace);
-    bool isPreparingPrint() const { return preparingPrint_; }
+    bool isPreparingPrint() const { return printJob_ && printJob_->isPreparing(); }
 
     // --- what the screen shows (tests and accessibility) ---
     StepLabelButton* stepButton(int step) const { return step == 1 ? step1_ : step2_; }
@@ -85,7 +82,6 @@ private:
     void applyStep();
     void applyPopover();
     void jumpToRootCause();
-    void preparePages(LogCorrelationPrintState state, PagesBuilt done, std::size_t laidOutInPlace);
 
     AppState& appState_;
     LogCorrelationController* controller_;
@@ -96,7 +92,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
     QWidget* rootCauseTarget_ = nullptr;
-    bool preparingPrint_ = false;
+    QPointer<PrintJob> printJob_;
 };
 
 } // namespace quorvane

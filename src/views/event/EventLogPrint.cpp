@@ -95,7 +95,11 @@ std::vector<DataTableColumn<EventLogEntry>> eventLogTableColumns() {
     c[0].width = 180.0;
     // Chronological, whatever the locale's date text says.
     c[0].sortValue = [](const EventLogEntry& e) { return static_cast<double>(e.timestamp) / 1000.0; };
-    c[1].width = 90.0;
+    // As wide as the widest known severity's badge; a severity the log
+    // writes otherwise ends in "…" when longer, whole in its tool tip.
+    c[1].width =
+        Badge::columnWidth({Badge::forSeverity(Severity::information), Badge::forSeverity(Severity::warning),
+                            Badge::forSeverity(Severity::error), Badge::forSeverity(Severity::other)});
     c[1].renderView = [](QPainter& painter, const QRect& rect, const EventLogEntry& e) {
         Badge::forSeverity(e.severity, e.severityRaw.toQString()).paintInCell(painter, rect);
     };

@@ -2,8 +2,8 @@
 
 // The printed pages of the Event log screen: a summary page with the figures
 // and the timeline, a page of the server schedules when there are any, and the
-// first 50 displayed entries in tables of 36 rows. Built on the GUI thread
-// from the screen's state at the moment of the request.
+// first 50 displayed entries in tables of 36 rows. Built on the print job's
+// thread from the screen's state at the moment of the request.
 
 #include "analysis/EventLogAnalysis.h"
 #include "components/print/PrintPage.h"

@@ -5,6 +5,7 @@
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
 #include "components/style/TextStyles.h"
+#include "components/table/DataTableGrid.h"
 #include "model/Formatting.h"
 #include "model/Timestamps.h"
 
@@ -36,6 +37,44 @@ QFont headlineFont(const QFont& base) {
 QFont sectionCaptionFont(const QFont& base) {
     return textStyleFont(TextStyle::caption, base);
 }
+
+// An Event description in two lines at most, the second ending in "…" when
+// more is left; the tool tip holds it whole.
+class TwoLineSample : public QLabel {
+public:
+    TwoLineSample(QString text, QWidget* parent)
+        : QLabel(parent)
+        , whole_(std::move(text)) {
+        setOutsideToolTip(this, whole_);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setTextFormat(Qt::PlainText);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(whole_.left(80)), 2 * metrics.lineSpacing() + 2};
+    }
+    QSize minimumSizeHint() const override { return {40, QFontMetrics(font()).lineSpacing()}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        return static_cast<int>(tableCellLines(isolatedText(whole_), font(), width).size()) *
+                   QFontMetrics(font()).lineSpacing() +
+               2;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        setText(tableCellLines(isolatedText(whole_), font(), contentsRect().width()).join(u'\n'));
+    }
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) updateGeometry();
+    }
+
+private:
+    QString whole_;
+};
 
 QStringList detailLines(const std::vector<EventLogEntry>& entries) {
     QStringList lines;
@@ -214,7 +253,11 @@ ErrorEventList::ErrorEventList(const std::vector<ErrorEventCount>& rows, QWidget
     // The id column is 80 wide unless a translated "Event N" needs more; all
     // rows share the width so the counts line up.
     int labelWidth = 80;
+    int countWidth = 50; // a count is never cut
     const QFontMetrics labelMetrics(semibold);
+    for (const ErrorEventCount& row : rows)
+        countWidth =
+            std::max(countWidth, QFontMetrics(medium).horizontalAdvance(formatDecimal(row.count)) + 2);
     for (const ErrorEventCount& row : rows)
         labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(EventSectionText::tr("Event ") +
                                                                          QString::number(row.eventId)) +
@@ -231,19 +274,14 @@ ErrorEventList::ErrorEventList(const std::vector<ErrorEventCount>& rows, QWidget
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto* count = new QLabel(texts[1], this);
         count->setFont(medium);
-        count->setFixedWidth(50);
+        count->setFixedWidth(countWidth);
         count->setAlignment(Qt::AlignRight | Qt::AlignTop);
         QPalette red = count->palette();
         red.setColor(QPalette::WindowText, textColor(SystemColor::red, red));
         count->setPalette(red);
-        auto* sample = new QLabel(this);
-        setOutsideText(sample, texts[2]);    // an Event description, as the log wrote it
-        setOutsideToolTip(sample, texts[2]); // the whole of it: the label shows two lines
+        // An Event description, as the log wrote it.
+        auto* sample = new TwoLineSample(texts[2], this);
         sample->setFont(caption);
-        sample->setWordWrap(true);
-        sample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        sample->setMaximumHeight(2 * QFontMetrics(caption).lineSpacing() + 2); // at most two lines
-        sample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         QPalette secondary = sample->palette();
         secondary.setColor(QPalette::WindowText, secondaryColor(palette()));
         sample->setPalette(secondary);

@@ -3,6 +3,7 @@
 #include "ai/AnalyzeWithAI.h"
 #include "components/AlertBox.h"
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
@@ -18,6 +19,7 @@
 #include "views/event/EventLogSections.h"
 #include "views/event/EventScheduleTable.h"
 #include "views/event/EventTimelineSection.h"
+#include "views/liveserver/ServerViewParts.h"
 #include "views/shared/AIAnalysisPrintPages.h"
 #include "views/shared/ViewHeader.h"
 
@@ -98,8 +100,16 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
     disconnectSection_ = new SectionCard(tr("Client Disconnects"), content);
     errorSection_ = new SectionCard(tr("Top Error Event IDs"), content);
     scheduleSection_ = new SectionCard(tr("Server Schedules"), content);
-    scheduleTable_ = new EventScheduleTable(scheduleSection_);
-    scheduleSection_->setContent(scheduleTable_);
+    // The server's schedules that could not be read say why above the table.
+    auto* scheduleContent = new QWidget(scheduleSection_);
+    auto* scheduleColumn = new QVBoxLayout(scheduleContent);
+    scheduleColumn->setContentsMargins(0, 0, 0, 0);
+    scheduleColumn->setSpacing(8);
+    scheduleFailure_ = readFailureLabel(scheduleContent);
+    scheduleColumn->addWidget(scheduleFailure_);
+    scheduleTable_ = new EventScheduleTable(scheduleContent);
+    scheduleColumn->addWidget(scheduleTable_);
+    scheduleSection_->setContent(scheduleContent);
     for (SectionCard* s :
          {crashSection_, abortSection_, disconnectSection_, errorSection_, scheduleSection_}) {
         s->hide();
@@ -121,8 +131,9 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
 
     DataStore& store = appState_.data();
-    connect(&store, &DataStore::logFilenamesChanged, this, [this] { subtitleLabel_->setText(subtitle()); });
-    subtitleLabel_->setText(subtitle());
+    connect(&store, &DataStore::logFilenamesChanged, this,
+            [this] { setOutsideText(subtitleLabel_, subtitle()); });
+    setOutsideText(subtitleLabel_, subtitle());
     connect(controller_, &EventLogController::resultsChanged, this, &EventLogView::applyResults);
     connect(controller_, &EventLogController::computingChanged, this, &EventLogView::updateOverlay);
     connect(controller_, &EventLogController::selectedSeveritiesChanged, this,
@@ -233,7 +244,11 @@ void EventLogView::applyScheduleSection() {
     const bool connected = server && server->status().kind == ConnectionStatus::Kind::connected;
     const auto& rows = controller_->results()->scheduleSummaries;
     scheduleTable_->setRows(rows, connected, server ? server->schedules() : std::nullopt);
-    scheduleSection_->setContentAllowed(!rows.empty());
+    const std::optional<QString> failure =
+        connected ? server->readFailure(ServerRecord::schedules) : std::optional<QString>();
+    showReadFailure(scheduleFailure_, failure);
+    scheduleTable_->setVisible(!rows.empty());
+    scheduleSection_->setContentAllowed(!rows.empty() || failure.has_value());
     scheduleSection_->setVisible(connected || !rows.empty());
 }
 
@@ -307,8 +322,18 @@ std::vector<PrintPage> EventLogView::printPages() const {
     return eventLogPrintPages(state, QDateTime::currentDateTime());
 }
 
+PrintJobSpec EventLogView::printJob() const {
+    EventLogPrintState state{controller_->displayedEntries(), controller_->selectedSeverities(),
+                             controller_->categoryFilter(),   controller_->timelineRange().committedRange(),
+                             controller_->results(),          controller_->filteredTimelineSeries()};
+    return viewPrintJob(pageBuild([state = std::move(state), now = QDateTime::currentDateTime()] {
+                            return eventLogPrintPages(state, now);
+                        }),
+                        &appState_.aiAssistant(), false, tr("Event Log"));
+}
+
 void EventLogView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Event Log"));
+    PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

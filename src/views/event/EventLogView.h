@@ -9,6 +9,7 @@
 // screen prints its own pages when the window asks while it is shown.
 
 #include "components/filters/FilterChip.h"
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 #include "components/table/DataTableView.h"
 #include "model/LogEntries.h"
@@ -54,6 +55,8 @@ public:
     EventLogController& controller() const { return *controller_; }
 
     std::vector<PrintPage> printPages() const;
+    // Own pages then the assistant's, built on the print job's thread.
+    PrintJobSpec printJob() const;
     void printDocument();
 
     // --- what the screen shows (tests and accessibility) ---
@@ -65,6 +68,7 @@ public:
     SectionCard* errorSection() const { return errorSection_; }
     SectionCard* scheduleSection() const { return scheduleSection_; }
     EventScheduleTable* scheduleTable() const { return scheduleTable_; }
+    QLabel* scheduleReadFailure() const { return scheduleFailure_; }
     const std::map<Severity, SeverityChip*>& severityChips() const { return chips_; }
     QComboBox* categoryPicker() const { return categoryPicker_; }
     EventTimelineSection* timelineSection() const { return timeline_; }
@@ -97,6 +101,7 @@ private:
     SectionCard* errorSection_ = nullptr;
     SectionCard* scheduleSection_ = nullptr;
     EventScheduleTable* scheduleTable_ = nullptr;
+    QLabel* scheduleFailure_ = nullptr;
     std::map<Severity, SeverityChip*> chips_;
     QComboBox* categoryPicker_ = nullptr;
     EventTimelineSection* timeline_ = nullptr;

@@ -1,6 +1,7 @@
 #include "views/event/EventScheduleTable.h"
 
 #include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
 #include "components/style/TextStyles.h"
@@ -142,6 +143,7 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
     const QFontMetricsF cellMetrics(cellFont(font()));
     const auto texts = cellTexts();
     std::vector<ColumnNeed> needs(cols.size());
+    std::vector<double> cellLeast(cols.size(), 0);
     std::vector<double> widths;
     for (std::size_t c = 0; c < cols.size(); ++c) {
         ColumnNeed& need = needs[c];
@@ -153,20 +155,36 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
         for (const QStringList& row : texts)
             widths.push_back(cellMetrics.horizontalAdvance(row.value(static_cast<qsizetype>(c))));
         measureCells(need, widths, 1);
-        if (!need.drawn) need.least = std::max(need.least, need.widest); // counts and dates stay whole
+        if (!need.drawn) cellLeast[c] = need.widest; // counts and dates stay whole
+        need.least = std::max(need.least, cellLeast[c]);
     }
-    std::vector<double> fitted = fitColumnWidths(needs, total, 2 * kHorizontalPadding, kLeastNameWidth);
+    const double padding = 2.0 * kHorizontalPadding;
+    const auto sum = [&](const std::vector<double>& w) {
+        return std::accumulate(w.begin(), w.end(), 0.0) + padding * static_cast<double>(w.size());
+    };
+    std::vector<double> fitted = fitColumnWidths(needs, total, padding, kLeastNameWidth);
+    if (total > 0 && sum(fitted) > total) {
+        // Too narrow for the headings on one line: they wrap between their
+        // words, never cut; the counts and dates stay whole.
+        for (std::size_t c = 0; c < cols.size(); ++c)
+            needs[c].least = std::max(cellLeast[c],
+                                      std::ceil(tablestyle::widestHeadingWord(cols[c].title, headerMetrics)));
+        fitted = fitColumnWidths(needs, total, padding, kLeastNameWidth);
+    }
     // The table does not scroll: wider than the space it has, the names give
-    // way first, then every column in proportion, cut texts ending in "…"
-    // (whole in the tooltip), rather than the last ones running past the edge.
-    const double padding = 2.0 * kHorizontalPadding * static_cast<double>(fitted.size());
-    const double excess = std::accumulate(fitted.begin(), fitted.end(), 0.0) + padding - total;
+    // way down to a few letters (and their heading's longest word), cut names
+    // ending in "…" (whole in the tooltip). Narrower still than every count
+    // and date, all columns give way in proportion, their texts ending in
+    // "…", rather than the last ones running past the edge.
+    const double excess = sum(fitted) - total;
     if (total > 0 && excess > 0) {
         double& name = fitted.front();
-        name -= std::min(excess, std::max(0.0, name - kLeastCutNameWidth));
-        const double sum = std::accumulate(fitted.begin(), fitted.end(), 0.0);
-        if (sum + padding > total && sum > 0) {
-            const double factor = std::max(0.0, total - padding) / sum;
+        const double least = std::max(
+            kLeastCutNameWidth, std::ceil(tablestyle::widestHeadingWord(cols.front().title, headerMetrics)));
+        name -= std::min(excess, std::max(0.0, name - least));
+        const double contents = std::accumulate(fitted.begin(), fitted.end(), 0.0);
+        if (sum(fitted) > total && contents > 0) {
+            const double factor = std::max(0.0, total - (sum(fitted) - contents)) / contents;
             for (double& w : fitted)
                 w = std::floor(w * factor);
         }
@@ -210,7 +228,21 @@ bool EventScheduleTable::event(QEvent* event) {
 }
 
 int EventScheduleTable::headerHeight() const {
-    return QFontMetrics(headerFont(font())).height() + 10;
+    return headerHeightAt(width());
+}
+
+// One line, or more where a heading wraps in its column.
+int EventScheduleTable::headerHeightAt(int total) const {
+    const QFontMetrics metrics(headerFont(font()));
+    const auto cols = columns();
+    const auto widths = columnWidths(total);
+    int height = metrics.height();
+    for (std::size_t c = 0; c < cols.size() && c < widths.size(); ++c)
+        height = std::max(
+            height,
+            metrics.boundingRect(QRect(0, 0, std::max(1, widths[c]), 1000), Qt::TextWordWrap, cols[c].title)
+                .height());
+    return height + 10;
 }
 int EventScheduleTable::rowHeight() const {
     return QFontMetrics(cellFont(font())).height() + 6;
@@ -220,7 +252,15 @@ QSize EventScheduleTable::sizeHint() const {
     int width = 0;
     for (int w : columnWidths(0))
         width += w + 2 * kHorizontalPadding;
-    return {width, headerHeight() + static_cast<int>(rows_.size()) * (rowHeight() + 1) + 2};
+    return {width, heightForWidth(this->width() > 0 ? this->width() : width)};
+}
+
+bool EventScheduleTable::hasHeightForWidth() const {
+    return true;
+}
+
+int EventScheduleTable::heightForWidth(int width) const {
+    return headerHeightAt(width) + static_cast<int>(rows_.size()) * (rowHeight() + 1) + 2;
 }
 
 QSize EventScheduleTable::minimumSizeHint() const {
@@ -248,8 +288,9 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
     int x = 0;
     for (std::size_t c = 0; c < cols.size(); ++c) {
         const QRect cell(x + kHorizontalPadding, 0, widths[c], headerHeight());
-        painter.drawText(cell, static_cast<int>(cols[c].titleAlignment),
-                         painter.fontMetrics().elidedText(cols[c].title, Qt::ElideRight, cell.width()));
+        const int flags = static_cast<int>(cols[c].titleAlignment) | Qt::TextWordWrap;
+        painter.drawText(cell, flags, cols[c].title);
+        paintedtext::report(painter, cell, cols[c].title, {}, paintedtext::Kind::heading, flags);
         x += widths[c] + 2 * kHorizontalPadding;
     }
     // Data rows, each followed by a divider.
@@ -273,9 +314,13 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
             }
             painter.setFont(mono);
             painter.setPen(cellColor(static_cast<int>(r), cols[c].title));
-            const QString text = painter.fontMetrics().elidedText(texts[r][static_cast<qsizetype>(c)],
-                                                                  Qt::ElideRight, cell.width());
+            const QString& whole = texts[r][static_cast<qsizetype>(c)];
+            const QString text = painter.fontMetrics().elidedText(whole, Qt::ElideRight, cell.width());
             painter.drawText(cell, static_cast<int>(cols[c].cellAlignment), text);
+            // The name's tool tip holds it whole; counts and dates are never cut.
+            paintedtext::report(painter, cell, whole, text,
+                                c == 0 ? paintedtext::Kind::text : paintedtext::Kind::figure,
+                                int(cols[c].cellAlignment), c == 0);
         }
         y += rowHeight();
         painter.setPen(QPen(tablestyle::separator(palette()), 1));

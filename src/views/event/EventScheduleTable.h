@@ -46,6 +46,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
     // The full text of a cell at `position` that is cut on screen (its tooltip).
     std::optional<QString> cutTextAt(QPoint position) const;
 
@@ -63,6 +65,7 @@ private:
     std::vector<Column> columns() const;
     std::vector<int> columnWidths(int total) const;
     int headerHeight() const;
+    int headerHeightAt(int width) const;
     int rowHeight() const;
 
     std::vector<ScheduleSummary> rows_;

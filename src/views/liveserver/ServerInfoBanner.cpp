@@ -85,6 +85,9 @@ ServerInfoBanner::ServerInfoBanner(ServerConnectionState& state, QWidget* parent
     updated_->setObjectName(QStringLiteral("bannerUpdated"));
     counts->addWidget(updated_);
     stack->addLayout(counts);
+    failedReads_ = readFailureLabel(this);
+    failedReads_->setObjectName(QStringLiteral("bannerFailedReads"));
+    stack->addWidget(failedReads_);
 
     connect(openButton_, &QPushButton::clicked, this, [this] {
         if (const auto url = adminConsoleURL()) QDesktopServices::openUrl(*url);
@@ -94,8 +97,10 @@ ServerInfoBanner::ServerInfoBanner(ServerConnectionState& state, QWidget* parent
     connect(&state_, &ServerConnectionState::connectedHostChanged, this, &ServerInfoBanner::showFacts);
     connect(&state_, &ServerConnectionState::lastFetchTimeChanged, this, &ServerInfoBanner::showFacts);
     connect(&state_, &ServerConnectionState::recordChanged, this, [this](ServerRecord record) {
+        // The last record of a snapshot brings its failed reads in full.
         if (record == ServerRecord::serverMetadata || record == ServerRecord::databases ||
-            record == ServerRecord::clients || record == ServerRecord::licenseInfo)
+            record == ServerRecord::clients || record == ServerRecord::licenseInfo ||
+            record == ServerRecord::certificateInfo)
             showFacts();
     });
     showFacts();
@@ -138,6 +143,14 @@ void ServerInfoBanner::showFacts() {
     users_->setVisible(users.has_value());
     if (users) users_->setText(tr("%1: %2 users").arg(licence->licenseType()).arg(*users));
 
+    // The reads that failed, each reason once: their sections say which.
+    QStringList reasons;
+    for (int r = 0; r < kServerRecordCount; ++r)
+        if (const auto& why = state_.readFailure(static_cast<ServerRecord>(r))) reasons << *why;
+    reasons.removeDuplicates();
+    showReadFailure(failedReads_,
+                    reasons.isEmpty() ? std::nullopt : std::optional<QString>(reasons.join(u'\n')));
+
     const auto& fetched = state_.lastFetchTime();
     updated_->setVisible(fetched.has_value());
     if (fetched) {
@@ -166,6 +179,10 @@ QStringList ServerInfoBanner::countTexts() const {
     for (const SymbolTextLabel* label : {files_, clients_, users_})
         if (label->isVisibleTo(this)) out << label->text();
     return out;
+}
+
+QString ServerInfoBanner::failedReadsText() const {
+    return failedReads_->isVisibleTo(this) ? failedReads_->text() : QString();
 }
 
 QString ServerInfoBanner::updatedText() const {

@@ -32,10 +32,11 @@ public:
 
     // The shown texts, for tests and accessibility.
     QString identityText() const;
-    QString versionText() const;    // empty without metadata
-    QString addressText() const;    // empty when not shown
-    QStringList countTexts() const; // the shown counts in order
-    QString updatedText() const;    // empty without a fetch time
+    QString versionText() const;     // empty without metadata
+    QString addressText() const;     // empty when not shown
+    QStringList countTexts() const;  // the shown counts in order
+    QString updatedText() const;     // empty without a fetch time
+    QString failedReadsText() const; // empty when every read of the last snapshot succeeded
 
     QPushButton* openInBrowserButton() const { return openButton_; }
     QToolButton* refreshButton() const { return refreshButton_; }
@@ -52,6 +53,7 @@ private:
     QLabel* host_ = nullptr;
     BadgeLabel* version_ = nullptr;
     QLabel* address_ = nullptr;
+    QLabel* failedReads_ = nullptr;
     QPushButton* openButton_ = nullptr;
     QToolButton* refreshButton_ = nullptr;
     QToolButton* disconnectButton_ = nullptr;

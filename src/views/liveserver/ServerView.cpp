@@ -1,5 +1,6 @@
 #include "views/liveserver/ServerView.h"
 
+#include "components/OutsideText.h"
 #include "components/cards/AdaptiveGridLayout.h"
 #include "components/cards/CardPanel.h"
 #include "components/style/Icons.h"
@@ -274,23 +275,28 @@ void ServerView::followStatus() {
 }
 
 void ServerView::showRecord(ServerRecord record) {
+    // A list whose read failed shows why in its place, never as empty.
+    const auto failure = [this](ServerRecord r) { return state_.readFailure(r); };
     switch (record) {
     case ServerRecord::databases: {
         const auto& list = state_.databases();
-        databases_->setVisible(list && !list->isEmpty());
+        databases_->setVisible((list && !list->isEmpty()) || failure(record));
         if (list) databases_->setDatabases(*list);
+        databases_->setReadFailure(failure(record));
         break;
     }
     case ServerRecord::schedules: {
         const auto& list = state_.schedules();
-        schedules_->setVisible(list && !list->isEmpty());
+        schedules_->setVisible((list && !list->isEmpty()) || failure(record));
         if (list) schedules_->setSchedules(*list);
+        schedules_->setReadFailure(failure(record));
         break;
     }
     case ServerRecord::plugins: {
         const auto& list = state_.plugins();
-        plugins_->setVisible(list && !list->isEmpty());
+        plugins_->setVisible((list && !list->isEmpty()) || failure(record));
         if (list) plugins_->setPlugins(*list);
+        plugins_->setReadFailure(failure(record));
         break;
     }
     case ServerRecord::dataAPIConfig:
@@ -303,12 +309,22 @@ void ServerView::showRecord(ServerRecord record) {
     case ServerRecord::backupPath:
     case ServerRecord::parallelBackup: {
         const auto& certificate = state_.certificateInfo();
-        certificate_->setVisible(certificate.has_value());
+        const std::optional<QString> certificateFailure = failure(ServerRecord::certificateInfo);
+        const bool certificateShown = certificate || certificateFailure;
+        certificate_->setVisible(certificateShown);
         if (certificate) certificate_->setCertificate(*certificate);
-        const bool backup = state_.backupPath() || state_.parallelBackup();
+        certificate_->setReadFailure(certificateFailure);
+        // Both reads of the backup box: each failure on its own line.
+        QStringList backupFailures;
+        for (const ServerRecord r : {ServerRecord::backupPath, ServerRecord::parallelBackup})
+            if (const std::optional<QString> why = failure(r)) backupFailures << *why;
+        backupFailures.removeDuplicates();
+        const bool backup = state_.backupPath() || state_.parallelBackup() || !backupFailures.isEmpty();
         backup_->setVisible(backup);
         backup_->setBackup(state_.backupPath(), state_.parallelBackup());
-        certificateRow_->setVisible(certificate || backup);
+        backup_->setReadFailure(
+            backupFailures.isEmpty() ? std::nullopt : std::optional<QString>(backupFailures.join(u'\n')));
+        certificateRow_->setVisible(certificateShown || backup);
         break;
     }
     default:
@@ -335,24 +351,38 @@ void ServerView::showServices() {
         serviceSwitch(state_.xdbcConfig()),
     };
     const char* names[] = {"Data API", "OData", "WebDirect", "ODBC/JDBC"};
+    const ServerRecord reads[] = {ServerRecord::dataAPIConfig, ServerRecord::odataConfig,
+                                  ServerRecord::webDirectConfig, ServerRecord::xdbcConfig};
     const QColor secondary = secondaryColor(palette());
-    for (int i = 0; i < 4; ++i) {
-        if (!records[i]) continue; // the record is absent: no item
-        any = true;
-        const bool on = records[i]->value_or(false);
+    // One item: the symbol, the service's name, and its text for tests.
+    const auto addItem = [&](const char* name, const QString& symbol, const QColor& color,
+                             const QString& state, const QString& toolTip) {
         auto* item = new QWidget(services_);
         auto* row = new QHBoxLayout(item);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
-        QLabel* label = styledLabel(QLatin1String(names[i]), TextStyle::caption, QColor(), item);
-        const int size = QFontMetrics(label->font()).height();
-        row->addWidget(on ? symbolLabel(QStringLiteral("checkmark.circle.fill"),
-                                        paletteColor(SystemColor::green), size, item)
-                          : symbolLabel(QStringLiteral("xmark.circle"), secondary, size, item));
+        QLabel* label = styledLabel(QLatin1String(name), TextStyle::caption, QColor(), item);
+        row->addWidget(symbolLabel(symbol, color, QFontMetrics(label->font()).height(), item));
         row->addWidget(label);
         row->addStretch(1);
+        if (!toolTip.isEmpty()) setOutsideToolTip(item, toolTip);
         servicesGrid_->addWidget(item);
-        serviceTexts_ << QLatin1String(names[i]) + (on ? QStringLiteral(": on") : QStringLiteral(": off"));
+        serviceTexts_ << QLatin1String(name) + QStringLiteral(": ") + state;
+    };
+    for (int i = 0; i < 4; ++i) {
+        if (const std::optional<QString>& why = state_.readFailure(reads[i]); why && !records[i]) {
+            // Not read: a warning sign, and why in its tool tip.
+            addItem(names[i], QStringLiteral("exclamationmark.triangle"), paletteColor(SystemColor::orange),
+                    readFailureText(*why), readFailureText(*why));
+        } else if (records[i]) {
+            const bool on = records[i]->value_or(false);
+            addItem(names[i], on ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle"),
+                    on ? paletteColor(SystemColor::green) : secondary,
+                    on ? QStringLiteral("on") : QStringLiteral("off"), QString());
+        } else {
+            continue; // the record is absent: no item
+        }
+        any = true;
     }
     services_->setVisible(any);
 }

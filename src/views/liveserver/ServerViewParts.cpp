@@ -5,6 +5,7 @@
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +14,9 @@
 namespace quorvane {
 
 namespace {
+struct ServerPartsText {
+    Q_DECLARE_TR_FUNCTIONS(quorvane::ServerView)
+};
 constexpr int kChevronFrame = 12;
 constexpr int kSpacing = 6;
 } // namespace
@@ -29,6 +33,29 @@ QLabel* styledLabel(const QString& text, TextStyle style, const QColor& color, Q
         label->setPalette(palette);
     }
     return label;
+}
+
+QLabel* readFailureLabel(QWidget* parent) {
+    QLabel* label =
+        styledLabel(QString(), TextStyle::caption,
+                    textColor(SystemColor::orange, parent ? parent->palette() : QPalette()), parent);
+    label->setObjectName(QStringLiteral("readFailure"));
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+QString readFailureText(const QString& reason) {
+    return ServerPartsText::tr("Could not be read from the server: %1").arg(reason);
+}
+
+void showReadFailure(QLabel* label, const std::optional<QString>& reason) {
+    label->setVisible(reason.has_value());
+    if (reason) {
+        setOutsideText(label, readFailureText(*reason));
+    } else {
+        label->clear();
+    }
 }
 
 QLabel* symbolLabel(const QString& symbol, const QColor& color, int size, QWidget* parent) {

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 
@@ -20,6 +21,15 @@ namespace quorvane {
 // Its text may come from the server: it is plain text (an `OutsideTextLabel`).
 QLabel* styledLabel(const QString& text, TextStyle style, const QColor& color, QWidget* parent,
                     QFont::Weight weight = QFont::Normal);
+// A caption that says a fact of the server could not be read, and why (the
+// error's message, outside text), shown where the fact would be; hidden
+// while there is no reason to show.
+QLabel* readFailureLabel(QWidget* parent);
+void showReadFailure(QLabel* label, const std::optional<QString>& reason);
+// "Could not be read from the server: <reason>", as read: shown through the
+// outside-text helpers, as a whole.
+QString readFailureText(const QString& reason);
+
 // A symbol drawn `size` points square in `color`.
 QLabel* symbolLabel(const QString& symbol, const QColor& color, int size, QWidget* parent);
 

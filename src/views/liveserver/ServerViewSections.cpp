@@ -69,8 +69,10 @@ QString databaseSizeText(std::optional<std::int64_t> bytes) {
 DisclosureListBox::DisclosureListBox(const QString& symbol, QWidget* parent)
     : CardPanel(parent)
     , header_(new DisclosureHeader(symbol, this))
+    , failure_(readFailureLabel(this))
     , table_(new AccessActivityTable(kTableHeight, this)) {
     stack()->addWidget(header_);
+    stack()->addWidget(failure_);
     stack()->addWidget(table_);
     table_->hide();
     connect(header_, &DisclosureHeader::toggled, this, [this](bool open) {
@@ -83,6 +85,16 @@ bool DisclosureListBox::isExpanded() const {
     return header_->isChecked();
 }
 
+void DisclosureListBox::setReadFailure(const QString& title, const std::optional<QString>& reason) {
+    showReadFailure(failure_, reason);
+    // No list to open: the reason stands in its place.
+    header_->setEnabled(!reason);
+    if (!reason) return;
+    header_->setText(title);
+    header_->setChecked(false);
+    table_->hide();
+}
+
 DatabasesBox::DatabasesBox(QWidget* parent)
     : DisclosureListBox(QStringLiteral("doc.on.doc"), parent) {
     setObjectName(QStringLiteral("databasesBox"));
@@ -93,6 +105,10 @@ DatabasesBox::DatabasesBox(QWidget* parent)
                         {tr("Clients"), 55, Qt::AlignRight},
                         {tr("Size"), 80, Qt::AlignRight}},
                        false);
+}
+
+void DatabasesBox::setReadFailure(const std::optional<QString>& reason) {
+    DisclosureListBox::setReadFailure(tr("Database Definitions"), reason);
 }
 
 void DatabasesBox::setDatabases(const QList<DatabaseInfo>& databases) {
@@ -132,6 +148,10 @@ SchedulesBox::SchedulesBox(QWidget* parent)
                        false);
 }
 
+void SchedulesBox::setReadFailure(const std::optional<QString>& reason) {
+    DisclosureListBox::setReadFailure(tr("Server Schedule Definitions"), reason);
+}
+
 void SchedulesBox::setSchedules(const QList<ScheduleInfo>& schedules) {
     header_->setText(tr("Server Schedule Definitions (%1)").arg(schedules.size()));
     std::vector<ActivityRow> rows;
@@ -157,16 +177,23 @@ void SchedulesBox::setSchedules(const QList<ScheduleInfo>& schedules) {
 
 PluginsBox::PluginsBox(QWidget* parent)
     : CardPanel(parent)
+    , failure_(readFailureLabel(this))
     , table_(new AccessActivityTable(kTableHeight, this)) {
     setObjectName(QStringLiteral("pluginsBox"));
     table_->setObjectName(QStringLiteral("pluginsTable"));
     stack()->addWidget(new SymbolTextLabel(QStringLiteral("puzzlepiece.extension"), tr("Installed Plugins"),
                                            TextStyle::headline, QColor(), this));
+    stack()->addWidget(failure_);
     stack()->addWidget(table_);
     table_->setColumns({{tr("Name"), 0, Qt::AlignLeft},
                         {tr("Enabled"), 55, Qt::AlignHCenter},
                         {tr("File"), 150, Qt::AlignLeft}},
                        false);
+}
+
+void PluginsBox::setReadFailure(const std::optional<QString>& reason) {
+    showReadFailure(failure_, reason);
+    table_->setVisible(!reason);
 }
 
 void PluginsBox::setPlugins(const QList<PluginInfo>& plugins) {
@@ -184,8 +211,10 @@ void PluginsBox::setPlugins(const QList<PluginInfo>& plugins) {
 // ---- boxes of lines ------------------------------------------------------------------------------
 
 FactLinesBox::FactLinesBox(const QString& symbol, const QString& title, QWidget* parent)
-    : CardPanel(parent) {
+    : CardPanel(parent)
+    , failure_(readFailureLabel(this)) {
     stack()->addWidget(new SymbolTextLabel(symbol, title, TextStyle::headline, QColor(), this));
+    stack()->addWidget(failure_);
     lines_ = new QVBoxLayout();
     lines_->setSpacing(4);
     stack()->addLayout(lines_);
@@ -194,6 +223,10 @@ FactLinesBox::FactLinesBox(const QString& symbol, const QString& title, QWidget*
 
 QStringList FactLinesBox::lineTexts() const {
     return texts_;
+}
+
+void FactLinesBox::setReadFailure(const std::optional<QString>& reason) {
+    showReadFailure(failure_, reason);
 }
 
 void FactLinesBox::clearLines() {

@@ -34,12 +34,17 @@ public:
     DisclosureHeader* header() const { return header_; }
     AccessActivityTable* table() const { return table_; }
     bool isExpanded() const;
+    // The list's read failed: the box shows why under `title` instead of a
+    // list; nothing shows it again.
+    void setReadFailure(const QString& title, const std::optional<QString>& reason);
+    QLabel* readFailure() const { return failure_; }
 
 signals:
     void expandedChanged(bool expanded);
 
 protected:
     DisclosureHeader* header_;
+    QLabel* failure_;
     AccessActivityTable* table_;
 };
 
@@ -48,6 +53,7 @@ class DatabasesBox : public DisclosureListBox {
 public:
     explicit DatabasesBox(QWidget* parent = nullptr);
     void setDatabases(const QList<DatabaseInfo>& databases);
+    void setReadFailure(const std::optional<QString>& reason);
 };
 
 class SchedulesBox : public DisclosureListBox {
@@ -55,6 +61,7 @@ class SchedulesBox : public DisclosureListBox {
 public:
     explicit SchedulesBox(QWidget* parent = nullptr);
     void setSchedules(const QList<ScheduleInfo>& schedules);
+    void setReadFailure(const std::optional<QString>& reason);
 };
 
 class PluginsBox : public CardPanel {
@@ -62,9 +69,13 @@ class PluginsBox : public CardPanel {
 public:
     explicit PluginsBox(QWidget* parent = nullptr);
     void setPlugins(const QList<PluginInfo>& plugins);
+    // The list's read failed: why, instead of the list; nothing shows it again.
+    void setReadFailure(const std::optional<QString>& reason);
     AccessActivityTable* table() const { return table_; }
+    QLabel* readFailure() const { return failure_; }
 
 private:
+    QLabel* failure_;
     AccessActivityTable* table_;
 };
 
@@ -76,12 +87,16 @@ public:
     FactLinesBox(const QString& symbol, const QString& title, QWidget* parent = nullptr);
     // The shown lines, for tests and accessibility.
     QStringList lineTexts() const;
+    // Why the box's record could not be read, above its lines; nothing hides it.
+    void setReadFailure(const std::optional<QString>& reason);
+    QLabel* readFailure() const { return failure_; }
 
 protected:
     void clearLines();
     void addLine(QWidget* line, const QString& text);
 
 private:
+    QLabel* failure_;
     QVBoxLayout* lines_;
     QStringList texts_;
 };

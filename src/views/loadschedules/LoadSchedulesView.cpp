@@ -350,7 +350,7 @@ LoadSchedulesView::~LoadSchedulesView() = default;
 void LoadSchedulesView::refresh() {
     const EntryView<LoadSchedulesEntry> entries = appState_.filteredLoadSchedulesEntries();
     const LoadSchedulesSummary s = summarizeLoadSchedules(entries);
-    subtitleLabel_->setText(subtitle());
+    setOutsideText(subtitleLabel_, subtitle());
     totalCard_->setValue(formatDecimal(s.total));
     loadedCard_->setValue(formatDecimal(s.loaded));
     missingCard_->setValue(formatDecimal(s.missingFiles));
@@ -378,8 +378,16 @@ std::vector<PrintPage> LoadSchedulesView::printPages() const {
     return loadSchedulesPrintPages(appState_.filteredLoadSchedulesEntries(), QDateTime::currentDateTime());
 }
 
+PrintJobSpec LoadSchedulesView::printJob() const {
+    return viewPrintJob(
+        pageBuild([entries = appState_.filteredLoadSchedulesEntries(), now = QDateTime::currentDateTime()] {
+            return loadSchedulesPrintPages(entries, now);
+        }),
+        &appState_.aiAssistant(), false, tr("Load Schedules"));
+}
+
 void LoadSchedulesView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Load Schedules"));
+    PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

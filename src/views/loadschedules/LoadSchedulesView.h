@@ -6,6 +6,7 @@
 // date-filtered entries; the view keeps no results of its own. It prints its
 // own pages when the window asks for a print while it is shown.
 
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 #include "components/table/DataTableColumn.h"
 #include "model/EntryView.h"
@@ -97,6 +98,8 @@ public:
     // Reads the entries anew.
     std::vector<PrintPage> printPages() const;
     // Own pages then the assistant's, to the print dialog.
+    // Own pages then the assistant\'s, built on the print job\'s thread.
+    PrintJobSpec printJob() const;
     void printDocument();
 
     QString subtitle() const;

@@ -160,10 +160,16 @@ std::vector<PrintPage> facTablePages(const FacPrintInput& input, const QDateTime
 }
 
 std::vector<PrintPage> facLogPrintPages(const FacPrintInput& input, const QDateTime& printDate) {
+    return *facLogPrintPages(input, printDate, TablePagesProgress{});
+}
+
+std::optional<std::vector<PrintPage>> facLogPrintPages(const FacPrintInput& input, const QDateTime& printDate,
+                                                       const TablePagesProgress& progress) {
+    std::optional<std::vector<PrintPage>> messages = facMessagePages(input, printDate, progress);
+    if (!messages) return std::nullopt;
     std::vector<PrintPage> pages{facSummaryPage(input, printDate)};
-    std::vector<PrintPage> messages = *facMessagePages(input, printDate);
     std::vector<PrintPage> table = facTablePages(input, printDate);
-    for (auto* part : {&messages, &table})
+    for (auto* part : {&*messages, &table})
         pages.insert(pages.end(), std::make_move_iterator(part->begin()),
                      std::make_move_iterator(part->end()));
     return pages;

@@ -5,8 +5,8 @@
 // component chart; every repeated message (its first full message, not the
 // pattern) on pages of 30; then the first 50 rows of the table on pages of
 // 36. The message pages of a log with many distinct messages are many:
-// they can be built with progress and a way to stop. The other pages are
-// built on the GUI thread.
+// they can be built with progress and a way to stop. Built on the print
+// job's thread from the input read when printing starts.
 
 #include "analysis/FacLogAnalysis.h"
 #include "components/charts/ChartData.h"
@@ -45,7 +45,10 @@ PrintPage facSummaryPage(const FacPrintInput& input, const QDateTime& printDate)
 std::optional<std::vector<PrintPage>> facMessagePages(const FacPrintInput& input, const QDateTime& printDate,
                                                       const TablePagesProgress& progress = {});
 std::vector<PrintPage> facTablePages(const FacPrintInput& input, const QDateTime& printDate);
-// All of them, in print order, on the calling thread.
+// All of them, in print order, on the calling thread; none when `progress`
+// stopped them.
 std::vector<PrintPage> facLogPrintPages(const FacPrintInput& input, const QDateTime& printDate);
+std::optional<std::vector<PrintPage>> facLogPrintPages(const FacPrintInput& input, const QDateTime& printDate,
+                                                       const TablePagesProgress& progress);
 
 } // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "ai/AnalyzeWithAI.h"
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/SelectableRowList.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/StatCard.h"
@@ -9,7 +10,7 @@
 #include "components/charts/ChartExport.h"
 #include "components/charts/ChartViews.h"
 #include "components/filters/FilterIndicatorBar.h"
-#include "components/print/BackgroundPages.h"
+#include "components/print/PrintJob.h"
 #include "components/print/PrintSequence.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -93,8 +94,8 @@ FacView::FacView(AppState& appState, QWidget* parent)
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
 
     connect(&appState_.data(), &DataStore::logFilenamesChanged, this,
-            [this] { subtitleLabel_->setText(subtitle()); });
-    subtitleLabel_->setText(subtitle());
+            [this] { setOutsideText(subtitleLabel_, subtitle()); });
+    setOutsideText(subtitleLabel_, subtitle());
     connect(controller_, &FacController::resultsChanged, this, &FacView::refreshResults);
     connect(controller_, &FacController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(controller_, &FacController::filtersChanged, this, &FacView::refreshFilters);
@@ -205,26 +206,21 @@ std::vector<PrintPage> FacView::printPages() const {
     return facLogPrintPages(printInput(), QDateTime::currentDateTime());
 }
 
-void FacView::printDocument() {
+PrintJobSpec FacView::printJob() const {
     const FacPrintInput input = printInput();
-    const QDateTime now = QDateTime::currentDateTime();
-    const auto print = [this, input, now](std::optional<std::vector<PrintPage>> messages) {
-        if (!messages) return;
-        std::vector<PrintPage> pages{facSummaryPage(input, now)};
-        std::vector<PrintPage> table = facTablePages(input, now);
-        for (auto* part : {&*messages, &table})
-            pages.insert(pages.end(), std::make_move_iterator(part->begin()),
-                         std::make_move_iterator(part->end()));
-        printViewPages(this, std::move(pages), &appState_.aiAssistant(), false, tr("Admin Console"));
-    };
-    if (input.results->topMessageRows.size() <= kMessagesLaidOutInPlace)
-        return print(facMessagePages(input, now));
-    buildPagesInBackground(
-        this,
-        tr("Preparing %1 repeated messages for printing\u2026")
-            .arg(formatDecimal(static_cast<std::int64_t>(input.results->topMessageRows.size()))),
-        [input, now](const TablePagesProgress& progress) { return facMessagePages(input, now, progress); },
-        print);
+    const std::size_t messages = input.results->topMessageRows.size();
+    return viewPrintJob(
+        [input, now = QDateTime::currentDateTime()](const TablePagesProgress& progress) {
+            return facLogPrintPages(input, now, progress);
+        },
+        &appState_.aiAssistant(), false, tr("Admin Console"),
+        messages > kMessagesPreparedQuickly ? tr("Preparing %1 repeated messages for printing\u2026")
+                                                  .arg(formatDecimal(static_cast<std::int64_t>(messages)))
+                                            : QString());
+}
+
+void FacView::printDocument() {
+    PrintJob::print(this, printJob());
 }
 
 void FacView::showEvent(QShowEvent* event) {

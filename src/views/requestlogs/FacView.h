@@ -11,6 +11,7 @@
 // shown; the pages of many repeated messages are built on a worker behind a
 // progress dialog that can cancel the print. GUI thread only.
 
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 #include "components/table/DataTableView.h"
 #include "model/LogEntries.h"
@@ -36,8 +37,8 @@ class TimelineSection;
 class FacView : public QWidget {
     Q_OBJECT
 public:
-    // More repeated messages than this are laid out for print on a worker.
-    static constexpr std::size_t kMessagesLaidOutInPlace = 300;
+    // With more repeated messages than this a print shows its progress at once.
+    static constexpr std::size_t kMessagesPreparedQuickly = 300;
 
     explicit FacView(AppState& appState, QWidget* parent = nullptr);
     ~FacView() override;
@@ -47,9 +48,9 @@ public:
     FacPrintInput printInput() const;
     // Every page at once, on this thread (tests and small logs).
     std::vector<PrintPage> printPages() const;
-    // Own pages then the assistant's, to the print dialog. Many repeated
-    // messages are laid out in the background first (the call returns at
-    // once); nothing is printed when the user stops that.
+    // Own pages then the assistant's, built on the print job's thread behind
+    // a progress dialog with Cancel.
+    PrintJobSpec printJob() const;
     void printDocument();
 
     // --- what the screen shows (tests and accessibility) ---

@@ -71,12 +71,14 @@ void FmdapiView::refreshServer() {
     }
 }
 
-std::vector<PrintPage> FmdapiView::printPages() const {
+PageBuild FmdapiView::printBuild() const {
     const RequestLogController& c = controller();
     const RequestPrintInput input{config().title, c.filters(), c.results(), c.categoryChartData(),
                                   c.displayedEntries().size()};
-    return requestLogPrintPages(input, EntryView<FmdapiEntry>(c.displayedEntries()), fmdapiPrintColumns(),
-                                QDateTime::currentDateTime());
+    return pageBuild(
+        [input, entries = EntryView<FmdapiEntry>(c.displayedEntries()), now = QDateTime::currentDateTime()] {
+            return requestLogPrintPages(input, entries, fmdapiPrintColumns(), now);
+        });
 }
 
 } // namespace quorvane

@@ -15,7 +15,7 @@ class FmdapiView : public RequestLogView {
 public:
     explicit FmdapiView(AppState& appState, QWidget* parent = nullptr);
 
-    std::vector<PrintPage> printPages() const override;
+    PageBuild printBuild() const override;
     DataTableView<FmdapiEntry>* entryTable() const;
     // The live-server cards shown now, top to bottom (tests and accessibility).
     QList<QWidget*> liveServerCards() const;

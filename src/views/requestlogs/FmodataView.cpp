@@ -17,12 +17,14 @@ DataTableView<FmodataEntry>* FmodataView::entryTable() const {
     return static_cast<DataTableView<FmodataEntry>*>(table());
 }
 
-std::vector<PrintPage> FmodataView::printPages() const {
+PageBuild FmodataView::printBuild() const {
     const RequestLogController& c = controller();
     const RequestPrintInput input{config().title, c.filters(), c.results(), c.categoryChartData(),
                                   c.displayedEntries().size()};
-    return requestLogPrintPages(input, EntryView<FmodataEntry>(c.displayedEntries()), fmodataPrintColumns(),
-                                QDateTime::currentDateTime());
+    return pageBuild(
+        [input, entries = EntryView<FmodataEntry>(c.displayedEntries()), now = QDateTime::currentDateTime()] {
+            return requestLogPrintPages(input, entries, fmodataPrintColumns(), now);
+        });
 }
 
 } // namespace quorvane

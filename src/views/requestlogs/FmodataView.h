@@ -13,7 +13,7 @@ class FmodataView : public RequestLogView {
 public:
     explicit FmodataView(AppState& appState, QWidget* parent = nullptr);
 
-    std::vector<PrintPage> printPages() const override;
+    PageBuild printBuild() const override;
     DataTableView<FmodataEntry>* entryTable() const;
 };
 

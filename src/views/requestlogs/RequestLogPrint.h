@@ -4,8 +4,8 @@
 // printed pages: an overview page with the two summary lines, the method
 // chart, the request timeline and, for the Data API and OData when there are
 // at most ten, the error codes; their error codes on pages of 32 when there
-// are more; then the first 50 rows of the table on pages of 36. GUI thread
-// only.
+// are more; then the first 50 rows of the table on pages of 36. Built on the
+// print job's thread from the input read when printing starts.
 
 #include "analysis/RequestLogAnalysis.h"
 #include "components/charts/ChartData.h"

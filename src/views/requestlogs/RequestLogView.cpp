@@ -1,6 +1,7 @@
 #include "views/requestlogs/RequestLogView.h"
 
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
@@ -92,8 +93,8 @@ RequestLogView::RequestLogView(AppState& appState, RequestLogSource source, Requ
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
 
     connect(&appState_.data(), &DataStore::logFilenamesChanged, this,
-            [this] { subtitleLabel_->setText(subtitle()); });
-    subtitleLabel_->setText(subtitle());
+            [this] { setOutsideText(subtitleLabel_, subtitle()); });
+    setOutsideText(subtitleLabel_, subtitle());
     connect(controller_, &RequestLogController::resultsChanged, this, &RequestLogView::refreshResults);
     connect(controller_, &RequestLogController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(controller_, &RequestLogController::panelChanged, this, &RequestLogView::refreshPanel);
@@ -216,8 +217,12 @@ void RequestLogView::refreshRows() {
     matching_->setText(tr("%1 matching rows").arg(formatDecimal(count)));
 }
 
+PrintJobSpec RequestLogView::printJob() const {
+    return viewPrintJob(printBuild(), &appState_.aiAssistant(), false, config_.title);
+}
+
 void RequestLogView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, config_.title);
+    PrintJob::print(this, printJob());
 }
 
 void RequestLogView::showEvent(QShowEvent* event) {

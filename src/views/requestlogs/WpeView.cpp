@@ -50,12 +50,13 @@ void WpeView::refreshServer() {
     notesSlot()->addWidget(note_);
 }
 
-std::vector<PrintPage> WpeView::printPages() const {
+PageBuild WpeView::printBuild() const {
     const RequestLogController& c = controller();
     const RequestPrintInput input{config().title, c.filters(), c.results(), c.categoryChartData(),
                                   c.displayedEntries().size()};
-    return wpePrintPages(input, EntryView<WpeEntry>(c.displayedEntries()), c.windowEntries().size(),
-                         QDateTime::currentDateTime());
+    return pageBuild(
+        [input, entries = EntryView<WpeEntry>(c.displayedEntries()), windowCount = c.windowEntries().size(),
+         now = QDateTime::currentDateTime()] { return wpePrintPages(input, entries, windowCount, now); });
 }
 
 } // namespace quorvane

@@ -23,7 +23,7 @@ class WpeView : public RequestLogView {
 public:
     explicit WpeView(AppState& appState, QWidget* parent = nullptr);
 
-    std::vector<PrintPage> printPages() const override;
+    PageBuild printBuild() const override;
     DataTableView<WpeEntry>* entryTable() const;
     // The autostart note, or null while the server does not report the setting.
     LiveServerNote* autostartNote() const { return note_; }

@@ -132,7 +132,7 @@ QPlainTextEdit* ScriptErrorView::parameterPopover() const {
     return popover_ ? popover_->findChild<QPlainTextEdit*>() : nullptr;
 }
 
-std::vector<PrintPage> ScriptErrorView::printPages() const {
+PageBuild ScriptErrorView::printBuild() const {
     const ScriptLogController& c = controller();
     const ScriptLogResults& r = *c.results();
     const ScriptTableFilters filters = c.filters();
@@ -153,9 +153,11 @@ std::vector<PrintPage> ScriptErrorView::printPages() const {
     input.second = {tr("Top Scripts with Errors"), paletteColor(SystemColor::red, false), r.scriptChartData};
     input.thirdPageTitle = config().title + QStringLiteral(" \u2014 ") + tr("Top Steps");
     input.third = {tr("Top Steps with Errors"), paletteColor(SystemColor::purple, false), r.detailChartData};
-    return scriptLogPrintPages(input, EntryView<ScriptErrorEntry>(c.displayedEntries()),
-                               scriptErrorPrintColumns(), kLandscapePrintTableWidth, config().landscape,
-                               QDateTime::currentDateTime());
+    return pageBuild([input, entries = EntryView<ScriptErrorEntry>(c.displayedEntries()),
+                      landscape = config().landscape, now = QDateTime::currentDateTime()] {
+        return scriptLogPrintPages(input, entries, scriptErrorPrintColumns(), kLandscapePrintTableWidth,
+                                   landscape, now);
+    });
 }
 
 } // namespace quorvane

@@ -36,7 +36,7 @@ class ScriptErrorView : public ScriptLogView {
 public:
     explicit ScriptErrorView(AppState& appState, QWidget* parent = nullptr);
 
-    std::vector<PrintPage> printPages() const override;
+    PageBuild printBuild() const override;
     DataTableView<ScriptErrorEntry>* entryTable() const { return table_; }
     const ParameterJsonCache& parameterCache() const { return *cache_; }
     // Opens the popover of a row on the table's page (its position there);

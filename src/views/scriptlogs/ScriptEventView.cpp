@@ -29,7 +29,7 @@ ScriptEventView::ScriptEventView(AppState& appState, QWidget* parent)
     table_ = installTable(scriptEventTableColumns());
 }
 
-std::vector<PrintPage> ScriptEventView::printPages() const {
+PageBuild ScriptEventView::printBuild() const {
     const ScriptLogController& c = controller();
     const ScriptLogResults& r = *c.results();
     ScriptPrintInput input;
@@ -49,9 +49,11 @@ std::vector<PrintPage> ScriptEventView::printPages() const {
     input.thirdPageTitle = config().title + QStringLiteral(" \u2014 ") + tr("Top Triggers");
     input.third = {tr("Top Triggers / Schedules with Errors"), paletteColor(SystemColor::orange, false),
                    r.detailChartData};
-    return scriptLogPrintPages(input, EntryView<ScriptEventEntry>(c.displayedEntries()),
-                               scriptEventPrintColumns(), kPrintTableWidth, config().landscape,
-                               QDateTime::currentDateTime());
+    return pageBuild([input, entries = EntryView<ScriptEventEntry>(c.displayedEntries()),
+                      landscape = config().landscape, now = QDateTime::currentDateTime()] {
+        return scriptLogPrintPages(input, entries, scriptEventPrintColumns(), kPrintTableWidth, landscape,
+                                   now);
+    });
 }
 
 } // namespace quorvane

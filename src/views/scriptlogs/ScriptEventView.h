@@ -16,7 +16,7 @@ class ScriptEventView : public ScriptLogView {
 public:
     explicit ScriptEventView(AppState& appState, QWidget* parent = nullptr);
 
-    std::vector<PrintPage> printPages() const override;
+    PageBuild printBuild() const override;
     DataTableView<ScriptEventEntry>* entryTable() const { return table_; }
 
 private:

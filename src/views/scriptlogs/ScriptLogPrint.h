@@ -5,7 +5,8 @@
 // of the third (only when it has bars), then the first 50 rows of the table
 // on pages of 36 (landscape and 720 pt wide for the script errors, portrait
 // and 540 pt for the script events). The subtitle of every page names the
-// rows shown and every selection that narrows them. GUI thread only.
+// rows shown and every selection that narrows them. Built on the print job's
+// thread from the input read when printing starts.
 
 #include "analysis/ScriptLogAnalysis.h"
 #include "components/print/PrintPage.h"

@@ -1,6 +1,7 @@
 #include "views/scriptlogs/ScriptLogView.h"
 
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
@@ -69,8 +70,8 @@ ScriptLogView::ScriptLogView(AppState& appState, ScriptLogSource source, ScriptS
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
 
     connect(&appState_.data(), &DataStore::logFilenamesChanged, this,
-            [this] { subtitleLabel_->setText(subtitle()); });
-    subtitleLabel_->setText(subtitle());
+            [this] { setOutsideText(subtitleLabel_, subtitle()); });
+    setOutsideText(subtitleLabel_, subtitle());
     connect(controller_, &ScriptLogController::resultsChanged, this, &ScriptLogView::refreshResults);
     connect(controller_, &ScriptLogController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(controller_, &ScriptLogController::filtersChanged, this, &ScriptLogView::refreshFilters);
@@ -135,8 +136,12 @@ void ScriptLogView::refreshRows() {
                 formatDecimal(static_cast<std::int64_t>(controller_->windowEntries().size())));
 }
 
+PrintJobSpec ScriptLogView::printJob() const {
+    return viewPrintJob(printBuild(), &appState_.aiAssistant(), config_.landscape, config_.title);
+}
+
 void ScriptLogView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), config_.landscape, config_.title);
+    PrintJob::print(this, printJob());
 }
 
 void ScriptLogView::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 // background pass; an overlay covers the screen while one runs. Each log's
 // screen adds its table columns and prints its own pages. GUI thread only.
 
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 #include "components/style/Palette.h"
 #include "state/AppState.h"
@@ -65,7 +66,12 @@ public:
     ScriptLogController& controller() const { return *controller_; }
     const ScriptScreenConfig& config() const { return config_; }
 
-    virtual std::vector<PrintPage> printPages() const = 0;
+    // The screen's own pages, built by printBuild on this thread (tests).
+    std::vector<PrintPage> printPages() const { return buildPagesHere(printBuild()); }
+    // The screen's own pages as a build over a snapshot of its state (any thread).
+    virtual PageBuild printBuild() const = 0;
+    // Own pages then the assistant's (viewPrintJob).
+    PrintJobSpec printJob() const;
     void printDocument();
 
     // --- what the screen shows (tests and accessibility) ---

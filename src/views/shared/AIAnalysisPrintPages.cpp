@@ -81,26 +81,35 @@ std::vector<PrintPage> makeAIAnalysisPrintPages(const AIAssistantState* aiAssist
     return makeAIAnalysisPrintPages(aiAssistant, landscape, QDateTime::currentDateTime());
 }
 
-std::vector<PrintPage> makeAIAnalysisPrintPages(const AIAssistantState* aiAssistant, bool landscape,
-                                                const QDateTime& printDate) {
-    if (!aiAssistant || !aiAssistant->showChatPanel()) return {};
+namespace {
+
+// What the AI pages print, read from the assistant on the GUI thread.
+struct AIPrintContent {
+    QStringList lines;
+    QString subtitle;
+};
+
+std::optional<AIPrintContent> aiPrintContent(const AIAssistantState* aiAssistant) {
+    if (!aiAssistant || !aiAssistant->showChatPanel()) return std::nullopt;
     const auto& messages = aiAssistant->messages();
     if (std::none_of(messages.begin(), messages.end(),
                      [](const ChatMessage& message) { return message.role != ChatRole::system; }))
-        return {};
-    const QStringList lines =
-        aiAnalysisPrintLines(messages, aiAssistant->isGenerating(), aiAssistant->streamingContent());
-
+        return std::nullopt;
     // Present but empty when no model is chosen: the subtitle line stays.
     const std::optional<QString>& model = aiAssistant->selectedModelName();
-    const QString subtitle = model ? AIPrintText::tr("Model: ") + *model : QString();
+    return AIPrintContent{
+        aiAnalysisPrintLines(messages, aiAssistant->isGenerating(), aiAssistant->streamingContent()),
+        model ? AIPrintText::tr("Model: ") + *model : QString()};
+}
 
+std::vector<PrintPage> aiPrintPages(const AIPrintContent& content, bool landscape,
+                                    const QDateTime& printDate) {
     std::vector<PrintPage> pages;
-    const std::vector<QStringList> packed = packAIPrintLines(lines, landscape);
+    const std::vector<QStringList> packed = packAIPrintLines(content.lines, landscape);
     for (std::size_t i = 0; i < packed.size(); ++i) {
         PrintPage page(
             PrintPageHeader{i == 0 ? AIPrintText::tr("AI Analysis") : AIPrintText::tr("AI Analysis (cont.)"),
-                            subtitle, printDate},
+                            content.subtitle, printDate},
             kPageSpacing);
         page.addText(packed[i].join(QLatin1Char('\n')), printFont(9));
         pages.push_back(std::move(page));
@@ -108,12 +117,39 @@ std::vector<PrintPage> makeAIAnalysisPrintPages(const AIAssistantState* aiAssist
     return pages;
 }
 
-PrintOutcome printViewPages(QWidget* parent, std::vector<PrintPage> ownPages,
-                            const AIAssistantState* aiAssistant, bool landscape, const QString& viewName) {
-    std::vector<PrintPage> aiPages = makeAIAnalysisPrintPages(aiAssistant, landscape);
-    ownPages.insert(ownPages.end(), std::make_move_iterator(aiPages.begin()),
-                    std::make_move_iterator(aiPages.end()));
-    return printPagesWithDialog(parent, ownPages, landscape, printJobTitle(viewName));
+} // namespace
+
+std::vector<PrintPage> makeAIAnalysisPrintPages(const AIAssistantState* aiAssistant, bool landscape,
+                                                const QDateTime& printDate) {
+    const std::optional<AIPrintContent> content = aiPrintContent(aiAssistant);
+    return content ? aiPrintPages(*content, landscape, printDate) : std::vector<PrintPage>{};
+}
+
+PrintJobSpec viewPrintJob(PageBuild ownPages, const AIAssistantState* aiAssistant, bool landscape,
+                          const QString& viewName, const QString& preparingLabel) {
+    PrintJobSpec spec;
+    spec.title = printJobTitle(viewName);
+    spec.landscape = landscape;
+    spec.preparingLabel = preparingLabel;
+    // The transcript is read now; its pages are made with the others, on the
+    // job's thread.
+    spec.build = [ownPages = std::move(ownPages), ai = aiPrintContent(aiAssistant), landscape,
+                  now = QDateTime::currentDateTime()](
+                     const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
+        std::optional<std::vector<PrintPage>> pages = ownPages(progress);
+        if (!pages || !ai) return pages;
+        std::vector<PrintPage> aiPages = aiPrintPages(*ai, landscape, now);
+        pages->insert(pages->end(), std::make_move_iterator(aiPages.begin()),
+                      std::make_move_iterator(aiPages.end()));
+        return pages;
+    };
+    return spec;
+}
+
+PrintJob* printViewPages(QWidget* parent, PageBuild ownPages, const AIAssistantState* aiAssistant,
+                         bool landscape, const QString& viewName, const QString& preparingLabel) {
+    return PrintJob::print(
+        parent, viewPrintJob(std::move(ownPages), aiAssistant, landscape, viewName, preparingLabel));
 }
 
 } // namespace quorvane

@@ -2,11 +2,12 @@
 
 // The "AI Analysis" pages that follow a view's own printed pages: the
 // assistant's transcript, printed while the analysis panel is open beside the
-// view. GUI thread only.
+// view. The assistant is read on the GUI thread; the pages of viewPrintJob
+// are made on the print job's thread.
 
 #include "ai/ChatMessage.h"
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
-#include "components/print/PrintSequence.h"
 
 #include <QDateTime>
 #include <QString>
@@ -48,9 +49,14 @@ std::vector<PrintPage> makeAIAnalysisPrintPages(const AIAssistantState* aiAssist
 std::vector<PrintPage> makeAIAnalysisPrintPages(const AIAssistantState* aiAssistant, bool landscape,
                                                 const QDateTime& printDate);
 
-// The print road of an analysis view: `ownPages`, then the AI analysis pages
-// of the window's assistant in the same orientation, to the print dialog.
-PrintOutcome printViewPages(QWidget* parent, std::vector<PrintPage> ownPages,
-                            const AIAssistantState* aiAssistant, bool landscape, const QString& viewName);
+// The print job of an analysis view, titled "Quorvane — <viewName>": the
+// view's own pages from `ownPages`, then the AI analysis pages of the
+// window's assistant as it reads now, in the same orientation; all built on
+// the job's print thread. `preparingLabel` as in PrintJobSpec.
+PrintJobSpec viewPrintJob(PageBuild ownPages, const AIAssistantState* aiAssistant, bool landscape,
+                          const QString& viewName, const QString& preparingLabel = {});
+// That job to the print dialog (PrintJob::print).
+PrintJob* printViewPages(QWidget* parent, PageBuild ownPages, const AIAssistantState* aiAssistant,
+                         bool landscape, const QString& viewName, const QString& preparingLabel = {});
 
 } // namespace quorvane

@@ -2,7 +2,7 @@
 
 // The pieces the analysis screens' overview pages are made of: a section
 // heading (11 pt semibold, black) and a line chart of counts per time bucket
-// (220 pt high, no hover or drag state). GUI thread only.
+// (220 pt high, no hover or drag state). Any thread.
 
 #include "analysis/ChartSeries.h"
 #include "components/print/PrintPage.h"

@@ -1,6 +1,7 @@
 #include "views/shared/ScreenFrame.h"
 
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/cards/StatCardGrid.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -33,7 +34,8 @@ ScreenFrame buildScreenFrame(QWidget* screen, AppState& appState, LogType type, 
 
     DataStore& store = appState.data();
     QLabel* subtitle = frame.subtitle;
-    const auto showFiles = [subtitle, &store, type] { subtitle->setText(store.filenames(type)); };
+    // File names are outside text: a direction control in one cannot reorder the line.
+    const auto showFiles = [subtitle, &store, type] { setOutsideText(subtitle, store.filenames(type)); };
     QObject::connect(&store, &DataStore::logFilenamesChanged, subtitle, showFiles);
     showFiles();
     QObject::connect(&appState, &AppState::printRequestChanged, screen, [screen, print = std::move(print)] {

@@ -4,7 +4,8 @@
 // pages: the summary page (figures, outlier notice, top consumers), the
 // charts page (time breakdown, remote calls), then the first 50 client rows
 // and, while the raw section is open, the first 50 raw lines, 36 to a page.
-// Built on the GUI thread from the screen's state when printing starts.
+// Built on the print job's thread from the screen's state when printing
+// starts.
 
 #include "analysis/ClientStatsAnalysis.h"
 #include "components/print/PrintPage.h"

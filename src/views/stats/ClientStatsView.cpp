@@ -252,8 +252,15 @@ std::vector<PrintPage> ClientStatsView::printPages() const {
     return clientStatsPrintPages(printState(), QDateTime::currentDateTime());
 }
 
+PrintJobSpec ClientStatsView::printJob() const {
+    return viewPrintJob(pageBuild([state = printState(), now = QDateTime::currentDateTime()] {
+                            return clientStatsPrintPages(state, now);
+                        }),
+                        &appState_.aiAssistant(), false, tr("Client Stats"));
+}
+
 void ClientStatsView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Client Stats"));
+    PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

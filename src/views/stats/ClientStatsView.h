@@ -9,6 +9,7 @@
 // "Analyzing..." overlay covers the screen while one is outstanding. The
 // screen prints its own pages when the window asks while it is shown.
 
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 #include "components/table/DataTableView.h"
 #include "model/LogEntries.h"
@@ -46,6 +47,8 @@ public:
 
     ClientStatsPrintState printState() const;
     std::vector<PrintPage> printPages() const;
+    // Own pages then the assistant\'s, built on the print job\'s thread.
+    PrintJobSpec printJob() const;
     void printDocument();
 
     // --- what the screen shows (tests and accessibility) ---

@@ -3,8 +3,8 @@
 // The Server Stats table's sixteen columns (on screen and on paper) and the
 // printed pages: the figures and the health checks as plain lines, the
 // clients and time-per-call charts, the disk throughput chart, then the first
-// 50 displayed samples, 36 to a page. Built on the GUI thread from the
-// screen's state when printing starts.
+// 50 displayed samples, 36 to a page. Built on the print job's thread from
+// the screen's state when printing starts.
 
 #include "analysis/ServerStatsAnalysis.h"
 #include "components/print/PrintPage.h"

@@ -321,8 +321,15 @@ std::vector<PrintPage> ServerStatsView::printPages() const {
     return serverStatsPrintPages(printState(), QDateTime::currentDateTime());
 }
 
+PrintJobSpec ServerStatsView::printJob() const {
+    return viewPrintJob(pageBuild([state = printState(), now = QDateTime::currentDateTime()] {
+                            return serverStatsPrintPages(state, now);
+                        }),
+                        &appState_.aiAssistant(), false, tr("Server Stats"));
+}
+
 void ServerStatsView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Server Stats"));
+    PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

@@ -4,7 +4,7 @@
 // in common: the 11 pt section titles, the 9 pt lines of figures, charts
 // re-created for paper at a fixed height, and tables that print only their
 // first 50 rows in pages of 36 and say so in their subtitle when cut.
-// GUI thread only.
+// Any thread.
 
 #include "analysis/ChartSeries.h"
 #include "components/charts/Chart.h"

@@ -4,7 +4,8 @@
 // breakdown and the elapsed-time trend, the Top Operations of the chosen
 // metric and the client hot spots, the top targets, then the first 50 calls
 // the table shows, 36 to a page. The pages reflect the date window and the
-// call table's filters at the moment of the request. GUI thread only.
+// call table's filters at the moment of the request. Built on the print
+// job's thread.
 
 #include "analysis/TopCallStatsAnalysis.h"
 #include "components/charts/ChartData.h"

@@ -76,15 +76,19 @@ QLabel* addSymbolLabel(QBoxLayout* row, const QString& symbol, SystemColor color
     return text;
 }
 
-// A heat-map cell's total in a few characters ("850µs", "12ms", "3s", "4m", "2h").
+// A heat-map cell's total in a few characters ("850 µs", "12 ms", "3 s",
+// "4 m", "2 h"), a no-break space before the unit as everywhere else.
 QString compactDuration(double microseconds) {
     if (!(microseconds > 0)) return {};
-    if (microseconds < 999.5) return QString::number(std::round(microseconds)) + QStringLiteral("\u00b5s");
+    const auto withUnit = [](double value, const char16_t* unit) -> QString {
+        return QString::number(std::round(value)) + QChar(0x00a0) + QString::fromUtf16(unit);
+    };
+    if (microseconds < 999.5) return withUnit(microseconds, u"\u00b5s");
     const double ms = microseconds / 1000;
-    if (ms < 999.5) return QString::number(std::round(ms)) + QStringLiteral("ms");
-    if (ms < 59'500) return QString::number(std::round(ms / 1000)) + QStringLiteral("s");
-    if (ms < 3'570'000) return QString::number(std::round(ms / 60'000)) + QStringLiteral("m");
-    return QString::number(std::round(ms / 3'600'000)) + QStringLiteral("h");
+    if (ms < 999.5) return withUnit(ms, u"ms");
+    if (ms < 59'500) return withUnit(ms / 1000, u"s");
+    if (ms < 3'570'000) return withUnit(ms / 60'000, u"m");
+    return withUnit(ms / 3'600'000, u"h");
 }
 
 } // namespace
@@ -477,8 +481,15 @@ std::vector<PrintPage> TopCallStatsView::printPages() const {
     return topCallStatsPrintPages(printState(), QDateTime::currentDateTime());
 }
 
+PrintJobSpec TopCallStatsView::printJob() const {
+    return viewPrintJob(pageBuild([state = printState(), now = QDateTime::currentDateTime()] {
+                            return topCallStatsPrintPages(state, now);
+                        }),
+                        &appState_.aiAssistant(), false, tr("Top Call Stats"));
+}
+
 void TopCallStatsView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Top Call Stats"));
+    PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

@@ -11,6 +11,7 @@
 // filters narrow only the call table. The screen prints its own pages when
 // the window asks while it is shown.
 
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 #include "components/table/DataTableView.h"
 #include "model/LogEntries.h"
@@ -55,6 +56,8 @@ public:
 
     TopCallStatsPrintState printState() const;
     std::vector<PrintPage> printPages() const;
+    // Own pages then the assistant\'s, built on the print job\'s thread.
+    PrintJobSpec printJob() const;
     void printDocument();
 
     // --- what the screen shows (tests and accessibility) ---

@@ -1,11 +1,12 @@
 #include "views/timeline/GanttChartView.h"
 
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/filters/FilterChip.h"
-#include "components/print/BackgroundPages.h"
+#include "components/print/PrintJob.h"
 #include "components/print/PrintSequence.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -124,7 +125,7 @@ GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
         QStringList names;
         for (LogType type : {LogType::event, LogType::access})
             if (const QString n = appState_.data().filenames(type); !n.isEmpty()) names << n;
-        subtitleLabel_->setText(names.join(QStringLiteral(", ")));
+        setOutsideText(subtitleLabel_, names.join(QStringLiteral(", ")));
     };
     connect(&store, &DataStore::logFilenamesChanged, this, subtitle);
     subtitle();
@@ -323,21 +324,19 @@ std::vector<PrintPage> GanttChartView::printPages() const {
     return ganttPrintPages(printState(), QDateTime::currentDateTime());
 }
 
-void GanttChartView::printTimeline() {
-    if (preparingPrint_) return;
-    preparingPrint_ = true;
+PrintJobSpec GanttChartView::printJob() const {
     // A copy of the day: the screen may move on while the pages are built.
-    buildPagesInBackground(
-        this, tr("Preparing the day's sessions for printing\u2026"),
+    return viewPrintJob(
         [state = printState(), now = QDateTime::currentDateTime()](const TablePagesProgress& progress) {
             return ganttPrintPages(state, now, progress);
         },
-        [this](std::optional<std::vector<PrintPage>> pages) {
-            preparingPrint_ = false;
-            if (pages)
-                printViewPages(this, std::move(*pages), &appState_.aiAssistant(), true,
-                               tr("Server Activity Timeline"));
-        });
+        &appState_.aiAssistant(), true, tr("Server Activity Timeline"),
+        tr("Preparing the day's sessions for printing\u2026"));
+}
+
+void GanttChartView::printTimeline() {
+    if (printJob_) return;
+    printJob_ = PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

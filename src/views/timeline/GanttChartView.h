@@ -12,8 +12,10 @@
 // landscape, when the window asks while it is shown.
 
 #include "analysis/timeline/GanttSession.h"
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 
@@ -47,11 +49,13 @@ public:
     GanttChartController& controller() const { return *controller_; }
 
     std::vector<PrintPage> printPages() const;
-    // Builds the day's pages in the background behind a progress dialog
-    // (the call returns at once), then hands them to the print dialog. A
-    // request while pages are being built is ignored.
+    // The day's pages then the assistant's, built on the print job's thread
+    // behind a progress dialog.
+    PrintJobSpec printJob() const;
+    // Starts that job (the call returns at once); a request while a print
+    // of this screen runs is ignored.
     void printTimeline();
-    bool isPreparingPrint() const { return preparingPrint_; }
+    bool isPreparingPrint() const { return printJob_ && printJob_->isPreparing(); }
 
     // --- what the screen shows (tests and accessibility) ---
     const std::map<GanttSessionType, FilterChip*>& typeChips() const { return chips_; }
@@ -90,7 +94,7 @@ private:
     void updateOverlay();
     GanttPrintState printState() const;
 
-    bool preparingPrint_ = false;
+    QPointer<PrintJob> printJob_; // while one runs, a second request is ignored
     AppState& appState_;
     GanttChartController* controller_;
     QLabel* subtitleLabel_ = nullptr;

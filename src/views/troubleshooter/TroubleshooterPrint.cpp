@@ -168,9 +168,26 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callPrintTable(std::shared_ptr<c
 
 } // namespace
 
-std::vector<PrintPage> spikesPrintPages(const TroubleshooterController& controller,
-                                        const QDateTime& printDate) {
-    const SpikeDetection& d = controller.detection();
+TroubleshooterPrintState troubleshooterPrintState(const TroubleshooterController& controller,
+                                                  std::shared_ptr<const DDRLookups> lookups) {
+    TroubleshooterPrintState state;
+    state.step = controller.currentStep();
+    if (state.step != 2 && state.step != 3) {
+        state.detection = controller.detection();
+        state.elapsedChartTop = controller.elapsedChartTop();
+        state.hotSpots = controller.filteredHotSpots();
+    }
+    state.clients = controller.clientTotals();
+    state.selectedTimeRange = controller.selectedTimeRange();
+    state.selectedClient = controller.selectedClient();
+    state.calls = controller.filteredCalls();
+    state.analysis = controller.callAnalysis();
+    state.lookups = std::move(lookups);
+    return state;
+}
+
+std::vector<PrintPage> spikesPrintPages(const TroubleshooterPrintState& state, const QDateTime& printDate) {
+    const SpikeDetection& d = state.detection;
     const QString subtitle = TroubleshooterPrintText::tr("Step 1: When");
     std::vector<PrintPage> pages;
     PrintPage summary(PrintPageHeader{TroubleshooterPrintText::tr("Troubleshooter \u2014 Performance Spikes"),
@@ -186,27 +203,25 @@ std::vector<PrintPage> spikesPrintPages(const TroubleshooterController& controll
                     lineFont(), Qt::black);
     if (!d.elapsedSeries.empty()) {
         summary.addText(TroubleshooterPrintText::tr("Elapsed Time per Call"), sectionFont(), Qt::black);
-        addChart(summary, std::make_shared<SpikeTimeChart>(elapsedChart(d, controller.elapsedChartTop())),
-                 220);
+        addChart(summary, std::make_shared<SpikeTimeChart>(elapsedChart(d, state.elapsedChartTop)), 220);
     }
     if (!d.cacheHitSeries.empty()) {
         summary.addText(TroubleshooterPrintText::tr("Cache Hit %"), sectionFont(), Qt::black);
         addChart(summary, std::make_shared<SpikeTimeChart>(cacheHitChart(d)), 160);
     }
     pages.push_back(std::move(summary));
-    addTablePages(pages, controller.filteredHotSpots(), kSpikesPerPrintPage, spikePrintColumns(),
+    addTablePages(pages, state.hotSpots, kSpikesPerPrintPage, spikePrintColumns(),
                   TroubleshooterPrintText::tr("Troubleshooter \u2014 Detected Spikes"),
                   TroubleshooterPrintText::tr("Troubleshooter \u2014 Detected Spikes (cont.)"), subtitle,
                   printDate);
     return pages;
 }
 
-std::vector<PrintPage> clientsPrintPages(const TroubleshooterController& controller,
-                                         const QDateTime& printDate) {
+std::vector<PrintPage> clientsPrintPages(const TroubleshooterPrintState& state, const QDateTime& printDate) {
     std::vector<PrintPage> pages;
-    const auto& clients = controller.clientAggregates();
+    const auto& clients = state.clients->clients;
     if (clients.empty()) return pages;
-    const auto& range = controller.selectedTimeRange();
+    const auto& range = state.selectedTimeRange;
     const QString subtitle = range ? TroubleshooterPrintText::tr("Window: ") + formatDateTime(range->lower) +
                                          QStringLiteral(" \u2013 ") + formatDateTime(range->upper)
                                    : TroubleshooterPrintText::tr("Step 2: Who");
@@ -228,13 +243,11 @@ std::vector<PrintPage> clientsPrintPages(const TroubleshooterController& control
     return pages;
 }
 
-std::vector<PrintPage> analysisPrintPages(const TroubleshooterController& controller,
-                                          std::shared_ptr<const DDRLookups> lookups,
-                                          const QDateTime& printDate) {
-    const auto& client = controller.selectedClient();
+std::vector<PrintPage> analysisPrintPages(const TroubleshooterPrintState& state, const QDateTime& printDate) {
+    const auto& client = state.selectedClient;
     const QString subtitle = client ? TroubleshooterPrintText::tr("Client: ") + *client
                                     : TroubleshooterPrintText::tr("All clients in selected time window");
-    const auto& calls = controller.filteredCalls();
+    const auto& calls = state.calls;
     const CallTotals t = sumCalls(calls);
     const QString dominant = dominantBottleneckOf(t);
     const double e = static_cast<double>(t.elapsed);
@@ -273,7 +286,7 @@ std::vector<PrintPage> analysisPrintPages(const TroubleshooterController& contro
     analysis.addText(lines.join(QLatin1Char('\n')), printFont(9), Qt::black);
     pages.push_back(std::move(analysis));
 
-    const CallAnalysis& results = controller.callAnalysis();
+    const CallAnalysis& results = state.analysis;
     if (!results.opsByElapsed.empty()) {
         PrintPage ops(PrintPageHeader{TroubleshooterPrintText::tr("Troubleshooter \u2014 Operations"),
                                       subtitle, printDate},
@@ -296,7 +309,7 @@ std::vector<PrintPage> analysisPrintPages(const TroubleshooterController& contro
         if (targets.size() > kTopTargets) targets.resize(kTopTargets);
         PrintPage page(PrintPageHeader{TroubleshooterPrintText::tr("Troubleshooter \u2014 Top Targets"),
                                        subtitle, printDate});
-        page.add(PrintableTable(topTargetsPrintColumns(lookups), targets, kTargetWidth));
+        page.add(PrintableTable(topTargetsPrintColumns(state.lookups), targets, kTargetWidth));
         pages.push_back(std::move(page));
     }
     if (!calls.empty()) {
@@ -308,22 +321,21 @@ std::vector<PrintPage> analysisPrintPages(const TroubleshooterController& contro
         if (slowest.size() > kPrintedCalls) slowest.resize(kPrintedCalls);
         PrintPage page(PrintPageHeader{
             TroubleshooterPrintText::tr("Troubleshooter \u2014 Top Expensive Calls"), subtitle, printDate});
-        page.add(PrintableTable(callPrintTable(std::move(lookups)), slowest, kTargetWidth));
+        page.add(PrintableTable(callPrintTable(state.lookups), slowest, kTargetWidth));
         pages.push_back(std::move(page));
     }
     return pages;
 }
 
-std::vector<PrintPage> troubleshooterPrintPages(const TroubleshooterController& controller,
-                                                std::shared_ptr<const DDRLookups> lookups,
+std::vector<PrintPage> troubleshooterPrintPages(const TroubleshooterPrintState& state,
                                                 const QDateTime& printDate) {
-    switch (controller.currentStep()) {
+    switch (state.step) {
     case 2:
-        return clientsPrintPages(controller, printDate);
+        return clientsPrintPages(state, printDate);
     case 3:
-        return analysisPrintPages(controller, std::move(lookups), printDate);
+        return analysisPrintPages(state, printDate);
     default:
-        return spikesPrintPages(controller, printDate);
+        return spikesPrintPages(state, printDate);
     }
 }
 

@@ -198,15 +198,20 @@ void TroubleshooterView::hideEvent(QHideEvent* event) {
 }
 
 std::vector<PrintPage> TroubleshooterView::printPages() const {
-    return troubleshooterPrintPages(*controller_, appState_.data().ddrLookups(),
+    return troubleshooterPrintPages(troubleshooterPrintState(*controller_, appState_.data().ddrLookups()),
                                     QDateTime::currentDateTime());
 }
 
+PrintJobSpec TroubleshooterView::printJob() const {
+    // Portrait, whatever the previous job chose.
+    return viewPrintJob(
+        pageBuild([state = troubleshooterPrintState(*controller_, appState_.data().ddrLookups()),
+                   now = QDateTime::currentDateTime()] { return troubleshooterPrintPages(state, now); }),
+        &appState_.aiAssistant(), false, troubleshooterPrintName(controller_->currentStep()));
+}
+
 void TroubleshooterView::printDocument() {
-    // Portrait, whatever the previous job chose; a failure is reported by the
-    // print road itself.
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false,
-                   troubleshooterPrintName(controller_->currentStep()));
+    PrintJob::print(this, printJob());
 }
 
 } // namespace quorvane

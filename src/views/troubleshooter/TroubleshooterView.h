@@ -6,6 +6,7 @@
 // overlay covers the step while a computation is outstanding. Printing gives
 // the pages of the step on screen, portrait.
 
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 
 #include <QAbstractButton>
@@ -55,6 +56,8 @@ public:
     AnalyzingOverlay* analyzingOverlay() const { return overlay_; }
 
     std::vector<PrintPage> printPages() const;
+    // Own pages then the assistant's, built on the print job's thread.
+    PrintJobSpec printJob() const;
     void printDocument();
 
 protected:

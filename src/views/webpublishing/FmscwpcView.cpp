@@ -1,5 +1,6 @@
 #include "views/webpublishing/FmscwpcView.h"
 
+#include "components/OutsideText.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/print/PrintSequence.h"
@@ -140,8 +141,8 @@ FmscwpcView::FmscwpcView(AppState& appState, QWidget* parent)
                                 page.content, appState_.aiAssistant(), appState_, LogType::fmscwpc);
 
     connect(&appState_.data(), &DataStore::logFilenamesChanged, this,
-            [this] { subtitleLabel_->setText(subtitle()); });
-    subtitleLabel_->setText(subtitle());
+            [this] { setOutsideText(subtitleLabel_, subtitle()); });
+    setOutsideText(subtitleLabel_, subtitle());
     connect(controller_, &FmscwpcController::summaryChanged, this, &FmscwpcView::refreshSummary);
     connect(controller_, &FmscwpcController::entriesChanged, this,
             [this] { tableSlot_.setRows(controller_->entries()); });
@@ -168,8 +169,15 @@ std::vector<PrintPage> FmscwpcView::printPages() const {
                              QDateTime::currentDateTime());
 }
 
+PrintJobSpec FmscwpcView::printJob() const {
+    return viewPrintJob(
+        pageBuild([entries = EntryView<FmscwpcEntry>(appState_.filteredEntries(LogType::fmscwpc)),
+                   now = QDateTime::currentDateTime()] { return fmscwpcPrintPages(entries, now); }),
+        &appState_.aiAssistant(), false, tr("Web Publishing"));
+}
+
 void FmscwpcView::printDocument() {
-    printViewPages(this, printPages(), &appState_.aiAssistant(), false, tr("Web Publishing"));
+    PrintJob::print(this, printJob());
 }
 
 void FmscwpcView::showEvent(QShowEvent* event) {

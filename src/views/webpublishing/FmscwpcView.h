@@ -6,6 +6,7 @@
 // orange. Its pages list the first 50 entries, or say "No events.".
 // GUI thread only.
 
+#include "components/print/PrintJob.h"
 #include "components/print/PrintPage.h"
 #include "components/table/DataTableView.h"
 #include "views/shared/EntryTableSlot.h"
@@ -34,6 +35,8 @@ public:
 
     FmscwpcController& controller() const { return *controller_; }
     std::vector<PrintPage> printPages() const;
+    // Own pages then the assistant\'s, built on the print job\'s thread.
+    PrintJobSpec printJob() const;
     void printDocument();
 
     QString subtitle() const;

@@ -11,6 +11,7 @@
 #include "app/shell/AppLanguage.h"
 #include "app/shell/MainWindow.h"
 #include "components/DismissibleAlert.h"
+#include "support/DrawnText.h"
 #include "support/Eventually.h"
 #include "support/QtTestPrinters.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
@@ -376,27 +378,89 @@ TEST_F(ImportScreenTest, FilesThatFailedStayNamedOnTheOverviewUntilDismissed) {
 
 // A name typed into the chooser that its filter does not show is passed on,
 // so the screen names why it is not added instead of the chooser dropping it.
+// What the user types into the chooser reaches the screen, which says why it
+// was not added: another file type, a pipe, a link to a pipe or to a device,
+// a device.
 TEST_F(ImportScreenTest, ANameTypedIntoTheChooserIsNamedWithItsRefusal) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QString csv = files.write(QStringLiteral("stats.csv"), "x");
+    const QString pipe = files.path(QStringLiteral("pipe.log"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, files.path(QStringLiteral("link.log"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), files.path(QStringLiteral("device.log"))));
+    const struct {
+        QString typed;
+        QString notice;
+    } cases[] = {
+        {QStringLiteral("stats.csv"),
+         QStringLiteral("Not added: stats.csv \u2014 Only .log and .txt files can be loaded.")},
+        {QStringLiteral("pipe.log"),
+         QStringLiteral("Not added: pipe.log \u2014 This is not a regular file.")},
+        {QStringLiteral("link.log"),
+         QStringLiteral("Not added: link.log \u2014 This is not a regular file.")},
+        {QStringLiteral("device.log"),
+         QStringLiteral("Not added: device.log \u2014 This is not a regular file.")},
+        {QStringLiteral("/dev/null"),
+         QStringLiteral("Not added: null \u2014 Only .log and .txt files can be loaded.")},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QTest::mouseClick(part<QPushButton>("chooseFilesButton"), Qt::LeftButton);
+        QFileDialog* dialog = nullptr;
+        EXPECT_EVENTUALLY((dialog = screen->findChild<QFileDialog*>(QStringLiteral("logFilePicker"))) &&
+                          dialog->isVisible());
+        ASSERT_NE(dialog, nullptr);
+        if (first) {
+            EXPECT_EQ(dialog->nameFilters(), (QStringList{QStringLiteral("Log Files (*.log *.txt)"),
+                                                          QStringLiteral("Plain Text (*.txt)")}));
+        }
+        first = false;
+        dialog->setDirectory(files.dir()); // where the user went
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EVENTUALLY(model->index(csv).isValid());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, c.typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EVENTUALLY(screen->loadNotice() == c.notice);
+        EXPECT_EQ(screen->loadNotice(), c.notice);
+        EXPECT_TRUE(stagedNames().isEmpty());
+        const QPointer<QFileDialog> gone = dialog;
+        if (gone && gone->isVisible()) gone->reject();
+        EXPECT_EVENTUALLY(gone.isNull() || !gone->isVisible());
+    }
+}
+
+// A staged file's card draws its name with its direction controls as marks:
+// "invoice\u202Egol.txt\u202C.log" never reads "invoicetxt.log.log".
+TEST_F(ImportScreenTest, AStagedFileNameCannotReorderItsCard) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QString name = QStringLiteral("invoice\u202Egol.txt\u202C.log");
+    files.write(name, test::kEventText);
     QTest::mouseClick(part<QPushButton>("chooseFilesButton"), Qt::LeftButton);
-    auto* dialog = screen->findChild<QFileDialog*>(QStringLiteral("logFilePicker"));
+    QFileDialog* dialog = nullptr;
+    EXPECT_EVENTUALLY((dialog = screen->findChild<QFileDialog*>(QStringLiteral("logFilePicker"))) != nullptr);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->nameFilters(),
-              (QStringList{QStringLiteral("Log Files (*.log *.txt)"), QStringLiteral("Plain Text (*.txt)")}));
-    dialog->setDirectory(files.dir()); // where the user went
-    auto* model = dialog->findChild<QFileSystemModel*>();
-    ASSERT_NE(model, nullptr);
-    EXPECT_EVENTUALLY(model->index(csv).isValid());
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    QTest::keyClicks(name, QStringLiteral("stats.csv"));
-    QTest::keyClick(name, Qt::Key_Return);
-    EXPECT_EVENTUALLY(!screen->loadNotice().isEmpty());
-    EXPECT_EQ(screen->loadNotice(),
-              QStringLiteral("Not added: stats.csv \u2014 Only .log and .txt files can be loaded."));
-    EXPECT_TRUE(stagedNames().isEmpty());
+    dialog->setDirectory(files.dir());
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    // Typed key by key; QTest::keyClicks knows ASCII only.
+    for (const QChar c : name)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    ASSERT_EQ(edit->text(), name);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EVENTUALLY(stagedNames() == QStringList{name});
+    auto* list = screen->findChild<StagedFileListView*>();
+    ASSERT_NE(list, nullptr);
+    const QString drawn = test::shownTextOf(*list->viewport());
+    EXPECT_TRUE(
+        drawn.contains(QStringLiteral("invoice%1gol.txt%1.log").arg(QChar(QChar::ReplacementCharacter))))
+        << drawn.toStdString();
+    EXPECT_FALSE(drawn.contains(QStringLiteral("invoicetxt"))) << drawn.toStdString();
 }
 
 TEST_F(ImportScreenTest, TheChooserStagesTheChosenFiles) {

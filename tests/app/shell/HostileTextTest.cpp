@@ -24,20 +24,25 @@
 #include "support/Eventually.h"
 #include "support/HostileServers.h"
 #include "support/PlainTextCheck.h"
+#include "views/access/AccessActivityTable.h"
+#include "views/access/AccessLogSections.h"
 #include "views/timeline/GanttChartController.h"
 #include "views/timeline/GanttChartView.h"
 #include "views/timeline/GanttSessionDetail.h"
 #include "views/timeline/GanttSessionList.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -239,6 +244,44 @@ TEST_F(HostileTextTest, AModelNameCannotReorderThePickerOrTheSidebar) {
     EXPECT_EVENTUALLY(shownTextOf(*sidebar->list()->viewport()).contains(shownName, Qt::CaseInsensitive));
     EXPECT_FALSE(
         shownTextOf(*sidebar->list()->viewport()).contains(QStringLiteral("example"), Qt::CaseInsensitive));
+}
+
+// A file name and a client name holding direction overrides: the screen's
+// file-name subtitle and the Access screen's "User Activity Summary" draw
+// them with the controls as marks, never reordered.
+TEST_F(HostileTextTest, AFileOrClientNameCannotReorderWhatIsDrawn) {
+    window.window().resize(1200, 800);
+    window.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.window()));
+    AppState& state = window.window().appState();
+    state.setActiveView(ActiveView::log(LogType::event));
+    inspect::settle();
+    QLabel* subtitle = nullptr;
+    for (QLabel* label : window.window().findChildren<QLabel*>())
+        if (label->isVisible() && label->text().contains(QStringLiteral("invoice"))) subtitle = label;
+    ASSERT_NE(subtitle, nullptr);
+    const QString drawn = shownTextOf(*subtitle);
+    EXPECT_TRUE(drawn.contains(kHostileFileNameShown)) << drawn.toStdString();
+    EXPECT_FALSE(drawn.contains(QStringLiteral("invoicetxt"))) << drawn.toStdString();
+
+    state.setActiveView(ActiveView::log(LogType::access));
+    inspect::settle();
+    const QString mark(QChar::ReplacementCharacter);
+    // Every type of client, as the user picks "All".
+    auto* users = window.window().findChild<UserActivitySection*>();
+    ASSERT_NE(users, nullptr);
+    for (QAbstractButton* button : users->findChildren<QAbstractButton*>())
+        if (button->text() == QStringLiteral("All")) QTest::mouseClick(button, Qt::LeftButton);
+    inspect::settle();
+    QTreeWidgetItem* eve = nullptr;
+    for (int row = 0; row < users->table()->topLevelItemCount(); ++row)
+        if (users->table()->rowTexts(row).join(u' ').contains(QStringLiteral("QVX-Eve")))
+            eve = users->table()->topLevelItem(row);
+    ASSERT_NE(eve, nullptr) << "the hostile client is in the summary";
+    users->table()->scrollToItem(eve);
+    const QString tables = shownTextOf(*users->table()->viewport());
+    EXPECT_TRUE(tables.contains(QStringLiteral("QVX-Eve-%1gnp.exe%1@").arg(mark))) << tables.toStdString();
+    EXPECT_FALSE(tables.contains(QStringLiteral("exe.png"))) << tables.toStdString();
 }
 
 // A server whose certificate names itself with markup and reordering

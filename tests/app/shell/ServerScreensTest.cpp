@@ -223,12 +223,7 @@ TEST_F(ScreensTest, TrustAndConnectInThePromptTrustsTheCertificateAndConnects) {
 TEST_F(ScreensTest, AChangedCertificateAsksToReplaceAndReturnCancels) {
     const quint16 port = emulator->port();
     const QByteArray trustedSha = certificateOf(*emulator).sha256;
-    emulator.reset();
-    AdminApiEmulator::Options options;
-    options.password = kPassword;
-    emulator = std::make_unique<AdminApiEmulator>(options);
-    emulator->useCertificate(*generateSelfSignedCertificate({}));
-    ASSERT_TRUE(emulator->start(port));
+    restartWithNewCertificate(emulator);
     const QByteArray newSha = certificateOf(*emulator).sha256;
     ASSERT_NE(newSha, trustedSha);
     const auto ask = [&] {
@@ -503,6 +498,54 @@ TEST_F(ScreensTest, ServerPageKeepsTheFormFilledAndTheLastFactsWhenTheServerStop
     ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
     EXPECT_TRUE(page.staleFactsText().isEmpty());
     EXPECT_TRUE(page.banner()->isVisible());
+}
+
+// The banner's refresh: a read that failed shows why on its section instead
+// of an empty list; a server restarted with a new certificate asks as a
+// connect does, and replacing the certificate connects again.
+TEST_F(ScreensTest, ARefreshShowsFailedReadsAndAsksAboutAChangedCertificate) {
+    ServerView page(state);
+    page.resize(1000, 800);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    connectState();
+    EXPECT_TRUE(page.banner()->failedReadsText().isEmpty());
+    EXPECT_FALSE(page.databasesBox()->readFailure()->isVisible());
+
+    emulator->overrideAnswer(QStringLiteral("fmi/admin/api/v2/databases"),
+                             HttpResponse{200, "{\"response\":\"\xff\"}"});
+    emulator->overrideAnswer(QStringLiteral("fmi/admin/api/v2/plugins"),
+                             HttpResponse{200, QByteArray(FMAdminAPIClient::kMaxReplyBytes + 1, ' ')});
+    QTest::mouseClick(page.banner()->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page.databasesBox()->readFailure()->isVisible(); }));
+    EXPECT_EQ(state.status().kind, Kind::connected);
+    EXPECT_TRUE(page.databasesBox()->isVisible());
+    EXPECT_EQ(page.databasesBox()->header()->text(), QStringLiteral("Database Definitions"));
+    EXPECT_TRUE(page.databasesBox()->readFailure()->text().startsWith(
+        QStringLiteral("Could not be read from the server: Failed to parse server response: ")))
+        << page.databasesBox()->readFailure()->text().toStdString();
+    ASSERT_TRUE(page.pluginsBox()->isVisible());
+    EXPECT_TRUE(page.pluginsBox()->readFailure()->text().contains(QStringLiteral("too large")))
+        << page.pluginsBox()->readFailure()->text().toStdString();
+    EXPECT_FALSE(page.banner()->failedReadsText().isEmpty());
+    for (const QString& count : page.banner()->countTexts())
+        EXPECT_FALSE(count.endsWith(QStringLiteral(" files"))) << "no file count for a list not read";
+    const QDateTime fetched = *state.lastFetchTime();
+
+    restartWithNewCertificate(emulator);
+    QTest::mouseClick(page.banner()->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.showSSLTrustPrompt(); }));
+    EXPECT_EQ(state.lastFetchTime(), fetched);
+    {
+        SSLTrustPrompt prompt(state);
+        prompt.show();
+        EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Certificate Changed"));
+        QTest::mouseClick(prompt.findChild<QPushButton*>(QStringLiteral("replaceButton")), Qt::LeftButton);
+    }
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    EXPECT_TRUE(page.banner()->isVisible());
+    EXPECT_FALSE(page.databasesBox()->readFailure()->isVisible());
+    EXPECT_EQ(page.databasesBox()->header()->text(), QStringLiteral("Database Definitions (12)"));
 }
 
 TEST(ServerPageSections, RowsShowWhatTheServerSentAndDashesForTheRest) {

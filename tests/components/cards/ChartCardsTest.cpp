@@ -4,21 +4,25 @@
 
 #include "components/AlertBox.h"
 #include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "components/cards/Badge.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "components/charts/HeatmapView.h"
+#include "components/style/Palette.h"
 #include "support/QtTestPrinters.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLayout>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -320,6 +324,63 @@ TEST(BadgeLabel, ANarrowBadgeElidesWithTheWholeTextInItsToolTip) {
     row.adjustSize();
     EXPECT_EQ(badge->shownBadge().text, QStringLiteral("FMS 21.1"));
     EXPECT_TRUE(badge->toolTip().isEmpty());
+}
+
+// A badge in a table cell, as an inspection hears it: in a cell as wide as
+// the column of every action's badge it reads whole; in a narrower one it
+// ends in "…" (the cell's tool tip holds it whole) and draws nothing past the
+// cell; nothing is reported while nobody listens.
+TEST(Badge, ACellBadgeFitsItsColumnOrEndsInAnEllipsis) {
+    std::vector<Badge> actions;
+    for (AccessAction a : {AccessAction::connect, AccessAction::disconnect, AccessAction::openDatabase,
+                           AccessAction::closeDatabase, AccessAction::denied, AccessAction::other})
+        actions.push_back(Badge::forAccessAction(a, false));
+    const int column = static_cast<int>(std::ceil(Badge::columnWidth(actions)));
+    const Badge wordy{QStringLiteral("Informationen"), QColor(Qt::gray),
+                      QStringLiteral("questionmark.circle")};
+
+    // A widget that paints one badge in a cell at its leading edge, clipped
+    // to the cell, as a table's delegate does.
+    struct Cell : QWidget {
+        const Badge* badge = nullptr;
+        int width = 0;
+        void paintEvent(QPaintEvent*) override {
+            QPainter painter(this);
+            const QRect cell(0, 0, width, height());
+            painter.setClipRect(cell);
+            badge->paintInCell(painter, cell);
+        }
+    };
+    std::vector<paintedtext::Report> heard;
+    const paintedtext::Listener listener = [&](const paintedtext::Report& r) { heard.push_back(r); };
+    const auto paintIn = [&](const Badge& badge, int width, bool listen) {
+        Cell cell;
+        cell.badge = &badge;
+        cell.width = width;
+        cell.resize(400, 40);
+        QImage image(cell.size(), QImage::Format_RGB32);
+        if (listen) paintedtext::setListener(&listener);
+        cell.render(&image);
+        paintedtext::setListener(nullptr);
+    };
+    for (const Badge& action : actions) {
+        heard.clear();
+        paintIn(action, column, true);
+        ASSERT_EQ(heard.size(), 1u) << action.text.toStdString();
+        EXPECT_EQ(heard[0].shown, action.text);
+        EXPECT_FALSE(heard[0].overflows) << action.text.toStdString();
+    }
+    heard.clear();
+    paintIn(wordy, column, true);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].text, wordy.text);
+    EXPECT_TRUE(heard[0].shown.endsWith(QChar(0x2026))) << heard[0].shown.toStdString();
+    EXPECT_TRUE(heard[0].wholeInToolTip);
+    EXPECT_FALSE(heard[0].overflows);
+    EXPECT_GE(contrastRatio(heard[0].colour, heard[0].background), kMinimumTextContrast);
+    heard.clear();
+    paintIn(wordy, column, false);
+    EXPECT_TRUE(heard.empty());
 }
 
 } // namespace

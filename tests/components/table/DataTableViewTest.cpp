@@ -693,6 +693,8 @@ TEST_F(ViewFixture, PrintButtonPrintsThePageOnLandscapeSheetsOfThirtyRows) {
         });
         answer.start();
         table->toolbar()->printButton()->click();
+        // Built and written on the print job's thread; the file appears whole.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, 20000)) << name.toStdString();
         EXPECT_EQ(dialogTitle, QStringLiteral("Quorvane \u2014 Access Log"));
         return pdfSheetTexts(path);
     };

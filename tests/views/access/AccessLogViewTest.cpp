@@ -472,8 +472,9 @@ TEST_F(AccessLogViewTest, PrintsOnlyTheFirstFiftyEntriesAndSaysSo) {
 }
 
 // Database Activity in the narrow box of a 1000 px window: the counts and the
-// date show whole, a heading wider than its column ends in "…" with its
-// whole text in the tooltip, and nothing runs past the table's edge.
+// date show whole, a heading wider than its column wraps between its words
+// (never cut: the User Guide names the columns), the header grows by the
+// line, and nothing runs past the table's edge.
 TEST(AccessActivityTableTest, ANarrowTableKeepsFiguresAndDatesWhole) {
     AccessActivityTable table(300);
     table.setColumns({{q("Database"), 0, Qt::AlignLeft},
@@ -502,13 +503,16 @@ TEST(AccessActivityTableTest, ANarrowTableKeepsFiguresAndDatesWhole) {
     }
     EXPECT_LE(total, table.viewport()->width());
     EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
-    const QString heading = table.headerItem()->text(2);
-    EXPECT_TRUE(heading.endsWith(QChar(0x2026))) << heading.toStdString();
-    EXPECT_EQ(table.headerItem()->toolTip(2), q("Unique Users"));
-    // Wide enough, every heading shows whole.
+    const int oneLine = QFontMetrics(table.header()->font()).height();
+    EXPECT_EQ(table.headerItem()->text(2), q("Unique\nUsers"));
+    EXPECT_GE(table.header()->height(), 2 * oneLine);
+    for (int c = 0; c < table.columnCount(); ++c)
+        EXPECT_FALSE(table.headerItem()->text(c).contains(QChar(0x2026))) << c;
+    // Wide enough, every heading shows on one line.
     table.resize(700, 120);
     QApplication::processEvents();
     EXPECT_EQ(table.headerItem()->text(2), q("Unique Users"));
+    EXPECT_EQ(table.headerItem()->text(3), q("Last Accessed"));
 }
 
 TEST(AccessPrintPaging, TableAndActivityChunks) {

@@ -142,13 +142,13 @@ TEST_F(AIAssistantViewTest, ModelsFoundFillThePickerByNameAndChoosingOneShowsIts
     ASSERT_TRUE(view->showsModelContent());
     EXPECT_FALSE(view->statusBox()->isVisible());
     EXPECT_EQ(view->providerItems(), QStringList({u"Ollama"_s, u"LM Studio"_s}));
-    // One flat list by name; Ollama reports sizes, LM Studio none (two spaces then).
+    // One flat list by name; Ollama reports sizes, LM Studio none and none shows no "()".
     EXPECT_EQ(pickerLabels(), QStringList({
                                   u"Gemma3:1b (778 MB) — Ollama"_s,
                                   u"Llama3.2 (1.9 GB) — Ollama"_s,
-                                  u"Mistral-7b-Instruct-V0.3  — LM Studio"_s,
+                                  u"Mistral-7b-Instruct-V0.3 — LM Studio"_s,
                                   u"Qwen2.5-Coder:7b (4.4 GB) — Ollama"_s,
-                                  u"Qwen3-8b  — LM Studio"_s,
+                                  u"Qwen3-8b — LM Studio"_s,
                               }));
     // The assistant chose the first model it listed; the picker shows that one.
     ASSERT_EQ(assistant().selectedModelName(), QStringLiteral("llama3.2:latest"));
@@ -181,7 +181,7 @@ TEST_F(AIAssistantViewTest, ARemoteConnectionsModelShowsTheRemoteNoticeNamingThe
     settings.setAIConnections({office});
     discover();
     ASSERT_TRUE(view->providerItems().contains(QStringLiteral("Office server")));
-    EXPECT_TRUE(pickerLabels().contains(u"Gpt-4o-Mini  — Office server"_s))
+    EXPECT_TRUE(pickerLabels().contains(u"Gpt-4o-Mini — Office server"_s))
         << pickerLabels().join(u'\n').toStdString();
 
     choose(QStringLiteral("gpt-4o-mini"));
@@ -217,8 +217,8 @@ TEST_F(AIAssistantViewTest, TheSameModelIdOnTwoConnectionsIsTwoEntries) {
         EXPECT_GE(at, 0) << label.toStdString() << " in " << pickerLabels().join(u'\n').toStdString();
         return at;
     };
-    const int onFirst = row(u"Gpt-4o-Mini  — Mock 400"_s);
-    const int onSecond = row(u"Gpt-4o-Mini  — Mock 401"_s);
+    const int onFirst = row(u"Gpt-4o-Mini — Mock 400"_s);
+    const int onSecond = row(u"Gpt-4o-Mini — Mock 401"_s);
     ASSERT_TRUE(onFirst >= 0 && onSecond >= 0);
 
     // Opens the list with a click and clicks the entry, as a user does.

@@ -307,6 +307,7 @@ TEST_F(LogCorrelationViewTest, AThresholdEditStartsNoRunUntilReanalyze) {
     EXPECT_TRUE(c.showingThresholds());
     ThresholdPanel* panel = view->thresholdPanel();
     ASSERT_TRUE(panel);
+    const int popoverHeight = panel->window()->height();
 
     auto* spin = panel->findChild<QSpinBox*>(QStringLiteral("Mass disconnect min"));
     ASSERT_TRUE(spin);
@@ -351,6 +352,12 @@ TEST_F(LogCorrelationViewTest, AThresholdEditStartsNoRunUntilReanalyze) {
     EXPECT_EQ(settings.thresholds(), DetectionThresholds::defaults());
     EXPECT_FALSE(c.isComputing());
     EXPECT_TRUE(c.showingThresholds());
+
+    // Closed and opened again, the popover is as tall as its one panel.
+    c.setShowingThresholds(false);
+    QTest::mouseClick(view->thresholdButton(), Qt::LeftButton);
+    ASSERT_TRUE(view->thresholdPanel());
+    EXPECT_EQ(view->thresholdPanel()->window()->height(), popoverHeight);
 }
 
 // Only the server statistics loaded: the elapsed-time incidents match the
@@ -464,56 +471,39 @@ TEST_F(LogCorrelationViewTest, ThePrintStateSharesTheRunAndHoldsTheFilteredIndic
     EXPECT_EQ(printed.tableRowCount(), most.anomalies.size());
 }
 
-// The pages laid out on a worker behind the progress dialog are the pages
+// The pages the print job builds and writes on its own thread are the pages
 // built in place, for the list and for an incident; a progress check that
 // answers false stops the work with no pages.
-TEST_F(LogCorrelationViewTest, PagesBuiltInTheBackgroundEqualThoseBuiltInPlace) {
+TEST_F(LogCorrelationViewTest, PagesPrintedInTheBackgroundEqualThoseBuiltInPlace) {
     auto view = shownView();
     LogCorrelationController& c = view->controller();
     ASSERT_FALSE(c.incidents().empty());
     const Incident& most = *std::max_element(
         c.incidents().begin(), c.incidents().end(),
         [](const Incident& a, const Incident& b) { return a.anomalies.size() < b.anomalies.size(); });
-    const auto progressDialog = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible())
-                return dialog;
-        return static_cast<QProgressDialog*>(nullptr);
-    };
-
-    const struct {
-        const char* name;
-        bool incident;
-        QString label;
-    } cases[] = {
-        {"the list", false,
-         QStringLiteral("Preparing %1 incidents for printing\u2026")
-             .arg(formatDecimal(static_cast<std::int64_t>(c.incidents().size())))},
-        {"an incident", true,
-         QStringLiteral("Preparing %1 anomalies for printing\u2026")
-             .arg(formatDecimal(static_cast<std::int64_t>(most.anomalies.size())))},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        if (test.incident)
+    QTemporaryDir dir;
+    for (const bool incident : {false, true}) {
+        SCOPED_TRACE(incident ? "an incident" : "the list");
+        if (incident)
             c.selectIncident(most);
         else
             c.goBackToStep(1);
-        ASSERT_EQ(view->printState().printsIncident(), test.incident);
+        ASSERT_EQ(view->printState().printsIncident(), incident);
 
         const QDateTime before = QDateTime::currentDateTime();
         const std::vector<PrintPage> inPlacePages = view->printPages();
-        std::optional<std::optional<std::vector<PrintPage>>> built;
-        view->preparePrintPages(
-            [&](std::optional<std::vector<PrintPage>> pages) { built = std::move(pages); }, 0);
-        EXPECT_FALSE(built) << "the call returns before the pages are built";
-        EXPECT_TRUE(view->isPreparingPrint());
-        QProgressDialog* dialog = progressDialog();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->labelText(), test.label);
-        EXPECT_EVENTUALLY(built.has_value());
-        EXPECT_FALSE(view->isPreparingPrint());
-        ASSERT_TRUE(built && *built);
+        PrintJobSpec job = view->printJob();
+        EXPECT_EQ(job.title, incident ? QString::fromUtf8("Quorvane \u2014 Log Correlation (Incident)")
+                                      : QString::fromUtf8("Quorvane \u2014 Log Correlation"));
+        EXPECT_TRUE(job.preparingLabel.isEmpty()) << "a short table shows no dialog at once";
+        const QString path =
+            dir.filePath(incident ? QStringLiteral("incident.pdf") : QStringLiteral("list.pdf"));
+        std::optional<PrintOutcome> outcome;
+        QObject::connect(PrintJob::writePdf(view.get(), std::move(job), path), &PrintJob::finished,
+                         [&](PrintOutcome o) { outcome = o; });
+        EXPECT_FALSE(outcome) << "the call returns before the pages are built";
+        EXPECT_EVENTUALLY(outcome.has_value());
+        ASSERT_EQ(outcome, PrintOutcome::saved);
         const QDateTime after = QDateTime::currentDateTime();
         // Each build stamps its pages with the time it started; that is all
         // that may differ.
@@ -523,10 +513,8 @@ TEST_F(LogCorrelationViewTest, PagesBuiltInTheBackgroundEqualThoseBuiltInPlace) 
             return text;
         };
         const QString inPlace = withoutPrintDate(test::printedText(inPlacePages));
-        const QString inBackground = withoutPrintDate(test::printedText(**built));
         EXPECT_TRUE(inPlace.contains(QStringLiteral("<date>"))) << "every header names its print date";
-        EXPECT_EQ(inBackground, inPlace);
-        EXPECT_EVENTUALLY(progressDialog() == nullptr);
+        EXPECT_EQ(withoutPrintDate(test::pdfText(path)), inPlace);
 
         EXPECT_FALSE(logCorrelationPrintPages(view->printState(), QDateTime::currentDateTime(), [](double) {
             return false;
@@ -534,28 +522,22 @@ TEST_F(LogCorrelationViewTest, PagesBuiltInTheBackgroundEqualThoseBuiltInPlace) 
     }
 }
 
-// A print request while pages are being prepared is ignored; once they are
+// A print request while a print of the screen runs is ignored; once it is
 // done, the next one opens the print dialog.
-TEST_F(LogCorrelationViewTest, APrintRequestWhilePagesArePreparedIsIgnored) {
+TEST_F(LogCorrelationViewTest, APrintRequestWhileAPrintRunsIsIgnored) {
     auto view = shownView();
     ASSERT_FALSE(view->controller().incidents().empty());
     const test::PrintDialogCloser printDialogs; // whatever print dialog opens is closed again
 
-    bool built = false;
-    view->preparePrintPages([&](std::optional<std::vector<PrintPage>> pages) { built = pages.has_value(); },
-                            0);
-    ASSERT_TRUE(view->isPreparingPrint());
     state.requestPrint();
-    EXPECT_TRUE(printDialogs.titles().isEmpty()) << "no print dialog while the pages are prepared";
-    EXPECT_EVENTUALLY(built);
-    EXPECT_FALSE(view->isPreparingPrint());
+    EXPECT_TRUE(view->isPreparingPrint()) << "the call returns before the pages are built";
+    state.requestPrint();
+    EXPECT_EVENTUALLY(printDialogs.titles().size() == 1);
+    EXPECT_EVENTUALLY(!view->isPreparingPrint());
+    state.requestPrint();
+    EXPECT_EVENTUALLY(printDialogs.titles().size() == 2);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(printDialogs.titles().isEmpty());
-
-    // The sample list is short: laid out at once, then straight to the dialog.
-    state.requestPrint();
-    EXPECT_EVENTUALLY(!printDialogs.titles().isEmpty());
-    EXPECT_EQ(printDialogs.titles(), QStringList{QString::fromUtf8("Quorvane \u2014 Log Correlation")});
+    EXPECT_EQ(printDialogs.titles(), QStringList(2, QString::fromUtf8("Quorvane \u2014 Log Correlation")));
 }
 
 TEST(LogCorrelationPrint, ListPagesCutAt34AndNoIncidentsGiveOnePage) {

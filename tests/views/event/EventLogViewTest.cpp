@@ -614,19 +614,28 @@ TEST(EventScheduleTableTest, LastRunIsANumericDateWithTheTimeToTheMinute) {
     QLocale::setDefault(before);
 }
 
-// Narrower than its columns (the AI Analysis pane open), the table cuts every
-// column with "…" inside its own width instead of running the last run past
-// its edge, and a cut last run reads whole in its tooltip.
+// Narrower than its columns on one line (the AI Analysis pane open), the
+// table wraps its headings and keeps the counts and the last run whole;
+// narrower even than those, it cuts every column with "…" inside its own
+// width instead of running the last run past its edge, and a cut last run
+// reads whole in its tooltip.
 TEST(EventScheduleTableTest, ANarrowTableCutsItsColumnsInsideItsWidth) {
     EventScheduleTable table;
     const EpochMs lastRun{1'765'000'000'000};
     table.setRows(
         {ScheduleSummary{QStringLiteral("Daily Backup of every hosted file"), 168, 15, 1, 1, lastRun}}, false,
         std::nullopt);
-    table.resize(240, table.sizeHint().height());
+    const int oneLine = table.sizeHint().width();
+    const int wrapped = oneLine - 60;
+    EXPECT_GT(table.heightForWidth(wrapped), table.heightForWidth(oneLine));
+    table.resize(wrapped, table.heightForWidth(wrapped));
     table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
-    const int y = table.sizeHint().height() - 4;
+    EXPECT_EQ(table.cutTextAt(QPoint(table.width() - 5, table.height() - 4)), std::nullopt);
+
+    table.resize(240, table.heightForWidth(240));
+    QApplication::processEvents();
+    const int y = table.height() - 4;
     EXPECT_EQ(table.cutTextAt(QPoint(table.width() - 5, y)),
               std::optional<QString>(scheduleLastRunText(lastRun)));
 }

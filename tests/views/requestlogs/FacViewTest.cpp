@@ -9,7 +9,6 @@
 #include "components/cards/StatCard.h"
 #include "components/charts/ChartColors.h"
 #include "components/filters/FilterIndicatorBar.h"
-#include "components/print/BackgroundPages.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
 #include "components/style/Palette.h"
@@ -268,64 +267,6 @@ TEST(FacMessagePages, ThirtyRowsAPageAndAStopLeavesNoPages) {
         counts.push_back(dynamic_cast<const PrintableTable&>(*page.blocks().at(0)).cells().size());
     EXPECT_EQ(counts, (std::vector<std::size_t>{30, 30, 15}));
     EXPECT_FALSE(facMessagePages(input, QDateTime::currentDateTime(), [](double) { return false; }));
-}
-
-TEST(BackgroundPages, TheDialogsCancelStopsTheWorkerAndTheWindowAnswersMeanwhile) {
-    QWidget parent;
-    parent.show();
-    const auto progressDialog = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible())
-                return dialog;
-        return static_cast<QProgressDialog*>(nullptr);
-    };
-    auto started = std::make_shared<std::atomic<bool>>(false);
-    auto stopped = std::make_shared<std::atomic<bool>>(false);
-    std::optional<std::optional<std::vector<PrintPage>>> result;
-    buildPagesInBackground(
-        &parent, QStringLiteral("Preparing"),
-        [started, stopped](const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
-            *started = true;
-            // Works until asked to stop (half a minute at most).
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < 30'000) {
-                if (!progress(static_cast<double>(clock.elapsed()) / 30'000.0)) {
-                    *stopped = true;
-                    return std::nullopt;
-                }
-                QThread::msleep(1);
-            }
-            return std::vector<PrintPage>{};
-        },
-        [&](std::optional<std::vector<PrintPage>> pages) { result = std::move(pages); });
-    // The call has returned while the work goes on: the event loop is this test's.
-    EXPECT_FALSE(result);
-    QProgressDialog* dialog = nullptr;
-    EXPECT_EVENTUALLY((dialog = progressDialog()) != nullptr);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->labelText(), QStringLiteral("Preparing"));
-    QPushButton* cancel = dialog->findChild<QPushButton*>();
-    ASSERT_NE(cancel, nullptr);
-    QTest::mouseClick(cancel, Qt::LeftButton);
-    ASSERT_TRUE(result);
-    EXPECT_FALSE(*result);
-    // A worker that had begun stops at its next progress check; one the pool
-    // had not begun yet never runs.
-    EXPECT_EVENTUALLY(!started->load() || stopped->load());
-    EXPECT_EVENTUALLY(progressDialog() == nullptr);
-
-    result.reset();
-    buildPagesInBackground(
-        &parent, QStringLiteral("Preparing"),
-        [](const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
-            progress(1.0);
-            return std::vector<PrintPage>(2);
-        },
-        [&](std::optional<std::vector<PrintPage>> pages) { result = std::move(pages); });
-    EXPECT_EVENTUALLY(result.has_value());
-    ASSERT_TRUE(result && *result);
-    EXPECT_EQ((*result)->size(), 2u);
 }
 
 } // namespace

@@ -1,0 +1,166 @@
+// The screen inspector sees each kind of fault a reader meets, in widgets and
+// in texts painted by hand: a heading cut to "…" (whatever its tool tip
+// says), a badge cut by its cell's edge with no "…", a figure cut, a wrapped
+// text losing its last lines without "…", two texts running into each other
+// and a capsule's text too faint on its tint. The same texts set right are
+// not faults.
+
+#include "components/PaintedText.h"
+#include "components/cards/Badge.h"
+#include "components/charts/ChartPaint.h"
+#include "screenwalk/ScreenWalk.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPainter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+using inspect::WidgetRecord;
+
+// Paints through `paint` on its whole rectangle.
+class PaintedBox : public QWidget {
+public:
+    PaintedBox(std::function<void(QPainter&, const QRect&)> paint, QWidget* parent)
+        : QWidget(parent)
+        , paint_(std::move(paint)) {
+        setFixedSize(220, 30);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint_(painter, rect());
+    }
+
+private:
+    std::function<void(QPainter&, const QRect&)> paint_;
+};
+
+const WidgetRecord* recordOf(const std::vector<WidgetRecord>& records, const QString& text) {
+    for (const WidgetRecord& r : records)
+        if (r.text == text) return &r;
+    return nullptr;
+}
+
+struct Case {
+    const char* what;
+    bool faulty; // the faulty form, or the same text set right
+};
+
+class InspectorTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(InspectorTest, SeesTheFaultOrItsAbsence) {
+    const Case c = GetParam();
+    const QString what = QString::fromLatin1(c.what);
+    QWidget window;
+    window.resize(600, 200);
+    auto* column = new QVBoxLayout(&window);
+    QString text;
+    std::function<bool(const WidgetRecord&)> fault;
+    if (what == u"heading") {
+        // A heading cut to "…" with its whole text in the tool tip.
+        auto* tree = new QTreeWidget(&window);
+        tree->setHeaderLabels({c.faulty ? QStringLiteral("V\u2026") : QStringLiteral("Verbindungen")});
+        tree->headerItem()->setToolTip(0, QStringLiteral("Verbindungen"));
+        tree->header()->resizeSection(0, 300);
+        column->addWidget(tree);
+        text = tree->headerItem()->text(0);
+        fault = [](const WidgetRecord& r) { return r.cut; };
+    } else if (what == u"badge") {
+        // A badge in a cell narrower than it: clipped without "…" (drawn
+        // whole), or elided (through the cell's drawing).
+        text = QStringLiteral("DB schließen");
+        const Badge badge{text, QColor(230, 126, 0), {}};
+        column->addWidget(new PaintedBox(
+            [badge, faulty = c.faulty](QPainter& painter, const QRect& rect) {
+                const QRect cell(rect.left(), rect.top(), 40, rect.height());
+                painter.setClipRect(cell);
+                if (faulty)
+                    badge.paint(painter, cell.topLeft(), ChartContext::forWidget(nullptr), Qt::white);
+                else
+                    badge.paintInCell(painter, cell);
+            },
+            &window));
+        fault = [](const WidgetRecord& r) { return r.cut || r.clipped; };
+    } else if (what == u"figure") {
+        // "3…" for 336.
+        text = QStringLiteral("336");
+        column->addWidget(new PaintedBox(
+            [text, faulty = c.faulty](QPainter& painter, const QRect& rect) {
+                const QString shown = faulty ? QStringLiteral("3\u2026") : text;
+                painter.drawText(rect, Qt::AlignRight | Qt::AlignVCenter, shown);
+                paintedtext::report(painter, rect, text, shown, paintedtext::Kind::figure,
+                                    Qt::AlignRight | Qt::AlignVCenter);
+            },
+            &window));
+        fault = [](const WidgetRecord& r) { return r.cut; };
+    } else if (what == u"lost lines") {
+        // Two lines shown of five, the rest gone without "…".
+        text = QStringLiteral("FileMaker Server stopped the schedule because its time limit was exceeded "
+                              "or the server stopped.");
+        auto* label = new QLabel(text, &window);
+        label->setWordWrap(true);
+        label->setToolTip(text);
+        label->setFixedWidth(120);
+        if (c.faulty) label->setMaximumHeight(2 * label->fontMetrics().lineSpacing());
+        column->addWidget(label);
+        fault = [](const WidgetRecord& r) { return r.clipped; };
+    } else if (what == u"crowded") {
+        // "2026-12-08 00:23:02" and "Cache-Einbruch" side by side.
+        text = QStringLiteral("2026-12-08 00:23:02");
+        auto* row = new QHBoxLayout;
+        row->setSpacing(c.faulty ? 0 : 12);
+        auto* time = new QLabel(text, &window);
+        time->setFixedWidth(time->fontMetrics().horizontalAdvance(text));
+        row->addWidget(time);
+        row->addWidget(new QLabel(QStringLiteral("Cache-Einbruch"), &window));
+        row->addStretch(1);
+        column->addLayout(row);
+        fault = [](const WidgetRecord& r) { return r.crowded; };
+    } else {
+        // "×4765" in orange on its pale orange capsule, or deepened to read.
+        text = QStringLiteral("\u00d74765");
+        column->addWidget(new PaintedBox(
+            [text, faulty = c.faulty](QPainter& painter, const QRect& rect) {
+                const QColor fill(237, 222, 203);
+                painter.fillRect(rect, fill);
+                painter.setPen(faulty ? QColor(230, 126, 0) : QColor(140, 70, 0));
+                painter.drawText(rect, Qt::AlignCenter, text);
+                paintedtext::report(painter, rect, text, {}, paintedtext::Kind::badge, Qt::AlignCenter, false,
+                                    fill);
+            },
+            &window));
+        fault = [](const WidgetRecord& r) { return r.contrast < 4.5; };
+    }
+    column->addStretch(1);
+    window.show();
+    inspect::settle();
+    const std::vector<WidgetRecord> records = inspect::inspectWidgets(window, QStringLiteral("test"));
+    const WidgetRecord* r = recordOf(records, text);
+    ASSERT_TRUE(r) << "no record of " << text.toStdString();
+    EXPECT_EQ(fault(*r), c.faulty) << QJsonDocument(r->toJson()).toJson().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, InspectorTest,
+                         ::testing::Values(Case{"heading", true}, Case{"heading", false}, Case{"badge", true},
+                                           Case{"badge", false}, Case{"figure", true}, Case{"figure", false},
+                                           Case{"lost lines", true}, Case{"lost lines", false},
+                                           Case{"crowded", true}, Case{"crowded", false},
+                                           Case{"contrast", true}, Case{"contrast", false}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name = info.param.what;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name + (info.param.faulty ? "_faulty" : "_right");
+                         });
+
+} // namespace
+} // namespace quorvane
