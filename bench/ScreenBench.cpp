@@ -7,6 +7,7 @@
 //   screen_bench [--rounds N] LOG...      (default 2 rounds)
 //   screen_bench [--shots DIR] [--language CODE] [--size WxH] [--pane] LOG...
 //   screen_bench --inspect FILE.jsonl [--language CODE] [--size WxH] [--pane] LOG...
+//   screen_bench --print DIR [--all] [--language CODE] LOG...
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
 // waits until the screen's background work has delivered.
@@ -66,36 +67,6 @@ bool analysing(const QWidget* window) {
                        [](const AnalyzingOverlay* o) { return o->isVisible(); });
 }
 
-// The longest stretch in which the GUI thread did not come back to its event
-// loop: a 10 ms timer's longest lateness since the last reset.
-class StallProbe {
-public:
-    StallProbe() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-        timer_.start(kIntervalMs);
-    }
-    void reset() {
-        clock_.start();
-        longestMs_ = 0;
-    }
-    double longestMs() {
-        tick();
-        return longestMs_;
-    }
-
-private:
-    static constexpr int kIntervalMs = 10;
-    void tick() {
-        const double gap = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
-        longestMs_ = std::max(longestMs_, gap - kIntervalMs);
-        clock_.start();
-    }
-    QTimer timer_;
-    QElapsedTimer clock_;
-    double longestMs_ = 0;
-};
-
 // Makes VmHWM start again from the resident memory of now (Linux); elsewhere
 // VmHWM stays the peak of the whole run.
 void resetPeakRss() {
@@ -126,12 +97,31 @@ void settleInEventLoop(const QWidget* window) {
     }
 }
 
+int runPrints(const QString& dir, const QString& language, bool everything, const QStringList& logs) {
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "could not make %s\n", qPrintable(dir));
+        return 1;
+    }
+    inspect::installLanguage(language.isEmpty() ? QStringLiteral("en") : language);
+    inspect::InspectedWindow window;
+    window.loadLogs(logs);
+    if (everything) {
+        window.window().appState().setDateStart(std::nullopt);
+        window.window().appState().setDateEnd(std::nullopt);
+        inspect::settle();
+    }
+    for (const inspect::PrintedFile& file : window.printWalk(dir))
+        std::printf("%s  %zu pages  longest GUI stall %.0f ms\n", qPrintable(file.path), file.pages,
+                    file.longestStallMs);
+    return 0;
+}
+
 } // namespace
 
 constexpr const char* kUsage =
     "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
     "                    [--clear-all] [--reload]\n"
-    "                    [--inspect FILE.jsonl] LOG...\n"
+    "                    [--inspect FILE.jsonl] [--print DIR] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
@@ -146,6 +136,10 @@ constexpr const char* kUsage =
     "--inspect too), and adds to each visit the time until its figures were shown (no \"Analyzing\" overlay "
     "left)\n"
     "and the longest GUI stall (the longest time the GUI thread did not return to its event loop).\n"
+    "--print DIR writes every screen's print (both Log Correlation steps, all three\n"
+    "troubleshooter steps, the timeline's day) and every shown table's print into DIR as PDF\n"
+    "files, without the print dialog, and prints one line per file: its path, its pages and\n"
+    "the longest GUI stall from the request until the file was written.\n"
     "--clear-all ends the run with Clear All and prints the memory then beside a fresh window's.\n"
     "--reload (with --clear-all) then loads the logs again and prints the highest memory of\n"
     "that load beside the first load's.\n"
@@ -196,6 +190,7 @@ int main(int argc, char** argv) {
     QString language;
     QStringList logs;
     QString inspectFile;
+    QString printDir;
     QSize size(1200, 800);
     bool pane = false;
     bool everything = false;
@@ -208,6 +203,8 @@ int main(int argc, char** argv) {
             language = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--inspect") == 0 && i + 1 < argc)
             inspectFile = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--print") == 0 && i + 1 < argc)
+            printDir = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--pane") == 0)
             pane = true;
         else if (std::strcmp(argv[i], "--all") == 0)
@@ -235,6 +232,7 @@ int main(int argc, char** argv) {
 
     startLikeTheApplication(qtApp, language.isEmpty() ? std::nullopt : std::optional(QStringList{language}));
     if (!inspectFile.isEmpty()) return runInspection(inspectFile, language, size, pane, everything, logs);
+    if (!printDir.isEmpty()) return runPrints(printDir, language, everything, logs);
     QTemporaryDir settingsDir;
     Application app(std::make_unique<DataStore>(builtinLogParsers()),
                     std::make_unique<SettingsState>(std::make_unique<QSettings>(
@@ -296,7 +294,7 @@ int main(int argc, char** argv) {
     screens.push_back(ActiveView::of(ActiveView::Kind::overview));
 
     double peakRss = loaded.rssMb;
-    StallProbe stalls;
+    inspect::StallProbe stalls;
     // One visit: `go` shows the screen or takes a step on it; the visit lasts
     // until its figures are shown and the window has settled.
     const auto visit = [&](int round, const QString& title, const QString& shotName,

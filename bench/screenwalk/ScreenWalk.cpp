@@ -8,6 +8,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "components/AnalyzingOverlay.h"
 #include "components/PaintedText.h"
+#include "components/print/PrintJob.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableModel.h"
 #include "components/table/TableStyle.h"
@@ -26,7 +27,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -35,8 +38,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPicture>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -49,6 +54,7 @@
 #include <QTextLayout>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
@@ -1034,14 +1040,9 @@ PaneWalk InspectedWindow::walkWithAndWithoutPane(const QSize& size) {
     return PaneWalk{std::move(walks[0]), std::move(walks[1])};
 }
 
-std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize& size,
-                                                                    const std::vector<bool>& paneStates) {
+void InspectedWindow::visitScreens(const std::function<void(const QString& name, int step)>& visit) {
     MainWindow& win = window();
     AppState& state = win.appState();
-    if (win.size() != size) {
-        win.resize(size);
-        settle();
-    }
     std::vector<ActiveView> screens;
     for (LogType type : kAllLogTypes)
         if (app_->screens().has(ActiveView::log(type))) screens.push_back(ActiveView::log(type));
@@ -1051,10 +1052,50 @@ std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize&
           ActiveView::Kind::diagnostics, ActiveView::Kind::overview})
         if (app_->screens().has(ActiveView::of(kind))) screens.push_back(ActiveView::of(kind));
 
+    for (const ActiveView& view : screens) {
+        state.setActiveView(view);
+        settle();
+        const QString name = screenTitle(view);
+        QWidget* screen = win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr;
+        if (auto* correlation = qobject_cast<LogCorrelationView*>(screen)) {
+            visit(name, 1);
+            LogCorrelationController& controller = correlation->controller();
+            if (const Incident* largest = largestIncident(controller.incidents())) {
+                controller.selectIncident(*largest);
+                settle();
+                visit(name, 2);
+            }
+        } else if (auto* troubleshooter = qobject_cast<TroubleshooterView*>(screen)) {
+            visit(name, 1);
+            TroubleshooterController& controller = troubleshooter->controller();
+            if (controller.hasDetection() && !controller.hotSpots().empty()) {
+                controller.selectHighestPeak();
+                settle();
+                if (controller.currentStep() == 2) {
+                    visit(name, 2);
+                    controller.selectAllClients();
+                    settle();
+                    if (controller.currentStep() == 3) visit(name, 3);
+                }
+            }
+        } else {
+            visit(name, 0);
+        }
+    }
+}
+
+std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize& size,
+                                                                    const std::vector<bool>& paneStates) {
+    MainWindow& win = window();
+    AppState& state = win.appState();
+    if (win.size() != size) {
+        win.resize(size);
+        settle();
+    }
     // Every screen is built once and recorded in each pane state in turn:
     // opening the pane lays the screen out again, it does not rebuild it.
     std::vector<std::vector<ScreenRecords>> out(paneStates.size());
-    auto record = [&](const QString& name, int step) {
+    visitScreens([&](const QString& name, int step) {
         for (std::size_t i = 0; i < paneStates.size(); ++i) {
             if (state.aiAssistant().showChatPanel() != paneStates[i]) {
                 state.aiAssistant().setShowChatPanel(paneStates[i]);
@@ -1066,42 +1107,125 @@ std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize&
             records.widgets = inspectWidgets(win, name, step);
             out[i].push_back(std::move(records));
         }
-    };
-    for (const ActiveView& view : screens) {
-        state.setActiveView(view);
-        settle();
-        const QString name = screenTitle(view);
-        QWidget* screen = win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr;
-        if (auto* correlation = qobject_cast<LogCorrelationView*>(screen)) {
-            record(name, 1);
-            LogCorrelationController& controller = correlation->controller();
-            if (const Incident* largest = largestIncident(controller.incidents())) {
-                controller.selectIncident(*largest);
-                settle();
-                record(name, 2);
-            }
-        } else if (auto* troubleshooter = qobject_cast<TroubleshooterView*>(screen)) {
-            record(name, 1);
-            TroubleshooterController& controller = troubleshooter->controller();
-            if (controller.hasDetection() && !controller.hotSpots().empty()) {
-                controller.selectHighestPeak();
-                settle();
-                if (controller.currentStep() == 2) {
-                    record(name, 2);
-                    controller.selectAllClients();
-                    settle();
-                    if (controller.currentStep() == 3) record(name, 3);
-                }
-            }
-        } else {
-            record(name, 0);
-        }
-    }
+    });
     if (state.aiAssistant().showChatPanel()) {
         state.aiAssistant().setShowChatPanel(false);
         settle();
     }
     return out;
+}
+
+StallProbe::StallProbe()
+    : timer_(std::make_unique<QTimer>()) {
+    timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] { tick(); });
+    timer_->start(kIntervalMs);
+    clock_.start();
+}
+
+void StallProbe::reset() {
+    clock_.start();
+    longestMs_ = 0;
+}
+
+double StallProbe::longestMs() {
+    tick();
+    return longestMs_;
+}
+
+void StallProbe::tick() {
+    const double gap = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+    longestMs_ = std::max(longestMs_, gap - kIntervalMs);
+    clock_.start();
+}
+
+namespace {
+
+// Waits in the event loop only (so that a stall probe sees the print's own
+// stalls, not the wait's) until no background work or print preparation is
+// left and `done` holds.
+void awaitPrint(const std::function<bool()>& done) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QElapsedTimer total;
+    total.start();
+    for (int quiet = 0; quiet < 3 && total.elapsed() < 600000;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bool busy = pool->activeThreadCount() > 0 || !done();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            busy = busy || (top->isVisible() && qobject_cast<QProgressDialog*>(top));
+        quiet = busy ? 0 : quiet + 1;
+    }
+}
+
+// The sheets of a PDF file the print pipeline wrote.
+std::size_t pdfPageCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray data = file.readAll();
+    return static_cast<std::size_t>(data.count("/Type /Page\n") + data.count("/Type /Page\r") +
+                                    data.count("/Type /Page/") + data.count("/Type /Page "));
+}
+
+QString fileNamePart(QString text) {
+    text = text.toLower();
+    text.replace(
+        QRegularExpression(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption),
+        QStringLiteral("-"));
+    return text;
+}
+
+} // namespace
+
+std::vector<PrintedFile> InspectedWindow::printWalk(const QString& dir) {
+    MainWindow& win = window();
+    std::vector<PrintedFile> files;
+    StallProbe stalls;
+    PrintedFile* current = nullptr;
+    // Every print is written to the walk's file in place of the dialog, on
+    // the print's own thread as the dialog's "Print to File" writes it.
+    int running = 0;
+    PrintJob::setPdfDestination([&](PrintJob* job) {
+        if (!current) return QString();
+        ++running;
+        QObject::connect(job, &PrintJob::finished, [&, index = files.size() - 1](PrintOutcome outcome) {
+            --running;
+            files[index].written = outcome == PrintOutcome::saved;
+        });
+        return current->path;
+    });
+    const auto print = [&](PrintedFile file, const std::function<void()>& request) {
+        files.push_back(std::move(file));
+        current = &files.back();
+        stalls.reset();
+        request();
+        awaitPrint([&] { return running == 0; });
+        current->longestStallMs = stalls.longestMs();
+        current->pages = pdfPageCount(current->path);
+        if (!current->written) files.pop_back();
+        current = nullptr;
+    };
+    int visits = 0;
+    visitScreens([&](const QString& name, int step) {
+        const QString base =
+            QDir(dir).filePath(QStringLiteral("%1-%2%3")
+                                   .arg(++visits, 2, 10, QLatin1Char('0'))
+                                   .arg(fileNamePart(name))
+                                   .arg(step ? QStringLiteral("-step-%1").arg(step) : QString()));
+        print({base + QStringLiteral(".pdf"), name, step}, [&] { win.appState().requestPrint(); });
+        settle();
+        QWidget* screen = win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr;
+        if (!screen) return;
+        int table = 0;
+        for (QPushButton* button : screen->findChildren<QPushButton*>(QStringLiteral("tablePrintButton"))) {
+            if (!button->isVisibleTo(&win) || !button->isEnabled()) continue;
+            print({base + QStringLiteral("-table-%1.pdf").arg(++table), name, step, true},
+                  [&] { button->click(); });
+            settle();
+        }
+    });
+    PrintJob::setPdfDestination({});
+    return files;
 }
 
 } // namespace quorvane::inspect

@@ -11,6 +11,7 @@
 //
 // Used by `screen_bench --inspect` and by the layout tests alike.
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QRect>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class QTimer;
 class QWidget;
 
 namespace quorvane {
@@ -108,6 +110,33 @@ struct WalkOptions {
     bool analysisPane = false; // open the AI Analysis pane on every screen
 };
 
+// The longest stretch in which the GUI thread did not come back to its event
+// loop: a 10 ms timer's longest lateness since the last reset.
+class StallProbe {
+public:
+    StallProbe();
+    void reset();
+    double longestMs();
+
+private:
+    static constexpr int kIntervalMs = 10;
+    void tick();
+    std::unique_ptr<QTimer> timer_;
+    QElapsedTimer clock_;
+    double longestMs_ = 0;
+};
+
+// One file a print walk wrote.
+struct PrintedFile {
+    QString path;
+    QString screen;
+    int step = 0;              // as in PageRecord
+    bool table = false;        // a table's own print (its toolbar's Print button)
+    std::size_t pages = 0;     // the print's pages (a tall page may take more than one sheet)
+    double longestStallMs = 0; // the GUI thread's longest stall from the request to the written file
+    bool written = false;
+};
+
 // An application over a fresh store with settings in a temporary file, and one
 // content window of it, shown. Build one per language (after installLanguage).
 class InspectedWindow {
@@ -132,8 +161,16 @@ public:
     // The same at `size`, recording every screen with the pane closed and
     // then open: each screen is built once for both.
     PaneWalk walkWithAndWithoutPane(const QSize& size);
+    // Prints every screen as Ctrl+P does (both Log Correlation steps, all
+    // three troubleshooter steps, the timeline's day) and every table shown
+    // with its toolbar's Print button, each into a PDF file in `dir`
+    // ("NN-screen[-step-N][-table-K].pdf"), without the print dialog.
+    std::vector<PrintedFile> printWalk(const QString& dir);
 
 private:
+    // Shows every screen this build has in turn, and each step of the wizard
+    // screens, and calls `visit` on each.
+    void visitScreens(const std::function<void(const QString& name, int step)>& visit);
     // One list of records per pane state (false: closed), in that order.
     std::vector<std::vector<ScreenRecords>> walkStates(const QSize& size,
                                                        const std::vector<bool>& paneStates);

@@ -490,6 +490,27 @@ QString withoutZoneField(QString pattern) {
 }
 
 QString timeOfDayPattern(const QLocale& locale) {
+    // The short time ("H:mm", "h:mm AP") with the seconds after the minutes,
+    // set apart as the minutes are: a numeric time that never wraps inside
+    // itself, where the long one reads "H時mm分ss秒" in Japanese.
+    QString pattern = locale.timeFormat(QLocale::ShortFormat);
+    const std::vector<bool> quoted = quotedCharacters(pattern);
+    const auto plainAt = [&](qsizetype i, QChar c) {
+        return i >= 0 && i < pattern.size() && !quoted[static_cast<std::size_t>(i)] && pattern[i] == c;
+    };
+    for (qsizetype i = 0; i < pattern.size(); ++i)
+        if (plainAt(i, u's')) return withoutZoneField(pattern);
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (!plainAt(i, u'm')) continue;
+        qsizetype end = i;
+        while (plainAt(end, u'm'))
+            ++end;
+        const QChar separator = i > 0 ? pattern[i - 1] : QChar();
+        if (plainAt(i - 1, u':') || plainAt(i - 1, u'.'))
+            return withoutZoneField(pattern.insert(end, QString(separator) + QStringLiteral("ss")));
+        break;
+    }
+    // Minutes set apart by words ("HH 'h' mm"): the long time, which names its seconds alike.
     return withoutZoneField(locale.timeFormat(QLocale::LongFormat));
 }
 

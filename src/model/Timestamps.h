@@ -81,7 +81,8 @@ QString formatDay(EpochMs ms);
 // ("H:mm:ss (t)" gives "H:mm:ss", "t HH:mm:ss" gives "HH:mm:ss"). Quoted
 // text is kept whole.
 QString withoutZoneField(QString pattern);
-// The locale's time of day to the second, without a time zone.
+// The locale's time of day to the second, without a time zone: its short
+// time with the seconds added ("H:mm:ss", "h:mm:ss AP").
 QString timeOfDayPattern(const QLocale& locale);
 
 } // namespace quorvane

@@ -452,6 +452,25 @@ TEST(DisplayFormatTest, TimePatternDropsTheZoneFieldWithWhatBelongsToIt) {
     }
 }
 
+// Tables and pages show the numeric time to the second, never the long
+// time that spells its fields out in words and wraps inside itself.
+TEST(DisplayFormatTest, TimeOfDayIsTheShortTimeWithSeconds) {
+    const struct {
+        const char* locale;
+        const char* expected;
+    } cases[] = {
+        {"ja_JP", "2024/03/05 0:33:08"},   {"de_DE", "05.03.2024 00:33:08"},
+        {"en_US", "Mar 5, 2024 12:33:08"}, {"ko_KR", "2024. 3. 5. \uc624\uc804 12:33:08"},
+        {"fi_FI", "5.3.2024 0.33.08"},     {"fr_CA", "2024-03-05 00 h 33 min 08 s"},
+    };
+    const EpochMs ms = QDateTime(QDate(2024, 3, 5), QTime(0, 33, 8)).toMSecsSinceEpoch();
+    for (const auto& c : cases) {
+        test::ScopedDefaultLocale scoped{QLocale(QString::fromLatin1(c.locale))};
+        EXPECT_TRUE(formatDateTime(ms).startsWith(QString::fromUtf8(c.expected)))
+            << c.locale << ": " << formatDateTime(ms).toStdString();
+    }
+}
+
 // Written in the given zone's calendar, whatever the local zone, and never
 // mixed with the day of the local text written just before.
 TEST(DisplayFormatTest, DateTimeInAnotherZoneUsesThatZonesCalendar) {

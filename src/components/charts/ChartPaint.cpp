@@ -257,8 +257,23 @@ void paintCategoryAxes(QPainter& painter, const QRectF& rect, const QRectF& plot
     }
     painter.setFont(labelFont);
     painter.setPen(context.theme.secondaryText);
+    // Horizontal bars: a label wider than its column wraps between words over
+    // the lines its band has room for, and is cut only beyond them.
+    const double band = categoryTicks.size() > 1
+                            ? std::abs(categoryTicks[1].position - categoryTicks[0].position)
+                            : plot.height();
     for (const AxisTick& t : categoryTicks) {
         if (horizontal) {
+            if (metrics.horizontalAdvance(t.label) > categoryLabelWidth) {
+                const int flags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap;
+                const double height =
+                    metrics.boundingRect(QRectF(0, 0, categoryLabelWidth, 1e6), flags, t.label).height();
+                if (height <= band) {
+                    painter.drawText(QRectF(rect.left(), t.position - height / 2, categoryLabelWidth, height),
+                                     flags, t.label);
+                    continue;
+                }
+            }
             const QRectF box(rect.left(), t.position - metrics.height() / 2, categoryLabelWidth,
                              metrics.height());
             painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, elided(t.label, labelFont, box.width()));

@@ -97,8 +97,28 @@ struct PrintJob::Shared {
     QPointer<PrintJob> job; // read on the GUI thread only
 };
 
+namespace {
+
+PrintJob::PdfDestination& pdfDestination() {
+    static PrintJob::PdfDestination destination;
+    return destination;
+}
+
+} // namespace
+
+void PrintJob::setPdfDestination(PdfDestination destination) {
+    pdfDestination() = std::move(destination);
+}
+
 PrintJob* PrintJob::print(QWidget* parent, PrintJobSpec spec) {
     auto* job = new PrintJob(parent, std::move(spec));
+    if (pdfDestination()) {
+        const QString path = pdfDestination()(job);
+        if (!path.isEmpty()) {
+            job->interactive_ = false;
+            job->pdfPath_ = path;
+        }
+    }
     job->startBuild();
     return job;
 }

@@ -74,6 +74,12 @@ public:
     // the PDF file chosen there. Nothing to print, a printer that refuses
     // the pages or a file that cannot be written is reported in a message.
     static PrintJob* print(QWidget* parent, PrintJobSpec spec);
+    // Where print() writes instead of showing the dialog, set by a tool that
+    // writes every screen's print to files: it names the file of each job
+    // (and may hear the job's finished()); empty names show the dialog.
+    // GUI thread. Unset: the dialog, as ever.
+    using PdfDestination = std::function<QString(PrintJob* job)>;
+    static void setPdfDestination(PdfDestination destination);
     // Builds the pages and writes them to the PDF file `path` the same way,
     // without the print dialog and without messages: error() says what failed.
     static PrintJob* writePdf(QWidget* parent, PrintJobSpec spec, const QString& path);

@@ -73,6 +73,10 @@ double printLineSpacing(const QFont& font) {
     return QFontMetricsF(font, printMetricsDevice()).lineSpacing();
 }
 
+double printTextWidth(const QString& text, const QFont& font) {
+    return singleLineWidth(text, font);
+}
+
 QString elideForPrint(const QString& text, const QFont& font, double width, bool forceEllipsis) {
     if (!forceEllipsis && singleLineWidth(text, font) <= width) return text;
     // Longest prefix, cut at a grapheme boundary, that fits together with "…".
@@ -88,7 +92,32 @@ QString elideForPrint(const QString& text, const QFont& font, double width, bool
         else
             high = mid - 1;
     }
-    return text.left(cuts[low]).trimmed() + kEllipsis;
+    // A number is shown whole or not at all: "Tasks(5…" would read as table 5.
+    qsizetype cut = cuts[low];
+    const auto inNumber = [&](qsizetype at) {
+        return at < text.size() && (text[at].isDigit() || (at + 1 < text.size() && text[at + 1].isDigit() &&
+                                                           QStringView(u".,:").contains(text[at])));
+    };
+    if (inNumber(cut))
+        while (cut > 0 && inNumber(cut - 1))
+            --cut;
+    return text.left(cut).trimmed() + kEllipsis;
+}
+
+QString elideWordsForPrint(const QString& text, const QFont& font, double width) {
+    // The longest run of whole words that fits with " …" after it.
+    const QString more = QStringLiteral(" ") + kEllipsis;
+    if (singleLineWidth(text + more, font) <= width) return text + more;
+    QString kept;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary()) {
+        const QString words = text.left(at).trimmed();
+        if (singleLineWidth(words + more, font) > width) break;
+        kept = words;
+    }
+    // Not even the first word: it is cut.
+    if (kept.isEmpty()) return elideForPrint(text, font, width, true);
+    return kept + more;
 }
 
 PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font)
@@ -108,7 +137,7 @@ PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font, const O
         const int length = (end < 0 ? text.size() : end) - start;
         QString hardLine = text.mid(start, length);
         if (hardLine.endsWith(QLatin1Char('\r'))) hardLine.chop(1);
-        if (options.width < 0 || hardLine.isEmpty()) {
+        if (options.width < 0 || !options.wrap || hardLine.isEmpty()) {
             addLine(hardLine, start);
         } else {
             std::unique_ptr<QTextLayout> wrapper(
@@ -135,7 +164,10 @@ PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font, const O
         if (cutEnd < 0) cutEnd = text.size();
         lines_.resize(static_cast<std::size_t>(options.maxLines - 1));
         const double width = options.width >= 0 ? options.width : 1e7;
-        addLine(elideForPrint(text.mid(cutStart, cutEnd - cutStart).trimmed(), font, width, true), cutStart);
+        const QString rest = text.mid(cutStart, cutEnd - cutStart).trimmed();
+        addLine(options.breakInsideWords ? elideForPrint(rest, font, width, true)
+                                         : elideWordsForPrint(rest, font, width),
+                cutStart);
     }
 }
 
@@ -144,7 +176,8 @@ void PrintTextLayout::addLine(const QString& text, int start) {
     QString shown = text;
     while (!shown.isEmpty() && shown.back().isSpace())
         shown.chop(1);
-    auto layout = std::shared_ptr<QTextLayout>(newLayout(shown, font_, options_.width, options_.alignment));
+    auto layout = std::shared_ptr<QTextLayout>(
+        newLayout(shown, font_, options_.wrap ? options_.width : -1, options_.alignment));
     layout->beginLayout();
     QTextLine line = layout->createLine();
     if (line.isValid()) {

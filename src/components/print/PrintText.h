@@ -39,6 +39,9 @@ public:
         // Off: lines break only between words, and a line holding a word
         // wider than `width` is cut with "…" instead of breaking the word.
         bool breakInsideWords = true;
+        // Off: each line of the text stays one line, however wide (a figure
+        // in a column measured to hold it), still aligned within `width`.
+        bool wrap = true;
     };
 
     PrintTextLayout(const QString& text, const QFont& font, const Options& options);
@@ -70,8 +73,16 @@ private:
     std::vector<Line> lines_;
 };
 
+// The width `text` takes on one printed line, as PrintTextLayout sets it.
+double printTextWidth(const QString& text, const QFont& font);
+
 // `text` cut to fit `width` on one line; `forceEllipsis` adds "…" even when
 // it fits (the text goes on beyond what is shown).
 QString elideForPrint(const QString& text, const QFont& font, double width, bool forceEllipsis);
+// `text` that goes on beyond what is shown, cut to fit `width` after its
+// last whole word that fits, with " …" after it ("Anna Keller (iPad) …"):
+// a word is kept whole or left out, so an address or a figure in a name is
+// never shown cut. A first word wider than `width` is cut as elideForPrint does.
+QString elideWordsForPrint(const QString& text, const QFont& font, double width);
 
 } // namespace quorvane

@@ -2,10 +2,11 @@
 
 #include "components/print/PrintText.h"
 
-#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
-#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -44,20 +45,177 @@ std::vector<double> printableColumnWidths(const std::vector<std::optional<double
     return natural;
 }
 
-std::vector<double> fittedPrintColumnWidths(const std::vector<ColumnNeed>& needs, double targetWidth) {
-    constexpr double padding = 2 * PrintableTable::kHorizontalPadding;
-    std::vector<double> widths = fitColumnWidths(needs, targetWidth, padding, PrintableTable::kLongTextLeast);
-    const double sum = std::accumulate(widths.begin(), widths.end(), 0.0);
-    const double room = std::max(targetWidth - padding * static_cast<double>(widths.size()), 1.0);
-    if (sum <= 0) return widths;
-    const double factor = room / sum;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        // Growing keeps each column's share; shrinking stops at the words of
-        // the labels (a wider row then shrinks with its page).
-        double width = widths[i] * factor;
-        if (factor < 1) width = std::max(width, std::min(widths[i], needs[i].least));
-        widths[i] = std::max(width, kMinimumColumnWidth);
+namespace {
+
+// The characters of a word, counted.
+struct WordCount {
+    int digits = 0;
+    int letters = 0;
+    bool hex = true; // nothing but hexadecimal digits and separators
+};
+
+WordCount countWord(QStringView word) {
+    WordCount count;
+    for (const QChar c : word) {
+        if (c.isDigit()) {
+            ++count.digits;
+        } else if (c.isLetter()) {
+            ++count.letters;
+            if (!((c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))) count.hex = false;
+        }
     }
+    return count;
+}
+
+} // namespace
+
+bool isPlaceholder(const QString& text) {
+    const WordCount count = countWord(text);
+    return count.digits == 0 && count.letters <= 3;
+}
+
+namespace {
+
+// The words of `text`, between spaces of any kind ("2\u00a0µs" is two).
+std::vector<QStringView> wordsOf(QStringView text) {
+    std::vector<QStringView> words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool space = i == text.size() || text[i].isSpace();
+        if (space && start >= 0) {
+            words.push_back(text.mid(start, i - start));
+            start = -1;
+        } else if (!space && start < 0) {
+            start = i;
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+bool looksLikeFigure(const QString& text) {
+    int digits = 0;
+    int wordsWithoutDigits = 0;
+    for (const QStringView word : wordsOf(text)) {
+        const WordCount count = countWord(word);
+        if (count.digits == 0) {
+            // A unit, a month, AM or PM; a longer word is a text.
+            if (count.letters > 3) return false;
+            if (count.letters > 0) ++wordsWithoutDigits;
+            continue;
+        }
+        digits += count.digits;
+        if (count.letters > count.digits && !count.hex) return false; // a name with a number in it
+    }
+    return digits > 0 && wordsWithoutDigits <= 2;
+}
+
+std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, double targetWidth) {
+    const std::size_t n = needs.size();
+    const double room = targetWidth - 2 * PrintableTable::kHorizontalPadding * static_cast<double>(n);
+    // Each column's width at five levels, from the most room to the least:
+    // all on one line; labels of figures and empty columns wrapped; names on
+    // two lines; the long text narrowed; names and the long text at their least.
+    enum Level { oneLine, labelsWrapped, namesWrapped, textNarrowed, least, kLevels };
+    std::vector<std::array<double, kLevels>> at(n);
+    const auto isText = [&](std::size_t i) { return needs[i].kind == ColumnKind::text && !needs[i].empty; };
+    double widestName = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const PrintColumnNeed& c = needs[i];
+        const double whole = std::max(c.oneLine, c.label);
+        // A label wrapped between words, on two lines where it can be: a
+        // label that breaks between any two ideographs would otherwise stand
+        // one character a line.
+        const double labelWrapped = std::max(c.labelWord, std::min(c.label, std::ceil(c.label * 0.55)));
+        if (c.empty) {
+            at[i].fill(labelWrapped);
+            at[i][oneLine] = c.label;
+            continue;
+        }
+        switch (c.kind) {
+        case ColumnKind::figure: {
+            const double wrapped = std::max(c.oneLine, labelWrapped);
+            at[i] = {whole, wrapped, wrapped, wrapped, wrapped};
+            break;
+        }
+        case ColumnKind::name: {
+            const double twoLines = std::min(std::max({c.twoLines, c.labelWord, c.figureWord}), whole);
+            const double leastName =
+                std::min(twoLines, std::max({c.labelWord, c.figureWord, PrintableTable::kNameFloor}));
+            at[i] = {whole, whole, twoLines, twoLines, leastName};
+            widestName = std::max(widestName, twoLines);
+            break;
+        }
+        case ColumnKind::text:
+            break; // below, once the names are known
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!isText(i)) continue;
+        const PrintColumnNeed& c = needs[i];
+        const auto upTo = [&](double most) { return std::max(c.labelWord, std::min(c.oneLine, most)); };
+        const double comfortable = upTo(PrintableTable::kLongTextLeast);
+        // Never the narrowest: no narrower than a name while the names have their two lines.
+        const double narrowed =
+            std::min(comfortable, upTo(std::max(PrintableTable::kLongTextFloor, widestName)));
+        at[i] = {comfortable, comfortable, comfortable, narrowed, upTo(PrintableTable::kLongTextFloor)};
+    }
+    const auto sumAt = [&](int level) {
+        double sum = 0;
+        for (const auto& widths : at)
+            sum += widths[static_cast<std::size_t>(level)];
+        return sum;
+    };
+    std::vector<double> widths(n);
+    int level = 0;
+    while (level < least && sumAt(level) > room)
+        ++level;
+    const double sum = sumAt(level);
+    for (std::size_t i = 0; i < n; ++i)
+        widths[i] = at[i][static_cast<std::size_t>(level)];
+    if (level == least) {
+        // Names and the long text give way from their two lines toward their
+        // least, all alike; below that the row is wider than the room.
+        const double above = sumAt(textNarrowed) - sum;
+        const double share = above > 0 ? std::clamp((room - sum) / above, 0.0, 1.0) : 0;
+        for (std::size_t i = 0; i < n; ++i)
+            widths[i] += share * (at[i][textNarrowed] - at[i][least]);
+        return widths;
+    }
+    double left = room - sum;
+    if (left <= 0) return widths;
+    std::size_t texts = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        texts += isText(i) ? 1 : 0;
+    if (texts > 0) { // the long text takes what is left
+        for (std::size_t i = 0; i < n; ++i)
+            if (isText(i)) widths[i] += left / static_cast<double>(texts);
+        return widths;
+    }
+    if (level > 0) {
+        // What the level before took beyond this one comes back in proportion.
+        const double more = sumAt(level - 1) - sum;
+        const double share = std::min(left / more, 1.0);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double grow = share * (at[i][static_cast<std::size_t>(level - 1)] - widths[i]);
+            widths[i] += grow;
+            left -= grow;
+        }
+        if (left <= 0.01) return widths;
+    }
+    // Room to spare: the names spread out, or every column that is not empty.
+    const auto spread = [&](auto&& takes) {
+        double base = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (takes(i)) base += widths[i];
+        if (base <= 0) return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if (takes(i)) widths[i] += left * widths[i] / base;
+        return true;
+    };
+    if (!spread([&](std::size_t i) { return needs[i].kind == ColumnKind::name && !needs[i].empty; }))
+        spread([&](std::size_t i) { return !needs[i].empty; }) || spread([](std::size_t) { return true; });
     return widths;
 }
 
@@ -65,90 +223,171 @@ PrintableTable::PrintableTable(std::vector<PrintTableColumn> columns, std::vecto
                                double targetWidth)
     : columns_(std::move(columns))
     , cells_(std::move(cells))
-    , targetWidth_(targetWidth) {
-    widths_ = fitWidths();
-}
+    , targetWidth_(targetWidth) {}
 
 PrintableTable::PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells,
-                               double targetWidth, std::vector<double> widths)
+                               double targetWidth, std::optional<Fit> fit)
     : columns_(std::move(columns))
     , cells_(std::move(cells))
     , targetWidth_(targetWidth)
-    , widths_(std::move(widths)) {}
+    , fit_(std::move(fit)) {}
 
-std::vector<double> PrintableTable::fitWidths() const {
-    std::vector<std::optional<double>> preferred;
-    for (const auto& column : columns_)
-        preferred.push_back(column.width);
-    // Without rows there is nothing to fit: the preferred widths share the target.
-    if (cells_.empty()) return printableColumnWidths(preferred, targetWidth_);
+namespace {
 
-    // Measured a little generously: the pages set text with fractional advances.
-    const auto measure = [](const QFontMetricsF& metrics, const QString& text) {
-        return std::ceil(metrics.horizontalAdvance(text) * 1.02) + 1;
-    };
-    const QFontMetricsF labelMetrics(printFont(8, QFont::DemiBold), printMetricsDevice());
-    const QFontMetricsF textMetrics(printFont(7.5), printMetricsDevice());
-    const QFontMetricsF figureMetrics(printFont(7.5, QFont::Normal, true), printMetricsDevice());
-    const std::size_t step = std::max<std::size_t>(1, (cells_.size() + kMeasuredRows - 1) / kMeasuredRows);
-    std::vector<ColumnNeed> needs(columns_.size());
-    std::vector<double> wordLeast(columns_.size(), 0);
-    std::vector<double> cellWidths;
+// Text widths as the printed lines set them (design metrics, which differ
+// from a font's hinted advances at these small sizes), a little generously,
+// each text measured once.
+class Measure {
+public:
+    explicit Measure(QFont font)
+        : font_(std::move(font)) {}
+    double operator()(QStringView text) {
+        const QString key = text.toString();
+        if (const auto found = widths_.constFind(key); found != widths_.cend()) return *found;
+        const double width = std::ceil(printTextWidth(key, font_) * 1.01) + 1;
+        widths_.insert(key, width);
+        return width;
+    }
+
+private:
+    QFont font_;
+    QHash<QString, double> widths_;
+};
+
+// The positions where a line may break inside `text` (between words, and
+// between ideographs), in order.
+std::vector<qsizetype> breakPositions(const QString& text) {
+    std::vector<qsizetype> positions;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
+        positions.push_back(at);
+    return positions;
+}
+
+// The widest piece of `text` a line cannot break inside.
+double widestPiece(Measure& measure, const QString& text) {
+    double widest = 0;
+    qsizetype from = 0;
+    std::vector<qsizetype> cuts = breakPositions(text);
+    cuts.push_back(text.size());
+    for (const qsizetype to : cuts) {
+        widest = std::max(widest, measure(QStringView(text).mid(from, to - from).trimmed()));
+        from = to;
+    }
+    return widest;
+}
+
+// The least width that holds `text` in two lines broken at one of its breaks.
+double twoLineWidth(Measure& measure, const QString& text, double oneLine) {
+    double best = oneLine;
+    for (const qsizetype at : breakPositions(text)) {
+        const double first = measure(QStringView(text).left(at).trimmed());
+        if (first >= best) break; // later breaks only lengthen the first line
+        best = std::min(best, std::max(first, measure(QStringView(text).mid(at).trimmed())));
+    }
+    return best;
+}
+
+} // namespace
+
+std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
+    Measure label(printFont(8, QFont::DemiBold));
+    Measure text(printFont(7.5));
+    Measure figure(printFont(7.5, QFont::Normal, true));
+    std::vector<PrintColumnNeed> needs(columns_.size());
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         const PrintTableColumn& column = columns_[c];
-        ColumnNeed& need = needs[c];
-        need.declared = column.width;
-        // A label breaks only between its words.
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        for (const QString& word : column.label.split(blanks, Qt::SkipEmptyParts))
-            wordLeast[c] = std::max(wordLeast[c], measure(labelMetrics, word));
-        need.least = measure(labelMetrics, column.label);
-        const QFontMetricsF& metrics = column.numeric ? figureMetrics : textMetrics;
-        cellWidths.clear();
-        for (std::size_t r = 0; r < cells_.size(); r += step) {
-            const QStringList& row = cells_[r];
+        PrintColumnNeed& need = needs[c];
+        need.label = label(column.label);
+        need.labelWord = widestPiece(label, column.label);
+        Measure& measure = column.numeric ? figure : text;
+        bool figures = true;
+        bool anyText = false;
+        std::vector<const QString*> texts;
+        texts.reserve(cells_.size());
+        for (const QStringList& row : cells_) {
             if (static_cast<qsizetype>(c) >= row.size()) continue;
-            double widest = 0;
-            for (const QString& line : row[qsizetype(c)].split(QLatin1Char('\n')))
-                widest = std::max(widest, measure(metrics, line));
-            cellWidths.push_back(widest);
+            const QString& cell = row[qsizetype(c)];
+            if (cell.trimmed().isEmpty()) continue;
+            anyText = true;
+            texts.push_back(&cell);
+            if (figures && !column.kind && !column.numeric && !isPlaceholder(cell))
+                figures = looksLikeFigure(cell);
         }
-        measureCells(need, cellWidths, 0);
-        if (column.numeric) { // figures print whole
-            need.least = std::max(need.least, need.widest);
-            wordLeast[c] = std::max(wordLeast[c], need.widest);
+        need.empty = !anyText;
+        need.kind = column.kind      ? *column.kind
+                    : column.numeric ? ColumnKind::figure
+                    : !column.width  ? ColumnKind::text
+                    : figures        ? ColumnKind::figure
+                                     : ColumnKind::name;
+        for (const QString* cell : texts) {
+            const QStringList lines = cell->split(QLatin1Char('\n'));
+            double oneLine = 0;
+            for (const QString& line : lines)
+                oneLine = std::max(oneLine, measure(line));
+            need.oneLine = std::max(need.oneLine, oneLine);
+            if (need.kind != ColumnKind::name) continue;
+            // A figure, an address or a time inside a name is never cut either.
+            for (const QStringView word : wordsOf(*cell))
+                if (word.size() > 3 && looksLikeFigure(word.toString()))
+                    need.figureWord = std::max(need.figureWord, measure(word));
+            // Only a cell wider than the widest two lines so far can widen them.
+            if (oneLine <= need.twoLines) continue;
+            need.twoLines = std::max(need.twoLines,
+                                     lines.size() > 1 ? oneLine : twoLineWidth(measure, lines[0], oneLine));
         }
     }
-    // The labels on one line where the page has room for them, else broken between words.
-    std::vector<double> widths = fittedPrintColumnWidths(needs, targetWidth_);
-    const double padded = std::accumulate(widths.begin(), widths.end(), 0.0) +
-                          2 * kHorizontalPadding * static_cast<double>(widths.size());
-    if (padded <= targetWidth_ + 0.5) return widths;
-    for (std::size_t c = 0; c < needs.size(); ++c)
-        needs[c].least = wordLeast[c];
-    return fittedPrintColumnWidths(needs, targetWidth_);
+    return needs;
+}
+
+const PrintableTable::Fit& PrintableTable::fit() const {
+    if (fit_) return *fit_;
+    Fit fit;
+    if (cells_.empty()) {
+        // Without rows there is nothing to fit: the preferred widths share the target.
+        std::vector<std::optional<double>> preferred;
+        for (const auto& column : columns_)
+            preferred.push_back(column.width);
+        fit.widths = printableColumnWidths(preferred, targetWidth_);
+        fit.oneLine.assign(columns_.size(), false);
+    } else {
+        const std::vector<PrintColumnNeed> needs = columnNeeds();
+        fit.widths = fitPrintColumns(needs, targetWidth_);
+        for (const PrintColumnNeed& need : needs)
+            fit.oneLine.push_back(need.kind == ColumnKind::figure);
+    }
+    fit_ = std::move(fit);
+    return *fit_;
+}
+
+const std::vector<double>& PrintableTable::columnWidths() const {
+    return fit().widths;
 }
 
 double PrintableTable::rowWidth() const {
-    return std::accumulate(widths_.begin(), widths_.end(), 0.0) +
-           2 * kHorizontalPadding * static_cast<double>(widths_.size());
+    const std::vector<double>& widths = columnWidths();
+    return std::accumulate(widths.begin(), widths.end(), 0.0) +
+           2 * kHorizontalPadding * static_cast<double>(widths.size());
 }
 
 PrintableTable::RowLayout PrintableTable::layoutRow(const QStringList& texts, bool header) const {
     RowLayout row;
+    const std::vector<double>& widths = columnWidths();
     const double verticalPadding = header ? kHeaderVerticalPadding : kCellVerticalPadding;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const PrintTableColumn& column = columns_[i];
         PrintTextLayout::Options options;
-        options.width = widths_[i];
+        options.width = widths[i];
         options.alignment = column.alignment;
         options.maxLines = header ? 0 : kMaxCellLines; // long labels wrap, cells stop at two lines
-        options.breakInsideWords = false;              // a figure or an address is never split
+        options.breakInsideWords = false;              // a word is never split
+        // A figure, a date, an address stays on its line: its column holds it.
+        options.wrap = header || !fit().oneLine[i];
         const QFont font =
             header ? printFont(8, QFont::DemiBold) : printFont(7.5, QFont::Normal, column.numeric);
         // A column without width shows only its padding.
         const QString text =
-            widths_[i] >= 1 && static_cast<qsizetype>(i) < texts.size() ? texts[qsizetype(i)] : QString();
+            widths[i] >= 1 && static_cast<qsizetype>(i) < texts.size() ? texts[qsizetype(i)] : QString();
         auto cell = std::make_shared<PrintTextLayout>(text, font, options);
         row.height = std::max(row.height, cell->height() + 2 * verticalPadding);
         row.cells.push_back(std::move(cell));
@@ -190,7 +429,7 @@ void PrintableTable::paint(QPainter& painter, QPointF topLeft) const {
         double x = topLeft.x();
         for (std::size_t i = 0; i < row.cells.size(); ++i) {
             row.cells[i]->draw(painter, QPointF(x + kHorizontalPadding, y + verticalPadding));
-            x += widths_[i] + 2 * kHorizontalPadding;
+            x += columnWidths()[i] + 2 * kHorizontalPadding;
         }
     };
     double y = topLeft.y();
@@ -226,7 +465,7 @@ PrintableTable PrintableTable::rows(std::size_t begin, std::size_t end) const {
     PrintableTable part(columns_,
                         std::vector<QStringList>(cells_.begin() + static_cast<std::ptrdiff_t>(begin),
                                                  cells_.begin() + static_cast<std::ptrdiff_t>(end)),
-                        targetWidth_, widths_);
+                        targetWidth_, fit());
     if (laidOut_) {
         // The rows keep their layout: a table laid out once is never laid out again.
         part.headerRow_ = headerRow_;

@@ -6,7 +6,7 @@
 // between rows and continues, under a repeated header row, on the next sheet.
 
 #include "components/print/PrintPage.h"
-#include "components/table/ColumnFit.h"
+#include "components/table/DataTableColumn.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,25 +25,53 @@ class PrintTextLayout;
 struct PrintTableColumn {
     QString label;
     bool numeric = false;        // figures print in the fixed-pitch face
-    std::optional<double> width; // preferred width in points; none counts as 140
+    std::optional<double> width; // preferred width in points, for a table without rows; none counts as 140
     Qt::Alignment alignment = Qt::AlignLeft;
+    // What the cells are; none: a numeric column is a figure, one without a
+    // preferred width the long text, any other a figure when every cell with
+    // text looks like one (looksLikeFigure), else a name.
+    std::optional<ColumnKind> kind{};
 };
 
 // Column widths fitted to `targetWidth`: the preferred widths (140 when
 // absent) scaled by one factor so that they plus 6 pt of padding per column
 // fill the target, none below 12 pt. Preferred widths that add up to 0 or
-// less are kept as they are.
+// less are kept as they are. For a table without rows.
 std::vector<double> printableColumnWidths(const std::vector<std::optional<double>>& widths,
                                           double targetWidth);
 
-// Column widths fitted to `targetWidth` and to the cells: a column with a
-// preferred width whose cells are short gets the width of its widest cell
-// (an address or a time prints whole), one with longer cells its preferred
-// width while there is room; the columns without a preferred width (the long
-// texts) take the rest, at least `kLongTextLeast` each. No column is narrower
-// than the widest word of its label. Widths that still fill less than the
-// target grow, and widths beyond it shrink, in proportion (none below 12 pt).
-std::vector<double> fittedPrintColumnWidths(const std::vector<ColumnNeed>& needs, double targetWidth);
+// A cell that reads as a figure: digits with their separators, a unit or a
+// short month or day-half ("29.8 ms", "Mar 5, 2024 2:07:09 PM",
+// "2024/03/05 0時33分08秒"), an address or an id ("192.168.10.42", "fe80::1",
+// "3f2a9c1e"); not a word ("Disconnect") nor a name with a number in it
+// ("MacBook-Pro-31").
+bool looksLikeFigure(const QString& text);
+// A cell without digits and at most three letters ("-", "—", "n/a"): fits a
+// column of figures as well as one of names.
+bool isPlaceholder(const QString& text);
+
+// What one column of a page needs, measured in points.
+struct PrintColumnNeed {
+    ColumnKind kind = ColumnKind::name;
+    bool empty = false;    // no cell on the page has text
+    double label = 0;      // the label on one line
+    double labelWord = 0;  // the widest piece of the label it cannot break inside
+    double oneLine = 0;    // the widest cell on one line
+    double twoLines = 0;   // the least width that holds every cell in two lines broken between words
+    double figureWord = 0; // the widest figure, address or time inside a name's words
+};
+
+// Content widths (padding excluded) that fill `targetWidth` with 6 pt of
+// padding per column. A figure is as wide as its widest cell, never less; an
+// empty column no wider than its label. While the page has room every label
+// stays on one line and every name too, and the long text gets
+// kLongTextLeast (or its widest cell); then the labels of figures and empty
+// columns wrap between words, then the names take two lines, then the long
+// text gives way down to the widest name; the long text takes what is left.
+// When even that is too wide, names and the long text give way together
+// toward their least (never below a figure inside a name), and then the row
+// is wider than the target (its page is shrunk).
+std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, double targetWidth);
 
 namespace print_detail {
 inline std::optional<double> columnWidth(const auto& width) {
@@ -80,10 +108,11 @@ public:
     static constexpr double kHeaderVerticalPadding = 3;
     static constexpr double kCellVerticalPadding = 2;
     static constexpr int kMaxCellLines = 2;
-    // The least a column without a preferred width (a description) gets.
+    // What the long text gets, or its widest cell, while the names have room.
     static constexpr double kLongTextLeast = 200;
-    // Cells measured to fit the columns: at most this many rows, spread over the table.
-    static constexpr std::size_t kMeasuredRows = 2000;
+    // The least the long text and a name give way to, or their widest cell.
+    static constexpr double kLongTextFloor = 72;
+    static constexpr double kNameFloor = 48;
 
     // `cells` holds one list of cell texts per row, in column order.
     PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells, double targetWidth);
@@ -97,7 +126,10 @@ public:
     const std::vector<PrintTableColumn>& columns() const { return columns_; }
     const std::vector<QStringList>& cells() const { return cells_; }
     double targetWidth() const { return targetWidth_; }
-    const std::vector<double>& columnWidths() const { return widths_; }
+    // Fitted to every row of the table on first use (fitPrintColumns).
+    const std::vector<double>& columnWidths() const;
+    // The needs the widths were fitted to, measured over every row.
+    std::vector<PrintColumnNeed> columnNeeds() const;
     // Cell frames plus padding: the target width unless the 12 pt floor raised a column.
     double rowWidth() const;
 
@@ -124,10 +156,13 @@ public:
 private:
     template <typename Columns> static std::vector<PrintTableColumn> printColumns(const Columns& columns) {
         std::vector<PrintTableColumn> result;
-        for (const auto& column : columns)
-            result.push_back({QString(column.label), bool(column.numericSort),
-                              print_detail::columnWidth(column.width),
-                              print_detail::columnAlignment(column.alignment)});
+        for (const auto& column : columns) {
+            PrintTableColumn printed{QString(column.label), bool(column.numericSort),
+                                     print_detail::columnWidth(column.width),
+                                     print_detail::columnAlignment(column.alignment)};
+            if constexpr (requires { column.kind; }) printed.kind = column.kind;
+            result.push_back(std::move(printed));
+        }
         return result;
     }
     template <typename Columns, typename Rows>
@@ -148,14 +183,18 @@ private:
     };
     RowLayout layoutRow(const QStringList& texts, bool header) const;
 
+    struct Fit {
+        std::vector<double> widths;
+        std::vector<bool> oneLine; // a column of figures: its cells never wrap
+    };
     PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells, double targetWidth,
-                   std::vector<double> widths);
-    std::vector<double> fitWidths() const;
+                   std::optional<Fit> fit);
+    const Fit& fit() const;
 
     std::vector<PrintTableColumn> columns_;
     std::vector<QStringList> cells_;
     double targetWidth_;
-    std::vector<double> widths_;
+    mutable std::optional<Fit> fit_; // fitted on first use
     RowLayout headerRow_;
     std::vector<RowLayout> rows_;
     bool laidOut_ = false;

@@ -1,6 +1,5 @@
 #include "components/print/TablePages.h"
 
-#include "components/print/Chunked.h"
 #include "components/print/PrintRenderer.h"
 
 #include <algorithm>
@@ -24,40 +23,6 @@ double roomBelow(const PrintPageHeader& header, double width, bool landscape) {
 
 } // namespace
 
-std::vector<std::size_t> tablePageRowCounts(const std::vector<double>& rowHeights, double headerHeight,
-                                            double firstRoom, double laterRoom, std::int64_t rowsPerPage) {
-    std::vector<std::size_t> counts;
-    if (rowsPerPage < 1) return counts;
-    const auto roomFor = [&](std::size_t page) { return (page == 0 ? firstRoom : laterRoom) - headerHeight; };
-
-    // Pages of `rowsPerPage` rows, while every one of them fits its sheet.
-    const auto chunks = chunked(rowHeights, rowsPerPage);
-    bool fit = true;
-    for (std::size_t page = 0; page < chunks.size() && fit; ++page)
-        fit = std::accumulate(chunks[page].begin(), chunks[page].end(), 0.0) <= roomFor(page);
-    if (fit) {
-        for (const auto& chunk : chunks)
-            counts.push_back(chunk.size());
-        return counts;
-    }
-
-    // A chunk runs past its sheet: fill each sheet with as many rows as fit.
-    const auto most = static_cast<std::size_t>(rowsPerPage);
-    for (std::size_t next = 0; next < rowHeights.size();) {
-        const double room = roomFor(counts.size());
-        std::size_t count = 0;
-        double used = 0;
-        while (next + count < rowHeights.size() && count < most &&
-               (count == 0 || used + rowHeights[next + count] <= room)) {
-            used += rowHeights[next + count];
-            ++count;
-        }
-        counts.push_back(count);
-        next += count;
-    }
-    return counts;
-}
-
 std::vector<PrintPage> printTablePages(const PrintPageHeader& firstPage,
                                        const std::optional<QString>& laterSubtitle, PrintableTable table,
                                        std::int64_t rowsPerPage, bool landscape) {
@@ -68,28 +33,52 @@ std::optional<std::vector<PrintPage>> printTablePages(const PrintPageHeader& fir
                                                       const std::optional<QString>& laterSubtitle,
                                                       PrintableTable table, std::int64_t rowsPerPage,
                                                       bool landscape, const TablePagesProgress& progress) {
-    const SheetGeometry geometry = SheetGeometry::letter(landscape);
-    const double width = std::max(geometry.content.width(), table.naturalWidth());
-    if (progress) {
-        const bool done = table.layoutRows([&](std::size_t rows, std::size_t total) {
-            return progress(total == 0 ? 1.0 : static_cast<double>(rows) / static_cast<double>(total));
-        });
-        if (!done) return std::nullopt;
-    }
-    table.layout(width);
     const PrintPageHeader laterPage{continuedTitle(firstPage.title), laterSubtitle, firstPage.printDate};
-    const std::vector<std::size_t> counts =
-        tablePageRowCounts(table.rowHeights(), table.headerHeight(), roomBelow(firstPage, width, landscape),
-                           roomBelow(laterPage, width, landscape), rowsPerPage);
+    const std::vector<QStringList>& cells = table.cells();
+    const std::size_t most = static_cast<std::size_t>(std::max<std::int64_t>(rowsPerPage, 1));
+    // The rows [begin, end) as a table of their own, its columns fitted to them and laid out.
+    const auto pageTable = [&](std::size_t begin, std::size_t end) {
+        PrintableTable part(table.columns(),
+                            std::vector<QStringList>(cells.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                     cells.begin() + static_cast<std::ptrdiff_t>(end)),
+                            table.targetWidth());
+        part.layoutRows();
+        return part;
+    };
+    // How many of the part's rows fit below the header of page `page`.
+    const auto fitting = [&](const PrintableTable& part, std::size_t page) {
+        const double width = std::max(SheetGeometry::letter(landscape).content.width(), part.naturalWidth());
+        double room = roomBelow(page == 0 ? firstPage : laterPage, width, landscape) - part.headerHeight();
+        std::size_t count = 0;
+        for (const double height : part.rowHeights()) {
+            room -= height;
+            if (room < 0 && count > 0) break;
+            ++count;
+        }
+        return count;
+    };
 
+    // Each page takes the rows that fit its sheet, at most `rowsPerPage`, and
+    // its columns fit the rows it shows: a figure's column is as wide as its
+    // widest cell on the page, an empty column no wider than its label.
     std::vector<PrintPage> pages;
-    std::size_t begin = 0;
-    for (std::size_t count : counts) {
+    for (std::size_t begin = 0; begin < cells.size();) {
+        if (progress && !progress(static_cast<double>(begin) / static_cast<double>(cells.size())))
+            return std::nullopt;
+        PrintableTable part = pageTable(begin, std::min(begin + most, cells.size()));
+        const std::size_t count = fitting(part, pages.size());
+        if (count < part.cells().size()) {
+            // Fewer rows: fitted to those alone they usually wrap less; when
+            // they do not fit so, the widths fitted to more rows hold them.
+            PrintableTable fewer = pageTable(begin, begin + count);
+            part = fitting(fewer, pages.size()) == count ? std::move(fewer) : part.rows(0, count);
+        }
         PrintPage page(pages.empty() ? firstPage : laterPage);
-        page.add(table.rows(begin, begin + count));
+        page.add(std::move(part));
         pages.push_back(std::move(page));
         begin += count;
     }
+    if (progress && !progress(1.0)) return std::nullopt;
     return pages;
 }
 

@@ -4,12 +4,9 @@
 // on a page, under the page header on the first page and under the same title
 // followed by " (cont.)" on every later one.
 //
-// While every chunk of `rowsPerPage` rows fits its sheet, the pages are those
-// chunks, as `chunked` cuts them. Rows that wrap onto two lines can make a
-// chunk taller than its sheet; then the chunks are sized by the rows' measured
-// heights instead (still at most `rowsPerPage` rows each), so that every sheet
-// but the last is filled rather than a page spilling a few rows onto a sheet
-// of their own.
+// Each page takes as many rows as fit its sheet, up to `rowsPerPage`, so that
+// every sheet but the last is filled even where rows wrap onto two lines, and
+// each page's columns are fitted to the rows it shows (see PrintableTable).
 
 #include "components/print/PrintPage.h"
 #include "components/print/PrintableTable.h"
@@ -21,13 +18,6 @@
 #include <vector>
 
 namespace quorvane {
-
-// How many rows each page takes, in order, for rows of the given heights
-// under a table header of `headerHeight`: on the first page `firstRoom`
-// points are left for the table, on later pages `laterRoom`. Every page takes
-// at least one row; no pages for no rows or a page size below 1.
-std::vector<std::size_t> tablePageRowCounts(const std::vector<double>& rowHeights, double headerHeight,
-                                            double firstRoom, double laterRoom, std::int64_t rowsPerPage);
 
 // The pages of `table`. `firstPage` heads the first page; later pages carry
 // its title followed by " (cont.)" and `laterSubtitle`.

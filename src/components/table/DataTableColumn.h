@@ -32,6 +32,13 @@ inline Qt::Alignment qtAlignment(ColumnAlignment alignment) {
     return Qt::AlignLeft;
 }
 
+// What a column's cells are, for the printed pages that fit columns to them.
+enum class ColumnKind {
+    figure, // a figure with its unit, a date, a time, an address or an id: one line, never cut
+    name,   // a name or a short text: wraps between words over its lines, then gives way
+    text,   // the one long text (a description, a message): takes the room left
+};
+
 template <typename E> struct DataTableColumn {
     QString label{};                             // header text, shown as given; the column's identity
     std::function<QString(const E&)> accessor{}; // cell text: shown, searched, copied and exported
@@ -44,6 +51,9 @@ template <typename E> struct DataTableColumn {
     std::function<void(QPainter&, const QRect&, const E&)> renderView{};
     // The cell's hover help instead of its text; an empty help shows none.
     std::function<QString(const E&)> toolTip{};
+    // What the cells are; none: read from the column (a numeric sort is a
+    // figure, no width the long text) and, on a printed page, from its cells.
+    std::optional<ColumnKind> kind{};
 };
 
 } // namespace quorvane

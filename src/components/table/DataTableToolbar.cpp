@@ -117,6 +117,7 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
     }
     if (options.printTitle) {
         print_ = smallButton(tr("Print"), tablestyle::symbol(QStringLiteral("printer")), this);
+        print_->setObjectName(QStringLiteral("tablePrintButton"));
         // The window's print shortcut as this platform writes it (Ctrl+P, ⌘P).
         print_->setToolTip(
             tr("Print the table rows currently shown (use the row count selector below to show "

@@ -59,8 +59,8 @@ std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime
     }
     std::vector<PrintTableColumn> columns;
     for (const auto& c : job.columns)
-        columns.push_back(
-            PrintTableColumn{c.label, c.numericSort || c.hasSortValue, c.width, qtAlignment(c.alignment)});
+        columns.push_back(PrintTableColumn{c.label, c.numericSort || c.hasSortValue, c.width,
+                                           qtAlignment(c.alignment), c.kind});
     const double width = SheetGeometry::letter(true).content.width();
     const QString subtitle =
         TablePrintText::tr("%1 rows \u2022 %2")

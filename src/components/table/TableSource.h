@@ -30,6 +30,7 @@ struct TableColumnInfo {
     ColumnAlignment alignment = ColumnAlignment::leading;
     bool customCell = false;
     bool hasToolTip = false;
+    std::optional<ColumnKind> kind;
 };
 
 // The collation rank of every row's text in one column: texts the collation
@@ -103,7 +104,7 @@ template <typename E> std::vector<TableColumnInfo> describeColumns(const DataTab
     out.reserve(columns.size());
     for (const auto& c : columns)
         out.push_back({c.label, c.numericSort, static_cast<bool>(c.sortValue), c.width, c.alignment,
-                       static_cast<bool>(c.renderView), static_cast<bool>(c.toolTip)});
+                       static_cast<bool>(c.renderView), static_cast<bool>(c.toolTip), c.kind});
     return out;
 }
 

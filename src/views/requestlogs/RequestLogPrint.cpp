@@ -60,11 +60,13 @@ QString requestPrintSubtitle(const RequestTableFilters& filters, std::size_t dis
 std::vector<DataTableColumn<RequestErrorCodeRow>> requestErrorCodePrintColumns() {
     using Column = DataTableColumn<RequestErrorCodeRow>;
     using R = RequestErrorCodeRow;
+    Column description{
+        RequestPrintText::tr("Description"), [](const R& r) { return r.description; }, false, {}, 360.0};
+    description.kind = ColumnKind::text;
     return {
         Column{
             RequestPrintText::tr("Code"), [](const R& r) { return QString::number(r.id); }, false, {}, 80.0},
-        Column{
-            RequestPrintText::tr("Description"), [](const R& r) { return r.description; }, false, {}, 360.0},
+        std::move(description),
         Column{RequestPrintText::tr("Count"),
                [](const R& r) { return formatDecimal(r.count); },
                false,
@@ -187,6 +189,7 @@ std::vector<DataTableColumn<WpeEntry>> wpeTableColumns() {
     c.push_back(Column{RequestPrintText::tr("FM Error"),
                        [](const E& e) { return fmErrorDisplayText(e.fmErrorCode); }, false,
                        [](const E& e) { return static_cast<double>(e.fmErrorCode); }, 200.0});
+    c.back().kind = ColumnKind::name; // a code with its words: wraps on paper
     c.push_back(Column{RequestPrintText::tr("Bytes"), [](const E& e) { return formatBytes(e.returnBytes); },
                        false, [](const E& e) { return static_cast<double>(e.returnBytes); }, 80.0});
     c.push_back(Column{RequestPrintText::tr("Message"),

@@ -80,6 +80,9 @@ template <typename E> std::vector<DataTableColumn<E>> requestEntryColumns() {
                        false,
                        {},
                        250.0});
+    // On paper the endpoint is the long text, and the error a name beside it.
+    c[2].kind = ColumnKind::name;
+    c.back().kind = ColumnKind::text;
     c.push_back(Column{requestColumnLabel(QT_TRANSLATE_NOOP("quorvane::RequestLogView", "IP")),
                        [](const E& e) { return e.ipAddress.toQString(); },
                        false,

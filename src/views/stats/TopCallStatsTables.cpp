@@ -106,6 +106,7 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callTableColumns(std::shared_ptr
                            false,
                            {},
                            350.0});
+    c.back().kind = ColumnKind::text; // on paper the target takes the room left
     CallColumn elapsed = figureColumn(
         QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Elapsed"),
         [](const E& e) { return formatDuration(e.elapsedTime); }, &E::elapsedTime, 90);
@@ -195,6 +196,7 @@ topTargetsColumns(std::shared_ptr<const DDRLookups> lookups,
                              false,
                              {},
                              400.0});
+    c.back().kind = ColumnKind::text;
     c.push_back(TargetColumn{TopCallTableText::tr("Calls"), callCountText, true,
                              [](const R& r) { return static_cast<double>(r.calls); }, 80.0,
                              ColumnAlignment::trailing});

@@ -93,6 +93,7 @@ troubleshooterCallColumns(std::shared_ptr<const DDRLookups> lookups) {
                        false,
                        {},
                        350.0});
+    c.back().kind = ColumnKind::text; // on paper the target takes the room left
     Column elapsed{TroubleshooterStepText::tr("Elapsed"),
                    [](const E& e) { return formatDuration(e.elapsedTime); },
                    true,

@@ -382,32 +382,78 @@ TEST_F(PrintPipelineTest, TableTooTallForASheetContinues) {
 
 // --- table pages ---
 
-TEST(TablePageRowCounts, ChunksWhileTheyFitThenFillsEachSheet) {
+// How a page's columns share its width: figures whole whatever the room,
+// names and the long text give way first, an empty column no wider than its label.
+TEST(FitPrintColumns, FiguresStayWholeAndNamesGiveWayFirst) {
+    using K = ColumnKind;
+    const auto figure = [](double cell, double label) {
+        return PrintColumnNeed{K::figure, false, label, 30, cell, 0};
+    };
+    const auto name = [](double cell, double two, double label) {
+        return PrintColumnNeed{K::name, false, label, label, cell, two};
+    };
+    const auto text = [](double cell) { return PrintColumnNeed{K::text, false, 60, 60, cell, 0}; };
+    const PrintColumnNeed empty{K::name, true, 70, 40, 0, 0};
     struct Case {
         const char* what;
-        std::vector<double> heights;
-        double header, firstRoom, laterRoom;
-        std::int64_t rowsPerPage;
-        std::vector<std::size_t> counts;
+        std::vector<PrintColumnNeed> needs;
+        double target;
+        std::vector<double> widths;
     };
-    const auto rows = [](std::size_t n, double height) { return std::vector<double>(n, height); };
+    PrintColumnNeed addressed = name(200, 120, 30);
+    addressed.figureWord = 80; // "[192.168.10.42]"
     const Case cases[] = {
-        {"chunks of the page size", rows(61, 1), 5, 100, 100, 30, {30, 30, 1}},
-        {"exactly one chunk", rows(30, 1), 5, 100, 100, 30, {30}},
-        {"chunks that just fit", rows(12, 10), 5, 45, 45, 4, {4, 4, 4}},
-        {"no rows", {}, 5, 100, 100, 30, {}},
-        {"no page size", rows(5, 1), 5, 100, 100, 0, {}},
-        // 36 rows per page where only 28 fit: not 28, 8, 14 but full sheets.
-        {"sized by height", rows(50, 10), 0, 280, 280, 36, {28, 22}},
-        {"a smaller first sheet", rows(50, 10), 0, 200, 280, 36, {20, 28, 2}},
-        {"never more than the page size", rows(50, 10), 0, 280, 1000, 36, {28, 22}},
-        {"mixed heights", {10, 20, 10, 20, 10, 20, 10}, 5, 45, 45, 6, {3, 2, 2}},
-        {"a row taller than a sheet stands alone", {10, 500, 10}, 5, 45, 45, 30, {1, 1, 1}},
+        {"room for all: the long text takes the rest",
+         {figure(90, 50), name(100, 60, 30), text(400)},
+         500,
+         {90, 100, 292}},
+        {"a figure's label wraps before a name does",
+         {figure(40, 80), name(100, 60, 30), text(100)},
+         262,
+         {44, 100, 100}},
+        {"names take two lines before the long text gives way",
+         {figure(90, 50), name(100, 60, 30), text(400)},
+         368,
+         {90, 60, 200}},
+        {"then the long text gives way", {figure(90, 50), name(100, 60, 30), text(400)}, 258, {90, 60, 90}},
+        {"but not below the widest name",
+         {figure(90, 50), name(300, 150, 30), text(400)},
+         418,
+         {90, 150, 160}},
+        {"then names and the long text give way together",
+         {figure(90, 50), name(100, 60, 30), text(400)},
+         234,
+         {90, 54, 72}},
+        {"a figure never gives way: the row grows",
+         {figure(300, 50), name(100, 60, 30), text(400)},
+         200,
+         {300, 48, 72}},
+        {"nor does an address inside a name", {figure(90, 50), addressed, text(400)}, 100, {90, 80, 72}},
+        {"an empty column takes no more than its label",
+         {figure(90, 50), empty, text(400)},
+         400,
+         {90, 70, 222}},
+        {"no long text: the names spread out", {figure(90, 50), name(100, 60, 30)}, 302, {90, 200}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(tablePageRowCounts(c.heights, c.header, c.firstRoom, c.laterRoom, c.rowsPerPage), c.counts);
+        const std::vector<double> widths = fitPrintColumns(c.needs, c.target);
+        ASSERT_EQ(widths.size(), c.widths.size());
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            EXPECT_NEAR(widths[i], c.widths[i], 0.5) << i;
     }
+}
+
+// The cells a column of figures holds, and those it does not.
+TEST(FitPrintColumns, TellsFiguresFromNames) {
+    for (const char* figure :
+         {"29.8 ms", "16,088,123", "192.168.10.42", "2001:db8::8a2e:370:7334", "Mar 5, 2024 2:07:09 PM",
+          "05.03.2024 00:33:08", "2024/03/05 0\u664233\u520608\u79d2", "3f2a9c1e-77aa", "100.0 %", "1.2 GB",
+          "2\u00a0\u00b5s"})
+        EXPECT_TRUE(looksLikeFigure(QString::fromUtf8(figure))) << figure;
+    for (const char* name : {"Disconnect", "MacBook-Pro-31", "Olivia Grant (Laptop)", "CRM_Production_2024",
+                             "ProjectTracker::Notes(203)", "-"})
+        EXPECT_FALSE(looksLikeFigure(QString::fromUtf8(name))) << name;
 }
 
 // Rows that wrap onto two lines make a page of 36 rows taller than its sheet.
@@ -460,7 +506,7 @@ TEST_F(PrintPipelineTest, CellsStopAtTwoLinesWithAnEllipsis) {
                             {{QStringLiteral("one\ntwo\nthree")}}, 540));
     const QString text = pdfPageTexts(writePdf({page}, false)).join(QString());
     EXPECT_TRUE(text.contains(QStringLiteral("one")));
-    EXPECT_TRUE(text.contains(QStringLiteral("two\u2026")));
+    EXPECT_TRUE(text.contains(QStringLiteral("two \u2026"))) << "the line is whole, more follows";
     EXPECT_FALSE(text.contains(QStringLiteral("three")));
 }
 
