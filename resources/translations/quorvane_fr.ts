@@ -4453,7 +4453,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+155"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+175"/>
         <source>Preparing the pages for printing…</source>
         <translation>Préparation des pages pour l’impression…</translation>
     </message>
@@ -4528,7 +4528,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le PDF n’a pas été enregistré.</translation>
     </message>
     <message>
-        <location line="-185"/>
+        <location line="-205"/>
         <source>Nothing was printed.</source>
         <translation>Rien n’a été imprimé.</translation>
     </message>
@@ -4538,7 +4538,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Quorvane — </translation>
     </message>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+103"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+123"/>
         <source>There are no pages to print.</source>
         <translation>Il n’y a aucune page à imprimer.</translation>
     </message>
@@ -5327,7 +5327,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+45"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+57"/>
         <source>AI Prompts</source>
         <translation>Prompts IA</translation>
     </message>
@@ -6085,12 +6085,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+23"/>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copier les lignes sélectionnées en TSV (à coller dans Excel, Numbers, Sheets)</translation>
     </message>
@@ -6105,7 +6105,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>Imprimer les lignes affichées du tableau (utilisez le sélecteur de lignes ci-dessous pour en afficher plus&#xa0;; %1 imprime toute la vue)</translation>
     </message>
@@ -6561,7 +6561,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="+35"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>Programme</translation>
     </message>
@@ -6753,12 +6753,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+59"/>
-        <location line="+152"/>
+        <location line="+67"/>
+        <location line="+155"/>
         <source>Enabled</source>
         <translation>Activée</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-275"/>
         <source>Last Run</source>
         <translation>Dernière exécution</translation>
     </message>
@@ -7491,7 +7492,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+177"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+182"/>
         <source>Select</source>
         <translation>Sélectionner</translation>
     </message>
@@ -7829,7 +7830,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+261"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+364"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravité</translation>
@@ -7889,7 +7890,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+54"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+52"/>
         <source>Event Sequence</source>
         <translation>Séquence des événements</translation>
     </message>
@@ -7921,7 +7922,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+24"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
         <source>Root Cause Analysis</source>
         <translation>Analyse des causes premières</translation>
     </message>
@@ -7941,12 +7942,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>La combinaison d’anomalies de cet incident ne correspond à aucun schéma de panne FMS reconnu. Examinez le détail des anomalies ci-dessus pour une analyse manuelle.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-158"/>
         <source>Count</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+102"/>
         <source>Confidence: %1</source>
         <translation>Confiance&#xa0;: %1</translation>
     </message>
@@ -8123,7 +8124,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+96"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
         <source>Requests</source>
         <translation>Requêtes</translation>
@@ -8145,7 +8146,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-50"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-52"/>
         <source>1 entry shown</source>
         <translation>1 entrée affichée</translation>
     </message>
@@ -8180,7 +8181,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Base de données&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Errors: %1</source>
         <translation>Erreurs&#xa0;: %1</translation>
     </message>
@@ -8222,7 +8223,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Erreur FM</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Bytes</source>
         <translation>Octets</translation>
     </message>
@@ -8264,13 +8265,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+2"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-4"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+6"/>
         <source>Count</source>
         <translation>Nombre</translation>
     </message>
@@ -8321,7 +8322,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="-8"/>
         <location line="+27"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+108"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+26"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+29"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
@@ -8341,7 +8342,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+18"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+81"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+82"/>
         <source>Modules</source>
         <translation>Modules</translation>
     </message>
@@ -8357,7 +8358,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Cliquez sur une ligne pour filtrer le tableau principal</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-123"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-124"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+9"/>
         <source>Request Timeline</source>
         <translation>Chronologie des requêtes</translation>
@@ -8400,7 +8401,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 lignes correspondantes</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-23"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-26"/>
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
@@ -8420,7 +8421,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Point de terminaison</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
@@ -9801,7 +9802,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+287"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+294"/>
         <source>Filter on</source>
         <translation>Filtrer sur</translation>
     </message>
@@ -9823,7 +9824,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-465"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-566"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10110,7 +10111,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+115"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+116"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
@@ -10123,7 +10124,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+80"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+81"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
@@ -10299,14 +10300,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>1 appel</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-129"/>
-        <location line="+116"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-131"/>
+        <location line="+117"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-89"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-90"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -10319,7 +10320,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>Target</source>
         <translation>Cible</translation>
     </message>
@@ -10393,7 +10394,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Total Elapsed</source>
         <translation>Écoulé total</translation>
     </message>
@@ -10478,12 +10479,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+106"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
         <location line="+33"/>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>Wait</source>
         <translation>Attente</translation>
     </message>
@@ -10492,9 +10493,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-150"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>I/O</source>
         <translation>E/S</translation>
     </message>
@@ -10611,7 +10612,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-210"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-212"/>
         <source>Start</source>
         <translation>Début</translation>
     </message>
@@ -10658,7 +10659,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Écoulé</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-10"/>
         <source>Operation</source>
         <translation>Opération</translation>
@@ -10670,7 +10671,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Cible</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+52"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+54"/>
         <source>Step 1: When</source>
         <translation>Étape 1&#xa0;: Quand</translation>
     </message>
@@ -10761,7 +10762,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Client&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+141"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tous les clients de la fenêtre de temps choisie</translation>

@@ -4447,7 +4447,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+155"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+175"/>
         <source>Preparing the pages for printing…</source>
         <translation>印刷用のページを準備しています…</translation>
     </message>
@@ -4522,7 +4522,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>PDF は保存されませんでした。</translation>
     </message>
     <message>
-        <location line="-185"/>
+        <location line="-205"/>
         <source>Nothing was printed.</source>
         <translation>何も印刷されませんでした。</translation>
     </message>
@@ -4532,7 +4532,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>Quorvane — </translation>
     </message>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+103"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+123"/>
         <source>There are no pages to print.</source>
         <translation>印刷するページがありません。</translation>
     </message>
@@ -5321,7 +5321,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+45"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+57"/>
         <source>AI Prompts</source>
         <translation>AI プロンプト</translation>
     </message>
@@ -6077,12 +6077,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+23"/>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>選択した行を TSV としてコピー (Excel、Numbers、スプレッドシートに貼り付け)</translation>
     </message>
@@ -6097,7 +6097,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>印刷</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>現在表示されている表の行を印刷します (さらに表示するには下の行数の選択を使います。%1 で画面全体を印刷します)</translation>
     </message>
@@ -6553,7 +6553,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="+35"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+92"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -6744,12 +6744,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+59"/>
-        <location line="+152"/>
+        <location line="+67"/>
+        <location line="+155"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-275"/>
         <source>Last Run</source>
         <translation>最終実行</translation>
     </message>
@@ -7482,7 +7483,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+177"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+182"/>
         <source>Select</source>
         <translation>選択</translation>
     </message>
@@ -7820,7 +7821,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+261"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+364"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
@@ -7880,7 +7881,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+54"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+52"/>
         <source>Event Sequence</source>
         <translation>イベントの順序</translation>
     </message>
@@ -7912,7 +7913,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+24"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
         <source>Root Cause Analysis</source>
         <translation>根本原因の分析</translation>
     </message>
@@ -7932,12 +7933,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このインシデントの異常の組み合わせは、既知の FMS の障害パターンに一致しません。上の異常の詳細を確認して、手動で分析してください。</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-158"/>
         <source>Count</source>
         <translation>件数</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+102"/>
         <source>Confidence: %1</source>
         <translation>信頼度: %1</translation>
     </message>
@@ -8114,7 +8115,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+94"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+96"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
         <source>Requests</source>
         <translation>要求</translation>
@@ -8136,7 +8137,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>不明</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-50"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-52"/>
         <source>1 entry shown</source>
         <translation>1 件のエントリを表示</translation>
     </message>
@@ -8171,7 +8172,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>データベース: %1</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Errors: %1</source>
         <translation>エラー: %1</translation>
     </message>
@@ -8213,7 +8214,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>FM エラー</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Bytes</source>
         <translation>バイト</translation>
     </message>
@@ -8255,13 +8256,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+2"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-4"/>
         <source>Description</source>
         <translation>説明</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+1"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+6"/>
         <source>Count</source>
         <translation>件数</translation>
     </message>
@@ -8312,7 +8313,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="-8"/>
         <location line="+27"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+108"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+26"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+29"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
@@ -8332,7 +8333,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+18"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+81"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+82"/>
         <source>Modules</source>
         <translation>モジュール</translation>
     </message>
@@ -8348,7 +8349,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>行をクリックするとメインのテーブルを絞り込みます</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-123"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-124"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+9"/>
         <source>Request Timeline</source>
         <translation>要求のタイムライン</translation>
@@ -8391,7 +8392,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>一致する行: %1</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-23"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-26"/>
         <source>Level</source>
         <translation>レベル</translation>
     </message>
@@ -8411,7 +8412,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エンドポイント</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
@@ -9792,7 +9793,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+287"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+294"/>
         <source>Filter on</source>
         <translation>絞り込み中</translation>
     </message>
@@ -9814,7 +9815,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-465"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-566"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10101,7 +10102,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+115"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+116"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
@@ -10114,7 +10115,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+80"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+81"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -10290,14 +10291,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>1 呼び出し</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-129"/>
-        <location line="+116"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-131"/>
+        <location line="+117"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-89"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-90"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -10310,7 +10311,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>Target</source>
         <translation>ターゲット</translation>
     </message>
@@ -10384,7 +10385,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Total Elapsed</source>
         <translation>経過合計</translation>
     </message>
@@ -10469,12 +10470,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+106"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
         <location line="+33"/>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
@@ -10483,9 +10484,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
         <location line="+134"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-150"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
@@ -10602,7 +10603,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>件数</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-210"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-212"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -10649,7 +10650,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過時間</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-10"/>
         <source>Operation</source>
         <translation>処理</translation>
@@ -10661,7 +10662,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ターゲット</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+52"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+54"/>
         <source>Step 1: When</source>
         <translation>ステップ 1: いつ</translation>
     </message>
@@ -10752,7 +10753,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアント: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+141"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
