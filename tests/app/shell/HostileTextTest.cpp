@@ -264,6 +264,8 @@ TEST_F(HostileTextTest, AFileOrClientNameCannotReorderWhatIsDrawn) {
     EXPECT_TRUE(drawn.contains(kHostileFileNameShown)) << drawn.toStdString();
     EXPECT_FALSE(drawn.contains(QStringLiteral("invoicetxt"))) << drawn.toStdString();
 
+    // Wide enough that the summary's client column shows the whole name.
+    window.window().resize(1800, 800);
     state.setActiveView(ActiveView::log(LogType::access));
     inspect::settle();
     const QString mark(QChar::ReplacementCharacter);
@@ -279,6 +281,7 @@ TEST_F(HostileTextTest, AFileOrClientNameCannotReorderWhatIsDrawn) {
             eve = users->table()->topLevelItem(row);
     ASSERT_NE(eve, nullptr) << "the hostile client is in the summary";
     users->table()->scrollToItem(eve);
+    inspect::settle();
     const QString tables = shownTextOf(*users->table()->viewport());
     EXPECT_TRUE(tables.contains(QStringLiteral("QVX-Eve-%1gnp.exe%1@").arg(mark))) << tables.toStdString();
     EXPECT_FALSE(tables.contains(QStringLiteral("exe.png"))) << tables.toStdString();

@@ -554,8 +554,9 @@ TEST(AccessPrintPaging, TableAndActivityChunks) {
     }
 }
 
-// The printed entry table gives the description the room and prints every
-// address on one line, with the long client names of a busy server.
+// The printed entry table prints every address on one line beside the long
+// client names of a busy server; the description takes what is left, never
+// less than a name.
 TEST(AccessPrintColumns, AddressesPrintWholeBesideLongNames) {
     std::string text;
     for (int i = 0; i < 30; ++i)
@@ -567,7 +568,9 @@ TEST(AccessPrintColumns, AddressesPrintWholeBesideLongNames) {
     const EntryView<AccessLogEntry> entries(FilteredEntries(parsed.entries, nullptr));
     ASSERT_EQ(entries.size(), 30u);
     const PrintableTable table(accessPrintTableColumns(), entries, 540);
-    EXPECT_GE(table.columnWidths()[7], PrintableTable::kLongTextLeast);
+    const std::vector<double> widths = table.columnWidths();
+    for (std::size_t name : {2u, 4u, 5u})
+        EXPECT_GE(widths[7], widths[name]) << "column " << name;
     PrintPage page(PrintPageHeader{q("Access Log"), std::nullopt, QDateTime::currentDateTime()});
     page.add(table);
     QTemporaryDir dir;
@@ -576,7 +579,8 @@ TEST(AccessPrintColumns, AddressesPrintWholeBesideLongNames) {
     const QString printed = test::pdfText(path);
     static const QRegularExpression address(QStringLiteral("(?<![\\d.])192\\.168\\.10\\.42(?![\\d.])"));
     EXPECT_GE(printed.count(address), 30) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(q("opening database"))) << "the description prints";
+    // The description starts on every row; what does not fit its two lines gives way.
+    EXPECT_GE(printed.count(q("Client \"Hugo Nguyen")), 30) << printed.toStdString();
 }
 
 TEST(AccessPrintColumns, PrintedAndScreenCells) {
