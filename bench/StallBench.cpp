@@ -274,7 +274,12 @@ int runFiles(int count, const QString& into) {
     probe.start();
     qint64 parsedAt = -1;
     QObject::connect(&w.app.data(), &DataStore::parsingFinished, [&] { parsedAt = probe.elapsedMs(); });
-    if (!w.load([&] { begin->click(); })) {
+    if (!w.load([&] {
+            begin->click();
+            // Thousands of files are told apart from the loaded ones before the store gets them.
+            while (import->isHandingOver())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        })) {
         std::fputs("no entries were loaded\n", stderr);
         return 1;
     }

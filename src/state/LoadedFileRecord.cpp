@@ -35,10 +35,26 @@ bool LoadedFileRecord::contains(const QString& path) const {
     return id && keys_.contains(key(*id));
 }
 
+std::vector<std::optional<LoadedFileRecord::Identity>>
+LoadedFileRecord::identifyAll(const QStringList& paths) {
+    std::vector<std::optional<Identity>> identities;
+    identities.reserve(static_cast<std::size_t>(paths.size()));
+    for (const QString& path : paths)
+        identities.push_back(identify(path));
+    return identities;
+}
+
 QStringList LoadedFileRecord::claim(const QStringList& paths, QStringList* alreadyLoaded) {
+    return claim(paths, identifyAll(paths), alreadyLoaded);
+}
+
+QStringList LoadedFileRecord::claim(const QStringList& paths,
+                                    const std::vector<std::optional<Identity>>& identities,
+                                    QStringList* alreadyLoaded) {
     QStringList granted;
-    for (const QString& path : paths) {
-        const std::optional<Identity> id = identify(path);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths[i];
+        const std::optional<Identity>& id = identities[static_cast<std::size_t>(i)];
         if (!id) {
             // Nothing to recognise it by; the store reports the read failure.
             granted.append(path);

@@ -29,13 +29,20 @@ public:
     QStringList claim(const QStringList& paths, QStringList* alreadyLoaded = nullptr);
     std::size_t size() const { return records_.size(); }
 
-private:
     struct Identity {
         QString path; // canonical where the file exists
         qint64 size = 0;
         qint64 modifiedMs = 0;
         friend bool operator==(const Identity&, const Identity&) = default;
     };
+    // Each path's identity (none where the file does not exist), read from
+    // the file system: thousands of files take a while, so any thread may ask.
+    static std::vector<std::optional<Identity>> identifyAll(const QStringList& paths);
+    // claim() with the identities identifyAll() read for `paths`.
+    QStringList claim(const QStringList& paths, const std::vector<std::optional<Identity>>& identities,
+                      QStringList* alreadyLoaded = nullptr);
+
+private:
     struct Record {
         Identity identity;
         QString filename;

@@ -374,16 +374,31 @@ void FileImportView::clearStagedFiles() {
 }
 
 void FileImportView::beginParsing() {
-    if (model_->files().empty() || context_.appState.data().isParsing()) return;
+    if (model_->files().empty() || context_.appState.data().isParsing() || handingOver_.isRunning()) return;
     QStringList paths;
     for (const StagedFile& file : model_->files())
         paths.append(file.path);
     model_->clear();
     // Files without a guessed type go too: the store names each it cannot read.
-    QStringList alreadyLoaded;
-    const QStringList granted = context_.application.loadedFiles().claim(paths, &alreadyLoaded);
-    setNotice(alreadyLoaded);
-    if (!granted.isEmpty()) context_.appState.loadFiles(granted);
+    const auto handOver = [this](const QStringList& paths,
+                                 const std::vector<std::optional<LoadedFileRecord::Identity>>& identities) {
+        QStringList alreadyLoaded;
+        const QStringList granted =
+            context_.application.loadedFiles().claim(paths, identities, &alreadyLoaded);
+        setNotice(alreadyLoaded);
+        if (!granted.isEmpty()) context_.appState.loadFiles(granted);
+    };
+    if (paths.size() <= kStagedAtOnce) {
+        handOver(paths, LoadedFileRecord::identifyAll(paths));
+        return;
+    }
+    // Reading thousands of files' identities takes a while: the window answers meanwhile.
+    beginButton_->setEnabled(false);
+    handingOver_.start([paths](const WorkToken&) { return LoadedFileRecord::identifyAll(paths); },
+                       [this, paths, handOver](std::vector<std::optional<LoadedFileRecord::Identity>>&& ids) {
+                           handOver(paths, ids);
+                           refresh();
+                       });
 }
 
 void FileImportView::chooseFiles() {

@@ -61,8 +61,12 @@ public:
     void handleDrop(const QList<QUrl>& urls);
     void removeStagedFile(const QUuid& id);
     void clearStagedFiles();
-    // Hands every staged file to the window's AppState and empties the list.
+    // Hands every staged file to the window's AppState and empties the list;
+    // more than kStagedAtOnce files are first told apart from the loaded ones
+    // in the background.
     void beginParsing();
+    // Whether staged files are on their way to the store, not handed over yet.
+    bool isHandingOver() const { return handingOver_.isRunning(); }
     // Opens the file chooser; the chosen files are staged.
     void chooseFiles();
     void showSampleLogSheet();
@@ -102,6 +106,7 @@ private:
     std::deque<QStringList> waitingBatches_;
     BackgroundWork staging_{this};
     bool stagingInBackground_ = false;
+    BackgroundWork handingOver_{this};
 };
 
 } // namespace quorvane

@@ -54,6 +54,10 @@ template <typename E> struct DataTableColumn {
     // What the cells are; none: read from the column (a numeric sort is a
     // figure, no width the long text) and, on a printed page, from its cells.
     std::optional<ColumnKind> kind{};
+    // The start of the cell text for display: the whole text when it has at
+    // most `limit` characters, else any start of it longer than `limit`. Set
+    // where a text may run to millions of characters; absent: the accessor.
+    std::function<QString(const E&, qsizetype limit)> shownText{};
 };
 
 } // namespace quorvane

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -11,6 +12,18 @@ QString textStart(const QString& text, qsizetype limit) {
     if (text.size() <= limit) return text;
     const qsizetype cut = limit > 0 && text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
     return text.first(cut) + QChar(0x2026);
+}
+
+QString utf8Start(std::string_view text, qsizetype limit) {
+    // A character takes four bytes at most: these hold more than `limit`.
+    const std::size_t most = 4 * (static_cast<std::size_t>(std::max<qsizetype>(limit, 0)) + 2);
+    if (text.size() > most) {
+        std::size_t cut = most;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a character
+        text = text.substr(0, cut);
+    }
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 DataTableModel::DataTableModel(QObject* parent)
@@ -59,7 +72,7 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const {
         std::optional<QString>& shown =
             shownTexts_[static_cast<std::size_t>(index.row()) * static_cast<std::size_t>(columnCount()) +
                         static_cast<std::size_t>(column)];
-        if (!shown) shown = textStart(source_->text(row, column), kShownTextLimit);
+        if (!shown) shown = textStart(source_->shownText(row, column, kShownTextLimit), kShownTextLimit);
         return *shown;
     }
     case Qt::ToolTipRole: {

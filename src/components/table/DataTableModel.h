@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace quorvane {
@@ -17,6 +18,9 @@ namespace quorvane {
 // The start of `text`, at most `limit` characters followed by "…" in place of
 // the rest (never cutting a character in two); the text itself when shorter.
 QString textStart(const QString& text, qsizetype limit);
+// UTF-8 `text` decoded whole when it has at most `limit` characters, else a
+// start of it longer than `limit`: what a cell needs of a text of millions.
+QString utf8Start(std::string_view text, qsizetype limit);
 
 class DataTableModel : public QAbstractTableModel {
     Q_OBJECT

@@ -72,6 +72,11 @@ public:
     virtual QString text(std::size_t row, int column) const = 0;
     virtual double sortValue(std::size_t row, int column) const = 0; // columns with hasSortValue
     virtual std::uint64_t rowId(std::size_t row) const = 0;
+    // The cell text for display: the whole text when it has at most `limit`
+    // characters, else a start of it longer than `limit`.
+    virtual QString shownText(std::size_t row, int column, qsizetype /*limit*/) const {
+        return text(row, column);
+    }
     // The hover help of a cell: its text unless the column says otherwise.
     virtual QString toolTip(std::size_t row, int column) const { return text(row, column); }
     // GUI thread; only for columns with customCell.
@@ -117,6 +122,10 @@ public:
     QString text(std::size_t r, int c) const override {
         const auto& col = (*columns_)[static_cast<std::size_t>(c)];
         return col.accessor ? col.accessor(row(r)) : QString();
+    }
+    QString shownText(std::size_t r, int c, qsizetype limit) const override {
+        const auto& col = (*columns_)[static_cast<std::size_t>(c)];
+        return col.shownText ? col.shownText(row(r), limit) : text(r, c);
     }
     double sortValue(std::size_t r, int c) const override {
         const auto& col = (*columns_)[static_cast<std::size_t>(c)];

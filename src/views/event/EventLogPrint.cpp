@@ -6,6 +6,7 @@
 #include "components/print/PrintableTable.h"
 #include "components/print/TablePages.h"
 #include "components/style/Palette.h"
+#include "components/table/DataTableModel.h"
 #include "model/Formatting.h"
 #include "model/LogEnums.h"
 #include "model/Timestamps.h"
@@ -87,6 +88,10 @@ std::vector<DataTableColumn<EventLogEntry>> eventLogPrintColumns() {
                        false,
                        {},
                        std::nullopt});
+    // A line may run to millions of characters; a cell shows its start.
+    c.back().shownText = [](const EventLogEntry& e, qsizetype limit) {
+        return e.description.empty() ? QStringLiteral("-") : utf8Start(e.description.view(), limit);
+    };
     return c;
 }
 

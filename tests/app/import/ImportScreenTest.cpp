@@ -280,6 +280,28 @@ TEST_F(ImportScreenTest, ALargeBatchIsCheckedInTheBackgroundAndLaterBatchesFollo
     EXPECT_TRUE(screen->stagedFiles().empty());
 }
 
+TEST_F(ImportScreenTest, ALargeBatchIsHandedToTheStoreAfterItsFilesAreToldApartInTheBackground) {
+    QStringList many;
+    for (int i = 0; i <= FileImportView::kStagedAtOnce; ++i)
+        many << files.write(QStringLiteral("many/Event-%1.log").arg(i), test::kEventText);
+    screen->addFiles(many);
+    ASSERT_TRUE(test::waitUntil([&] { return !screen->isStaging(); }));
+    auto* begin = part<QPushButton>("beginParsingButton");
+    begin->click();
+    EXPECT_TRUE(screen->stagedFiles().empty()); // emptied at once
+    EXPECT_TRUE(screen->isHandingOver());
+    EXPECT_FALSE(begin->isEnabled());
+
+    // The screen goes once the files are loaded.
+    const QPointer<FileImportView> importScreen = screen;
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return (!importScreen || !importScreen->isHandingOver()) && !app.data().isParsing(); }));
+    ASSERT_TRUE(app.data().entries(LogType::event));
+    EXPECT_EQ(app.data().entries(LogType::event)->size(), 2u * static_cast<std::size_t>(many.size()));
+    EXPECT_EQ(app.loadedFiles().size(), static_cast<std::size_t>(many.size()));
+    EXPECT_TRUE(app.loadedFiles().contains(many.back()));
+}
+
 TEST_F(ImportScreenTest, BeginParsingLoadsThroughTheParsersAndShowsTheOverview) {
     screen->addFiles({files.write(QStringLiteral("Event.log"), test::kEventText),
                       files.write(QStringLiteral("access.log"), test::kAccessText),

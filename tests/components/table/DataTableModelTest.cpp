@@ -4,6 +4,7 @@
 
 #include "DataTableTestSupport.h"
 #include "components/table/DataTableController.h"
+#include "components/table/TableText.h"
 #include "model/EntryView.h"
 #include "model/LogEntryList.h"
 
@@ -58,6 +59,51 @@ TEST(DataTableModelTest, CellRoles) {
     EXPECT_TRUE(trailing & Qt::AlignTrailing);
     const auto leading = qvariant_cast<Qt::Alignment>(m.data(m.index(0, 0), Qt::TextAlignmentRole));
     EXPECT_TRUE(leading & Qt::AlignLeading);
+}
+
+// A column that supplies the start of its long texts: the cell shows that
+// start and "…", a copy still holds the whole text.
+TEST(DataTableModelTest, ALongTextIsShownByItsStartAndCopiedWhole) {
+    TableEnvironment env;
+    constexpr qsizetype limit = DataTableModel::kShownTextLimit;
+    const std::string accents = [] {
+        std::string s;
+        for (qsizetype i = 0; i < 3 * limit; ++i)
+            s += "\xC3\xA9"; // é
+        return s;
+    }();
+    struct Case {
+        std::string utf8;
+        QString shown;
+    } const cases[] = {
+        {"short", QStringLiteral("short")},
+        {accents, QString(limit, QChar(0xE9)) + QChar(0x2026)},
+        {std::string(static_cast<std::size_t>(limit), 'x'), QString(limit, u'x')},
+    };
+    for (const Case& c : cases) {
+        // utf8Start never cuts a character and keeps more than the limit of a longer text.
+        const QString start = utf8Start(c.utf8, limit);
+        EXPECT_FALSE(start.contains(QChar::ReplacementCharacter));
+        EXPECT_TRUE(
+            QString::fromUtf8(c.utf8.data(), static_cast<qsizetype>(c.utf8.size())).startsWith(start));
+
+        std::vector<Row> rows{{1, QString(), QString(), 0}};
+        auto columns = std::make_shared<std::vector<DataTableColumn<Row>>>(1);
+        const std::string utf8 = c.utf8;
+        (*columns)[0].label = QStringLiteral("Description");
+        (*columns)[0].accessor = [utf8](const Row&) {
+            return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        };
+        (*columns)[0].shownText = [utf8](const Row&, qsizetype most) { return utf8Start(utf8, most); };
+        const auto source = makeTableSource<Row>(std::move(rows), std::move(columns));
+        DataTableController controller(DataTableOptions{});
+        controller.setSource(source);
+        const DataTableModel& m = controller.model();
+        EXPECT_EQ(m.data(m.index(0, 0)).toString(), c.shown);
+        EXPECT_EQ(tsvForRows(*source, {0}).size(),
+                  QStringLiteral("Description\n").size() +
+                      QString::fromUtf8(c.utf8.data(), static_cast<qsizetype>(c.utf8.size())).size());
+    }
 }
 
 // An EntryView of Access log entries: rows are identified by entry id and
