@@ -111,11 +111,11 @@ int main(int argc, char** argv) {
     timer.restart();
     gap.start();
     probe.start(1);
-    PrintJobSpec spec{
+    PrintJobSpec jobSpec{
         QStringLiteral("Quorvane \u2014 Server Activity Timeline"), true,
         [state, now](const TablePagesProgress& progress) { return ganttPrintPages(state, now, progress); },
         QStringLiteral("Preparing")};
-    PrintJob* job = PrintJob::writePdf(&window, std::move(spec), path);
+    PrintJob* job = PrintJob::writePdf(&window, std::move(jobSpec), path);
     QObject::connect(job, &PrintJob::finished, [&](PrintOutcome o) { outcome = o; });
     while (!outcome)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -395,7 +395,7 @@ int runPrint(const QString& screen, const QStringList& logs, const QString& keep
     w.state().setActiveView(
         ActiveView::of(timeline ? ActiveView::Kind::ganttChart : ActiveView::Kind::logCorrelation));
     inspect::settle();
-    PrintJobSpec spec;
+    PrintJobSpec jobSpec;
     QWidget* view = nullptr;
     if (timeline) {
         auto* gantt = w.window->findChild<GanttChartView*>();
@@ -430,7 +430,7 @@ int runPrint(const QString& screen, const QStringList& logs, const QString& keep
             c.goToNextDay();
         inspect::settle();
         std::printf("timeline day with %zu sessions\n", gantt->controller().daySessions().size());
-        spec = gantt->printJob();
+        jobSpec = gantt->printJob();
         view = gantt;
     } else {
         auto* correlation = w.window->findChild<LogCorrelationView*>();
@@ -440,7 +440,7 @@ int runPrint(const QString& screen, const QStringList& logs, const QString& keep
         }
         inspect::settle();
         std::printf("Log Correlation with %zu incidents listed\n", correlation->printState().tableRowCount());
-        spec = correlation->printJob();
+        jobSpec = correlation->printJob();
         view = correlation;
     }
     QTemporaryDir out;
@@ -487,7 +487,7 @@ int runPrint(const QString& screen, const QStringList& logs, const QString& keep
         while (!outcome)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     } else {
-        PrintJob* job = PrintJob::writePdf(view, std::move(spec), path);
+        PrintJob* job = PrintJob::writePdf(view, std::move(jobSpec), path);
         QObject::connect(job, &PrintJob::finished, [&, job](PrintOutcome o) {
             outcome = o;
             error = job->error();

@@ -6515,7 +6515,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+38"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
         <source> entries shown</source>
         <translation> entradas mostradas</translation>
     </message>
@@ -6560,7 +6560,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+35"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>Programa</translation>
@@ -6740,7 +6740,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-136"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-140"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>Categoría</translation>

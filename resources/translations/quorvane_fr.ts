@@ -6515,7 +6515,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+38"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
         <source> entries shown</source>
         <translation> entrées affichées</translation>
     </message>
@@ -6560,7 +6560,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+35"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>Programme</translation>
@@ -6740,7 +6740,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-136"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-140"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>Catégorie</translation>

@@ -6507,7 +6507,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+38"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
         <source> entries shown</source>
         <translation> 件のエントリを表示</translation>
     </message>
@@ -6552,7 +6552,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>説明</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+35"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
@@ -6731,7 +6731,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="-136"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-140"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
         <source>Category</source>
         <translation>カテゴリ</translation>

@@ -110,8 +110,8 @@ void PrintJob::setPdfDestination(PdfDestination destination) {
     pdfDestination() = std::move(destination);
 }
 
-PrintJob* PrintJob::print(QWidget* parent, PrintJobSpec spec) {
-    auto* job = new PrintJob(parent, std::move(spec));
+PrintJob* PrintJob::print(QWidget* parent, PrintJobSpec jobSpec) {
+    auto* job = new PrintJob(parent, std::move(jobSpec));
     if (pdfDestination()) {
         const QString path = pdfDestination()(job);
         if (!path.isEmpty()) {
@@ -123,18 +123,18 @@ PrintJob* PrintJob::print(QWidget* parent, PrintJobSpec spec) {
     return job;
 }
 
-PrintJob* PrintJob::writePdf(QWidget* parent, PrintJobSpec spec, const QString& path) {
-    auto* job = new PrintJob(parent, std::move(spec));
+PrintJob* PrintJob::writePdf(QWidget* parent, PrintJobSpec jobSpec, const QString& path) {
+    auto* job = new PrintJob(parent, std::move(jobSpec));
     job->interactive_ = false;
     job->pdfPath_ = path;
     job->startBuild();
     return job;
 }
 
-PrintJob::PrintJob(QWidget* parent, PrintJobSpec spec)
+PrintJob::PrintJob(QWidget* parent, PrintJobSpec jobSpec)
     : QObject(parent)
     , parent_(parent)
-    , spec_(std::move(spec))
+    , jobSpec_(std::move(jobSpec))
     , shared_(std::make_shared<Shared>())
     , thread_(new QThread)
     , tick_(new QTimer(this)) {
@@ -171,13 +171,13 @@ void PrintJob::cancel() {
 }
 
 void PrintJob::startBuild() {
-    const bool atOnce = !spec_.preparingLabel.isEmpty();
-    showProgress(atOnce ? spec_.preparingLabel : JobText::tr("Preparing the pages for printing\u2026"),
+    const bool atOnce = !jobSpec_.preparingLabel.isEmpty();
+    showProgress(atOnce ? jobSpec_.preparingLabel : JobText::tr("Preparing the pages for printing\u2026"),
                  atOnce);
     auto* store = static_cast<PageStore*>(onThread_);
     QMetaObject::invokeMethod(
         onThread_,
-        [store, shared = shared_, build = spec_.build] {
+        [store, shared = shared_, build = jobSpec_.build] {
             std::optional<std::vector<PrintPage>> pages;
             if (build && !shared->cancelled)
                 pages = build([&shared](double fraction) {
@@ -204,7 +204,7 @@ void PrintJob::built(std::size_t pageCount) {
     hideProgress();
     if (pageCount == 0) {
         error_ = SequenceText::tr("There are no pages to print.");
-        if (interactive_) reportPrintFailure(parent_, spec_.title, error_);
+        if (interactive_) reportPrintFailure(parent_, jobSpec_.title, error_);
         return finish(PrintOutcome::failed);
     }
     if (interactive_) return chooseOutput();
@@ -215,16 +215,16 @@ void PrintJob::chooseOutput() {
     stage_ = Stage::choosing;
     dialogPrinter_ = sharedPrinter();
     QPrinter& printer = *dialogPrinter_;
-    configurePrinter(printer, spec_.landscape);
-    printer.setDocName(spec_.title);
+    configurePrinter(printer, jobSpec_.landscape);
+    printer.setDocName(jobSpec_.title);
     // After a PDF, the next one is proposed in the same folder under the
     // name of what is printed now, never over the last file.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         printer.setOutputFileName(
-            QFileInfo(printer.outputFileName()).dir().filePath(pdfFileName(spec_.title)));
+            QFileInfo(printer.outputFileName()).dir().filePath(pdfFileName(jobSpec_.title)));
     auto* dialog = new QPrintDialog(&printer, parent_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(spec_.title);
+    dialog->setWindowTitle(jobSpec_.title);
     // The dialog may stay open for as long as the user likes: the print
     // thread, and the pages on it, wait.
     connect(dialog, &QDialog::finished, this, [this](int result) {
@@ -249,7 +249,7 @@ void PrintJob::startWrite(const QString& pdfPath, std::shared_ptr<QPrinter> prin
     QMetaObject::invokeMethod(
         onThread_,
         [store, shared = shared_, pdfPath, printer = std::move(printer), toPrinter,
-         landscape = spec_.landscape, title = spec_.title]() mutable {
+         landscape = jobSpec_.landscape, title = jobSpec_.title]() mutable {
             // Held by the store from here on, so that the printer ends on this thread.
             store->printer = std::move(printer);
             const PrintProgress progress = [&shared](double fraction) {
@@ -282,7 +282,7 @@ void PrintJob::written(const PdfWriteResult& result, bool toPrinter) {
     error_ = toPrinter ? SequenceText::tr("The printer did not accept the pages.") : result.error;
     if (interactive_) {
         if (toPrinter)
-            reportPrintFailure(parent_, spec_.title, error_);
+            reportPrintFailure(parent_, jobSpec_.title, error_);
         else
             warnAsText(parent_, SequenceText::tr("Save as PDF"),
                        SequenceText::tr("The PDF was not saved.") + QStringLiteral("\n\n") + error_);

@@ -73,7 +73,7 @@ public:
     // Builds the pages, shows the print dialog and prints them there or writes
     // the PDF file chosen there. Nothing to print, a printer that refuses
     // the pages or a file that cannot be written is reported in a message.
-    static PrintJob* print(QWidget* parent, PrintJobSpec spec);
+    static PrintJob* print(QWidget* parent, PrintJobSpec jobSpec);
     // Where print() writes instead of showing the dialog, set by a tool that
     // writes every screen's print to files: it names the file of each job
     // (and may hear the job's finished()); empty names show the dialog.
@@ -82,7 +82,7 @@ public:
     static void setPdfDestination(PdfDestination destination);
     // Builds the pages and writes them to the PDF file `path` the same way,
     // without the print dialog and without messages: error() says what failed.
-    static PrintJob* writePdf(QWidget* parent, PrintJobSpec spec, const QString& path);
+    static PrintJob* writePdf(QWidget* parent, PrintJobSpec jobSpec, const QString& path);
     ~PrintJob() override;
 
     // True while the pages are being built (before the print dialog).
@@ -100,7 +100,7 @@ private:
     enum class Stage { building, choosing, writing, done };
     struct Shared;
 
-    PrintJob(QWidget* parent, PrintJobSpec spec);
+    PrintJob(QWidget* parent, PrintJobSpec jobSpec);
     void startBuild();
     void built(std::size_t pageCount);
     void chooseOutput();
@@ -112,7 +112,7 @@ private:
     void endThread();
 
     QWidget* parent_;
-    PrintJobSpec spec_;
+    PrintJobSpec jobSpec_;
     QString pdfPath_; // writePdf(): the file, with no dialog
     bool interactive_ = true;
     Stage stage_ = Stage::building;

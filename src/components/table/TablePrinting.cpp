@@ -70,12 +70,13 @@ std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime
 }
 
 PrintJobSpec tablePrintJobSpec(const TablePrintJob& job) {
-    PrintJobSpec spec;
-    spec.title = printJobTitle(job.title);
-    spec.landscape = true;
+    PrintJobSpec jobSpec;
+    jobSpec.title = printJobTitle(job.title);
+    jobSpec.landscape = true;
     // The job holds the cell texts: the pages are laid out on the print thread.
-    spec.build = pageBuild([job, now = QDateTime::currentDateTime()] { return tablePrintPages(job, now); });
-    return spec;
+    jobSpec.build =
+        pageBuild([job, now = QDateTime::currentDateTime()] { return tablePrintPages(job, now); });
+    return jobSpec;
 }
 
 bool printTableWithDialog(const TablePrintJob& job) {

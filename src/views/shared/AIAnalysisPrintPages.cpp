@@ -127,15 +127,15 @@ std::vector<PrintPage> makeAIAnalysisPrintPages(const AIAssistantState* aiAssist
 
 PrintJobSpec viewPrintJob(PageBuild ownPages, const AIAssistantState* aiAssistant, bool landscape,
                           const QString& viewName, const QString& preparingLabel) {
-    PrintJobSpec spec;
-    spec.title = printJobTitle(viewName);
-    spec.landscape = landscape;
-    spec.preparingLabel = preparingLabel;
+    PrintJobSpec jobSpec;
+    jobSpec.title = printJobTitle(viewName);
+    jobSpec.landscape = landscape;
+    jobSpec.preparingLabel = preparingLabel;
     // The transcript is read now; its pages are made with the others, on the
     // job's thread.
-    spec.build = [ownPages = std::move(ownPages), ai = aiPrintContent(aiAssistant), landscape,
-                  now = QDateTime::currentDateTime()](
-                     const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
+    jobSpec.build = [ownPages = std::move(ownPages), ai = aiPrintContent(aiAssistant), landscape,
+                     now = QDateTime::currentDateTime()](
+                        const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
         std::optional<std::vector<PrintPage>> pages = ownPages(progress);
         if (!pages || !ai) return pages;
         std::vector<PrintPage> aiPages = aiPrintPages(*ai, landscape, now);
@@ -143,7 +143,7 @@ PrintJobSpec viewPrintJob(PageBuild ownPages, const AIAssistantState* aiAssistan
                       std::make_move_iterator(aiPages.end()));
         return pages;
     };
-    return spec;
+    return jobSpec;
 }
 
 PrintJob* printViewPages(QWidget* parent, PageBuild ownPages, const AIAssistantState* aiAssistant,
