@@ -68,6 +68,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -180,7 +181,11 @@ bool stageThroughDialog(QWidget& window, FileImportView& import, const QString& 
     }
     choose->click();
     auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("logFilePicker"));
-    auto* list = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+    // The chooser shows its files as a detail list or as icons: the one shown takes the keys.
+    QAbstractItemView* list = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+    if (auto* details = dialog ? dialog->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+        details && !details->isHidden())
+        list = details;
     auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
     auto* files =
         dialog ? dialog->findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model")) : nullptr;

@@ -6,6 +6,7 @@
 #include "components/charts/PieChart.h"
 #include "components/print/PrintableTable.h"
 #include "components/print/TablePages.h"
+#include "components/table/DataTableModel.h"
 #include "model/Formatting.h"
 #include "model/Timestamps.h"
 
@@ -101,6 +102,10 @@ std::vector<DataTableColumn<AccessLogEntry>> accessTableColumns() {
                              false,
                              {},
                              std::nullopt});
+    // A line may run to millions of characters; a cell shows its start.
+    columns.back().shownText = [](const E& e, qsizetype limit) {
+        return utf8Start(e.description.view(), limit);
+    };
     return columns;
 }
 

@@ -16,6 +16,7 @@
 #include "support/QtTestPrinters.h"
 
 #include <QAbstractItemModelTester>
+#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -530,6 +531,78 @@ TEST_F(ImportScreenTest, TheChooserStagesTheChosenFiles) {
     emit again->filesSelected({files.write(QStringLiteral("access.log"), test::kAccessText)});
     EXPECT_EQ(stagedNames(), (QStringList{QStringLiteral("event.log"), QStringLiteral("access.log")}));
     EXPECT_FALSE(app.data().isParsing());
+}
+
+// Ctrl+A in a folder of hundreds of logs and Open, as a user does: the name
+// field lists every file, Open stages every one of them; a folder among the
+// selection is opened instead, as the chooser always does.
+TEST_F(ImportScreenTest, EveryFileSelectedWithCtrlAInTheChooserIsStaged) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    constexpr int kFiles = 250;
+    QStringList written;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString name = QStringLiteral("Event-%1.log").arg(i, 3, 10, QLatin1Char('0'));
+        files.write(name, test::kEventText);
+        written << name;
+    }
+    const struct { bool withFolder; } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.withFolder ? "a folder among the files" : "files only");
+        if (c.withFolder) {
+            ASSERT_TRUE(QDir(files.dir()).mkpath(QStringLiteral("older")));
+        }
+        QTest::mouseClick(part<QPushButton>("chooseFilesButton"), Qt::LeftButton);
+        QFileDialog* dialog = nullptr;
+        EXPECT_EVENTUALLY((dialog = screen->findChild<QFileDialog*>(QStringLiteral("logFilePicker"))) &&
+                          dialog->isVisible());
+        ASSERT_NE(dialog, nullptr);
+        const QPointer<QFileDialog> gone = dialog; // it deletes itself when closed
+        dialog->setDirectory(files.dir());         // where the user went
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const int rows = kFiles + (c.withFolder ? 1 : 0);
+        EXPECT_EVENTUALLY(model->rowCount(model->index(files.dir())) == rows);
+        // The list the chooser shows (details or icons).
+        QAbstractItemView* view = nullptr;
+        for (const char* name : {"treeView", "listView"}) {
+            if (auto* v = dialog->findChild<QAbstractItemView*>(QString::fromLatin1(name));
+                v && v->isVisible())
+                view = v;
+        }
+        ASSERT_NE(view, nullptr);
+        const QRect first = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        // In the order the chooser lists them at that moment.
+        QStringList named = name->text().split(QStringLiteral("\" \""));
+        ASSERT_EQ(named.size(), kFiles);
+        EXPECT_TRUE(named.front().startsWith(u'"') && named.back().endsWith(u'"'));
+        named.front().remove(0, 1);
+        named.back().chop(1);
+        named.sort();
+        EXPECT_EQ(named, written);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* open = buttons->button(QDialogButtonBox::Open);
+        ASSERT_NE(open, nullptr);
+        ASSERT_TRUE(open->isEnabled());
+        QTest::mouseClick(open, Qt::LeftButton);
+        if (c.withFolder) {
+            EXPECT_EVENTUALLY(QDir(dialog->directory()).dirName() == QStringLiteral("older"));
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(stagedNames().size(), kFiles); // as the files-only case left them
+            dialog->reject();
+        } else {
+            EXPECT_EVENTUALLY(stagedNames().size() == kFiles);
+            QStringList staged = stagedNames();
+            staged.sort();
+            EXPECT_EQ(staged, written);
+        }
+        EXPECT_EVENTUALLY(gone.isNull() || !gone->isVisible());
+    }
 }
 
 // An Event log parser that waits until the test lets it go, to look at the
