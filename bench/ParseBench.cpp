@@ -199,6 +199,11 @@ void accessLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long 
 void statsLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n) {
     char line[512];
     const auto r = rng();
+    // Ten spikes of five slow lines (more than three times the usual elapsed
+    // time) in the first 14 days, which the other generated logs cover too:
+    // the troubleshooter finds spikes, and clients and calls in each.
+    const bool slow = n < 80000 && n % 8000 >= 1000 && n % 8000 < 1005;
+    const int elapsed = slow ? static_cast<int>(400000 + r % 100000) : static_cast<int>(r % 90000);
     const int len = std::snprintf(
         line, sizeof line,
         "%s\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%.2f\t%d\t%d\t%d\t%d\t%d\n",
@@ -207,8 +212,7 @@ void statsLine(std::string& out, std::mt19937_64& rng, Clock& clock, long long n
         static_cast<double>((r >> 24) % 1000) / 11.0, static_cast<int>(90 + r % 10), static_cast<int>(r % 5),
         static_cast<int>(r % 60), static_cast<int>(r % 12), static_cast<int>(r % 3), static_cast<int>(r % 8),
         static_cast<int>(r % 2), static_cast<double>((r >> 32) % 5000) / 13.0, static_cast<int>(r % 9),
-        static_cast<int>(r % 90000), static_cast<int>(r % 40000), static_cast<int>(r % 20000),
-        static_cast<int>(r % 4));
+        elapsed, static_cast<int>(r % 40000), static_cast<int>(r % 20000), static_cast<int>(r % 4));
     out.append(line, static_cast<std::size_t>(len));
     if (n % 1000 == 13) out += "2024-03-05 14:07:09.123 -0800\t1\t2\n";
 }

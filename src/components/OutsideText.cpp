@@ -1,5 +1,7 @@
 #include "components/OutsideText.h"
 
+#include "components/table/DataTableModel.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QMessageBox>
@@ -178,9 +180,33 @@ QString isolatedText(const QString& text) {
     return out;
 }
 
+namespace {
+
+// How many characters of a line elided to `width` pixels can show: wider than
+// the line in any letters a label or cell uses.
+qsizetype elidableLength(double width) {
+    return std::max<qsizetype>(1000, static_cast<qsizetype>(2 * width));
+}
+
+} // namespace
+
+QString elidableStart(const QString& text, double width) {
+    return textStart(text, elidableLength(width));
+}
+
+namespace {
+
+// The part of an outside text a label or tool tip shows, isolated, with
+// break opportunities.
+QString shownOutsideText(const QString& text) {
+    return withBreakOpportunities(isolatedText(textStart(text, kOutsideTextShown)));
+}
+
+} // namespace
+
 void setOutsideText(QLabel* label, const QString& text) {
     label->setTextFormat(Qt::PlainText);
-    label->setText(withBreakOpportunities(isolatedText(text)));
+    label->setText(shownOutsideText(text));
 }
 
 QLabel* outsideTextLabel(const QString& text, QWidget* parent) {
@@ -197,8 +223,8 @@ QString outsideToolTip(const QString& text) {
     if (text.isEmpty()) return {};
     // As rich text the tool tip wraps (a plain one grows to the screen's
     // width); the escaped text inside shows every character as itself.
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
-           withBreakOpportunities(isolatedText(text)).toHtmlEscaped() + QStringLiteral("</p>");
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + shownOutsideText(text).toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 void setOutsideToolTip(QWidget* widget, const QString& text) {
@@ -258,7 +284,7 @@ QString outsideActionText(const QString& text) {
 OutsideTextLabel::OutsideTextLabel(const QString& text, QWidget* parent)
     : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    setText(withBreakOpportunities(isolatedText(text)));
+    setText(shownOutsideText(text));
 }
 
 namespace {
@@ -267,7 +293,7 @@ namespace {
 QString elidedLines(const QString& text, const QFontMetrics& metrics, int width) {
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines)
-        line = metrics.elidedText(line, Qt::ElideRight, width);
+        line = metrics.elidedText(elidableStart(line, width), Qt::ElideRight, width);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -279,7 +305,7 @@ bool OutsideTextLabel::isElided() const {
     const int width = contentsRect().width() - 2 * margin();
     const QFontMetrics metrics(font());
     for (const QStringView line : QStringView(full).split(QLatin1Char('\n')))
-        if (metrics.horizontalAdvance(line.toString()) > width) return true;
+        if (metrics.horizontalAdvance(elidableStart(line.toString(), width)) > width) return true;
     return false;
 }
 
@@ -288,8 +314,31 @@ QString OutsideTextLabel::shownText() const {
     return elidedLines(text(), QFontMetrics(font()), contentsRect().width() - 2 * margin());
 }
 
+std::optional<QSize> OutsideTextLabel::longTextSize() const {
+    if (wordWrap() || textFormat() != Qt::PlainText) return std::nullopt;
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    qsizetype longest = 0;
+    for (const QString& line : lines)
+        longest = std::max(longest, line.size());
+    if (longest <= elidableLength(0)) return std::nullopt;
+    const QFontMetrics metrics(font());
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(elidableStart(line, 0)));
+    const QMargins frame = contentsMargins();
+    return QSize(width + 2 * margin() + frame.left() + frame.right(),
+                 static_cast<int>(lines.size()) * metrics.height() + 2 * margin() + frame.top() +
+                     frame.bottom());
+}
+
+QSize OutsideTextLabel::sizeHint() const {
+    if (const std::optional<QSize> size = longTextSize()) return *size;
+    return QLabel::sizeHint();
+}
+
 QSize OutsideTextLabel::minimumSizeHint() const {
-    QSize hint = QLabel::minimumSizeHint();
+    const std::optional<QSize> longSize = longTextSize();
+    QSize hint = longSize ? *longSize : QLabel::minimumSizeHint();
     if (wordWrap()) return hint;
     // Never more than a few characters wide: the rest elides.
     const QFontMetrics metrics(font());
@@ -320,7 +369,11 @@ void OutsideTextLabel::resizeEvent(QResizeEvent* event) {
 void OutsideTextLabel::updateToolTip() {
     const bool elided = isElided();
     if (elided && (toolTip().isEmpty() || toolTipIsOurs_)) {
-        setToolTip(outsideToolTip(withoutBreakOpportunities(text())));
+        // Made again only for another text: a label paints often.
+        if (!toolTipIsOurs_ || toolTipText_ != text()) {
+            toolTipText_ = text();
+            setToolTip(outsideToolTip(withoutBreakOpportunities(toolTipText_)));
+        }
         toolTipIsOurs_ = true;
     } else if (!elided && toolTipIsOurs_) {
         setToolTip({});

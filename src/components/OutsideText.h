@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <optional>
 
 class QAbstractItemView;
 class QMessageBox;
@@ -66,7 +67,18 @@ QString withVisibleControls(const QString& text, HiddenCharacters which = Hidden
 // the clipboard keep the text as read.
 QString isolatedText(const QString& text);
 
-// The helpers below show outside text through `isolatedText`.
+// A label, tool tip or menu entry shows at most this many characters of one
+// outside text, "…" in place of the rest; tables, copies and exports keep the
+// whole text. A log line may hold a name of a million characters.
+inline constexpr qsizetype kOutsideTextShown = 20'000;
+
+// Of a text that is elided to one line of `width` pixels, the start that line
+// can show ("…" in place of the rest), so that a text of a million characters
+// is measured and laid out as a sentence is. The text itself when short.
+QString elidableStart(const QString& text, double width);
+
+// The helpers below show outside text through `isolatedText`, at most
+// `kOutsideTextShown` characters of it.
 
 // Shows outside text on a label as plain text. If the label is an
 // `OutsideTextLabel` its eliding applies.
@@ -104,6 +116,7 @@ public:
     QString shownText() const;
     bool isElided() const;
 
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
@@ -112,8 +125,12 @@ protected:
 
 private:
     void updateToolTip();
+    // The size of the text measured by the start of each line that can show:
+    // for a line longer than any label shows, which Qt would measure whole.
+    std::optional<QSize> longTextSize() const;
 
     bool toolTipIsOurs_ = false;
+    QString toolTipText_; // the text our tool tip shows
 };
 
 } // namespace quorvane

@@ -224,6 +224,33 @@ TEST(OutsideTextLabel, AWordOfTenThousandCharactersWrapsWithinThePage) {
     EXPECT_TRUE(page.label->toolTip().isEmpty());
 }
 
+// A name of a million characters (a damaged or hostile log line) is shown by
+// its start: labels and tool tips hold at most kOutsideTextShown characters
+// and "…", and a label that does not wrap asks only for the room of the start
+// it can show.
+TEST(OutsideTextLabel, AMillionCharacterTextShowsItsStart) {
+    const QString huge = QStringLiteral("Sales ") + QString(1'000'000, QLatin1Char('x'));
+    const QString start = huge.first(kOutsideTextShown) + QChar(0x2026);
+    QLabel plain;
+    setOutsideText(&plain, huge);
+    EXPECT_EQ(withoutBreakOpportunities(plain.text()), start);
+    QTextDocument tip;
+    tip.setHtml(outsideToolTip(huge));
+    EXPECT_EQ(withoutBreakOpportunities(tip.toPlainText()), start);
+
+    OutsideTextLabel label(huge);
+    EXPECT_EQ(withoutBreakOpportunities(label.text()), start);
+    const QFontMetrics metrics(label.font());
+    EXPECT_LT(label.sizeHint().width(), metrics.horizontalAdvance(QString(2000, QLatin1Char('x'))));
+    EXPECT_EQ(label.sizeHint().height(), QLabel(QStringLiteral("Sales")).sizeHint().height());
+    label.resize(400, label.sizeHint().height());
+    label.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+    EXPECT_TRUE(label.isElided());
+    EXPECT_TRUE(label.shownText().startsWith(QStringLiteral("Sales x")));
+    EXPECT_TRUE(label.shownText().endsWith(QChar(0x2026)));
+}
+
 TEST(OutsideTextLabel, ANarrowLabelOfOrdinaryTextElidesToo) {
     OutsideTextLabel label(QStringLiteral("<b>fms01.demo.example</b>"));
     EXPECT_EQ(label.textFormat(), Qt::PlainText);

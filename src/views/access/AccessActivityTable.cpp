@@ -69,7 +69,7 @@ public:
         QStyledItemDelegate::initStyleOption(option, index);
         // Cells hold outside text (client, database and plug-in names): drawn
         // as isolated runs, so a direction control in one reorders nothing.
-        option->text = isolatedText(option->text);
+        option->text = isolatedText(elidableStart(option->text, option->rect.width()));
         if (index.data(Qt::UserRole + 4).toBool()) option->decorationPosition = QStyleOptionViewItem::Right;
         option->state &= ~QStyle::State_HasFocus;
     }
@@ -114,7 +114,7 @@ public:
             const ActivityColumn& c = (*detailColumns_)[static_cast<std::size_t>(i)];
             const int left = c.width > 0 ? right - c.width : line.left();
             const QRect cell(left, line.top(), right - left, line.height());
-            const QString full = isolatedText(texts.value(i));
+            const QString full = isolatedText(elidableStart(texts.value(i), cell.width()));
             const QString shown = metrics.elidedText(full, Qt::ElideRight, cell.width());
             painter->drawText(cell, c.alignment | Qt::AlignVCenter, shown);
             paintedtext::report(*painter, cell, full, shown,

@@ -55,6 +55,23 @@ QString accessOptionalText(const OptText& text) {
     return text ? text.toQString() : kDash;
 }
 
+namespace {
+
+// A column of an optional text of the log line; a cell decodes only the start
+// it shows (a name may run to a million characters).
+DataTableColumn<AccessLogEntry> optionalTextColumn(const QString& label, OptText AccessLogEntry::*field,
+                                                   double width) {
+    DataTableColumn<AccessLogEntry> column{
+        label, [field](const AccessLogEntry& e) { return accessOptionalText(e.*field); }, false, {}, width};
+    column.shownText = [field](const AccessLogEntry& e, qsizetype limit) {
+        const OptText& text = e.*field;
+        return text ? utf8Start(text.valueOr({}), limit) : kDash;
+    };
+    return column;
+}
+
+} // namespace
+
 std::vector<DataTableColumn<AccessLogEntry>> accessTableColumns() {
     using Column = DataTableColumn<AccessLogEntry>;
     using E = AccessLogEntry;
@@ -72,31 +89,11 @@ std::vector<DataTableColumn<AccessLogEntry>> accessTableColumns() {
         Badge::forAccessAction(e.action).paintInCell(painter, rect);
     };
     columns.push_back(std::move(action));
-    columns.push_back(Column{AccessPrintText::tr("Client"),
-                             [](const E& e) { return accessOptionalText(e.clientName); },
-                             false,
-                             {},
-                             180.0});
-    columns.push_back(Column{AccessPrintText::tr("Type"),
-                             [](const E& e) { return accessOptionalText(e.clientType); },
-                             false,
-                             {},
-                             80.0});
-    columns.push_back(Column{AccessPrintText::tr("Database"),
-                             [](const E& e) { return accessOptionalText(e.database); },
-                             false,
-                             {},
-                             150.0});
-    columns.push_back(Column{AccessPrintText::tr("Account"),
-                             [](const E& e) { return accessOptionalText(e.accountName); },
-                             false,
-                             {},
-                             100.0});
-    columns.push_back(Column{AccessPrintText::tr("IP"),
-                             [](const E& e) { return accessOptionalText(e.ipAddress); },
-                             false,
-                             {},
-                             120.0});
+    columns.push_back(optionalTextColumn(AccessPrintText::tr("Client"), &E::clientName, 180.0));
+    columns.push_back(optionalTextColumn(AccessPrintText::tr("Type"), &E::clientType, 80.0));
+    columns.push_back(optionalTextColumn(AccessPrintText::tr("Database"), &E::database, 150.0));
+    columns.push_back(optionalTextColumn(AccessPrintText::tr("Account"), &E::accountName, 100.0));
+    columns.push_back(optionalTextColumn(AccessPrintText::tr("IP"), &E::ipAddress, 120.0));
     columns.push_back(Column{AccessPrintText::tr("Description"),
                              [](const E& e) { return e.description.toQString(); },
                              false,

@@ -54,20 +54,28 @@ void DDRImportController::findLoggedDatabases() {
         emit changed();
         return;
     }
-    finding_.start([logs = std::move(logs)](const WorkToken&) { return databaseNamesIn(logs); },
-                   [this](QStringList&& names) {
-                       namesInLogs_ = std::move(names);
-                       matchLoggedDatabases();
-                       emit changed();
-                   });
+    finding_.start(
+        [logs = std::move(logs)](const WorkToken&) {
+            std::vector<LoggedName> names;
+            for (QString& name : databaseNamesIn(logs)) {
+                QString key = schemaKey(name);
+                names.push_back({std::move(name), std::move(key)});
+            }
+            return names;
+        },
+        [this](std::vector<LoggedName>&& names) {
+            namesInLogs_ = std::move(names);
+            matchLoggedDatabases();
+            emit changed();
+        });
 }
 
 void DDRImportController::matchLoggedDatabases() {
     const auto& schemas = appState_.data().ddrDatabases();
     loggedDatabases_.clear();
-    for (const QString& name : namesInLogs_) {
-        LoggedDatabaseRow row{name, std::nullopt};
-        if (auto it = schemas.find(schemaKey(name)); it != schemas.end())
+    for (const LoggedName& logged : namesInLogs_) {
+        LoggedDatabaseRow row{logged.name, std::nullopt};
+        if (auto it = schemas.find(logged.key); it != schemas.end())
             row.tableCount = static_cast<qsizetype>(it->second.tables.size());
         loggedDatabases_.push_back(std::move(row));
     }

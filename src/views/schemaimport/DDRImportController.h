@@ -63,7 +63,13 @@ private:
     void matchLoggedDatabases();
 
     AppState& appState_;
-    QStringList namesInLogs_;
+    // The database names the logs hold, each with its schema key (made on the
+    // worker: a name may run to a million characters).
+    struct LoggedName {
+        QString name;
+        QString key;
+    };
+    std::vector<LoggedName> namesInLogs_;
     std::vector<LoggedDatabaseRow> loggedDatabases_;
     BackgroundWork finding_{this};
 };

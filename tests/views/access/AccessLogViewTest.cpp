@@ -613,4 +613,37 @@ TEST(AccessPrintColumns, PrintedAndScreenCells) {
               q("1,204 entries shown \u2022 Action: Open DB \u2022 Client: Jane \u2022 Database: Sales"));
 }
 
+// A cell decodes only the start of a text it shows: for every entry the same
+// text as the column's whole text, and of a name of a million characters a
+// start, while the column's text (copies, exports) stays whole.
+TEST(AccessPrintColumns, ScreenCellsShowTheStartOfTheirText) {
+    const std::string huge(1'000'000, 'x');
+    const ParseResult parsed =
+        parseAccess(kLog + "2024-03-05 09:08:00.000 +0000\tInformation\t94\tFMS01\tClient \"" + huge +
+                    " (MBP) [10.0.0.1]\" opening database \"" + huge + "\" as \"" + huge + "\".\n");
+    const EntryView<AccessLogEntry> entries(FilteredEntries(parsed.entries, nullptr));
+    ASSERT_EQ(entries.size(), 9u);
+    const auto columns = accessTableColumns();
+    int shownColumns = 0, longColumns = 0;
+    for (const auto& c : columns) {
+        if (!c.shownText) continue;
+        ++shownColumns;
+        SCOPED_TRACE(c.label.toStdString());
+        for (std::size_t i = 0; i + 1 < entries.size(); ++i)
+            EXPECT_EQ(c.shownText(entries[i], 10'000), c.accessor(entries[i]));
+        const QString whole = c.accessor(entries[8]);
+        const QString start = c.shownText(entries[8], 10'000);
+        EXPECT_TRUE(whole.startsWith(start));
+        if (whole.size() >= 1'000'000) {
+            ++longColumns;
+            EXPECT_GT(start.size(), 10'000);
+            EXPECT_LT(start.size(), 100'000);
+        }
+    }
+    // Client, type, database, account, address and description; the name runs
+    // through client, database, account and description.
+    EXPECT_EQ(shownColumns, 6);
+    EXPECT_EQ(longColumns, 4);
+}
+
 } // namespace
