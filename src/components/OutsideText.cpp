@@ -188,14 +188,6 @@ qsizetype elidableLength(double width) {
     return std::max<qsizetype>(1000, static_cast<qsizetype>(2 * width));
 }
 
-} // namespace
-
-QString elidableStart(const QString& text, double width) {
-    return textStart(text, elidableLength(width));
-}
-
-namespace {
-
 // The part of an outside text a label or tool tip shows, isolated, with
 // break opportunities.
 QString shownOutsideText(const QString& text) {
@@ -203,6 +195,10 @@ QString shownOutsideText(const QString& text) {
 }
 
 } // namespace
+
+QString elidableStart(const QString& text, double width) {
+    return textStart(text, elidableLength(width));
+}
 
 void setOutsideText(QLabel* label, const QString& text) {
     label->setTextFormat(Qt::PlainText);
@@ -214,7 +210,7 @@ QLabel* outsideTextLabel(const QString& text, QWidget* parent) {
 }
 
 QString outsideTextAsHtml(const QString& text) {
-    QString html = isolatedText(text).toHtmlEscaped();
+    QString html = isolatedText(textStart(text, kOutsideTextShown)).toHtmlEscaped();
     html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return html;
 }
@@ -275,7 +271,7 @@ void showMessageAsText(QMessageBox* box) {
 }
 
 QString outsideActionText(const QString& text) {
-    QString out = isolatedText(text);
+    QString out = isolatedText(textStart(text, kOutsideTextShown));
     out.replace(QLatin1Char('&'), QStringLiteral("&&"));
     out.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return out;
