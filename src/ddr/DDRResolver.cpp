@@ -2,20 +2,69 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <optional>
 
 namespace quorvane {
 
 namespace {
 
-// Compiled once per process (thread-safe static initialisation) and only read
-// afterwards. Only "table(" ignores case: the inline flag comes after the
-// database part, and what follows it matches any text in either case anyway.
-// Digits are matched as Unicode digits and then read as 0 to 9 only, so a
-// number in other digits leaves the target as it is.
-const QRegularExpression& tableTargetPattern() {
-    static const QRegularExpression pattern(QStringLiteral(R"((?:(.+?)::)?(?i)(table\((\d+)\))(.*))"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    return pattern;
+// A target that names a table: "[<database>::]table(<digits>)<rest>". Where
+// it stands is what the leftmost-first pattern
+//   (?:(.+?)::)?(?i)(table\((\d+)\))(.*)
+// would find (only "table(" ignores case; the database part is at least one
+// character and, like the rest, ends at a line break; digits are Unicode
+// digits, read as 0 to 9 only later), but found in one pass: a backtracking
+// search over a target of a million characters took minutes.
+struct TableTarget {
+    qsizetype databaseStart = -1; // -1: no database part
+    qsizetype databaseEnd = -1;
+    qsizetype digitsStart = 0;
+    qsizetype digitsEnd = 0;
+    qsizetype restStart = 0;
+    qsizetype restEnd = 0;
+};
+
+std::optional<TableTarget> findTableTarget(const QString& target) {
+    static const QString kTable = QStringLiteral("table(");
+    std::optional<TableTarget> best;
+    qsizetype bestStart = -1;
+    qsizetype lineStart = 0; // of the line holding `at`
+    qsizetype scannedTo = 0;
+    for (qsizetype at = target.indexOf(kTable, 0, Qt::CaseInsensitive); at >= 0;
+         at = target.indexOf(kTable, at + 1, Qt::CaseInsensitive)) {
+        qsizetype end = at + kTable.size();
+        const qsizetype digitsStart = end;
+        while (end < target.size() && target.at(end).isDigit())
+            ++end;
+        if (end == digitsStart || end >= target.size() || target.at(end) != u')') continue;
+        for (; scannedTo < at; ++scannedTo)
+            if (target.at(scannedTo) == u'\n') lineStart = scannedTo + 1;
+        // Every later match starts after the best one found.
+        if (best && lineStart > bestStart) break;
+        TableTarget found;
+        found.digitsStart = digitsStart;
+        found.digitsEnd = end;
+        found.restStart = end + 1;
+        // With a database part the match starts at the line's start; at one
+        // start the database part is tried first, and the nearest "::" taken.
+        qsizetype start = at;
+        if (at - 2 > lineStart && target.at(at - 1) == u':' && target.at(at - 2) == u':') {
+            found.databaseStart = lineStart;
+            found.databaseEnd = at - 2;
+            start = lineStart;
+        }
+        const bool better = !best || start < bestStart ||
+                            (start == bestStart && found.databaseStart >= 0 && best->databaseStart < 0);
+        if (better) {
+            best = found;
+            bestStart = start;
+        }
+    }
+    if (best) {
+        best->restEnd = target.indexOf(u'\n', best->restStart);
+        if (best->restEnd < 0) best->restEnd = target.size();
+    }
+    return best;
 }
 
 const QRegularExpression& fieldDefinitionsPattern() {
@@ -50,16 +99,17 @@ DDRLookups buildDDRLookups(const std::map<QString, DDRDatabase>& databases) {
 QString resolveDDRTarget(const QString& target, const std::optional<QString>& database,
                          const DDRTableNames& tableNames, const DDRFieldLookup* fields,
                          const DDRTableLookup* tables) {
-    const QRegularExpression& pattern = tableTargetPattern();
-    if (!pattern.isValid()) return target;
-    const QRegularExpressionMatch match = pattern.match(target);
-    if (!match.hasMatch()) return target;
-    const std::optional<std::int64_t> tableId = parseDDRInteger(match.capturedView(3));
+    // Nothing can be named without a schema: the target is not searched.
+    if (tableNames.empty()) return target;
+    const std::optional<TableTarget> match = findTableTarget(target);
+    if (!match) return target;
+    const std::optional<std::int64_t> tableId = parseDDRInteger(
+        QStringView(target).sliced(match->digitsStart, match->digitsEnd - match->digitsStart));
     if (!tableId) return target;
-    const bool namedInTarget = match.capturedStart(1) >= 0;
+    const bool namedInTarget = match->databaseStart >= 0;
     QString databaseName;
     if (namedInTarget)
-        databaseName = match.captured(1);
+        databaseName = target.sliced(match->databaseStart, match->databaseEnd - match->databaseStart);
     else if (database)
         databaseName = *database;
     else
@@ -70,7 +120,7 @@ QString resolveDDRTarget(const QString& target, const std::optional<QString>& da
     const QString* tableName = find(*names, *tableId);
     if (!tableName) return target;
 
-    QString rest = match.captured(4);
+    QString rest = target.sliced(match->restStart, match->restEnd - match->restStart);
     QString fieldDescription;
     const QRegularExpression& fieldPattern = fieldDefinitionsPattern();
     if (fields && !rest.isEmpty() && fieldPattern.isValid()) {
@@ -86,7 +136,7 @@ QString resolveDDRTarget(const QString& target, const std::optional<QString>& da
     }
 
     QString result;
-    if (namedInTarget) result = match.captured(1) + QStringLiteral("::");
+    if (namedInTarget) result = databaseName + QStringLiteral("::");
     result += *tableName + rest;
     if (!fieldDescription.isEmpty()) {
         result += QLatin1Char(' ') + fieldDescription;

@@ -74,6 +74,14 @@ TEST(DDRResolverTest, TargetsNamedFromTheSchemas) {
          u("Invoices::LineItems::field definitions(99)") + table},
         {"Invoices::table(12)::Field Definitions(3)", none,
          u("Invoices::LineItems::Field Definitions(3)") + table},
+        // Where the target names its table: the leftmost start, a database
+        // part before the nearest "::table(", never across a line break.
+        {"table(12) x::table(12)", u("Invoices"), u("table(12) x::table(12)")}, // database "table(12) x"
+        {"a::Invoices::table(12)", none, u("a::Invoices::table(12)")},          // database "a::Invoices"
+        {"Other\nInvoices::table(12)", none, u("Invoices::LineItems") + table},
+        {"Invoices::table(12) more\nnext", none, u("Invoices::LineItems more") + table},
+        {"::table(12)", u("Invoices"), u("LineItems") + table}, // an empty database part is none
+        {"x::TABLE(12)", u("Invoices"), u("x::TABLE(12)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
@@ -85,6 +93,16 @@ TEST(DDRResolverTest, TargetsNamedFromTheSchemas) {
                                nullptr, &lookups.tables),
               u("Invoices::LineItems::field definitions(3)") + table);
     EXPECT_EQ(resolveDDRTarget(u("Invoices::table(12)"), none, lookups.tableNames), u("Invoices::LineItems"));
+
+    // A target of a million characters (a damaged or hostile log line) is
+    // read once: a backtracking search took minutes over it.
+    const QString huge(1'000'000, QLatin1Char('x'));
+    const QString unnamed = u("Sales::") + huge + u("::field definitions(1)");
+    EXPECT_EQ(resolveDDRTarget(unnamed, none, lookups), unnamed);
+    EXPECT_EQ(resolveDDRTarget(huge + u("\nInvoices::table(12)"), none, lookups),
+              u("Invoices::LineItems") + table);
+    // Without a schema nothing is named.
+    EXPECT_EQ(resolveDDRTarget(u("Invoices::table(12)"), none, DDRLookups{}), u("Invoices::table(12)"));
     QLocale::setDefault(QLocale::system());
 }
 
