@@ -142,14 +142,25 @@ QString formatDecimal(std::int64_t count) {
 QString leadingGraphemes(const QString& text, qsizetype count) {
     if (count <= 0) return {};
     if (text.size() <= count) return text; // never more clusters than code units
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (qsizetype n = 0; n < count; ++n) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0) return text;
-        end = next;
-    }
-    return text.left(end);
+    // Where the first `count` clusters of the first `length` code units end,
+    // if they end before it (a cluster is never cut by the end of the start).
+    const auto endWithin = [&](qsizetype length) -> std::optional<qsizetype> {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData(), length);
+        qsizetype end = 0;
+        for (qsizetype n = 0; n < count; ++n) {
+            const qsizetype next = finder.toNextBoundary();
+            if (next < 0 || next >= length) return std::nullopt;
+            end = next;
+        }
+        return end;
+    };
+    // A start of the text holds them unless its clusters are very long: a
+    // text of a million characters is not read whole for a few of them.
+    const qsizetype start = std::min(text.size(), 16 * count + 64);
+    if (const std::optional<qsizetype> end = endWithin(start)) return text.left(*end);
+    if (start == text.size()) return text;
+    const std::optional<qsizetype> end = endWithin(text.size());
+    return end ? text.left(*end) : text;
 }
 
 double median(std::span<const double> values) {

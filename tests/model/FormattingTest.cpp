@@ -5,6 +5,7 @@
 #include "ModelTestHelpers.h"
 #include "support/TestSupport.h"
 
+#include <QTextBoundaryFinder>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -166,6 +167,40 @@ TEST(FormattingTest, DecimalCountsUseTheLocalesGroupingAndNeverAPoint) {
     for (const auto& c : cases) {
         test::ScopedDefaultLocale scoped(c.locale);
         EXPECT_EQ(formatDecimal(c.value), u(c.text)) << c.locale.name().toStdString() << " " << c.value;
+    }
+}
+
+// The first clusters of a text, as a boundary finder over the whole text
+// gives them: also when a cluster runs long, and without reading a text of a
+// million characters whole.
+TEST(FormattingTest, LeadingGraphemesAreWholeClusters) {
+    const auto whole = [](const QString& text, qsizetype count) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        qsizetype end = 0;
+        for (qsizetype n = 0; n < count; ++n) {
+            const qsizetype next = finder.toNextBoundary();
+            if (next < 0) return text;
+            end = next;
+        }
+        return text.left(end);
+    };
+    const QString accent = QString::fromUtf8("e\u0301");
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const struct {
+        const char* what;
+        QString text;
+        qsizetype count;
+    } cases[] = {
+        {"letters", QStringLiteral("Reception desk"), 4},
+        {"fewer clusters than asked", QStringLiteral("Desk"), 9},
+        {"accents", accent.repeated(200), 30},
+        {"a family emoji across the start", QString(1000, u'x') + family.repeated(50), 1010},
+        {"one cluster longer than the start", QStringLiteral("e") + QString(500, QChar(0x0301)) + u'x', 1},
+        {"a million characters", QString(1'000'000, u'x'), 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(leadingGraphemes(c.text, c.count), whole(c.text, c.count));
     }
 }
 

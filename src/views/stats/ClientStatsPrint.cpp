@@ -5,6 +5,7 @@
 #include "components/charts/ChartColors.h"
 #include "components/charts/StackedBarChart.h"
 #include "components/charts/time/TimeSeriesChart.h"
+#include "components/table/DataTableModel.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/Timestamps.h"
@@ -257,8 +258,10 @@ std::vector<DataTableColumn<ClientSummaryRow>> clientSummaryTableColumns(double 
     // Drawn, so the column keeps its width on a narrow page (the table
     // scrolls sideways instead) and a long name reads whole in two lines.
     client.renderView = [](QPainter& painter, const QRect& cell, const R& r) {
-        paintWrappedTextCell(painter, cell, r.client.toQString());
+        paintWrappedTextCell(painter, cell, utf8Start(r.client.view(), DataTableModel::kShownTextLimit));
     };
+    // A name may run to a million characters: a cell decodes only its start.
+    client.shownText = [](const R& r, qsizetype limit) { return utf8Start(r.client.view(), limit); };
     c.push_back(std::move(client));
     c.push_back(
         rowColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Intervals"), decimal(&R::count), 70));

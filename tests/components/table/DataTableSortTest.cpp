@@ -295,6 +295,23 @@ QStringList trickyTexts() {
     return texts;
 }
 
+// A text is ordered by its first 100,000 characters (a name of a million
+// characters is not collated whole on every sort): texts that agree that far
+// keep their input order, in either direction.
+TEST(SortRowsTest, TextsAgreeingOnTheirFirstHundredThousandCharactersKeepTheirOrder) {
+    TableEnvironment env;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString huge(100'000, u'x');
+    const QStringList names{huge + u'b', QStringLiteral("b"), huge + u'a', QStringLiteral("a")};
+    RowOrder all(static_cast<std::size_t>(names.size()));
+    std::iota(all.begin(), all.end(), 0u);
+    const auto ascending = sortRows(*sourceOf(rowsNamed(names)), all, {0, true});
+    const auto descending = sortRows(*sourceOf(rowsNamed(names)), all, {0, false});
+    ASSERT_TRUE(ascending && descending);
+    EXPECT_EQ(*ascending, (RowOrder{3, 1, 0, 2}));
+    EXPECT_EQ(*descending, (RowOrder{0, 2, 1, 3}));
+}
+
 // The order of a text column is the one QCollator::compare gives (the user's
 // locale, case-insensitive): equal texts keep their input order, in either
 // direction. Checked for texts that each occur once (keyed by row), texts that

@@ -115,12 +115,22 @@ QCollator tableCollator() {
     return collator;
 }
 
+// Texts are ordered by their first kSortedText characters: a name of a
+// million characters would otherwise be read whole, and collated, on every
+// sort. Texts that agree that far keep their order.
+constexpr qsizetype kSortedText = 100'000;
+
+QString sortedStart(const QString& text) {
+    if (text.size() <= kSortedText) return text;
+    return text.first(text.at(kSortedText - 1).isHighSurrogate() ? kSortedText - 1 : kSortedText);
+}
+
 // Whether most of the first rows' texts differ from each other.
 bool mostlyDistinct(const TableSource& source, const RowOrder& rows, int column) {
     const std::size_t sample = std::min<std::size_t>(rows.size(), 4096);
     QSet<QString> seen;
     for (std::size_t i = 0; i < sample; ++i)
-        seen.insert(source.text(rows[i], column));
+        seen.insert(sortedStart(source.shownText(rows[i], column, kSortedText)));
     return static_cast<std::size_t>(seen.size()) * 2 > sample;
 }
 
@@ -557,12 +567,13 @@ std::optional<RowOrder> sortByText(const TableSource& source, RowOrder rows, int
     if (mostlyDistinct(source, rows, column)) {
         std::iota(distinctOf.begin(), distinctOf.end(), 0u);
         found = makeSortKeys(
-            n, [&](std::size_t i) { return source.text(rows[i], column); }, cancel);
+            n, [&](std::size_t i) { return sortedStart(source.shownText(rows[i], column, kSortedText)); },
+            cancel);
     } else {
         const auto distinct = distinctTexts(source, rows, column, distinctOf, cancel);
         if (!distinct) return std::nullopt;
         found = makeSortKeys(
-            distinct->size(), [&](std::size_t k) -> const QString& { return (*distinct)[k]; }, cancel);
+            distinct->size(), [&](std::size_t k) { return sortedStart((*distinct)[k]); }, cancel);
     }
     if (!found) return std::nullopt;
     const auto ordered = orderKeys(*found, cancel);
