@@ -5,6 +5,7 @@
 #include "analysis/grouping/TextGroups.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
+#include "model/text/Utf8Chars.h"
 #include "model/work/LargeMemory.h"
 
 #include <QCoreApplication>
@@ -41,14 +42,8 @@ QString cut(Text text, std::optional<qsizetype> length) {
     if (!length) return text.toQString();
     // A label of a few characters needs only the start of a name, which may
     // run to a million characters: far more than its clusters ever take.
-    std::string_view bytes = text.view();
-    const std::size_t most = std::max<std::size_t>(65536, 4 * static_cast<std::size_t>(16 * *length + 64));
-    if (bytes.size() > most) {
-        std::size_t end = most;
-        while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
-            --end; // not inside a character
-        bytes = bytes.substr(0, end);
-    }
+    const std::string_view bytes = utf8::startWithin(
+        text.view(), std::max<std::size_t>(65536, 4 * static_cast<std::size_t>(16 * *length + 64)));
     return leadingGraphemes(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), *length);
 }
 

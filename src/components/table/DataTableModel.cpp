@@ -1,6 +1,7 @@
 #include "components/table/DataTableModel.h"
 
 #include "components/table/sorting/TableWork.h"
+#include "model/text/Utf8Chars.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -16,13 +17,7 @@ QString textStart(const QString& text, qsizetype limit) {
 
 QString utf8Start(std::string_view text, qsizetype limit) {
     // A character takes four bytes at most: these hold more than `limit`.
-    const std::size_t most = 4 * (static_cast<std::size_t>(std::max<qsizetype>(limit, 0)) + 2);
-    if (text.size() > most) {
-        std::size_t cut = most;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-            --cut; // not inside a character
-        text = text.substr(0, cut);
-    }
+    text = utf8::startWithin(text, 4 * (static_cast<std::size_t>(std::max<qsizetype>(limit, 0)) + 2));
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -47,6 +47,16 @@ inline DecodedChar decodeAt(std::string_view s, std::size_t pos) {
     return {cp, len};
 }
 
+// At most the first `most` bytes of `s`, ending before a character that would
+// be cut: a start to decode of a text that may run to millions of characters.
+inline std::string_view startWithin(std::string_view s, std::size_t most) {
+    if (s.size() <= most) return s;
+    std::size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
+        --end; // not inside a character
+    return s.substr(0, end);
+}
+
 // A character with a numeric value: decimal digits, letter numbers (Ⅻ) and
 // other numbers (½, ²).
 inline bool isNumeric(char32_t cp) {
