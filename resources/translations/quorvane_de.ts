@@ -4146,7 +4146,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Protokolldateien (*.log *.txt)</translation>
     </message>
@@ -4627,7 +4627,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Anmeldedaten werden nur über HTTPS gesendet. Verwenden Sie für diesen Server eine https://-Adresse.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+232"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Verbindung abgebrochen — Zertifikat nicht vertrauenswürdig.</translation>
     </message>
@@ -5001,7 +5001,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5016,51 +5016,51 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
-        <location line="+82"/>
+        <location line="+66"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
-        <location line="+78"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+66"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
-        <location line="+40"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+32"/>
         <source>Database</source>
         <translation>Datenbank</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-31"/>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+30"/>
         <source>Opens</source>
         <translation>Öffnungen</translation>
     </message>
@@ -5195,7 +5195,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>Aktion</translation>
@@ -5478,7 +5478,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+195"/>
         <source>Client Stats</source>
@@ -5517,7 +5517,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Netzwerk gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
         <source>1 client</source>
         <translation>1 Client</translation>
     </message>
@@ -5530,7 +5530,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -5698,7 +5698,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Rohdaten der Client-Statistik (%1 Einträge)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
         <source>Remote Calls</source>
         <translation>Remote-Aufrufe</translation>
     </message>
@@ -7988,7 +7988,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>KI-Analyse</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
+        <source>The settings file %1 was empty, so defaults are in use.</source>
+        <translation>Die Einstellungsdatei %1 war leer, daher gelten die Standardwerte.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
         <translation>%1 ist keine Einstellungsdatei (an ihrer Stelle liegt ein Ordner oder eine andere Art von Datei), daher gelten die Standardwerte. Dort wurde nichts geändert; jetzt geänderte Einstellungen werden nicht gespeichert.</translation>
     </message>
@@ -8980,12 +8985,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+20"/>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-59"/>
         <source>The password was not saved to the keychain.</source>
         <translation>Das Passwort wurde nicht im Schlüsselbund gespeichert.</translation>
     </message>
@@ -9519,18 +9524,18 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+45"/>
-        <location line="+234"/>
+        <location line="+257"/>
         <source>Connecting...</source>
         <translation>Verbinden...</translation>
     </message>
     <message>
-        <location line="-228"/>
-        <location line="+228"/>
+        <location line="-251"/>
+        <location line="+251"/>
         <source>Not Connected</source>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location line="-225"/>
+        <location line="-248"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Verbinden Sie sich mit Ihrem FileMaker Server, um die Protokollanalyse um aktuelle Server-Metadaten zu ergänzen — Datenbankgrößen, Client-Sitzungen, Konfigurationsdetails und mehr.</translation>
     </message>
@@ -9548,6 +9553,21 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+4"/>
         <source>When connected, Quorvane pulls live metadata from your server and overlays it on your log analysis — giving you context that logs alone can&apos;t provide.</source>
         <translation>Bei bestehender Verbindung holt Quorvane aktuelle Metadaten von Ihrem Server und legt sie über Ihre Protokollanalyse — Kontext, den Protokolle allein nicht liefern können.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>The server presented a different certificate. These facts were read from it at %1.</source>
+        <translation>Der Server hat ein anderes Zertifikat vorgelegt. Stand dieser Angaben: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s replies could not be read. These facts were read from it at %1.</source>
+        <translation>Die Antworten des Servers konnten nicht gelesen werden. Stand dieser Angaben: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server reported an error. These facts were read from it at %1.</source>
+        <translation>Der Server hat einen Fehler gemeldet. Stand dieser Angaben: %1.</translation>
     </message>
     <message>
         <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
@@ -9590,7 +9610,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1 GB</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+4"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Der Server hat nicht geantwortet. Stand dieser Angaben: %1.</translation>
     </message>

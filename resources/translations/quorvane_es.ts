@@ -4146,7 +4146,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Archivos de registro (*.log *.txt)</translation>
     </message>
@@ -4627,7 +4627,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Las credenciales solo se envían por HTTPS. Use una dirección https:// para este servidor.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+232"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Conexión cancelada: certificado no fiable.</translation>
     </message>
@@ -5001,7 +5001,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5016,51 +5016,51 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
-        <location line="+82"/>
+        <location line="+66"/>
         <source>Client</source>
         <translation>Cliente</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
-        <location line="+78"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+66"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
-        <location line="+40"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+32"/>
         <source>Database</source>
         <translation>Base de datos</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-31"/>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+30"/>
         <source>Opens</source>
         <translation>Aperturas</translation>
     </message>
@@ -5195,7 +5195,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>Acción</translation>
@@ -5478,7 +5478,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+195"/>
         <source>Client Stats</source>
@@ -5517,7 +5517,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Red total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
         <source>1 client</source>
         <translation>1 cliente</translation>
     </message>
@@ -5530,7 +5530,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Client</source>
         <translation>Cliente</translation>
     </message>
@@ -5698,7 +5698,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Estadísticas de clientes sin procesar (%1 entradas)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
         <source>Remote Calls</source>
         <translation>Llamadas remotas</translation>
     </message>
@@ -7988,7 +7988,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Análisis con IA</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
+        <source>The settings file %1 was empty, so defaults are in use.</source>
+        <translation>El archivo de ajustes %1 estaba vacío, así que se usan los valores predeterminados.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
         <translation>%1 no es un archivo de ajustes (en su lugar hay una carpeta u otro tipo de archivo), así que se usan los valores predeterminados. No se ha cambiado nada allí; los ajustes que cambie ahora no se conservarán.</translation>
     </message>
@@ -8980,12 +8985,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+20"/>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-59"/>
         <source>The password was not saved to the keychain.</source>
         <translation>La contraseña no se ha guardado en el llavero.</translation>
     </message>
@@ -9519,18 +9524,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+45"/>
-        <location line="+234"/>
+        <location line="+257"/>
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
     <message>
-        <location line="-228"/>
-        <location line="+228"/>
+        <location line="-251"/>
+        <location line="+251"/>
         <source>Not Connected</source>
         <translation>No conectado</translation>
     </message>
     <message>
-        <location line="-225"/>
+        <location line="-248"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Conéctese a su FileMaker Server para enriquecer el análisis de registros con metadatos del servidor en vivo: tamaños de bases de datos, sesiones de clientes, detalles de configuración y más.</translation>
     </message>
@@ -9548,6 +9553,21 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+4"/>
         <source>When connected, Quorvane pulls live metadata from your server and overlays it on your log analysis — giving you context that logs alone can&apos;t provide.</source>
         <translation>Cuando está conectado, Quorvane obtiene metadatos en vivo de su servidor y los superpone al análisis de registros, lo que le da un contexto que los registros por sí solos no pueden ofrecer.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>The server presented a different certificate. These facts were read from it at %1.</source>
+        <translation>El servidor presentó un certificado distinto. Estos datos se leyeron el %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s replies could not be read. These facts were read from it at %1.</source>
+        <translation>No se pudieron leer las respuestas del servidor. Estos datos se leyeron el %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server reported an error. These facts were read from it at %1.</source>
+        <translation>El servidor informó de un error. Estos datos se leyeron el %1.</translation>
     </message>
     <message>
         <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
@@ -9590,7 +9610,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>%1 GB</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+4"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>El servidor no respondió. Estos datos se leyeron el %1.</translation>
     </message>

@@ -4146,7 +4146,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Fichiers journaux (*.log *.txt)</translation>
     </message>
@@ -4627,7 +4627,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Les identifiants ne sont envoyés qu’en HTTPS. Utilisez une adresse https:// pour ce serveur.</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+232"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connexion annulée — certificat non approuvé.</translation>
     </message>
@@ -5001,7 +5001,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5016,51 +5016,51 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
-        <location line="+82"/>
+        <location line="+66"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
-        <location line="+78"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+66"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
-        <location line="+40"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+32"/>
         <source>Database</source>
         <translation>Base de données</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-31"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+30"/>
         <source>Opens</source>
         <translation>Ouvertures</translation>
     </message>
@@ -5195,7 +5195,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>Action</translation>
@@ -5478,7 +5478,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+195"/>
         <source>Client Stats</source>
@@ -5517,7 +5517,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réseau total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
         <source>1 client</source>
         <translation>1 client</translation>
     </message>
@@ -5530,7 +5530,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -5698,7 +5698,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Statistiques clients brutes (%1 entrées)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
         <source>Remote Calls</source>
         <translation>Appels distants</translation>
     </message>
@@ -7988,7 +7988,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse IA</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
+        <source>The settings file %1 was empty, so defaults are in use.</source>
+        <translation>Le fichier des paramètres %1 était vide ; les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
         <translation>%1 n’est pas un fichier de réglages (un dossier ou un autre type de fichier se trouve à sa place) ; les valeurs par défaut sont donc utilisées. Rien n’y a été modifié ; les réglages modifiés maintenant ne seront pas conservés.</translation>
     </message>
@@ -8980,12 +8985,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+20"/>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>Connect</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-59"/>
         <source>The password was not saved to the keychain.</source>
         <translation>Le mot de passe n’a pas été enregistré dans le trousseau.</translation>
     </message>
@@ -9519,18 +9524,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+45"/>
-        <location line="+234"/>
+        <location line="+257"/>
         <source>Connecting...</source>
         <translation>Connexion...</translation>
     </message>
     <message>
-        <location line="-228"/>
-        <location line="+228"/>
+        <location line="-251"/>
+        <location line="+251"/>
         <source>Not Connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location line="-225"/>
+        <location line="-248"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connectez-vous à votre FileMaker Server pour enrichir l’analyse des journaux de métadonnées en direct — taille des bases, sessions des clients, détails de configuration, etc.</translation>
     </message>
@@ -9548,6 +9553,21 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+4"/>
         <source>When connected, Quorvane pulls live metadata from your server and overlays it on your log analysis — giving you context that logs alone can&apos;t provide.</source>
         <translation>Une fois connecté, Quorvane récupère les métadonnées en direct de votre serveur et les superpose à votre analyse des journaux — un contexte que les journaux seuls ne peuvent pas fournir.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>The server presented a different certificate. These facts were read from it at %1.</source>
+        <translation>Le serveur a présenté un autre certificat. Ces informations ont été lues le %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s replies could not be read. These facts were read from it at %1.</source>
+        <translation>Les réponses du serveur n’ont pas pu être lues. Ces informations ont été lues le %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server reported an error. These facts were read from it at %1.</source>
+        <translation>Le serveur a signalé une erreur. Ces informations ont été lues le %1.</translation>
     </message>
     <message>
         <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
@@ -9590,7 +9610,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 Go</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+4"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>Le serveur n’a pas répondu. Ces informations ont été lues le %1.</translation>
     </message>

@@ -4141,7 +4141,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>ログファイル (*.log *.txt)</translation>
     </message>
@@ -4621,7 +4621,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>資格情報は HTTPS でのみ送信されます。このサーバーには https:// アドレスを使用してください。</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+232"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>接続をキャンセルしました — 証明書が信頼されていません。</translation>
     </message>
@@ -4995,7 +4995,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5010,51 +5010,51 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
-        <location line="+82"/>
+        <location line="+66"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
-        <location line="+78"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+66"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
-        <location line="+40"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+32"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-31"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>Description</source>
         <translation>説明</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+30"/>
         <source>Opens</source>
         <translation>オープン</translation>
     </message>
@@ -5189,7 +5189,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>アクション</translation>
@@ -5472,7 +5472,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+195"/>
         <source>Client Stats</source>
@@ -5511,7 +5511,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
         <source>1 client</source>
         <translation>1 クライアント</translation>
     </message>
@@ -5524,7 +5524,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
@@ -5692,7 +5692,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアントの使用状況の元データ (%1 件)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
         <source>Remote Calls</source>
         <translation>リモート呼び出し</translation>
     </message>
@@ -7979,7 +7979,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>AI 分析</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
+        <source>The settings file %1 was empty, so defaults are in use.</source>
+        <translation>設定ファイル %1 が空だったため、既定値を使用しています。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 is not a settings file (a folder or another kind of file is in its place), so defaults are in use. Nothing there was changed; settings changed now are not kept.</source>
         <translation>%1 は設定ファイルではありません (その場所にフォルダまたは別の種類のファイルがあります)。そのためデフォルト値を使用しています。そこでは何も変更していません。今変更した設定は保存されません。</translation>
     </message>
@@ -8971,12 +8976,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+20"/>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-59"/>
         <source>The password was not saved to the keychain.</source>
         <translation>パスワードはキーチェーンに保存されませんでした。</translation>
     </message>
@@ -9510,18 +9515,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+45"/>
-        <location line="+234"/>
+        <location line="+257"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
-        <location line="-228"/>
-        <location line="+228"/>
+        <location line="-251"/>
+        <location line="+251"/>
         <source>Not Connected</source>
         <translation>未接続</translation>
     </message>
     <message>
-        <location line="-225"/>
+        <location line="-248"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>FileMaker Server に接続すると、データベースのサイズ、クライアントのセッション、構成の詳細など、サーバーのリアルタイムのメタデータでログ分析を補完できます。</translation>
     </message>
@@ -9539,6 +9544,21 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+4"/>
         <source>When connected, Quorvane pulls live metadata from your server and overlays it on your log analysis — giving you context that logs alone can&apos;t provide.</source>
         <translation>接続すると、Quorvane はサーバーからリアルタイムのメタデータを取得し、ログ分析に重ねて表示します — ログだけでは得られない状況がわかります。</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>The server presented a different certificate. These facts were read from it at %1.</source>
+        <translation>サーバーが別の証明書を提示しました。以下の情報は %1 に取得したものです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s replies could not be read. These facts were read from it at %1.</source>
+        <translation>サーバーの応答を読み取れませんでした。以下の情報は %1 に取得したものです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server reported an error. These facts were read from it at %1.</source>
+        <translation>サーバーがエラーを報告しました。以下の情報は %1 に取得したものです。</translation>
     </message>
     <message>
         <location filename="../../src/views/liveserver/ServerViewSections.cpp" line="-129"/>
@@ -9581,7 +9601,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1 GB</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+48"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+4"/>
         <source>The server did not answer. These facts were read from it at %1.</source>
         <translation>サーバーが応答しませんでした。以下の情報は %1 に取得したものです。</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "server/TrustedHostStore.h"
 
+#include "server/StoredSettingsChange.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -71,27 +73,20 @@ std::optional<QByteArray> TrustedHostStore::trustedSha256(const QString& host, i
 
 void TrustedHostStore::trust(const ServerCertificate& certificate) {
     if (certificate.host.isEmpty() || certificate.sha256.size() != 32) return;
-    QList<TrustedCertificate> snapshot;
-    {
-        const QMutexLocker locker(&lock_);
-        entries_.removeIf([&](const TrustedCertificate& e) {
+    change([&](QList<TrustedCertificate>& entries) {
+        entries.removeIf([&](const TrustedCertificate& e) {
             return e.host == certificate.host && e.port == certificate.port;
         });
-        entries_.append(TrustedCertificate{certificate.host, certificate.port, certificate.sha256});
-        snapshot = entries_;
-    }
-    persist(snapshot);
+        entries.append(TrustedCertificate{certificate.host, certificate.port, certificate.sha256});
+        return true;
+    });
 }
 
 void TrustedHostStore::remove(const QString& host, int port) {
-    QList<TrustedCertificate> snapshot;
-    {
-        const QMutexLocker locker(&lock_);
-        if (!entries_.removeIf([&](const TrustedCertificate& e) { return e.host == host && e.port == port; }))
-            return;
-        snapshot = entries_;
-    }
-    persist(snapshot);
+    change([&](QList<TrustedCertificate>& entries) {
+        return entries.removeIf(
+                   [&](const TrustedCertificate& e) { return e.host == host && e.port == port; }) > 0;
+    });
 }
 
 QList<TrustedCertificate> TrustedHostStore::entries() const {
@@ -99,11 +94,45 @@ QList<TrustedCertificate> TrustedHostStore::entries() const {
     return entries_;
 }
 
-void TrustedHostStore::persist(const QList<TrustedCertificate>& entries) {
-    // Written outside the lock; a failed write leaves the trust for this run only.
+QString TrustedHostStore::storedValueProblem(const QVariant& stored) {
+    // The list is written as bytes; a text is looked at only when it is meant
+    // to be the list (an older list of bare host names never held a pin).
+    QByteArray bytes;
+    if (stored.typeId() == QMetaType::QByteArray) {
+        bytes = stored.toByteArray();
+    } else if (stored.typeId() == QMetaType::QString && stored.toString().trimmed().startsWith(u'[')) {
+        bytes = stored.toString().toUtf8();
+    } else {
+        return {};
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) return error.errorString();
+    if (!document.isArray()) return QStringLiteral("expected a JSON array");
+    const qsizetype all = document.array().size();
+    const qsizetype read = decodeEntries(stored).size();
+    if (read != all)
+        return QStringLiteral("%1 of %2 entries are no pinned certificate").arg(all - read).arg(all);
+    return {};
+}
+
+void TrustedHostStore::change(const std::function<bool(QList<TrustedCertificate>&)>& apply) {
+    // The list as stored now (another instance may have changed it since this
+    // one read it), with only this change applied: nobody's entry is dropped.
+    QList<TrustedCertificate> merged;
     if (settings_) {
-        settings_->setValue(defaultsKey, encodeEntries(entries));
-        settings_->sync();
+        changeStoredSettings(*settings_, [&] {
+            merged = decodeEntries(settings_->value(defaultsKey));
+            if (apply(merged)) settings_->setValue(defaultsKey, encodeEntries(merged));
+        });
+    } else {
+        merged = entries();
+        apply(merged);
+    }
+    {
+        const QMutexLocker locker(&lock_);
+        if (entries_ == merged) return;
+        entries_ = std::move(merged);
     }
     emit entriesChanged();
 }

@@ -7,7 +7,10 @@
 // {"host", "port", "sha256"} (hex) objects. One store per process.
 //
 // The store is read by the TLS check of every request and written from the
-// GUI thread; a lock guards the list.
+// GUI thread; a lock guards the list. Every change reads the stored list
+// again and applies only itself to it (`changeStoredSettings`), so that two
+// running instances keep each other's pins; the list in memory then holds
+// what the other instance added too.
 
 #include "model/ServerConnection.h"
 
@@ -15,6 +18,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QSettings>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,12 +55,18 @@ public:
     void remove(const QString& host, int port);
     // Every trusted certificate, in the order they were trusted.
     QList<TrustedCertificate> entries() const;
+    // Why a value stored under defaultsKey cannot be read in full (it is no
+    // JSON array, or some of its entries are no pins), or empty when it can
+    // or nothing is stored. A change replaces such a value with the pins that
+    // could be read, so the settings keep a copy of the file first.
+    static QString storedValueProblem(const QVariant& stored);
 
 signals:
     void entriesChanged();
 
 private:
-    void persist(const QList<TrustedCertificate>& entries);
+    // `apply` changes the list it is given and says whether it changed it.
+    void change(const std::function<bool(QList<TrustedCertificate>&)>& apply);
 
     std::unique_ptr<QSettings> settings_;
     mutable QMutex lock_;

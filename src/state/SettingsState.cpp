@@ -1,6 +1,8 @@
 #include "state/SettingsState.h"
 
 #include "model/Numeric.h"
+#include "server/StoredSettingsChange.h"
+#include "server/TrustedHostStore.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -306,6 +309,62 @@ std::optional<QStringList> storedLanguages(const QVariant& stored) {
     }
 }
 
+// The value stored under `key` now, as far as it decodes (what is left of a
+// damaged list, nothing for a value that is no list at all), read without a
+// word: the damage was reported when the settings were loaded.
+template <typename T, typename Decode>
+T restoredJson(const QSettings& store, QLatin1StringView key, Decode decode) {
+    QString error;
+    bool unread = false;
+    const std::optional<QJsonValue> json = storedJson(store, key, error, unread);
+    if (!json) return T{};
+    return decode(*json, error).value_or(T{});
+}
+
+// The change from `before` to `after` of a map (entries set, entries
+// removed), applied to `stored`; entries that `before` and `after` share
+// unchanged stay as `stored` has them.
+template <typename Map> Map applyMapChange(const Map& before, const Map& after, Map stored) {
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!after.contains(it.key())) stored.remove(it.key());
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const auto was = before.constFind(it.key());
+        if (was == before.cend() || *was != *it) stored.insert(it.key(), *it);
+    }
+    return stored;
+}
+
+// The change from `before` to `after` of the connections, by id: those gone
+// are removed from `stored`, those changed replace the stored one in its
+// place, new ones (and changed ones no longer stored) go at the end.
+AIConnectionList applyListChange(const AIConnectionList& before, const AIConnectionList& after,
+                                 AIConnectionList stored) {
+    const auto find = [](const AIConnectionList& list, const QUuid& id) {
+        return std::find_if(list.cbegin(), list.cend(), [&](const AIConnection& c) { return c.id == id; });
+    };
+    for (const AIConnection& connection : before)
+        if (find(after, connection.id) == after.cend())
+            stored.removeIf([&](const AIConnection& c) { return c.id == connection.id; });
+    for (const AIConnection& connection : after) {
+        const auto was = find(before, connection.id);
+        if (was != before.cend() && *was == connection) continue;
+        const auto at = std::find_if(stored.begin(), stored.end(),
+                                     [&](const AIConnection& c) { return c.id == connection.id; });
+        if (at != stored.end())
+            *at = connection;
+        else
+            stored.append(connection);
+    }
+    return stored;
+}
+
+template <typename Map> QByteArray encodeMap(const Map& map) {
+    QJsonObject object;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        object.insert(it.key(), it.value());
+    return compactJson(object);
+}
+
 } // namespace
 
 QStringList SettingsState::readAppleLanguages(const QSettings& store) {
@@ -326,17 +385,66 @@ SettingsState::~SettingsState() = default;
 
 namespace {
 
-// QSettings reads nothing from a file whose every line is neither blank, a
-// comment nor a section: such a file holds something, but no settings.
-bool holdsSomethingUnread(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    for (const QByteArray& line : bytes.split('\n')) {
-        const QByteArray text = line.trimmed();
-        if (text.isEmpty() || text.startsWith(';') || text.startsWith('#')) continue;
-        if (text.startsWith('[') && text.endsWith(']')) continue;
-        return true;
+// Valid UTF-8 without control characters (a tab aside): what a key name, a
+// group name or a comment of a settings file holds, written by QSettings
+// (which escapes everything else) or by hand.
+bool isCleanText(QByteArrayView bytes) {
+    const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\t') || u == 0x7f;
+    });
+    if (control) return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    static_cast<void>(decoded);
+    return !utf8.hasError();
+}
+
+// Whether a line of the file ends in an odd number of backslashes: QSettings
+// then reads the next line as part of its value.
+bool continuesOnNextLine(QByteArrayView line) {
+    qsizetype backslashes = 0;
+    while (backslashes < line.size() && line[line.size() - 1 - backslashes] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+// Whether some line of a settings file is damaged: a non-empty line that is
+// neither a `key=value` line nor a group line (nor a comment), or a key name,
+// group name or comment holding bytes no key of ours can hold (control
+// characters, invalid UTF-8). QSettings reads such a file without a word,
+// taking the damaged bytes for a key of their own and losing the key they
+// replaced: bytes written over "FMAdminAPI.trustedHosts=" cost every pin.
+// A key that is simply absent is no damage, nor is a key this build does
+// not know.
+bool holdsDamagedLines(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3); // a byte-order mark
+    bool continued = false;
+    qsizetype at = 0;
+    while (at <= bytes.size()) {
+        qsizetype end = at;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const QByteArrayView line = bytes.sliced(at, end - at).trimmed();
+        at = end + 1;
+        if (continued) {
+            continued = continuesOnNextLine(line);
+            continue;
+        }
+        if (line.isEmpty()) continue;
+        if (line.front() == ';' || line.front() == '#') {
+            if (!isCleanText(line)) return true;
+            continue;
+        }
+        if (line.front() == '[') {
+            if (line.back() != ']' || !isCleanText(line)) return true;
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0) return true;
+        const QByteArrayView key = line.first(equals).trimmed();
+        if (key.isEmpty() || !isCleanText(key)) return true;
+        continued = continuesOnNextLine(line);
     }
     return false;
 }
@@ -353,30 +461,37 @@ void SettingsState::keepUnreadableFile() {
         unreadableFile_ = path;
         return;
     }
-    const bool garbled = store_->status() == QSettings::FormatError ||
-                         (store_->allKeys().isEmpty() && file.size() > 0 && holdsSomethingUnread(path));
-    if (!garbled && undecodable_.isEmpty()) return;
-    if (!file.isFile()) return;
+    if (!file.isFile()) return; // no file yet: a first start
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = original.readAll();
     original.close();
+    // A file of no bytes is what a crash during a write leaves: every setting
+    // is at its default, and the user hears of it once.
+    const bool empty = bytes.isEmpty();
+    const bool garbled = !empty && (store_->status() == QSettings::FormatError || holdsDamagedLines(bytes));
+    if (!empty && !garbled && undecodable_.isEmpty()) return;
     unreadableFile_ = path;
-    // A copy kept at an earlier start holds what cannot be read now (the same
-    // bytes, or the same values that did not decode): the user was told then.
+    emptyFile_ = empty;
+    // A copy kept at an earlier start, since the file last changed, holds
+    // what cannot be read now (the same bytes, or the same values that did
+    // not decode): the user was told then. An older copy tells nothing of a
+    // file damaged again since.
     const QString prefix = file.fileName() + QStringLiteral(".unreadable-");
-    const auto toldOf = [&](const QString& earlier) {
-        if (garbled) {
-            QFile copy(earlier);
+    const QDateTime changed = file.lastModified();
+    const auto toldOf = [&](const QFileInfo& earlier) {
+        if (earlier.lastModified() < changed) return false;
+        if (empty || garbled) {
+            QFile copy(earlier.filePath());
             return copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes;
         }
-        const QSettings copy(earlier, store_->format());
+        const QSettings copy(earlier.filePath(), store_->format());
         return std::all_of(undecodable_.begin(), undecodable_.end(),
                            [&](const QString& key) { return copy.value(key) == store_->value(key); });
     };
     for (const QFileInfo& earlier :
          file.dir().entryInfoList({prefix + QLatin1Char('*')}, QDir::Files, QDir::Name)) {
-        if (toldOf(earlier.filePath())) {
+        if (toldOf(earlier)) {
             unreadableFileCopy_ = earlier.filePath();
             unreadableFileTold_ = true;
             return;
@@ -387,14 +502,20 @@ void SettingsState::keepUnreadableFile() {
     for (int n = 2; QFileInfo::exists(copy); ++n)
         copy = file.dir().filePath(prefix + stamp + QStringLiteral("-%1").arg(n));
     // Nothing is written to the file itself here: it stays as it is until the
-    // user changes a setting, and then holds what could be read of it.
-    if (QFile::copy(path, copy)) unreadableFileCopy_ = copy;
+    // user changes a setting, and then holds what could be read of it. The
+    // copy is dated now, whatever the copying keeps of the original's dates.
+    if (QFile::copy(path, copy)) {
+        QFile made(copy);
+        if (made.open(QIODevice::ReadWrite))
+            made.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+        unreadableFileCopy_ = copy;
+    }
 }
 
 std::optional<SettingsState::UnreadableFile> SettingsState::takeUnreadableFileNotice() {
     if (unreadableFileTold_ || !unreadableFile_) return std::nullopt;
     unreadableFileTold_ = true;
-    return UnreadableFile{*unreadableFile_, unreadableFileCopy_};
+    return UnreadableFile{*unreadableFile_, unreadableFileCopy_, emptyFile_};
 }
 
 void SettingsState::load() {
@@ -428,6 +549,16 @@ void SettingsState::load() {
                 "[Settings] Failed to decode aiModelContextOverrides, keeping those that decode: "),
             decodeModelContextOverrides, unreadStoredValue_[Overrides], undecodable_)
             .value_or(ModelContextOverrides{});
+
+    // The trusted certificates are the server connection's, read and changed
+    // there; a stored list of them that cannot be read in full would be
+    // replaced by a shorter one at the next "Trust", so it is named and the
+    // file copied like any value of ours that does not decode.
+    const QString pins = TrustedHostStore::storedValueProblem(store_->value(TrustedHostStore::defaultsKey));
+    if (!pins.isEmpty()) {
+        printLine(QLatin1StringView("[Settings] Failed to decode the trusted certificates: ") + pins);
+        undecodable_.append(TrustedHostStore::defaultsKey);
+    }
 
     const std::optional<QStringList> languages = storedLanguages(store_->value(kAppleLanguagesKey));
     appleLanguages_ = languages.value_or(QStringList{});
@@ -496,9 +627,16 @@ bool SettingsState::setThresholds(const DetectionThresholds& value) {
 
 void SettingsState::setCustomPrompts(const CustomPrompts& value) {
     const bool changed = value != customPrompts_;
-    if (changed) customPrompts_ = value;
-    if (mayWrite(Prompts, changed)) persistCustomPrompts();
-    if (changed) emit customPromptsChanged();
+    if (!mayWrite(Prompts, changed)) return;
+    CustomPrompts merged;
+    changeStoredSettings(*store_, [&] {
+        merged = applyMapChange(customPrompts_, value,
+                                restoredJson<CustomPrompts>(*store_, kCustomPromptsKey, decodeCustomPrompts));
+        writeJson(Prompts, kCustomPromptsKey, encodeMap(merged));
+    });
+    const bool differs = merged != customPrompts_;
+    customPrompts_ = std::move(merged);
+    if (differs) emit customPromptsChanged();
 }
 
 void SettingsState::setDiagnosticUnknownsEnabled(bool value) {
@@ -513,16 +651,35 @@ void SettingsState::setDiagnosticUnknownsEnabled(bool value) {
 
 void SettingsState::setAIConnections(const AIConnectionList& value) {
     const bool changed = value != aiConnections_;
-    if (changed) aiConnections_ = value;
-    if (mayWrite(Connections, changed)) persistAIConnections();
-    if (changed) emit aiConnectionsChanged();
+    if (!mayWrite(Connections, changed)) return;
+    AIConnectionList merged;
+    changeStoredSettings(*store_, [&] {
+        merged =
+            applyListChange(aiConnections_, value,
+                            restoredJson<AIConnectionList>(*store_, kAIConnectionsKey, decodeAIConnections));
+        QJsonArray array;
+        for (const AIConnection& connection : merged)
+            array.append(encodeAIConnection(connection));
+        writeJson(Connections, kAIConnectionsKey, compactJson(array));
+    });
+    const bool differs = merged != aiConnections_;
+    aiConnections_ = std::move(merged);
+    if (differs) emit aiConnectionsChanged();
 }
 
 void SettingsState::setAIModelContextOverrides(const ModelContextOverrides& value) {
     const bool changed = value != aiModelContextOverrides_;
-    if (changed) aiModelContextOverrides_ = value;
-    if (mayWrite(Overrides, changed)) persistAIModelContextOverrides();
-    if (changed) emit aiModelContextOverridesChanged();
+    if (!mayWrite(Overrides, changed)) return;
+    ModelContextOverrides merged;
+    changeStoredSettings(*store_, [&] {
+        merged = applyMapChange(aiModelContextOverrides_, value,
+                                restoredJson<ModelContextOverrides>(*store_, kAIModelContextOverridesKey,
+                                                                    decodeModelContextOverrides));
+        writeJson(Overrides, kAIModelContextOverridesKey, encodeMap(merged));
+    });
+    const bool differs = merged != aiModelContextOverrides_;
+    aiModelContextOverrides_ = std::move(merged);
+    if (differs) emit aiModelContextOverridesChanged();
 }
 
 void SettingsState::setAppleLanguages(const QStringList& value) {
@@ -557,27 +714,6 @@ bool SettingsState::persistThresholds(QString& error) {
         return false;
     }
     return true;
-}
-
-void SettingsState::persistCustomPrompts() {
-    QJsonObject object;
-    for (auto it = customPrompts_.cbegin(); it != customPrompts_.cend(); ++it)
-        object.insert(it.key(), it.value());
-    writeJson(Prompts, kCustomPromptsKey, compactJson(object));
-}
-
-void SettingsState::persistAIConnections() {
-    QJsonArray array;
-    for (const AIConnection& connection : aiConnections_)
-        array.append(encodeAIConnection(connection));
-    writeJson(Connections, kAIConnectionsKey, compactJson(array));
-}
-
-void SettingsState::persistAIModelContextOverrides() {
-    QJsonObject object;
-    for (auto it = aiModelContextOverrides_.cbegin(); it != aiModelContextOverrides_.cend(); ++it)
-        object.insert(it.key(), it.value());
-    writeJson(Overrides, kAIModelContextOverridesKey, compactJson(object));
 }
 
 } // namespace quorvane

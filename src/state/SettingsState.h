@@ -80,18 +80,22 @@ public:
     // Empty: no preference of the application's own, the system's languages apply.
     const QStringList& appleLanguages() const { return appleLanguages_; }
 
-    // The settings file could not be read in full (Qt read no keys from a file
-    // that holds something, it is no settings file at all, or a value in it
-    // did not decode), so defaults are in use for what could not be read: the
-    // path of the copy of the file kept beside it ("<file>.unreadable-<time>"),
-    // made before anything writes the file. Nothing is written to the file at
-    // start; it holds what could be read once the user changes a setting.
+    // The settings file could not be read in full (some line of it is neither
+    // a `key=value` line nor a group line, a key name in it holds control
+    // characters or invalid UTF-8, or a value in it did not decode, the
+    // trusted certificates included) or it is empty, so defaults are in use
+    // for what could not be read: the path of the copy of the file kept beside
+    // it ("<file>.unreadable-<time>"), made before anything writes the file.
+    // Nothing is written to the file at start; it holds what could be read
+    // once the user changes a setting.
     const std::optional<QString>& unreadableFileCopy() const { return unreadableFileCopy_; }
     // What the user is told: the settings file's path and the copy kept of it;
     // no copy when the path is no regular file (a folder in its place).
+    // `empty`: the file held no bytes at all, so every setting is at its default.
     struct UnreadableFile {
         QString file;
         std::optional<QString> copy;
+        bool empty = false;
     };
     // The first time it is asked for, then nothing: the user is told once.
     // Also nothing when a copy kept at an earlier start holds what cannot be
@@ -103,6 +107,12 @@ public:
     // written): the new value stays in use in memory, the stored one is
     // unchanged, and thresholdsSaveFailed says why.
     bool setThresholds(const DetectionThresholds& value);
+    // The prompts, the connections and the overrides are changed where they
+    // are stored: the stored value is read again and only the difference
+    // between the value in force and `value` is applied to it (a prompt or
+    // override set or removed, a connection added, replaced or removed by its
+    // id), under a lock beside the settings file. Another running instance's
+    // changes are kept, and the value in force becomes the merged one.
     void setCustomPrompts(const CustomPrompts& value);
     void setDiagnosticUnknownsEnabled(bool value);
     void setAIConnections(const AIConnectionList& value);
@@ -133,9 +143,6 @@ private:
     void writeJson(Setting setting, QLatin1StringView key, const QByteArray& json);
 
     bool persistThresholds(QString& error);
-    void persistCustomPrompts();
-    void persistAIConnections();
-    void persistAIModelContextOverrides();
 
     std::unique_ptr<QSettings> store_;
     DetectionThresholds thresholds_;
@@ -150,6 +157,7 @@ private:
     std::optional<QString> unreadableFile_;
     std::optional<QString> unreadableFileCopy_;
     bool unreadableFileTold_ = false;
+    bool emptyFile_ = false;
 };
 
 } // namespace quorvane

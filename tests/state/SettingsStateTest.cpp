@@ -1,6 +1,8 @@
 #include "state/SettingsState.h"
 
+#include "server/TrustedHostStore.h"
 #include "support/QtTestPrinters.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -649,6 +653,257 @@ TEST_F(SettingsStateTest, AValueDamagedInPlaceKeepsWhatStillDecodes) {
         EXPECT_EQ(stored(c.key).toByteArray(), c.bytes) << "loading never writes";
     }
 }
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ServerCertificate pin(int port, char digit) {
+    ServerCertificate certificate;
+    certificate.host = QStringLiteral("127.0.0.1");
+    certificate.port = port;
+    certificate.sha256 = QByteArray(32, digit);
+    return certificate;
+}
+
+QByteArray randomBytes(qsizetype size, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+// A file whose key name or whole contents were overwritten reads without a
+// word in QSettings (the damaged bytes become a key of their own and the key
+// they replaced is gone): it is copied beside itself and named once, and
+// nothing writes it at start. Well-formed files, with keys this build does
+// not know or keys simply absent, are no damage, and a change keeps the
+// unknown keys as they are.
+TEST_F(SettingsStateTest, DamageOverAKeyNameOrTheWholeFileIsCopiedAndToldOnce) {
+    const QByteArray pinsKey = "FMAdminAPI.trustedHosts=";
+    const struct {
+        const char* name;
+        std::function<QByteArray(QByteArray)> damage;
+        bool damaged;
+    } cases[] = {
+        {"64 random bytes over the pins' key name",
+         [&](QByteArray bytes) {
+             const qsizetype at = bytes.indexOf(pinsKey);
+             return bytes.replace(at, 64, randomBytes(64, 60));
+         },
+         true},
+        {"a control character in a key name",
+         [](QByteArray bytes) {
+             return bytes.replace("settings.aiConnections=", "settings.ai\x01Connections=");
+         },
+         true},
+        {"invalid UTF-8 in a key name",
+         [](QByteArray bytes) {
+             return bytes.replace("settings.aiConnections=", "settings.ai\xc3(Connections=");
+         },
+         true},
+        {"a line that is no key=value line",
+         [](QByteArray bytes) { return bytes.replace("[General]\n", "[General]\nthis is no setting\n"); },
+         true},
+        {"a group line cut short", [](QByteArray bytes) { return bytes + "[Gen"; }, true},
+        {"whole-file random bytes", [](QByteArray) { return randomBytes(4096, 61); }, true},
+        {"whole-file random bytes, 100 KB", [](QByteArray) { return randomBytes(100000, 62); }, true},
+        {"keys this build does not know, comments and a continued value",
+         [](QByteArray bytes) {
+             return bytes.replace("[General]\n", "[General]\n; by hand\nsome.future.key=@ByteArray(x)\n"
+                                                 "gr\xc3\xb6\xc3\x9f"
+                                                 "e=1\nlong=a\\\n  b\n\n");
+         },
+         false},
+        {"the pins' key absent",
+         [&](QByteArray bytes) {
+             const qsizetype at = bytes.indexOf(pinsKey);
+             return bytes.remove(at, bytes.indexOf('\n', at) + 1 - at);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startNewFile();
+        {
+            auto settings = open();
+            settings->setAIConnections({connection("6f1c2a9e-0b7d-4c1e-9a55-3d2e8f4b7c10", "a", "b", false)});
+            TrustedHostStore pins(std::make_unique<QSettings>(path(), QSettings::IniFormat));
+            pins.trust(pin(19222, 'a'));
+            pins.trust(pin(19223, 'b'));
+        }
+        const QByteArray bytes = c.damage(fileBytes(path()));
+        writeFile(bytes);
+
+        std::string printed;
+        auto settings = open(printed);
+        const auto notice = settings->takeUnreadableFileNotice();
+        EXPECT_EQ(fileBytes(path()), bytes) << "nothing is written at start";
+        if (!c.damaged) {
+            EXPECT_FALSE(notice);
+            EXPECT_FALSE(settings->unreadableFileCopy());
+            EXPECT_EQ(printed, "");
+            // A change keeps the keys this build does not know as they are.
+            settings->setDiagnosticUnknownsEnabled(false);
+            TrustedHostStore(std::make_unique<QSettings>(path(), QSettings::IniFormat))
+                .trust(pin(19224, 'c'));
+            if (bytes.contains("some.future.key")) {
+                const QByteArray after = fileBytes(path());
+                EXPECT_TRUE(after.contains("some.future.key=@ByteArray(x)\n")) << after.constData();
+                EXPECT_TRUE(after.contains("long=")) << after.constData();
+            }
+            continue;
+        }
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->file, path());
+        EXPECT_FALSE(notice->empty);
+        ASSERT_TRUE(notice->copy);
+        EXPECT_EQ(fileBytes(*notice->copy), bytes) << "the copy holds the file as it was";
+        EXPECT_FALSE(settings->takeUnreadableFileNotice()) << "told once";
+
+        // The next start says nothing more and keeps no second copy; a pin
+        // trusted now is written over a file whose copy holds the old pins.
+        settings.reset();
+        auto again = open(printed);
+        EXPECT_FALSE(again->takeUnreadableFileNotice());
+        TrustedHostStore pins(std::make_unique<QSettings>(path(), QSettings::IniFormat));
+        pins.trust(pin(19224, 'c'));
+        EXPECT_TRUE(pins.isTrusted(QStringLiteral("127.0.0.1"), 19224, QByteArray(32, 'c')));
+        EXPECT_EQ(QDir(dir_.path()).entryList({fileName_ + QStringLiteral(".unreadable-*")}).size(), 1);
+        EXPECT_EQ(fileBytes(*notice->copy), bytes);
+    }
+}
+
+// A zero-length file (what a crash during a write leaves) is named once:
+// defaults are in use. It is not written at start; emptied again after a
+// later change, it is named again.
+TEST_F(SettingsStateTest, AnEmptyFileIsToldOnceThatDefaultsAreInUse) {
+    startNewFile();
+    writeFile({});
+    std::string printed;
+    auto settings = open(printed);
+    const auto notice = settings->takeUnreadableFileNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->empty);
+    EXPECT_EQ(notice->file, path());
+    EXPECT_FALSE(settings->takeUnreadableFileNotice());
+    EXPECT_TRUE(settings->aiConnections().isEmpty());
+    settings.reset();
+    EXPECT_EQ(QFileInfo(path()).size(), 0) << "nothing is written at start";
+    EXPECT_FALSE(open()->takeUnreadableFileNotice()) << "the next start says nothing more";
+
+    // A change, then another crash empties the file again.
+    open()->setDiagnosticUnknownsEnabled(false);
+    ASSERT_GT(QFileInfo(path()).size(), 0);
+    writeFile({});
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    const auto again = open()->takeUnreadableFileNotice();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->empty);
+}
+
+// The stored pins that do not decode in full would be replaced by a shorter
+// list at the next "Trust": named and copied like any value of ours.
+TEST_F(SettingsStateTest, StoredPinsThatDoNotDecodeAreCopiedAndNamed) {
+    const QByteArray good = R"({"host":"127.0.0.1","port":19222,"sha256":")" + QByteArray(64, 'a') + R"("})";
+    const QByteArray damaged[] = {QByteArray("[" + good + ",5]"), QByteArray("[" + good + ",{\"host\":"),
+                                  QByteArray("{}")};
+    for (const QByteArray& stored : damaged) {
+        SCOPED_TRACE(stored.constData());
+        startNewFile();
+        store(QLatin1StringView("FMAdminAPI.trustedHosts"), stored);
+        std::string printed;
+        auto settings = open(printed);
+        EXPECT_EQ(countLines(printed, "[Settings] Failed to decode the trusted certificates: "), 1)
+            << printed;
+        ASSERT_TRUE(settings->unreadableFileCopy());
+        EXPECT_TRUE(settings->takeUnreadableFileNotice());
+    }
+    // An older list of bare host names held no pin: nothing to keep.
+    startNewFile();
+    store(QLatin1StringView("FMAdminAPI.trustedHosts"), QStringList{QStringLiteral("fms.example.com")});
+    EXPECT_FALSE(open()->takeUnreadableFileNotice());
+}
+
+#ifdef QUORVANE_SETTINGS_INSTANCE
+
+// Another running instance, in a process of its own (SettingsInstance.cpp).
+class OtherInstance {
+public:
+    explicit OtherInstance(const QString& path) {
+        process_.start(QStringLiteral(QUORVANE_SETTINGS_INSTANCE), {path});
+        EXPECT_EQ(answer(), "ready");
+    }
+    ~OtherInstance() {
+        process_.write("quit\n");
+        process_.closeWriteChannel();
+        EXPECT_TRUE(process_.waitForFinished(30000));
+    }
+    QByteArray run(const QByteArray& command) {
+        process_.write(command + '\n');
+        return answer();
+    }
+
+private:
+    QByteArray answer() {
+        EXPECT_TRUE(test::waitUntil([&] { return process_.canReadLine(); }, 30000))
+            << process_.readAllStandardError().constData();
+        return process_.readLine().trimmed();
+    }
+    QProcess process_;
+};
+
+// Two instances started on one settings file, each changing its lists after
+// the other read them: every pin, connection and prompt of both is kept, and
+// each instance then holds the other's entries too.
+TEST_F(SettingsStateTest, TwoInstancesInTwoProcessesKeepEachOthersEntries) {
+    OtherInstance other(path());
+    auto settings = open();
+    TrustedHostStore pins(std::make_unique<QSettings>(path(), QSettings::IniFormat));
+
+    pins.trust(pin(19222, 'a'));
+    settings->setAIConnections({connection("6f1c2a9e-0b7d-4c1e-9a55-3d2e8f4b7c10", "mine", "u", false)});
+    settings->setCustomPrompts({{QStringLiteral("overview"), QStringLiteral("mine")}});
+
+    const QByteArray sha = QByteArray(32, 'b').toHex();
+    EXPECT_EQ(other.run("trust 127.0.0.1 19223 " + sha), "pins 2 connections 0 prompts 0");
+    EXPECT_EQ(other.run("connection 0d5f1b3a-8c2e-4f6a-b7d9-1e3c5a7b9d2f theirs"),
+              "pins 2 connections 2 prompts 0");
+    EXPECT_EQ(other.run("prompt event theirs"), "pins 2 connections 2 prompts 2");
+
+    // This instance still holds its own lists only; its next changes keep theirs.
+    pins.trust(pin(19224, 'c'));
+    AIConnectionList mine = settings->aiConnections();
+    ASSERT_EQ(mine.size(), 1);
+    mine[0].name = QStringLiteral("mine, renamed");
+    settings->setAIConnections(mine);
+    settings->setCustomPrompts({});
+
+    EXPECT_EQ(pins.entries().size(), 3);
+    EXPECT_EQ(settings->aiConnections().size(), 2);
+    EXPECT_EQ(settings->customPrompts(),
+              (CustomPrompts{{QStringLiteral("event"), QStringLiteral("theirs")}}));
+
+    // As the next start reads the file.
+    TrustedHostStore read(std::make_unique<QSettings>(path(), QSettings::IniFormat));
+    QList<int> ports;
+    for (const TrustedCertificate& entry : read.entries())
+        ports << entry.port;
+    EXPECT_EQ(ports, (QList<int>{19222, 19223, 19224}));
+    auto reread = open();
+    QStringList names;
+    for (const AIConnection& c : reread->aiConnections())
+        names << c.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("mine, renamed"), QStringLiteral("theirs")}));
+    EXPECT_EQ(reread->customPrompts(), (CustomPrompts{{QStringLiteral("event"), QStringLiteral("theirs")}}));
+}
+
+#endif
 
 } // namespace
 } // namespace quorvane

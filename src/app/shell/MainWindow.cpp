@@ -108,7 +108,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::prepareWindow() {
     if (const auto unreadable = context_->settings.takeUnreadableFileNotice())
-        showUnreadableSettingsNotice(unreadable->file, unreadable->copy);
+        showUnreadableSettingsNotice(unreadable->file, unreadable->empty ? std::nullopt : unreadable->copy,
+                                     unreadable->empty);
     AIAssistantState& assistant = appState_->aiAssistant();
     assistant.setSettings(&context_->settings);
     const Application::ProviderDiscovery* discovery = providerDiscovery(context_->application);
@@ -118,14 +119,17 @@ void MainWindow::prepareWindow() {
     assistant.refreshProviders();
 }
 
-void MainWindow::showUnreadableSettingsNotice(const QString& file, const std::optional<QString>& copy) {
+void MainWindow::showUnreadableSettingsNotice(const QString& file, const std::optional<QString>& copy,
+                                              bool empty) {
     const QString text =
-        copy ? tr("The settings file could not be read in full, so defaults are in use for what it held. A "
-                  "copy of the file is kept at %1.")
-                   .arg(QDir::toNativeSeparators(*copy))
-             : tr("%1 is not a settings file (a folder or another kind of file is in its place), so "
-                  "defaults are in use. Nothing there was changed; settings changed now are not kept.")
-                   .arg(QDir::toNativeSeparators(file));
+        empty ? tr("The settings file %1 was empty, so defaults are in use.")
+                    .arg(QDir::toNativeSeparators(file))
+        : copy ? tr("The settings file could not be read in full, so defaults are in use for what it held. A "
+                    "copy of the file is kept at %1.")
+                     .arg(QDir::toNativeSeparators(*copy))
+               : tr("%1 is not a settings file (a folder or another kind of file is in its place), so "
+                    "defaults are in use. Nothing there was changed; settings changed now are not kept.")
+                     .arg(QDir::toNativeSeparators(file));
     auto* notice = new DismissibleAlert(tr("Settings could not be read"), text,
                                         AlertBox::AlertSeverity::warning, std::nullopt, this);
     notice->setObjectName(QStringLiteral("unreadableSettingsNotice"));

@@ -54,7 +54,8 @@ private:
     // assistant and starts its first provider discovery, and tells of a
     // settings file that could not be read (once, in the first window).
     void prepareWindow();
-    void showUnreadableSettingsNotice(const QString& file, const std::optional<QString>& copy);
+    // `empty`: the file held no bytes, every setting is at its default.
+    void showUnreadableSettingsNotice(const QString& file, const std::optional<QString>& copy, bool empty);
     void showContent();
     void showTrustPrompt();
     void showAnalysisPanel(bool show);

@@ -72,6 +72,44 @@ TEST(UnreadableSettings, TheFirstWindowSaysOnceThatDefaultsAreInUseAndWhereTheCo
     second->close();
 }
 
+// A zero-length file (a crash during a write): the first window says once
+// that it was empty and that defaults are in use; nothing writes it at start.
+TEST(UnreadableSettings, AnEmptyFileIsNamedOnceInTheFirstWindow) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quorvane.conf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto app = std::make_unique<Application>(
+        std::make_unique<DataStore>(),
+        std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat)));
+    MainWindow* first = app->newWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    DismissibleAlert* notice = noticeIn(*first);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->alert()->title(), QStringLiteral("Settings could not be read"));
+    EXPECT_EQ(notice->alert()->message(),
+              QStringLiteral("The settings file %1 was empty, so defaults are in use.")
+                  .arg(QDir::toNativeSeparators(path)));
+    MainWindow* second = app->newWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    EXPECT_EQ(noticeIn(*second), nullptr);
+    first->close();
+    second->close();
+    app.reset();
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+
+    // The next start says nothing more.
+    app = std::make_unique<Application>(
+        std::make_unique<DataStore>(),
+        std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat)));
+    MainWindow* again = app->newWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
+    EXPECT_EQ(noticeIn(*again), nullptr);
+    again->close();
+}
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
