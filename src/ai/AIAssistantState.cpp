@@ -35,11 +35,13 @@ AIAssistantState::AIAssistantState(std::unique_ptr<QSettings> store, QObject* pa
     const QVariant saved = store_->value(kSelectedModelKey);
     // A file written before the provider was stored holds the id alone.
     const QVariant savedProvider = store_->value(kSelectedModelProviderKey);
-    // Through the setter, so the saved choice is handled like any other.
-    setSelectedModelName(saved.isValid() ? std::optional<QString>(saved.toString()) : std::nullopt,
-                         savedProvider.isValid() && !savedProvider.toString().isEmpty()
-                             ? std::optional<QString>(savedProvider.toString())
-                             : std::nullopt);
+    // Handled like any other choice, but not written back: nothing is
+    // written to the settings without a user action.
+    chooseModel(saved.isValid() ? std::optional<QString>(saved.toString()) : std::nullopt,
+                savedProvider.isValid() && !savedProvider.toString().isEmpty()
+                    ? std::optional<QString>(savedProvider.toString())
+                    : std::nullopt,
+                false);
 }
 
 AIAssistantState::~AIAssistantState() {
