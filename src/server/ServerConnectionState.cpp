@@ -186,6 +186,7 @@ void ServerConnectionState::forgetPassword() {
 void ServerConnectionState::startConnect(const QString& host, const QString& username,
                                          const QString& password, bool saveToKeychain) {
     const quint64 attempt = ++attempt_;
+    lastFailure_.reset();
     const QString normalized = normalizeServerURL(host);
     setStatus(ConnectionStatus{ConnectionStatus::Kind::connecting, {}});
     setCredentialsNotSaved(false);
@@ -193,8 +194,8 @@ void ServerConnectionState::startConnect(const QString& host, const QString& use
 
     const std::variant<QUrl, QString> url = serverBaseURL(normalized);
     if (const QString* refusal = std::get_if<QString>(&url)) {
-        setStatus(ConnectionStatus::error(*refusal));
         forgetPassword();
+        setStatus(ConnectionStatus::error(*refusal));
         return;
     }
 
@@ -227,6 +228,7 @@ void ServerConnectionState::startConnect(const QString& host, const QString& use
 }
 
 void ServerConnectionState::handleConnectionError(const FMAdminAPIError& error) {
+    lastFailure_ = error.kind;
     if (error.kind == FMAdminAPIError::Kind::sslTrustRequired) {
         // The attempt's input stays for the retry after the user's decision.
         setTrustPrompt(true, error.host, error.certificate);
@@ -239,12 +241,19 @@ void ServerConnectionState::handleConnectionError(const FMAdminAPIError& error) 
         setStatus(ConnectionStatus{});
         return;
     }
-    setStatus(ConnectionStatus::error(error.message()));
+    // The session the login opened ends now, not at the next connect or at
+    // quit. (A certificate question keeps the client until it is answered:
+    // only a trusted server may be sent the token to end its session.)
+    setApiClient(nullptr);
+    // Forgotten before the status is announced: a form made for the error
+    // does not fill it in.
     forgetPassword();
+    setStatus(ConnectionStatus::error(error.message()));
 }
 
 void ServerConnectionState::startDisconnect() {
     ++attempt_; // whatever is still under way lands nowhere
+    lastFailure_.reset();
     setApiClient(nullptr);
     // The stored host, user name and keychain choice and the certificate
     // question stay as they are; the password goes.
@@ -267,11 +276,13 @@ void ServerConnectionState::startRefresh() {
         // or its certificate is not the one trusted, and the user is asked as
         // at a connect. The facts of the last snapshot stay, with their time.
         if (failure) return handleConnectionError(*failure);
+        lastFailure_.reset();
         applySnapshot(snapshot);
     });
 }
 
 void ServerConnectionState::cancelPendingTrust() {
+    setApiClient(nullptr);
     setTrustPrompt(false, std::nullopt);
     setStatus(
         ConnectionStatus::error(ConnectionStateText::tr("Connection cancelled — certificate not trusted.")));

@@ -12,13 +12,16 @@
 // Operations start network work and return at once; every outcome lands in
 // the properties. Only the latest attempt counts: a connect, refresh or login
 // that finishes after a later connect or a disconnect is dropped (its client
-// logged out), so nothing reappears after "Clear All". The password is kept
+// logged out), so nothing reappears after "Clear All". A connect or refresh
+// that fails ends its session on the server at once (after a certificate
+// question, once the user answered it). The password is kept
 // in memory only while it may still be needed: it is forgotten on disconnect,
 // when the attempt fails and when the user declines the certificate.
 
 #include "model/ServerConnection.h"
 #include "server/AdminApiRecords.h"
 #include "server/FMAdminAPIClient.h"
+#include "server/FMAdminAPIError.h"
 
 #include <QDateTime>
 #include <QList>
@@ -117,6 +120,12 @@ public:
     const std::optional<QString>& readFailure(ServerRecord record) const {
         return readFailures_[static_cast<std::size_t>(record)];
     }
+
+    // What ended the latest connect or refresh, when it failed: a network
+    // failure, replies that did not decode, the server's own error, or a
+    // certificate that is not the one trusted (also once the user declined
+    // it). Nothing while connecting, connected or disconnected by the user.
+    const std::optional<FMAdminAPIError::Kind>& lastFailure() const { return lastFailure_; }
 
     // The latest connection attempt's input, kept for the retry after a
     // certificate decision (the password in memory only).
@@ -226,6 +235,7 @@ private:
     std::optional<QString> storedPassword_;
     bool storedSaveToKeychain_ = false;
     bool credentialsNotSaved_ = false;
+    std::optional<FMAdminAPIError::Kind> lastFailure_;
 };
 
 } // namespace quorvane

@@ -377,6 +377,59 @@ TEST_F(StateTest, AConnectOvertakenByDisconnectOrAnotherConnectLeavesNoSessionBe
     EXPECT_EQ(emulator->liveTokens().size(), 1);
 }
 
+// A connect or refresh that fails after its login ends the session at once
+// (not at the next connect or at quit): every token the server gave is
+// logged out exactly once, and the client goes.
+TEST_F(StateTest, AFailedConnectOrRefreshLogsOutAtOnce) {
+    const auto everyRead = [](HttpResponse answer) {
+        return [answer](AdminApiEmulator& e) {
+            for (const QString& path : AdminApiEmulator::readPaths())
+                e.overrideAnswer(path, answer);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(AdminApiEmulator&)> prepare;
+        bool onRefresh;
+    };
+    const Case cases[] = {
+        {"a connect whose every reply is undecodable",
+         everyRead(HttpResponse{200, "{\"response\":\"\xff\"}"}), false},
+        {"a connect whose every read is answered 401", [](AdminApiEmulator& e) { e.setRejectReads(true); },
+         false},
+        {"a refresh whose every read is a server error",
+         everyRead(HttpResponse{500, R"({"response":{},"messages":[{"code":"9","text":"no"}]})"}), true},
+        {"a refresh whose every read is answered 401", [](AdminApiEmulator& e) { e.setRejectReads(true); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto server = startEmulator();
+        ServerConnectionState s{std::make_unique<TrustedHostStore>(std::unique_ptr<QSettings>{})};
+        s.trustedHosts().trust(certificateOf(*server));
+        if (!c.onRefresh) c.prepare(*server);
+        testing::internal::CaptureStderr();
+        s.startConnect(server->address(), kUser, kPassword, false);
+        ASSERT_TRUE(waitUntil([&] { return s.status().kind != Kind::connecting; }));
+        if (c.onRefresh) {
+            ASSERT_EQ(s.status().kind, Kind::connected);
+            c.prepare(*server);
+            s.startRefresh();
+            ASSERT_TRUE(waitUntil([&] { return s.status().kind != Kind::connected; }));
+        }
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(s.status().kind, Kind::error);
+        EXPECT_FALSE(s.apiClient());
+        ASSERT_FALSE(server->issuedTokens().isEmpty());
+        ASSERT_TRUE(waitUntil([&] {
+            return std::all_of(server->issuedTokens().begin(), server->issuedTokens().end(),
+                               [&](const QString& token) { return server->logoutCount(token) == 1; });
+        })) << server->issuedTokens().size()
+            << " tokens";
+        EXPECT_TRUE(server->liveTokens().isEmpty());
+    }
+}
+
 TEST_F(StateTest, DisconnectForgetsThePasswordAndEndsTheSession) {
     connect();
     QSignalSpy ended(&state, &ServerConnectionState::sessionEnded);

@@ -205,6 +205,54 @@ TEST(ServerDumpTool, FailedReadsAreNamedAndNoReadSucceedingIsAnError) {
     }
 }
 
+// Whatever fails after a successful login, every token the server gave the
+// tool (the login's, and the one of a renewal after a 401) is logged out
+// exactly once before the tool ends: no session stays open on the server.
+TEST(ServerDumpTool, EveryTokenItWasGivenIsLoggedOutOnce) {
+    const auto everyRead = [](HttpResponse answer) {
+        return [answer](AdminApiEmulator& e) {
+            for (const QString& path : AdminApiEmulator::readPaths())
+                e.overrideAnswer(path, answer);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(AdminApiEmulator&)> prepare;
+        int exitCode;
+        int tokens;
+    };
+    const Case cases[] = {
+        {"every reply undecodable", everyRead(HttpResponse{200, "{\"response\":\"\xff\"}"}), 1, 1},
+        {"every read answered 401", [](AdminApiEmulator& e) { e.setRejectReads(true); }, 1, 2},
+        {"every read a server error",
+         everyRead(HttpResponse{500, R"({"response":{},"messages":[{"code":"9","text":"no"}]})"}), 1, 1},
+        {"one read undecodable",
+         [](AdminApiEmulator& e) {
+             e.overrideAnswer(QStringLiteral("fmi/admin/api/v2/plugins"), HttpResponse{200, "not json"});
+         },
+         0, 1},
+        {"every read answered", [](AdminApiEmulator&) {}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto emulator = startEmulator();
+        c.prepare(*emulator);
+        const QString fingerprint =
+            QString::fromLatin1(emulator->certificate().digest(QCryptographicHash::Sha256).toHex());
+        testing::internal::CaptureStderr();
+        const DumpRun run = serverdump(
+            {emulator->address(), QStringLiteral("--user"), kUser, QStringLiteral("--trust"), fingerprint},
+            kPassword.toUtf8() + "\n");
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out.left(2000).constData();
+        EXPECT_EQ(run.out.count('\n'), 1) << "one line: " << run.out.left(2000).constData();
+        EXPECT_EQ(emulator->issuedTokens().size(), c.tokens);
+        for (const QString& token : emulator->issuedTokens())
+            EXPECT_EQ(emulator->logoutCount(token), 1) << token.toStdString();
+        EXPECT_TRUE(emulator->liveTokens().isEmpty());
+    }
+}
+
 TEST(ServerDumpTool, UsageAndRefusedArguments) {
     EXPECT_EQ(serverdump({QStringLiteral("--help")}, {}).exitCode, 0);
     EXPECT_EQ(serverdump({QStringLiteral("fms.example.com")}, "pw\n").exitCode, 2); // no --user

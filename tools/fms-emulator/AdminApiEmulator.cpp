@@ -268,10 +268,12 @@ HttpResponse AdminApiEmulator::answerLogin(const HttpRequest& request) {
                             QStringLiteral("Invalid user account and/or password; please try again"));
     const QString token = QUuid::createUuid().toString(QUuid::Id128);
     tokens_.insert(token, QDateTime::currentDateTimeUtc().addSecs(options_.tokenLifetimeSeconds));
+    issued_.append(token);
     return HttpResponse::json(200, envelope(QJsonObject{{QStringLiteral("token"), token}}));
 }
 
 HttpResponse AdminApiEmulator::answerLogout(const QString& token) {
+    logouts_[token] += 1;
     if (!tokens_.remove(token)) return unauthorized(QStringLiteral("952"), QStringLiteral("Invalid token"));
     return HttpResponse::json(200, envelope(QJsonObject{}));
 }

@@ -59,6 +59,11 @@ public:
     void expireAllTokens();
     // Every token valid now.
     QSet<QString> liveTokens() const;
+    // Every token a login was answered with, in the order they were issued.
+    const QStringList& issuedTokens() const { return issued_; }
+    // How many logout requests (DELETE of the login path) named the token,
+    // whether it was still valid or not.
+    int logoutCount(const QString& token) const { return logouts_.value(token); }
     // How many requests reached a path (the login path counts logins).
     int requestCount(const QString& path) const { return counts_.value(path); }
     // Rejects every read with 401 while set, even with a fresh token.
@@ -89,6 +94,8 @@ private:
     QSet<QString> held_;
     std::vector<std::function<void()>> waiting_;
     QHash<QString, int> counts_;
+    QStringList issued_;
+    QHash<QString, int> logouts_;
     bool rejectReads_ = false;
     bool stopAfterLogin_ = false;
 };

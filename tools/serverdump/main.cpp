@@ -108,8 +108,17 @@ int main(int argc, char** argv) {
     const QString password = QString::fromStdString(line);
     line.assign(line.size(), '\0');
 
-    int status = 1;
-    FMAdminAPIClient client(std::get<QUrl>(url), trusted);
+    // Every path ends here: the session a login opened is logged out (also
+    // when no read succeeded), every token a renewal replaced is too, and
+    // only then is the line printed and the tool ended.
+    auto* client = new FMAdminAPIClient(std::get<QUrl>(url), trusted);
+    const auto finish = [client](int exitCode, const QByteArray& line) {
+        QObject::connect(client, &QObject::destroyed, [exitCode, line] {
+            printLine(line);
+            QCoreApplication::exit(exitCode);
+        });
+        client->shutDown();
+    };
     const auto fail = [&](const FMAdminAPIError& error, const QList<FailedRead>& failedReads = {}) {
         if (error.kind == FMAdminAPIError::Kind::certificateChanged)
             std::fprintf(stderr,
@@ -120,22 +129,16 @@ int main(int argc, char** argv) {
         else if (error.certificate)
             std::fprintf(stderr, "serverdump: the certificate's SHA-256 is %s\n",
                          qPrintable(error.certificate->fingerprint()));
-        printLine(errorJson(error, failedReads));
-        QCoreApplication::exit(1);
+        finish(1, errorJson(error, failedReads));
     };
-    client.login(parser.value(QStringLiteral("user")), password, [&](std::optional<FMAdminAPIError> error) {
+    client->login(parser.value(QStringLiteral("user")), password, [&](std::optional<FMAdminAPIError> error) {
         if (error) return fail(*error);
-        client.fetchSnapshot([&](ServerSnapshot snapshot, std::optional<FMAdminAPIError> failure) {
+        client->fetchSnapshot([&](ServerSnapshot snapshot, std::optional<FMAdminAPIError> failure) {
             // Not one read succeeded, or a certificate not trusted: an error,
             // not an empty server.
             if (failure) return fail(*failure, snapshot.failedReads);
-            const QByteArray json = snapshotJson(snapshot);
-            client.logout([json] {
-                printLine(json);
-                QCoreApplication::exit(0);
-            });
+            finish(0, snapshotJson(snapshot));
         });
     });
-    status = app.exec();
-    return status;
+    return app.exec();
 }
