@@ -206,7 +206,10 @@ void ServerConnectionPanel::fillInLastConnection() {
     if (state_.storedHost()) host_->setText(*state_.storedHost());
     if (state_.storedUsername()) username_->setText(*state_.storedUsername());
     save_->setChecked(state_.storedSaveToKeychain());
-    if (state_.storedHost()) loadSavedCredentials(*state_.storedHost());
+    if (state_.storedPassword())
+        password_->setText(*state_.storedPassword());
+    else if (state_.storedHost())
+        loadSavedCredentials(*state_.storedHost());
 }
 
 void ServerConnectionPanel::followStatus() {

@@ -50,8 +50,9 @@ public:
     // when there are any.
     void loadSavedCredentials(const QString& host);
     // Fills in the host, user name and keychain choice of the last connection
-    // (and the password, when the keychain holds one for it), so that the user
-    // can connect again after the server stopped answering.
+    // and its password while the state still holds it (during a certificate
+    // question), else the one the keychain holds for it, so that the user can
+    // connect again after the connection ended without them.
     void fillInLastConnection();
 
 protected:

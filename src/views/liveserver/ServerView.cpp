@@ -248,15 +248,13 @@ QWidget* ServerView::enhancementsSection(QWidget* parent) {
 void ServerView::followStatus() {
     const ConnectionStatus::Kind kind = state_.status().kind;
     const bool connected = kind == ConnectionStatus::Kind::connected;
-    // A refresh the server did not answer leaves the facts it read last: they
-    // stay on the page, under the error and the form, with their time.
+    // A refresh that failed leaves the facts read last: they stay on the
+    // page, under the error and the form, with their time and what happened.
     const bool stale = kind == ConnectionStatus::Kind::error && state_.lastFetchTime().has_value();
     connected_->setVisible(connected || stale);
     banner_->setVisible(connected);
     staleFacts_->setVisible(stale);
-    if (stale)
-        staleFacts_->setText(tr("The server did not answer. These facts were read from it at %1.")
-                                 .arg(formatDateTime(state_.lastFetchTime()->toMSecsSinceEpoch())));
+    if (stale) staleFacts_->setText(staleFactsLine());
     notConnected_->setVisible(!connected);
     statusBusy_->setVisible(kind == ConnectionStatus::Kind::connecting);
     statusIdle_->setVisible(kind != ConnectionStatus::Kind::connecting);
@@ -270,8 +268,33 @@ void ServerView::followStatus() {
         panel_ = new ServerConnectionPanel(state_, connectBox_->parentWidget());
         connectBox_->addWidget(panel_);
         panel_->show(); // now, not from the layout's queued show
-        if (stale) panel_->fillInLastConnection();
+        // The connection read facts and then failed (the user did not end
+        // it): the form holds what it was made with (the password too while
+        // the state still has it, as during a certificate question), for the
+        // next try.
+        if (state_.lastFetchTime() && state_.lastFailure()) panel_->fillInLastConnection();
     }
+}
+
+QString ServerView::staleFactsLine() const {
+    const QString time = formatDateTime(state_.lastFetchTime()->toMSecsSinceEpoch());
+    using Kind = FMAdminAPIError::Kind;
+    switch (state_.lastFailure().value_or(Kind::networkError)) {
+    case Kind::sslTrustRequired:
+    case Kind::certificateChanged:
+        return tr("The server presented a different certificate. These facts were read from it at %1.")
+            .arg(time);
+    case Kind::decodingError:
+    case Kind::invalidResponse:
+        return tr("The server's replies could not be read. These facts were read from it at %1.").arg(time);
+    case Kind::serverError:
+    case Kind::authenticationFailed:
+    case Kind::tokenExpired:
+        return tr("The server reported an error. These facts were read from it at %1.").arg(time);
+    case Kind::networkError:
+        break;
+    }
+    return tr("The server did not answer. These facts were read from it at %1.").arg(time);
 }
 
 void ServerView::showRecord(ServerRecord record) {

@@ -45,8 +45,9 @@ public:
     // How many "Active" badges the enhancements box shows.
     int activeBadgeCount() const;
     QString statusBoxText() const;
-    // Above the facts of the last snapshot while the server stopped answering:
-    // when they were read. Empty while hidden.
+    // Above the facts of the last snapshot after a refresh failed: what
+    // happened (no answer, another certificate, replies that could not be
+    // read, the server's error) and when they were read. Empty while hidden.
     QString staleFactsText() const;
 
 private:
@@ -55,6 +56,7 @@ private:
     QWidget* buildNotConnectedContent(QWidget* parent);
     QWidget* enhancementsSection(QWidget* parent);
     void followStatus();
+    QString staleFactsLine() const;
     void showRecord(ServerRecord record);
     void showServices();
 

@@ -500,6 +500,87 @@ TEST_F(ScreensTest, ServerPageKeepsTheFormFilledAndTheLastFactsWhenTheServerStop
     EXPECT_TRUE(page.banner()->isVisible());
 }
 
+// Cancel in the "Certificate Changed" question of a refresh: the form keeps
+// what the connection was made with (host, user name, password), as after a
+// first connect, and the line above the facts says what happened. Replies
+// that could not be read and the server's error are named as such.
+TEST_F(ScreensTest, ARefreshThatFailsKeepsTheFormAndSaysWhatHappened) {
+    ServerView page(state);
+    page.resize(1000, 800);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const auto connectByHand = [&] {
+        ServerConnectionPanel* panel = page.connectionPanel();
+        ASSERT_TRUE(panel);
+        panel->hostField()->clear();
+        panel->usernameField()->clear();
+        panel->passwordField()->clear();
+        QTest::keyClicks(panel->hostField(), emulator->address());
+        QTest::keyClicks(panel->usernameField(), kUser);
+        QTest::keyClicks(panel->passwordField(), kPassword);
+        QTest::mouseClick(panel->connectButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    };
+    connectByHand();
+    const QDateTime fetched = *state.lastFetchTime();
+    const QString at = formatDateTime(fetched.toMSecsSinceEpoch());
+
+    restartWithNewCertificate(emulator);
+    QTest::mouseClick(page.banner()->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.showSSLTrustPrompt(); }));
+    {
+        SSLTrustPrompt prompt(state);
+        prompt.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
+        EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Certificate Changed"));
+        QTest::mouseClick(prompt.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    }
+    ASSERT_EQ(state.status().kind, Kind::error);
+    ServerConnectionPanel* form = page.connectionPanel();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->hostField()->text(), emulator->address());
+    EXPECT_EQ(form->usernameField()->text(), kUser);
+    EXPECT_EQ(form->passwordField()->text(), kPassword);
+    EXPECT_TRUE(form->connectButton()->isEnabled());
+    EXPECT_EQ(
+        page.staleFactsText(),
+        QStringLiteral("The server presented a different certificate. These facts were read from it at %1.")
+            .arg(at));
+    EXPECT_TRUE(page.databasesBox()->isVisible());
+
+    // Trusting the new certificate and connecting again.
+    state.trustedHosts().trust(certificateOf(*emulator));
+    QTest::mouseClick(form->connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+
+    const struct {
+        const char* name;
+        HttpResponse answer;
+        const char* line;
+    } cases[] = {
+        {"every reply undecodable", HttpResponse{200, "{\"response\":\"\xff\"}"},
+         "The server's replies could not be read. These facts were read from it at %1."},
+        {"every read a server error",
+         HttpResponse{500, R"({"response":{},"messages":[{"code":"9","text":"no"}]})"},
+         "The server reported an error. These facts were read from it at %1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString readAt = formatDateTime(state.lastFetchTime()->toMSecsSinceEpoch());
+        for (const QString& path : AdminApiEmulator::readPaths())
+            emulator->overrideAnswer(path, c.answer);
+        testing::internal::CaptureStderr();
+        QTest::mouseClick(page.banner()->refreshButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::error; }));
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(page.staleFactsText(), QString::fromUtf8(c.line).arg(readAt));
+        for (const QString& path : AdminApiEmulator::readPaths())
+            emulator->overrideAnswer(path, std::nullopt);
+        connectByHand();
+    }
+}
+
 // The banner's refresh: a read that failed shows why on its section instead
 // of an empty list; a server restarted with a new certificate asks as a
 // connect does, and replacing the certificate connects again.
