@@ -903,6 +903,42 @@ TEST_F(SettingsStateTest, TwoInstancesInTwoProcessesKeepEachOthersEntries) {
     EXPECT_EQ(reread->customPrompts(), (CustomPrompts{{QStringLiteral("event"), QStringLiteral("theirs")}}));
 }
 
+// Two instances changing the pins at the same moment, many times over: the
+// lock beside the file lets one of them re-read and write at a time, so no
+// change is lost between another's read and write.
+TEST_F(SettingsStateTest, TwoInstancesChangingAtTheSameMomentLoseNothing) {
+    constexpr int kEach = 100;
+    QProcess instances[2];
+    for (QProcess& instance : instances)
+        instance.start(QStringLiteral(QUORVANE_SETTINGS_INSTANCE), {path()});
+    // Both have read the file before either changes it.
+    for (QProcess& instance : instances) {
+        ASSERT_TRUE(test::waitUntil([&] { return instance.canReadLine(); }, 30000));
+        EXPECT_EQ(instance.readLine().trimmed(), "ready");
+    }
+    for (int i = 0; i < 2; ++i) {
+        QByteArray commands;
+        for (int n = 0; n < kEach; ++n)
+            commands += "trust 127.0.0.1 " + QByteArray::number(20000 + i * kEach + n) + ' ' +
+                        QByteArray(32, char('a' + i)).toHex() + '\n';
+        instances[i].write(commands + "quit\n");
+        instances[i].closeWriteChannel();
+    }
+    // The event loop hands both their commands at once (waiting for one
+    // process alone would feed the other only after it).
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            return instances[0].state() == QProcess::NotRunning &&
+                   instances[1].state() == QProcess::NotRunning;
+        },
+        60000));
+    for (QProcess& instance : instances)
+        EXPECT_EQ(instance.exitCode(), 0) << instance.readAllStandardError().constData();
+    EXPECT_EQ(TrustedHostStore(std::make_unique<QSettings>(path(), QSettings::IniFormat)).entries().size(),
+              2 * kEach);
+    EXPECT_FALSE(QFileInfo::exists(path() + QStringLiteral(".changes.lock"))) << "the lock is gone";
+}
+
 #endif
 
 } // namespace
