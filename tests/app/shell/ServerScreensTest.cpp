@@ -548,6 +548,7 @@ TEST_F(ScreensTest, ARefreshThatFailsKeepsTheFormAndSaysWhatHappened) {
         QStringLiteral("The server presented a different certificate. These facts were read from it at %1.")
             .arg(at));
     EXPECT_TRUE(page.databasesBox()->isVisible());
+    saveShot(*page.widget(), "server-page-certificate-declined");
 
     // Trusting the new certificate and connecting again.
     state.trustedHosts().trust(certificateOf(*emulator));
