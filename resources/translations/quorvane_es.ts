@@ -4146,7 +4146,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Archivos de registro (*.log *.txt)</translation>
     </message>
@@ -5001,7 +5001,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5016,51 +5016,51 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
-        <location line="+82"/>
+        <location line="+66"/>
         <source>Client</source>
         <translation>Cliente</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
-        <location line="+78"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+66"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
-        <location line="+40"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+32"/>
         <source>Database</source>
         <translation>Base de datos</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-31"/>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+30"/>
         <source>Opens</source>
         <translation>Aperturas</translation>
     </message>
@@ -5195,7 +5195,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>Acción</translation>
@@ -5254,7 +5254,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
     </message>
@@ -5309,7 +5309,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Seleccione un modelo con una ventana de contexto mayor</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source> tokens</source>
         <translation> tokens</translation>
     </message>
@@ -5478,7 +5478,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+195"/>
         <source>Client Stats</source>
@@ -5517,7 +5517,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Red total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
         <source>1 client</source>
         <translation>1 cliente</translation>
     </message>
@@ -5530,7 +5530,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Client</source>
         <translation>Cliente</translation>
     </message>
@@ -5698,7 +5698,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Estadísticas de clientes sin procesar (%1 entradas)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
         <source>Remote Calls</source>
         <translation>Llamadas remotas</translation>
     </message>
@@ -6785,13 +6785,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+19"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Explicar estos hallazgos</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+21"/>
+        <source>Estimating the size of the data…</source>
+        <translation>Estimando el tamaño de los datos…</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Cerrar el panel Análisis con IA (una respuesta en curso sigue llegando)</translation>
     </message>

@@ -4146,7 +4146,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Fichiers journaux (*.log *.txt)</translation>
     </message>
@@ -5001,7 +5001,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5016,51 +5016,51 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
-        <location line="+82"/>
+        <location line="+66"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
-        <location line="+78"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+66"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
-        <location line="+40"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+32"/>
         <source>Database</source>
         <translation>Base de données</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-31"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+30"/>
         <source>Opens</source>
         <translation>Ouvertures</translation>
     </message>
@@ -5195,7 +5195,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>Action</translation>
@@ -5254,7 +5254,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
@@ -5309,7 +5309,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Choisissez un modèle doté d’une fenêtre de contexte plus grande</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source> tokens</source>
         <translation> jetons</translation>
     </message>
@@ -5478,7 +5478,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+195"/>
         <source>Client Stats</source>
@@ -5517,7 +5517,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réseau total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
         <source>1 client</source>
         <translation>1 client</translation>
     </message>
@@ -5530,7 +5530,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -5698,7 +5698,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Statistiques clients brutes (%1 entrées)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
         <source>Remote Calls</source>
         <translation>Appels distants</translation>
     </message>
@@ -6785,13 +6785,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+19"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Expliquer ces résultats</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+21"/>
+        <source>Estimating the size of the data…</source>
+        <translation>Estimation de la taille des données…</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Fermer le panneau Analyse IA (une réponse en cours continue d’arriver)</translation>
     </message>

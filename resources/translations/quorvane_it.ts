@@ -4146,7 +4146,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>File di log (*.log *.txt)</translation>
     </message>
@@ -5001,7 +5001,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5016,51 +5016,51 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
-        <location line="+82"/>
+        <location line="+66"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
-        <location line="+78"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+66"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
-        <location line="+40"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+32"/>
         <source>Database</source>
         <translation>Database</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-31"/>
         <source>Account</source>
         <translation>Account</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+30"/>
         <source>Opens</source>
         <translation>Aperture</translation>
     </message>
@@ -5195,7 +5195,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>Azione</translation>
@@ -5254,7 +5254,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
@@ -5309,7 +5309,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Seleziona un modello con una finestra di contesto più ampia</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source> tokens</source>
         <translation> token</translation>
     </message>
@@ -5478,7 +5478,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+195"/>
         <source>Client Stats</source>
@@ -5517,7 +5517,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Rete totale</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
         <source>1 client</source>
         <translation>1 client</translation>
     </message>
@@ -5530,7 +5530,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -5698,7 +5698,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Statistiche client grezze (%1 voci)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
         <source>Remote Calls</source>
         <translation>Chiamate remote</translation>
     </message>
@@ -6785,13 +6785,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+19"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Spiega questi risultati</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+21"/>
+        <source>Estimating the size of the data…</source>
+        <translation>Stima della dimensione dei dati…</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Chiudi il pannello Analisi IA (una risposta in corso continua ad arrivare)</translation>
     </message>

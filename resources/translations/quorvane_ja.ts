@@ -4141,7 +4141,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>ログファイル (*.log *.txt)</translation>
     </message>
@@ -4995,7 +4995,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5010,51 +5010,51 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
-        <location line="+82"/>
+        <location line="+66"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
-        <location line="+78"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+66"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
-        <location line="+40"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+32"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-31"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>Description</source>
         <translation>説明</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+30"/>
         <source>Opens</source>
         <translation>オープン</translation>
     </message>
@@ -5189,7 +5189,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>アクション</translation>
@@ -5248,7 +5248,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -5303,7 +5303,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>コンテキストウインドウの大きいモデルを選択</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source> tokens</source>
         <translation> トークン</translation>
     </message>
@@ -5472,7 +5472,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
         <location line="+195"/>
         <source>Client Stats</source>
@@ -5511,7 +5511,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
         <source>1 client</source>
         <translation>1 クライアント</translation>
     </message>
@@ -5524,7 +5524,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
@@ -5692,7 +5692,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアントの使用状況の元データ (%1 件)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
         <source>Remote Calls</source>
         <translation>リモート呼び出し</translation>
     </message>
@@ -6776,13 +6776,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+19"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>これらの結果を説明</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+21"/>
+        <source>Estimating the size of the data…</source>
+        <translation>データのサイズを見積もっています…</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>AI 分析パネルを閉じる (生成中の回答は引き続き受信されます)</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "state/AppState.h"
 
 #include "model/work/LargeMemory.h"
+#include "state/PromptEstimator.h"
 
 #include <QDateTime>
 #include <QMetaObject>
@@ -10,7 +11,8 @@ namespace quorvane {
 AppState::AppState(DataStore& data, QObject* parent)
     : DateWindow(parent)
     , data_(data)
-    , aiAssistant_(new AIAssistantState(this)) {
+    , aiAssistant_(new AIAssistantState(this))
+    , promptEstimator_(new PromptEstimator(*this, this)) {
     if (storeHasEntries()) activeView_ = ActiveView::of(ActiveView::Kind::overview);
     connect(&data_, &DataStore::parsingFinished, this, [this] {
         if (!loadPending_) return;
@@ -107,33 +109,41 @@ void AppState::applyDefaultDateRange() {
 }
 
 void AppState::clearAllData() {
+    // Held until the screens that share them have gone, then freed on a
+    // worker (releaseHeldData): neither the store nor a screen frees them here.
+    auto logs = std::make_shared<std::vector<LogEntryListPtr>>();
+    for (LogType type : kAllLogTypes)
+        if (LogEntryListPtr list = data_.entries(type)) logs->push_back(std::move(list));
     data_.clearAll();
     setDateStart(std::nullopt);
     setDateEnd(std::nullopt);
     setActiveView(ActiveView::of(ActiveView::Kind::fileImport));
     QObject* host = hostWindow_.data();
-    if (!host) return;
-    for (QObject* window : data_.contentWindows()) {
+    for (QObject* window : host ? data_.contentWindows() : QList<QObject*>()) {
         if (window == host) continue;
         // Content windows are widgets; this layer reaches their close() slot
         // without linking the widgets module.
         if (window->metaObject()->indexOfSlot("close()") >= 0)
             QMetaObject::invokeMethod(window, "close", Qt::DirectConnection);
     }
-    releaseHeldData();
+    releaseHeldData(std::move(logs));
 }
 
-void AppState::releaseHeldData() {
+void AppState::releaseHeldData(std::shared_ptr<const void> logs) {
     invalidateFilterCache();
+    promptEstimator_->reset();
     if (selectedIncident_) setLogCorrelationSelectedIncident(nullptr);
     // The troubleshooter's findings share its client rows, and with them the
     // whole Client Stats log they name: kept, they would hold the log's
     // memory past Clear All and through the next load.
     setTroubleshooterContext({});
     // The screens just left go when the event loop comes back (deleteLater);
-    // what they and the logs held is handed back to the system after them.
+    // after them the logs are dropped and what they all held is handed back
+    // to the system, on a worker: a large heap takes a while.
     auto* trim = new QObject();
-    connect(trim, &QObject::destroyed, [] { releaseFreedMemory(); });
+    connect(trim, &QObject::destroyed, [logs = std::move(logs)]() mutable {
+        releaseFreedMemoryInBackground(std::move(logs));
+    });
     trim->deleteLater();
 }
 
