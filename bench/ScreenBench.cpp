@@ -116,8 +116,8 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
     window.window().appState().setActiveView(ActiveView::of(ActiveView::Kind::overview));
     inspect::settle();
     const double after = sample().rssMb;
-    std::printf("RSS before the first print %.0f MB, after the last print %.0f MB (%+.0f MB)\n", before, after,
-                after - before);
+    std::printf("RSS before the first print %.0f MB, after the last print %.0f MB (%+.0f MB)\n", before,
+                after, after - before);
     return 0;
 }
 

@@ -210,9 +210,10 @@ bool stageThroughDialog(QWidget& window, FileImportView& import, const QString& 
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
     opening.stop();
-    std::printf("longest GUI stall while the chooser opened the folder: %lld ms (%d files listed after %.1f s)\n",
-                static_cast<long long>(opening.longestMs()), files->rowCount(files->index(dir)),
-                static_cast<double>(listedMs) / 1000.0);
+    std::printf(
+        "longest GUI stall while the chooser opened the folder: %lld ms (%d files listed after %.1f s)\n",
+        static_cast<long long>(opening.longestMs()), files->rowCount(files->index(dir)),
+        static_cast<double>(listedMs) / 1000.0);
     inspect::settle();
     // Ctrl+A: the chooser selects the files and writes their names into its
     // name field (the chooser's own work, timed apart).

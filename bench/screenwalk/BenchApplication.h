@@ -31,7 +31,8 @@ private:
 // Waits (up to 30 s) until the window's assistant has asked the model servers
 // and prints what it found as one line:
 //   model servers asked (Ollama http://localhost:11434, LM Studio http://localhost:1234): none answered
-//   model servers asked (...): Ollama, LM Studio answered, 6 models (llama3.2:latest, ...); chosen llama3.2:latest
+//   model servers asked (...): Ollama, LM Studio answered, 6 models (llama3.2:latest, ...); chosen
+//   llama3.2:latest
 // The window must be shown (its discovery starts then).
 void reportModelServers(MainWindow& window);
 

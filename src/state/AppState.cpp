@@ -141,9 +141,8 @@ void AppState::releaseHeldData(std::shared_ptr<const void> logs) {
     // after them the logs are dropped and what they all held is handed back
     // to the system, on a worker: a large heap takes a while.
     auto* trim = new QObject();
-    connect(trim, &QObject::destroyed, [logs = std::move(logs)]() mutable {
-        releaseFreedMemoryInBackground(std::move(logs));
-    });
+    connect(trim, &QObject::destroyed,
+            [logs = std::move(logs)]() mutable { releaseFreedMemoryInBackground(std::move(logs)); });
     trim->deleteLater();
 }
 

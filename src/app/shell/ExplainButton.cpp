@@ -16,9 +16,8 @@
 namespace quorvane {
 
 ExplainButton::ExplainButton(AppState& appState, WindowEstimate, Analyzer analyzer, QWidget* parent)
-    : ExplainButton(
-          appState, Reader([](AppState& state) { return state.promptEstimator().current(); }),
-          std::move(analyzer), parent) {}
+    : ExplainButton(appState, Reader([](AppState& state) { return state.promptEstimator().current(); }),
+                    std::move(analyzer), parent) {}
 
 ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer analyzer, QWidget* parent)
     : ExplainButton(appState,

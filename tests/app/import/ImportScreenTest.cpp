@@ -539,7 +539,8 @@ TEST_F(ImportScreenTest, TheChooserStagesTheChosenFiles) {
 // logs); the names in its "Type" column stay the ones Qt gives.
 TEST_F(ImportScreenTest, TheChooserNamesFileTypesAsQtDoes) {
     const QStringList names{QStringLiteral("event.log"), QStringLiteral("notes.txt"),
-                            QStringLiteral("stats.csv"), QStringLiteral("UPPER.LOG"), QStringLiteral("README")};
+                            QStringLiteral("stats.csv"), QStringLiteral("UPPER.LOG"),
+                            QStringLiteral("README")};
     for (const QString& name : names)
         files.write(name, test::kEventText);
     ASSERT_TRUE(QDir(files.dir()).mkpath(QStringLiteral("older")));

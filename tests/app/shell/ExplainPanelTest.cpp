@@ -9,13 +9,13 @@
 #include "app/shell/DetailRouter.h"
 #include "app/shell/ExplainButton.h"
 #include "app/shell/MainWindow.h"
+#include "app/sidebar/SidebarModel.h"
+#include "app/sidebar/SidebarView.h"
 #include "components/ChatMessageViews.h"
 #include "state/AppState.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 #include "support/WorkerGate.h"
-#include "app/sidebar/SidebarModel.h"
-#include "app/sidebar/SidebarView.h"
 #include "views/assistant/AnalysisPanelView.h"
 
 #include <QApplication>
@@ -149,10 +149,11 @@ TEST_F(ExplainPanelTest, TheTimelineEstimateArrivesFromAWorker) {
     std::string text;
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Nightly " + std::to_string(i);
-        text += "2024-03-05 1" + std::to_string(i) + ":00:00.000 +0000\tInformation\t689\tfms.example\tSchedule \"" +
-                name + "\" has started FileMaker script \"Import\".\n";
-        text += "2024-03-05 1" + std::to_string(i) + ":05:00.000 +0000\tInformation\t150\tfms.example\tSchedule \"" +
-                name + "\" completed.\n";
+        text += "2024-03-05 1" + std::to_string(i) +
+                ":00:00.000 +0000\tInformation\t689\tfms.example\tSchedule \"" + name +
+                "\" has started FileMaker script \"Import\".\n";
+        text += "2024-03-05 1" + std::to_string(i) +
+                ":05:00.000 +0000\tInformation\t150\tfms.example\tSchedule \"" + name + "\" completed.\n";
     }
     store().ingest(parseLogTextAs(LogType::event, false, QStringLiteral("Schedules.log"), std::move(text),
                                   builtinLogParsers()));
