@@ -130,19 +130,34 @@ void AppState::clearAllData() {
 }
 
 void AppState::releaseHeldData(std::shared_ptr<const void> logs) {
+    // What this window kept of the old logs is let go of here but freed on a
+    // worker, with the logs, once the screens just left (deleteLater) have
+    // gone: the selected incident holds the whole anomaly analysis, the
+    // troubleshooter's findings share its client rows (and with them the
+    // whole Client Stats log), the date window's selections hold a row list
+    // per log. Freed here, they stopped the window for a noticeable time.
+    struct Held {
+        std::shared_ptr<const void> logs;
+        std::shared_ptr<const Incident> incident;
+        TroubleshooterAIContext findings;
+        std::array<std::optional<FilteredEntries>, kLogTypeCount> selections;
+    };
+    auto held = std::make_shared<Held>();
+    held->logs = std::move(logs);
+    held->selections = std::move(filteredCache_);
     invalidateFilterCache();
     promptEstimator_->reset();
+    held->incident = selectedIncident_;
     if (selectedIncident_) setLogCorrelationSelectedIncident(nullptr);
-    // The troubleshooter's findings share its client rows, and with them the
-    // whole Client Stats log they name: kept, they would hold the log's
-    // memory past Clear All and through the next load.
+    // Kept, the findings would hold the Client Stats log past Clear All and
+    // through the next load.
+    held->findings = std::move(troubleshooterContext_);
     setTroubleshooterContext({});
-    // The screens just left go when the event loop comes back (deleteLater);
-    // after them the logs are dropped and what they all held is handed back
-    // to the system, on a worker: a large heap takes a while.
     auto* trim = new QObject();
     connect(trim, &QObject::destroyed,
-            [logs = std::move(logs)]() mutable { releaseFreedMemoryInBackground(std::move(logs)); });
+            [held = std::shared_ptr<const void>(std::move(held))]() mutable {
+                releaseFreedMemoryInBackground(std::move(held));
+            });
     trim->deleteLater();
 }
 
