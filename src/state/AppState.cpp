@@ -154,10 +154,9 @@ void AppState::releaseHeldData(std::shared_ptr<const void> logs) {
     held->findings = std::move(troubleshooterContext_);
     setTroubleshooterContext({});
     auto* trim = new QObject();
-    connect(trim, &QObject::destroyed,
-            [held = std::shared_ptr<const void>(std::move(held))]() mutable {
-                releaseFreedMemoryInBackground(std::move(held));
-            });
+    connect(trim, &QObject::destroyed, [held = std::shared_ptr<const void>(std::move(held))]() mutable {
+        releaseFreedMemoryInBackground(std::move(held));
+    });
     trim->deleteLater();
 }
 
