@@ -10,7 +10,9 @@
 //   screen_bench --print DIR [--all] [--language CODE] LOG...
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
-// waits until the screen's background work has delivered.
+// waits until the screen's background work has delivered. The application
+// is built as `main` builds it (a model server on its default port is found
+// and named on the first line), with its settings in a private folder.
 
 #include "HelpOption.h"
 #include "ProcessStatus.h"

@@ -4,10 +4,11 @@
 // longest stretch in which the GUI thread did not come back to its event loop.
 //
 //   stall_bench --files N [DIR]      writes N one-line Event logs (into DIR,
-//                                    or a temporary folder), stages them on
-//                                    the import screen through "Choose
-//                                    Files..." (Ctrl+A, Open) and clicks
-//                                    "Begin Parsing"
+//                                    or a temporary folder), opens their
+//                                    folder in the chooser of "Choose
+//                                    Files...", stages them on the import
+//                                    screen through it (Ctrl+A, Open) and
+//                                    clicks "Begin Parsing"
 //   stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...
 //                                    loads the logs with "All" dates, opens Log
 //                                    Correlation (its incident list) or the
@@ -30,7 +31,9 @@
 //                                    QT_QPA_PLATFORM=xcb, to see the dialog)
 //
 // Each run prints the time, the longest GUI stall and the resident memory
-// (before, during at its highest, after).
+// (before, during at its highest, after). The application is built as
+// `main` builds it, with its settings in a private folder; the first line
+// names the model servers it asked.
 
 #include "HelpOption.h"
 #include "ProcessStatus.h"
