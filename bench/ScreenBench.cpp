@@ -10,7 +10,9 @@
 //   screen_bench --print DIR [--all] [--language CODE] LOG...
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
-// waits until the screen's background work has delivered.
+// waits until the screen's background work has delivered. The application
+// is built as `main` builds it (a model server on its default port is found
+// and named on the first line), with its settings in a private folder.
 
 #include "HelpOption.h"
 #include "ProcessStatus.h"
@@ -18,10 +20,9 @@
 #include "app/shell/Application.h"
 #include "components/AnalyzingOverlay.h"
 #include "model/store/DataStore.h"
-#include "parsers/LogParsers.h"
+#include "screenwalk/BenchApplication.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
-#include "state/SettingsState.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,8 +32,6 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -103,16 +102,24 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
         return 1;
     }
     inspect::installLanguage(language.isEmpty() ? QStringLiteral("en") : language);
-    inspect::InspectedWindow window;
+    inspect::InspectedWindow window(inspect::InspectedWindow::Wiring::likeTheApplication);
+    bench::reportModelServers(window.window());
     window.loadLogs(logs);
     if (everything) {
         window.window().appState().setDateStart(std::nullopt);
         window.window().appState().setDateEnd(std::nullopt);
         inspect::settle();
     }
+    const double before = sample().rssMb;
     for (const inspect::PrintedFile& file : window.printWalk(dir))
         std::printf("%s  %zu pages  longest GUI stall %.0f ms\n", qPrintable(file.path), file.pages,
                     file.longestStallMs);
+    // Back where the walk began, once what the last screen held has gone.
+    window.window().appState().setActiveView(ActiveView::of(ActiveView::Kind::overview));
+    inspect::settle();
+    const double after = sample().rssMb;
+    std::printf("RSS before the first print %.0f MB, after the last print %.0f MB (%+.0f MB)\n", before,
+                after, after - before);
     return 0;
 }
 
@@ -139,10 +146,15 @@ constexpr const char* kUsage =
     "--print DIR writes every screen's print (both Log Correlation steps, all three\n"
     "troubleshooter steps, the timeline's day) and every shown table's print into DIR as PDF\n"
     "files, without the print dialog, and prints one line per file: its path, its pages and\n"
-    "the longest GUI stall from the request until the file was written.\n"
-    "--clear-all ends the run with Clear All and prints the memory then beside a fresh window's.\n"
+    "the longest GUI stall from the request until the file was written; then the resident memory\n"
+    "before the first print and after the last (back on the overview).\n"
+    "--clear-all ends the run with Clear All and prints its longest GUI stall, then the memory\n"
+    "beside a fresh window's.\n"
     "--reload (with --clear-all) then loads the logs again and prints the highest memory of\n"
     "that load beside the first load's.\n"
+    "The application is built as the application builds itself (model servers looked for on\n"
+    "their default ports), with its settings in a private folder; the first line names the model\n"
+    "servers asked and what answered.\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
     "entries were loaded at all, the run ends there with status 1.\n";
 
@@ -156,7 +168,8 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
         return 1;
     }
     inspect::installLanguage(language.isEmpty() ? QStringLiteral("en") : language);
-    inspect::InspectedWindow window;
+    inspect::InspectedWindow window(inspect::InspectedWindow::Wiring::likeTheApplication);
+    bench::reportModelServers(window.window());
     window.loadLogs(logs);
     if (everything) {
         AppState& state = window.window().appState();
@@ -230,18 +243,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The application as `main` builds it, its settings kept apart from the user's.
+    const bench::PrivateSettings privateSettings;
     startLikeTheApplication(qtApp, language.isEmpty() ? std::nullopt : std::optional(QStringList{language}));
     if (!inspectFile.isEmpty()) return runInspection(inspectFile, language, size, pane, everything, logs);
     if (!printDir.isEmpty()) return runPrints(printDir, language, everything, logs);
-    QTemporaryDir settingsDir;
-    Application app(std::make_unique<DataStore>(builtinLogParsers()),
-                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
-                        settingsDir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)));
-    installBuiltinParts(app);
+    const std::unique_ptr<Application> application = Application::create();
+    Application& app = *application;
     MainWindow* window = app.newWindow();
     window->resize(size);
     window->show();
     inspect::settle();
+    bench::reportModelServers(*window);
     const Sample start = sample();
 
     AppState& state = window->appState();
@@ -354,7 +367,10 @@ int main(int argc, char** argv) {
     if (clearAll) {
         // As the sidebar's "Clear All": back on the import screen, the old
         // screens and results gone once the event loop has run.
+        stalls.reset();
         state.clearAllData();
+        settleInEventLoop(window);
+        std::printf("Clear All: longest GUI stall %.0f ms\n", stalls.longestMs());
         inspect::settle();
         std::printf("after Clear All: RSS %.0f MB (fresh start %.0f MB)\n", sample().rssMb, start.rssMb);
         if (reload) {

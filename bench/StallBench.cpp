@@ -4,10 +4,11 @@
 // longest stretch in which the GUI thread did not come back to its event loop.
 //
 //   stall_bench --files N [DIR]      writes N one-line Event logs (into DIR,
-//                                    or a temporary folder), stages them on
-//                                    the import screen through "Choose
-//                                    Files..." (Ctrl+A, Open) and clicks
-//                                    "Begin Parsing"
+//                                    or a temporary folder), opens their
+//                                    folder in the chooser of "Choose
+//                                    Files...", stages them on the import
+//                                    screen through it (Ctrl+A, Open) and
+//                                    clicks "Begin Parsing"
 //   stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...
 //                                    loads the logs with "All" dates, opens Log
 //                                    Correlation (its incident list) or the
@@ -30,7 +31,9 @@
 //                                    QT_QPA_PLATFORM=xcb, to see the dialog)
 //
 // Each run prints the time, the longest GUI stall and the resident memory
-// (before, during at its highest, after).
+// (before, during at its highest, after). The application is built as
+// `main` builds it, with its settings in a private folder; the first line
+// names the model servers it asked.
 
 #include "HelpOption.h"
 #include "ProcessStatus.h"
@@ -41,10 +44,9 @@
 #include "components/table/DataTableViewBase.h"
 #include "components/table/TableText.h"
 #include "model/store/DataStore.h"
-#include "parsers/LogParsers.h"
+#include "screenwalk/BenchApplication.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
-#include "state/SettingsState.h"
 #include "views/correlation/LogCorrelationController.h"
 #include "views/correlation/LogCorrelationView.h"
 #include "views/timeline/GanttChartController.h"
@@ -65,7 +67,6 @@
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -82,11 +83,14 @@ constexpr const char* kUsage =
     "usage: stall_bench --files N [DIR]\n"
     "       stall_bench --export LOG [--compare] [--shot FILE.png]\n"
     "       stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...\n"
-    "Loads N one-line Event logs (written into DIR, or a temporary folder), or exports the\n"
+    "Loads N one-line Event logs (written into DIR, or a temporary folder) through the chooser\n"
+    "(timing the opening of their folder, the selection and the staging), or exports the\n"
     "Access table of LOG with every entry shown as CSV, or prints Log Correlation or the\n"
     "timeline's busiest day of LOG... to a PDF file as the print dialog would, in the real\n"
     "window, and prints the longest stretch the GUI thread spent away from its event loop\n"
-    "and the resident memory.\n";
+    "and the resident memory. The application is built as it builds itself (model servers\n"
+    "looked for on their default ports), with its settings in a private folder; a first line\n"
+    "names the model servers asked and what answered.\n";
 
 double rssMb() {
     return static_cast<double>(bench::processStatusKb("VmRSS:")) / 1024.0;
@@ -133,19 +137,19 @@ private:
     double peakRss_ = 0;
 };
 
+// The application as `main` builds it (its settings private: main() sees to
+// that) with one window, and a line naming the model servers it asked.
 struct Window {
-    QTemporaryDir settingsDir;
-    Application app{std::make_unique<DataStore>(builtinLogParsers()),
-                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
-                        settingsDir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat))};
+    std::unique_ptr<Application> application = Application::create();
+    Application& app = *application;
     MainWindow* window = nullptr;
 
     Window() {
-        installBuiltinParts(app);
         window = app.newWindow();
         window->resize(1200, 800);
         window->show();
         inspect::settle();
+        bench::reportModelServers(*window);
     }
     AppState& state() { return window->appState(); }
 
@@ -193,12 +197,26 @@ bool stageThroughDialog(QWidget& window, FileImportView& import, const QString& 
         std::fputs("no file chooser with a file list\n", stderr);
         return false;
     }
-    dialog->setDirectory(dir);
-    // The chooser reads the folder in the background.
+    // The chooser reads the folder in the background; the list takes in its
+    // files as they come and sorts them.
+    StallProbe opening;
+    opening.start();
     QElapsedTimer listing;
     listing.start();
+    dialog->setDirectory(dir);
     while (files->rowCount(files->index(dir)) < count && listing.elapsed() < 120'000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    const qint64 listedMs = listing.elapsed();
+    // What follows the listing (sorting, the list laid out) counts too.
+    for (QElapsedTimer quiet; !quiet.isValid() || quiet.elapsed() < 500;) {
+        if (!quiet.isValid()) quiet.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    opening.stop();
+    std::printf(
+        "longest GUI stall while the chooser opened the folder: %lld ms (%d files listed after %.1f s)\n",
+        static_cast<long long>(opening.longestMs()), files->rowCount(files->index(dir)),
+        static_cast<double>(listedMs) / 1000.0);
     inspect::settle();
     // Ctrl+A: the chooser selects the files and writes their names into its
     // name field (the chooser's own work, timed apart).
@@ -524,6 +542,7 @@ int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
+    const bench::PrivateSettings privateSettings;
     startLikeTheApplication(qtApp);
     if (argc >= 3 && std::strcmp(argv[1], "--files") == 0) {
         const int count = std::atoi(argv[2]);

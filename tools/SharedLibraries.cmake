@@ -28,6 +28,8 @@ target_link_libraries(quorvane_loopback_http PUBLIC Qt6::Network PRIVATE quorvan
 # text-bearing widget (screen_bench --inspect and the layout tests).
 if(TARGET quorvane_app)
   add_library(quorvane_screen_inspector STATIC
+    ${PROJECT_SOURCE_DIR}/bench/screenwalk/BenchApplication.cpp
+    ${PROJECT_SOURCE_DIR}/bench/screenwalk/BenchApplication.h
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/ScreenWalk.cpp
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/ScreenWalk.h)
   target_include_directories(quorvane_screen_inspector PUBLIC ${PROJECT_SOURCE_DIR}/bench)

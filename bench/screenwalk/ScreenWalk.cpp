@@ -992,11 +992,15 @@ std::vector<ScreenStep> laterSteps(MainWindow& window) {
     return {};
 }
 
-InspectedWindow::InspectedWindow()
-    : app_(std::make_unique<Application>(
-          std::make_unique<DataStore>(builtinLogParsers()),
-          std::make_unique<SettingsState>(std::make_unique<QSettings>(
-              settingsDir_.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)))) {
+InspectedWindow::InspectedWindow(Wiring wiring) {
+    if (wiring == Wiring::likeTheApplication) {
+        app_ = Application::create();
+        return;
+    }
+    app_ = std::make_unique<Application>(
+        std::make_unique<DataStore>(builtinLogParsers()),
+        std::make_unique<SettingsState>(std::make_unique<QSettings>(
+            settingsDir_.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)));
     installBuiltinParts(*app_);
 }
 

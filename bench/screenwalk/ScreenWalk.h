@@ -137,11 +137,19 @@ struct PrintedFile {
     bool written = false;
 };
 
-// An application over a fresh store with settings in a temporary file, and one
-// content window of it, shown. Build one per language (after installLanguage).
+// An application and one content window of it, shown. Build one per
+// language (after installLanguage).
 class InspectedWindow {
 public:
-    InspectedWindow();
+    enum class Wiring {
+        // A fresh store with the built-in parsers and settings in a temporary
+        // file; no provider discovery (what the tests set up themselves).
+        bare,
+        // As `main` builds it (Application::create), for the benches: with
+        // bench::PrivateSettings made first, its settings stay private.
+        likeTheApplication,
+    };
+    explicit InspectedWindow(Wiring wiring = Wiring::bare);
     ~InspectedWindow();
     InspectedWindow(const InspectedWindow&) = delete;
     InspectedWindow& operator=(const InspectedWindow&) = delete;

@@ -5254,7 +5254,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
         <source>AI Analysis</source>
         <translation>KI-Analyse</translation>
     </message>
@@ -5309,7 +5309,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Modell mit größerem Kontextfenster wählen</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source> tokens</source>
         <translation> Token</translation>
     </message>
@@ -6785,13 +6785,18 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+19"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Ergebnisse erklären</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+21"/>
+        <source>Estimating the size of the data…</source>
+        <translation>Größe der Daten wird geschätzt…</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Bereich KI-Analyse schließen (eine laufende Antwort kommt weiter an)</translation>
     </message>

@@ -5254,7 +5254,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
     </message>
@@ -5309,7 +5309,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Seleccione un modelo con una ventana de contexto mayor</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source> tokens</source>
         <translation> tokens</translation>
     </message>
@@ -6785,13 +6785,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+19"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Explicar estos hallazgos</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+21"/>
+        <source>Estimating the size of the data…</source>
+        <translation>Estimando el tamaño de los datos…</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Cerrar el panel Análisis con IA (una respuesta en curso sigue llegando)</translation>
     </message>

@@ -5254,7 +5254,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
@@ -5309,7 +5309,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Choisissez un modèle doté d’une fenêtre de contexte plus grande</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source> tokens</source>
         <translation> jetons</translation>
     </message>
@@ -6785,13 +6785,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+19"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Expliquer ces résultats</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+21"/>
+        <source>Estimating the size of the data…</source>
+        <translation>Estimation de la taille des données…</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Fermer le panneau Analyse IA (une réponse en cours continue d’arriver)</translation>
     </message>

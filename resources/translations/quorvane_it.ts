@@ -5254,7 +5254,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
@@ -5309,7 +5309,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Seleziona un modello con una finestra di contesto più ampia</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source> tokens</source>
         <translation> token</translation>
     </message>
@@ -6785,13 +6785,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+19"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Spiega questi risultati</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+21"/>
+        <source>Estimating the size of the data…</source>
+        <translation>Stima della dimensione dei dati…</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Chiudi il pannello Analisi IA (una risposta in corso continua ad arrivare)</translation>
     </message>

@@ -5248,7 +5248,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+186"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -5303,7 +5303,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>コンテキストウインドウの大きいモデルを選択</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source> tokens</source>
         <translation> トークン</translation>
     </message>
@@ -6776,13 +6776,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+19"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>これらの結果を説明</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+21"/>
+        <source>Estimating the size of the data…</source>
+        <translation>データのサイズを見積もっています…</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>AI 分析パネルを閉じる (生成中の回答は引き続き受信されます)</translation>
     </message>

@@ -45,11 +45,34 @@ std::int64_t charactersPerEntry(LogType type, bool designReports) {
     return 0;
 }
 
+std::int64_t tokensOf(std::int64_t characters) {
+    // 60 characters stand for the question, the system prompt and the
+    // inventory of loaded logs.
+    const std::int64_t x = (characters + 60) * 10;
+    return x > 34 ? x / 35 : 1;
+}
+
+std::optional<std::int64_t> tokensOf(std::optional<std::int64_t> characters) {
+    if (!characters) return std::nullopt;
+    return tokensOf(*characters);
+}
+
+// The timeline's characters: 80 per session of the day, from the window's
+// date-filtered entries.
+std::optional<std::int64_t> timelineTokens(const FilteredEntries& events, const FilteredEntries& access,
+                                           std::optional<EpochMs> day) {
+    const auto n = static_cast<std::int64_t>(ganttAISessions(events, access, day).size());
+    if (n == 0) return std::nullopt;
+    return tokensOf(80 * n + 800);
+}
+
+// The characters of every screen but the timeline.
 std::optional<std::int64_t> contextCharacters(AIContextSource& window) {
     const ActiveView& view = window.activeView();
     const bool designReports = !window.data().ddrDatabases().empty();
     switch (view.kind) {
     case ActiveView::Kind::logView: {
+        // The date window's selection the screen itself shows (kept by the window).
         const auto n = static_cast<std::int64_t>(window.filteredEntries(view.logType).size());
         if (n == 0) return std::nullopt;
         return n * charactersPerEntry(view.logType, designReports) + 1000;
@@ -67,11 +90,7 @@ std::optional<std::int64_t> contextCharacters(AIContextSource& window) {
         if (window.logCorrelationStep() < 2 || !incident) return std::nullopt;
         return 150 * static_cast<std::int64_t>(incident->anomalies.size()) + 700;
     }
-    case ActiveView::Kind::ganttChart: {
-        const auto n = static_cast<std::int64_t>(ganttAISessions(window).size());
-        if (n == 0) return std::nullopt;
-        return 80 * n + 800;
-    }
+    case ActiveView::Kind::ganttChart: // counted apart (promptEstimateWork)
     case ActiveView::Kind::fileImport:
     case ActiveView::Kind::aiAssistant:
     case ActiveView::Kind::server:
@@ -88,13 +107,22 @@ std::int64_t promptBudget(std::int64_t contextLength) {
     return contextLength > 999 ? contextLength / 2 : 500;
 }
 
+std::optional<PromptCountKey> promptCountKey(AIContextSource& window) {
+    if (window.activeView().kind != ActiveView::Kind::ganttChart) return std::nullopt;
+    return PromptCountKey{window.data().dataVersion(), window.dateStart(), window.dateEnd(),
+                          window.ganttSelectedDate()};
+}
+
+std::function<std::optional<std::int64_t>()> promptEstimateCount(AIContextSource& window) {
+    // The selections are the ones the timeline itself shows; counting their
+    // sessions is what takes time.
+    return [events = window.filteredEntries(LogType::event), access = window.filteredEntries(LogType::access),
+            day = window.ganttSelectedDate()] { return timelineTokens(events, access, day); };
+}
+
 std::optional<std::int64_t> estimatedPromptTokens(AIContextSource& window) {
-    const std::optional<std::int64_t> characters = contextCharacters(window);
-    if (!characters) return std::nullopt;
-    // 60 characters stand for the question, the system prompt and the
-    // inventory of loaded logs.
-    const std::int64_t x = (*characters + 60) * 10;
-    return x > 34 ? x / 35 : 1;
+    if (promptCountKey(window)) return promptEstimateCount(window)();
+    return tokensOf(contextCharacters(window));
 }
 
 QString tokenCountText(std::int64_t tokens) {

@@ -1,6 +1,7 @@
 #include "state/AppState.h"
 
 #include "model/work/LargeMemory.h"
+#include "state/PromptEstimator.h"
 
 #include <QDateTime>
 #include <QMetaObject>
@@ -10,7 +11,8 @@ namespace quorvane {
 AppState::AppState(DataStore& data, QObject* parent)
     : DateWindow(parent)
     , data_(data)
-    , aiAssistant_(new AIAssistantState(this)) {
+    , aiAssistant_(new AIAssistantState(this))
+    , promptEstimator_(new PromptEstimator(*this, this)) {
     if (storeHasEntries()) activeView_ = ActiveView::of(ActiveView::Kind::overview);
     connect(&data_, &DataStore::parsingFinished, this, [this] {
         if (!loadPending_) return;
@@ -107,33 +109,54 @@ void AppState::applyDefaultDateRange() {
 }
 
 void AppState::clearAllData() {
+    // Held until the screens that share them have gone, then freed on a
+    // worker (releaseHeldData): neither the store nor a screen frees them here.
+    auto logs = std::make_shared<std::vector<LogEntryListPtr>>();
+    for (LogType type : kAllLogTypes)
+        if (LogEntryListPtr list = data_.entries(type)) logs->push_back(std::move(list));
     data_.clearAll();
     setDateStart(std::nullopt);
     setDateEnd(std::nullopt);
     setActiveView(ActiveView::of(ActiveView::Kind::fileImport));
     QObject* host = hostWindow_.data();
-    if (!host) return;
-    for (QObject* window : data_.contentWindows()) {
+    for (QObject* window : host ? data_.contentWindows() : QList<QObject*>()) {
         if (window == host) continue;
         // Content windows are widgets; this layer reaches their close() slot
         // without linking the widgets module.
         if (window->metaObject()->indexOfSlot("close()") >= 0)
             QMetaObject::invokeMethod(window, "close", Qt::DirectConnection);
     }
-    releaseHeldData();
+    releaseHeldData(std::move(logs));
 }
 
-void AppState::releaseHeldData() {
+void AppState::releaseHeldData(std::shared_ptr<const void> logs) {
+    // What this window kept of the old logs is let go of here but freed on a
+    // worker, with the logs, once the screens just left (deleteLater) have
+    // gone: the selected incident holds the whole anomaly analysis, the
+    // troubleshooter's findings share its client rows (and with them the
+    // whole Client Stats log), the date window's selections hold a row list
+    // per log. Freed here, they stopped the window for a noticeable time.
+    struct Held {
+        std::shared_ptr<const void> logs;
+        std::shared_ptr<const Incident> incident;
+        TroubleshooterAIContext findings;
+        std::array<std::optional<FilteredEntries>, kLogTypeCount> selections;
+    };
+    auto held = std::make_shared<Held>();
+    held->logs = std::move(logs);
+    held->selections = std::move(filteredCache_);
     invalidateFilterCache();
+    promptEstimator_->reset();
+    held->incident = selectedIncident_;
     if (selectedIncident_) setLogCorrelationSelectedIncident(nullptr);
-    // The troubleshooter's findings share its client rows, and with them the
-    // whole Client Stats log they name: kept, they would hold the log's
-    // memory past Clear All and through the next load.
+    // Kept, the findings would hold the Client Stats log past Clear All and
+    // through the next load.
+    held->findings = std::move(troubleshooterContext_);
     setTroubleshooterContext({});
-    // The screens just left go when the event loop comes back (deleteLater);
-    // what they and the logs held is handed back to the system after them.
     auto* trim = new QObject();
-    connect(trim, &QObject::destroyed, [] { releaseFreedMemory(); });
+    connect(trim, &QObject::destroyed, [held = std::shared_ptr<const void>(std::move(held))]() mutable {
+        releaseFreedMemoryInBackground(std::move(held));
+    });
     trim->deleteLater();
 }
 

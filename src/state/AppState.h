@@ -22,6 +22,7 @@
 
 namespace quorvane {
 
+class PromptEstimator;
 struct Incident; // one group of related anomalies, from anomaly detection
 
 class AppState : public DateWindow, public AIContextSource {
@@ -42,6 +43,9 @@ public:
     void setDateEnd(std::optional<EpochMs> end) override;
 
     AIAssistantState& aiAssistant() const { return *aiAssistant_; }
+    // The prompt-size estimate of the active screen, shared by the explain
+    // button and the analysis panel.
+    PromptEstimator& promptEstimator() const { return *promptEstimator_; }
 
     const TroubleshooterAIContext& troubleshooterContext() const override { return troubleshooterContext_; }
     void setTroubleshooterContext(TroubleshooterAIContext context); // always notifies
@@ -83,8 +87,10 @@ public:
     // --- date-filtered entries ---
     void syncCacheVersion();
     void invalidateFilterCache();
-    // After Clear All: drops what this window kept of the old logs.
-    void releaseHeldData();
+    // After Clear All: drops what this window kept of the old logs; `logs`
+    // (references to them) is let go of on a worker once the screens just
+    // left have gone.
+    void releaseHeldData(std::shared_ptr<const void> logs = nullptr);
     FilteredEntries filteredEntries(LogType type) override;
     template <typename E> EntryView<E> filteredEntries(LogType type) {
         return EntryView<E>(filteredEntries(type));
@@ -137,6 +143,7 @@ private:
     std::optional<EpochMs> dateStart_;
     std::optional<EpochMs> dateEnd_;
     AIAssistantState* aiAssistant_;
+    PromptEstimator* promptEstimator_;
     TroubleshooterAIContext troubleshooterContext_;
     int logCorrelationStep_ = 1;
     std::shared_ptr<const Incident> selectedIncident_;

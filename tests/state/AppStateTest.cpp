@@ -6,6 +6,7 @@
 #include "analysis/Troubleshooter.h"
 #include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
+#include "support/Eventually.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -204,7 +205,8 @@ TEST_F(AppStateTest, ClearAllLetsGoOfTheLogsTheTroubleshooterFindingsShare) {
     state.clearAllData();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(state.troubleshooterContext().currentStep, 1);
-    EXPECT_TRUE(log.expired()) << "the findings kept the log's entries";
+    // Let go of on a worker once the window's screens have gone.
+    EXPECT_EVENTUALLY(log.expired()) << "the findings kept the log's entries";
 }
 
 TEST_F(AppStateTest, ClearAllWithoutHostWindowClosesNothing) {

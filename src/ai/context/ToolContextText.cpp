@@ -127,10 +127,14 @@ QString logCorrelationAIContext(AIContextSource& window) {
 }
 
 std::vector<GanttSession> ganttAISessions(AIContextSource& window) {
+    return ganttAISessions(window.filteredEntries(LogType::event), window.filteredEntries(LogType::access),
+                           window.ganttSelectedDate());
+}
+
+std::vector<GanttSession> ganttAISessions(const FilteredEntries& events, const FilteredEntries& access,
+                                          std::optional<EpochMs> day) {
     std::vector<GanttSession> sessions =
-        GanttDataBuilder::buildSessions(EntryView<EventLogEntry>(window.filteredEntries(LogType::event)),
-                                        EntryView<AccessLogEntry>(window.filteredEntries(LogType::access)));
-    const std::optional<EpochMs> day = window.ganttSelectedDate();
+        GanttDataBuilder::buildSessions(EntryView<EventLogEntry>(events), EntryView<AccessLogEntry>(access));
     if (!day) return sessions;
     const QTimeZone zone = QTimeZone::systemTimeZone();
     const QDateTime next = QDateTime::fromMSecsSinceEpoch(*day, zone).addDays(1);

@@ -10,8 +10,10 @@
 #include "ai/context/AIContextFormat.h"
 #include "analysis/anomaly/AnomalyModel.h"
 #include "analysis/timeline/GanttSession.h"
+#include "model/EntryView.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace quorvane {
@@ -28,6 +30,9 @@ QString logCorrelationAIContext(AIContextSource& window);
 // those that run into it), from the window's date-filtered Event and Access
 // entries, by start time; every session when no day is stored yet.
 std::vector<GanttSession> ganttAISessions(AIContextSource& window);
+// The same from the date-filtered entries and the day themselves: any thread.
+std::vector<GanttSession> ganttAISessions(const FilteredEntries& events, const FilteredEntries& access,
+                                          std::optional<EpochMs> day);
 
 // The summary and the first 100 sessions of ganttAISessions; empty without sessions.
 QString ganttAIContext(AIContextSource& window);

@@ -15,13 +15,15 @@ using L = QLatin1StringView;
 QString aiContextDateRange(const FilteredEntries& entries) {
     const LogEntryListPtr& list = entries.list();
     if (!list) return QString();
+    // The first and the last entry with a timestamp, found from either end:
+    // the overview's text and every prompt's inventory name every log, and
+    // a walk over millions of entries stalled the window as the pane opened.
     std::optional<std::size_t> first, last;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (list->timestampRaw(entries.row(i)).empty()) continue;
-        if (!first) first = entries.row(i);
-        last = entries.row(i);
-    }
-    if (!first) return QString();
+    for (std::size_t i = 0; i < entries.size() && !first; ++i)
+        if (!list->timestampRaw(entries.row(i)).empty()) first = entries.row(i);
+    for (std::size_t i = entries.size(); i > 0 && first && !last; --i)
+        if (!list->timestampRaw(entries.row(i - 1)).empty()) last = entries.row(i - 1);
+    if (!first || !last) return QString();
     return L(" (") + contextTimestamp(list->timestamp(*first)) + L(" to ") +
            contextTimestamp(list->timestamp(*last)) + L(")");
 }

@@ -4,10 +4,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeDatabase>
+#include <QMutex>
 #include <QPushButton>
 #include <QTreeView>
 #include <algorithm>
@@ -16,6 +20,31 @@
 namespace quorvane {
 
 namespace {
+
+// The chooser's "Type" column, named once per file ending. Qt names each
+// file's type as the folder is listed, on the GUI thread, by looking the
+// file up in the MIME database (its name, and at times its first bytes) and
+// translating the type's description: in a folder of 10,000 logs most of the
+// stall while the folder opened. Files of the same ending get the same name
+// here, the one Qt gives for that ending; a file without ending, a folder or
+// a drive is named by Qt as before. Any thread (the chooser's reader may ask).
+class QuickTypeNames : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        const QString suffix = info.suffix();
+        if (suffix.isEmpty() || !info.isFile()) return QFileIconProvider::type(info);
+        const QString key = suffix.toLower();
+        const QMutexLocker lock(&mutex_);
+        if (const auto known = names_.constFind(key); known != names_.cend()) return *known;
+        const QMimeType mime =
+            QMimeDatabase().mimeTypeForFile(QStringLiteral("file.") + key, QMimeDatabase::MatchExtension);
+        return *names_.insert(key, mime.comment().isEmpty() ? mime.name() : mime.comment());
+    }
+
+private:
+    mutable QMutex mutex_;
+    mutable QHash<QString, QString> names_;
+};
 
 // Qt's chooser answers every change of its selection and of its name field by
 // looking each selected or named file up in its list, and each look-up walks
@@ -36,7 +65,12 @@ public:
     static constexpr qsizetype kLargeSelection = 200;
 
     explicit LogFileDialog(QWidget* parent)
-        : QFileDialog(parent) {}
+        : QFileDialog(parent) {
+        // Never deleted: the chooser's reader thread may ask it while a
+        // closed chooser goes, and every chooser shares what it learnt.
+        static auto* typeNames = new QuickTypeNames;
+        setIconProvider(typeNames);
+    }
 
     // Takes over Qt's handling of large selections; false when it stays Qt's.
     bool keepLargeSelectionsQuick() {

@@ -1,6 +1,5 @@
 #include "app/shell/DetailRouter.h"
 
-#include "ai/PromptEstimate.h"
 #include "app/shell/ExplainButton.h"
 #include "app/shell/ScreenRegistry.h"
 #include "components/cards/ReflowRowLayout.h"
@@ -30,7 +29,7 @@ DetailRouter::DetailRouter(WindowContext context, const ScreenRegistry& screens,
     toolbar_->addWidget(dateFilterSlot_);
     toolbar_->addStretch(1);
     explainButton_ = new ExplainButton(
-        context_.appState, [](AppState& state) { return estimatedPromptTokens(state); },
+        context_.appState, ExplainButton::WindowEstimate{},
         [](AppState& state) { state.aiAssistant().analyzeCurrentView(state); }, bar);
     // Its room stays when it is hidden, so the date presets keep their place
     // from screen to screen.

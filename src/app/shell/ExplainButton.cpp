@@ -15,10 +15,22 @@
 
 namespace quorvane {
 
+ExplainButton::ExplainButton(AppState& appState, WindowEstimate, Analyzer analyzer, QWidget* parent)
+    : ExplainButton(appState, Reader([](AppState& state) { return state.promptEstimator().current(); }),
+                    std::move(analyzer), parent) {}
+
 ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer analyzer, QWidget* parent)
+    : ExplainButton(appState,
+                    estimator ? Reader([estimator = std::move(estimator)](AppState& state) {
+                        return PromptEstimator::Reading{false, estimator(state)};
+                    })
+                              : Reader(),
+                    std::move(analyzer), parent) {}
+
+ExplainButton::ExplainButton(AppState& appState, Reader reader, Analyzer analyzer, QWidget* parent)
     : QPushButton(tr("Explain These Findings"), parent)
     , appState_(appState)
-    , estimator_(std::move(estimator))
+    , reader_(std::move(reader))
     , analyzer_(std::move(analyzer)) {
     setObjectName(QStringLiteral("explainButton"));
     setAccessibleName(tr("Explain These Findings"));
@@ -28,14 +40,25 @@ ExplainButton::ExplainButton(AppState& appState, Estimator estimator, Analyzer a
     connect(&ai, &AIAssistantState::statusChanged, this, &ExplainButton::refresh);
     connect(&ai, &AIAssistantState::showChatPanelChanged, this, &ExplainButton::refresh);
     onPromptEstimateInputsChanged(appState_, this, [this] { refresh(); });
+    connect(&appState_.promptEstimator(), &PromptEstimator::arrived, this, &ExplainButton::refresh);
     refresh();
 }
 
 void ExplainButton::refresh() {
     const AIAssistantState& ai = appState_.aiAssistant();
     estimate_.reset();
-    if (ai.status().kind == AIConnectionStatus::Kind::available && estimator_)
-        estimate_ = estimator_(appState_);
+    std::optional<PromptEstimator::Reading> reading;
+    if (ai.status().kind == AIConnectionStatus::Kind::available && reader_) reading = reader_(appState_);
+    if (reading && reading->pending) {
+        // Until the count arrives (refresh again) the button keeps its place
+        // and look; it only closes an open panel, since opening one asks for
+        // the estimate.
+        setEnabled(ai.showChatPanel());
+        if (!ai.showChatPanel()) setToolTip(tr("Estimating the size of the data\u2026"));
+        return;
+    }
+    setEnabled(true);
+    if (reading) estimate_ = reading->tokens;
     setVisible(estimate_.has_value());
     if (!estimate_) return;
     budget_ = promptBudget(ai.selectedModelContextLength());

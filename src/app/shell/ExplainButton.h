@@ -3,8 +3,12 @@
 // "Explain These Findings": asks the window's assistant to explain the visible
 // screen, after checking that the screen's data fits the model's prompt budget.
 // Hidden while no model is available or the screen has nothing to explain.
+// While the window's estimate is still being counted (the timeline's) the
+// button keeps its place and look but does not open the panel; it shows the
+// estimate once it arrives.
 
 #include "ai/PromptEstimate.h"
+#include "state/PromptEstimator.h"
 
 #include <QColor>
 #include <QPushButton>
@@ -24,6 +28,11 @@ public:
     // Starts the assistant's analysis of the active screen.
     using Analyzer = std::function<void(AppState&)>;
 
+    // Stands for the window's own estimate (AppState::promptEstimator).
+    struct WindowEstimate {};
+
+    ExplainButton(AppState& appState, WindowEstimate, Analyzer analyzer, QWidget* parent = nullptr);
+    // Over `estimator`, asked on the GUI thread at every refresh.
     ExplainButton(AppState& appState, Estimator estimator, Analyzer analyzer, QWidget* parent = nullptr);
 
     // Re-reads the assistant and the estimate (called whenever either may change).
@@ -44,11 +53,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using Reader = std::function<PromptEstimator::Reading(AppState&)>;
+    ExplainButton(AppState& appState, Reader reader, Analyzer analyzer, QWidget* parent);
+
     void onClicked();
     void fitToToolbar();
 
     AppState& appState_;
-    Estimator estimator_;
+    Reader reader_;
     Analyzer analyzer_;
     std::optional<std::int64_t> estimate_;
     std::int64_t budget_ = 0;

@@ -2,6 +2,7 @@
 
 #include "components/OutsideText.h"
 #include "components/print/PrintRenderer.h"
+#include "model/work/LargeMemory.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -146,6 +147,11 @@ PrintJob::PrintJob(QWidget* parent, PrintJobSpec jobSpec)
     // The store, and whatever it still holds, goes on the print thread as it ends.
     connect(thread_, &QThread::finished, store, &QObject::deleteLater);
     connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+    // Gone, the thread has dropped its pages and its font caches; the C
+    // library keeps what they took (in the thread's own heap, mostly) unless
+    // told to give it back, so every print would leave the process larger.
+    // Handed back on a worker: trimming a large heap takes a while.
+    connect(thread_, &QObject::destroyed, [] { releaseFreedMemoryInBackground(); });
     thread_->start();
     connect(tick_, &QTimer::timeout, this, [this] {
         if (!progress_) return;

@@ -335,6 +335,11 @@ void DataStore::updateTimestampCache(std::optional<EpochMs> lo, std::optional<Ep
 }
 
 void DataStore::clearAll() {
+    // The entries and the text of their files are freed on a worker (unless
+    // a reader still holds them): freeing gigabytes here stopped the window.
+    auto dropped = std::make_shared<std::vector<LogEntryListPtr>>();
+    for (auto& list : logData_)
+        if (list) dropped->push_back(std::move(list));
     for (auto& list : logData_)
         list.reset();
     for (auto& names : logFilenames_)
@@ -367,9 +372,8 @@ void DataStore::clearAll() {
         emit parsingFinished();
     }
     if (serverConnection_) serverConnection_->startDisconnect();
-    // The entries and their texts are gone unless a reader still holds them;
-    // hand what the allocator kept of them back to the system.
-    releaseFreedMemory();
+    // Hand what the allocator kept of them back to the system, there too.
+    releaseFreedMemoryInBackground(std::move(dropped));
 }
 
 // --- schemas ---

@@ -2,6 +2,7 @@
 
 #include "model/work/ParallelWork.h"
 
+#include <QThreadPool>
 #include <algorithm>
 #include <cstdint>
 
@@ -39,6 +40,13 @@ void releaseFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+void releaseFreedMemoryInBackground(std::shared_ptr<const void> held) {
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable {
+        held.reset();
+        releaseFreedMemory();
+    });
 }
 
 void prefaultForWrite(void* data, std::size_t bytes) {

@@ -5,6 +5,7 @@
 // first touch on Linux; elsewhere this is a no-op.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace quorvane {
@@ -22,6 +23,12 @@ void prefaultForWrite(void* data, std::size_t bytes);
 // buffers freed one after another while others grow would otherwise stay
 // counted against the process (the C library keeps them for reuse).
 void releaseFreedMemory();
+
+// The same on a worker, after dropping `held` there: the caller's last
+// references to large data (entries, the text of their files), whose freeing,
+// like the trim of a large heap, would otherwise stop the caller's thread for
+// a noticeable time. Returns at once.
+void releaseFreedMemoryInBackground(std::shared_ptr<const void> held = nullptr);
 
 // Gives the whole pages inside [data, data + bytes) back to the system while
 // the buffer stays allocated: for a large buffer whose bytes are no longer

@@ -121,13 +121,17 @@ QWidget* adviceRow(const QString& symbol, const QString& text, const QColor& col
 } // namespace
 
 AnalysisPanelView::AnalysisPanelView(AppState& appState, QWidget* parent)
-    : AnalysisPanelView(
-          appState, [](AppState& state) { return estimatedPromptTokens(state); }, parent) {}
+    : AnalysisPanelView(appState, Estimator(), parent) {}
 
 AnalysisPanelView::AnalysisPanelView(AppState& appState, Estimator estimator, QWidget* parent)
     : QWidget(parent)
-    , appState_(appState)
-    , estimator_(std::move(estimator)) {
+    , appState_(appState) {
+    if (estimator)
+        reader_ = [estimator = std::move(estimator)](AppState& state) {
+            return PromptEstimator::Reading{false, estimator(state)};
+        };
+    else
+        reader_ = [](AppState& state) { return state.promptEstimator().current(); };
     setObjectName(QStringLiteral("analysisPanel"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -151,6 +155,7 @@ AnalysisPanelView::AnalysisPanelView(AppState& appState, Estimator estimator, QW
     AIAssistantState& ai = appState_.aiAssistant();
     connect(&ai, &AIAssistantState::contextOverflowChanged, this, &AnalysisPanelView::refreshState);
     onPromptEstimateInputsChanged(appState_, this, [this] { refreshState(); });
+    connect(&appState_.promptEstimator(), &PromptEstimator::arrived, this, &AnalysisPanelView::refreshState);
     for (auto signal : {&AIAssistantState::selectedModelNameChanged,
                         &AIAssistantState::availableModelsChanged, &AIAssistantState::settingsChanged})
         connect(&ai, signal, this, &AnalysisPanelView::refreshRemoteWarning);
@@ -302,9 +307,9 @@ QWidget* AnalysisPanelView::transcriptView() {
 // --- state ---
 
 std::optional<AnalysisPanelView::TokenEstimate> AnalysisPanelView::tokenEstimate() const {
-    const std::optional<std::int64_t> estimate = estimator_(appState_);
-    if (!estimate) return std::nullopt;
-    return TokenEstimate{*estimate, promptBudget(appState_.aiAssistant().selectedModelContextLength())};
+    const PromptEstimator::Reading reading = reader_(appState_);
+    if (reading.pending || !reading.tokens) return std::nullopt;
+    return TokenEstimate{*reading.tokens, promptBudget(appState_.aiAssistant().selectedModelContextLength())};
 }
 
 void AnalysisPanelView::refreshState() {
@@ -313,7 +318,12 @@ void AnalysisPanelView::refreshState() {
     State next = State::transcript;
     std::optional<TokenEstimate> figures;
     if (appState_.aiAssistant().contextOverflow()) {
-        figures = tokenEstimate();
+        const PromptEstimator::Reading reading = reader_(appState_);
+        // Still being counted: what is shown stays until the count arrives.
+        if (reading.pending) return;
+        if (reading.tokens)
+            figures = TokenEstimate{*reading.tokens,
+                                    promptBudget(appState_.aiAssistant().selectedModelContextLength())};
         if (figures) next = figures->estimate > figures->budget ? State::tooLarge : State::fits;
     }
     const QString tokens = tr(" tokens");

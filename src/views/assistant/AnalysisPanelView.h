@@ -7,7 +7,11 @@
 // the answer still arriving. Questions never appear (every question the
 // assistant asks for the window is an automatic one). It neither opens nor
 // closes itself and offers no way to stop or empty the transcript: the
-// explain button, the row actions and a change of screen do that. GUI thread.
+// explain button, the row actions and a change of screen do that. While the
+// window's estimate is still being counted (the timeline's) the pane keeps
+// what it shows and turns to the figures when they arrive. GUI thread.
+
+#include "state/PromptEstimator.h"
 
 #include <QUuid>
 #include <QWidget>
@@ -37,8 +41,9 @@ public:
         std::int64_t budget = 0;
     };
 
-    // The prompt estimate of the window's active screen (estimatedPromptTokens
-    // unless another is given), or none when it has nothing to analyse.
+    // A prompt estimate of the window's active screen, asked on the GUI thread
+    // (in place of the window's own, AppState::promptEstimator), or none when
+    // the screen has nothing to analyse.
     using Estimator = std::function<std::optional<std::int64_t>(AppState&)>;
 
     explicit AnalysisPanelView(AppState& appState, QWidget* parent = nullptr);
@@ -46,7 +51,8 @@ public:
     ~AnalysisPanelView() override;
 
     // The active screen's prompt estimate and the chosen model's budget; none
-    // when the screen has nothing to analyse. The assistant's status plays no part.
+    // when the screen has nothing to analyse or its estimate is still being
+    // counted. The assistant's status plays no part.
     std::optional<TokenEstimate> tokenEstimate() const;
     State state() const { return state_; }
     // "Run AI Analysis": leaves the size figures for the transcript at once and
@@ -59,6 +65,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    using Reader = std::function<PromptEstimator::Reading(AppState&)>;
+
     QWidget* header();
     QWidget* remoteWarning();
     QWidget* tooLargeView();
@@ -78,7 +86,7 @@ private:
     void scrollToBottomOf(QWidget* item, bool animated);
 
     AppState& appState_;
-    Estimator estimator_;
+    Reader reader_;
     State state_ = State::transcript;
     QWidget* remoteWarning_ = nullptr;
     QStackedWidget* content_ = nullptr;

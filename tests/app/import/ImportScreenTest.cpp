@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -531,6 +532,33 @@ TEST_F(ImportScreenTest, TheChooserStagesTheChosenFiles) {
     emit again->filesSelected({files.write(QStringLiteral("access.log"), test::kAccessText)});
     EXPECT_EQ(stagedNames(), (QStringList{QStringLiteral("event.log"), QStringLiteral("access.log")}));
     EXPECT_FALSE(app.data().isParsing());
+}
+
+// The chooser names a file's type once per file ending (naming each file
+// as the folder was listed stalled the window in a folder of thousands of
+// logs); the names in its "Type" column stay the ones Qt gives.
+TEST_F(ImportScreenTest, TheChooserNamesFileTypesAsQtDoes) {
+    const QStringList names{QStringLiteral("event.log"), QStringLiteral("notes.txt"),
+                            QStringLiteral("stats.csv"), QStringLiteral("UPPER.LOG"),
+                            QStringLiteral("README")};
+    for (const QString& name : names)
+        files.write(name, test::kEventText);
+    ASSERT_TRUE(QDir(files.dir()).mkpath(QStringLiteral("older")));
+    QTest::mouseClick(part<QPushButton>("chooseFilesButton"), Qt::LeftButton);
+    auto* dialog = screen->findChild<QFileDialog*>(QStringLiteral("logFilePicker"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(files.dir());
+    auto* model = dialog->findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+    ASSERT_NE(model, nullptr);
+    EXPECT_EVENTUALLY_EQ(model->rowCount(model->index(files.dir())), names.size() + 1);
+    const QFileIconProvider qt;
+    for (const QString& name : names + QStringList{QStringLiteral("older")}) {
+        const QString path = QDir(files.dir()).filePath(name);
+        constexpr int kTypeColumn = 2;
+        EXPECT_EQ(model->index(path, kTypeColumn).data().toString(), qt.type(QFileInfo(path)))
+            << name.toStdString();
+    }
+    dialog->reject();
 }
 
 // Ctrl+A in a folder of hundreds of logs and Open, as a user does: the name

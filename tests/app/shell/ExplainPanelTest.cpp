@@ -9,10 +9,13 @@
 #include "app/shell/DetailRouter.h"
 #include "app/shell/ExplainButton.h"
 #include "app/shell/MainWindow.h"
+#include "app/sidebar/SidebarModel.h"
+#include "app/sidebar/SidebarView.h"
 #include "components/ChatMessageViews.h"
 #include "state/AppState.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
+#include "support/WorkerGate.h"
 #include "views/assistant/AnalysisPanelView.h"
 
 #include <QApplication>
@@ -20,10 +23,12 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -134,6 +139,54 @@ TEST_F(ExplainPanelTest, TooLargeOpensTheWarningAndSendsNothing) {
     ai().setSelectedModelContextLength(4096);
     EXPECT_EQ(panel->state(), AnalysisPanelView::State::fits);
     EXPECT_EQ(chats(), 0);
+}
+
+// The timeline's estimate counts the sessions of every Event entry of the
+// date window: a worker counts them. While no worker may run, the window goes
+// on answering, the button keeps its place but opens nothing and says it is
+// estimating; the estimate shows once the count arrives.
+TEST_F(ExplainPanelTest, TheTimelineEstimateArrivesFromAWorker) {
+    std::string text;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Nightly " + std::to_string(i);
+        text += "2024-03-05 1" + std::to_string(i) +
+                ":00:00.000 +0000\tInformation\t689\tfms.example\tSchedule \"" + name +
+                "\" has started FileMaker script \"Import\".\n";
+        text += "2024-03-05 1" + std::to_string(i) +
+                ":05:00.000 +0000\tInformation\t150\tfms.example\tSchedule \"" + name + "\" completed.\n";
+    }
+    store().ingest(parseLogTextAs(LogType::event, false, QStringLiteral("Schedules.log"), std::move(text),
+                                  builtinLogParsers()));
+    EXPECT_EVENTUALLY(button->isVisible() && button->isEnabled());
+
+    static test::WorkerGate gate;
+    {
+        const auto held = gate.closeForScope();
+        QThreadPool* pool = QThreadPool::globalInstance();
+        for (int i = 0; i < pool->maxThreadCount(); ++i)
+            pool->start([] { gate.pass(); });
+        EXPECT_EVENTUALLY_EQ(gate.waiters(), pool->maxThreadCount());
+
+        auto* sidebar = window->findChild<SidebarView*>();
+        ASSERT_NE(sidebar, nullptr);
+        const QModelIndex row = sidebar->model()->indexOf(ActiveView::of(ActiveView::Kind::ganttChart));
+        ASSERT_TRUE(row.isValid());
+        QTest::mouseClick(sidebar->list()->viewport(), Qt::LeftButton, {},
+                          sidebar->list()->visualRect(row).center());
+        ASSERT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::ganttChart));
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->toolTip(), QStringLiteral("Estimating the size of the data\u2026"));
+        click();
+        EXPECT_FALSE(panel->isVisible());
+    }
+    // Three sessions of the day.
+    EXPECT_EVENTUALLY(button->isEnabled());
+    EXPECT_EVENTUALLY_EQ(button->toolTip(), QStringLiteral("Get AI analysis of findings (~%1 tokens)")
+                                                .arg(tokenCountText((80 * 3 + 800 + 60) * 10 / 35)));
+    click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EVENTUALLY(ai().isGenerating());
 }
 
 // An answer holding a 10,000-character word and long lines wraps inside the
