@@ -1067,7 +1067,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Este archivo ya está cargado y no ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Zero KB</source>
         <translation>Cero KB</translation>
     </message>
@@ -2113,7 +2113,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+45"/>
         <source>Load Schedules</source>
-        <translation>Carga de programas</translation>
+        <translation>Carga de programaciones</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2215,7 +2215,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Level, Error (código y descripción), Method (método HTTP), Endpoint, IP, Cuenta y Base de datos. La columna &quot;Error&quot; muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Nivel, Error (código y descripción), Método (método HTTP), Endpoint, IP, Cuenta y Base de datos. La columna &quot;Error&quot; muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2333,7 +2333,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Level, Error (código y descripción), Method (método HTTP), Endpoint, IP y Cuenta; no hay columna &quot;Base de datos&quot;. La columna &quot;Error&quot; muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Nivel, Error (código y descripción), Método (método HTTP), Endpoint, IP y Cuenta; no hay columna &quot;Base de datos&quot;. La columna &quot;Error&quot; muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -4146,7 +4146,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Archivos de registro (*.log *.txt)</translation>
     </message>
@@ -4271,7 +4271,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Load Schedules</source>
-        <translation>Carga de programas</translation>
+        <translation>Carga de programaciones</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4958,7 +4958,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+65"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+66"/>
         <source>Customize the question the AI is asked when you click &quot;Explain These Findings&quot; on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
         <translation>Personalice la pregunta que se hace a la IA al hacer clic en «Explicar estos hallazgos» en cada vista. Deje un campo vacío para usar el valor integrado. Haga clic en Restablecer para quitar una personalización.</translation>
     </message>
@@ -5001,7 +5001,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5016,51 +5016,51 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
-        <location line="+82"/>
+        <location line="+66"/>
         <source>Client</source>
         <translation>Cliente</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
-        <location line="+78"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+66"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
-        <location line="+40"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+32"/>
         <source>Database</source>
         <translation>Base de datos</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-31"/>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+30"/>
         <source>Opens</source>
         <translation>Aperturas</translation>
     </message>
@@ -5195,7 +5195,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
         <source>Action</source>
         <translation>Acción</translation>
@@ -5478,14 +5478,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
-        <location line="+195"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+66"/>
+        <location line="+197"/>
         <source>Client Stats</source>
         <translation>Estadísticas de clientes</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-194"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
         <source>Total Intervals</source>
         <translation>Intervalos totales</translation>
     </message>
@@ -5517,7 +5517,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Red total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
         <source>1 client</source>
         <translation>1 cliente</translation>
     </message>
@@ -5530,7 +5530,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Client</source>
         <translation>Cliente</translation>
     </message>
@@ -5683,22 +5683,25 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clientes anómalos detectados</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>%1 cliente(s) con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</translation>
+        <translation>
+            <numerusform>%1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
+            <numerusform>%1 clientes con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Estadísticas de clientes sin procesar (%1 entradas)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
         <source>Remote Calls</source>
         <translation>Llamadas remotas</translation>
     </message>
@@ -5744,7 +5747,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>p. ej., OpenAI, GPU de la oficina</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -5764,7 +5767,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Predefinido</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Base URL</source>
         <translation>URL base</translation>
     </message>
@@ -5775,12 +5778,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>API Key</source>
         <translation>Clave de API</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Saved — type to replace</source>
         <translation>Guardada: escriba para sustituirla</translation>
     </message>
@@ -5790,7 +5793,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Pegue su clave de API</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Remove the saved key</source>
         <translation>Quitar la clave guardada</translation>
     </message>
@@ -6079,12 +6082,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+84"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+85"/>
         <source>Search...</source>
         <translation>Buscar...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+37"/>
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -6563,7 +6566,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
-        <translation>Programa</translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6672,7 +6675,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reinicios</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+211"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Fallos de proceso detectados</translation>
@@ -6702,28 +6705,34 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Client Disconnect Clustering Detected</source>
         <translation>Agrupación de desconexiones de clientes detectada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation> desconexión(es) encontrada(s), 3 o más en una ventana de 2 minutos, lo que sugiere un problema de red en el lado del servidor.</translation>
+        <source>%1 disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
+        <translation>
+            <numerusform>%1 desconexión encontrada, 3 o más en una ventana de 2 minutos, lo que sugiere un problema de red en el lado del servidor.</numerusform>
+            <numerusform>%1 desconexiones encontradas, 3 o más en una ventana de 2 minutos, lo que sugiere un problema de red en el lado del servidor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
+        <translation>
+            <numerusform>%1 desconexión encontrada sin patrón de agrupación. Parecen problemas individuales de los clientes.</numerusform>
+            <numerusform>%1 desconexiones encontradas sin patrón de agrupación. Parecen problemas individuales de los clientes.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-1"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Client Disconnects</source>
         <translation>Desconexiones de clientes</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation> desconexión(es) encontrada(s) sin patrón de agrupación. Parecen problemas individuales de los clientes.</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <location line="+4"/>
         <source>Event </source>
         <translation>Evento </translation>
@@ -7245,7 +7254,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+86"/>
+        <location line="+93"/>
         <source>Sessions</source>
         <translation>Sesiones</translation>
     </message>
@@ -7368,7 +7377,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
-        <translation>Problemas: %1 error(es) de script, %2 cancelado(s), %3 aún en ejecución</translation>
+        <translation>Problemas: errores de script: %1; cancelados: %2; aún en ejecución: %3</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7407,7 +7416,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>Previous Day</source>
         <translation>Día anterior</translation>
     </message>
@@ -7417,7 +7426,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Día siguiente</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>1 session this day</source>
         <translation>1 sesión este día</translation>
     </message>
@@ -7563,7 +7572,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
-        <translation>Carga de programas</translation>
+        <translation>Carga de programaciones</translation>
     </message>
     <message>
         <location line="-70"/>
@@ -7599,7 +7608,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Schedule</source>
-        <translation>Programa</translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8944,7 +8953,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+61"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
         <source>Server Host</source>
         <translation>Host del servidor</translation>
     </message>
@@ -9897,7 +9906,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+2"/>
         <source>Stats</source>
-        <translation>Estadísticas</translation>
+        <translation>Estadísticas del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10712,7 +10721,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+218"/>
         <source>Cache Hit %</source>
         <translation>Aciertos de caché %</translation>
     </message>
@@ -10845,7 +10854,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Solucionador de problemas (picos)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-145"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pico del %1</translation>
@@ -10865,13 +10874,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Avg: </source>
         <translation>Media: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source> intervals</source>
-        <translation> intervalos</translation>
+        <source>%1 intervals</source>
+        <translation>
+            <numerusform>%1 intervalo</numerusform>
+            <numerusform>%1 intervalos</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source> calls/s</source>
         <translation> llamadas/s</translation>
     </message>
