@@ -125,7 +125,7 @@ SHARED_WORDS = {
     "ja": "",
 }
 WORD = re.compile(r"[A-Za-z]+(?:['’][A-Za-z]+)?")
-EITHER_OR = re.compile(r"\w\((?:s|es|en|n|e|i|a|x|nen|er)\)", re.IGNORECASE)
+EITHER_OR = re.compile(r"\w+\((?:s|es|en|n|e|i|a|x|nen|er)\)", re.IGNORECASE)
 
 
 def plain_words(text):
@@ -216,7 +216,7 @@ def check(path):
             english = sorted({word for form in forms for word in english_left(source, form, language)})
             if english:
                 fault("english", " ".join(english))
-            either_or = sorted({m.group(0)[1:] for form in forms for m in EITHER_OR.finditer(form)})
+            either_or = sorted({m.group(0) for form in forms for m in EITHER_OR.finditer(form)})
             if either_or and language != "en":
                 fault("either/or", " ".join(either_or))
     return faults, count

@@ -120,12 +120,12 @@
     <message>
         <location line="+4"/>
         <source>Schedule aborted</source>
-        <translation>Programa cancelado</translation>
+        <translation>Programación cancelada</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Schedule blocked from running</source>
-        <translation>Programa bloqueado</translation>
+        <translation>Programación bloqueada</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -276,12 +276,12 @@
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation>Programa cancelado</translation>
+        <translation>Programación cancelada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Blocked</source>
-        <translation>Programa bloqueado</translation>
+        <translation>Programación bloqueada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -827,47 +827,47 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Schedule Started</source>
-        <translation>Programa iniciado</translation>
+        <translation>Programación iniciada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Completed</source>
-        <translation>Programa completado</translation>
+        <translation>Programación completada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Error</source>
-        <translation>Error de programa</translation>
+        <translation>Error de programación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation>Programa cancelado</translation>
+        <translation>Programación cancelada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Timeout</source>
-        <translation>Tiempo de programa agotado</translation>
+        <translation>Tiempo de programación agotado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Running</source>
-        <translation>Programa en ejecución</translation>
+        <translation>Programación en ejecución</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Queued</source>
-        <translation>Programa en cola</translation>
+        <translation>Programación en cola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Skipped</source>
-        <translation>Programa omitido</translation>
+        <translation>Programación omitida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Config</source>
-        <translation>Config. de programa</translation>
+        <translation>Config. de programación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1456,7 +1456,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Timeout (orange) — the schedule exceeded its configured time limit.</source>
-        <translation>Tiempo agotado (naranja): el programa superó su límite de tiempo configurado.</translation>
+        <translation>Tiempo agotado (naranja): la programación superó su límite de tiempo configurado.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2448,7 +2448,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Error FM, Descripción del error, Recuento, Programa / desencadenante, Base de datos, Script, N.º de paso y Paso con el texto del paso. &quot;Descripción del error&quot; explica el código con palabras sencillas a partir del diccionario integrado de códigos de error de FileMaker. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Error FM, Descripción del error, Recuento, Programación / desencadenante, Base de datos, Script, N.º de paso y Paso con el texto del paso. &quot;Descripción del error&quot; explica el código con palabras sencillas a partir del diccionario integrado de códigos de error de FileMaker. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4176,7 +4176,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Server events, errors, schedule execution, and process management</source>
-        <translation>Eventos del servidor, errores, ejecución de programas y gestión de procesos</translation>
+        <translation>Eventos del servidor, errores, ejecución de programaciones y gestión de procesos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4276,7 +4276,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Schedule import results and missing file warnings</source>
-        <translation>Resultados de importación de programas y avisos de archivos que faltan</translation>
+        <translation>Resultados de importación de programaciones y avisos de archivos que faltan</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6637,7 +6637,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source> • Unique schedules: </source>
-        <translation> • Programas únicos: </translation>
+        <translation> • Programaciones únicas: </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6652,7 +6652,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+18"/>
         <source>Event Log — Server Schedules</source>
-        <translation>Registro de eventos: programas del servidor</translation>
+        <translation>Registro de eventos: programaciones del servidor</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -6694,7 +6694,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+6"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
-        <translation>Cancelaciones de programas</translation>
+        <translation>Cancelaciones de programaciones</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -6745,7 +6745,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Server Schedules</source>
-        <translation>Programas del servidor</translation>
+        <translation>Programaciones del servidor</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
@@ -7261,7 +7261,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation>Programas</translation>
+        <translation>Programaciones</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7357,7 +7357,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Script / Schedule</source>
-        <translation>Script / programa</translation>
+        <translation>Script / programación</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7623,12 +7623,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+14"/>
         <source>No schedule lines.</source>
-        <translation>No hay líneas de programa.</translation>
+        <translation>No hay líneas de programación.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Schedule:</source>
-        <translation>Programa:</translation>
+        <translation>Programación:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7648,7 +7648,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Schedule Types</source>
-        <translation>Tipos de programa</translation>
+        <translation>Tipos de programación</translation>
     </message>
 </context>
 <context>
@@ -8592,12 +8592,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Server Schedule Definitions</source>
-        <translation>Definiciones de programas del servidor</translation>
+        <translation>Definiciones de programaciones del servidor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
-        <translation>Definiciones de programas del servidor (%1)</translation>
+        <translation>Definiciones de programaciones del servidor (%1)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -8724,7 +8724,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation>Programas</translation>
+        <translation>Programaciones</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8760,7 +8760,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>Distinct error codes: %1 • Schedules: %2</source>
-        <translation>Códigos de error distintos: %1 • Programas: %2</translation>
+        <translation>Códigos de error distintos: %1 • Programaciones: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8785,7 +8785,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Top Triggers / Schedules with Errors</source>
-        <translation>Desencadenantes / programas con más errores</translation>
+        <translation>Desencadenantes / programaciones con más errores</translation>
     </message>
 </context>
 <context>
@@ -8838,7 +8838,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+0"/>
         <source>Schedule: %1</source>
-        <translation>Programa: %1</translation>
+        <translation>Programación: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8926,7 +8926,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Schedule / Trigger</source>
-        <translation>Programa / desencadenante</translation>
+        <translation>Programación / desencadenante</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -3038,7 +3038,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Six cards: Total Calls, Avg Elapsed, Max Elapsed, Total Wait, Total I/O and Unique Clients.</source>
-        <translation>Sei schede: Chiamate totali, Media trascorso, Max trascorso, Attesa totale, I/O totale e Client univoci.</translation>
+        <translation>Sei schede: Chiamate totali, Tempo medio, Tempo max, Attesa totale, I/O totale e Client univoci.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3173,7 +3173,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Six cards: Total Intervals, Unique Clients, Total Calls, Total Elapsed, Max Elapsed (the worst single interval of one client) and Total Network (bytes).</source>
-        <translation>Sei schede: Intervalli totali, Client univoci, Chiamate totali, Trascorso totale, Max trascorso (il peggior singolo intervallo di un client) e Rete totale (byte).</translation>
+        <translation>Sei schede: Intervalli totali, Client univoci, Chiamate totali, Trascorso totale, Tempo max (il peggior singolo intervallo di un client) e Rete totale (byte).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10052,7 +10052,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Avg elapsed: %1</source>
-        <translation>Media trascorso: %1</translation>
+        <translation>Tempo medio: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10692,7 +10692,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Avg elapsed/call: </source>
-        <translation>Media trascorso/chiamata: </translation>
+        <translation>Tempo medio/chiamata: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10789,7 +10789,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source> • Max elapsed: </source>
-        <translation> • Max trascorso: </translation>
+        <translation> • Tempo max: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10895,7 +10895,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+10"/>
         <source>Avg Elapsed/Call</source>
-        <translation>Media trascorso/chiamata</translation>
+        <translation>Tempo medio/chiamata</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10910,7 +10910,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Max Elapsed/Call</source>
-        <translation>Max trascorso/chiamata</translation>
+        <translation>Tempo max/chiamata</translation>
     </message>
     <message>
         <location line="+2"/>
