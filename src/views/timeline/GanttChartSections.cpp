@@ -134,6 +134,7 @@ GanttDayNavigator::GanttDayNavigator(GanttChartController& controller, QWidget* 
     titles->addWidget(title_);
     titles->addWidget(count_);
     badge_ = new BadgeLabel(Badge{QString(), secondaryColor(palette()), {}, true}, this);
+    badge_->setObjectName(QStringLiteral("dayPosition"));
     steps->addWidget(previous_);
     steps->addLayout(titles);
     steps->addWidget(next_);
