@@ -9,6 +9,7 @@
 #include "components/AnalyzingOverlay.h"
 #include "components/PaintedText.h"
 #include "components/print/PrintJob.h"
+#include "components/print/PrintableTable.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableModel.h"
 #include "components/table/TableStyle.h"
@@ -680,6 +681,7 @@ private:
                                                               : tablestyle::captionFont(view.font());
                 r.pointSize = pointSizeOf(font);
                 bool cut = false;
+                bool split = false; // a figure, date or time over two lines
                 if (dataTable) {
                     // Two lines at most, the second elided.
                     QString flat = text;
@@ -697,12 +699,13 @@ private:
                     }
                     layout.endLayout();
                     cut = lines > 2;
+                    split = lines > 1 && text.size() <= 64 && looksLikeFigure(text);
                 } else {
                     int need = QFontMetrics(font).horizontalAdvance(text) + 8;
                     if (!index.data(Qt::DecorationRole).isNull()) need += view.iconSize().width() + 4;
                     cut = !view.property("wordWrap").toBool() && need > rect.width() + 1;
                 }
-                r.cut = cut && !toolTipHolds(index.data(Qt::ToolTipRole).toString(), text);
+                r.cut = (cut && !toolTipHolds(index.data(Qt::ToolTipRole).toString(), text)) || split;
                 records.push_back(r);
             }
         }

@@ -45,7 +45,8 @@ struct WidgetRecord {
     QString item;         // "" for the widget itself, "section N", "cell R,C" or "tab N"
     QString text;         // the text as shown (rich text as the reader sees it)
     bool rich = false;    // Qt renders the text as rich text
-    bool cut = false;     // shows less than its whole text, with no tool tip giving it whole
+    bool cut = false;     // shows less than its whole text, with no tool tip giving it whole, or
+                          // a table's figure, date or time broken over two lines
     bool clipped = false; // some of it lies outside the visible viewport or window
     bool crowded = false; // its letters run into those of a text beside it on the same line
     QRect ink;            // where its letters lie in the window (one line of text); empty: not known

@@ -170,7 +170,7 @@
     <message>
         <location line="+7"/>
         <source>%1 Data API errors (%2% error rate)</source>
-        <translation>%1 Data API-Fehler (%2% Fehlerquote)</translation>
+        <translation>%1 Data-API-Fehler (%2% Fehlerquote)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -316,7 +316,7 @@
     <message>
         <location line="+1"/>
         <source>Data API Error</source>
-        <translation>Data API-Fehler</translation>
+        <translation>Data-API-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -380,7 +380,7 @@ Note any events or patterns worth an admin&apos;s attention. If nothing stands o
 Das Access.log erfasst Ereignisse der Stufe Information über Clients, die auf den Datenbank-Server zugreifen. Typische Ereignisse sind:
 - Clients, die sich mit dem Datenbank-Server verbinden und die Verbindung trennen
 - Datenbankzugriffe durch bestimmte Benutzerkonten oder das Gastkonto
-- Clients, denen wegen Verbindungsgrenzen der Zugriff verweigert wurde (FileMaker Pro-, Go-, WebDirect- und Data API-Clients)
+- Clients, denen wegen Verbindungsgrenzen der Zugriff verweigert wurde (FileMaker Pro-, Go-, WebDirect- und Data-API-Clients)
 
 Warnungen und Fehler stehen nicht in diesem Protokoll — sie gehen in das Event.log.
 
@@ -455,11 +455,11 @@ The Data API log captures activity from FileMaker Data API calls. It records:
 - information about FileMaker Data API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation>Analysiere dieses Data API-Protokoll.
-Das Data API-Protokoll erfasst die Aktivität von FileMaker Data API-Aufrufen. Es enthält:
-- alle aufgetretenen FileMaker Data API-Fehler
-- die Größe der ausgegebenen Nutzdaten je FileMaker Data API-Aufruf (Bytes)
-- Informationen über FileMaker Data API-Aufrufe, die auf bereitgestellte Datenbanken zugreifen
+        <translation>Analysiere dieses Data-API-Protokoll.
+Das Data-API-Protokoll erfasst die Aktivität von FileMaker-Data-API-Aufrufen. Es enthält:
+- alle aufgetretenen FileMaker-Data-API-Fehler
+- die Größe der ausgegebenen Nutzdaten je FileMaker-Data-API-Aufruf (Bytes)
+- Informationen über FileMaker-Data-API-Aufrufe, die auf bereitgestellte Datenbanken zugreifen
 
 Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
@@ -472,11 +472,11 @@ The OData API log captures activity from OData API calls. It records:
 - information about OData API calls that access hosted databases
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation>Analysiere dieses OData API-Protokoll.
-Das OData API-Protokoll erfasst die Aktivität von OData API-Aufrufen. Es enthält:
-- alle aufgetretenen OData API-Fehler
-- die Größe der ausgegebenen Nutzdaten je OData API-Aufruf
-- Informationen über OData API-Aufrufe, die auf bereitgestellte Datenbanken zugreifen
+        <translation>Analysiere dieses OData-API-Protokoll.
+Das OData-API-Protokoll erfasst die Aktivität von OData-API-Aufrufen. Es enthält:
+- alle aufgetretenen OData-API-Fehler
+- die Größe der ausgegebenen Nutzdaten je OData-API-Aufruf
+- Informationen über OData-API-Aufrufe, die auf bereitgestellte Datenbanken zugreifen
 
 Beachte alle Ereignisse oder Muster, die die Aufmerksamkeit eines Admins verdienen. Wenn nichts auffällt, sag das.</translation>
     </message>
@@ -1067,7 +1067,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Diese Datei ist bereits geladen und hat sich seither nicht geändert.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Zero KB</source>
         <translation>Null KB</translation>
     </message>
@@ -1255,7 +1255,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+3"/>
         <source>API Load Impact — Data API errors together with degraded performance.</source>
-        <translation>Auswirkung von API-Last — Data API-Fehler zusammen mit verminderter Leistung.</translation>
+        <translation>Auswirkung von API-Last — Data-API-Fehler zusammen mit verminderter Leistung.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1355,7 +1355,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>API Errors — the minimum error rate in percent.</source>
-        <translation>Data API- / OData- / WPE-Fehler — die Mindestfehlerquote in Prozent.</translation>
+        <translation>Data-API- / OData- / WPE-Fehler — die Mindestfehlerquote in Prozent.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1775,7 +1775,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation>Top-Aufrufstatistik, Feld der häufigsten Ziele — erhält die Spalten Records, Unstored Calcs und Unindexed. Das Aufklappen einer Zeile zeigt Details auf Feldebene mit Typ, Indizierung und Prüfungsmerkmalen.</translation>
+        <translation>Top-Aufrufstatistik, Feld der häufigsten Ziele — erhält die Spalten Datensätze, Ungespeicherte Formeln und Nicht indiziert. Das Aufklappen einer Zeile zeigt Details auf Feldebene mit Typ, Indizierung und Prüfungsmerkmalen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2113,7 +2113,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+45"/>
         <source>Load Schedules</source>
-        <translation>Zeitpläne laden</translation>
+        <translation>Zeitplan-Importe</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2170,7 +2170,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+9"/>
         <source>The Data API log records all HTTP requests to the FileMaker Data API and their responses, with method, endpoint, error codes, client IP, account and the database accessed.</source>
-        <translation>Das Data API-Protokoll erfasst alle HTTP-Anfragen an die FileMaker Data API und ihre Antworten mit Methode, Endpunkt, Fehlercodes, Client-IP, Konto und der verwendeten Datenbank.</translation>
+        <translation>Das Data-API-Protokoll erfasst alle HTTP-Anfragen an die FileMaker Data API und ihre Antworten mit Methode, Endpunkt, Fehlercodes, Client-IP, Konto und der verwendeten Datenbank.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2180,7 +2180,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <source>While connected to a live server, the view shows the PSOS session limit, the FMSE queuing threshold, the unique IPs observed and the Data API usage that the server reports (number of calls and bandwidth).</source>
-        <translation>Bei Verbindung mit einem laufenden Server zeigt die Ansicht das PSOS-Sitzungslimit, den FMSE-Warteschlangen-Schwellenwert, die beobachteten eindeutigen IPs und die vom Server gemeldete Data API-Nutzung (Zahl der Aufrufe und Datenvolumen).</translation>
+        <translation>Bei Verbindung mit einem laufenden Server zeigt die Ansicht das PSOS-Sitzungslimit, den FMSE-Warteschlangen-Schwellenwert, die beobachteten eindeutigen IPs und die vom Server gemeldete Data-API-Nutzung (Zahl der Aufrufe und Datenvolumen).</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2215,7 +2215,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Zeitstempel, Level, Error (Code und Beschreibung), Method (HTTP-Methode), Endpoint, IP, Konto und Datenbank. Die Spalte &quot;Error&quot; zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Stufe, Fehler (Code und Beschreibung), Methode (HTTP-Methode), Endpunkt, IP, Konto und Datenbank. Die Spalte &quot;Fehler&quot; zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2313,7 +2313,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="-98"/>
         <source>The OData log records all OData API requests to FileMaker Server. It is analysed the same way as in the Data API view, with breakdown panels and drill-down by clicking to filter.</source>
-        <translation>Das OData-Protokoll erfasst alle OData API-Anfragen an FileMaker Server. Es wird genauso analysiert wie in der Data API-Ansicht, mit Aufschlüsselungsfeldern und Filtern per Klick.</translation>
+        <translation>Das OData-Protokoll erfasst alle OData-API-Anfragen an FileMaker Server. Es wird genauso analysiert wie in der Data-API-Ansicht, mit Aufschlüsselungsfeldern und Filtern per Klick.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2328,12 +2328,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <source>As in the Data API view, there are breakdowns by IP address, account and database, and clicking any of their rows filters the main table. The database names are taken from the OData endpoint URL (/fmi/odata/v4/{database}).</source>
-        <translation>Wie in der Data API-Ansicht gibt es Aufschlüsselungen nach IP-Adresse, Konto und Datenbank, und ein Klick auf eine ihrer Zeilen filtert die Haupttabelle. Die Datenbanknamen stammen aus der URL des OData-Endpunkts (/fmi/odata/v4/{database}).</translation>
+        <translation>Wie in der Data-API-Ansicht gibt es Aufschlüsselungen nach IP-Adresse, Konto und Datenbank, und ein Klick auf eine ihrer Zeilen filtert die Haupttabelle. Die Datenbanknamen stammen aus der URL des OData-Endpunkts (/fmi/odata/v4/{database}).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten der Tabelle sind Zeitstempel, Level, Error (Code und Beschreibung), Method (HTTP-Methode), Endpoint, IP und Konto; eine Spalte &quot;Datenbank&quot; gibt es nicht. Die Spalte &quot;Error&quot; zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+        <translation>Die Spalten der Tabelle sind Zeitstempel, Stufe, Fehler (Code und Beschreibung), Methode (HTTP-Methode), Endpunkt, IP und Konto; eine Spalte &quot;Datenbank&quot; gibt es nicht. Die Spalte &quot;Fehler&quot; zeigt den Code mit seiner Beschreibung in derselben Zelle und füllt den verfügbaren Platz. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -3563,7 +3563,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+18"/>
         <source>The Load Schedules log records the outcome of schedule import operations: which schedules were loaded successfully and which had missing files or other errors.</source>
-        <translation>Das Protokoll Zeitpläne laden erfasst das Ergebnis von Zeitplan-Importen: welche Zeitpläne erfolgreich geladen wurden und bei welchen Dateien fehlten oder andere Fehler auftraten.</translation>
+        <translation>Das Protokoll Zeitplan-Importe erfasst das Ergebnis von Zeitplan-Importen: welche Zeitpläne erfolgreich geladen wurden und bei welchen Dateien fehlten oder andere Fehler auftraten.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3886,7 +3886,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Data API errors coincide with performance degradation. Heavy API traffic may be contributing to server load, or the performance issues are causing API timeouts.</source>
-        <translation>Data API-Fehler fallen mit einem Leistungsabfall zusammen. Starker API-Verkehr trägt vielleicht zur Serverlast bei, oder die Leistungsprobleme verursachen Zeitüberschreitungen der API.</translation>
+        <translation>Data-API-Fehler fallen mit einem Leistungsabfall zusammen. Starker API-Verkehr trägt vielleicht zur Serverlast bei, oder die Leistungsprobleme verursachen Zeitüberschreitungen der API.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4271,7 +4271,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Load Schedules</source>
-        <translation>Zeitpläne laden</translation>
+        <translation>Zeitplan-Importe</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4958,7 +4958,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+65"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+66"/>
         <source>Customize the question the AI is asked when you click &quot;Explain These Findings&quot; on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
         <translation>Passen Sie die Frage an, die der KI gestellt wird, wenn Sie in einer Ansicht auf „Ergebnisse erklären“ klicken. Lassen Sie ein Feld leer, um den eingebauten Standard zu verwenden. Klicken Sie auf Zurücksetzen, um eine Überschreibung zu entfernen.</translation>
     </message>
@@ -5485,7 +5485,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client-Statistik</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-194"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
         <source>Total Intervals</source>
         <translation>Intervalle gesamt</translation>
     </message>
@@ -5683,17 +5683,20 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
         <source>Anomalous Clients Detected</source>
         <translation>Auffällige Clients erkannt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>%1 Client(s) mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</translation>
+        <translation>
+            <numerusform>%1 Client mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</numerusform>
+            <numerusform>%1 Clients mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Rohdaten der Client-Statistik (%1 Einträge)</translation>
     </message>
@@ -5744,7 +5747,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>z. B. OpenAI, GPU-Rechner im Büro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -5764,7 +5767,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vorlage</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Base URL</source>
         <translation>Basis-URL</translation>
     </message>
@@ -5775,12 +5778,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>API Key</source>
         <translation>API-Schlüssel</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Saved — type to replace</source>
         <translation>Gespeichert — zum Ersetzen tippen</translation>
     </message>
@@ -5790,7 +5793,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>API-Schlüssel einfügen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Remove the saved key</source>
         <translation>Gespeicherten Schlüssel entfernen</translation>
     </message>
@@ -6079,12 +6082,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+84"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+85"/>
         <source>Search...</source>
         <translation>Suchen...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+37"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
@@ -6672,7 +6675,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Neustarts</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+211"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Erkannte Prozessabstürze</translation>
@@ -6702,28 +6705,34 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Client Disconnect Clustering Detected</source>
         <translation>Häufung von Client-Trennungen erkannt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation> Trennung(en) gefunden, davon 3+ innerhalb von 2 Minuten — deutet auf ein serverseitiges Netzwerkproblem hin.</translation>
+        <source>%1 disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
+        <translation>
+            <numerusform>%1 Trennung gefunden, davon 3+ innerhalb von 2 Minuten — deutet auf ein serverseitiges Netzwerkproblem hin.</numerusform>
+            <numerusform>%1 Trennungen gefunden, davon 3+ innerhalb von 2 Minuten — deutet auf ein serverseitiges Netzwerkproblem hin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
+        <translation>
+            <numerusform>%1 Trennung ohne Häufungsmuster gefunden. Es handelt sich wohl um Probleme einzelner Clients.</numerusform>
+            <numerusform>%1 Trennungen ohne Häufungsmuster gefunden. Es handelt sich wohl um Probleme einzelner Clients.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-1"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Client Disconnects</source>
         <translation>Client-Trennungen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation> Trennung(en) ohne Häufungsmuster gefunden. Es handelt sich wohl um Probleme einzelner Clients.</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <location line="+4"/>
         <source>Event </source>
         <translation>Ereignis </translation>
@@ -7250,7 +7259,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+86"/>
+        <location line="+93"/>
         <source>Sessions</source>
         <translation>Sitzungen</translation>
     </message>
@@ -7412,7 +7421,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>Previous Day</source>
         <translation>Vorheriger Tag</translation>
     </message>
@@ -7422,7 +7431,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nächster Tag</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>1 session this day</source>
         <translation>1 Sitzung an diesem Tag</translation>
     </message>
@@ -7568,7 +7577,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
-        <translation>Zeitpläne laden</translation>
+        <translation>Zeitplan-Importe</translation>
     </message>
     <message>
         <location line="-70"/>
@@ -8954,7 +8963,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+61"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
         <source>Server Host</source>
         <translation>Server-Host</translation>
     </message>
@@ -9917,12 +9926,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Mass disconnect min</source>
-        <translation>Min. Massentrennung</translation>
+        <translation>Min. Anzahl Massentrennungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stats</source>
-        <translation>Stats</translation>
+        <translation>Serverstatistik</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9967,7 +9976,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <source>Data API / OData / WPE Errors</source>
-        <translation>Data API- / OData- / WPE-Fehler</translation>
+        <translation>Data-API- / OData- / WPE-Fehler</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9977,7 +9986,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Data API errors</source>
-        <translation>Data API-Fehler</translation>
+        <translation>Data-API-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10737,7 +10746,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+218"/>
         <source>Cache Hit %</source>
         <translation>Cache-Treffer %</translation>
     </message>
@@ -10870,7 +10879,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Leistungsdiagnose (Spitzen)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-145"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Spitze @ %1</translation>
@@ -10890,13 +10899,16 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>Avg: </source>
         <translation>Mittel: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source> intervals</source>
-        <translation> Intervalle</translation>
+        <source>%1 intervals</source>
+        <translation>
+            <numerusform>%1 Intervall</numerusform>
+            <numerusform>%1 Intervalle</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source> calls/s</source>
         <translation> Aufrufe/s</translation>
     </message>

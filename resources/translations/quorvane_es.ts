@@ -120,12 +120,12 @@
     <message>
         <location line="+4"/>
         <source>Schedule aborted</source>
-        <translation>Programa cancelado</translation>
+        <translation>Programación cancelada</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Schedule blocked from running</source>
-        <translation>Programa bloqueado</translation>
+        <translation>Programación bloqueada</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -276,12 +276,12 @@
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation>Programa cancelado</translation>
+        <translation>Programación cancelada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Blocked</source>
-        <translation>Programa bloqueado</translation>
+        <translation>Programación bloqueada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -359,9 +359,9 @@ De forma predeterminada, los eventos que se producen mientras el servidor de bas
 - el inicio o la detención del servidor de bases de datos
 - los archivos de base de datos que el servidor de bases de datos abre y cierra
 - las comprobaciones de coherencia de archivos que no se cerraron correctamente
-- los programas nuevos, completados, próximos y en ejecución
-- el motivo por el que un programa activado no se completó correctamente
-- los errores de script de los programas de scripts de FileMaker
+- las programaciones nuevas, completadas, próximas y en ejecución
+- el motivo por el que una programación activada no se completó correctamente
+- los errores de script de las programaciones de scripts de FileMaker
 
 Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
@@ -517,7 +517,7 @@ The LoadSchedules log records the results of importing schedules — including b
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
         <translation>Analiza este registro LoadSchedules.
-El registro LoadSchedules recoge los resultados de la importación de programas, incluidos los programas de copia de seguridad, de script, de mensajes y de verificación de bases de datos. Registra el número y los tipos de programas creados en cada importación, además de los errores encontrados.
+El registro LoadSchedules recoge los resultados de la importación de programaciones, incluidas las programaciones de copia de seguridad, de script, de mensajes y de verificación de bases de datos. Registra el número y los tipos de programaciones creadas en cada importación, además de los errores encontrados.
 
 Señala los eventos o patrones que merezcan la atención de un administrador. Si nada destaca, dilo.</translation>
     </message>
@@ -579,14 +579,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>Analiza esta ventana de 24 horas de actividad de scripts del servidor.
 
 PRIORIZA (indica esto PRIMERO si existe):
-1. Sesiones que agotaron el tiempo, se cancelaron o tuvieron errores de script: indica para cada una el nombre del script, el nombre del programa, la hora, el código de error y el motivo de la cancelación.
+1. Sesiones que agotaron el tiempo, se cancelaron o tuvieron errores de script: indica para cada una el nombre del script, el nombre de la programación, la hora, el código de error y el motivo de la cancelación.
 2. Sesiones aún en ejecución sin hora de fin: pueden indicar un script bloqueado.
 3. Sesiones inusualmente largas: compara la duración de cada script con la de otros del mismo nombre.
 
 DESPUÉS, si procede:
 4. Conflictos de programación: scripts que se ejecutan a la vez y podrían competir por recursos.
-5. Patrones: el mismo script fallando repetidamente, programas demasiado juntos.
-6. Optimización: qué programas podrían reprogramarse para reducir solapamientos.
+5. Patrones: el mismo script fallando repetidamente, programaciones demasiado juntas.
+6. Optimización: qué programaciones podrían reprogramarse para reducir solapamientos.
 
 Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parezca normal.</translation>
     </message>
@@ -827,47 +827,47 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Schedule Started</source>
-        <translation>Programa iniciado</translation>
+        <translation>Programación iniciada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Completed</source>
-        <translation>Programa completado</translation>
+        <translation>Programación completada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Error</source>
-        <translation>Error de programa</translation>
+        <translation>Error de programación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Aborted</source>
-        <translation>Programa cancelado</translation>
+        <translation>Programación cancelada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Timeout</source>
-        <translation>Tiempo de programa agotado</translation>
+        <translation>Tiempo de programación agotado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Running</source>
-        <translation>Programa en ejecución</translation>
+        <translation>Programación en ejecución</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Queued</source>
-        <translation>Programa en cola</translation>
+        <translation>Programación en cola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Skipped</source>
-        <translation>Programa omitido</translation>
+        <translation>Programación omitida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule Config</source>
-        <translation>Config. de programa</translation>
+        <translation>Config. de programación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1067,7 +1067,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Este archivo ya está cargado y no ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Zero KB</source>
         <translation>Cero KB</translation>
     </message>
@@ -1436,7 +1436,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+7"/>
         <source>Schedule — scripts started by FileMaker Server schedules. These sessions are built from the Event Log&apos;s start, complete and abort events and cross-referenced with the Access Log for additional timing data.</source>
-        <translation>Programa: scripts iniciados por programas de FileMaker Server. Estas sesiones se construyen a partir de los eventos de inicio, finalización y cancelación del registro de eventos, y se cruzan con el registro de acceso para obtener más datos de tiempo.</translation>
+        <translation>Programación: scripts iniciados por programaciones de FileMaker Server. Estas sesiones se construyen a partir de los eventos de inicio, finalización y cancelación del registro de eventos, y se cruzan con el registro de acceso para obtener más datos de tiempo.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1456,12 +1456,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Timeout (orange) — the schedule exceeded its configured time limit.</source>
-        <translation>Tiempo agotado (naranja): el programa superó su límite de tiempo configurado.</translation>
+        <translation>Tiempo agotado (naranja): la programación superó su límite de tiempo configurado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Aborted (gray) — the schedule was stopped (server shutdown, unsupported script step, an administrator&apos;s action, or the FMSE process stopped).</source>
-        <translation>Cancelado (gris): el programa se detuvo (cierre del servidor, paso de script no admitido, acción de un administrador o detención del proceso FMSE).</translation>
+        <translation>Cancelado (gris): la programación se detuvo (cierre del servidor, paso de script no admitido, acción de un administrador o detención del proceso FMSE).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1476,12 +1476,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>Click any bar to see the session&apos;s details: script name, schedule name, start and end times, duration, status, the databases opened, and error codes with their descriptions.</source>
-        <translation>Haga clic en cualquier barra para ver los detalles de la sesión: nombre del script, nombre del programa, horas de inicio y fin, duración, estado, las bases de datos abiertas y los códigos de error con sus descripciones.</translation>
+        <translation>Haga clic en cualquier barra para ver los detalles de la sesión: nombre del script, nombre de la programación, horas de inicio y fin, duración, estado, las bases de datos abiertas y los códigos de error con sus descripciones.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The filter (All / Schedules / PSoS) narrows the chart to one session type.</source>
-        <translation>El filtro (Todos / Programas / PSoS) limita el diagrama a un tipo de sesión.</translation>
+        <translation>El filtro (Todos / Programaciones / PSoS) limita el diagrama a un tipo de sesión.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1496,7 +1496,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Schedule sessions that have a start event but no completion event in the Event Log are matched against Access Log disconnect times, which supply the missing end time.</source>
-        <translation>Las sesiones de programa que tienen un evento de inicio pero ningún evento de finalización en el registro de eventos se comparan con las horas de desconexión del registro de acceso, que aportan la hora de fin que falta.</translation>
+        <translation>Las sesiones de programación que tienen un evento de inicio pero ningún evento de finalización en el registro de eventos se comparan con las horas de desconexión del registro de acceso, que aportan la hora de fin que falta.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1516,12 +1516,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+7"/>
         <source>Scripts that consistently time out — their schedule&apos;s time limit may need raising, or the script optimising.</source>
-        <translation>Scripts que agotan el tiempo sistemáticamente: puede que haya que aumentar el límite de tiempo de su programa u optimizar el script.</translation>
+        <translation>Scripts que agotan el tiempo sistemáticamente: puede que haya que aumentar el límite de tiempo de su programación u optimizar el script.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Overlapping schedules — several scripts running at the same time can compete for the server&apos;s resources.</source>
-        <translation>Programas solapados: varios scripts ejecutándose a la vez pueden competir por los recursos del servidor.</translation>
+        <translation>Programaciones solapadas: varios scripts ejecutándose a la vez pueden competir por los recursos del servidor.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1531,7 +1531,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+2"/>
         <source>Aborted schedules — the abort reason (server stopped, unsupported script step, administrator&apos;s action) tells why.</source>
-        <translation>Programas cancelados: el motivo de la cancelación (servidor detenido, paso de script no admitido, acción de un administrador) indica por qué.</translation>
+        <translation>Programaciones canceladas: el motivo de la cancelación (servidor detenido, paso de script no admitido, acción de un administrador) indica por qué.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1639,7 +1639,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Recommended: 7B parameters or larger (typically about 4 GB or more on disk). Smaller models tend to invent details that are not in the log at all, such as made-up user names, schedule names, error patterns or events. Always check AI output against the raw data.</source>
-        <translation>Recomendado: 7B parámetros o más (normalmente unos 4 GB o más en disco). Los modelos más pequeños tienden a inventar detalles que no están en el registro, como nombres de usuario, nombres de programas, patrones de error o eventos inventados. Compare siempre la respuesta de la IA con los datos originales.</translation>
+        <translation>Recomendado: 7B parámetros o más (normalmente unos 4 GB o más en disco). Los modelos más pequeños tienden a inventar detalles que no están en el registro, como nombres de usuario, nombres de programaciones, patrones de error o eventos inventados. Compare siempre la respuesta de la IA con los datos originales.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2113,7 +2113,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+45"/>
         <source>Load Schedules</source>
-        <translation>Carga de programas</translation>
+        <translation>Carga de programaciones</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2215,7 +2215,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Level, Error (código y descripción), Method (método HTTP), Endpoint, IP, Cuenta y Base de datos. La columna &quot;Error&quot; muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Nivel, Error (código y descripción), Método (método HTTP), Endpoint, IP, Cuenta y Base de datos. La columna &quot;Error&quot; muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2333,7 +2333,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Level, Error (código y descripción), Method (método HTTP), Endpoint, IP y Cuenta; no hay columna &quot;Base de datos&quot;. La columna &quot;Error&quot; muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Nivel, Error (código y descripción), Método (método HTTP), Endpoint, IP y Cuenta; no hay columna &quot;Base de datos&quot;. La columna &quot;Error&quot; muestra el código con su descripción en la misma celda y se ensancha hasta ocupar el espacio disponible. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2408,12 +2408,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-149"/>
         <source>The Script Events log records errors of FileMaker scripts run by server-side schedules and by Perform Script on Server (PSoS) calls. Each entry holds the FileMaker error code, the schedule or PSoS trigger, the database, and the script and step that failed.</source>
-        <translation>El registro de eventos de script recoge los errores de los scripts de FileMaker ejecutados por programas del servidor y por llamadas a Realizar script en servidor (PSoS). Cada entrada contiene el código de error de FileMaker, el programa o el desencadenante PSoS, la base de datos, y el script y el paso que fallaron.</translation>
+        <translation>El registro de eventos de script recoge los errores de los scripts de FileMaker ejecutados por programaciones del servidor y por llamadas a Realizar script en servidor (PSoS). Cada entrada contiene el código de error de FileMaker, la programación o el desencadenante PSoS, la base de datos, y el script y el paso que fallaron.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Four cards: Total Events, Unique Scripts, Error Codes (the number of distinct FileMaker error codes) and Schedules (the number of distinct triggers).</source>
-        <translation>Cuatro tarjetas: Eventos totales, Scripts únicos, Códigos de error (el número de códigos de error de FileMaker distintos) y Programas (el número de desencadenantes distintos).</translation>
+        <translation>Cuatro tarjetas: Eventos totales, Scripts únicos, Códigos de error (el número de códigos de error de FileMaker distintos) y Programaciones (el número de desencadenantes distintos).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2438,7 +2438,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Top Triggers with Errors — a horizontal bar chart of the top 10 schedules or PSoS triggers that produce errors.</source>
-        <translation>Desencadenantes con más errores: un gráfico de barras horizontales de los 10 programas o desencadenantes PSoS que más errores producen.</translation>
+        <translation>Desencadenantes con más errores: un gráfico de barras horizontales de las 10 programaciones o desencadenantes PSoS que más errores producen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2448,7 +2448,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas de la tabla son Fecha y hora, Error FM, Descripción del error, Recuento, Programa / desencadenante, Base de datos, Script, N.º de paso y Paso con el texto del paso. &quot;Descripción del error&quot; explica el código con palabras sencillas a partir del diccionario integrado de códigos de error de FileMaker. Puede ordenar la tabla y exportarla como CSV.</translation>
+        <translation>Las columnas de la tabla son Fecha y hora, Error FM, Descripción del error, Recuento, Programación / desencadenante, Base de datos, Script, N.º de paso y Paso con el texto del paso. &quot;Descripción del error&quot; explica el código con palabras sencillas a partir del diccionario integrado de códigos de error de FileMaker. Puede ordenar la tabla y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2468,7 +2468,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Errors coming from one particular schedule — the schedule may run against stale data or at a bad time.</source>
-        <translation>Errores que vienen de un programa concreto: puede que el programa se ejecute con datos obsoletos o en un mal momento.</translation>
+        <translation>Errores que vienen de una programación concreta: puede que la programación se ejecute con datos obsoletos o en un mal momento.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2478,7 +2478,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation>El registro de errores de script recoge los errores de los scripts del servidor cuando el paso de script &quot;Establecer registro de errores&quot; está activado (FileMaker Server 2023 y posteriores). Cada entrada contiene el archivo de base de datos, la cuenta, el script y el paso donde se produjo el error, el código de error de FileMaker y un parámetro personalizado opcional que el script pasa a &quot;Establecer registro de errores&quot;. El registro complementa a Eventos de script: Eventos de script trata de la ejecución de programas y llamadas PSoS, mientras que este registro es el registro dedicado de los errores dentro de los scripts.</translation>
+        <translation>El registro de errores de script recoge los errores de los scripts del servidor cuando el paso de script &quot;Establecer registro de errores&quot; está activado (FileMaker Server 2023 y posteriores). Cada entrada contiene el archivo de base de datos, la cuenta, el script y el paso donde se produjo el error, el código de error de FileMaker y un parámetro personalizado opcional que el script pasa a &quot;Establecer registro de errores&quot;. El registro complementa a Eventos de script: Eventos de script trata de la ejecución de programaciones y llamadas PSoS, mientras que este registro es el registro dedicado de los errores dentro de los scripts.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2613,7 +2613,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+2"/>
         <source>Event Log: the schedule definitions, the backup configuration and the installed plug-ins.</source>
-        <translation>Registro de eventos: las definiciones de programas, la configuración de copias de seguridad y los plug-ins instalados.</translation>
+        <translation>Registro de eventos: las definiciones de programaciones, la configuración de copias de seguridad y los plug-ins instalados.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2663,7 +2663,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-173"/>
         <source>The Event log records server-level events: errors, warnings, restarts, schedule runs, client disconnects and database operations. It is often the first place to look when something goes wrong.</source>
-        <translation>El registro de eventos recoge los eventos a nivel del servidor: errores, advertencias, reinicios, ejecuciones de programas, desconexiones de clientes y operaciones de bases de datos. Suele ser el primer sitio donde mirar cuando algo va mal.</translation>
+        <translation>El registro de eventos recoge los eventos a nivel del servidor: errores, advertencias, reinicios, ejecuciones de programaciones, desconexiones de clientes y operaciones de bases de datos. Suele ser el primer sitio donde mirar cuando algo va mal.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2683,7 +2683,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>Schedule Aborts — lists the aborted schedule runs with their timestamps and reasons.</source>
-        <translation>Cancelaciones de programas: enumera las ejecuciones de programas canceladas con su fecha y hora y sus motivos.</translation>
+        <translation>Cancelaciones de programaciones: enumera las ejecuciones de programaciones canceladas con su fecha y hora y sus motivos.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2698,7 +2698,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Server Schedules — a summary table with each schedule&apos;s Runs, Script Errors, Timeouts and Aborted counts and its Last Run, as seen in the loaded logs. Runs are counted from the server&apos;s own events that report a schedule running, so schedules that run no script, such as backups, are included. While connected to the server, an Enabled column shows each schedule&apos;s live state.</source>
-        <translation>Programas del servidor: una tabla resumen con, para cada programa, los recuentos &quot;Ejecuciones&quot;, &quot;Errores de script&quot;, &quot;Tiempos agotados&quot; y &quot;Cancelados&quot;, y su &quot;Última ejecución&quot;, según los registros cargados. Las ejecuciones se cuentan a partir de los propios eventos del servidor que informan de que un programa se está ejecutando, por lo que se incluyen los programas que no ejecutan ningún script, como las copias de seguridad. Mientras hay conexión con el servidor, una columna &quot;Activado&quot; muestra el estado en vivo de cada programa.</translation>
+        <translation>Programaciones del servidor: una tabla resumen con, para cada programación, los recuentos &quot;Ejecuciones&quot;, &quot;Errores de script&quot;, &quot;Tiempos agotados&quot; y &quot;Cancelados&quot;, y su &quot;Última ejecución&quot;, según los registros cargados. Las ejecuciones se cuentan a partir de los propios eventos del servidor que informan de que una programación se está ejecutando, por lo que se incluyen las programaciones que no ejecutan ningún script, como las copias de seguridad. Mientras hay conexión con el servidor, una columna &quot;Activado&quot; muestra el estado en vivo de cada programación.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2718,7 +2718,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Schedule aborts — schedules that did not complete, often because of a timeout or script errors.</source>
-        <translation>Cancelaciones de programas: programas que no terminaron, a menudo por un tiempo agotado o por errores de script.</translation>
+        <translation>Cancelaciones de programaciones: programaciones que no terminaron, a menudo por un tiempo agotado o por errores de script.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3563,27 +3563,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+18"/>
         <source>The Load Schedules log records the outcome of schedule import operations: which schedules were loaded successfully and which had missing files or other errors.</source>
-        <translation>El registro de carga de programas recoge el resultado de las operaciones de importación de programas: qué programas se cargaron correctamente y cuáles tenían archivos que faltan u otros errores.</translation>
+        <translation>El registro de carga de programaciones recoge el resultado de las operaciones de importación de programaciones: qué programaciones se cargaron correctamente y cuáles tenían archivos que faltan u otros errores.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The view has four cards: Total Lines; Loaded (the schedules imported successfully); Missing Files (the schedules whose file references are missing); Schedule Types (the number of distinct schedule types).</source>
-        <translation>La vista tiene cuatro tarjetas: Líneas totales; Cargados (los programas importados correctamente); Archivos que faltan (los programas cuyas referencias a archivos faltan); Tipos de programa (el número de tipos de programa distintos).</translation>
+        <translation>La vista tiene cuatro tarjetas: Líneas totales; Cargados (las programaciones importadas correctamente); Archivos que faltan (las programaciones cuyas referencias a archivos faltan); Tipos de programación (el número de tipos de programación distintos).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Instead of a conventional data table, the view shows every schedule entry as a card coloured by its kind:</source>
-        <translation>En lugar de una tabla de datos convencional, la vista muestra cada entrada de programa como una tarjeta coloreada según su tipo:</translation>
+        <translation>En lugar de una tabla de datos convencional, la vista muestra cada entrada de programación como una tarjeta coloreada según su tipo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Green (Loaded) — the schedule was imported successfully; the card shows the schedule&apos;s name and type.</source>
-        <translation>Verde (&quot;Cargados&quot;): el programa se importó correctamente; la tarjeta muestra el nombre y el tipo del programa.</translation>
+        <translation>Verde (&quot;Cargados&quot;): la programación se importó correctamente; la tarjeta muestra el nombre y el tipo de la programación.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Red (Missing File) — the schedule refers to a file that was not found; the card shows the path of the missing file in red.</source>
-        <translation>Rojo (&quot;Archivo ausente&quot;): el programa hace referencia a un archivo que no se encontró; la tarjeta muestra en rojo la ruta del archivo que falta.</translation>
+        <translation>Rojo (&quot;Archivo ausente&quot;): la programación hace referencia a un archivo que no se encontró; la tarjeta muestra en rojo la ruta del archivo que falta.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3598,12 +3598,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Entries with a missing file — the schedule is configured, but the database file is not where the server expects it. Restore the file or update the schedule&apos;s path.</source>
-        <translation>Entradas con un archivo que falta: el programa está configurado, pero el archivo de base de datos no está donde el servidor lo espera. Restaure el archivo o actualice la ruta del programa.</translation>
+        <translation>Entradas con un archivo que falta: la programación está configurada, pero el archivo de base de datos no está donde el servidor lo espera. Restaure el archivo o actualice la ruta de la programación.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unexpected schedule types — confirm that every listed schedule matches the server configuration you intend.</source>
-        <translation>Tipos de programa inesperados: confirme que cada programa de la lista coincide con la configuración del servidor que pretende.</translation>
+        <translation>Tipos de programación inesperados: confirme que cada programación de la lista coincide con la configuración del servidor que pretende.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3731,7 +3731,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>A backup schedule appears to have caused cache flushing, leading to elevated elapsed times and potential client impact.</source>
-        <translation>Parece que un programa de copia de seguridad vació la caché, lo que elevó los tiempos transcurridos y pudo afectar a los clientes.</translation>
+        <translation>Parece que una programación de copia de seguridad vació la caché, lo que elevó los tiempos transcurridos y pudo afectar a los clientes.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4176,7 +4176,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Server events, errors, schedule execution, and process management</source>
-        <translation>Eventos del servidor, errores, ejecución de programas y gestión de procesos</translation>
+        <translation>Eventos del servidor, errores, ejecución de programaciones y gestión de procesos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4271,12 +4271,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Load Schedules</source>
-        <translation>Carga de programas</translation>
+        <translation>Carga de programaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedule import results and missing file warnings</source>
-        <translation>Resultados de importación de programas y avisos de archivos que faltan</translation>
+        <translation>Resultados de importación de programaciones y avisos de archivos que faltan</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4958,7 +4958,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+65"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+66"/>
         <source>Customize the question the AI is asked when you click &quot;Explain These Findings&quot; on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
         <translation>Personalice la pregunta que se hace a la IA al hacer clic en «Explicar estos hallazgos» en cada vista. Deje un campo vacío para usar el valor integrado. Haga clic en Restablecer para quitar una personalización.</translation>
     </message>
@@ -5485,7 +5485,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Estadísticas de clientes</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-194"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
         <source>Total Intervals</source>
         <translation>Intervalos totales</translation>
     </message>
@@ -5683,17 +5683,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clientes anómalos detectados</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>%1 cliente(s) con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</translation>
+        <translation>
+            <numerusform>%1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
+            <numerusform>%1 clientes con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Estadísticas de clientes sin procesar (%1 entradas)</translation>
     </message>
@@ -5744,7 +5747,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>p. ej., OpenAI, GPU de la oficina</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -5764,7 +5767,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Predefinido</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Base URL</source>
         <translation>URL base</translation>
     </message>
@@ -5775,12 +5778,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>API Key</source>
         <translation>Clave de API</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Saved — type to replace</source>
         <translation>Guardada: escriba para sustituirla</translation>
     </message>
@@ -5790,7 +5793,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Pegue su clave de API</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Remove the saved key</source>
         <translation>Quitar la clave guardada</translation>
     </message>
@@ -6079,12 +6082,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+84"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+85"/>
         <source>Search...</source>
         <translation>Buscar...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+37"/>
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -6563,7 +6566,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
-        <translation>Programa</translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6634,7 +6637,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source> • Unique schedules: </source>
-        <translation> • Programas únicos: </translation>
+        <translation> • Programaciones únicas: </translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6649,7 +6652,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+18"/>
         <source>Event Log — Server Schedules</source>
-        <translation>Registro de eventos: programas del servidor</translation>
+        <translation>Registro de eventos: programaciones del servidor</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -6672,7 +6675,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reinicios</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+211"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Fallos de proceso detectados</translation>
@@ -6691,7 +6694,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+6"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
-        <translation>Cancelaciones de programas</translation>
+        <translation>Cancelaciones de programaciones</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -6702,28 +6705,34 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Client Disconnect Clustering Detected</source>
         <translation>Agrupación de desconexiones de clientes detectada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation> desconexión(es) encontrada(s), 3 o más en una ventana de 2 minutos, lo que sugiere un problema de red en el lado del servidor.</translation>
+        <source>%1 disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
+        <translation>
+            <numerusform>%1 desconexión encontrada, 3 o más en una ventana de 2 minutos, lo que sugiere un problema de red en el lado del servidor.</numerusform>
+            <numerusform>%1 desconexiones encontradas, 3 o más en una ventana de 2 minutos, lo que sugiere un problema de red en el lado del servidor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
+        <translation>
+            <numerusform>%1 desconexión encontrada sin patrón de agrupación. Parecen problemas individuales de los clientes.</numerusform>
+            <numerusform>%1 desconexiones encontradas sin patrón de agrupación. Parecen problemas individuales de los clientes.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-1"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Client Disconnects</source>
         <translation>Desconexiones de clientes</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation> desconexión(es) encontrada(s) sin patrón de agrupación. Parecen problemas individuales de los clientes.</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <location line="+4"/>
         <source>Event </source>
         <translation>Evento </translation>
@@ -6736,7 +6745,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Server Schedules</source>
-        <translation>Programas del servidor</translation>
+        <translation>Programaciones del servidor</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
@@ -7250,14 +7259,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+86"/>
+        <location line="+93"/>
         <source>Sessions</source>
         <translation>Sesiones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation>Programas</translation>
+        <translation>Programaciones</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7298,12 +7307,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+18"/>
         <source>Load an Event Log (for schedules) or Access Log (for client and PSoS sessions)</source>
-        <translation>Cargue un registro de eventos (para programas) o un registro de acceso (para sesiones de cliente y PSoS)</translation>
+        <translation>Cargue un registro de eventos (para programaciones) o un registro de acceso (para sesiones de cliente y PSoS)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sessions found in the current date range. The Event log&apos;s schedule messages are not in English, and schedule runs are read from English messages only.</source>
-        <translation>No se encontraron sesiones en el intervalo de fechas actual. Los mensajes de programas del registro de eventos no están en inglés, y las ejecuciones de programas solo se leen de mensajes en inglés.</translation>
+        <translation>No se encontraron sesiones en el intervalo de fechas actual. Los mensajes de programaciones del registro de eventos no están en inglés, y las ejecuciones de programaciones solo se leen de mensajes en inglés.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7353,7 +7362,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Script / Schedule</source>
-        <translation>Script / programa</translation>
+        <translation>Script / programación</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7373,7 +7382,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
-        <translation>Problemas: %1 error(es) de script, %2 cancelado(s), %3 aún en ejecución</translation>
+        <translation>Problemas: errores de script: %1; cancelados: %2; aún en ejecución: %3</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7412,7 +7421,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>Previous Day</source>
         <translation>Día anterior</translation>
     </message>
@@ -7422,7 +7431,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Día siguiente</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>1 session this day</source>
         <translation>1 sesión este día</translation>
     </message>
@@ -7568,7 +7577,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
-        <translation>Carga de programas</translation>
+        <translation>Carga de programaciones</translation>
     </message>
     <message>
         <location line="-70"/>
@@ -7604,7 +7613,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Schedule</source>
-        <translation>Programa</translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7619,12 +7628,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+14"/>
         <source>No schedule lines.</source>
-        <translation>No hay líneas de programa.</translation>
+        <translation>No hay líneas de programación.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Schedule:</source>
-        <translation>Programa:</translation>
+        <translation>Programación:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7644,7 +7653,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Schedule Types</source>
-        <translation>Tipos de programa</translation>
+        <translation>Tipos de programación</translation>
     </message>
 </context>
 <context>
@@ -8525,7 +8534,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+6"/>
         <source>Generates all 13 log types with 14 days of correlated sample data, including performance spikes, schedule sessions, and script activity for demos.</source>
-        <translation>Genera los 13 tipos de registro con 14 días de datos de ejemplo correlacionados, incluidos picos de rendimiento, sesiones de programas y actividad de scripts para demostraciones.</translation>
+        <translation>Genera los 13 tipos de registro con 14 días de datos de ejemplo correlacionados, incluidos picos de rendimiento, sesiones de programaciones y actividad de scripts para demostraciones.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -8593,12 +8602,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Server Schedule Definitions</source>
-        <translation>Definiciones de programas del servidor</translation>
+        <translation>Definiciones de programaciones del servidor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server Schedule Definitions (%1)</source>
-        <translation>Definiciones de programas del servidor (%1)</translation>
+        <translation>Definiciones de programaciones del servidor (%1)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -8725,7 +8734,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation>Programas</translation>
+        <translation>Programaciones</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8761,7 +8770,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>Distinct error codes: %1 • Schedules: %2</source>
-        <translation>Códigos de error distintos: %1 • Programas: %2</translation>
+        <translation>Códigos de error distintos: %1 • Programaciones: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8786,7 +8795,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Top Triggers / Schedules with Errors</source>
-        <translation>Desencadenantes / programas con más errores</translation>
+        <translation>Desencadenantes / programaciones con más errores</translation>
     </message>
 </context>
 <context>
@@ -8839,7 +8848,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+0"/>
         <source>Schedule: %1</source>
-        <translation>Programa: %1</translation>
+        <translation>Programación: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8927,7 +8936,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Schedule / Trigger</source>
-        <translation>Programa / desencadenante</translation>
+        <translation>Programación / desencadenante</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8954,7 +8963,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+61"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
         <source>Server Host</source>
         <translation>Host del servidor</translation>
     </message>
@@ -9500,7 +9509,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Schedule definitions, backup config, installed plugins</source>
-        <translation>Definiciones de programas, configuración de copias de seguridad, plug-ins instalados</translation>
+        <translation>Definiciones de programaciones, configuración de copias de seguridad, plug-ins instalados</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9922,7 +9931,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+2"/>
         <source>Stats</source>
-        <translation>Estadísticas</translation>
+        <translation>Estadísticas del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10737,7 +10746,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+218"/>
         <source>Cache Hit %</source>
         <translation>Aciertos de caché %</translation>
     </message>
@@ -10870,7 +10879,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Solucionador de problemas (picos)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-145"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pico del %1</translation>
@@ -10890,13 +10899,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Avg: </source>
         <translation>Media: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source> intervals</source>
-        <translation> intervalos</translation>
+        <source>%1 intervals</source>
+        <translation>
+            <numerusform>%1 intervalo</numerusform>
+            <numerusform>%1 intervalos</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source> calls/s</source>
         <translation> llamadas/s</translation>
     </message>

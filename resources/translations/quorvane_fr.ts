@@ -1067,7 +1067,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Ce fichier est déjà chargé et n’a pas changé depuis.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Zero KB</source>
         <translation>Zéro Ko</translation>
     </message>
@@ -1365,7 +1365,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>Every threshold section it applies to has an &quot;Omit errors&quot; disclosure that lists the most frequent error codes of the loaded data, sorted by frequency. Ticking codes excludes them from anomaly detection, which helps to filter out harmless errors such as PSoS with a found set of 0 or layout problems of the Data API. Omitted errors still appear in the individual log views; they are excluded from the correlation analysis only.</source>
-        <translation>Chaque section de seuils concernée comporte une zone dépliable «&#xa0;Omit errors&#xa0;» qui liste les codes d’erreur les plus fréquents des données chargées, triés par fréquence. Cocher des codes les exclut de la détection d’anomalies, ce qui aide à écarter les erreurs bénignes, comme un PSoS avec un ensemble trouvé vide ou des problèmes de modèle de la Data API. Les erreurs ignorées restent visibles dans les vues de chaque journal&#xa0;; elles ne sont exclues que de l’analyse de corrélation.</translation>
+        <translation>Chaque section de seuils concernée comporte une zone dépliable «&#xa0;Ignorer erreurs&#xa0;» qui liste les codes d’erreur les plus fréquents des données chargées, triés par fréquence. Cocher des codes les exclut de la détection d’anomalies, ce qui aide à écarter les erreurs bénignes, comme un PSoS avec un ensemble trouvé vide ou des problèmes de modèle de la Data API. Les erreurs ignorées restent visibles dans les vues de chaque journal&#xa0;; elles ne sont exclues que de l’analyse de corrélation.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1775,7 +1775,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation>Panneau Cibles principales des Appels principaux — reçoit les colonnes Records, Unstored Calcs et Unindexed. Développer une ligne affiche le détail par rubrique avec le type, l’indexation et les options de contrôle.</translation>
+        <translation>Panneau Cibles principales des Appels principaux — reçoit les colonnes Enregistrements, Calculs non stockés et Non indexés. Développer une ligne affiche le détail par rubrique avec le type, l’indexation et les options de contrôle.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2215,7 +2215,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Level, Error (code et description), Method (méthode HTTP), Endpoint, IP, Compte et Base de données. La colonne «&#xa0;Error&#xa0;» affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Horodatage, Niveau, Erreur (code et description), Méthode (méthode HTTP), Point de terminaison, IP, Compte et Base de données. La colonne «&#xa0;Erreur&#xa0;» affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2333,7 +2333,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes du tableau sont Horodatage, Level, Error (code et description), Method (méthode HTTP), Endpoint, IP et Compte&#xa0;; il n’y a pas de colonne «&#xa0;Base de données&#xa0;». La colonne «&#xa0;Error&#xa0;» affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+        <translation>Les colonnes du tableau sont Horodatage, Niveau, Erreur (code et description), Méthode (méthode HTTP), Point de terminaison, IP et Compte&#xa0;; il n’y a pas de colonne «&#xa0;Base de données&#xa0;». La colonne «&#xa0;Erreur&#xa0;» affiche le code et sa description dans la même cellule et s’élargit pour occuper l’espace disponible. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -3033,7 +3033,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-257"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation>Appels principaux (Top Call Stats) consigne les opérations de base de données les plus coûteuses du serveur, avec leur temps écoulé, temps d’attente (verrouillage d’enregistrements), temps d’E/S et octets réseau. C’est le principal journal pour diagnostiquer les lenteurs.</translation>
+        <translation>Appels principaux (TopCallStats.log) consigne les opérations de base de données les plus coûteuses du serveur, avec leur temps écoulé, temps d’attente (verrouillage d’enregistrements), temps d’E/S et octets réseau. C’est le principal journal pour diagnostiquer les lenteurs.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3563,7 +3563,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+18"/>
         <source>The Load Schedules log records the outcome of schedule import operations: which schedules were loaded successfully and which had missing files or other errors.</source>
-        <translation>Le journal Load Schedules enregistre le résultat des opérations d’importation de programmes&#xa0;: quels programmes ont été chargés correctement et lesquels avaient des fichiers manquants ou d’autres erreurs.</translation>
+        <translation>Le journal Programmes chargés enregistre le résultat des opérations d’importation de programmes&#xa0;: quels programmes ont été chargés correctement et lesquels avaient des fichiers manquants ou d’autres erreurs.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3934,7 +3934,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>Check if scripts have proper error handling (Set Error Capture + If Get(LastError))</source>
-        <translation>Vérifier que les scripts gèrent correctement les erreurs (Set Error Capture + If Get(LastError))</translation>
+        <translation>Vérifier que les scripts gèrent correctement les erreurs (Gestion erreurs [Oui] + Si Obtenir(DernierNumErreur))</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3944,7 +3944,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter in Detection Thresholds to exclude known noise error codes</source>
-        <translation>Utiliser le filtre «&#xa0;Omit errors&#xa0;» des Seuils de détection pour exclure les codes d’erreur parasites connus</translation>
+        <translation>Utiliser le filtre «&#xa0;Ignorer erreurs&#xa0;» des Seuils de détection pour exclure les codes d’erreur parasites connus</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -3974,7 +3974,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Use the Omit Errors filter to exclude known benign error codes from detection</source>
-        <translation>Utiliser le filtre «&#xa0;Omit errors&#xa0;» pour exclure de la détection les codes d’erreur bénins connus</translation>
+        <translation>Utiliser le filtre «&#xa0;Ignorer erreurs&#xa0;» pour exclure de la détection les codes d’erreur bénins connus</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4004,7 +4004,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+2"/>
         <source>Use the Omit Errors filter to exclude known benign event IDs from detection</source>
-        <translation>Utiliser le filtre «&#xa0;Omit errors&#xa0;» pour exclure de la détection les ID d’événements bénins connus</translation>
+        <translation>Utiliser le filtre «&#xa0;Ignorer erreurs&#xa0;» pour exclure de la détection les ID d’événements bénins connus</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4958,7 +4958,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+65"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+66"/>
         <source>Customize the question the AI is asked when you click &quot;Explain These Findings&quot; on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
         <translation>Personnalisez la question posée à l’IA lorsque vous cliquez sur « Expliquer ces résultats » dans chaque vue. Laissez un champ vide pour utiliser la question intégrée par défaut. Cliquez sur Réinitialiser pour supprimer une personnalisation.</translation>
     </message>
@@ -5485,7 +5485,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Statistiques clients</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-194"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
         <source>Total Intervals</source>
         <translation>Total des intervalles</translation>
     </message>
@@ -5683,17 +5683,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clients anormaux détectés</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>%1 client(s) au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</translation>
+        <translation>
+            <numerusform>%1 client au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</numerusform>
+            <numerusform>%1 clients au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Statistiques clients brutes (%1 entrées)</translation>
     </message>
@@ -5744,7 +5747,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>par ex. OpenAI, PC GPU du bureau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -5764,7 +5767,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Préréglage</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Base URL</source>
         <translation>URL de base</translation>
     </message>
@@ -5775,12 +5778,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>API Key</source>
         <translation>Clé d’API</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Saved — type to replace</source>
         <translation>Enregistrée — saisissez pour remplacer</translation>
     </message>
@@ -5790,7 +5793,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Collez votre clé d’API</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Remove the saved key</source>
         <translation>Supprimer la clé enregistrée</translation>
     </message>
@@ -6079,12 +6082,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+84"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+85"/>
         <source>Search...</source>
         <translation>Rechercher...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+37"/>
         <source>Copy</source>
         <translation>Copier</translation>
@@ -6672,7 +6675,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrages</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+211"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Plantages de processus détectés</translation>
@@ -6702,28 +6705,34 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Client Disconnect Clustering Detected</source>
         <translation>Séries de déconnexions de clients détectées</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation> déconnexion(s) détectée(s), dont au moins 3 en moins de 2 minutes, ce qui suggère un problème réseau côté serveur.</translation>
+        <source>%1 disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
+        <translation>
+            <numerusform>%1 déconnexion détectée, dont au moins 3 en moins de 2 minutes, ce qui suggère un problème réseau côté serveur.</numerusform>
+            <numerusform>%1 déconnexions détectées, dont au moins 3 en moins de 2 minutes, ce qui suggère un problème réseau côté serveur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
+        <translation>
+            <numerusform>%1 déconnexion détectée sans regroupement. Il s’agit apparemment de problèmes propres à chaque client.</numerusform>
+            <numerusform>%1 déconnexions détectées sans regroupement. Il s’agit apparemment de problèmes propres à chaque client.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-1"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Client Disconnects</source>
         <translation>Déconnexions de clients</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation> déconnexion(s) détectée(s) sans regroupement. Il s’agit apparemment de problèmes propres à chaque client.</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <location line="+4"/>
         <source>Event </source>
         <translation>Événement </translation>
@@ -7250,7 +7259,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+86"/>
+        <location line="+93"/>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
@@ -7373,7 +7382,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+4"/>
         <source>Problems: %1 scripting error(s), %2 aborted, %3 still running</source>
-        <translation>Problèmes&#xa0;: %1 erreur(s) de script, %2 interrompu(s), %3 encore en cours</translation>
+        <translation>Problèmes&#xa0;: erreurs de script&#xa0;: %1 · interrompus&#xa0;: %2 · encore en cours&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7412,7 +7421,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>Previous Day</source>
         <translation>Jour précédent</translation>
     </message>
@@ -7422,7 +7431,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Jour suivant</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>1 session this day</source>
         <translation>1 session ce jour-là</translation>
     </message>
@@ -8954,7 +8963,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+61"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
         <source>Server Host</source>
         <translation>Hôte du serveur</translation>
     </message>
@@ -10737,7 +10746,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+218"/>
         <source>Cache Hit %</source>
         <translation>Accès cache&#xa0;%</translation>
     </message>
@@ -10870,7 +10879,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dépannage (pics)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-145"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pic à %1</translation>
@@ -10890,13 +10899,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Avg: </source>
         <translation>Moy.&#xa0;: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source> intervals</source>
-        <translation> intervalle(s)</translation>
+        <source>%1 intervals</source>
+        <translation>
+            <numerusform>%1 intervalle</numerusform>
+            <numerusform>%1 intervalles</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source> calls/s</source>
         <translation> appels/s</translation>
     </message>

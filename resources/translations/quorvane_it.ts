@@ -1067,7 +1067,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Questo file è già caricato e da allora non è cambiato.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Zero KB</source>
         <translation>Zero KB</translation>
     </message>
@@ -2113,7 +2113,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+2"/>
         <location filename="../../src/help/WebAndScheduleLogPages.cpp" line="+45"/>
         <source>Load Schedules</source>
-        <translation>Load Schedules</translation>
+        <translation>Caricamento programmi</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2215,7 +2215,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Level, Error (codice e descrizione), Method (metodo HTTP), Endpoint, IP, Account e Database. La colonna &quot;Error&quot; mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Data e ora, Livello, Errore (codice e descrizione), Metodo (metodo HTTP), Endpoint, IP, Account e Database. La colonna &quot;Errore&quot; mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2333,7 +2333,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Level, Error (codice e descrizione), Method (metodo HTTP), Endpoint, IP e Account; non c&apos;è una colonna &quot;Database&quot;. La colonna &quot;Error&quot; mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Data e ora, Livello, Errore (codice e descrizione), Metodo (metodo HTTP), Endpoint, IP e Account; non c&apos;è una colonna &quot;Database&quot;. La colonna &quot;Errore&quot; mostra il codice con la sua descrizione nella stessa cella e si allarga per riempire lo spazio disponibile. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2383,7 +2383,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Severity, Component, Category, Error Code, IP Address and Message. Hover over an error code to see its description. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Gravità, Componente, Categoria, Codice errore, IP e Messaggio. Passa il mouse su un codice di errore per vederne la descrizione. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Data e ora, Gravità, Componente, Categoria, Codice errore, IP e Messaggio. Passa il mouse su un codice di errore per vederne la descrizione. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2448,7 +2448,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, FM Error, Error Description, Count, Schedule/Trigger, Database, Script, Step # and the step text. Error Description explains the code in plain words from the built-in dictionary of FileMaker error codes. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne della tabella sono Timestamp, Errore FM, Descrizione errore, Conteggio, Programma / attivazione, Database, Script, N. istruzione e Istruzione con il testo dell&apos;istruzione. &quot;Descrizione errore&quot; spiega il codice in parole semplici dal dizionario integrato dei codici di errore FileMaker. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne della tabella sono Data e ora, Errore FM, Descrizione errore, Conteggio, Programma / attivazione, Database, Script, N. istruzione e Istruzione con il testo dell&apos;istruzione. &quot;Descrizione errore&quot; spiega il codice in parole semplici dal dizionario integrato dei codici di errore FileMaker. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3038,7 +3038,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Six cards: Total Calls, Avg Elapsed, Max Elapsed, Total Wait, Total I/O and Unique Clients.</source>
-        <translation>Sei schede: Chiamate totali, Media trascorso, Max trascorso, Attesa totale, I/O totale e Client univoci.</translation>
+        <translation>Sei schede: Chiamate totali, Tempo medio, Tempo max, Attesa totale, I/O totale e Client univoci.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3108,7 +3108,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>Trend chart click — filters the table to the chosen timestamp.</source>
-        <translation>Clic sul grafico di andamento — filtra la tabella sul timestamp scelto.</translation>
+        <translation>Clic sul grafico di andamento — filtra la tabella sulla data e ora scelte.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3173,7 +3173,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Six cards: Total Intervals, Unique Clients, Total Calls, Total Elapsed, Max Elapsed (the worst single interval of one client) and Total Network (bytes).</source>
-        <translation>Sei schede: Intervalli totali, Client univoci, Chiamate totali, Trascorso totale, Max trascorso (il peggior singolo intervallo di un client) e Rete totale (byte).</translation>
+        <translation>Sei schede: Intervalli totali, Client univoci, Chiamate totali, Trascorso totale, Tempo max (il peggior singolo intervallo di un client) e Rete totale (byte).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3543,7 +3543,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <source>The columns are Timestamp, Severity, Client IP, Account, Module (XML/JSON), FM Error, Bytes and Message. Hover over an error code to see its description; byte counts are shown in human-readable units. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne sono Timestamp, Gravità, IP client, Account, Modulo (XML/JSON), Errore FM, Byte e Messaggio. Passa il mouse su un codice di errore per vederne la descrizione; i byte sono mostrati in unità leggibili. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+        <translation>Le colonne sono Data e ora, Gravità, IP client, Account, Modulo (XML/JSON), Errore FM, Byte e Messaggio. Passa il mouse su un codice di errore per vederne la descrizione; i byte sono mostrati in unità leggibili. Puoi ordinare la tabella ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3563,7 +3563,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+18"/>
         <source>The Load Schedules log records the outcome of schedule import operations: which schedules were loaded successfully and which had missing files or other errors.</source>
-        <translation>Il log Load Schedules registra l&apos;esito delle operazioni di importazione dei programmi: quali programmi sono stati caricati correttamente e quali avevano file mancanti o altri errori.</translation>
+        <translation>Il log Caricamento programmi registra l&apos;esito delle operazioni di importazione dei programmi: quali programmi sono stati caricati correttamente e quali avevano file mancanti o altri errori.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4271,7 +4271,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Load Schedules</source>
-        <translation>Load Schedules</translation>
+        <translation>Caricamento programmi</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4958,7 +4958,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+65"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+66"/>
         <source>Customize the question the AI is asked when you click &quot;Explain These Findings&quot; on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
         <translation>Personalizza la domanda posta all&apos;IA quando fai clic su «Spiega questi risultati» in ogni vista. Lascia un campo vuoto per usare il predefinito integrato. Fai clic su Ripristina per rimuovere una personalizzazione.</translation>
     </message>
@@ -5018,7 +5018,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
-        <translation>Timestamp</translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5485,7 +5485,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Statistiche client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-194"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
         <source>Total Intervals</source>
         <translation>Intervalli totali</translation>
     </message>
@@ -5509,7 +5509,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
-        <translation>Max trascorso</translation>
+        <translation>Tempo max</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
@@ -5564,7 +5564,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+3"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+13"/>
         <source>Timestamp</source>
-        <translation>Timestamp</translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5683,17 +5683,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
         <source>Anomalous Clients Detected</source>
         <translation>Rilevati client anomali</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</translation>
+        <translation>
+            <numerusform>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</numerusform>
+            <numerusform>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>Statistiche client grezze (%1 voci)</translation>
     </message>
@@ -5744,7 +5747,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>ad es. OpenAI, GPU dell&apos;ufficio</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -5764,7 +5767,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Preimpostazione</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Base URL</source>
         <translation>URL di base</translation>
     </message>
@@ -5775,12 +5778,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>API Key</source>
         <translation>Chiave API</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Saved — type to replace</source>
         <translation>Salvata — scrivi per sostituirla</translation>
     </message>
@@ -5790,7 +5793,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Incolla la tua chiave API</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Remove the saved key</source>
         <translation>Rimuovi la chiave salvata</translation>
     </message>
@@ -6079,12 +6082,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+84"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+85"/>
         <source>Search...</source>
         <translation>Cerca...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+37"/>
         <source>Copy</source>
         <translation>Copia</translation>
@@ -6533,7 +6536,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/help/ServerLogPages.cpp" line="-9"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="+10"/>
         <source>Timestamp</source>
-        <translation>Timestamp</translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6672,7 +6675,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riavvii</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+211"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Arresti anomali dei processi rilevati</translation>
@@ -6702,28 +6705,34 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Client Disconnect Clustering Detected</source>
         <translation>Rilevato raggruppamento di disconnessioni dei client</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation> disconnessioni trovate, di cui 3 o più entro 2 minuti: possibile problema di rete lato server.</translation>
+        <source>%1 disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
+        <translation>
+            <numerusform>%1 disconnessione trovata, di cui 3 o più entro 2 minuti: possibile problema di rete lato server.</numerusform>
+            <numerusform>%1 disconnessioni trovate, di cui 3 o più entro 2 minuti: possibile problema di rete lato server.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
+        <translation>
+            <numerusform>%1 disconnessione trovata senza raggruppamenti. Sembrano problemi di singoli client.</numerusform>
+            <numerusform>%1 disconnessioni trovate senza raggruppamenti. Sembrano problemi di singoli client.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-1"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Client Disconnects</source>
         <translation>Disconnessioni dei client</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation> disconnessioni trovate senza raggruppamenti. Sembrano problemi di singoli client.</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <location line="+4"/>
         <source>Event </source>
         <translation>Evento </translation>
@@ -6974,7 +6983,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+13"/>
         <source>Timestamp</source>
-        <translation>Timestamp</translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7201,7 +7210,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+73"/>
         <source>Timestamp</source>
-        <translation>Timestamp</translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7250,7 +7259,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+86"/>
+        <location line="+93"/>
         <source>Sessions</source>
         <translation>Sessioni</translation>
     </message>
@@ -7412,7 +7421,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>Previous Day</source>
         <translation>Giorno precedente</translation>
     </message>
@@ -7422,7 +7431,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Giorno successivo</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>1 session this day</source>
         <translation>1 sessione in questo giorno</translation>
     </message>
@@ -7568,7 +7577,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
-        <translation>Load Schedules</translation>
+        <translation>Caricamento programmi</translation>
     </message>
     <message>
         <location line="-70"/>
@@ -8210,7 +8219,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+50"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="+62"/>
         <source>Timestamp</source>
-        <translation>Timestamp</translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8856,7 +8865,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+19"/>
         <location line="+47"/>
         <source>Timestamp</source>
-        <translation>Timestamp</translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8954,7 +8963,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+61"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
         <source>Server Host</source>
         <translation>Host del server</translation>
     </message>
@@ -9107,7 +9116,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+21"/>
         <source>Timestamp</source>
-        <translation>Timestamp</translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9922,7 +9931,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>Stats</source>
-        <translation>Statistiche</translation>
+        <translation>Statistiche server</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10068,7 +10077,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Avg elapsed: %1</source>
-        <translation>Media trascorso: %1</translation>
+        <translation>Tempo medio: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10187,13 +10196,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+17"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+1"/>
         <source>Avg Elapsed</source>
-        <translation>Media trascorso</translation>
+        <translation>Tempo medio</translation>
     </message>
     <message>
         <location line="-3"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
-        <translation>Max trascorso</translation>
+        <translation>Tempo max</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+1"/>
@@ -10334,7 +10343,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-90"/>
         <source>Timestamp</source>
-        <translation>Timestamp</translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10649,7 +10658,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <source>Avg Elapsed</source>
-        <translation>Media trascorso</translation>
+        <translation>Tempo medio</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10708,7 +10717,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+3"/>
         <source>Avg elapsed/call: </source>
-        <translation>Media trascorso/chiamata: </translation>
+        <translation>Tempo medio/chiamata: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10737,7 +10746,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+218"/>
         <source>Cache Hit %</source>
         <translation>Riscontri cache %</translation>
     </message>
@@ -10805,7 +10814,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source> • Max elapsed: </source>
-        <translation> • Max trascorso: </translation>
+        <translation> • Tempo max: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10870,7 +10879,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Risoluzione problemi (picchi)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-145"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Picco alle %1</translation>
@@ -10890,13 +10899,16 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>Avg: </source>
         <translation>Media: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source> intervals</source>
-        <translation> intervalli</translation>
+        <source>%1 intervals</source>
+        <translation>
+            <numerusform>%1 intervallo</numerusform>
+            <numerusform>%1 intervalli</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source> calls/s</source>
         <translation> chiamate/s</translation>
     </message>
@@ -10908,7 +10920,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+10"/>
         <source>Avg Elapsed/Call</source>
-        <translation>Media trascorso/chiamata</translation>
+        <translation>Tempo medio/chiamata</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10923,7 +10935,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Max Elapsed/Call</source>
-        <translation>Max trascorso/chiamata</translation>
+        <translation>Tempo max/chiamata</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11090,7 +11102,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+2"/>
         <source>Max Elapsed</source>
-        <translation>Max trascorso</translation>
+        <translation>Tempo max</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -1067,7 +1067,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このファイルはすでに読み込まれており、その後変更されていません。</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Zero KB</source>
         <translation>0 KB</translation>
     </message>
@@ -1345,7 +1345,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>最長呼び出し — 低速な呼び出しのしきい値と最小の割合。</translation>
+        <translation>上位呼び出し統計 — 低速な呼び出しのしきい値と最小の割合。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1770,12 +1770,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>最長呼び出し — 「ターゲット」列のターゲットが実際の名前に解決されます: `table(204)` → テーブル名、`field definitions(7)` → フィールド名。</translation>
+        <translation>上位呼び出し統計 — 「ターゲット」列のターゲットが実際の名前に解決されます: `table(204)` → テーブル名、`field definitions(7)` → フィールド名。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation>最長呼び出しの上位ターゲットパネル — 「レコード」「非保存計算」「索引なし」の列が加わります。行を展開すると、タイプ、索引、入力値の制限のフラグを含むフィールドレベルの詳細が表示されます。</translation>
+        <translation>上位呼び出し統計の上位ターゲットパネル — 「レコード」「非保存計算」「索引なし」の列が加わります。行を展開すると、タイプ、索引、入力値の制限のフラグを含むフィールドレベルの詳細が表示されます。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1977,12 +1977,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation>クライアントの使用状況と最長呼び出しに同じクライアント名が現れます。</translation>
+        <translation>クライアントの使用状況と上位呼び出し統計に同じクライアント名が現れます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation>サーバーの使用状況のパフォーマンスのスパイクには、クライアントの使用状況と最長呼び出しに対応するアクティビティがあります。</translation>
+        <translation>サーバーの使用状況のパフォーマンスのスパイクには、クライアントの使用状況と上位呼び出し統計に対応するアクティビティがあります。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2053,7 +2053,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-154"/>
         <source>Top Call Stats</source>
-        <translation>最長呼び出し</translation>
+        <translation>上位呼び出し統計</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2215,7 +2215,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address, Account Name and Database. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、Level、Error (コードと説明)、Method (HTTP メソッド)、Endpoint、IP、アカウント、データベースです。「Error」列はコードとその説明を同じセルに表示し、空いている幅いっぱいに広がります。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <translation>表の列は、タイムスタンプ、レベル、エラー (コードと説明)、メソッド (HTTP メソッド)、エンドポイント、IP、アカウント、データベースです。「エラー」列はコードとその説明を同じセルに表示し、空いている幅いっぱいに広がります。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2333,7 +2333,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+7"/>
         <source>The table&apos;s columns are Timestamp, Level, Error (code and description), HTTP Method, Endpoint, IP Address and Account Name; there is no Database column. The Error column shows the code with its description in the same cell and widens to fill the space available. You can sort the table and export it as CSV.</source>
-        <translation>表の列は、タイムスタンプ、Level、Error (コードと説明)、Method (HTTP メソッド)、Endpoint、IP、アカウントです。「データベース」列はありません。「Error」列はコードとその説明を同じセルに表示し、空いている幅いっぱいに広がります。表は並べ替えたり CSV として書き出したりできます。</translation>
+        <translation>表の列は、タイムスタンプ、レベル、エラー (コードと説明)、メソッド (HTTP メソッド)、エンドポイント、IP、アカウントです。「データベース」列はありません。「エラー」列はコードとその説明を同じセルに表示し、空いている幅いっぱいに広がります。表は並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2608,7 +2608,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation>最長呼び出し: データベースファイルのサイズと暗号化の状態。</translation>
+        <translation>上位呼び出し統計: データベースファイルのサイズと暗号化の状態。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2903,7 +2903,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation>ほとんどのタイムラインチャートでは、ドラッグによる範囲の絞り込みができます。イベントログ、アクセスログ、Data API、OData、スクリプトイベント、最長呼び出し、クライアントの使用状況、サーバーの使用状況、Admin Console、WPE の各画面の折れ線グラフ上をクリックしてドラッグすると、時間範囲が強調表示され、カーソルの下に青い帯が表示されます。マウスを離すと範囲が確定し、下のデータテーブルがその時間枠内のエントリで絞り込まれます。</translation>
+        <translation>ほとんどのタイムラインチャートでは、ドラッグによる範囲の絞り込みができます。イベントログ、アクセスログ、Data API、OData、スクリプトイベント、上位呼び出し統計、クライアントの使用状況、サーバーの使用状況、Admin Console、WPE の各画面の折れ線グラフ上をクリックしてドラッグすると、時間範囲が強調表示され、カーソルの下に青い帯が表示されます。マウスを離すと範囲が確定し、下のデータテーブルがその時間枠内のエントリで絞り込まれます。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3033,7 +3033,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-257"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation>最長呼び出し (Admin Console の「最長呼び出しの使用状況」ログ、TopCallStats.log) は、サーバーで最も負荷の高いデータベースの処理を、経過時間、待ち時間 (レコードロック)、I/O 時間、ネットワークのバイト数とともに記録します。パフォーマンスの低下を診断するための主要なログです。</translation>
+        <translation>上位呼び出し統計 (Admin Console の「最長呼び出しの使用状況」ログ、TopCallStats.log) は、サーバーで最も負荷の高いデータベースの処理を、経過時間、待ち時間 (レコードロック)、I/O 時間、ネットワークのバイト数とともに記録します。パフォーマンスの低下を診断するための主要なログです。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3358,7 +3358,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Connect to the server to see file sizes next to Top Call Stats. A large file with a high call volume tells a different story than a small one.</source>
-        <translation>サーバーに接続すると、最長呼び出しの横にファイルサイズが表示されます。呼び出しの多い大きなファイルと小さなファイルでは、意味が異なります。</translation>
+        <translation>サーバーに接続すると、上位呼び出し統計の横にファイルサイズが表示されます。呼び出しの多い大きなファイルと小さなファイルでは、意味が異なります。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3398,7 +3398,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation>最長呼び出しとトラブルシューターは、パフォーマンスのボトルネックを 3 つのカテゴリに分類します:</translation>
+        <translation>上位呼び出し統計とトラブルシューターは、パフォーマンスのボトルネックを 3 つのカテゴリに分類します:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4108,7 +4108,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+3"/>
         <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation>最長呼び出しで、負荷の高い特定の処理と対象のテーブルを特定する</translation>
+        <translation>上位呼び出し統計で、負荷の高い特定の処理と対象のテーブルを特定する</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4156,7 +4156,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/model/LogType.cpp" line="+18"/>
         <source>Top Call Stats</source>
-        <translation>最長呼び出し</translation>
+        <translation>上位呼び出し統計</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4952,7 +4952,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIPromptsView</name>
     <message>
-        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+65"/>
+        <location filename="../../src/app/settings/AIPromptsView.cpp" line="+66"/>
         <source>Customize the question the AI is asked when you click &quot;Explain These Findings&quot; on each view. Leave a field empty to use the built-in default. Click Reset to clear an override.</source>
         <translation>各画面の「これらの結果を説明」をクリックしたときに AI に尋ねる質問をカスタマイズします。組み込みのデフォルトを使うには、フィールドを空のままにします。上書きを消去するには「リセット」をクリックします。</translation>
     </message>
@@ -5479,7 +5479,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアントの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-194"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
         <source>Total Intervals</source>
         <translation>総間隔数</translation>
     </message>
@@ -5677,17 +5677,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
         <source>Anomalous Clients Detected</source>
         <translation>異常なクライアントを検出</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>経過時間が平均より 2 標準偏差を超えて高いクライアント: %1 件</translation>
+        <translation>
+            <numerusform>経過時間が平均より 2 標準偏差を超えて高いクライアント: %1 件</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Raw Client Statistics (%1 entries)</source>
         <translation>クライアントの使用状況の元データ (%1 件)</translation>
     </message>
@@ -5738,7 +5740,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>例: OpenAI、オフィスの GPU マシン</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -5758,7 +5760,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>プリセット</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Base URL</source>
         <translation>ベース URL</translation>
     </message>
@@ -5769,12 +5771,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>API Key</source>
         <translation>API キー</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Saved — type to replace</source>
         <translation>保存済み — 入力すると置き換えます</translation>
     </message>
@@ -5784,7 +5786,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>API キーを貼り付け</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Remove the saved key</source>
         <translation>保存したキーを削除</translation>
     </message>
@@ -6071,12 +6073,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+84"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+85"/>
         <source>Search...</source>
         <translation>検索...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <location line="+37"/>
         <source>Copy</source>
         <translation>コピー</translation>
@@ -6354,7 +6356,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>対象: イベントログ、アクセスログ、スクリプトイベント、FAC、Data API、OData、Web 公開、サーバーの使用状況、最長呼び出し、クライアントの使用状況、WPE。</translation>
+        <translation>対象: イベントログ、アクセスログ、スクリプトイベント、FAC、Data API、OData、Web 公開、サーバーの使用状況、上位呼び出し統計、クライアントの使用状況、WPE。</translation>
     </message>
 </context>
 <context>
@@ -6664,7 +6666,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+211"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
@@ -6693,28 +6695,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Client Disconnect Clustering Detected</source>
         <translation>クライアント切断の集中を検出しました</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source> disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
-        <translation> 件の切断が見つかり、そのうち 3 件以上が 2 分以内に発生しています。サーバー側のネットワークの問題が考えられます。</translation>
+        <source>%1 disconnect(s) found with 3+ occurring within a 2-minute window, suggesting a server-side network issue.</source>
+        <translation>
+            <numerusform>%1 件の切断が見つかり、そのうち 3 件以上が 2 分以内に発生しています。サーバー側のネットワークの問題が考えられます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%1 disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
+        <translation>
+            <numerusform>%1 件の切断が見つかりましたが、集中のパターンはありません。個々のクライアントの問題と考えられます。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-1"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Client Disconnects</source>
         <translation>クライアントの切断</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> disconnect(s) found with no clustering pattern. These appear to be individual client issues.</source>
-        <translation> 件の切断が見つかりましたが、集中のパターンはありません。個々のクライアントの問題と考えられます。</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <location line="+4"/>
         <source>Event </source>
         <translation>イベント </translation>
@@ -7241,7 +7247,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+86"/>
+        <location line="+93"/>
         <source>Sessions</source>
         <translation>セッション</translation>
     </message>
@@ -7403,7 +7409,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>Previous Day</source>
         <translation>前の日</translation>
     </message>
@@ -7413,7 +7419,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>次の日</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>1 session this day</source>
         <translation>この日のセッション: 1 件</translation>
     </message>
@@ -8945,7 +8951,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+61"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
         <source>Server Host</source>
         <translation>サーバーのホスト</translation>
     </message>
@@ -9476,7 +9482,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+4"/>
         <source>Top Call Stats</source>
-        <translation>最長呼び出し</translation>
+        <translation>上位呼び出し統計</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9933,7 +9939,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <source>Top Call Stats</source>
-        <translation>最長呼び出し</translation>
+        <translation>上位呼び出し統計</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10087,12 +10093,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+328"/>
         <location line="+59"/>
         <source>Top Call Stats</source>
-        <translation>最長呼び出し</translation>
+        <translation>上位呼び出し統計</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Top Call Stats — Charts</source>
-        <translation>最長呼び出し — グラフ</translation>
+        <translation>上位呼び出し統計 — グラフ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10102,12 +10108,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+14"/>
         <source>Top Call Stats — Top Targets</source>
-        <translation>最長呼び出し — 上位のターゲット</translation>
+        <translation>上位呼び出し統計 — 上位のターゲット</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top Call Stats — Table</source>
-        <translation>最長呼び出し — テーブル</translation>
+        <translation>上位呼び出し統計 — テーブル</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10728,7 +10734,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+213"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+218"/>
         <source>Cache Hit %</source>
         <translation>キャッシュヒット %</translation>
     </message>
@@ -10861,7 +10867,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター (スパイク)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-145"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>スパイク @ %1</translation>
@@ -10881,13 +10887,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>Avg: </source>
         <translation>平均: </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source> intervals</source>
-        <translation> 間隔</translation>
+        <source>%1 intervals</source>
+        <translation>
+            <numerusform>%1 間隔</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source> calls/s</source>
         <translation> 呼び出し/秒</translation>
     </message>

@@ -74,11 +74,22 @@ QString formatFixed(double value, int decimals) {
     return fixed(value, decimals, "");
 }
 
+namespace {
+
+// Minutes with their whole part grouped as counts are (only minutes reach
+// thousands); figures of three digits or fewer skip the locale.
+QString groupedDuration(double value, int decimals, const char* suffix) {
+    if (std::abs(value) < 999.5) return fixed(value, decimals, suffix);
+    return groupedFigure(QLocale(), fixed(value, decimals, "")) + QString::fromUtf8(suffix);
+}
+
+} // namespace
+
 QString formatDuration(std::int64_t us) {
     const double d = static_cast<double>(us);
     if (us <= 999) return fixed(d, 0, "\u00A0\u00B5s");
     if (us <= 999'999) return fixed(d / 1'000.0, 1, "\u00A0ms");
-    if (us > 59'999'999) return fixed(d / 60'000'000.0, 1, "\u00A0min");
+    if (us > 59'999'999) return groupedDuration(d / 60'000'000.0, 1, "\u00A0min");
     return fixed(d / 1'000'000.0, 2, "\u00A0s");
 }
 

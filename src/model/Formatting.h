@@ -11,9 +11,11 @@
 
 namespace quorvane {
 
-QString formatDuration(std::int64_t microseconds); // "999 µs", "1.0 ms", "1.00 s", "1.0 min"
-QString formatBytes(std::int64_t bytes);           // "512 B", "1.0 KB", "1.0 MB", "1.00 GB"
-QString formatCount(std::int64_t count);           // "999", "1.0K", "10K", "1.0M"
+// "999 µs", "1.0 ms", "1.00 s", "1.0 min"; minutes grouped as formatDecimal
+// groups ("20,570.1 min", "20 570.1 min"), as duration axes group theirs.
+QString formatDuration(std::int64_t microseconds);
+QString formatBytes(std::int64_t bytes); // "512 B", "1.0 KB", "1.0 MB", "1.00 GB"
+QString formatCount(std::int64_t count); // "999", "1.0K", "10K", "1.0M"
 
 // The labels of an axis of durations in microseconds, all in one unit: the
 // unit and decimals formatDuration gives the largest tick (by magnitude, each

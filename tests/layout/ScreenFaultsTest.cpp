@@ -1,6 +1,7 @@
 // The screen inspector sees each kind of fault a reader meets, in widgets and
 // in texts painted by hand: a heading cut to "…" (whatever its tool tip
-// says), a badge cut by its cell's edge with no "…", a figure cut, a wrapped
+// says), a badge cut by its cell's edge with no "…", a capsule's count
+// elided (whatever its tool tip says), a figure cut, a wrapped
 // text losing its last lines without "…", two texts running into each other
 // and a capsule's text too faint on its tint. The same texts set right are
 // not faults.
@@ -91,6 +92,14 @@ TEST_P(InspectorTest, SeesTheFaultOrItsAbsence) {
             },
             &window));
         fault = [](const WidgetRecord& r) { return r.cut || r.clipped; };
+    } else if (what == u"capsule") {
+        // A day's position on its capsule, narrower than its text: elided,
+        // its tool tip whole, it still reads as "Tag 1 von …".
+        text = QStringLiteral("Tag 1 von 31");
+        auto* capsule = new BadgeLabel(Badge{text, QColor(110, 110, 115), {}, true}, &window);
+        if (c.faulty) capsule->setFixedWidth(capsule->sizeHint().width() / 2);
+        column->addWidget(capsule);
+        fault = [](const WidgetRecord& r) { return r.cut; };
     } else if (what == u"figure") {
         // "3…" for 336.
         text = QStringLiteral("336");
@@ -152,10 +161,12 @@ TEST_P(InspectorTest, SeesTheFaultOrItsAbsence) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, InspectorTest,
                          ::testing::Values(Case{"heading", true}, Case{"heading", false}, Case{"badge", true},
-                                           Case{"badge", false}, Case{"figure", true}, Case{"figure", false},
-                                           Case{"lost lines", true}, Case{"lost lines", false},
-                                           Case{"crowded", true}, Case{"crowded", false},
-                                           Case{"contrast", true}, Case{"contrast", false}),
+                                           Case{"badge", false}, Case{"capsule", true},
+                                           Case{"capsule", false}, Case{"figure", true},
+                                           Case{"figure", false}, Case{"lost lines", true},
+                                           Case{"lost lines", false}, Case{"crowded", true},
+                                           Case{"crowded", false}, Case{"contrast", true},
+                                           Case{"contrast", false}),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              std::string name = info.param.what;
                              std::replace(name.begin(), name.end(), ' ', '_');

@@ -5,7 +5,8 @@
 // (widgets' and texts painted by hand: table headings and cells, badges,
 // capsules) is cut or clipped or runs into the text beside it, no page is
 // wider than its viewport, no text is under 9 pt and every text stands out
-// from its background at 4.5:1 or more.
+// from its background at 4.5:1 or more. The walk sees the timeline's day
+// position capsule and the charts' annotations, so that it judges them too.
 
 #include "LayoutFixtures.h"
 #include "ModelEmulator.h"
@@ -27,8 +28,10 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTimeZone>
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -128,6 +131,28 @@ QStringList faultsOf(const std::vector<ScreenRecords>& walk, const QString& lang
     return faults;
 }
 
+// Whether the walk recorded a text that `wanted` accepts on any screen.
+bool recorded(const std::vector<ScreenRecords>& walk,
+              const std::function<bool(const WidgetRecord&)>& wanted) {
+    for (const ScreenRecords& screen : walk)
+        if (std::any_of(screen.widgets.begin(), screen.widgets.end(), wanted)) return true;
+    return false;
+}
+
+// The texts painted by hand that the walk must see to judge them: the
+// timeline's day position on its capsule and a chart's annotation (the cache
+// hit chart's "95%" rule).
+QStringList unseen(const std::vector<ScreenRecords>& walk, const QString& where) {
+    QStringList missing;
+    if (!recorded(walk, [](const WidgetRecord& r) {
+            return r.item == u"painted" && r.name == u"dayPosition" && !r.text.isEmpty();
+        }))
+        missing << where + QStringLiteral(": the timeline's day position was not recorded");
+    if (!recorded(walk, [](const WidgetRecord& r) { return r.item == u"painted" && r.text == u"95%"; }))
+        missing << where + QStringLiteral(": the cache hit chart's 95% annotation was not recorded");
+    return missing;
+}
+
 class ScreenLayoutTest : public ::testing::TestWithParam<const char*> {
 protected:
     void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
@@ -149,6 +174,8 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsItsWindow) {
         const inspect::PaneWalk walk = window.walkWithAndWithoutPane(size);
         faults << faultsOf(walk.closed, language, configuration);
         faults << faultsOf(walk.open, language, configuration + QStringLiteral(" pane open"));
+        faults << unseen(walk.closed, language + u' ' + configuration);
+        faults << unseen(walk.open, language + u' ' + configuration + QStringLiteral(" pane open"));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }

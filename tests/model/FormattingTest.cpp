@@ -25,6 +25,7 @@ using test::u;
 } // namespace
 
 TEST(FormattingTest, Durations) {
+    const test::ScopedDefaultLocale english(test::englishUS());
     const FigureCase cases[] = {
         {0, "0\u00A0µs"},
         {999, "999\u00A0µs"},
@@ -39,7 +40,7 @@ TEST(FormattingTest, Durations) {
         {59'999'999, "60.00\u00A0s"},
         {60'000'000, "1.0\u00A0min"},
         {90'000'000, "1.5\u00A0min"},
-        {std::numeric_limits<std::int64_t>::max(), "153722867280.9\u00A0min"},
+        {std::numeric_limits<std::int64_t>::max(), "153,722,867,280.9\u00A0min"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -95,6 +96,29 @@ TEST(FormattingTest, DurationAxesGroupAsTheCountsBesideThem) {
     test::ScopedDefaultLocale spanish(QLocale(QLocale::Spanish, QLocale::Spain));
     EXPECT_EQ(formatDurationAxis(std::vector<double>{2.5e11, 1.25e12}),
               (std::vector<QString>{u("4166.7\u00A0min"), u("20\u202F833.3\u00A0min")}));
+}
+
+// A card's minutes read as the axis beside them: grouped the same way.
+TEST(FormattingTest, DurationsGroupAsTheirAxes) {
+    const struct {
+        QLocale locale;
+        std::int64_t us;
+        const char* text;
+    } cases[] = {
+        {test::englishUS(), 1'234'206'000'000, "20,570.1\u00A0min"},
+        {QLocale(QLocale::German, QLocale::Germany), 1'234'206'000'000, "20\u202F570.1\u00A0min"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), 1'234'206'000'000, "20\u202F570.1\u00A0min"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), 250'002'000'000, "4166.7\u00A0min"},
+        {test::englishUS(), 999'400, "999.4\u00A0ms"},
+        {test::englishUS(), 12'345'678, "12.35\u00A0s"},
+    };
+    for (const auto& c : cases) {
+        const test::ScopedDefaultLocale locale(c.locale);
+        EXPECT_EQ(formatDuration(c.us), u(c.text)) << c.locale.name().toStdString() << " " << c.us;
+        EXPECT_EQ(formatDurationAxis(std::vector<double>{static_cast<double>(c.us)}).front(),
+                  formatDuration(c.us))
+            << c.us;
+    }
 }
 
 TEST(FormattingTest, Bytes) {

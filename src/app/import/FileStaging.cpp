@@ -180,19 +180,21 @@ StagingResult stageFiles(const QStringList& paths, const QStringList& alreadySta
 }
 
 QString fileSizeText(qint64 bytes) {
-    // Units of 1024, the units the file limit is counted in, so that a file
-    // just under the limit never reads as larger than it.
+    // Decimal units, as the system's file size style counts them: 1 KB is
+    // 1,000 bytes and 1 MB 1,000,000 bytes. Kilobytes read whole, megabytes
+    // with one decimal, gigabytes with two; a value that rounds to 1,000 of
+    // its unit reads in the next unit.
     if (bytes <= 0) return StagingText::tr("Zero KB");
     if (bytes == 1) return StagingText::tr("1 byte");
-    if (bytes < 1024) return StagingText::tr("%1 bytes").arg(bytes);
+    if (bytes < 1000) return StagingText::tr("%1 bytes").arg(bytes);
     const auto value = static_cast<double>(bytes);
-    const auto below1024 = [](double amount, int decimals) {
+    const auto below1000 = [](double amount, int decimals) {
         const double scale = std::pow(10.0, decimals);
-        return std::round(amount * scale) / scale < 1024;
+        return std::round(amount * scale) / scale < 1000;
     };
-    if (below1024(value / 1024, 0)) return StagingText::tr("%1 KB").arg(decimalText(value / 1024, 0));
-    if (below1024(value / 1048576, 1)) return StagingText::tr("%1 MB").arg(decimalText(value / 1048576, 1));
-    return StagingText::tr("%1 GB").arg(decimalText(value / 1073741824, 2));
+    if (below1000(value / 1e3, 0)) return StagingText::tr("%1 KB").arg(decimalText(value / 1e3, 0));
+    if (below1000(value / 1e6, 1)) return StagingText::tr("%1 MB").arg(decimalText(value / 1e6, 1));
+    return StagingText::tr("%1 GB").arg(decimalText(value / 1e9, 2));
 }
 
 QString totalSizeText(const std::vector<StagedFile>& files) {

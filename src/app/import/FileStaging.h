@@ -79,9 +79,9 @@ struct StagingResult {
 StagingResult stageFiles(const QStringList& paths, const QStringList& alreadyStaged,
                          const LoadedFileRecord* loaded = nullptr);
 
-// A byte count as file sizes are written: "Zero KB", "1 byte", "812 bytes",
-// "12 KB", "3.4 MB", "1.25 GB", in units of 1024 like the file limit, which
-// reads "200 MB".
+// A byte count as the system writes file sizes: "Zero KB", "1 byte",
+// "812 bytes", "12 KB", "208.7 MB", "1.25 GB", in decimal units (1 MB is
+// 1,000,000 bytes). Log figures keep formatBytes and its units of 1,024.
 QString fileSizeText(qint64 bytes);
 // The sum of the staged files' sizes, written as fileSizeText does.
 QString totalSizeText(const std::vector<StagedFile>& files);

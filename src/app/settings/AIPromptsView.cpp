@@ -53,6 +53,7 @@ public:
         editor_->setFixedHeight(std::max(80, QFontMetrics(editor_->font()).lineSpacing() * 4 + 12));
         editor_->setTabChangesFocus(true);
         editor_->setPlaceholderText(defaultPromptForView(view));
+        setReadablePlaceholder(*editor_);
         column->addWidget(editor_);
         connect(editor_, &QPlainTextEdit::textChanged, this,
                 [&owner, this] { owner.setOverrideText(view_, editor_->toPlainText()); });

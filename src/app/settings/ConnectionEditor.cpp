@@ -83,6 +83,7 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
     form->setHorizontalSpacing(12);
     name_ = new QLineEdit(original.name, this);
     name_->setPlaceholderText(tr("e.g. OpenAI, Office GPU box"));
+    setReadablePlaceholder(*name_);
     form->addRow(tr("Name"), name_);
 
     preset_ = new QComboBox(this);
@@ -95,6 +96,7 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
     baseURL_ = new QLineEdit(original.baseURLString, this);
     baseURL_->setFont(monospaced(font()));
     baseURL_->setPlaceholderText(presets().first().baseURL);
+    setReadablePlaceholder(*baseURL_);
     form->addRow(tr("Base URL"), baseURL_);
     auto* urlColumn = new QVBoxLayout;
     urlColumn->setSpacing(4);
@@ -112,6 +114,7 @@ ConnectionEditor::ConnectionEditor(const AIConnection& original, ConnectionKeych
     key_ = new QLineEdit(this);
     key_->setEchoMode(QLineEdit::Password);
     key_->setPlaceholderText(hadKey_ ? tr("Saved \u2014 type to replace") : tr("Paste your API key"));
+    setReadablePlaceholder(*key_);
     key_->setAccessibleName(tr("API Key"));
     form->addRow(key_);
     if (hadKey_) {

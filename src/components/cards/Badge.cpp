@@ -121,7 +121,8 @@ void Badge::paint(QPainter& painter, QPointF topLeft, const ChartContext& contex
     const QRectF textRect(x, box.top(), box.right() - kBadgePadX - x + 1, box.height());
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
     if (paintedtext::listening())
-        paintedtext::report(painter, textRect, whole.isEmpty() ? text : whole, text, paintedtext::Kind::badge,
+        paintedtext::report(painter, textRect, whole.isEmpty() ? text : whole, text,
+                            figure ? paintedtext::Kind::figure : paintedtext::Kind::badge,
                             Qt::AlignLeft | Qt::AlignVCenter, !whole.isEmpty(), fillOver(background));
     painter.restore();
 }
@@ -162,6 +163,7 @@ QSize BadgeLabel::sizeHint() const {
 }
 
 QSize BadgeLabel::minimumSizeHint() const {
+    if (badge_.figure) return sizeHint();
     Badge few = badge_;
     few.text = QStringLiteral("MMMM\u2026");
     const QSize whole = sizeHint();

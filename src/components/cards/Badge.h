@@ -24,6 +24,9 @@ struct Badge {
     QString text; // shown unchanged
     QColor color;
     QString icon; // symbol name; empty = no symbol
+    // A count or position of our own ("Day 2 of 5"): shown whole, never
+    // elided (a capsule of outside text elides and its tool tip holds it).
+    bool figure = false;
 
     // Action badges: Connect green, Disconnect gray, Open DB blue, Close DB
     // orange, Denied red, Other gray; no symbol.
@@ -64,7 +67,7 @@ public:
     QSize sizeHint() const override;
     // A badge's text can come from outside (a server's version, a log's
     // level): narrower than its text, the badge elides it and its tool tip
-    // holds it whole.
+    // holds it whole. A figure badge asks for its whole text.
     QSize minimumSizeHint() const override;
     // The badge as painted at the current width.
     Badge shownBadge() const;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -92,6 +93,14 @@ QColor secondaryColor(const QPalette& palette) {
 QColor tertiaryColor(const QPalette& palette) {
     return readableOnPalette(
         withOpacity(palette.color(QPalette::WindowText), isDarkPalette(palette) ? 0.35 : 0.4), palette);
+}
+
+void setReadablePlaceholder(QWidget& field) {
+    QPalette palette = field.palette();
+    const QColor readable = secondaryColor(palette);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::PlaceholderText, readable);
+    field.setPalette(palette);
 }
 
 QColor composedOver(const QColor& color, const QColor& background) {

@@ -9,6 +9,7 @@
 #include <QColor>
 
 class QPalette;
+class QWidget;
 
 namespace quorvane {
 
@@ -27,6 +28,9 @@ bool isDarkPalette(const QPalette& palette);
 // base colours; tertiary is the dimmer where the theme leaves room.
 QColor secondaryColor(const QPalette& palette);
 QColor tertiaryColor(const QPalette& palette);
+// Gives `field`'s placeholder text the secondary colour, which reads at
+// 4.5:1 on its base (the style's own placeholder grey does not).
+void setReadablePlaceholder(QWidget& field);
 
 // Text contrast. No text on screen reads below this ratio (WCAG AA).
 inline constexpr double kMinimumTextContrast = 4.5;

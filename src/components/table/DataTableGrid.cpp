@@ -1,6 +1,7 @@
 #include "components/table/DataTableGrid.h"
 
 #include "components/OutsideText.h"
+#include "components/print/PrintableTable.h"
 #include "components/table/ColumnFit.h"
 #include "components/table/DataTableController.h"
 #include "components/table/DataTableHeader.h"
@@ -62,6 +63,21 @@ double widestUnbreakable(const QString& text, const QFontMetricsF& metrics) {
         if (end >= text.size()) break;
     }
     return widest;
+}
+
+// A column of figures, dates and times ("Dec 1, 2026 7:30:12 AM"): declared
+// so, or every cell of the page reads as one (a long run of digits is a
+// text). Its cells keep one line.
+bool figureColumn(const TableColumnInfo& info, const std::vector<QString>& texts) {
+    if (info.kind) return *info.kind == ColumnKind::figure;
+    if (!info.width) return false; // the long text
+    bool any = false;
+    for (const QString& text : texts) {
+        if (text.trimmed().isEmpty() || isPlaceholder(text)) continue;
+        if (text.size() > 64 || !looksLikeFigure(text)) return false;
+        any = true;
+    }
+    return any;
 }
 
 } // namespace
@@ -296,8 +312,8 @@ void DataTableGrid::applyColumnWidths() {
         }
         measureCells(need, cellWidths, 2);
         double floor = 0;
-        if (info.numericSort) {
-            floor = need.widest; // a figure is never cut
+        if (info.numericSort || figureColumn(info, texts)) {
+            floor = need.widest; // a figure, a date or a time is never cut nor wrapped
         } else if (isShortText(need)) {
             // Giving way, a short column wraps its cells between words, but
             // keeps room for the typical longest word (an address, a time): a

@@ -1,6 +1,7 @@
 #include "components/table/DataTableToolbar.h"
 
 #include "components/cards/ReflowRowLayout.h"
+#include "components/style/Palette.h"
 #include "components/table/DataTableController.h"
 #include "components/table/TableStyle.h"
 #include "model/Formatting.h"
@@ -82,6 +83,7 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
         searchField_ = new QLineEdit(box);
         searchField_->setFrame(false);
         searchField_->setPlaceholderText(tr("Search..."));
+        setReadablePlaceholder(*searchField_);
         searchField_->setClearButtonEnabled(true);
         inner->addWidget(searchField_, 1);
         spinner_ = new BusySpinner(box);

@@ -499,7 +499,7 @@ QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies
     auto* header = new QHBoxLayout;
     header->addWidget(symbolLabel(iconName(logType), logColor, 16, block));
     header->addWidget(styledLabel(displayName(logType), TextStyle::headline, QColor(), block));
-    header->addWidget(new BadgeLabel({anomalyCountText(anomalies.size()), logColor, {}}, block));
+    header->addWidget(new BadgeLabel({anomalyCountText(anomalies.size()), logColor, {}, true}, block));
     header->addStretch(1);
     block->stack()->addLayout(header);
 
@@ -651,7 +651,8 @@ QWidget* makePatternCard(const MatchedPattern& pattern, QWidget* parent) {
     header->addWidget(new BadgeLabel(
         {CorrelationViewText::tr("Confidence: %1").arg(localizedConfidence(pattern.confidence)),
          confidence,
-         {}},
+         {},
+         true},
         card));
     card->stack()->addLayout(header);
     auto* description =

@@ -447,7 +447,8 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     header->addStretch(1);
     header->addWidget(new BadgeLabel(
         {displayName(incident.severity), sev, severitySymbol(incident.severity, true)}, content));
-    header->addWidget(new BadgeLabel({incident.durationText(), secondaryColor(palette()), {}}, content));
+    header->addWidget(
+        new BadgeLabel({incident.durationText(), secondaryColor(palette()), {}, true}, content));
     v->addLayout(header);
 
     auto* figures = new StatCardGrid(content, kCardColumnWidth);

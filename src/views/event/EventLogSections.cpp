@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 namespace quorvane {
 
@@ -225,16 +227,21 @@ AlertBox* makeAbortAlert(const EventSummary& summary, QWidget* parent) {
 
 AlertBox* makeDisconnectAlert(std::size_t count, bool clustered, QWidget* parent) {
     const QString n = formatDecimal(static_cast<std::int64_t>(count));
+    // The count picks the translation's plural form; it is written grouped.
+    const int forms = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(count), INT_MAX));
     if (clustered)
-        return new AlertBox(
-            EventSectionText::tr("Client Disconnect Clustering Detected"),
-            n + EventSectionText::tr(" disconnect(s) found with 3+ occurring within a 2-minute window, "
-                                     "suggesting a server-side network issue."),
-            AlertBox::AlertSeverity::warning, std::nullopt, parent);
+        return new AlertBox(EventSectionText::tr("Client Disconnect Clustering Detected"),
+                            EventSectionText::tr("%1 disconnect(s) found with 3+ occurring within a 2-minute "
+                                                 "window, suggesting a server-side network issue.",
+                                                 nullptr, forms)
+                                .arg(n),
+                            AlertBox::AlertSeverity::warning, std::nullopt, parent);
     return new AlertBox(
         EventSectionText::tr("Client Disconnects"),
-        n + EventSectionText::tr(" disconnect(s) found with no clustering pattern. These appear to be "
-                                 "individual client issues."),
+        EventSectionText::tr("%1 disconnect(s) found with no clustering pattern. These appear "
+                             "to be individual client issues.",
+                             nullptr, forms)
+            .arg(n),
         AlertBox::AlertSeverity::info, std::nullopt, parent);
 }
 

@@ -91,6 +91,7 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
         auto* field = new QLineEdit(form_);
         field->setObjectName(name);
         field->setPlaceholderText(example);
+        setReadablePlaceholder(*field);
         field->setMinimumWidth(minimumWidth);
         field->setAccessibleName(label);
         box->addWidget(field);

@@ -29,6 +29,8 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 namespace quorvane {
 
@@ -191,10 +193,12 @@ void ClientStatsView::applyResults() {
         QStringList details;
         for (std::size_t i = 0; i < names.size() && i < kBannerNames; ++i)
             details << names[i].toQString();
-        banner_ = new AlertBox(tr("Anomalous Clients Detected"),
-                               tr("%1 client(s) with elapsed time > 2 standard deviations above mean")
-                                   .arg(formatDecimal(static_cast<std::int64_t>(names.size()))),
-                               AlertBox::AlertSeverity::warning, details, this);
+        banner_ = new AlertBox(
+            tr("Anomalous Clients Detected"),
+            tr("%1 client(s) with elapsed time > 2 standard deviations above mean", nullptr,
+               static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(names.size()), INT_MAX)))
+                .arg(formatDecimal(static_cast<std::int64_t>(names.size()))),
+            AlertBox::AlertSeverity::warning, details, this);
         bannerSlot_->addWidget(banner_);
     }
     consumersChart_->setData(clientElapsedBars(results->clientSummary, kConsumerBars, kConsumerLabelLength));

@@ -105,11 +105,17 @@ QString ganttDayTitle(EpochMs dayStart, const QTimeZone& zone) {
 GanttDayNavigator::GanttDayNavigator(GanttChartController& controller, QWidget* parent)
     : QWidget(parent)
     , controller_(controller) {
-    auto* row = new QHBoxLayout(this);
+    // The position badge keeps its whole text ("Day 12 of 31"): where the row
+    // cannot hold it beside the day, it goes below the day.
+    auto* row = new ReflowRowLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    const auto arrow = [this](const char* symbol, const QString& name) {
-        auto* button = new QPushButton(this);
+    auto* stepper = new QWidget(this);
+    auto* steps = new QHBoxLayout(stepper);
+    steps->setContentsMargins(0, 0, 0, 0);
+    steps->setSpacing(12);
+    const auto arrow = [stepper](const char* symbol, const QString& name) {
+        auto* button = new QPushButton(stepper);
         button->setIcon(symbolIcon(QString::fromLatin1(symbol)));
         button->setIconSize(QSize(16, 16));
         button->setAccessibleName(name);
@@ -120,19 +126,21 @@ GanttDayNavigator::GanttDayNavigator(GanttChartController& controller, QWidget* 
     next_ = arrow("chevron.right", tr("Next Day"));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    title_ = ganttLabel(QString(), TextStyle::title3, this, false, QFont::DemiBold);
-    count_ = ganttLabel(QString(), TextStyle::caption, this, true);
+    title_ = ganttLabel(QString(), TextStyle::title3, stepper, false, QFont::DemiBold);
+    count_ = ganttLabel(QString(), TextStyle::caption, stepper, true);
     title_->setAlignment(Qt::AlignHCenter);
     count_->setAlignment(Qt::AlignHCenter);
     title_->setMinimumWidth(220);
     titles->addWidget(title_);
     titles->addWidget(count_);
-    badge_ = new BadgeLabel(Badge{QString(), secondaryColor(palette()), {}}, this);
-    row->addWidget(previous_);
-    row->addLayout(titles);
-    row->addWidget(next_);
-    row->addStretch(1);
-    row->addWidget(badge_);
+    badge_ = new BadgeLabel(Badge{QString(), secondaryColor(palette()), {}, true}, this);
+    badge_->setObjectName(QStringLiteral("dayPosition"));
+    steps->addWidget(previous_);
+    steps->addLayout(titles);
+    steps->addWidget(next_);
+    steps->addStretch(1);
+    row->addWidget(stepper, 1);
+    row->addWidget(badge_, 0, Qt::AlignVCenter);
     connect(previous_, &QPushButton::clicked, &controller_, &GanttChartController::goToPreviousDay);
     connect(next_, &QPushButton::clicked, &controller_, &GanttChartController::goToNextDay);
     refresh();
@@ -155,7 +163,7 @@ void GanttDayNavigator::refresh() {
     title_->setText(ganttDayTitle(controller_.selectedDate(), controller_.timeZone()));
     const auto n = static_cast<std::int64_t>(controller_.daySessions().size());
     count_->setText(n == 1 ? tr("1 session this day") : tr("%1 sessions this day").arg(formatDecimal(n)));
-    badge_->setBadge(Badge{position.text(), secondaryColor(palette()), {}});
+    badge_->setBadge(Badge{position.text(), secondaryColor(palette()), {}, true});
     badge_->setVisible(position.count >= 2);
 }
 

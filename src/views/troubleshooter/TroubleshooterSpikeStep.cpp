@@ -38,6 +38,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 #include <limits>
 
 namespace quorvane {
@@ -102,10 +104,13 @@ SpikeRow::SpikeRow(const HotSpot& spot, QWidget* parent)
         figure("arrow.up", TroubleshooterStepText::tr("Peak: ") + durationOf(spot.peakElapsed), this));
     figures->addWidget(figure("chart.line.flattrend.xyaxis",
                               TroubleshooterStepText::tr("Avg: ") + durationOf(spot.avgElapsed), this));
-    figures->addWidget(figure("number",
-                              formatDecimal(static_cast<std::int64_t>(spot.entryCount)) +
-                                  TroubleshooterStepText::tr(" intervals"),
-                              this));
+    figures->addWidget(figure(
+        "number",
+        TroubleshooterStepText::tr(
+            "%1 intervals", nullptr,
+            static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(spot.entryCount), INT_MAX)))
+            .arg(formatDecimal(static_cast<std::int64_t>(spot.entryCount))),
+        this));
     figures->addWidget(
         figure("bolt", formatFixed(spot.maxCallsSec, 1) + TroubleshooterStepText::tr(" calls/s"), this));
     figures->addWidget(new BadgeLabel(

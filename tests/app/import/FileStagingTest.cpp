@@ -212,23 +212,23 @@ TEST(StageFilesTest, KeepsOrderSizeAndGuessAndNamesEveryRefusal) {
 }
 
 TEST(FileSizeTextTest, WritesSizesAsFileSizes) {
-    // Units of 1024, as the file limit counts: a file the screen accepts never
-    // reads larger than the limit it states.
+    // Decimal units, as the system's file size style writes them; log
+    // figures (formatBytes) keep units of 1024.
     const std::pair<qint64, const char*> cases[] = {
         {0, "Zero KB"},
         {1, "1 byte"},
         {812, "812 bytes"},
-        {1023, "1023 bytes"},
-        {1024, "1 KB"},
+        {999, "999 bytes"},
+        {1000, "1 KB"},
         {12'400, "12 KB"},
-        {1'048'063, "1023 KB"},
-        {1'048'575, "1 MB"}, // 1023.999 KB would read "1024 KB"
-        {3'450'000, "3.3 MB"},
-        {208'666'624, "199 MB"}, // 199 × 1024 × 1024
-        {209'715'199, "200 MB"},
-        {kMaxLogFileSize, "200 MB"},
-        {1'250'000'000, "1.16 GB"},
-        {2'147'483'648, "2 GB"},
+        {999'499, "999 KB"},
+        {999'500, "1 MB"}, // 999.5 KB would read "1000 KB"
+        {3'450'000, "3.5 MB"},
+        {208'666'719, "208.7 MB"},
+        {kMaxLogFileSize, "209.7 MB"},
+        {999'960'000, "1 GB"},
+        {1'250'000'000, "1.25 GB"},
+        {2'147'483'648, "2.15 GB"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(fileSizeText(bytes), QString::fromUtf8(text)) << bytes;
@@ -236,7 +236,7 @@ TEST(FileSizeTextTest, WritesSizesAsFileSizes) {
     std::vector<StagedFile> staged(2);
     staged[0].fileSize = 600;
     staged[1].fileSize = 900;
-    EXPECT_EQ(totalSizeText(staged), QStringLiteral("1 KB")); // 1,500 bytes
+    EXPECT_EQ(totalSizeText(staged), QStringLiteral("2 KB")); // 1,500 bytes
     EXPECT_EQ(totalSizeText({}), QStringLiteral("Zero KB"));
 }
 

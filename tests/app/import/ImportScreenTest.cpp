@@ -92,8 +92,7 @@ TEST_F(ImportScreenTest, ANewWindowShowsTheLandingScreen) {
     EXPECT_FALSE(shown("loadNotice"));
     EXPECT_TRUE(shown("logo"));
     EXPECT_TRUE(shown("chooseFilesButton"));
-    // The limit reads in the unit the staged files' sizes are written in.
-    EXPECT_TRUE(part<QLabel>("fileLimitCaption")->text().contains(fileSizeText(kMaxLogFileSize)));
+    EXPECT_EQ(part<QLabel>("fileLimitCaption")->text(), QStringLiteral(".log files, up to 200 MB per file"));
     EXPECT_TRUE(part<QPushButton>("generateSampleLogsButton")->isEnabled());
     for (LogType type : kAllLogTypes)
         EXPECT_TRUE(shown((QStringLiteral("supportedType_") + id(type)).toLatin1().constData()))

@@ -2,11 +2,13 @@
 
 #include "ai/AssistantPrompts.h"
 #include "components/cards/Badge.h"
+#include "components/style/Palette.h"
 #include "state/SettingsState.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -71,6 +73,10 @@ TEST_F(AIPromptsViewTest, FreshInstallationShowsSeventeenDefaultRows) {
     EXPECT_FALSE(event.reset->isEnabled());
     EXPECT_TRUE(event.editor->toPlainText().isEmpty());
     EXPECT_EQ(event.editor->placeholderText(), defaultPromptForView(ActiveView::log(LogType::event)));
+    // The built-in question shown in its place reads as text does, at 4.5:1.
+    const QPalette& palette = event.editor->palette();
+    EXPECT_GE(contrastRatio(palette.color(QPalette::PlaceholderText), palette.color(QPalette::Base)),
+              kMinimumTextContrast);
     EXPECT_EQ(AIPromptsView::promptLabel(ActiveView::log(LogType::event)), QStringLiteral("Event Log"));
     EXPECT_EQ(AIPromptsView::promptLabel(ActiveView::of(ActiveView::Kind::overview)),
               QStringLiteral("Overview"));

@@ -353,8 +353,9 @@ TEST_F(ViewFixture, ShortColumnsFitTheirTextAndTheDescriptionTakesTheRest) {
 
 // The Event screen's columns with the names and texts of a large log: the
 // description keeps a readable width at every size, the other columns give
-// way first (cut text reads whole in the tooltip), and when even that does
-// not fit, the table scrolls sideways.
+// way first (cut text reads whole in the tooltip; a timestamp, declared
+// narrower than it is, never wraps), and when even that does not fit, the
+// table scrolls sideways.
 TEST_F(ViewFixture, TheLongColumnKeepsAReadableWidth) {
     const QString server = QStringLiteral("fms-production-cluster-node-01.internal.example.com");
     const QString description =
@@ -362,8 +363,8 @@ TEST_F(ViewFixture, TheLongColumnKeepsAReadableWidth) {
                        "/Library/FileMaker Server/Data/Backups/Daily_2026-12-14_1211/ in 14 seconds.");
     std::vector<DataTableColumn<Row>> columns = {
         {.label = QStringLiteral("Timestamp"),
-         .accessor = [](const Row&) { return QStringLiteral("14 Dec 2026, 12:11:03"); },
-         .width = 180.0},
+         .accessor = [](const Row&) { return QStringLiteral("Dec 14, 2026 12:11:03 PM"); },
+         .width = 150.0},
         {.label = QStringLiteral("Event ID"),
          .accessor = [](const Row& r) { return r.amount; },
          .numericSort = true,
@@ -383,6 +384,7 @@ TEST_F(ViewFixture, TheLongColumnKeepsAReadableWidth) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
     DataTableGrid* grid = table.grid();
     const QFontMetricsF metrics(tablestyle::monospacedCaptionFont(grid->font()));
+    const QFontMetricsF textMetrics(tablestyle::captionFont(grid->font()));
     const int padding = static_cast<int>(DataTableController::kPadding);
     const auto section = [&](int c) { return grid->header()->sectionSize(c); };
 
@@ -392,8 +394,10 @@ TEST_F(ViewFixture, TheLongColumnKeepsAReadableWidth) {
         table.resize(width, 600);
         QApplication::processEvents();
         EXPECT_GE(section(4) - padding, 240);
-        // The event IDs are never cut.
+        // The event IDs are never cut, and a timestamp keeps one line.
         EXPECT_GE(section(1) - padding, metrics.horizontalAdvance(QStringLiteral("10049")));
+        EXPECT_GE(section(0) - padding,
+                  textMetrics.horizontalAdvance(QStringLiteral("Dec 14, 2026 12:11:03 PM")));
         const int total = section(0) + section(1) + section(2) + section(3) + section(4);
         if (total > grid->viewport()->width()) {
             EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways";

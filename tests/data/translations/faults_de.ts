@@ -69,4 +69,19 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Names</name>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
+    </message>
+    <message>
+        <source>Load Schedules</source>
+        <translation>Load Schedules</translation>
+    </message>
+    <message>
+        <source>%1 disconnect(s) found</source>
+        <translation>%1 Trennung(en) gefunden</translation>
+    </message>
+</context>
 </TS>

@@ -22,5 +22,17 @@
             <numerusform>%n Dateien in %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Server Stats</source>
+        <translation>Serverstatistik</translation>
+    </message>
+    <message>
+        <source>Elapsed Time and Wait Time are columns of the Top Call Stats log in FileMaker Server.</source>
+        <translation>Elapsed Time und Wait Time sind Spalten des Top-Aufrufstatistik-Protokolls von FileMaker Server.</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
 </context>
 </TS>

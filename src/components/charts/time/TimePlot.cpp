@@ -1,6 +1,7 @@
 #include "components/charts/time/TimePlot.h"
 
 #include "analysis/grouping/SeriesThinning.h"
+#include "components/PaintedText.h"
 #include "components/charts/BarChart.h"
 #include "components/style/Palette.h"
 
@@ -423,7 +424,8 @@ void paintRuleLabel(QPainter& painter, const TimePlotLayout& layout, double y, c
     const QRectF box(QPointF(x, top), size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor textColor = color;
+    // Small text: it reads at the contrast badges keep, on what lies under it.
+    QColor under = context.theme.background;
     if (capsule) {
         // The capsule stands on a plate of the chart's background, so its text
         // stays readable over dense series.
@@ -433,11 +435,14 @@ void paintRuleLabel(QPainter& painter, const TimePlotLayout& layout, double y, c
         painter.drawRoundedRect(box, radius, radius);
         painter.setBrush(withOpacity(color, 0.1));
         painter.drawRoundedRect(box, radius, radius);
-        textColor = readableOn(color, context.theme.background);
+        under = composedOver(withOpacity(color, 0.1), context.theme.background);
     }
     painter.setFont(font);
-    painter.setPen(textColor);
+    painter.setPen(readableOn(color, under, kSmallTextContrast));
     painter.drawText(box, Qt::AlignCenter, text);
+    if (paintedtext::listening())
+        paintedtext::report(painter, box, text, text, paintedtext::Kind::figure, Qt::AlignCenter, false,
+                            capsule ? under : QColor());
     painter.restore();
 }
 
