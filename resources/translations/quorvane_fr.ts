@@ -4146,7 +4146,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+197"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Fichiers journaux (*.log *.txt)</translation>
     </message>
@@ -4453,7 +4453,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+175"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+181"/>
         <source>Preparing the pages for printing…</source>
         <translation>Préparation des pages pour l’impression…</translation>
     </message>
@@ -4528,7 +4528,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le PDF n’a pas été enregistré.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-210"/>
         <source>Nothing was printed.</source>
         <translation>Rien n’a été imprimé.</translation>
     </message>
@@ -4538,7 +4538,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Quorvane — </translation>
     </message>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+123"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+128"/>
         <source>There are no pages to print.</source>
         <translation>Il n’y a aucune page à imprimer.</translation>
     </message>
@@ -5479,8 +5479,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
-        <location line="+195"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+66"/>
+        <location line="+197"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
     </message>
@@ -6021,7 +6021,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+167"/>
         <source>Schema import is not available</source>
         <translation>L’import de schéma n’est pas disponible</translation>
     </message>
@@ -6794,7 +6794,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+31"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Expliquer ces résultats</translation>
@@ -7259,7 +7259,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
@@ -7421,7 +7421,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-118"/>
+        <location line="-119"/>
         <source>Previous Day</source>
         <translation>Jour précédent</translation>
     </message>
@@ -7431,7 +7431,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Jour suivant</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>1 session this day</source>
         <translation>1 session ce jour-là</translation>
     </message>
@@ -7816,7 +7816,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+13"/>
         <source>Anomalies</source>
         <translation>Anomalies</translation>
     </message>
@@ -7920,7 +7920,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+108"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
         <source>General Troubleshooting</source>
         <translation>Dépannage général</translation>
     </message>
@@ -7956,7 +7956,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>La combinaison d’anomalies de cet incident ne correspond à aucun schéma de panne FMS reconnu. Examinez le détail des anomalies ci-dessus pour une analyse manuelle.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-158"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-159"/>
         <source>Count</source>
         <translation>Nombre</translation>
     </message>
@@ -7966,7 +7966,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Confiance&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Recommendations</source>
         <translation>Recommandations</translation>
     </message>
@@ -9858,7 +9858,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-566"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-567"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>

@@ -4146,7 +4146,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+197"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>File di log (*.log *.txt)</translation>
     </message>
@@ -4453,7 +4453,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+175"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+181"/>
         <source>Preparing the pages for printing…</source>
         <translation>Preparazione delle pagine per la stampa…</translation>
     </message>
@@ -4528,7 +4528,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il PDF non è stato salvato.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-210"/>
         <source>Nothing was printed.</source>
         <translation>Non è stato stampato nulla.</translation>
     </message>
@@ -4538,7 +4538,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Quorvane — </translation>
     </message>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+123"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+128"/>
         <source>There are no pages to print.</source>
         <translation>Non ci sono pagine da stampare.</translation>
     </message>
@@ -5479,8 +5479,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
-        <location line="+195"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+66"/>
+        <location line="+197"/>
         <source>Client Stats</source>
         <translation>Statistiche client</translation>
     </message>
@@ -6021,7 +6021,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+167"/>
         <source>Schema import is not available</source>
         <translation>L&apos;importazione dello schema non è disponibile</translation>
     </message>
@@ -6794,7 +6794,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+31"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>Spiega questi risultati</translation>
@@ -7259,7 +7259,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Sessions</source>
         <translation>Sessioni</translation>
     </message>
@@ -7421,7 +7421,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-118"/>
+        <location line="-119"/>
         <source>Previous Day</source>
         <translation>Giorno precedente</translation>
     </message>
@@ -7431,7 +7431,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Giorno successivo</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>1 session this day</source>
         <translation>1 sessione in questo giorno</translation>
     </message>
@@ -7816,7 +7816,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+13"/>
         <source>Anomalies</source>
         <translation>Anomalie</translation>
     </message>
@@ -7920,7 +7920,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+108"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
         <source>General Troubleshooting</source>
         <translation>Risoluzione problemi generale</translation>
     </message>
@@ -7956,7 +7956,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>La combinazione di anomalie di questo incidente non corrisponde a uno schema di guasto FMS riconosciuto. Esamina i dettagli delle anomalie qui sopra per un&apos;analisi manuale.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-158"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-159"/>
         <source>Count</source>
         <translation>Conteggio</translation>
     </message>
@@ -7966,7 +7966,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Confidenza: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Recommendations</source>
         <translation>Raccomandazioni</translation>
     </message>
@@ -9858,7 +9858,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-566"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-567"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>

@@ -4141,7 +4141,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+197"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>ログファイル (*.log *.txt)</translation>
     </message>
@@ -4447,7 +4447,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+175"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+181"/>
         <source>Preparing the pages for printing…</source>
         <translation>印刷用のページを準備しています…</translation>
     </message>
@@ -4522,7 +4522,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>PDF は保存されませんでした。</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-210"/>
         <source>Nothing was printed.</source>
         <translation>何も印刷されませんでした。</translation>
     </message>
@@ -4532,7 +4532,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>Quorvane — </translation>
     </message>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+123"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+128"/>
         <source>There are no pages to print.</source>
         <translation>印刷するページがありません。</translation>
     </message>
@@ -5473,8 +5473,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
-        <location line="+195"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+66"/>
+        <location line="+197"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
@@ -6012,7 +6012,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+167"/>
         <source>Schema import is not available</source>
         <translation>スキーマの読み込みは使用できません</translation>
     </message>
@@ -6782,7 +6782,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ExplainButton</name>
     <message>
-        <location filename="../../src/app/shell/ExplainButton.cpp" line="+32"/>
+        <location filename="../../src/app/shell/ExplainButton.cpp" line="+31"/>
         <location line="+5"/>
         <source>Explain These Findings</source>
         <translation>これらの結果を説明</translation>
@@ -7247,7 +7247,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Sessions</source>
         <translation>セッション</translation>
     </message>
@@ -7409,7 +7409,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-118"/>
+        <location line="-119"/>
         <source>Previous Day</source>
         <translation>前の日</translation>
     </message>
@@ -7419,7 +7419,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>次の日</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>1 session this day</source>
         <translation>この日のセッション: 1 件</translation>
     </message>
@@ -7804,7 +7804,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+12"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+13"/>
         <source>Anomalies</source>
         <translation>異常</translation>
     </message>
@@ -7908,7 +7908,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+108"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
         <source>General Troubleshooting</source>
         <translation>一般的なトラブルシューティング</translation>
     </message>
@@ -7944,7 +7944,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このインシデントの異常の組み合わせは、既知の FMS の障害パターンに一致しません。上の異常の詳細を確認して、手動で分析してください。</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-158"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-159"/>
         <source>Count</source>
         <translation>件数</translation>
     </message>
@@ -7954,7 +7954,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>信頼度: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Recommendations</source>
         <translation>推奨事項</translation>
     </message>
@@ -9846,7 +9846,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-566"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-567"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
