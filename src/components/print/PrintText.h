@@ -42,6 +42,9 @@ public:
         // Off: each line of the text stays one line, however wide (a figure
         // in a column measured to hold it), still aligned within `width`.
         bool wrap = true;
+        // On: lines also break after the marks of a path, a target or a query
+        // (printBreakPositions), so that an endpoint wraps at its parts.
+        bool breakAfterMarks = false;
     };
 
     PrintTextLayout(const QString& text, const QFont& font, const Options& options);
@@ -64,6 +67,7 @@ private:
         int start = 0;
     };
     void addLine(const QString& text, int start);
+    void wrapAtMarks(const QString& hardLine, int start);
 
     QFont font_;
     Options options_;
@@ -75,6 +79,12 @@ private:
 
 // The width `text` takes on one printed line, as PrintTextLayout sets it.
 double printTextWidth(const QString& text, const QFont& font);
+
+// Where a printed line may break inside `text`, ascending, never at 0 or at
+// the end: between words (and between ideographs), and after "/", "::", "?",
+// "&" and "_", the joints of a path, a table target or a query
+// ("/fmi/data/vLatest/" | "databases/" | "Sales_" | "Orders/").
+std::vector<qsizetype> printBreakPositions(QStringView text);
 
 // `text` cut to fit `width` on one line; `forceEllipsis` adds "…" even when
 // it fits (the text goes on beyond what is shown).
