@@ -154,7 +154,7 @@ QStringList cutEndpoints(const QString& rawText, const QSet<QString>& logged, in
 
 // The Data API requests of the print walk and of `screen_bench --print`.
 QString dataApiRequestsLog() {
-    return QStringLiteral(QUORVANE_TEST_DATA_DIR "/print/fmdapi-requests.log");
+    return QStringLiteral(QUORVANE_TEST_DATA_DIR "/print/fmdapi-2024-03-05.log");
 }
 
 class PrintWalkTest : public ::testing::TestWithParam<const char*> {

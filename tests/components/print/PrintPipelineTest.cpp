@@ -425,6 +425,21 @@ TEST(PrintSheets, FiguresThatDoNotFitMoveToTheNextSheet) {
     EXPECT_EQ(sheets[1].header->header().title, QStringLiteral("Charts (cont.)"));
 }
 
+// A heading never stands alone at the foot of a sheet: it goes on with the
+// chart it introduces.
+TEST(PrintSheets, AHeadingGoesWithWhatFollowsIt) {
+    PrintPage page(header(QStringLiteral("Top Call Stats")));
+    page.addPainted(560, nullptr).addText(QStringLiteral("Elapsed Time Trends")).addPainted(220, nullptr);
+    const auto sheets = layoutSheets({page}, false);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].blocks.size(), 1u);
+    ASSERT_EQ(sheets[1].blocks.size(), 2u);
+    const auto* heading = dynamic_cast<const PrintText*>(sheets[1].blocks[0].block.get());
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), QStringLiteral("Elapsed Time Trends"));
+    EXPECT_DOUBLE_EQ(sheets[0].scale, 1);
+}
+
 // --- PDF documents ---
 
 TEST_F(PrintPipelineTest, NoPagesGiveNoDocument) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes fmdapi-requests.log: 120 Data API requests of the shape a busy server
+"""Writes fmdapi-2024-03-05.log (a name the application reads as a Data API log): 120 Data API requests of the shape a busy server
 logs (long database and layout names, finds with query strings, scripts with
 parameters, container fields), for the print walk and `screen_bench --print`.
 Deterministic: the same file every time."""
@@ -25,7 +25,7 @@ shapes = [
     ("DELETE", "/fmi/data/vLatest/databases/{db}/sessions/{token}"),
     ("GET", "/fmi/data/vLatest/databases/{db}/layouts/{layout}/records/{id}?portal=%5B%22Portal_Invoice_Lines%22%5D&_limit.Portal_Invoice_Lines=100"),
 ]
-out = open(sys.argv[1] if len(sys.argv) > 1 else "fmdapi-requests.log", "w", newline="\n")
+out = open(sys.argv[1] if len(sys.argv) > 1 else "fmdapi-2024-03-05.log", "w", newline="\n")
 out.write("Timestamp\tError\tLevel\tIP Address\tAccount\tMethod\tEndpoint\tUsage\n")
 for i in range(120):
     method, shape = shapes[i % len(shapes)]
