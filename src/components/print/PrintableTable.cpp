@@ -151,6 +151,15 @@ std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, d
                                  : twoLines;
             const double leastName =
                 std::min(threeLines, std::max({c.labelWord, c.figureWord, PrintableTable::kNameFloor}));
+            if (threeLines > room) {
+                // A name that three lines of the whole row cannot hold gives
+                // way whatever the room: it never widens the row, nor shrinks the page.
+                const double given =
+                    std::max(leastName, std::min(threeLines, PrintableTable::kLongTextLeast));
+                at[i] = {whole, whole, given, given, given, leastName};
+                widestName = std::max(widestName, given);
+                break;
+            }
             at[i] = {whole, whole, twoLines, twoLines, threeLines, leastName};
             widestName = std::max(widestName, twoLines);
             break;
@@ -361,8 +370,10 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
             if (cell.trimmed().isEmpty()) continue;
             anyText = true;
             texts.push_back(&cell);
+            // No figure, address or time runs to more than a line of characters.
+            constexpr qsizetype kLongestFigure = 64;
             if (figures && !column.kind && !column.numeric && !isPlaceholder(cell))
-                figures = looksLikeFigure(elidableStart(cell, targetWidth_));
+                figures = cell.size() <= kLongestFigure && looksLikeFigure(cell);
         }
         need.empty = !anyText;
         need.kind = column.kind      ? *column.kind

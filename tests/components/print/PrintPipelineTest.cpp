@@ -269,8 +269,8 @@ TEST_F(PrintPipelineTest, WordsAreNeverBroken) {
 
 // The long text of a printed table wraps over as many lines as it needs and
 // its row grows; its column never gives way below its share of the row; a
-// name of a hundred thousand characters shows its start, and its page stays
-// at a legible scale.
+// name of a hundred thousand characters shows its start, and its page keeps
+// its scale.
 TEST_F(PrintPipelineTest, LongTextsWrapWholeAndNamesGiveWay) {
     const QString endpoint = QStringLiteral(
         "/fmi/data/vLatest/databases/CRM_Production_Archive_Customer_Relationship_Management_2024/layouts/"
@@ -316,7 +316,7 @@ TEST_F(PrintPipelineTest, LongTextsWrapWholeAndNamesGiveWay) {
                               {{huge, QStringLiteral("12")}, {huge + huge, QStringLiteral("7")}}, 540));
     const std::vector<PrintSheet> sheets = layoutSheets({access}, false);
     ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_GE(sheets[0].scale, kLeastPageScale);
+    EXPECT_DOUBLE_EQ(sheets[0].scale, 1) << "a name cut anyway never shrinks its page";
     const QString shown = pdfText(writePdf({access}, false));
     EXPECT_TRUE(shown.contains(QStringLiteral("db0123abcd"))) << shown.left(300).toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("\u2026")));
@@ -527,6 +527,8 @@ TEST(FitPrintColumns, FiguresStayWholeAndNamesGiveWayFirst) {
         std::vector<double> widths;
     };
     PrintColumnNeed addressed = name(200, 120, 30);
+    PrintColumnNeed endless = name(5000, 2500, 30); // a name of 100,000 characters
+    endless.threeLines = 1700;
     addressed.figureWord = 80; // "[192.168.10.42]"
     const Case cases[] = {
         {"room for all: the long text takes the rest",
@@ -568,6 +570,10 @@ TEST(FitPrintColumns, FiguresStayWholeAndNamesGiveWayFirst) {
          400,
          {90, 70, 222}},
         {"no long text: the names spread out", {figure(90, 50), name(100, 60, 30)}, 302, {90, 200}},
+        {"a name that three lines of the row cannot hold gives way at once: the row keeps its width",
+         {figure(90, 50), endless, text(400)},
+         540,
+         {90, 200, 232}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
