@@ -4146,7 +4146,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Protokolldateien (*.log *.txt)</translation>
     </message>
@@ -4453,12 +4453,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+175"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+184"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+60"/>
         <source>Preparing the pages for printing…</source>
         <translation>Die Seiten werden für den Druck vorbereitet…</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+75"/>
         <source>Sending the pages to the printer…</source>
         <translation>Die Seiten werden an den Drucker gesendet…</translation>
     </message>
@@ -4472,12 +4473,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
-        <location line="+21"/>
+        <location line="+30"/>
         <source> (cont.)</source>
         <translation> (Forts.)</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-19"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4490,7 +4491,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>PrintRenderer</name>
     <message>
-        <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+163"/>
         <source>There is nothing to print.</source>
         <translation>Es gibt nichts zu drucken.</translation>
     </message>
@@ -4528,7 +4529,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Das PDF wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-210"/>
         <source>Nothing was printed.</source>
         <translation>Es wurde nichts gedruckt.</translation>
     </message>
@@ -4543,7 +4544,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Es gibt keine Seiten zum Drucken.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+81"/>
         <source>The printer did not accept the pages.</source>
         <translation>Der Drucker hat die Seiten nicht angenommen.</translation>
     </message>
@@ -4996,71 +4997,71 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+122"/>
         <source>Analyzing…</source>
         <translation>Wird analysiert…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+137"/>
+        <location line="+140"/>
         <source>Access Log</source>
         <translation>Zugriffsprotokoll</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-176"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-179"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
-        <location line="+82"/>
+        <location line="+66"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
-        <location line="+78"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+66"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
-        <location line="+40"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+32"/>
         <source>Database</source>
         <translation>Datenbank</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-31"/>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+30"/>
         <source>Opens</source>
         <translation>Öffnungen</translation>
     </message>
@@ -5195,8 +5196,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
         <source>Action</source>
         <translation>Aktion</translation>
     </message>
@@ -5478,8 +5479,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+69"/>
         <location line="+195"/>
         <source>Client Stats</source>
         <translation>Client-Statistik</translation>
@@ -5517,7 +5518,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Netzwerk gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
         <source>1 client</source>
         <translation>1 Client</translation>
     </message>
@@ -5530,7 +5531,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
     </message>
@@ -5698,7 +5699,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Rohdaten der Client-Statistik (%1 Einträge)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
         <source>Remote Calls</source>
         <translation>Remote-Aufrufe</translation>
     </message>
@@ -6499,7 +6500,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+94"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+95"/>
         <source>Warnings</source>
         <translation>Warnungen</translation>
     </message>
@@ -6597,7 +6598,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
         <location line="+40"/>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>Event Log</source>
         <translation>Ereignisprotokoll</translation>
     </message>
@@ -6662,7 +6663,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ereignisprotokoll — Tabelle</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-240"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-243"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -6741,7 +6742,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-140"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
@@ -6871,7 +6872,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+56"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+57"/>
         <source>Errors</source>
         <translation>Fehler</translation>
     </message>
@@ -6886,12 +6887,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-161"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -6932,7 +6933,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>By Component</source>
         <translation>Nach Komponente</translation>
     </message>
@@ -7194,7 +7195,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+73"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+74"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
@@ -7216,12 +7217,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Web Publishing</source>
         <translation>Web Publishing</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
         <source>No events.</source>
         <translation>Keine Ereignisse.</translation>
     </message>
@@ -7270,7 +7271,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+49"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+50"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Zeitachse der Serveraktivität — 24-Stunden-Ansicht</translation>
@@ -7286,7 +7287,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert...</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>Show or hide %1 sessions</source>
         <translation>%1-Sitzungen ein- oder ausblenden</translation>
     </message>
@@ -7665,12 +7666,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
         <location line="+80"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+100"/>
         <source>Log Correlation</source>
         <translation>Protokollkorrelation</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
         <location line="+145"/>
         <source>Incidents</source>
         <translation>Vorfälle</translation>
@@ -8125,7 +8126,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+96"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>Anfragen</translation>
     </message>
@@ -8381,7 +8382,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+40"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+43"/>
         <source>Error Codes</source>
         <translation>Fehlercodes</translation>
     </message>
@@ -8787,7 +8788,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Script-Ereignisse</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+70"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+71"/>
         <source>Analyzing...</source>
         <translation>Wird analysiert...</translation>
     </message>
@@ -9047,7 +9048,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::ServerStatsView</name>
     <message>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+136"/>
         <location line="+25"/>
         <location line="+172"/>
         <source>Server Stats</source>
@@ -9810,7 +9811,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::StepButton</name>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+42"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+43"/>
         <source>Step %1: %2</source>
         <translation>Schritt %1: %2</translation>
     </message>
@@ -10067,7 +10068,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+101"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
         <location line="+328"/>
         <location line="+59"/>
         <source>Top Call Stats</source>
@@ -10482,7 +10483,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
         <source>Wait</source>
@@ -10825,12 +10826,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Leistungsdiagnose — Häufigste Ziele</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Troubleshooter — Top Expensive Calls</source>
         <translation>Leistungsdiagnose — Teuerste Aufrufe</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Troubleshooter (Clients)</source>
         <translation>Leistungsdiagnose (Clients)</translation>
     </message>

@@ -4141,7 +4141,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+21"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>ログファイル (*.log *.txt)</translation>
     </message>
@@ -4447,12 +4447,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+175"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+184"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+60"/>
         <source>Preparing the pages for printing…</source>
         <translation>印刷用のページを準備しています…</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+75"/>
         <source>Sending the pages to the printer…</source>
         <translation>ページをプリンタに送信しています…</translation>
     </message>
@@ -4466,12 +4467,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
-        <location line="+21"/>
+        <location line="+30"/>
         <source> (cont.)</source>
         <translation> (続き)</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-19"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4484,7 +4485,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintRenderer</name>
     <message>
-        <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+163"/>
         <source>There is nothing to print.</source>
         <translation>印刷する内容がありません。</translation>
     </message>
@@ -4522,7 +4523,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>PDF は保存されませんでした。</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-210"/>
         <source>Nothing was printed.</source>
         <translation>何も印刷されませんでした。</translation>
     </message>
@@ -4537,7 +4538,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>印刷するページがありません。</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+81"/>
         <source>The printer did not accept the pages.</source>
         <translation>プリンタがページを受け付けませんでした。</translation>
     </message>
@@ -4990,71 +4991,71 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+122"/>
         <source>Analyzing…</source>
         <translation>分析中…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+210"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+137"/>
+        <location line="+140"/>
         <source>Access Log</source>
         <translation>アクセスログ</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-176"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-179"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-149"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+13"/>
-        <location line="+82"/>
+        <location line="+66"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-77"/>
-        <location line="+78"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+66"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-73"/>
-        <location line="+40"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-65"/>
+        <location line="+32"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-35"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-31"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+5"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+1"/>
         <source>Description</source>
         <translation>説明</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+26"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+30"/>
         <source>Opens</source>
         <translation>オープン</translation>
     </message>
@@ -5189,8 +5190,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-172"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
         <source>Action</source>
         <translation>アクション</translation>
     </message>
@@ -5472,8 +5473,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+354"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+64"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+69"/>
         <location line="+195"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
@@ -5511,7 +5512,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-184"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
         <source>1 client</source>
         <translation>1 クライアント</translation>
     </message>
@@ -5524,7 +5525,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Client</source>
         <translation>クライアント</translation>
     </message>
@@ -5692,7 +5693,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアントの使用状況の元データ (%1 件)</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+293"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
         <source>Remote Calls</source>
         <translation>リモート呼び出し</translation>
     </message>
@@ -6491,7 +6492,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+94"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+95"/>
         <source>Warnings</source>
         <translation>警告</translation>
     </message>
@@ -6589,7 +6590,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
         <location line="+40"/>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>Event Log</source>
         <translation>イベントログ</translation>
     </message>
@@ -6654,7 +6655,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベントログ — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-240"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-243"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6732,7 +6733,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-140"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
@@ -6862,7 +6863,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+56"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+57"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
@@ -6877,12 +6878,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-161"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6923,7 +6924,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>By Component</source>
         <translation>コンポーネント別</translation>
     </message>
@@ -7185,7 +7186,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+73"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+74"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -7207,12 +7208,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Web Publishing</source>
         <translation>Web 公開</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
         <source>No events.</source>
         <translation>イベントはありません。</translation>
     </message>
@@ -7261,7 +7262,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+49"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+50"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>サーバー活動タイムライン — 24 時間表示</translation>
@@ -7277,7 +7278,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>Show or hide %1 sessions</source>
         <translation>%1 セッションの表示/非表示</translation>
     </message>
@@ -7656,12 +7657,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
         <location line="+80"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+100"/>
         <source>Log Correlation</source>
         <translation>ログ相関</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
         <location line="+145"/>
         <source>Incidents</source>
         <translation>インシデント</translation>
@@ -8116,7 +8117,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+96"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>要求</translation>
     </message>
@@ -8372,7 +8373,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+40"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+43"/>
         <source>Error Codes</source>
         <translation>エラーコード</translation>
     </message>
@@ -8778,7 +8779,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>スクリプトイベント</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+70"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+71"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -9038,7 +9039,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ServerStatsView</name>
     <message>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+136"/>
         <location line="+25"/>
         <location line="+172"/>
         <source>Server Stats</source>
@@ -9801,7 +9802,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StepButton</name>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+42"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+43"/>
         <source>Step %1: %2</source>
         <translation>ステップ %1: %2</translation>
     </message>
@@ -10058,7 +10059,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+101"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
         <location line="+328"/>
         <location line="+59"/>
         <source>Top Call Stats</source>
@@ -10473,7 +10474,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
         <source>Wait</source>
@@ -10816,12 +10817,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター — 上位のターゲット</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Troubleshooter — Top Expensive Calls</source>
         <translation>トラブルシューター — 負荷の高い呼び出しの上位</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Troubleshooter (Clients)</source>
         <translation>トラブルシューター (クライアント)</translation>
     </message>

@@ -55,10 +55,11 @@ void PrintAfterRun::request() {
     if (!running_()) return print_();
     waiting_ = true;
     ++waitingPrints();
-    // The print's own words: this is the print being prepared.
-    progress_ =
-        new QProgressDialog(QCoreApplication::translate("PrintJob", "Preparing the pages for printing\u2026"),
-                            QProgressDialog::tr("Cancel"), 0, 0, screen_);
+    // The print's own words: this is the print being prepared; Qt's own Cancel.
+    progress_ = new QProgressDialog(screen_);
+    progress_->setLabelText(
+        QCoreApplication::translate("PrintJob", "Preparing the pages for printing\u2026"));
+    progress_->setRange(0, 0);
     progress_->setObjectName(QStringLiteral("printProgress"));
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setMinimumDuration(0);
