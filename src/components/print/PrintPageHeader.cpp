@@ -64,18 +64,20 @@ double PrintPageHeaderView::layout(double width) {
     // The title wraps onto a second line rather than be cut; only a title
     // longer than two lines gives way, and a continued one keeps its
     // " (cont.)" whole: the name before it gives way.
+    const QString suffix = PageHeaderText::tr(" (cont.)");
+    const bool continued = header_.title.endsWith(suffix);
     const auto titleLayout = [&](const QString& text) {
         PrintTextLayout::Options options;
         options.width = titleRoom;
         options.maxLines = 2;
         options.breakAfterMarks = true;
         options.breakInsideWords = false;
+        // The mark is never broken ("(続" over "き)"); after its blank it may begin a line.
+        if (continued) options.unbrokenEnd = static_cast<int>(suffix.size()) - 1;
         return std::make_unique<PrintTextLayout>(text, titleFont, options);
     };
-    const QString suffix = PageHeaderText::tr(" (cont.)");
     title_ = titleLayout(header_.title);
-    if (title_->lineCount() > 1 && header_.title.endsWith(suffix) &&
-        PrintTextLayout(header_.title, titleFont).naturalWidth() > 2 * titleRoom - 8) {
+    if (continued && title_->isCut()) {
         // Too long for two lines: the name gives way on one line, the mark stays whole.
         const double suffixWidth = PrintTextLayout(suffix, titleFont).naturalWidth() + 2;
         const QString name = elideForPrint(header_.title.chopped(suffix.size()), titleFont,

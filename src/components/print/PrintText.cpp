@@ -195,6 +195,7 @@ PrintTextLayout::PrintTextLayout(const QString& whole, const QFont& font, const 
     const bool shortened = text.size() < whole.size();
     if (options.maxLines > 0 && (lineCount() > options.maxLines || shortened) && lineCount() > 0) {
         // The last line shown carries the rest of its hard line, cut with "…".
+        cut_ = true;
         const int cutStart = lineStart(std::min(options.maxLines, lineCount()) - 1);
         int cutEnd = text.indexOf(QLatin1Char('\n'), cutStart);
         if (cutEnd < 0) cutEnd = text.size();
@@ -209,7 +210,9 @@ PrintTextLayout::PrintTextLayout(const QString& whole, const QFont& font, const 
 
 void PrintTextLayout::wrapAtMarks(const QString& hardLine, int start) {
     const double width = options_.width;
-    const std::vector<qsizetype> breaks = printBreakPositions(hardLine);
+    std::vector<qsizetype> breaks = printBreakPositions(hardLine);
+    if (options_.unbrokenEnd > 0)
+        std::erase_if(breaks, [&](qsizetype at) { return at > hardLine.size() - options_.unbrokenEnd; });
     const auto fits = [&](qsizetype from, qsizetype to) {
         QStringView part = QStringView(hardLine).mid(from, to - from);
         while (!part.isEmpty() && part.back().isSpace())

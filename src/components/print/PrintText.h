@@ -45,6 +45,9 @@ public:
         // On: lines also break after the marks of a path, a target or a query
         // (printBreakPositions), so that an endpoint wraps at its parts.
         bool breakAfterMarks = false;
+        // With breakAfterMarks: the last this many characters stay on one
+        // line (a title's " (cont.)" mark, which may still go to a line of its own).
+        int unbrokenEnd = 0;
     };
 
     PrintTextLayout(const QString& text, const QFont& font, const Options& options);
@@ -56,6 +59,8 @@ public:
     double ascent() const { return ascent_; }
     // Width of the widest line as set (not the wrap width).
     double naturalWidth() const { return naturalWidth_; }
+    // The text did not fit `maxLines` lines: the last one ends in "…".
+    bool isCut() const { return cut_; }
     // Text position at which line `i` begins in the original text.
     int lineStart(int i) const { return lines_[static_cast<std::size_t>(i)].start; }
 
@@ -74,6 +79,7 @@ private:
     double lineSpacing_ = 0;
     double ascent_ = 0;
     double naturalWidth_ = 0;
+    bool cut_ = false;
     std::vector<Line> lines_;
 };
 

@@ -349,6 +349,32 @@ TEST_F(PrintPipelineTest, ContinuedTitlesKeepTheirSuffix) {
     }
 }
 
+// A continued title's mark is never broken, not even in Japanese, where a
+// line may break between any two ideographs ("(続" over "き)").
+TEST(PrintText, AnEndKeptWholeIsNeverBrokenInside) {
+    const QString title = QString::fromUtf8(
+        "\u30c8\u30e9\u30d6\u30eb\u30b7\u30e5\u30fc\u30bf\u30fc \u2014 "
+        "\u554f\u984c\u306e\u3042\u308b\u30af\u30e9\u30a4\u30a2\u30f3\u30c8 (\u7d9a\u304d)");
+    const qsizetype mark = title.size() - 4; // where "(続き)" begins
+    const QFont font = printFont(14, QFont::Bold);
+    bool brokenWithout = false;
+    for (double width = 120; width < 400; width += 2) {
+        PrintTextLayout::Options options;
+        options.width = width;
+        options.maxLines = 2;
+        options.breakAfterMarks = true;
+        options.breakInsideWords = false;
+        const PrintTextLayout plain(title, font, options);
+        for (int i = 0; i < plain.lineCount(); ++i)
+            brokenWithout = brokenWithout || plain.lineStart(i) > mark;
+        options.unbrokenEnd = 4;
+        const PrintTextLayout kept(title, font, options);
+        for (int i = 0; i < kept.lineCount(); ++i)
+            EXPECT_LE(kept.lineStart(i), mark) << width;
+    }
+    EXPECT_TRUE(brokenWithout) << "the widths tried would break the mark";
+}
+
 // --- page header ---
 
 TEST(PrintPageHeader, DateInTheLocaleWithoutSeconds) {
