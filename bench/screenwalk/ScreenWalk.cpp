@@ -19,6 +19,7 @@
 #include "state/SettingsState.h"
 #include "views/correlation/LogCorrelationController.h"
 #include "views/correlation/LogCorrelationView.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/troubleshooter/TroubleshooterController.h"
 #include "views/troubleshooter/TroubleshooterView.h"
 
@@ -1206,7 +1207,8 @@ std::vector<PrintedFile> InspectedWindow::printWalk(const QString& dir) {
         current = &files.back();
         stalls.reset();
         request();
-        awaitPrint([&] { return running == 0; });
+        // A print asked for during a screen's run waits for it before its job starts.
+        awaitPrint([&] { return running == 0 && PrintAfterRun::waitingCount() == 0; });
         current->longestStallMs = stalls.longestMs();
         current->pages = pdfPageCount(current->path);
         if (!current->written) files.pop_back();

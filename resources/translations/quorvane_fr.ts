@@ -4146,7 +4146,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+197"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Fichiers journaux (*.log *.txt)</translation>
     </message>
@@ -4453,12 +4453,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+181"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+184"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+60"/>
         <source>Preparing the pages for printing…</source>
         <translation>Préparation des pages pour l’impression…</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+75"/>
         <source>Sending the pages to the printer…</source>
         <translation>Envoi des pages à l’imprimante…</translation>
     </message>
@@ -4472,12 +4473,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
-        <location line="+21"/>
+        <location line="+30"/>
         <source> (cont.)</source>
         <translation> (suite)</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-19"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4490,7 +4491,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>PrintRenderer</name>
     <message>
-        <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+163"/>
         <source>There is nothing to print.</source>
         <translation>Il n’y a rien à imprimer.</translation>
     </message>
@@ -4543,7 +4544,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Il n’y a aucune page à imprimer.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+81"/>
         <source>The printer did not accept the pages.</source>
         <translation>L’imprimante n’a pas accepté les pages.</translation>
     </message>
@@ -4996,7 +4997,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+122"/>
         <source>Analyzing…</source>
         <translation>Analyse en cours…</translation>
     </message>
@@ -5005,12 +5006,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+137"/>
+        <location line="+140"/>
         <source>Access Log</source>
         <translation>Journal d’accès</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-176"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-179"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -5196,7 +5197,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
         <source>Action</source>
         <translation>Action</translation>
     </message>
@@ -5479,8 +5480,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+66"/>
-        <location line="+197"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+69"/>
+        <location line="+195"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
     </message>
@@ -6502,7 +6503,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+94"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+95"/>
         <source>Warnings</source>
         <translation>Avertissements</translation>
     </message>
@@ -6600,7 +6601,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
         <location line="+40"/>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>Event Log</source>
         <translation>Journal des événements</translation>
     </message>
@@ -6665,7 +6666,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Journal des événements — Tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-240"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-243"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -6750,7 +6751,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-140"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
@@ -6885,7 +6886,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+56"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+57"/>
         <source>Errors</source>
         <translation>Erreurs</translation>
     </message>
@@ -6900,12 +6901,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-161"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -6946,7 +6947,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>By Component</source>
         <translation>Par composant</translation>
     </message>
@@ -7208,7 +7209,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+73"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+74"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -7230,12 +7231,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Web Publishing</source>
         <translation>Publication Web</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
         <source>No events.</source>
         <translation>Aucun événement.</translation>
     </message>
@@ -7284,7 +7285,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Erreurs</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+49"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+50"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>Chronologie serveur — vue sur 24 heures</translation>
@@ -7300,7 +7301,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>Show or hide %1 sessions</source>
         <translation>Afficher ou masquer les sessions %1</translation>
     </message>
@@ -7679,12 +7680,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
         <location line="+80"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+100"/>
         <source>Log Correlation</source>
         <translation>Corrélation des journaux</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
         <location line="+145"/>
         <source>Incidents</source>
         <translation>Incidents</translation>
@@ -8144,7 +8145,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+96"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>Requêtes</translation>
     </message>
@@ -8400,7 +8401,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+40"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+43"/>
         <source>Error Codes</source>
         <translation>Codes d’erreur</translation>
     </message>
@@ -8806,7 +8807,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Événements de script</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+70"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+71"/>
         <source>Analyzing...</source>
         <translation>Analyse en cours...</translation>
     </message>
@@ -9066,7 +9067,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::ServerStatsView</name>
     <message>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+136"/>
         <location line="+25"/>
         <location line="+172"/>
         <source>Server Stats</source>
@@ -9844,7 +9845,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StepButton</name>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+42"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+43"/>
         <source>Step %1: %2</source>
         <translation>Étape %1&#xa0;: %2</translation>
     </message>
@@ -10101,7 +10102,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+101"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
         <location line="+328"/>
         <location line="+59"/>
         <source>Top Call Stats</source>
@@ -10516,7 +10517,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
         <source>Wait</source>
@@ -10859,12 +10860,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dépannage — Cibles principales</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Troubleshooter — Top Expensive Calls</source>
         <translation>Dépannage — Appels les plus coûteux</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Troubleshooter (Clients)</source>
         <translation>Dépannage (clients)</translation>
     </message>

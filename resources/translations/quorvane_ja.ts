@@ -4141,7 +4141,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+197"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>ログファイル (*.log *.txt)</translation>
     </message>
@@ -4447,12 +4447,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+181"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+184"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+60"/>
         <source>Preparing the pages for printing…</source>
         <translation>印刷用のページを準備しています…</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+75"/>
         <source>Sending the pages to the printer…</source>
         <translation>ページをプリンタに送信しています…</translation>
     </message>
@@ -4466,12 +4467,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
-        <location line="+21"/>
+        <location line="+30"/>
         <source> (cont.)</source>
         <translation> (続き)</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-19"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4484,7 +4485,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintRenderer</name>
     <message>
-        <location filename="../../src/components/print/PrintRenderer.cpp" line="+148"/>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+163"/>
         <source>There is nothing to print.</source>
         <translation>印刷する内容がありません。</translation>
     </message>
@@ -4537,7 +4538,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>印刷するページがありません。</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+81"/>
         <source>The printer did not accept the pages.</source>
         <translation>プリンタがページを受け付けませんでした。</translation>
     </message>
@@ -4990,7 +4991,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+122"/>
         <source>Analyzing…</source>
         <translation>分析中…</translation>
     </message>
@@ -4999,12 +5000,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
-        <location line="+137"/>
+        <location line="+140"/>
         <source>Access Log</source>
         <translation>アクセスログ</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-176"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-179"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -5190,7 +5191,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+52"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
         <source>Action</source>
         <translation>アクション</translation>
     </message>
@@ -5473,8 +5474,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+66"/>
-        <location line="+197"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+69"/>
+        <location line="+195"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
@@ -6493,7 +6494,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+94"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+95"/>
         <source>Warnings</source>
         <translation>警告</translation>
     </message>
@@ -6591,7 +6592,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
         <location line="+40"/>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>Event Log</source>
         <translation>イベントログ</translation>
     </message>
@@ -6656,7 +6657,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベントログ — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-240"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-243"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6738,7 +6739,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-2"/>
         <location filename="../../src/views/event/EventLogPrint.cpp" line="-140"/>
-        <location filename="../../src/views/event/EventLogView.cpp" line="+77"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="+80"/>
         <source>Category</source>
         <translation>カテゴリ</translation>
     </message>
@@ -6873,7 +6874,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+56"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+57"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
@@ -6888,12 +6889,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+127"/>
+        <location line="+130"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-161"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6934,7 +6935,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>By Component</source>
         <translation>コンポーネント別</translation>
     </message>
@@ -7196,7 +7197,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+73"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+74"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -7218,12 +7219,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+20"/>
         <location line="+17"/>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Web Publishing</source>
         <translation>Web 公開</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
         <source>No events.</source>
         <translation>イベントはありません。</translation>
     </message>
@@ -7272,7 +7273,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+49"/>
+        <location filename="../../src/views/timeline/GanttChartView.cpp" line="+50"/>
         <location line="+9"/>
         <source>Server Activity Timeline — 24-Hour View</source>
         <translation>サーバー活動タイムライン — 24 時間表示</translation>
@@ -7288,7 +7289,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>Show or hide %1 sessions</source>
         <translation>%1 セッションの表示/非表示</translation>
     </message>
@@ -7667,12 +7668,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
         <location line="+80"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+99"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+100"/>
         <source>Log Correlation</source>
         <translation>ログ相関</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+49"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
         <location line="+145"/>
         <source>Incidents</source>
         <translation>インシデント</translation>
@@ -8132,7 +8133,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+96"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+72"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>要求</translation>
     </message>
@@ -8388,7 +8389,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+40"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+43"/>
         <source>Error Codes</source>
         <translation>エラーコード</translation>
     </message>
@@ -8794,7 +8795,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>スクリプトイベント</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+70"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogView.cpp" line="+71"/>
         <source>Analyzing...</source>
         <translation>分析中...</translation>
     </message>
@@ -9054,7 +9055,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ServerStatsView</name>
     <message>
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
-        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+131"/>
+        <location filename="../../src/views/stats/ServerStatsView.cpp" line="+136"/>
         <location line="+25"/>
         <location line="+172"/>
         <source>Server Stats</source>
@@ -9832,7 +9833,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StepButton</name>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+42"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterView.cpp" line="+43"/>
         <source>Step %1: %2</source>
         <translation>ステップ %1: %2</translation>
     </message>
@@ -10089,7 +10090,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+101"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
         <location line="+328"/>
         <location line="+59"/>
         <source>Top Call Stats</source>
@@ -10504,7 +10505,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
         <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+115"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
         <source>Wait</source>
@@ -10847,12 +10848,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター — 上位のターゲット</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Troubleshooter — Top Expensive Calls</source>
         <translation>トラブルシューター — 負荷の高い呼び出しの上位</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Troubleshooter (Clients)</source>
         <translation>トラブルシューター (クライアント)</translation>
     </message>

@@ -1,8 +1,10 @@
 // Every screen's print and every shown table's print of a real window, in
 // every interface language, over the layout walk's logs (sample logs with
-// long names, the seven-log incident) and a few entries with big figures and
-// long addresses: no figure is cut ("16,088,…") or broken after its decimal
-// mark ("6." over "9 ms"), and no time is split across lines.
+// long names, the seven-log incident), a few entries with big figures and
+// long addresses and 120 Data API requests of a busy server's shape (long
+// database and layout names, queries, scripts): no figure is cut
+// ("16,088,…") or broken after its decimal mark ("6." over "9 ms"), no time is
+// split across lines, and every printed request keeps its endpoint whole.
 
 #include "LayoutFixtures.h"
 #include "screenwalk/ScreenWalk.h"
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -127,6 +130,33 @@ TEST(PrintFaults, FindsCutAndBrokenFigures) {
         EXPECT_EQ(!printFaults(QString::fromUtf8(c.text)).isEmpty(), c.fault) << c.text;
 }
 
+// The endpoints a document prints that are not whole: every printed
+// endpoint ("/fmi/…", read in the order the page draws its text, blanks
+// removed) must continue as one of the logged endpoints does. `printed`
+// counts those that do.
+QStringList cutEndpoints(const QString& rawText, const QSet<QString>& logged, int& printed) {
+    // Blanks removed, and ligatures ("ﬀ" in "_offset") read as their letters.
+    QString text = rawText.normalized(QString::NormalizationForm_KC);
+    text.remove(QRegularExpression(QStringLiteral("\\s+")));
+    QStringList faults;
+    const QString start = QStringLiteral("/fmi/");
+    for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at + 1)) {
+        const QStringView rest = QStringView(text).mid(at);
+        const bool whole = std::any_of(logged.begin(), logged.end(),
+                                       [&](const QString& endpoint) { return rest.startsWith(endpoint); });
+        if (whole)
+            ++printed;
+        else
+            faults << QStringLiteral("endpoint not whole: ") + rest.left(120).toString();
+    }
+    return faults;
+}
+
+// The Data API requests of the print walk and of `screen_bench --print`.
+QString dataApiRequestsLog() {
+    return QStringLiteral(QUORVANE_TEST_DATA_DIR "/print/fmdapi-2024-03-05.log");
+}
+
 class PrintWalkTest : public ::testing::TestWithParam<const char*> {
 protected:
     void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
@@ -139,6 +169,26 @@ TEST_P(PrintWalkTest, EveryPrintShowsFiguresWhole) {
     std::vector<ParseResult> logs = fixtureLogs();
     for (ParseResult& result : bigFigureLogs())
         logs.push_back(std::move(result));
+    ParseOutcome requests = parseLogFile(dataApiRequestsLog(), builtinLogParsers());
+    ASSERT_TRUE(std::holds_alternative<ParseResult>(requests));
+    logs.push_back(std::move(std::get<ParseResult>(requests)));
+    // Every endpoint the logs hold, as the pages read without blanks.
+    QSet<QString> endpoints;
+    const auto addEndpoint = [&](QString endpoint) {
+        endpoint = endpoint.normalized(QString::NormalizationForm_KC);
+        endpoint.remove(QRegularExpression(QStringLiteral("\\s+")));
+        if (!endpoint.isEmpty()) endpoints.insert(endpoint);
+    };
+    for (const ParseResult& result : logs) {
+        if (!result.entries) continue;
+        if (result.type == LogType::fmdapi)
+            for (const FmdapiEntry& e : result.entries->as<FmdapiEntry>())
+                addEndpoint(e.endpoint.toQString());
+        if (result.type == LogType::fmodata)
+            for (const FmodataEntry& e : result.entries->as<FmodataEntry>())
+                addEndpoint(e.endpoint.toQString());
+    }
+    ASSERT_GE(endpoints.size(), 120);
     window.ingest(logs);
     // QUORVANE_PRINT_WALK_DIR keeps the files, one folder per language, to be looked at.
     QTemporaryDir temporary;
@@ -149,11 +199,18 @@ TEST_P(PrintWalkTest, EveryPrintShowsFiguresWhole) {
     const std::vector<inspect::PrintedFile> files = window.printWalk(dir.path());
     QStringList faults;
     int tables = 0;
+    int printedEndpoints = 0;
     for (const inspect::PrintedFile& file : files) {
         tables += file.table ? 1 : 0;
         for (const QString& fault : printFaults(test::pdfText(file.path)))
             faults << dir.relativeFilePath(file.path) + u' ' + fault;
+        // In drawing order, a cell's lines follow each other.
+        const QString raw = test::runTool(QStringLiteral("pdftotext"),
+                                          {QStringLiteral("-raw"), file.path, QStringLiteral("-")});
+        for (const QString& fault : cutEndpoints(raw, endpoints, printedEndpoints))
+            faults << dir.relativeFilePath(file.path) + u' ' + fault;
     }
+    EXPECT_GE(printedEndpoints, 100) << "the Data API and OData tables print their requests";
     EXPECT_GE(files.size(), 20u) << "every screen prints";
     EXPECT_GE(tables, 10) << "every shown table prints";
     EXPECT_TRUE(faults.isEmpty()) << language.toStdString() << ": " << faults.size() << " faults:\n"

@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -48,6 +49,14 @@ std::shared_ptr<QPrinter>& sharedPrinter() {
     static auto* printer =
         new std::shared_ptr<QPrinter>(std::make_shared<QPrinter>(QPrinter::HighResolution));
     return *printer;
+}
+
+// The folder of the last PDF, kept across restarts.
+constexpr QLatin1StringView kPrintFolderKey{"printFolder"};
+
+QString storedPrintFolder() {
+    const QString folder = QSettings().value(kPrintFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
 // A printer chosen in the dialog goes to the job's thread to be painted on
@@ -228,6 +237,9 @@ void PrintJob::chooseOutput() {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         printer.setOutputFileName(
             QFileInfo(printer.outputFileName()).dir().filePath(pdfFileName(jobSpec_.title)));
+    else if (printer.outputFileName().isEmpty())
+        if (const QString folder = storedPrintFolder(); !folder.isEmpty())
+            printer.setOutputFileName(QDir(folder).filePath(pdfFileName(jobSpec_.title)));
     auto* dialog = new QPrintDialog(&printer, parent_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(jobSpec_.title);
@@ -236,8 +248,10 @@ void PrintJob::chooseOutput() {
     connect(dialog, &QDialog::finished, this, [this](int result) {
         std::shared_ptr<QPrinter> chosen = std::move(dialogPrinter_);
         if (result != QDialog::Accepted) return finish(PrintOutcome::cancelled);
-        if (chosen->outputFormat() == QPrinter::PdfFormat && !chosen->outputFileName().isEmpty())
+        if (chosen->outputFormat() == QPrinter::PdfFormat && !chosen->outputFileName().isEmpty()) {
+            QSettings().setValue(kPrintFolderKey, QFileInfo(chosen->outputFileName()).absolutePath());
             return startWrite(chosen->outputFileName(), nullptr);
+        }
         if (chosen == sharedPrinter()) replaceSharedPrinter();
         startWrite({}, std::move(chosen));
     });

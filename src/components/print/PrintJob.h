@@ -14,7 +14,8 @@
 //
 // A PDF is written to a temporary file beside its target and renamed over it
 // once complete, so Cancel or a failure leaves an earlier file as it was.
-// The print dialog proposes "<job title>.pdf" in the folder of the last PDF.
+// The print dialog proposes "<job title>.pdf" in the folder of the last PDF,
+// also after a restart (the folder is kept under "printFolder").
 //
 // GUI thread only; the calls return at once. A job is a child of `parent`:
 // when `parent` goes first, the job stops and reports nothing.

@@ -48,6 +48,10 @@ PrintBlock::Split PrintText::split(double maxHeight) const {
             std::make_shared<PrintText>(text_.mid(cut), font_, color_)};
 }
 
+bool PrintText::keepsWithNext() const {
+    return layout_ && layout_->lineCount() == 1;
+}
+
 // --- PrintPainted ---
 
 PrintPainted::PrintPainted(double height, Painter painter, double width)

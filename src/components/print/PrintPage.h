@@ -26,6 +26,11 @@ namespace quorvane {
 
 class PrintTextLayout;
 
+// A sheet is never printed smaller than this: what does not fit at this
+// scale gives way (long texts show their start and "…") or is cut at the
+// sheet's edge, rather than the whole page shrinking to nothing.
+inline constexpr double kLeastPageScale = 0.6;
+
 // One item of a page's vertical stack.
 class PrintBlock {
 public:
@@ -46,6 +51,9 @@ public:
     // After layout: cuts the block so that `head` is at most `maxHeight` tall.
     // Both empty when nothing fits or the block cannot be cut.
     virtual Split split(double maxHeight) const;
+    // After layout: a heading, which never stands alone at the foot of a
+    // sheet: it goes with what follows it.
+    virtual bool keepsWithNext() const { return false; }
 };
 using PrintBlockPtr = std::shared_ptr<PrintBlock>;
 
@@ -61,6 +69,8 @@ public:
     double layout(double width) override;
     void paint(QPainter& painter, QPointF topLeft) const override;
     Split split(double maxHeight) const override;
+    // One line of text: a section heading or a line that introduces what follows.
+    bool keepsWithNext() const override;
 
 private:
     QString text_;

@@ -61,15 +61,29 @@ double PrintPageHeaderView::layout(double width) {
                                           date_->naturalWidth() - 3 * kTitleLineSpacing,
                                       40.0);
     const QFont titleFont = printFont(14, QFont::Bold);
-    QString title = header_.title;
-    // A continued title keeps its " (cont.)": the name before it gives way.
+    // The title wraps onto a second line rather than be cut; only a title
+    // longer than two lines gives way, and a continued one keeps its
+    // " (cont.)" whole: the name before it gives way.
     const QString suffix = PageHeaderText::tr(" (cont.)");
-    if (title.endsWith(suffix) && PrintTextLayout(title, titleFont).naturalWidth() > titleRoom) {
-        const double nameRoom = titleRoom - PrintTextLayout(suffix, titleFont).naturalWidth() - 1;
-        title =
-            elideForPrint(title.chopped(suffix.size()), titleFont, std::max(nameRoom, 0.0), true) + suffix;
+    const bool continued = header_.title.endsWith(suffix);
+    const auto titleLayout = [&](const QString& text) {
+        PrintTextLayout::Options options;
+        options.width = titleRoom;
+        options.maxLines = 2;
+        options.breakAfterMarks = true;
+        options.breakInsideWords = false;
+        // The mark is never broken ("(続" over "き)"); after its blank it may begin a line.
+        if (continued) options.unbrokenEnd = static_cast<int>(suffix.size()) - 1;
+        return std::make_unique<PrintTextLayout>(text, titleFont, options);
+    };
+    title_ = titleLayout(header_.title);
+    if (continued && title_->isCut()) {
+        // Too long for two lines: the name gives way on one line, the mark stays whole.
+        const double suffixWidth = PrintTextLayout(suffix, titleFont).naturalWidth() + 2;
+        const QString name = elideForPrint(header_.title.chopped(suffix.size()), titleFont,
+                                           std::max(titleRoom - suffixWidth, 0.0), true);
+        title_ = titleLayout(name + suffix);
     }
-    title_ = oneLine(title, titleFont, Qt::black, titleRoom);
 
     baseline_ = 0;
     double descent = 0;
@@ -77,7 +91,7 @@ double PrintPageHeaderView::layout(double width) {
         baseline_ = std::max(baseline_, item->ascent());
         descent = std::max(descent, item->lineSpacing() - item->ascent());
     }
-    titleLineHeight_ = baseline_ + descent;
+    titleLineHeight_ = baseline_ + descent + (title_->lineCount() - 1) * title_->lineSpacing();
 
     double height = titleLineHeight_ + kItemSpacing;
     subtitle_.reset();
@@ -85,6 +99,8 @@ double PrintPageHeaderView::layout(double width) {
         PrintTextLayout::Options options;
         options.width = width;
         options.color = kGrey;
+        // A subtitle quoting a name of a million characters shows its start.
+        options.maxLines = 3;
         subtitle_ = std::make_unique<PrintTextLayout>(*header_.subtitle, printFont(9), options);
         height += subtitle_->height() + kItemSpacing;
     }

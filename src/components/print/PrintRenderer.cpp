@@ -34,6 +34,8 @@ void layoutPage(const PrintPage& page, const SheetGeometry& geometry, std::vecto
     double width = geometry.content.width();
     for (const auto& block : page.blocks())
         width = std::max(width, block->naturalWidth());
+    // Never smaller than legible: a block wider than that is cut at the sheet's edge.
+    width = std::min(width, geometry.content.width() / kLeastPageScale);
     const double scale = std::min(geometry.content.width() / width, 1.0);
     const double available = geometry.content.height() / scale;
 
@@ -66,7 +68,16 @@ void layoutPage(const PrintPage& page, const SheetGeometry& geometry, std::vecto
                 pending.front() = split.tail;
                 break;
             }
-            if (!sheet.blocks.empty()) break;
+            if (!sheet.blocks.empty()) {
+                // A heading at the foot goes to the next sheet with what it introduces.
+                if (sheet.blocks.size() > 1 && sheet.blocks.back().block->keepsWithNext()) {
+                    pending.push_front(sheet.blocks.back().block);
+                    sheet.blocks.pop_back();
+                    const PrintSheet::Placed& last = sheet.blocks.back();
+                    y = last.top + last.block->layout(width);
+                }
+                break;
+            }
             // Too tall for a sheet of its own and not cuttable (a figure): it
             // goes on this sheet, which is then shrunk to fit below.
             sheet.blocks.push_back({block, top});
@@ -76,7 +87,7 @@ void layoutPage(const PrintPage& page, const SheetGeometry& geometry, std::vecto
         }
         sheet.height = y;
         if (sheet.height * sheet.scale > geometry.content.height())
-            sheet.scale = geometry.content.height() / sheet.height;
+            sheet.scale = std::max(geometry.content.height() / sheet.height, kLeastPageScale);
         sheets.push_back(std::move(sheet));
         first = false;
     } while (!pending.empty());
@@ -109,6 +120,10 @@ bool paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector
         painter.save();
         painter.setPen(Qt::black);
         painter.translate(SheetGeometry::kMargin, SheetGeometry::kMargin);
+        // What a sheet at its least scale cannot hold ends at the margins.
+        painter.setClipRect(
+            QRectF(QPointF(-SheetGeometry::kMargin / 2, -SheetGeometry::kMargin / 2),
+                   geometry.content + QSizeF(SheetGeometry::kMargin, SheetGeometry::kMargin)));
         painter.scale(sheet.scale, sheet.scale);
         if (sheet.header) sheet.header->paint(painter, 0);
         for (const auto& placed : sheet.blocks) {

@@ -5,7 +5,9 @@
 //
 // Each page is laid out from its top edge in the sheet less 36 pt margins
 // (540 × 720 pt portrait, 720 × 540 pt landscape). A page wider than that is
-// shrunk to the width, never enlarged. A page taller than the sheet is not cut
+// shrunk to the width, never enlarged, and never below kLeastPageScale (what
+// is wider still, or a figure taller than a sheet at that scale, is cut at
+// the sheet's edge). A page taller than the sheet is not cut
 // off: it continues on further sheets, each under the page's header with
 // " (cont.)" after its title, its tables cut between rows and its text between
 // lines. Sheets are black on white whatever the screen's colours.

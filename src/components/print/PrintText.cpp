@@ -77,7 +77,33 @@ double printTextWidth(const QString& text, const QFont& font) {
     return singleLineWidth(text, font);
 }
 
-QString elideForPrint(const QString& text, const QFont& font, double width, bool forceEllipsis) {
+std::vector<qsizetype> printBreakPositions(QStringView text) {
+    std::vector<qsizetype> positions;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.data(), text.size());
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
+        positions.push_back(at);
+    std::vector<qsizetype> marks;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const QChar c = text[i];
+        const QChar next = text[i + 1];
+        // A run of the same mark ("//", "__") breaks after its last one; a
+        // single colon is no joint ("10:02"), a double one is.
+        if (next == c) continue;
+        const bool joint =
+            c == u'/' || c == u'?' || c == u'&' || c == u'_' || (c == u':' && i > 0 && text[i - 1] == u':');
+        if (joint && !next.isSpace()) marks.push_back(i + 1);
+    }
+    std::vector<qsizetype> all;
+    all.reserve(positions.size() + marks.size());
+    std::merge(positions.begin(), positions.end(), marks.begin(), marks.end(), std::back_inserter(all));
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+QString elideForPrint(const QString& whole, const QFont& font, double width, bool forceEllipsis) {
+    // A text of a million characters is measured on the start one line can show.
+    const QString text = elidableStart(whole, width);
+    forceEllipsis = forceEllipsis || text.size() < whole.size();
     if (!forceEllipsis && singleLineWidth(text, font) <= width) return text;
     // Longest prefix, cut at a grapheme boundary, that fits together with "…".
     std::vector<int> cuts{0};
@@ -104,13 +130,14 @@ QString elideForPrint(const QString& text, const QFont& font, double width, bool
     return text.left(cut).trimmed() + kEllipsis;
 }
 
-QString elideWordsForPrint(const QString& text, const QFont& font, double width) {
+QString elideWordsForPrint(const QString& whole, const QFont& font, double width) {
+    const QString text = elidableStart(whole, width);
     // The longest run of whole words that fits with " …" after it.
     const QString more = QStringLiteral(" ") + kEllipsis;
     if (singleLineWidth(text + more, font) <= width) return text + more;
     QString kept;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary()) {
+    // Words that run on without a blank ("Sales_Archive_2024") end at their joints.
+    for (const qsizetype at : printBreakPositions(text)) {
         const QString words = text.left(at).trimmed();
         if (singleLineWidth(words + more, font) > width) break;
         kept = words;
@@ -123,13 +150,19 @@ QString elideWordsForPrint(const QString& text, const QFont& font, double width)
 PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font)
     : PrintTextLayout(text, font, Options{}) {}
 
-PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font, const Options& options)
+PrintTextLayout::PrintTextLayout(const QString& whole, const QFont& font, const Options& options)
     : font_(font)
     , options_(options) {
     const QFontMetricsF metrics(font, printMetricsDevice());
     lineSpacing_ = metrics.lineSpacing();
     ascent_ = metrics.ascent();
 
+    // A text that can show only so many lines is laid out on the start
+    // those lines can hold: a name of a million characters is measured as a
+    // sentence is, and still ends in "…".
+    const QString text = options.maxLines > 0 && options.width > 0
+                             ? elidableStart(whole, options.width * options.maxLines)
+                             : whole;
     // Hard breaks first, then wrapping inside each hard line.
     int start = 0;
     while (true) {
@@ -139,6 +172,8 @@ PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font, const O
         if (hardLine.endsWith(QLatin1Char('\r'))) hardLine.chop(1);
         if (options.width < 0 || !options.wrap || hardLine.isEmpty()) {
             addLine(hardLine, start);
+        } else if (options.breakAfterMarks) {
+            wrapAtMarks(hardLine, start);
         } else {
             std::unique_ptr<QTextLayout> wrapper(
                 newLayout(hardLine, font, options.width, options.alignment, options.breakInsideWords));
@@ -157,17 +192,84 @@ PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font, const O
         start = end + 1;
     }
 
-    if (options.maxLines > 0 && lineCount() > options.maxLines) {
+    const bool shortened = text.size() < whole.size();
+    if (options.maxLines > 0 && (lineCount() > options.maxLines || shortened) && lineCount() > 0) {
         // The last line shown carries the rest of its hard line, cut with "…".
-        const int cutStart = lineStart(options.maxLines - 1);
+        cut_ = true;
+        const int cutStart = lineStart(std::min(options.maxLines, lineCount()) - 1);
         int cutEnd = text.indexOf(QLatin1Char('\n'), cutStart);
         if (cutEnd < 0) cutEnd = text.size();
-        lines_.resize(static_cast<std::size_t>(options.maxLines - 1));
+        lines_.resize(static_cast<std::size_t>(std::min(options.maxLines, lineCount()) - 1));
         const double width = options.width >= 0 ? options.width : 1e7;
         const QString rest = text.mid(cutStart, cutEnd - cutStart).trimmed();
         addLine(options.breakInsideWords ? elideForPrint(rest, font, width, true)
                                          : elideWordsForPrint(rest, font, width),
                 cutStart);
+    }
+}
+
+void PrintTextLayout::wrapAtMarks(const QString& hardLine, int start) {
+    const double width = options_.width;
+    std::vector<qsizetype> breaks = printBreakPositions(hardLine);
+    if (options_.unbrokenEnd > 0)
+        std::erase_if(breaks, [&](qsizetype at) { return at > hardLine.size() - options_.unbrokenEnd; });
+    const auto fits = [&](qsizetype from, qsizetype to) {
+        QStringView part = QStringView(hardLine).mid(from, to - from);
+        while (!part.isEmpty() && part.back().isSpace())
+            part.chop(1);
+        return singleLineWidth(part.toString(), font_) <= width;
+    };
+    // No line holds more characters than this: every glyph is wider than half a point.
+    const qsizetype most = static_cast<qsizetype>(2 * width) + 8;
+    qsizetype from = 0;
+    auto next = breaks.begin();
+    while (from < hardLine.size()) {
+        // Lines beyond those shown are never made.
+        if (options_.maxLines > 0 && lineCount() > options_.maxLines) return;
+        const qsizetype reach = std::min(hardLine.size(), from + most);
+        if (reach == hardLine.size() && fits(from, reach)) {
+            addLine(hardLine.mid(from), start + int(from));
+            break;
+        }
+        while (next != breaks.end() && *next <= from)
+            ++next;
+        // The last break within reach whose line fits.
+        auto last = std::upper_bound(next, breaks.end(), reach);
+        auto low = next, high = last;
+        while (low < high) {
+            const auto mid = low + (high - low) / 2;
+            if (fits(from, *mid))
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        qsizetype to = low != next ? *(low - 1) : -1;
+        if (to < 0 && options_.breakInsideWords) {
+            // A piece wider than the line breaks between characters, so that nothing is lost.
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, hardLine.constData() + from,
+                                          reach - from);
+            std::vector<qsizetype> cuts;
+            for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary())
+                cuts.push_back(from + at);
+            std::size_t lo = 1, hi = cuts.size(); // the first grapheme always goes
+            while (lo < hi) {
+                const std::size_t mid = (lo + hi + 1) / 2;
+                if (fits(from, cuts[mid - 1]))
+                    lo = mid;
+                else
+                    hi = mid - 1;
+            }
+            to = cuts.empty() ? reach : cuts[lo - 1];
+        }
+        if (to < 0) {
+            // Words are never split: the piece is cut with "…" on its line.
+            to = next != breaks.end() ? *next : hardLine.size();
+            addLine(elideForPrint(hardLine.mid(from, to - from).trimmed(), font_, width, false),
+                    start + int(from));
+        } else {
+            addLine(hardLine.mid(from, to - from), start + int(from));
+        }
+        from = to;
     }
 }
 

@@ -42,6 +42,12 @@ public:
         // Off: each line of the text stays one line, however wide (a figure
         // in a column measured to hold it), still aligned within `width`.
         bool wrap = true;
+        // On: lines also break after the marks of a path, a target or a query
+        // (printBreakPositions), so that an endpoint wraps at its parts.
+        bool breakAfterMarks = false;
+        // With breakAfterMarks: the last this many characters stay on one
+        // line (a title's " (cont.)" mark, which may still go to a line of its own).
+        int unbrokenEnd = 0;
     };
 
     PrintTextLayout(const QString& text, const QFont& font, const Options& options);
@@ -53,6 +59,8 @@ public:
     double ascent() const { return ascent_; }
     // Width of the widest line as set (not the wrap width).
     double naturalWidth() const { return naturalWidth_; }
+    // The text did not fit `maxLines` lines: the last one ends in "…".
+    bool isCut() const { return cut_; }
     // Text position at which line `i` begins in the original text.
     int lineStart(int i) const { return lines_[static_cast<std::size_t>(i)].start; }
 
@@ -64,17 +72,25 @@ private:
         int start = 0;
     };
     void addLine(const QString& text, int start);
+    void wrapAtMarks(const QString& hardLine, int start);
 
     QFont font_;
     Options options_;
     double lineSpacing_ = 0;
     double ascent_ = 0;
     double naturalWidth_ = 0;
+    bool cut_ = false;
     std::vector<Line> lines_;
 };
 
 // The width `text` takes on one printed line, as PrintTextLayout sets it.
 double printTextWidth(const QString& text, const QFont& font);
+
+// Where a printed line may break inside `text`, ascending, never at 0 or at
+// the end: between words (and between ideographs), and after "/", "::", "?",
+// "&" and "_", the joints of a path, a table target or a query
+// ("/fmi/data/vLatest/" | "databases/" | "Sales_" | "Orders/").
+std::vector<qsizetype> printBreakPositions(QStringView text);
 
 // `text` cut to fit `width` on one line; `forceEllipsis` adds "…" even when
 // it fits (the text goes on beyond what is shown).

@@ -1,5 +1,6 @@
 #include "components/print/PrintableTable.h"
 
+#include "components/OutsideText.h"
 #include "components/print/PrintText.h"
 
 #include <QHash>
@@ -113,11 +114,13 @@ bool looksLikeFigure(const QString& text) {
 
 std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, double targetWidth) {
     const std::size_t n = needs.size();
-    const double room = targetWidth - 2 * PrintableTable::kHorizontalPadding * static_cast<double>(n);
-    // Each column's width at five levels, from the most room to the least:
+    const double padding = 2 * PrintableTable::kHorizontalPadding * static_cast<double>(n);
+    const double room = targetWidth - padding;
+    // Each column's width at six levels, from the most room to the least:
     // all on one line; labels of figures and empty columns wrapped; names on
-    // two lines; the long text narrowed; names and the long text at their least.
-    enum Level { oneLine, labelsWrapped, namesWrapped, textNarrowed, least, kLevels };
+    // two lines; the long text narrowed; names on three lines and the long
+    // text at its least; names at their least.
+    enum Level { oneLine, labelsWrapped, namesWrapped, textNarrowed, namesThree, least, kLevels };
     std::vector<std::array<double, kLevels>> at(n);
     const auto isText = [&](std::size_t i) { return needs[i].kind == ColumnKind::text && !needs[i].empty; };
     double widestName = 0;
@@ -136,14 +139,28 @@ std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, d
         switch (c.kind) {
         case ColumnKind::figure: {
             const double wrapped = std::max(c.oneLine, labelWrapped);
-            at[i] = {whole, wrapped, wrapped, wrapped, wrapped};
+            at[i].fill(wrapped);
+            at[i][oneLine] = whole;
             break;
         }
         case ColumnKind::name: {
             const double twoLines = std::min(std::max({c.twoLines, c.labelWord, c.figureWord}), whole);
+            // Not measured (0): as on two lines.
+            const double threeLines =
+                c.threeLines > 0 ? std::min(std::max({c.threeLines, c.labelWord, c.figureWord}), twoLines)
+                                 : twoLines;
             const double leastName =
-                std::min(twoLines, std::max({c.labelWord, c.figureWord, PrintableTable::kNameFloor}));
-            at[i] = {whole, whole, twoLines, twoLines, leastName};
+                std::min(threeLines, std::max({c.labelWord, c.figureWord, PrintableTable::kNameFloor}));
+            if (threeLines > room) {
+                // A name that three lines of the whole row cannot hold gives
+                // way whatever the room: it never widens the row, nor shrinks the page.
+                const double given =
+                    std::max(leastName, std::min(threeLines, PrintableTable::kLongTextLeast));
+                at[i] = {whole, whole, given, given, given, leastName};
+                widestName = std::max(widestName, given);
+                break;
+            }
+            at[i] = {whole, whole, twoLines, twoLines, threeLines, leastName};
             widestName = std::max(widestName, twoLines);
             break;
         }
@@ -155,11 +172,11 @@ std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, d
         if (!isText(i)) continue;
         const PrintColumnNeed& c = needs[i];
         const auto upTo = [&](double most) { return std::max(c.labelWord, std::min(c.oneLine, most)); };
-        const double comfortable = upTo(PrintableTable::kLongTextLeast);
+        const double floor = std::max(PrintableTable::kLongTextFloor, c.floor);
+        const double comfortable = upTo(std::max(PrintableTable::kLongTextLeast, floor));
         // Never the narrowest: no narrower than a name while the names have their two lines.
-        const double narrowed =
-            std::min(comfortable, upTo(std::max(PrintableTable::kLongTextFloor, widestName)));
-        at[i] = {comfortable, comfortable, comfortable, narrowed, upTo(PrintableTable::kLongTextFloor)};
+        const double narrowed = std::min(comfortable, upTo(std::max(floor, widestName)));
+        at[i] = {comfortable, comfortable, comfortable, narrowed, upTo(floor), upTo(floor)};
     }
     const auto sumAt = [&](int level) {
         double sum = 0;
@@ -175,12 +192,35 @@ std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, d
     for (std::size_t i = 0; i < n; ++i)
         widths[i] = at[i][static_cast<std::size_t>(level)];
     if (level == least) {
-        // Names and the long text give way from their two lines toward their
-        // least, all alike; below that the row is wider than the room.
-        const double above = sumAt(textNarrowed) - sum;
-        const double share = above > 0 ? std::clamp((room - sum) / above, 0.0, 1.0) : 0;
+        // The row is wider than the room and its page shrinks, but only so far.
+        const double most = std::max(room, (targetWidth / kLeastPageScale) - padding);
+        // Names keep their three lines while the page can shrink to hold them;
+        // beyond that they give way toward their least, all alike.
+        const double above = sumAt(namesThree) - sum;
+        const double share = above > 0 ? std::clamp((most - sum) / above, 0.0, 1.0) : 0;
         for (std::size_t i = 0; i < n; ++i)
-            widths[i] += share * (at[i][textNarrowed] - at[i][least]);
+            widths[i] += share * (at[i][namesThree] - at[i][least]);
+        // Still too wide: the widest columns give way to a common width,
+        // figures too (their cells end in "…").
+        double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+        if (total > most) {
+            std::vector<double> sorted = widths;
+            std::sort(sorted.begin(), sorted.end(), std::greater<>());
+            // The cap c with sum(min(width, c)) == most.
+            double cap = sorted.front();
+            double above = 0; // the widths above the cap, summed
+            for (std::size_t k = 0; k < sorted.size(); ++k) {
+                above += sorted[k];
+                const double below = total - above;
+                const double c = (most - below) / static_cast<double>(k + 1);
+                if (k + 1 == sorted.size() || c >= sorted[k + 1]) {
+                    cap = std::max(c, PrintableTable::kNameFloor);
+                    break;
+                }
+            }
+            for (double& width : widths)
+                width = std::min(width, cap);
+        }
         return widths;
     }
     double left = room - sum;
@@ -196,7 +236,7 @@ std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, d
     if (level > 0) {
         // What the level before took beyond this one comes back in proportion.
         const double more = sumAt(level - 1) - sum;
-        const double share = std::min(left / more, 1.0);
+        const double share = more > 0 ? std::min(left / more, 1.0) : 0;
         for (std::size_t i = 0; i < n; ++i) {
             const double grow = share * (at[i][static_cast<std::size_t>(level - 1)] - widths[i]);
             widths[i] += grow;
@@ -254,21 +294,11 @@ private:
     QHash<QString, double> widths_;
 };
 
-// The positions where a line may break inside `text` (between words, and
-// between ideographs), in order.
-std::vector<qsizetype> breakPositions(const QString& text) {
-    std::vector<qsizetype> positions;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
-        positions.push_back(at);
-    return positions;
-}
-
 // The widest piece of `text` a line cannot break inside.
 double widestPiece(Measure& measure, const QString& text) {
     double widest = 0;
     qsizetype from = 0;
-    std::vector<qsizetype> cuts = breakPositions(text);
+    std::vector<qsizetype> cuts = printBreakPositions(text);
     cuts.push_back(text.size());
     for (const qsizetype to : cuts) {
         widest = std::max(widest, measure(QStringView(text).mid(from, to - from).trimmed()));
@@ -277,15 +307,39 @@ double widestPiece(Measure& measure, const QString& text) {
     return widest;
 }
 
-// The least width that holds `text` in two lines broken at one of its breaks.
-double twoLineWidth(Measure& measure, const QString& text, double oneLine) {
-    double best = oneLine;
-    for (const qsizetype at : breakPositions(text)) {
-        const double first = measure(QStringView(text).left(at).trimmed());
-        if (first >= best) break; // later breaks only lengthen the first line
-        best = std::min(best, std::max(first, measure(QStringView(text).mid(at).trimmed())));
+// The least width that holds `text` in `lines` lines broken at its breaks
+// (printBreakPositions), each piece measured alone: a little generous, as
+// the pieces of a line measured together are never wider.
+double linesWidth(Measure& measure, const QString& text, double oneLine, int lines) {
+    std::vector<double> pieces;
+    qsizetype from = 0;
+    std::vector<qsizetype> cuts = printBreakPositions(text);
+    cuts.push_back(text.size());
+    for (const qsizetype to : cuts) {
+        // With the blank after it: a line that goes on sets it.
+        pieces.push_back(measure(QStringView(text).mid(from, to - from)));
+        from = to;
     }
-    return best;
+    const auto linesAt = [&](double width) {
+        int count = 1;
+        double line = 0;
+        for (const double piece : pieces) {
+            if (line > 0 && line + piece > width) {
+                ++count;
+                line = 0;
+            }
+            line += piece;
+        }
+        return count;
+    };
+    double low = *std::max_element(pieces.begin(), pieces.end());
+    double high = std::max(oneLine, low);
+    if (linesAt(low) <= lines) return std::min(low, oneLine);
+    for (int step = 0; step < 24 && high - low > 0.5; ++step) {
+        const double mid = (low + high) / 2;
+        (linesAt(mid) <= lines ? high : low) = mid;
+    }
+    return std::min(std::ceil(high), oneLine);
 }
 
 } // namespace
@@ -294,6 +348,11 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
     Measure label(printFont(8, QFont::DemiBold));
     Measure text(printFont(7.5));
     Measure figure(printFont(7.5, QFont::Normal, true));
+    // A column's share of the row, from the preferred widths.
+    double preferred = 0;
+    for (const PrintTableColumn& column : columns_)
+        preferred += column.width.value_or(kDefaultColumnWidth);
+    const double room = targetWidth_ - 2 * kHorizontalPadding * static_cast<double>(columns_.size());
     std::vector<PrintColumnNeed> needs(columns_.size());
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         const PrintTableColumn& column = columns_[c];
@@ -311,8 +370,10 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
             if (cell.trimmed().isEmpty()) continue;
             anyText = true;
             texts.push_back(&cell);
+            // No figure, address or time runs to more than a line of characters.
+            constexpr qsizetype kLongestFigure = 64;
             if (figures && !column.kind && !column.numeric && !isPlaceholder(cell))
-                figures = looksLikeFigure(cell);
+                figures = cell.size() <= kLongestFigure && looksLikeFigure(cell);
         }
         need.empty = !anyText;
         need.kind = column.kind      ? *column.kind
@@ -320,21 +381,34 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
                     : !column.width  ? ColumnKind::text
                     : figures        ? ColumnKind::figure
                                      : ColumnKind::name;
-        for (const QString* cell : texts) {
-            const QStringList lines = cell->split(QLatin1Char('\n'));
+        if (need.kind == ColumnKind::text && column.width && preferred > 0)
+            need.floor = std::floor(*column.width / preferred * room);
+        for (const QString* whole : texts) {
+            // Only the start a cell can show is measured: a name of a million
+            // characters costs what a sentence does.
+            const QString cell = elidableStart(*whole, targetWidth_ * kMaxNameLines);
+            const QStringList lines = cell.split(QLatin1Char('\n'));
             double oneLine = 0;
             for (const QString& line : lines)
-                oneLine = std::max(oneLine, measure(line));
+                oneLine = std::max(oneLine, measure(elidableStart(line, targetWidth_)));
             need.oneLine = std::max(need.oneLine, oneLine);
             if (need.kind != ColumnKind::name) continue;
-            // A figure, an address or a time inside a name is never cut either.
-            for (const QStringView word : wordsOf(*cell))
+            // A figure, an address or a time inside a name is never cut either
+            // (a "figure" wider than a long text's least is no figure).
+            for (const QStringView word : wordsOf(cell))
                 if (word.size() > 3 && looksLikeFigure(word.toString()))
-                    need.figureWord = std::max(need.figureWord, measure(word));
-            // Only a cell wider than the widest two lines so far can widen them.
-            if (oneLine <= need.twoLines) continue;
-            need.twoLines = std::max(need.twoLines,
-                                     lines.size() > 1 ? oneLine : twoLineWidth(measure, lines[0], oneLine));
+                    need.figureWord = std::max(need.figureWord, std::min(measure(word), kLongTextLeast));
+            // Only a cell wider than the widest lines so far can widen them.
+            if (lines.size() > 1) {
+                need.twoLines = std::max(need.twoLines, oneLine);
+                need.threeLines = std::max(need.threeLines, oneLine);
+                continue;
+            }
+            if (oneLine > need.twoLines)
+                need.twoLines = std::max(need.twoLines, linesWidth(measure, cell, oneLine, 2));
+            if (oneLine > need.threeLines)
+                need.threeLines =
+                    std::max(need.threeLines, linesWidth(measure, cell, oneLine, kMaxNameLines));
         }
     }
     return needs;
@@ -349,12 +423,12 @@ const PrintableTable::Fit& PrintableTable::fit() const {
         for (const auto& column : columns_)
             preferred.push_back(column.width);
         fit.widths = printableColumnWidths(preferred, targetWidth_);
-        fit.oneLine.assign(columns_.size(), false);
+        fit.kinds.assign(columns_.size(), ColumnKind::name);
     } else {
         const std::vector<PrintColumnNeed> needs = columnNeeds();
         fit.widths = fitPrintColumns(needs, targetWidth_);
         for (const PrintColumnNeed& need : needs)
-            fit.oneLine.push_back(need.kind == ColumnKind::figure);
+            fit.kinds.push_back(need.kind);
     }
     fit_ = std::move(fit);
     return *fit_;
@@ -379,15 +453,29 @@ PrintableTable::RowLayout PrintableTable::layoutRow(const QStringList& texts, bo
         PrintTextLayout::Options options;
         options.width = widths[i];
         options.alignment = column.alignment;
-        options.maxLines = header ? 0 : kMaxCellLines; // long labels wrap, cells stop at two lines
-        options.breakInsideWords = false;              // a word is never split
+        const ColumnKind kind = fit().kinds[i];
+        // Long labels wrap; a name wraps over up to three lines and then gives
+        // way; the long text wraps over the lines it needs, breaking at the
+        // joints of a path or a target, and inside a piece only when the piece
+        // is wider than its column: nothing of it is lost.
+        options.maxLines = header ? 0 : kind == ColumnKind::text ? kMaxTextLines : kMaxNameLines;
+        options.breakAfterMarks = !header;
+        options.breakInsideWords = !header && kind == ColumnKind::text;
         // A figure, a date, an address stays on its line: its column holds it.
-        options.wrap = header || !fit().oneLine[i];
+        options.wrap = header || kind != ColumnKind::figure;
         const QFont font =
             header ? printFont(8, QFont::DemiBold) : printFont(7.5, QFont::Normal, column.numeric);
         // A column without width shows only its padding.
-        const QString text =
+        QString text =
             widths[i] >= 1 && static_cast<qsizetype>(i) < texts.size() ? texts[qsizetype(i)] : QString();
+        // A figure wider than its column (the row gave way so that its page
+        // stays legible) shows its start.
+        if (!options.wrap && !text.isEmpty()) {
+            QStringList lines = text.split(QLatin1Char('\n'));
+            for (QString& line : lines)
+                line = elideForPrint(line, font, widths[i], false);
+            text = lines.join(QLatin1Char('\n'));
+        }
         auto cell = std::make_shared<PrintTextLayout>(text, font, options);
         row.height = std::max(row.height, cell->height() + 2 * verticalPadding);
         row.cells.push_back(std::move(cell));

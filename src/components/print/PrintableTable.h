@@ -57,8 +57,10 @@ struct PrintColumnNeed {
     double label = 0;      // the label on one line
     double labelWord = 0;  // the widest piece of the label it cannot break inside
     double oneLine = 0;    // the widest cell on one line
-    double twoLines = 0;   // the least width that holds every cell in two lines broken between words
+    double twoLines = 0;   // the least width that holds every cell in two lines (printBreakPositions)
+    double threeLines = 0; // the same in three lines
     double figureWord = 0; // the widest figure, address or time inside a name's words
+    double floor = 0;      // the long text: its share of the row, which it never gives way below
 };
 
 // Content widths (padding excluded) that fill `targetWidth` with 6 pt of
@@ -67,10 +69,13 @@ struct PrintColumnNeed {
 // stays on one line and every name too, and the long text gets
 // kLongTextLeast (or its widest cell); then the labels of figures and empty
 // columns wrap between words, then the names take two lines, then the long
-// text gives way down to the widest name; the long text takes what is left.
-// When even that is too wide, names and the long text give way together
-// toward their least (never below a figure inside a name), and then the row
-// is wider than the target (its page is shrunk).
+// text gives way down to the widest name (never below its floor), then the
+// names take three lines and the long text its least; the long text takes
+// what is left, wrapping over as many lines as it needs. When even that is
+// too wide, the row is wider than the target (its page is shrunk), but never
+// more than a page may shrink (kLeastPageScale): beyond that the names give
+// way toward their least (never below a figure inside a name), and then the
+// widest columns, figures too.
 std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, double targetWidth);
 
 namespace print_detail {
@@ -107,7 +112,11 @@ public:
     static constexpr double kHorizontalPadding = 3;
     static constexpr double kHeaderVerticalPadding = 3;
     static constexpr double kCellVerticalPadding = 2;
-    static constexpr int kMaxCellLines = 2;
+    // A name wraps over up to three lines before it gives way ("…"); the long
+    // text over as many as it needs, up to a bound that keeps its row on one
+    // sheet (a text of a million characters shows its start).
+    static constexpr int kMaxNameLines = 3;
+    static constexpr int kMaxTextLines = 40;
     // What the long text gets, or its widest cell, while the names have room.
     static constexpr double kLongTextLeast = 200;
     // The least the long text and a name give way to, or their widest cell.
@@ -185,7 +194,7 @@ private:
 
     struct Fit {
         std::vector<double> widths;
-        std::vector<bool> oneLine; // a column of figures: its cells never wrap
+        std::vector<ColumnKind> kinds; // a column of figures: its cells never wrap
     };
     PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells, double targetWidth,
                    std::optional<Fit> fit);

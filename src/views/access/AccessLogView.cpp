@@ -17,6 +17,7 @@
 #include "views/access/AccessLogController.h"
 #include "views/access/AccessLogSections.h"
 #include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/shared/ViewHeader.h"
 
 #include <QComboBox>
@@ -130,8 +131,11 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     connect(controller_, &AccessLogController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this,
             &AccessLogView::refreshAnalyzeAction);
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isComputing(); }, [this] { printDocument(); });
+    connect(controller_, &AccessLogController::computingChanged, printAfterRun_, &PrintAfterRun::runChanged);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printDocument();
+        if (isVisible()) printAfterRun_->request();
     });
 
     setOutsideText(subtitleLabel_, subtitle());

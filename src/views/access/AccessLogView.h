@@ -25,6 +25,8 @@ class QScrollArea;
 
 namespace quorvane {
 
+class PrintAfterRun;
+
 class AccessLiveServerPanel;
 class AnalyzingOverlay;
 class AccessLogController;
@@ -79,6 +81,7 @@ private:
 
     AppState& appState_;
     AccessLogController* controller_;
+    PrintAfterRun* printAfterRun_ = nullptr; // a print asked for during a run waits for it
     QLabel* subtitleLabel_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QList<StatCard*> cards_;

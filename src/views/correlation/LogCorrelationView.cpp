@@ -19,6 +19,7 @@
 #include "views/correlation/ThresholdPanel.h"
 #include "views/liveserver/ServerViewParts.h"
 #include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/PrintAfterRun.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -128,8 +129,12 @@ LogCorrelationView::LogCorrelationView(AppState& appState, SettingsState& settin
         if (controller_->currentStep() == 2) rebuild();
     });
     connect(c, &LogCorrelationController::showingThresholdsChanged, this, &LogCorrelationView::applyPopover);
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isComputing(); }, [this] { printDocument(); });
+    connect(controller_, &LogCorrelationController::computingChanged, printAfterRun_,
+            &PrintAfterRun::runChanged);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printDocument();
+        if (isVisible()) printAfterRun_->request();
     });
     applyStep();
     rebuild();

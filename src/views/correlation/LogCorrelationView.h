@@ -26,6 +26,8 @@ class QToolButton;
 
 namespace quorvane {
 
+class PrintAfterRun;
+
 class AppState;
 class LaneScatterChart;
 class LogCorrelationController;
@@ -85,6 +87,7 @@ private:
 
     AppState& appState_;
     LogCorrelationController* controller_;
+    PrintAfterRun* printAfterRun_ = nullptr; // a print asked for during a run waits for it
     StepLabelButton* step1_ = nullptr;
     StepLabelButton* step2_ = nullptr;
     QToolButton* thresholdButton_ = nullptr;

@@ -21,6 +21,7 @@
 #include "views/event/EventTimelineSection.h"
 #include "views/liveserver/ServerViewParts.h"
 #include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/shared/ViewHeader.h"
 
 #include <QComboBox>
@@ -151,8 +152,11 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
         });
     }
     connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this, &EventLogView::applyAIAction);
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isComputing(); }, [this] { printDocument(); });
+    connect(controller_, &EventLogController::computingChanged, printAfterRun_, &PrintAfterRun::runChanged);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printDocument();
+        if (isVisible()) printAfterRun_->request();
     });
     applyAIAction();
     applyResults();

@@ -19,6 +19,7 @@
 #include "state/AppState.h"
 #include "views/requestlogs/FacController.h"
 #include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/shared/TimelineSection.h"
 #include "views/shared/ViewHeader.h"
 
@@ -101,8 +102,11 @@ FacView::FacView(AppState& appState, QWidget* parent)
     connect(controller_, &FacController::filtersChanged, this, &FacView::refreshFilters);
     connect(controller_, &FacController::displayedEntriesChanged, this, &FacView::refreshRows);
     connect(&appState_.aiAssistant(), &AIAssistantState::statusChanged, this, &FacView::refreshAnalyzeAction);
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isComputing(); }, [this] { printDocument(); });
+    connect(controller_, &FacController::computingChanged, printAfterRun_, &PrintAfterRun::runChanged);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printDocument();
+        if (isVisible()) printAfterRun_->request();
     });
     refreshAnalyzeAction();
     refreshResults();

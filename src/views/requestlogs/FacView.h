@@ -25,6 +25,8 @@ class QScrollArea;
 
 namespace quorvane {
 
+class PrintAfterRun;
+
 class AnalyzingOverlay;
 class AppState;
 class FacController;
@@ -77,6 +79,7 @@ private:
 
     AppState& appState_;
     FacController* controller_;
+    PrintAfterRun* printAfterRun_ = nullptr; // a print asked for during a run waits for it
     QLabel* subtitleLabel_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QList<StatCard*> cards_;

@@ -15,6 +15,7 @@
 #include "model/store/DataStore.h"
 #include "views/requestlogs/RequestLogPanels.h"
 #include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/shared/TimelineSection.h"
 #include "views/shared/ViewHeader.h"
 
@@ -100,8 +101,11 @@ RequestLogView::RequestLogView(AppState& appState, RequestLogSource source, Requ
     connect(controller_, &RequestLogController::panelChanged, this, &RequestLogView::refreshPanel);
     connect(controller_, &RequestLogController::filtersChanged, this, &RequestLogView::refreshFilters);
     connect(controller_, &RequestLogController::displayedEntriesChanged, this, &RequestLogView::refreshRows);
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isComputing(); }, [this] { printDocument(); });
+    connect(controller_, &RequestLogController::computingChanged, printAfterRun_, &PrintAfterRun::runChanged);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printDocument();
+        if (isVisible()) printAfterRun_->request();
     });
 }
 

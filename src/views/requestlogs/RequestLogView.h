@@ -30,6 +30,8 @@ class QVBoxLayout;
 
 namespace quorvane {
 
+class PrintAfterRun;
+
 class AnalyzingOverlay;
 class FilterIndicatorBar;
 class PieChartView;
@@ -113,6 +115,7 @@ private:
     void refreshRows();
 
     RequestLogController* controller_;
+    PrintAfterRun* printAfterRun_ = nullptr; // a print asked for during a run waits for it
     RequestScreenConfig config_;
     QLabel* subtitleLabel_ = nullptr;
     QScrollArea* scroll_ = nullptr;

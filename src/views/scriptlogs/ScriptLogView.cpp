@@ -10,6 +10,7 @@
 #include "model/store/DataStore.h"
 #include "views/scriptlogs/ScriptLogSections.h"
 #include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/shared/ViewHeader.h"
 
 #include <QHBoxLayout>
@@ -76,8 +77,11 @@ ScriptLogView::ScriptLogView(AppState& appState, ScriptLogSource source, ScriptS
     connect(controller_, &ScriptLogController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(controller_, &ScriptLogController::filtersChanged, this, &ScriptLogView::refreshFilters);
     connect(controller_, &ScriptLogController::displayedEntriesChanged, this, &ScriptLogView::refreshRows);
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isComputing(); }, [this] { printDocument(); });
+    connect(controller_, &ScriptLogController::computingChanged, printAfterRun_, &PrintAfterRun::runChanged);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printDocument();
+        if (isVisible()) printAfterRun_->request();
     });
 }
 

@@ -26,6 +26,8 @@ class QVBoxLayout;
 
 namespace quorvane {
 
+class PrintAfterRun;
+
 class AnalyzingOverlay;
 class ScriptBarPanel;
 class ScriptTimelineSection;
@@ -104,6 +106,7 @@ private:
     void refreshRows();
 
     ScriptLogController* controller_;
+    PrintAfterRun* printAfterRun_ = nullptr; // a print asked for during a run waits for it
     ScriptScreenConfig config_;
     QLabel* subtitleLabel_ = nullptr;
     QScrollArea* scroll_ = nullptr;

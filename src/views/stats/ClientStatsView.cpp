@@ -19,6 +19,7 @@
 #include "state/AppState.h"
 #include "views/event/EventLogSections.h"
 #include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/shared/ScreenFrame.h"
 #include "views/stats/ClientStatsController.h"
 #include "views/stats/StatsScreenParts.h"
@@ -62,6 +63,10 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
     : QWidget(parent)
     , appState_(appState)
     , controller_(new ClientStatsController(appState, this)) {
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isComputing(); }, [this] { printDocument(); });
+    connect(controller_, &ClientStatsController::computingChanged, printAfterRun_,
+            &PrintAfterRun::runChanged);
     ScreenFrame frame = buildScreenFrame(
         this, appState_, LogType::clientStats, tr("Client Stats"),
         {{tr("Total Intervals"), "clock", paletteColor(SystemColor::blue)},
@@ -70,7 +75,7 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
          {tr("Total Elapsed"), "timer", paletteColor(SystemColor::orange)},
          {tr("Max Elapsed"), "timer", paletteColor(SystemColor::red)},
          {tr("Total Network"), "network", paletteColor(SystemColor::cyan)}},
-        [this] { printDocument(); }, [this] { applyAIAction(); });
+        [this] { printAfterRun_->request(); }, [this] { applyAIAction(); });
     scroll_ = frame.scroll;
     subtitleLabel_ = frame.subtitle;
     cards_ = frame.cards;

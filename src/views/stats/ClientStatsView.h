@@ -24,6 +24,8 @@ class QVBoxLayout;
 
 namespace quorvane {
 
+class PrintAfterRun;
+
 class AlertBox;
 class AnalyzingOverlay;
 class AppState;
@@ -78,6 +80,7 @@ private:
 
     AppState& appState_;
     ClientStatsController* controller_;
+    PrintAfterRun* printAfterRun_ = nullptr; // a print asked for during a run waits for it
     QLabel* subtitleLabel_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QList<StatCard*> cards_;

@@ -15,6 +15,7 @@
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/shared/ScreenFrame.h"
 #include "views/stats/ServerStatsController.h"
 #include "views/stats/StatsScreenParts.h"
@@ -127,6 +128,10 @@ ServerStatsView::ServerStatsView(AppState& appState, QWidget* parent)
     : QWidget(parent)
     , appState_(appState)
     , controller_(new ServerStatsController(appState, this)) {
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isComputing(); }, [this] { printDocument(); });
+    connect(controller_, &ServerStatsController::computingChanged, printAfterRun_,
+            &PrintAfterRun::runChanged);
     ScreenFrame frame = buildScreenFrame(
         this, appState_, LogType::stats, tr("Server Stats"),
         {{tr("Max Open Databases"), "cylinder", paletteColor(SystemColor::green)},
@@ -135,7 +140,7 @@ ServerStatsView::ServerStatsView(AppState& appState, QWidget* parent)
          {tr("Avg Cache Hit"), "memorychip", paletteColor(SystemColor::cyan)},
          {tr("Min Cache Hit"), "memorychip", paletteColor(SystemColor::pink)},
          {tr("Intervals"), "clock", QColor(142, 142, 147)}}, // system grey, the same in both appearances
-        [this] { printDocument(); }, [this] { applyAIAction(); });
+        [this] { printAfterRun_->request(); }, [this] { applyAIAction(); });
     scroll_ = frame.scroll;
     subtitleLabel_ = frame.subtitle;
     cards_ = frame.cards;

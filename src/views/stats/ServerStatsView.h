@@ -24,6 +24,8 @@ class QVBoxLayout;
 
 namespace quorvane {
 
+class PrintAfterRun;
+
 class AnalyzingOverlay;
 class AppState;
 class RangeFilterChip;
@@ -93,6 +95,7 @@ private:
 
     AppState& appState_;
     ServerStatsController* controller_;
+    PrintAfterRun* printAfterRun_ = nullptr; // a print asked for during a run waits for it
     QLabel* subtitleLabel_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QList<StatCard*> cards_;

@@ -20,6 +20,7 @@
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/shared/ScreenFrame.h"
 #include "views/stats/StatsScreenParts.h"
 #include "views/stats/TopCallStatsController.h"
@@ -97,6 +98,10 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
     : QWidget(parent)
     , appState_(appState)
     , controller_(new TopCallStatsController(appState, this)) {
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isComputing(); }, [this] { printDocument(); });
+    connect(controller_, &TopCallStatsController::computingChanged, printAfterRun_,
+            &PrintAfterRun::runChanged);
     ScreenFrame frame = buildScreenFrame(
         this, appState_, LogType::topCallStats, tr("Top Call Stats"),
         {{tr("Total Calls"), "phone", paletteColor(SystemColor::blue)},
@@ -105,7 +110,7 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
          {tr("Total Wait"), "hourglass", paletteColor(SystemColor::orange)},
          {tr("Total I/O"), "internaldrive", paletteColor(SystemColor::purple)},
          {tr("Unique Clients"), "person.2", paletteColor(SystemColor::cyan)}},
-        [this] { printDocument(); }, [this] { applyAIAction(); });
+        [this] { printAfterRun_->request(); }, [this] { applyAIAction(); });
     scroll_ = frame.scroll;
     subtitleLabel_ = frame.subtitle;
     cards_ = frame.cards;

@@ -31,6 +31,8 @@ class QVBoxLayout;
 
 namespace quorvane {
 
+class PrintAfterRun;
+
 class AlertBox;
 class PinnedHorizontalBar;
 class AnalyzingOverlay;
@@ -112,6 +114,7 @@ private:
 
     AppState& appState_;
     TopCallStatsController* controller_;
+    PrintAfterRun* printAfterRun_ = nullptr; // a print asked for during a run waits for it
     QLabel* subtitleLabel_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QList<StatCard*> cards_;

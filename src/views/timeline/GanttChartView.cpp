@@ -14,6 +14,7 @@
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/shared/ViewHeader.h"
 #include "views/timeline/GanttChartController.h"
 #include "views/timeline/GanttChartPrint.h"
@@ -143,8 +144,11 @@ GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
             &GanttChartController::closeSessionDetail);
     connect(list_, &GanttSessionList::sessionClicked, controller_, &GanttChartController::handleRowTap);
     connect(timeline_, &GanttTimelineSection::sessionPicked, this, &GanttChartView::showPickedSession);
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isLoading(); }, [this] { printTimeline(); });
+    connect(controller_, &GanttChartController::loadingChanged, printAfterRun_, &PrintAfterRun::runChanged);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printTimeline();
+        if (isVisible()) printAfterRun_->request();
     });
     refreshChips();
     refreshContent();

@@ -25,6 +25,8 @@ class QStackedWidget;
 
 namespace quorvane {
 
+class PrintAfterRun;
+
 class AnalyzingOverlay;
 struct GanttPrintState;
 class AppState;
@@ -97,6 +99,7 @@ private:
     QPointer<PrintJob> printJob_; // while one runs, a second request is ignored
     AppState& appState_;
     GanttChartController* controller_;
+    PrintAfterRun* printAfterRun_ = nullptr; // a print asked for during a run waits for it
     QLabel* subtitleLabel_ = nullptr;
     QWidget* chipRow_ = nullptr;
     std::map<GanttSessionType, FilterChip*> chips_;

@@ -7,6 +7,7 @@
 #include "components/charts/StackedBarChart.h"
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
+#include "components/print/TablePages.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/Timestamps.h"
@@ -319,10 +320,15 @@ std::vector<PrintPage> analysisPrintPages(const TroubleshooterPrintState& state,
                              return a.elapsedTime > b.elapsedTime;
                          });
         if (slowest.size() > kPrintedCalls) slowest.resize(kPrintedCalls);
-        PrintPage page(PrintPageHeader{
-            TroubleshooterPrintText::tr("Troubleshooter \u2014 Top Expensive Calls"), subtitle, printDate});
-        page.add(PrintableTable(callPrintTable(state.lookups), slowest, kTargetWidth));
-        pages.push_back(std::move(page));
+        // Rows that wrap may need a second sheet: it comes under the page's
+        // own continued title, each sheet filled with the rows that fit it.
+        std::vector<PrintPage> table = printTablePages(
+            PrintPageHeader{TroubleshooterPrintText::tr("Troubleshooter \u2014 Top Expensive Calls"),
+                            subtitle, printDate},
+            subtitle, PrintableTable(callPrintTable(state.lookups), slowest, kTargetWidth),
+            static_cast<std::int64_t>(kPrintedCalls), false);
+        pages.insert(pages.end(), std::make_move_iterator(table.begin()),
+                     std::make_move_iterator(table.end()));
     }
     return pages;
 }

@@ -8,6 +8,7 @@
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "views/shared/AIAnalysisPrintPages.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/shared/ViewHeader.h"
 #include "views/troubleshooter/TroubleshooterController.h"
 #include "views/troubleshooter/TroubleshooterPrint.h"
@@ -169,8 +170,12 @@ TroubleshooterView::TroubleshooterView(AppState& appState, QWidget* parent)
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);
     connect(controller_, &TroubleshooterController::computingChanged, overlay_, &AnalyzingOverlay::setActive);
     connect(controller_, &TroubleshooterController::stepChanged, this, &TroubleshooterView::applyStep);
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isComputing(); }, [this] { printDocument(); });
+    connect(controller_, &TroubleshooterController::computingChanged, printAfterRun_,
+            &PrintAfterRun::runChanged);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printDocument();
+        if (isVisible()) printAfterRun_->request();
     });
     applyStep();
 }

@@ -18,6 +18,8 @@ class QScrollArea;
 
 namespace quorvane {
 
+class PrintAfterRun;
+
 class AnalyzingOverlay;
 class AppState;
 class CallStepPage;
@@ -69,6 +71,7 @@ private:
 
     AppState& appState_;
     TroubleshooterController* controller_;
+    PrintAfterRun* printAfterRun_ = nullptr; // a print asked for during a run waits for it
     std::array<StepButton*, 3> steps_{};
     QScrollArea* scroll_ = nullptr;
     SpikeStepPage* step1_ = nullptr;

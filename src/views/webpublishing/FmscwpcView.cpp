@@ -13,6 +13,7 @@
 #include "state/AppState.h"
 #include "views/shared/AIAnalysisPrintPages.h"
 #include "views/shared/EntryTablePages.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/shared/ViewHeader.h"
 
 #include <QCoreApplication>
@@ -146,8 +147,11 @@ FmscwpcView::FmscwpcView(AppState& appState, QWidget* parent)
     connect(controller_, &FmscwpcController::summaryChanged, this, &FmscwpcView::refreshSummary);
     connect(controller_, &FmscwpcController::entriesChanged, this,
             [this] { tableSlot_.setRows(controller_->entries()); });
+    printAfterRun_ = new PrintAfterRun(
+        this, [c = controller_] { return c->isComputing(); }, [this] { printDocument(); });
+    connect(controller_, &FmscwpcController::summaryChanged, printAfterRun_, &PrintAfterRun::runChanged);
     connect(&appState_, &AppState::printRequestChanged, this, [this] {
-        if (isVisible()) printDocument();
+        if (isVisible()) printAfterRun_->request();
     });
     refreshSummary();
 }

@@ -20,6 +20,8 @@ class QLabel;
 
 namespace quorvane {
 
+class PrintAfterRun;
+
 class AppState;
 class StatCard;
 
@@ -52,6 +54,7 @@ private:
 
     AppState& appState_;
     FmscwpcController* controller_;
+    PrintAfterRun* printAfterRun_ = nullptr; // a print asked for during a run waits for it
     QLabel* subtitleLabel_ = nullptr;
     QList<StatCard*> cards_;
     EntryTableSlot tableSlot_;

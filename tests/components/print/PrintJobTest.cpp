@@ -16,10 +16,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -259,6 +261,8 @@ TEST_F(PrintJobTest, TheDialogProposesTheScreenBeingPrintedInTheLastFolder) {
             PrintOutcome::saved);
     }
     ASSERT_TRUE(QFile::exists(first));
+    // Kept for the next start of the application, whose dialog proposes it too.
+    EXPECT_EQ(QSettings().value(QStringLiteral("printFolder")).toString(), QFileInfo(first).absolutePath());
     QString proposed;
     const DialogAnswer answer(0, [&](QPrintDialog& dialog) {
         proposed = dialog.printer()->outputFileName();

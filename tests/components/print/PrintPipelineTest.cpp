@@ -146,20 +146,50 @@ TEST(PrintableTable, TakesDataTableColumnsAndRows) {
     EXPECT_EQ(table.cells()[1], (QStringList{QStringLiteral("client-002"), QStringLiteral("14")}));
 }
 
-TEST(PrintableTable, StopsCellsAtTwoLinesButWrapsLabels) {
+TEST(PrintableTable, StopsNamesAtThreeLinesButWrapsLabels) {
     const QString longLabel =
         QStringLiteral("A header label long enough to need several lines in a narrow column");
     PrintableTable table({{longLabel, false, 60.0, Qt::AlignLeft}},
-                         {{QStringLiteral("one\ntwo\nthree")}, {QStringLiteral("single")}}, 66);
+                         {{QStringLiteral("one\ntwo\nthree\nfour")}, {QStringLiteral("single")}}, 66);
     const double height = table.layout(66);
     PrintTextLayout label(longLabel, printFont(8, QFont::DemiBold), {60, 0, Qt::AlignLeft, Qt::black});
     EXPECT_GT(label.lineCount(), 2);
-    PrintTextLayout cell(QStringLiteral("one\ntwo\nthree"), printFont(7.5),
-                         {60, 2, Qt::AlignLeft, Qt::black});
-    EXPECT_EQ(cell.lineCount(), 2);
+    PrintTextLayout cell(QStringLiteral("one\ntwo\nthree\nfour"), printFont(7.5),
+                         {60, 3, Qt::AlignLeft, Qt::black});
+    EXPECT_EQ(cell.lineCount(), 3);
     const double line = printLineSpacing(printFont(7.5));
-    // Header (wrapped) + divider + a two-line row + divider + a one-line row + divider.
-    EXPECT_NEAR(height, label.height() + 6 + 1 + (2 * line + 4) + 1 + (line + 4) + 1, 0.01);
+    // Header (wrapped) + divider + a three-line row + divider + a one-line row + divider.
+    EXPECT_NEAR(height, label.height() + 6 + 1 + (3 * line + 4) + 1 + (line + 4) + 1, 0.01);
+}
+
+// Where a printed line may break: between words and at the joints of a path,
+// a table target or a query, never inside a time or a single colon.
+TEST(PrintText, BreaksAtTheJointsOfPathsTargetsAndQueries) {
+    const struct {
+        const char* text;
+        std::vector<const char*> lines; // the pieces between the breaks
+    } cases[] = {
+        {"/fmi/data/vLatest/databases/Sales_2024/records?_limit=50&_offset=1",
+         {"/", "fmi/", "data/", "vLatest/", "databases/", "Sales_", "2024/", "records?", "_", "limit=50&",
+          "_", "offset=1"}},
+        {"Invoices.fmp12::definitions(4)", {"Invoices.fmp12::", "definitions(4)"}},
+        {"10:02:03 a//b", {"10:02:03 ", "a//", "b"}},
+        {"Anna Keller (iPad)", {"Anna ", "Keller ", "(iPad)"}},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        QStringList pieces;
+        qsizetype from = 0;
+        for (const qsizetype at : printBreakPositions(text)) {
+            pieces << text.mid(from, at - from);
+            from = at;
+        }
+        pieces << text.mid(from);
+        QStringList expected;
+        for (const char* piece : c.lines)
+            expected << QString::fromUtf8(piece);
+        EXPECT_EQ(pieces, expected) << c.text;
+    }
 }
 
 // An entry table as the log screens print it: short columns with generous
@@ -211,9 +241,11 @@ TEST_F(PrintPipelineTest, DescriptionTakesTheRoomAndAddressesStayWhole) {
     }
 }
 
-// A word wider than its cell ends in "…" instead of breaking, in cells and labels.
+// A name's word wider than its cell ends in "…" instead of breaking, in
+// cells and labels; the long text breaks at the joints of its target and
+// keeps it whole.
 TEST_F(PrintPipelineTest, WordsAreNeverBroken) {
-    const QString word = QStringLiteral("AssetManagement::Employees(203)");
+    const QString word = QStringLiteral("AssetManagementEmployees(203)");
     PrintTextLayout cell(word + QStringLiteral(" 663.3\u00a0ms"), printFont(7.5),
                          {40, 2, Qt::AlignLeft, Qt::black, false});
     ASSERT_EQ(cell.lineCount(), 2);
@@ -226,22 +258,121 @@ TEST_F(PrintPipelineTest, WordsAreNeverBroken) {
     EXPECT_TRUE(text.contains(QStringLiteral("16,088,328"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("(203)"))) << "the word is cut, not wrapped";
     EXPECT_TRUE(text.contains(QStringLiteral("\u2026")));
+
+    PrintTableColumn target{QStringLiteral("Target"), false, 40.0, Qt::AlignLeft, ColumnKind::text};
+    PrintPage whole(header(QStringLiteral("Calls")));
+    whole.add(PrintableTable({target}, {{QStringLiteral("AssetManagement::Employees(203)")}}, 90));
+    QString wrapped = pdfText(writePdf({whole}, false));
+    wrapped.remove(QRegularExpression(QStringLiteral("\\s+")));
+    EXPECT_TRUE(wrapped.contains(QStringLiteral("AssetManagement::Employees(203)"))) << wrapped.toStdString();
 }
 
-// A continued page keeps " (cont.)" however long its title: the name gives way.
+// The long text of a printed table wraps over as many lines as it needs and
+// its row grows; its column never gives way below its share of the row; a
+// name of a hundred thousand characters shows its start, and its page keeps
+// its scale.
+TEST_F(PrintPipelineTest, LongTextsWrapWholeAndNamesGiveWay) {
+    const QString endpoint = QStringLiteral(
+        "/fmi/data/vLatest/databases/CRM_Production_Archive_Customer_Relationship_Management_2024/layouts/"
+        "Contacts_Detail_View_API/records?_offset=373&_limit=50&_sort=%5B%7B%22fieldName%22%5D");
+    const QString database = QStringLiteral("PatientRecords_Cardiology_Outpatient_Long_Term_Care");
+    std::vector<PrintTableColumn> columns{
+        {QStringLiteral("Timestamp"), false, 150.0, Qt::AlignLeft},
+        {QStringLiteral("Level"), false, 55.0, Qt::AlignLeft},
+        {QStringLiteral("Error"), false, 160.0, Qt::AlignLeft, ColumnKind::name},
+        {QStringLiteral("Method"), false, 60.0, Qt::AlignLeft},
+        {QStringLiteral("Endpoint"), false, 220.0, Qt::AlignLeft, ColumnKind::text},
+        {QStringLiteral("IP"), false, 100.0, Qt::AlignLeft},
+        {QStringLiteral("Account"), false, 110.0, Qt::AlignLeft},
+        {QStringLiteral("Database"), false, 120.0, Qt::AlignLeft}};
+    const QStringList row{QStringLiteral("Mar 5, 2024 10:00:00 AM"),
+                          QStringLiteral("ERROR"),
+                          QStringLiteral("105 \u2014 Layout is missing"),
+                          QStringLiteral("PATCH"),
+                          endpoint,
+                          QStringLiteral("2001:db8:85a3::8a2e:370:7334"),
+                          QStringLiteral("webshop-sync@demo.example"),
+                          database};
+    const PrintableTable table(columns, std::vector<QStringList>(3, row), 540);
+    const double room = 540 - 8 * 2 * PrintableTable::kHorizontalPadding;
+    EXPECT_GE(table.columnWidths()[4], std::floor(220.0 / 975 * room)) << "the endpoint's share of the row";
+    PrintPage page(header(QStringLiteral("Data API \u2014 Table")));
+    page.add(table);
+    // In drawing order a cell's lines follow each other.
+    QString raw = runTool(QStringLiteral("pdftotext"),
+                          {QStringLiteral("-raw"), writePdf({page}, false), QStringLiteral("-")});
+    raw.remove(QRegularExpression(QStringLiteral("\\s+")));
+    raw = raw.normalized(QString::NormalizationForm_KC); // the "ff" and "fi" ligatures as letters
+    EXPECT_EQ(raw.count(endpoint), 3) << raw.toStdString();
+    EXPECT_EQ(raw.count(database), 3) << "a name wraps at its joints over up to three lines";
+
+    // A name of 100,000 characters: its start and "…", the page at a legible scale.
+    QString huge;
+    for (int i = 0; i < 10'000; ++i)
+        huge += QStringLiteral("db0123abcd");
+    PrintPage access(header(QStringLiteral("Access Log \u2014 Databases")));
+    access.add(PrintableTable({{QStringLiteral("Database"), false, 220.0, Qt::AlignLeft},
+                               {QStringLiteral("Opens"), false, 80.0, Qt::AlignRight}},
+                              {{huge, QStringLiteral("12")}, {huge + huge, QStringLiteral("7")}}, 540));
+    const std::vector<PrintSheet> sheets = layoutSheets({access}, false);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_DOUBLE_EQ(sheets[0].scale, 1) << "a name cut anyway never shrinks its page";
+    const QString shown = pdfText(writePdf({access}, false));
+    EXPECT_TRUE(shown.contains(QStringLiteral("db0123abcd"))) << shown.left(300).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\u2026")));
+}
+
+// A page title wraps onto a second line rather than be cut; a continued page
+// keeps " (cont.)" however long its title: only a title longer than two lines
+// gives way, its name before the mark.
 TEST_F(PrintPipelineTest, ContinuedTitlesKeepTheirSuffix) {
     const QString title =
         QStringLiteral("Anomaly Sequence of the nightly import schedule across three servers");
-    const std::vector<PrintPage> pages = printTablePages(
-        header(title), std::nullopt, PrintableTable(logColumns(), logRows(90), 540), 40, false);
-    ASSERT_GE(pages.size(), 2u);
-    const QStringList texts = pdfPageTexts(writePdf(pages, false));
-    ASSERT_EQ(texts.size(), static_cast<int>(pages.size()));
-    for (int i = 1; i < texts.size(); ++i) {
-        static const QRegularExpression continued(
-            QStringLiteral("Anomaly Sequence[^\n]*\u2026 \\(cont\\.\\)"));
-        EXPECT_TRUE(continued.match(texts[i]).hasMatch()) << texts[i].toStdString();
+    const QString longer =
+        title + QStringLiteral(", its clients, their sessions and the databases they opened "
+                               "during the whole of the night");
+    for (const QString& name : {title, longer}) {
+        const std::vector<PrintPage> pages = printTablePages(
+            header(name), std::nullopt, PrintableTable(logColumns(), logRows(90), 540), 40, false);
+        ASSERT_GE(pages.size(), 2u);
+        const QStringList texts = pdfPageTexts(writePdf(pages, false));
+        ASSERT_EQ(texts.size(), static_cast<int>(pages.size()));
+        for (int i = 1; i < texts.size(); ++i) {
+            QString joined = texts[i];
+            joined.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+            if (name == title)
+                EXPECT_TRUE(joined.contains(QStringLiteral("three servers (cont.)"))) << joined.toStdString();
+            else
+                EXPECT_TRUE(joined.contains(QStringLiteral("\u2026 (cont.)"))) << joined.toStdString();
+            EXPECT_TRUE(joined.contains(QStringLiteral("Anomaly Sequence"))) << joined.toStdString();
+        }
     }
+}
+
+// A continued title's mark is never broken, not even in Japanese, where a
+// line may break between any two ideographs ("(続" over "き)").
+TEST(PrintText, AnEndKeptWholeIsNeverBrokenInside) {
+    const QString title = QString::fromUtf8(
+        "\u30c8\u30e9\u30d6\u30eb\u30b7\u30e5\u30fc\u30bf\u30fc \u2014 "
+        "\u554f\u984c\u306e\u3042\u308b\u30af\u30e9\u30a4\u30a2\u30f3\u30c8 (\u7d9a\u304d)");
+    const qsizetype mark = title.size() - 4; // where "(続き)" begins
+    const QFont font = printFont(14, QFont::Bold);
+    bool brokenWithout = false;
+    for (double width = 120; width < 400; width += 2) {
+        PrintTextLayout::Options options;
+        options.width = width;
+        options.maxLines = 2;
+        options.breakAfterMarks = true;
+        options.breakInsideWords = false;
+        const PrintTextLayout plain(title, font, options);
+        for (int i = 0; i < plain.lineCount(); ++i)
+            brokenWithout = brokenWithout || plain.lineStart(i) > mark;
+        options.unbrokenEnd = 4;
+        const PrintTextLayout kept(title, font, options);
+        for (int i = 0; i < kept.lineCount(); ++i)
+            EXPECT_LE(kept.lineStart(i), mark) << width;
+    }
+    EXPECT_TRUE(brokenWithout) << "the widths tried would break the mark";
 }
 
 // --- page header ---
@@ -280,13 +411,15 @@ TEST(PrintPageHeader, EmptySubtitleKeepsItsLine) {
 
 // --- layout on sheets ---
 
+// Down to 60 %, never below: what is wider still is cut at the sheet's edge.
 TEST(PrintSheets, WidePagesShrinkToTheWidthOnly) {
     struct Case {
         double width;
         bool landscape;
         double scale;
     };
-    const Case cases[] = {{1080, false, 0.5}, {400, false, 1}, {0, false, 1}, {1440, true, 0.5}};
+    const Case cases[] = {{810, false, 540.0 / 810}, {400, false, 1},   {0, false, 1},
+                          {1080, false, 0.6},        {1440, true, 0.6}, {467'000, false, 0.6}};
     for (const Case& c : cases) {
         PrintPage page(header(QStringLiteral("Wide")));
         page.addPainted(100, nullptr, c.width);
@@ -302,6 +435,10 @@ TEST(PrintSheets, AFigureTallerThanASheetIsShrunkNotCut) {
     const auto sheets = layoutSheets({page}, false);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_NEAR(sheets[0].height * sheets[0].scale, 720, 0.001);
+    // Far taller: shrunk to 60 %, its foot cut at the sheet's edge.
+    PrintPage tower(header(QStringLiteral("Tower")));
+    tower.addPainted(100'000, nullptr);
+    EXPECT_DOUBLE_EQ(layoutSheets({tower}, false).at(0).scale, kLeastPageScale);
 }
 
 TEST(PrintSheets, FiguresThatDoNotFitMoveToTheNextSheet) {
@@ -312,6 +449,21 @@ TEST(PrintSheets, FiguresThatDoNotFitMoveToTheNextSheet) {
     EXPECT_EQ(sheets[0].blocks.size(), 1u);
     EXPECT_EQ(sheets[1].blocks.size(), 2u);
     EXPECT_EQ(sheets[1].header->header().title, QStringLiteral("Charts (cont.)"));
+}
+
+// A heading never stands alone at the foot of a sheet: it goes on with the
+// chart it introduces.
+TEST(PrintSheets, AHeadingGoesWithWhatFollowsIt) {
+    PrintPage page(header(QStringLiteral("Top Call Stats")));
+    page.addPainted(560, nullptr).addText(QStringLiteral("Elapsed Time Trends")).addPainted(220, nullptr);
+    const auto sheets = layoutSheets({page}, false);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].blocks.size(), 1u);
+    ASSERT_EQ(sheets[1].blocks.size(), 2u);
+    const auto* heading = dynamic_cast<const PrintText*>(sheets[1].blocks[0].block.get());
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), QStringLiteral("Elapsed Time Trends"));
+    EXPECT_DOUBLE_EQ(sheets[0].scale, 1);
 }
 
 // --- PDF documents ---
@@ -401,6 +553,8 @@ TEST(FitPrintColumns, FiguresStayWholeAndNamesGiveWayFirst) {
         std::vector<double> widths;
     };
     PrintColumnNeed addressed = name(200, 120, 30);
+    PrintColumnNeed endless = name(5000, 2500, 30); // a name of 100,000 characters
+    endless.threeLines = 1700;
     addressed.figureWord = 80; // "[192.168.10.42]"
     const Case cases[] = {
         {"room for all: the long text takes the rest",
@@ -420,20 +574,32 @@ TEST(FitPrintColumns, FiguresStayWholeAndNamesGiveWayFirst) {
          {figure(90, 50), name(300, 150, 30), text(400)},
          418,
          {90, 150, 160}},
-        {"then names and the long text give way together",
+        {"then the row grows, the names keeping their lines, as far as a page may shrink",
          {figure(90, 50), name(100, 60, 30), text(400)},
          234,
-         {90, 54, 72}},
+         {90, 60, 72}},
+        {"beyond that the names give way",
+         {figure(90, 50), name(300, 150, 30), text(400)},
+         180,
+         {90, 120, 72}},
         {"a figure never gives way: the row grows",
+         {figure(200, 50), name(100, 60, 30), text(400)},
+         220,
+         {200, 60, 72}},
+        {"but only as far as a page may shrink: then the widest column gives way",
          {figure(300, 50), name(100, 60, 30), text(400)},
          200,
-         {300, 48, 72}},
-        {"nor does an address inside a name", {figure(90, 50), addressed, text(400)}, 100, {90, 80, 72}},
+         {195.3, 48, 72}},
+        {"nor does an address inside a name", {figure(90, 50), addressed, text(400)}, 160, {90, 86.7, 72}},
         {"an empty column takes no more than its label",
          {figure(90, 50), empty, text(400)},
          400,
          {90, 70, 222}},
         {"no long text: the names spread out", {figure(90, 50), name(100, 60, 30)}, 302, {90, 200}},
+        {"a name that three lines of the row cannot hold gives way at once: the row keeps its width",
+         {figure(90, 50), endless, text(400)},
+         540,
+         {90, 200, 232}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -500,14 +666,18 @@ TEST_F(PrintPipelineTest, TablePagesOfTallRowsFillTheirSheets) {
     EXPECT_FALSE(short_[1].header()->subtitle.has_value());
 }
 
-TEST_F(PrintPipelineTest, CellsStopAtTwoLinesWithAnEllipsis) {
+// The long text shows every line; a name stops at three with "…".
+TEST_F(PrintPipelineTest, NamesStopAtThreeLinesWithAnEllipsis) {
     PrintPage page(header(QStringLiteral("Cells")));
-    page.add(PrintableTable({{QStringLiteral("Message"), false, std::nullopt, Qt::AlignLeft}},
-                            {{QStringLiteral("one\ntwo\nthree")}}, 540));
+    page.add(PrintableTable(
+        {{QStringLiteral("Message"), false, std::nullopt, Qt::AlignLeft},
+         {QStringLiteral("Client"), false, 100.0, Qt::AlignLeft}},
+        {{QStringLiteral("one\ntwo\nthree\nfour"), QStringLiteral("uno\ndos\ntres\ncuatro")}}, 540));
     const QString text = pdfPageTexts(writePdf({page}, false)).join(QString());
-    EXPECT_TRUE(text.contains(QStringLiteral("one")));
-    EXPECT_TRUE(text.contains(QStringLiteral("two \u2026"))) << "the line is whole, more follows";
-    EXPECT_FALSE(text.contains(QStringLiteral("three")));
+    for (const char* line : {"one", "two", "three", "four", "uno", "dos"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
+    EXPECT_TRUE(text.contains(QStringLiteral("tres \u2026"))) << "the line is whole, more follows";
+    EXPECT_FALSE(text.contains(QStringLiteral("cuatro")));
 }
 
 TEST_F(PrintPipelineTest, PrinterPathGivesTheSameSheets) {

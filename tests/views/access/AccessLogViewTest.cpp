@@ -452,19 +452,28 @@ TEST_F(AccessLogViewTest, PrintsOnlyTheFirstFiftyEntriesAndSaysSo) {
     store().ingest(parseAccess(connects(200)));
     auto view = shownView();
     const auto pages = view->printPages();
-    // Summary, the database-less log has no database pages; Carol is Pro.
-    EXPECT_EQ(titles(pages),
-              (QStringList{q("Access Log"), q("Access Log \u2014 User Activity (Pro)"),
-                           q("Access Log \u2014 Table"), q("Access Log \u2014 Table (cont.)")}));
+    // Summary, the database-less log has no database pages; Carol is Pro;
+    // then the table, its descriptions whole, on as many pages as it takes.
+    const QStringList printed = titles(pages);
+    ASSERT_GE(printed.size(), 4);
+    EXPECT_EQ(printed.mid(0, 3), (QStringList{q("Access Log"), q("Access Log \u2014 User Activity (Pro)"),
+                                              q("Access Log \u2014 Table")}));
+    std::vector<PrintPage> tablePages(pages.begin() + 2, pages.end());
+    std::size_t rows = 0;
+    for (std::size_t i = 0; i < tablePages.size(); ++i) {
+        if (i > 0) {
+            EXPECT_EQ(printed[qsizetype(i) + 2], q("Access Log \u2014 Table (cont.)"));
+        }
+        const auto* table = dynamic_cast<const PrintableTable*>(tablePages[i].blocks()[0].get());
+        ASSERT_TRUE(table);
+        // At most 36 rows a page, as many as fill the sheet.
+        EXPECT_LE(table->cells().size(), 36u);
+        EXPECT_EQ(table->targetWidth(), 540);
+        rows += table->cells().size();
+    }
+    EXPECT_EQ(rows, 50u);
+    EXPECT_EQ(layoutSheets(tablePages, false).size(), tablePages.size()) << "each page on one sheet";
     const auto* first = dynamic_cast<const PrintableTable*>(pages[2].blocks()[0].get());
-    const auto* second = dynamic_cast<const PrintableTable*>(pages[3].blocks()[0].get());
-    ASSERT_TRUE(first && second);
-    // At most 36 rows a page, as many as fill the sheet, each page on one sheet.
-    EXPECT_EQ(first->cells().size() + second->cells().size(), 50u);
-    EXPECT_LE(first->cells().size(), 36u);
-    EXPECT_GE(first->cells().size(), second->cells().size());
-    EXPECT_EQ(layoutSheets({pages[2], pages[3]}, false).size(), 2u);
-    EXPECT_EQ(first->targetWidth(), 540);
     EXPECT_EQ(pages[0].header()->subtitle, q("200 entries shown"));
     EXPECT_EQ(pages[2].header()->subtitle, q("200 entries shown \u2022 first 50 of 200 entries"));
     // Stored order, whatever the screen's sort.

@@ -27,6 +27,7 @@
 #include "views/correlation/LogCorrelationSections.h"
 #include "views/correlation/ThresholdPanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -42,6 +44,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -538,6 +541,76 @@ TEST_F(LogCorrelationViewTest, APrintRequestWhileAPrintRunsIsIgnored) {
     EXPECT_EVENTUALLY(printDialogs.titles().size() == 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(printDialogs.titles(), QStringList(2, QString::fromUtf8("Quorvane \u2014 Log Correlation")));
+}
+
+// Ctrl+P pressed as the screen comes back, while its run is under way: the
+// print waits behind its "Preparing…" progress and prints the finished run's
+// incidents, never the "No incidents" of the screen before its first run.
+TEST_F(LogCorrelationViewTest, CtrlPDuringARunWaitsForTheRunsIncidents) {
+    QWidget window;
+    window.resize(1100, 800);
+    auto* layout = new QVBoxLayout(&window);
+    // The window's Print… action, as the application's File menu has it.
+    auto* print = new QAction(&window);
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(print);
+    QObject::connect(print, &QAction::triggered, &window, [this] { state.requestPrint(); });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("correlation.pdf"));
+    std::optional<PrintOutcome> outcome;
+    PrintJob::setPdfDestination([&](PrintJob* job) {
+        QObject::connect(job, &PrintJob::finished, [&](PrintOutcome o) { outcome = o; });
+        return path;
+    });
+    const auto unset = qScopeGuard([] { PrintJob::setPdfDestination({}); });
+
+    auto* view = new LogCorrelationView(state, settings, &window);
+    layout->addWidget(view);
+    view->show();
+    ASSERT_TRUE(view->controller().isComputing()) << "the run starts as the screen comes";
+    QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier);
+    const auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("printProgress"));
+    ASSERT_NE(progress, nullptr) << "the print waits in view";
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(view->controller().isComputing());
+    EXPECT_FALSE(outcome) << "no page is built before the run ends";
+
+    EXPECT_EVENTUALLY(outcome.has_value());
+    ASSERT_EQ(outcome, PrintOutcome::saved);
+    const std::size_t incidents = view->controller().incidents().size();
+    ASSERT_GT(incidents, 0u);
+    const QString text = test::pdfText(path);
+    EXPECT_TRUE(text.contains(incidentCountText(incidents))) << text.left(400).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("No incidents detected")));
+}
+
+// Cancel in the wait prints nothing, and the next request prints at once.
+TEST_F(LogCorrelationViewTest, CancelWhileAPrintWaitsForTheRunPrintsNothing) {
+    std::vector<QString> titles;
+    PrintJob::setPdfDestination([&](PrintJob* job) {
+        titles.push_back(job->objectName());
+        return QString();
+    });
+    const auto unset = qScopeGuard([] { PrintJob::setPdfDestination({}); });
+    const test::PrintDialogCloser printDialogs;
+    auto view = std::make_unique<LogCorrelationView>(state, settings, nullptr);
+    view->resize(1100, 800);
+    view->show();
+    ASSERT_TRUE(view->controller().isComputing());
+    state.requestPrint();
+    auto* progress = view->findChild<QProgressDialog*>(QStringLiteral("printProgress"));
+    ASSERT_NE(progress, nullptr);
+    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    EXPECT_EVENTUALLY(!view->controller().isComputing());
+    QTest::qWait(50);
+    EXPECT_TRUE(titles.empty()) << "no print job after Cancel";
+    state.requestPrint();
+    EXPECT_EVENTUALLY(printDialogs.titles().size() == 1);
 }
 
 TEST(LogCorrelationPrint, ListPagesCutAt34AndNoIncidentsGiveOnePage) {
