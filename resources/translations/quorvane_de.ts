@@ -4146,7 +4146,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+197"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Protokolldateien (*.log *.txt)</translation>
     </message>
@@ -4453,8 +4453,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+184"/>
-        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+60"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+190"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
         <source>Preparing the pages for printing…</source>
         <translation>Die Seiten werden für den Druck vorbereitet…</translation>
     </message>
@@ -4473,12 +4473,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
-        <location line="+30"/>
+        <location line="+22"/>
         <source> (cont.)</source>
         <translation> (Forts.)</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-11"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4529,7 +4529,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Das PDF wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-215"/>
         <source>Nothing was printed.</source>
         <translation>Es wurde nichts gedruckt.</translation>
     </message>
@@ -5480,8 +5480,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+69"/>
-        <location line="+195"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
+        <location line="+197"/>
         <source>Client Stats</source>
         <translation>Client-Statistik</translation>
     </message>

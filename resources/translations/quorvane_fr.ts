@@ -4146,7 +4146,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+197"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>Fichiers journaux (*.log *.txt)</translation>
     </message>
@@ -4453,8 +4453,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+184"/>
-        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+60"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+190"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
         <source>Preparing the pages for printing…</source>
         <translation>Préparation des pages pour l’impression…</translation>
     </message>
@@ -4473,12 +4473,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
-        <location line="+30"/>
+        <location line="+22"/>
         <source> (cont.)</source>
         <translation> (suite)</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-11"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4529,7 +4529,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le PDF n’a pas été enregistré.</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-215"/>
         <source>Nothing was printed.</source>
         <translation>Rien n’a été imprimé.</translation>
     </message>
@@ -5480,8 +5480,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+69"/>
-        <location line="+195"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
+        <location line="+197"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
     </message>

@@ -4146,7 +4146,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+197"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>File di log (*.log *.txt)</translation>
     </message>
@@ -4453,8 +4453,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+184"/>
-        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+60"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+190"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
         <source>Preparing the pages for printing…</source>
         <translation>Preparazione delle pagine per la stampa…</translation>
     </message>
@@ -4473,12 +4473,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
-        <location line="+30"/>
+        <location line="+22"/>
         <source> (cont.)</source>
         <translation> (segue)</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-11"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4529,7 +4529,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il PDF non è stato salvato.</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-215"/>
         <source>Nothing was printed.</source>
         <translation>Non è stato stampato nulla.</translation>
     </message>
@@ -5480,8 +5480,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+69"/>
-        <location line="+195"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
+        <location line="+197"/>
         <source>Client Stats</source>
         <translation>Statistiche client</translation>
     </message>

@@ -4141,7 +4141,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogFilePicker</name>
     <message>
-        <location filename="../../src/app/import/LogFilePicker.cpp" line="+163"/>
+        <location filename="../../src/app/import/LogFilePicker.cpp" line="+197"/>
         <source>Log Files (*.log *.txt)</source>
         <translation>ログファイル (*.log *.txt)</translation>
     </message>
@@ -4447,8 +4447,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+184"/>
-        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+60"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+190"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
         <source>Preparing the pages for printing…</source>
         <translation>印刷用のページを準備しています…</translation>
     </message>
@@ -4467,12 +4467,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>PrintPageHeader</name>
     <message>
         <location filename="../../src/components/print/PrintPageHeader.cpp" line="+45"/>
-        <location line="+30"/>
+        <location line="+22"/>
         <source> (cont.)</source>
         <translation> (続き)</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-11"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -4523,7 +4523,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>PDF は保存されませんでした。</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-215"/>
         <source>Nothing was printed.</source>
         <translation>何も印刷されませんでした。</translation>
     </message>
@@ -5474,8 +5474,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+69"/>
-        <location line="+195"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
+        <location line="+197"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
