@@ -106,7 +106,7 @@ void placeInside(PieChart::Geometry& g, const std::vector<PieChartDataPoint>& da
     std::vector<QRectF> inside;
     for (const PieSlice* s : order) {
         PieLabel& label = g.labels[static_cast<std::size_t>(s->index)];
-        const QString& text = data[static_cast<std::size_t>(s->index)].label;
+        const QString text = elidableStart(data[static_cast<std::size_t>(s->index)].label, 0);
         const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.height());
         const auto fits = [&](const QRectF& box) {
             return withinSliceAngle(box, g.centre, *s) && withinRing(box, g) &&
@@ -278,16 +278,17 @@ void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& 
             painter.setBrush(Qt::NoBrush);
             painter.drawPolyline(label.leader);
             painter.setPen(context.theme.text);
-            painter.drawText(baseline, isolatedText(data[i].label));
+            painter.drawText(baseline, isolatedText(elidableStart(data[i].label, 0)));
             continue;
         }
         // White text on the ring, outlined in the slice's colour.
         QPainterPath rim;
-        rim.addText(baseline, font, data[i].label);
+        const QString shown = elidableStart(data[i].label, 0);
+        rim.addText(baseline, font, shown);
         painter.strokePath(rim, QPen(data[i].color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         // The text itself stays text, so PDF readers can find and copy it.
         painter.setPen(Qt::white);
-        painter.drawText(baseline, isolatedText(data[i].label));
+        painter.drawText(baseline, isolatedText(shown));
     }
     painter.restore();
 }

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <cstdint>
 #include <set>
 #include <string_view>
@@ -73,7 +74,9 @@ struct LoadScheduleRowTexts {
     bool hasMissingFile = false;
     bool showsRawLine = false;
 };
-LoadScheduleRowTexts loadScheduleRowTexts(const LoadSchedulesEntry& entry);
+// With `shown`, each text is read as a start of more than `shown`
+// characters at most: what a row painted on screen needs of a long text.
+LoadScheduleRowTexts loadScheduleRowTexts(const LoadSchedulesEntry& entry, std::optional<qsizetype> shown = {});
 
 // The printed Detail cell: "Missing: <file>", else the raw line of a summary
 // or info line, else empty.

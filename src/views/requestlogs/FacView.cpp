@@ -3,6 +3,7 @@
 #include "ai/AnalyzeWithAI.h"
 #include "components/AnalyzingOverlay.h"
 #include "components/OutsideText.h"
+#include "components/table/DataTableModel.h"
 #include "components/SelectableRowList.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/StatCard.h"
@@ -164,7 +165,10 @@ void FacView::refreshResults() {
     messageBlock_->setVisible(!results->topMessageRows.empty());
     messageList_->setRows(results->topMessageRows.size(), [results](std::size_t i) {
         const FacTopMessageRow& row = results->topMessageRows[i];
-        return RowListRow{row.id, {{row.id}, {formatDecimal(row.count)}}, tr("Example: %1").arg(row.example)};
+        // Read at every paint: a tool tip shows no more of an example than this start.
+        return RowListRow{row.id,
+                          {{row.id}, {formatDecimal(row.count)}},
+                          tr("Example: %1").arg(textStart(row.example, kOutsideTextShown))};
     });
 }
 

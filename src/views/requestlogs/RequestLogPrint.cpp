@@ -197,6 +197,9 @@ std::vector<DataTableColumn<WpeEntry>> wpeTableColumns() {
                        false,
                        {},
                        std::nullopt});
+    // A message or name may run to a million characters: cells read its start.
+    showStartOf(c[3], [](const E& e) { return e.accountName.view(); });
+    showStartOf(c.back(), [](const E& e) { return e.message.view(); });
     return c;
 }
 

@@ -129,6 +129,8 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callTableColumns(std::shared_ptr
                            false,
                            {},
                            180.0});
+    // A client's name may run to a million characters: cells read its start.
+    showStartOf(c.back(), [](const E& e) { return e.clientName.view(); });
     return c;
 }
 
