@@ -1,8 +1,8 @@
 #include "app/diagnostics/DiagnosticEntryDelegate.h"
 
-#include "components/OutsideText.h"
 #include "app/diagnostics/DiagnosticsListModel.h"
 #include "app/diagnostics/DiagnosticsStyle.h"
+#include "components/OutsideText.h"
 #include "components/PaintedText.h"
 #include "components/style/Palette.h"
 

@@ -178,7 +178,8 @@ QSizeF tooltipSize(const TooltipContent& content, const ChartContext& context) {
     bold.setWeight(QFont::DemiBold);
     const QFontMetricsF boldMetrics(bold);
     // A tip is never wider than kTipWidth: a label is measured by the start that can show.
-    double w = content.title.isEmpty() ? 0 : boldMetrics.horizontalAdvance(elidableStart(content.title, kTipWidth));
+    double w =
+        content.title.isEmpty() ? 0 : boldMetrics.horizontalAdvance(elidableStart(content.title, kTipWidth));
     double h = content.title.isEmpty() ? 0 : boldMetrics.height();
     for (const LegendItem& line : content.lines) {
         const double swatch = line.color.isValid() ? kSwatch + kSwatchGap : 0;
@@ -271,7 +272,7 @@ void paintCategoryAxes(QPainter& painter, const QRectF& rect, const QRectF& plot
         if (horizontal) {
             // Only the start that the band's lines can show is measured and wrapped.
             const QString label =
-                isolatedText(elidableStart(t.label, categoryLabelWidth * std::max(1.0, band / metrics.height())));
+                elidableStart(t.label, categoryLabelWidth * std::max(1.0, band / metrics.height()));
             if (metrics.horizontalAdvance(label) > categoryLabelWidth) {
                 const int flags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap;
                 const double height =

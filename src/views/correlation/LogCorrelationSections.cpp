@@ -328,7 +328,7 @@ protected:
         painter.drawText(summary, leading,
                          painter.fontMetrics().elidedText(
                              isolatedText(elidableStart(summary_, summary.width())).replace(u'\n', u' '),
-                                                          Qt::ElideRight, summary.width()));
+                             Qt::ElideRight, summary.width()));
         painter.setFont(monoFont());
         painter.drawText(QRect(summary.right() + 1, kPadY, AnomalyTableColumns::count, lineHeight_),
                          Qt::AlignRight | Qt::AlignVCenter, count_);

@@ -7,9 +7,9 @@
 #include "components/print/PrintableTable.h"
 #include "components/print/TablePages.h"
 #include "components/style/Icons.h"
-#include "components/table/DataTableModel.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
+#include "components/table/DataTableModel.h"
 #include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -74,7 +74,8 @@ QColor loadScheduleStatusColor(LoadScheduleStatus status) {
 
 LoadScheduleRowTexts loadScheduleRowTexts(const LoadSchedulesEntry& entry, std::optional<qsizetype> shown) {
     const auto read = [&](std::string_view text) {
-        return shown ? utf8Start(text, *shown) : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return shown ? utf8Start(text, *shown)
+                     : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     };
     LoadScheduleRowTexts row;
     row.status = entry.status;

@@ -16,8 +16,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -76,7 +76,8 @@ struct LoadScheduleRowTexts {
 };
 // With `shown`, each text is read as a start of more than `shown`
 // characters at most: what a row painted on screen needs of a long text.
-LoadScheduleRowTexts loadScheduleRowTexts(const LoadSchedulesEntry& entry, std::optional<qsizetype> shown = {});
+LoadScheduleRowTexts loadScheduleRowTexts(const LoadSchedulesEntry& entry,
+                                          std::optional<qsizetype> shown = {});
 
 // The printed Detail cell: "Missing: <file>", else the raw line of a summary
 // or info line, else empty.

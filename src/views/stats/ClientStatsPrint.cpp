@@ -301,6 +301,7 @@ std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsTableColumns() {
                           false,
                           {},
                           200.0});
+    showStartOf(c.back(), [](const E& e) { return e.clientName.view(); });
     c.push_back(
         rawColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Calls"), decimal(&E::remoteCalls), 80));
     c.push_back(rawColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Elapsed"),

@@ -237,8 +237,8 @@ void GanttSessionDelegate::paintSession(QPainter& p, const QRect& full, int row,
         p.setFont(subtitleFont);
         p.setPen(secondary);
         p.drawText(QRect(x, nameTop + titleH + 1, nameWidth, subtitleH), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(subtitleFont).elidedText(elidableStart(*subtitle, nameWidth), Qt::ElideRight,
-                                                         nameWidth));
+                   QFontMetrics(subtitleFont)
+                       .elidedText(elidableStart(*subtitle, nameWidth), Qt::ElideRight, nameWidth));
     }
 }
 
@@ -268,8 +268,9 @@ void GanttSessionDelegate::paintLane(QPainter& p, const QRect& full, int row, co
     const int nameWidth = std::max(0, inner.right() - rangeW - 8 - x);
     p.setFont(nameFont);
     p.setPen(palette.color(QPalette::Text));
-    p.drawText(QRect(x, inner.top(), nameWidth, inner.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(nameFont).elidedText(elidableStart(w.name, nameWidth), Qt::ElideRight, nameWidth));
+    p.drawText(
+        QRect(x, inner.top(), nameWidth, inner.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(nameFont).elidedText(elidableStart(w.name, nameWidth), Qt::ElideRight, nameWidth));
 }
 
 // --- view --------------------------------------------------------------------------------------

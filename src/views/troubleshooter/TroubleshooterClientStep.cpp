@@ -9,10 +9,10 @@
 #include "components/charts/ChartViews.h"
 #include "components/style/ButtonStyles.h"
 #include "components/style/Icons.h"
-#include "components/table/DataTableModel.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 #include "components/table/DataTableGrid.h"
+#include "components/table/DataTableModel.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/Timestamps.h"
@@ -282,7 +282,8 @@ void ClientStepPage::fitColumns() {
         int widest = heading.horizontalAdvance(label) + margin + 8; // the header's own margins
         for (int r = 0; r < rows; r += step)
             widest = std::max(
-                widest, cells.horizontalAdvance(elidableStart(model_->index(r, c).data().toString(), 0)) + margin);
+                widest,
+                cells.horizontalAdvance(elidableStart(model_->index(r, c).data().toString(), 0)) + margin);
         table_->setColumnWidth(c, std::max(declared[c], widest));
     }
 }

@@ -41,7 +41,8 @@ void paintMonospacedCell(QPainter& painter, const QRect& rect, const QString& te
     if (color) painter.setPen(*color);
     const QFontMetrics metrics(font);
     // Only the start that the lines can show is laid out.
-    const QString flat = elidableStart(text, static_cast<double>(rect.width()) * std::max(1, lines)).simplified();
+    const QString flat =
+        elidableStart(text, static_cast<double>(rect.width()) * std::max(1, lines)).simplified();
     QStringList shown;
     QTextLayout layout(flat, font);
     layout.beginLayout();

@@ -651,8 +651,11 @@ TEST(EventScheduleTableTest, AVeryLongNameShowsItsStartAndReadsWholeInItsTooltip
     while (name.size() < 4000)
         name += QStringLiteral("export%1").arg(name.size());
     table.setRows({ScheduleSummary{name, 3, 0, 0, 0, EpochMs{1'765'000'000'000}}}, false, std::nullopt);
-    const int oneRow = table.sizeHint().height();
-    table.resize(560, oneRow);
+    EventScheduleTable shortName;
+    shortName.setRows({ScheduleSummary{QStringLiteral("Nightly"), 3, 0, 0, 0, EpochMs{1'765'000'000'000}}},
+                      false, std::nullopt);
+    EXPECT_EQ(table.heightForWidth(560), shortName.heightForWidth(560));
+    table.resize(560, table.heightForWidth(560));
     table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
     std::vector<paintedtext::Report> heard;
@@ -668,6 +671,5 @@ TEST(EventScheduleTableTest, AVeryLongNameShowsItsStartAndReadsWholeInItsTooltip
     EXPECT_TRUE(heard[0].shown.startsWith(QStringLiteral("Nightly export")));
     EXPECT_TRUE(heard[0].shown.endsWith(QChar(0x2026)));
     EXPECT_LE(QFontMetrics(heard[0].font).horizontalAdvance(heard[0].shown), heard[0].rect.width() + 1);
-    EXPECT_EQ(table.cutTextAt(QPoint(5, oneRow - 4)), std::optional<QString>(name));
-    EXPECT_EQ(table.sizeHint().height(), oneRow);
+    EXPECT_EQ(table.cutTextAt(QPoint(5, table.height() - 4)), std::optional<QString>(name));
 }
