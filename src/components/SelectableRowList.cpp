@@ -43,8 +43,10 @@ QFont headerFont(const QWidget* w) {
 }
 
 // The text broken into at most `maxLines` lines of `width`; a text that needs
-// more is cut at the end of the last line with an ellipsis.
-QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines) {
+// more is cut at the end of the last line with an ellipsis. Only the start
+// of a long text that those lines can show is measured and laid out.
+QStringList wrappedLines(const QString& whole, const QFont& font, int width, int maxLines) {
+    const QString text = elidableStart(whole, static_cast<double>(width) * std::max(1, maxLines));
     const QFontMetrics metrics(font);
     if (maxLines <= 1 || metrics.horizontalAdvance(text) <= width)
         return {metrics.elidedText(text, Qt::ElideRight, std::max(width, 1))};

@@ -2,6 +2,7 @@
 
 #include "app/diagnostics/DiagnosticsListModel.h"
 #include "app/diagnostics/DiagnosticsStyle.h"
+#include "components/OutsideText.h"
 #include "components/PaintedText.h"
 #include "components/style/Palette.h"
 
@@ -54,8 +55,11 @@ QTextOption sampleTextOption(const QFont& font) {
 }
 
 // Lays the sample out at `width`; the layout's height is the text's height.
+// A sample line may run to a million characters: the row shows the start that
+// fills about four lines ("…" in place of the rest); its editor, for selecting
+// and copying, holds the whole line.
 qreal layoutSample(QTextLayout& layout, const QString& text, const QFont& font, qreal width) {
-    QString shown = text;
+    QString shown = elidableStart(text, 4 * width);
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     layout.setText(shown);
     layout.setFont(font);

@@ -74,7 +74,7 @@ protected:
         QPainter p(this);
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+                   fontMetrics().elidedText(elidableStart(text(), width()), Qt::ElideRight, width()));
     }
 };
 

@@ -86,7 +86,8 @@ QColor Badge::textColorOver(const QColor& background) const {
 
 QSizeF Badge::size(const ChartContext& context) const {
     const QFontMetricsF m(badgeFont(context));
-    double w = m.horizontalAdvance(text);
+    // A word from a log may be long: only the start a badge can show is measured.
+    double w = m.horizontalAdvance(elidableStart(text, 0));
     if (!icon.isEmpty()) w += m.height() * 0.85 + kSpacing;
     return {std::ceil(w + 2 * kBadgePadX), std::ceil(m.height() + 2 * kBadgePadY)};
 }
@@ -135,8 +136,8 @@ void Badge::paintInCell(QPainter& painter, const QRect& cell) const {
     const QSizeF whole = size(context);
     if (whole.width() > cell.width()) {
         const QFontMetricsF m(badgeFont(context));
-        const double room = cell.width() - (whole.width() - m.horizontalAdvance(text));
-        shown.text = m.elidedText(text, Qt::ElideRight, std::max(0.0, room));
+        const double room = cell.width() - (whole.width() - m.horizontalAdvance(elidableStart(text, 0)));
+        shown.text = m.elidedText(elidableStart(text, 0), Qt::ElideRight, std::max(0.0, room));
     }
     const QSizeF s = shown.size(context);
     shown.paint(painter, QPointF(cell.left(), cell.center().y() - s.height() / 2.0 + 0.5), context,
@@ -177,8 +178,8 @@ Badge BadgeLabel::shownBadge() const {
     if (whole.width() <= width()) return badge_;
     const QFontMetricsF m(badgeFont(context));
     Badge shown = badge_;
-    const double room = width() - (whole.width() - m.horizontalAdvance(badge_.text));
-    shown.text = m.elidedText(badge_.text, Qt::ElideRight, std::max(0.0, room));
+    const double room = width() - (whole.width() - m.horizontalAdvance(elidableStart(badge_.text, 0)));
+    shown.text = m.elidedText(elidableStart(badge_.text, 0), Qt::ElideRight, std::max(0.0, room));
     return shown;
 }
 

@@ -1,5 +1,7 @@
 #include "components/charts/BarChart.h"
 
+#include "components/OutsideText.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -89,7 +91,7 @@ BarChart::Geometry BarChart::layout(const QRectF& rect, const ChartContext& cont
     if (orientation == BarOrientation::horizontal) {
         double widest = 0;
         for (const auto& p : g.points)
-            widest = std::max(widest, metrics.horizontalAdvance(p.label));
+            widest = std::max(widest, metrics.horizontalAdvance(elidableStart(p.label, rect.width())));
         g.categoryLabelWidth = std::min(widest, rect.width() * categoryLabelShare);
         const double left = rect.left() + g.categoryLabelWidth + 8;
         const double right = rect.right() - 12;

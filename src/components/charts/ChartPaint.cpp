@@ -49,7 +49,7 @@ double widestLabel(const std::vector<AxisTick>& ticks, const QFont& font) {
     const QFontMetricsF metrics(font);
     double widest = 0;
     for (const AxisTick& t : ticks)
-        widest = std::max(widest, metrics.horizontalAdvance(t.label));
+        widest = std::max(widest, metrics.horizontalAdvance(elidableStart(t.label, 0)));
     return widest;
 }
 
@@ -69,7 +69,7 @@ void paintValueAxisLeft(QPainter& painter, const QRectF& plot, const std::vector
         painter.setPen(context.theme.secondaryText);
         const double h = metrics.height();
         const QRectF box(0, t.position - h / 2, plot.left() - 4, h);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, isolatedText(t.label));
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, isolatedText(elidableStart(t.label, 0)));
     }
     painter.restore();
 }
@@ -90,7 +90,8 @@ void paintAxisBelow(QPainter& painter, const QRectF& plot, const std::vector<Axi
         painter.setPen(QPen(context.theme.axis, 0.5));
         painter.drawLine(QPointF(t.position, plot.bottom()), QPointF(t.position, plot.bottom() + 3));
         if (t.label.isEmpty()) continue;
-        const double w = metrics.horizontalAdvance(t.label);
+        const QString label = isolatedText(elidableStart(t.label, plot.width()));
+        const double w = metrics.horizontalAdvance(label);
         double x = centreLabels ? t.position - w / 2 : t.position + 2;
         // Keep labels inside the chart and never on top of each other.
         x = std::min(x, plot.right() + 8 - w);
@@ -98,7 +99,7 @@ void paintAxisBelow(QPainter& painter, const QRectF& plot, const std::vector<Axi
         lastRight = x + w;
         painter.setPen(context.theme.secondaryText);
         painter.drawText(QRectF(x, plot.bottom() + 4, w + 1, metrics.height()), Qt::AlignLeft | Qt::AlignTop,
-                         isolatedText(t.label));
+                         label);
     }
     painter.restore();
 }
@@ -125,7 +126,8 @@ std::vector<QRectF> legendLayout(const std::vector<LegendItem>& items, double wi
     const double h = metrics.height();
     for (const LegendItem& item : items) {
         const double w =
-            std::min(kSwatch + kSwatchGap + metrics.horizontalAdvance(item.label), std::max(width, 1.0));
+            std::min(kSwatch + kSwatchGap + metrics.horizontalAdvance(elidableStart(item.label, width)),
+                     std::max(width, 1.0));
         if (x > 0 && x + w > width) {
             x = 0;
             y += h + kRowGap;
@@ -168,20 +170,23 @@ void paintLegend(QPainter& painter, const QRectF& rect, const std::vector<Legend
 namespace {
 
 constexpr double kTipPadding = 6;
+constexpr double kTipWidth = 360;
 
 QSizeF tooltipSize(const TooltipContent& content, const ChartContext& context) {
     const QFontMetricsF titleMetrics(context.font(TextStyle::caption));
     QFont bold = context.font(TextStyle::caption);
     bold.setWeight(QFont::DemiBold);
     const QFontMetricsF boldMetrics(bold);
-    double w = content.title.isEmpty() ? 0 : boldMetrics.horizontalAdvance(content.title);
+    // A tip is never wider than kTipWidth: a label is measured by the start that can show.
+    double w =
+        content.title.isEmpty() ? 0 : boldMetrics.horizontalAdvance(elidableStart(content.title, kTipWidth));
     double h = content.title.isEmpty() ? 0 : boldMetrics.height();
     for (const LegendItem& line : content.lines) {
         const double swatch = line.color.isValid() ? kSwatch + kSwatchGap : 0;
-        w = std::max(w, swatch + titleMetrics.horizontalAdvance(line.label));
+        w = std::max(w, swatch + titleMetrics.horizontalAdvance(elidableStart(line.label, kTipWidth)));
         h += titleMetrics.height();
     }
-    return {std::min(w, 360.0) + 2 * kTipPadding, h + 2 * kTipPadding};
+    return {std::min(w, kTipWidth) + 2 * kTipPadding, h + 2 * kTipPadding};
 }
 
 } // namespace
@@ -241,7 +246,8 @@ void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anch
 }
 
 QString elided(const QString& text, const QFont& font, double width) {
-    return QFontMetricsF(font).elidedText(isolatedText(text), Qt::ElideRight, std::max(0.0, width));
+    return QFontMetricsF(font).elidedText(isolatedText(elidableStart(text, width)), Qt::ElideRight,
+                                          std::max(0.0, width));
 }
 
 void paintCategoryAxes(QPainter& painter, const QRectF& rect, const QRectF& plot, bool horizontal,
@@ -264,13 +270,16 @@ void paintCategoryAxes(QPainter& painter, const QRectF& rect, const QRectF& plot
                             : plot.height();
     for (const AxisTick& t : categoryTicks) {
         if (horizontal) {
-            if (metrics.horizontalAdvance(t.label) > categoryLabelWidth) {
+            // Only the start that the band's lines can show is measured and wrapped.
+            const QString label =
+                elidableStart(t.label, categoryLabelWidth * std::max(1.0, band / metrics.height()));
+            if (metrics.horizontalAdvance(label) > categoryLabelWidth) {
                 const int flags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap;
                 const double height =
-                    metrics.boundingRect(QRectF(0, 0, categoryLabelWidth, 1e6), flags, t.label).height();
+                    metrics.boundingRect(QRectF(0, 0, categoryLabelWidth, 1e6), flags, label).height();
                 if (height <= band) {
                     painter.drawText(QRectF(rect.left(), t.position - height / 2, categoryLabelWidth, height),
-                                     flags, t.label);
+                                     flags, label);
                     continue;
                 }
             }

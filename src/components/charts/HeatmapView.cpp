@@ -34,7 +34,7 @@ double heatmapMaxValue(const std::vector<std::vector<double>>& data) {
 
 double heatmapLabelWidth(const QStringList& rowLabels) {
     for (const QString& label : rowLabels)
-        if (graphemeCount(label) >= 6) return 90;
+        if (graphemeCount(elidableStart(label, 0)) >= 6) return 90;
     return 40;
 }
 
@@ -87,13 +87,13 @@ protected:
         const QFontMetricsF metrics(font);
         double widest = 0;
         for (const QString& label : owner_->colLabels_)
-            widest = std::max(widest, metrics.horizontalAdvance(label));
+            widest = std::max(widest, metrics.horizontalAdvance(elidableStart(label, 0)));
         const int step = std::max(1, static_cast<int>(std::ceil((widest + 6) / (cell + kHeatmapSpacing))));
         const double room = std::max(cell, std::ceil(widest) + 2);
         for (int c = 0; c < n; c += step) {
             const double centre = left + c * (cell + kHeatmapSpacing) + cell / 2;
             const QRectF box(centre - room / 2, 0, room, height());
-            painter.drawText(box, Qt::AlignCenter, isolatedText(owner_->colLabels_[c]));
+            painter.drawText(box, Qt::AlignCenter, isolatedText(elidableStart(owner_->colLabels_[c], 0)));
             paintedtext::report(painter, box, owner_->colLabels_[c], {}, paintedtext::Kind::heading,
                                 Qt::AlignCenter);
         }

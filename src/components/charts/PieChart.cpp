@@ -89,13 +89,24 @@ bool withinRing(const QRectF& box, const PieChart::Geometry& g) {
     return QLineF(g.centre, nearest).length() >= g.innerRadius;
 }
 
+// The widest a name beside or on the donut is drawn: a longer one (a name
+// of thousands of characters from a log) ends in "…", whole in the tool tip.
+double pieLabelWidth(const QRectF& rect) {
+    return std::max(160.0, rect.width() / 3);
+}
+
+// A slice's name as drawn in a box `boxWidth` wide (its measured width + 2).
+QString shownLabel(const QString& label, const QFontMetricsF& metrics, double boxWidth) {
+    return metrics.elidedText(elidableStart(label, boxWidth), Qt::ElideRight, boxWidth - 1);
+}
+
 // Decides which names fit inside their slices, at the geometry's radii: the
 // widest slices first, each name centred on the ring at its slice's middle,
 // or else at the angle nearest that middle where it fits, unless it would
 // cross into a neighbouring slice, leave the ring, cover a name already
 // placed there or reach past the column of outside names.
 void placeInside(PieChart::Geometry& g, const std::vector<PieChartDataPoint>& data,
-                 const QFontMetricsF& metrics) {
+                 const QFontMetricsF& metrics, double widestLabel) {
     std::vector<const PieSlice*> order;
     for (const PieSlice& s : g.slices)
         if (data[static_cast<std::size_t>(s.index)].value > 0 && s.spanAngle > 0) order.push_back(&s);
@@ -106,8 +117,8 @@ void placeInside(PieChart::Geometry& g, const std::vector<PieChartDataPoint>& da
     std::vector<QRectF> inside;
     for (const PieSlice* s : order) {
         PieLabel& label = g.labels[static_cast<std::size_t>(s->index)];
-        const QString& text = data[static_cast<std::size_t>(s->index)].label;
-        const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.height());
+        const QString text = elidableStart(data[static_cast<std::size_t>(s->index)].label, 0);
+        const QSizeF size(std::min(metrics.horizontalAdvance(text), widestLabel) + 2, metrics.height());
         const auto fits = [&](const QRectF& box) {
             return withinSliceAngle(box, g.centre, *s) && withinRing(box, g) &&
                    box.left() >= g.centre.x() - reach && box.right() <= g.centre.x() + reach &&
@@ -224,7 +235,7 @@ PieChart::Geometry PieChart::layout(const QRectF& rect, const QFont& labelFont) 
         g.outerRadius = radius;
         g.innerRadius = radius / 2;
         g.labels.assign(data.size(), PieLabel{});
-        placeInside(g, data, metrics);
+        placeInside(g, data, metrics, pieLabelWidth(rect));
     };
     // Names beside the donut need room at its sides: it shrinks for them (a
     // smaller ring may send more names outside, so the choice is made again).
@@ -278,16 +289,17 @@ void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& 
             painter.setBrush(Qt::NoBrush);
             painter.drawPolyline(label.leader);
             painter.setPen(context.theme.text);
-            painter.drawText(baseline, isolatedText(data[i].label));
+            painter.drawText(baseline, isolatedText(shownLabel(data[i].label, metrics, label.box.width())));
             continue;
         }
         // White text on the ring, outlined in the slice's colour.
         QPainterPath rim;
-        rim.addText(baseline, font, data[i].label);
+        const QString shown = shownLabel(data[i].label, metrics, label.box.width());
+        rim.addText(baseline, font, shown);
         painter.strokePath(rim, QPen(data[i].color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         // The text itself stays text, so PDF readers can find and copy it.
         painter.setPen(Qt::white);
-        painter.drawText(baseline, isolatedText(data[i].label));
+        painter.drawText(baseline, isolatedText(shown));
     }
     painter.restore();
 }

@@ -1,5 +1,7 @@
 #include "components/charts/StackedBarChart.h"
 
+#include "components/OutsideText.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -122,7 +124,7 @@ StackedBarChart::Geometry StackedBarChart::layout(const QRectF& rect, const Char
     if (orientation == BarOrientation::horizontal) {
         double widest = 0;
         for (const auto& l : g.labels)
-            widest = std::max(widest, metrics.horizontalAdvance(l));
+            widest = std::max(widest, metrics.horizontalAdvance(elidableStart(l, rect.width())));
         g.categoryLabelWidth = std::min(widest, rect.width() * categoryLabelShare);
         const double left = rect.left() + g.categoryLabelWidth + 8;
         g.plot = QRectF(QPointF(left, top),

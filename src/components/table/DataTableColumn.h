@@ -12,6 +12,7 @@
 #include <QtCore/qnamespace.h>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 class QPainter;
 class QRect;
@@ -39,6 +40,10 @@ enum class ColumnKind {
     text,   // the one long text (a description, a message): takes the room left
 };
 
+// UTF-8 `text` decoded whole when it has at most `limit` characters, else a
+// start of it longer than `limit`: what a cell needs of a text of millions.
+QString utf8Start(std::string_view text, qsizetype limit);
+
 template <typename E> struct DataTableColumn {
     QString label{};                             // header text, shown as given; the column's identity
     std::function<QString(const E&)> accessor{}; // cell text: shown, searched, copied and exported
@@ -59,5 +64,13 @@ template <typename E> struct DataTableColumn {
     // where a text may run to millions of characters; absent: the accessor.
     std::function<QString(const E&, qsizetype limit)> shownText{};
 };
+
+// Makes a column whose cells are one text of the row (`field` gives it as
+// UTF-8) show the start of that text that a cell needs: a log's message or
+// name may run to a million characters, and a screen reads a page of cells
+// whenever it lays out. The accessor still gives the whole text.
+template <typename E, typename Field> void showStartOf(DataTableColumn<E>& column, Field field) {
+    column.shownText = [field](const E& e, qsizetype limit) { return utf8Start(field(e), limit); };
+}
 
 } // namespace quorvane

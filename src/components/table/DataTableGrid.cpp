@@ -26,9 +26,9 @@ constexpr double kFlexibleLeast = 240; // narrowest a column without a declared 
 // A cell shows two lines of its text at most: a text longer than this many
 // characters is cut before it is measured or laid out, so that a line of a
 // million characters costs what a long sentence does. Wider than two lines of
-// any cell even in narrow letters.
+// any cell even in narrow letters, and wider than any column when measured.
 qsizetype shownCharacters(double width) {
-    return std::max<qsizetype>(2000, static_cast<qsizetype>(4 * width));
+    return std::max<qsizetype>(1000, static_cast<qsizetype>(4 * width));
 }
 
 // The start of `text` a cell of `width` can show, "…" in place of the rest.
@@ -98,7 +98,9 @@ QStringList tableCellLines(const QString& text, const QFont& font, double width)
         if (!line.isValid()) break;
         line.setLineWidth(width);
         const bool last = i == kMaxLines - 1;
-        QString part = flat.mid(line.textStart(), last ? -1 : line.textLength());
+        // The last line holds the rest: only the start that can show is measured.
+        QString part = last ? elidableStart(flat.mid(line.textStart()), width)
+                            : flat.mid(line.textStart(), line.textLength());
         part.replace(QChar::LineSeparator, u' ');
         part = part.trimmed();
         if ((last || line.naturalTextWidth() > width) && metrics.horizontalAdvance(part) > width)

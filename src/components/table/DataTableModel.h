@@ -18,9 +18,7 @@ namespace quorvane {
 // The start of `text`, at most `limit` characters followed by "…" in place of
 // the rest (never cutting a character in two); the text itself when shorter.
 QString textStart(const QString& text, qsizetype limit);
-// UTF-8 `text` decoded whole when it has at most `limit` characters, else a
-// start of it longer than `limit`: what a cell needs of a text of millions.
-QString utf8Start(std::string_view text, qsizetype limit);
+// (`utf8Start`, which reads the start of a UTF-8 text, is in DataTableColumn.h.)
 
 class DataTableModel : public QAbstractTableModel {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "model/store/Diagnostics.h"
 
 #include "model/LogEntryList.h"
+#include "model/text/Utf8Chars.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -9,13 +10,11 @@ namespace quorvane {
 
 DiagnosticEntry makeDiagnostic(const char* parser, const QString& reason, std::string_view line) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    return DiagnosticEntry{reserveEntryIds(1),
-                           QString::fromLatin1(parser),
-                           reason,
-                           QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())),
-                           1,
-                           now,
-                           now};
+    const std::string_view start = utf8::startWithin(line, kDiagnosticSampleBytes);
+    QString sample = QString::fromUtf8(start.data(), static_cast<qsizetype>(start.size()));
+    if (start.size() < line.size()) sample += QChar(0x2026);
+    return DiagnosticEntry{
+        reserveEntryIds(1), QString::fromLatin1(parser), reason, std::move(sample), 1, now, now};
 }
 
 QString diagnosticLinePattern(const QString& text) {

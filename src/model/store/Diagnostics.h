@@ -26,6 +26,11 @@ struct DiagnosticEntry {
     friend bool operator==(const DiagnosticEntry&, const DiagnosticEntry&) = default;
 };
 
+// A sample line holds at most this many bytes of the line's start, "…" in
+// place of the rest: a damaged line may run to a million characters, and
+// every sample is grouped and shown on the GUI thread.
+inline constexpr std::size_t kDiagnosticSampleBytes = 40'000;
+
 // A fresh diagnostic for one line, stamped with the current time.
 DiagnosticEntry makeDiagnostic(const char* parser, const QString& reason, std::string_view line);
 

@@ -314,7 +314,7 @@ void AccessActivityTable::applyColumnWidths() {
             if (i >= row.cells.size()) continue;
             const ActivityCell& cell = row.cells[i];
             const double icon = cell.icon.isNull() ? 0 : decorationWidth(cell.icon);
-            widths.push_back(rowMetrics.horizontalAdvance(cell.text) + icon);
+            widths.push_back(rowMetrics.horizontalAdvance(elidableStart(cell.text, 0)) + icon);
         }
         measureCells(need, widths, 1);
         // Counts, sizes and dates show whole.

@@ -247,7 +247,7 @@ QLabel* cell(const QString& text, int width, QFont font, Qt::Alignment align, QW
     if (width > 0) {
         l->setFixedWidth(width);
         // A translated heading or type name longer than its column takes a second line.
-        l->setWordWrap(QFontMetrics(font).horizontalAdvance(text) > width);
+        l->setWordWrap(QFontMetrics(font).horizontalAdvance(elidableStart(text, width)) > width);
     }
     return l;
 }
@@ -326,8 +326,9 @@ protected:
         painter.restore();
         const QRect summary = summaryRect();
         painter.drawText(summary, leading,
-                         painter.fontMetrics().elidedText(isolatedText(summary_).replace(u'\n', u' '),
-                                                          Qt::ElideRight, summary.width()));
+                         painter.fontMetrics().elidedText(
+                             isolatedText(elidableStart(summary_, summary.width())).replace(u'\n', u' '),
+                             Qt::ElideRight, summary.width()));
         painter.setFont(monoFont());
         painter.drawText(QRect(summary.right() + 1, kPadY, AnomalyTableColumns::count, lineHeight_),
                          Qt::AlignRight | Qt::AlignVCenter, count_);

@@ -154,7 +154,8 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
         need.drawn = cols[c].title == ScheduleTableText::tr("Enabled");
         widths.clear();
         for (const QStringList& row : texts)
-            widths.push_back(cellMetrics.horizontalAdvance(row.value(static_cast<qsizetype>(c))));
+            widths.push_back(
+                cellMetrics.horizontalAdvance(elidableStart(row.value(static_cast<qsizetype>(c)), 0)));
         measureCells(need, widths, 1);
         if (!need.drawn) cellLeast[c] = need.widest; // counts and dates stay whole
         need.least = std::max(need.least, cellLeast[c]);
@@ -220,9 +221,9 @@ int EventScheduleTable::leastWidth() const {
             least = std::max(least, kLeastCutNameWidth);
         } else if (cols[c].title != ScheduleTableText::tr("Enabled")) {
             for (const QStringList& row : texts)
-                least = std::max(
-                    least,
-                    std::ceil(cellMetrics.horizontalAdvance(row.value(static_cast<qsizetype>(c)))) + 1);
+                least = std::max(least, std::ceil(cellMetrics.horizontalAdvance(
+                                            elidableStart(row.value(static_cast<qsizetype>(c)), 0))) +
+                                            1);
         }
         width += least + 2 * kHorizontalPadding;
     }
@@ -278,7 +279,7 @@ std::optional<QString> EventScheduleTable::cutTextAt(QPoint position) const {
         const int next = x + widths[c] + 2 * kHorizontalPadding;
         if (position.x() < next) {
             const QString text = texts.value(static_cast<qsizetype>(c));
-            if (metrics.horizontalAdvance(text) > widths[c]) return text;
+            if (metrics.horizontalAdvance(elidableStart(text, widths[c])) > widths[c]) return text;
             return std::nullopt;
         }
         x = next;
@@ -386,8 +387,11 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
             painter.setFont(mono);
             painter.setPen(cellColor(static_cast<int>(r), cols[c].title));
             // Names come from the log: drawn as isolated runs that cannot reorder the line.
-            const QString whole = isolatedText(texts[r][static_cast<qsizetype>(c)]);
-            const QString text = painter.fontMetrics().elidedText(whole, Qt::ElideRight, cell.width());
+            // Only the start a cell can show is measured.
+            const QString& full = texts[r][static_cast<qsizetype>(c)];
+            const QString text = painter.fontMetrics().elidedText(
+                isolatedText(elidableStart(full, cell.width())), Qt::ElideRight, cell.width());
+            const QString whole = paintedtext::listening() ? isolatedText(full) : QString();
             painter.drawText(cell, static_cast<int>(cols[c].cellAlignment), text);
             // The name's tool tip holds it whole; counts and dates are never cut.
             paintedtext::report(painter, cell, whole, text,

@@ -288,17 +288,28 @@ public:
         setTextFormat(Qt::PlainText);
         setOutsideToolTip(this, full_);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setText(full_);
+        setText(endsOf(full_, 0));
     }
     QSize minimumSizeHint() const override { return {40, QLabel::minimumSizeHint().height()}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
-        setText(fontMetrics().elidedText(full_, Qt::ElideMiddle, width()));
+        setText(fontMetrics().elidedText(endsOf(full_, width()), Qt::ElideMiddle, width()));
     }
 
 private:
+    // Of a long text only its start and its end can show, "…" between them:
+    // the two are measured, never the whole of a text of a million characters.
+    static QString endsOf(const QString& text, int width) {
+        const qsizetype keep = std::max(1000, 2 * width);
+        if (text.size() <= 2 * keep) return text;
+        qsizetype head = keep, tail = text.size() - keep;
+        if (text.at(head - 1).isHighSurrogate()) --head;
+        if (text.at(tail).isLowSurrogate()) ++tail;
+        return text.first(head) + QChar(0x2026) + text.sliced(tail);
+    }
+
     QString full_;
 };
 

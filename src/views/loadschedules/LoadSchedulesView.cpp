@@ -9,6 +9,7 @@
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
+#include "components/table/DataTableModel.h"
 #include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -71,7 +72,11 @@ QColor loadScheduleStatusColor(LoadScheduleStatus status) {
     return QColor(142, 142, 147); // system grey, the same in both appearances
 }
 
-LoadScheduleRowTexts loadScheduleRowTexts(const LoadSchedulesEntry& entry) {
+LoadScheduleRowTexts loadScheduleRowTexts(const LoadSchedulesEntry& entry, std::optional<qsizetype> shown) {
+    const auto read = [&](std::string_view text) {
+        return shown ? utf8Start(text, *shown)
+                     : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
     LoadScheduleRowTexts row;
     row.status = entry.status;
     row.label = loadScheduleStatusStyle(entry.status).label;
@@ -79,10 +84,10 @@ LoadScheduleRowTexts loadScheduleRowTexts(const LoadSchedulesEntry& entry) {
     row.hasType = entry.scheduleType.has_value();
     row.hasMissingFile = entry.missingFile.has_value();
     row.showsRawLine = showsRawLine(entry.status);
-    row.scheduleName = entry.scheduleName.toQString();
-    row.scheduleType = entry.scheduleType.toQString();
-    row.missingFile = entry.missingFile.toQString();
-    if (row.showsRawLine) row.rawLine = entry.rawLine.toQString();
+    row.scheduleName = read(entry.scheduleName.valueOr({}));
+    row.scheduleType = read(entry.scheduleType.valueOr({}));
+    row.missingFile = read(entry.missingFile.valueOr({}));
+    if (row.showsRawLine) row.rawLine = read(entry.rawLine.view());
     return row;
 }
 
@@ -184,7 +189,7 @@ public:
         , model_(model) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const LoadScheduleRowTexts row = loadScheduleRowTexts(model_->entry(index.row()));
+        const LoadScheduleRowTexts row = loadScheduleRowTexts(model_->entry(index.row()), 0);
         const QFontMetrics header(headerFont(option.font));
         const QFontMetrics caption(textStyleFont(TextStyle::caption, option.font));
         const int lines =
@@ -196,7 +201,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        const LoadScheduleRowTexts row = loadScheduleRowTexts(model_->entry(index.row()));
+        // A line shows the start of each text that its width can hold.
+        const LoadScheduleRowTexts row =
+            loadScheduleRowTexts(model_->entry(index.row()), std::max(1000, 2 * option.rect.width()));
         const QColor color = loadScheduleStatusColor(row.status);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
@@ -237,8 +244,9 @@ public:
             painter->setFont(valueFont);
             painter->setPen(valueColor);
             const QFontMetrics vm(valueFont);
+            const int room = std::max(0, content.right() - x);
             painter->drawText(QPoint(x, y + cm.ascent()),
-                              vm.elidedText(value, Qt::ElideRight, std::max(0, content.right() - x)));
+                              vm.elidedText(isolatedText(elidableStart(value, room)), Qt::ElideRight, room));
             y += cm.height() + kLineSpacing;
         };
         if (row.hasName) line(LoadSchedulesText::tr("Schedule:"), row.scheduleName, medium, text);

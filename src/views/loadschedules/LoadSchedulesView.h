@@ -17,6 +17,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,10 @@ struct LoadScheduleRowTexts {
     bool hasMissingFile = false;
     bool showsRawLine = false;
 };
-LoadScheduleRowTexts loadScheduleRowTexts(const LoadSchedulesEntry& entry);
+// With `shown`, each text is read as a start of more than `shown`
+// characters at most: what a row painted on screen needs of a long text.
+LoadScheduleRowTexts loadScheduleRowTexts(const LoadSchedulesEntry& entry,
+                                          std::optional<qsizetype> shown = {});
 
 // The printed Detail cell: "Missing: <file>", else the raw line of a summary
 // or info line, else empty.

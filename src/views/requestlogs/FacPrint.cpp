@@ -70,6 +70,8 @@ std::vector<DataTableColumn<FacEntry>> facTableColumns() {
         Column{FacPrintText::tr("IP"), [](const E& e) { return text(e.ipAddress); }, false, {}, 120.0});
     c.push_back(Column{
         FacPrintText::tr("Message"), [](const E& e) { return text(e.message); }, false, {}, std::nullopt});
+    // A message may run to a million characters: cells read its start.
+    showStartOf(c.back(), [](const E& e) { return e.message.view(); });
     return c;
 }
 

@@ -14,6 +14,7 @@
 #include "components/print/PrintSequence.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
+#include "components/table/DataTableModel.h"
 #include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -168,7 +169,10 @@ void FacView::refreshResults() {
     messageBlock_->setVisible(!results->topMessageRows.empty());
     messageList_->setRows(results->topMessageRows.size(), [results](std::size_t i) {
         const FacTopMessageRow& row = results->topMessageRows[i];
-        return RowListRow{row.id, {{row.id}, {formatDecimal(row.count)}}, tr("Example: %1").arg(row.example)};
+        // Read at every paint: a tool tip shows no more of an example than this start.
+        return RowListRow{row.id,
+                          {{row.id}, {formatDecimal(row.count)}},
+                          tr("Example: %1").arg(textStart(row.example, kOutsideTextShown))};
     });
 }
 

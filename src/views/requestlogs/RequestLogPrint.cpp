@@ -1,5 +1,6 @@
 #include "views/requestlogs/RequestLogPrint.h"
 
+#include "components/OutsideText.h"
 #include "components/charts/ChartPaint.h"
 #include "components/charts/PieChart.h"
 #include "components/print/PrintText.h"
@@ -23,11 +24,14 @@ struct RequestPrintText {
 
 const QString kBullet = QStringLiteral(" \u2022 ");
 
-// The address drawn monospaced in the caption size, cut to its cell.
-void paintMonospaced(QPainter& painter, const QRect& rect, const QString& text) {
+// The address drawn monospaced in the caption size, cut to its cell. A
+// damaged log may hold an "address" of a million characters: only the start
+// of the UTF-8 text that the cell can show is read and measured.
+void paintMonospaced(QPainter& painter, const QRect& rect, std::string_view utf8) {
     painter.save();
     const QFont font = tablestyle::monospacedCaptionFont(painter.font());
     painter.setFont(font);
+    const QString text = elidableStart(utf8Start(utf8, std::max(1000, 2 * rect.width())), rect.width());
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
     painter.restore();
@@ -131,7 +135,7 @@ std::vector<PrintPage> requestOverviewPages(const RequestPrintInput& input, cons
 std::vector<DataTableColumn<FmdapiEntry>> fmdapiTableColumns() {
     auto c = requestEntryColumns<FmdapiEntry>();
     c[5].renderView = [](QPainter& painter, const QRect& rect, const FmdapiEntry& e) {
-        paintMonospaced(painter, rect, e.ipAddress.toQString());
+        paintMonospaced(painter, rect, e.ipAddress.view());
     };
     c.push_back(DataTableColumn<FmdapiEntry>{
         RequestPrintText::tr("Database"),
@@ -172,7 +176,7 @@ std::vector<DataTableColumn<WpeEntry>> wpeTableColumns() {
               {},
               120.0};
     ip.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
-        paintMonospaced(painter, rect, e.clientIP.toQString());
+        paintMonospaced(painter, rect, e.clientIP.view());
     };
     c.push_back(std::move(ip));
     c.push_back(Column{RequestPrintText::tr("Account"),
@@ -197,6 +201,9 @@ std::vector<DataTableColumn<WpeEntry>> wpeTableColumns() {
                        false,
                        {},
                        std::nullopt});
+    // A message or name may run to a million characters: cells read its start.
+    showStartOf(c[3], [](const E& e) { return e.accountName.view(); });
+    showStartOf(c.back(), [](const E& e) { return e.message.view(); });
     return c;
 }
 

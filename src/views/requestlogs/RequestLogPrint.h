@@ -93,6 +93,9 @@ template <typename E> std::vector<DataTableColumn<E>> requestEntryColumns() {
                        false,
                        {},
                        120.0});
+    // A log's endpoints and names may run to a million characters: cells read their start.
+    showStartOf(c[4], [](const E& e) { return e.endpoint.view(); });
+    showStartOf(c[6], [](const E& e) { return e.accountName.view(); });
     return c;
 }
 

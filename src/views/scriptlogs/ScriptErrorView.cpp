@@ -1,8 +1,10 @@
 #include "views/scriptlogs/ScriptErrorView.h"
 
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/TextStyles.h"
 #include "components/table/DataTableGrid.h"
+#include "components/table/DataTableModel.h"
 #include "components/table/TableStyle.h"
 #include "model/Formatting.h"
 #include "model/store/DataStore.h"
@@ -58,7 +60,7 @@ ScriptErrorView::ScriptErrorView(AppState& appState, QWidget* parent)
     // accent colour, opening its pretty form when clicked.
     columns[kParameterColumn].renderView = [cache = cache_](QPainter& painter, const QRect& rect,
                                                             const ScriptErrorEntry& e) {
-        const QString text = e.parameter.toQString();
+        const QString text = utf8Start(e.parameter.view(), std::max(1000, 2 * rect.width()));
         painter.save();
         painter.setFont(tablestyle::captionFont(painter.font()));
         QRect area = rect;
@@ -71,7 +73,8 @@ ScriptErrorView::ScriptErrorView(AppState& appState, QWidget* parent)
             painter.setPen(accent);
         }
         painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(text.simplified(), Qt::ElideRight, area.width()));
+                         painter.fontMetrics().elidedText(elidableStart(text, area.width()).simplified(),
+                                                          Qt::ElideRight, area.width()));
         painter.restore();
     };
     columns[kParameterColumn].toolTip = [cache = cache_](const ScriptErrorEntry& e) {

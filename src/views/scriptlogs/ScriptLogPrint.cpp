@@ -69,6 +69,11 @@ QString text(const OptText& value) {
     return value ? value.toQString() : kDash;
 }
 
+// The start of `value` a cell shows (see DataTableColumn::shownText); the dash when absent.
+QString shownStart(const OptText& value, qsizetype limit) {
+    return value ? utf8Start(value.valueOr({}), limit) : kDash;
+}
+
 double timestampSeconds(std::int64_t timestamp) {
     return static_cast<double>(timestamp) / 1000.0;
 }
@@ -164,6 +169,13 @@ std::vector<DataTableColumn<ScriptErrorEntry>> scriptErrorTableColumns() {
                        false,
                        {},
                        std::nullopt});
+    // A log's names and parameters may run to a million characters: cells read their start.
+    showStartOf(c[1], [](const E& e) { return e.filename.view(); });
+    showStartOf(c[2], [](const E& e) { return e.username.view(); });
+    showStartOf(c[3], [](const E& e) { return e.scriptName.view(); });
+    showStartOf(c[4], [](const E& e) { return e.scriptStep.view(); });
+    showStartOf(c[7], [](const E& e) { return e.sessionID.view(); });
+    showStartOf(c[8], [](const E& e) { return e.parameter.view(); });
     return c;
 }
 
@@ -219,6 +231,10 @@ std::vector<DataTableColumn<ScriptEventEntry>> scriptEventTableColumns() {
                        55.0});
     c.push_back(
         Column{ScriptPrintText::tr("Step"), [](const E& e) { return text(e.scriptStep); }, false, {}, 160.0});
+    c[4].shownText = [](const E& e, qsizetype limit) { return shownStart(e.scheduleName, limit); };
+    c[5].shownText = [](const E& e, qsizetype limit) { return shownStart(e.database, limit); };
+    c[6].shownText = [](const E& e, qsizetype limit) { return shownStart(e.scriptName, limit); };
+    c[8].shownText = [](const E& e, qsizetype limit) { return shownStart(e.scriptStep, limit); };
     return c;
 }
 

@@ -43,7 +43,7 @@ public:
     }
     const QString& fullText() const { return full_; }
     QSize sizeHint() const override {
-        const int text = fontMetrics().horizontalAdvance(full_) + 16 + 1;
+        const int text = fontMetrics().horizontalAdvance(elidableStart(full_, maximumWidth())) + 16 + 1;
         return {std::clamp(text, minimumWidth(), maximumWidth()), QLabel::sizeHint().height()};
     }
 
@@ -67,7 +67,7 @@ private:
     // One line, cut to the width the label has.
     void elide() {
         const int room = std::max(0, (width() > 0 ? width() : maximumWidth()) - 16);
-        setText(fontMetrics().elidedText(full_, Qt::ElideRight, room));
+        setText(fontMetrics().elidedText(elidableStart(full_, room), Qt::ElideRight, room));
     }
 
     QColor color_;

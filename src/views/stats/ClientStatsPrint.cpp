@@ -1,6 +1,7 @@
 #include "views/stats/ClientStatsPrint.h"
 
 #include "analysis/grouping/EntrySegments.h"
+#include "components/OutsideText.h"
 #include "components/charts/BarChart.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/StackedBarChart.h"
@@ -204,9 +205,11 @@ double clientNameColumnWidth(const std::vector<ClientSummaryRow>& rows, const QF
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         longest.resize(kMeasured);
     };
+    // A name is measured by the start that two lines of the widest column can
+    // show: a longer one fills them anyway.
     const auto measure = [&](std::size_t row) {
         QString name = rows[row].client.toQString();
-        const double advance = metrics.horizontalAdvance(name);
+        const double advance = metrics.horizontalAdvance(elidableStart(name, 2 * kWidest));
         if (advance <= kDeclared) return;
         longest.emplace_back(advance, std::move(name));
         if (longest.size() > 4 * kMeasured) keepWidest();
@@ -234,6 +237,7 @@ double clientNameColumnWidth(const std::vector<ClientSummaryRow>& rows, const QF
     }
     if (longest.size() > kMeasured) keepWidest();
     const auto whole = [&](const QString& name, double width) {
+        if (elidableStart(name, 2 * kWidest).size() != name.size()) return false; // never in two lines
         QString shown = wrappedCellLines(name, font, static_cast<int>(width)).join(QString());
         QString text = name;
         shown.remove(u' ');
@@ -297,6 +301,7 @@ std::vector<DataTableColumn<ClientStatsEntry>> rawStatisticsTableColumns() {
                           false,
                           {},
                           200.0});
+    showStartOf(c.back(), [](const E& e) { return e.clientName.view(); });
     c.push_back(
         rawColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Calls"), decimal(&E::remoteCalls), 80));
     c.push_back(rawColumn(QT_TRANSLATE_NOOP("quorvane::ClientStatsView", "Elapsed"),

@@ -1,5 +1,6 @@
 #include "views/stats/StatsScreenParts.h"
 
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
@@ -48,7 +49,8 @@ void paintFigureCell(QPainter& painter, const QRect& cell, const QString& text,
 
 QStringList wrappedCellLines(const QString& text, const QFont& font, int width) {
     const QFontMetricsF metrics(font);
-    QString flat = text;
+    // Two lines show: only the start of a long text that they can hold is laid out.
+    QString flat = elidableStart(text, 2.0 * width);
     flat.replace(u'\n', u' ');
     QTextLayout layout(flat, font);
     QTextOption option(Qt::AlignLeft);

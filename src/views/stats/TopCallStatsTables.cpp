@@ -107,6 +107,11 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callTableColumns(std::shared_ptr
                            {},
                            350.0});
     c.back().kind = ColumnKind::text; // on paper the target takes the room left
+    // A cell names the start of a long target (a table's name is near its start);
+    // the room beyond `limit` keeps the cut visible when naming shortens the text.
+    c.back().shownText = [lookups](const E& e, qsizetype limit) {
+        return resolveDDRTarget(utf8Start(e.target.view(), limit + 256), optionalText(e.database), *lookups);
+    };
     CallColumn elapsed = figureColumn(
         QT_TRANSLATE_NOOP("quorvane::TopCallStatsView", "Elapsed"),
         [](const E& e) { return formatDuration(e.elapsedTime); }, &E::elapsedTime, 90);
@@ -129,6 +134,8 @@ std::vector<DataTableColumn<TopCallStatsEntry>> callTableColumns(std::shared_ptr
                            false,
                            {},
                            180.0});
+    // A client's name may run to a million characters: cells read its start.
+    showStartOf(c.back(), [](const E& e) { return e.clientName.view(); });
     return c;
 }
 

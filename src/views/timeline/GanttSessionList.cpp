@@ -231,12 +231,14 @@ void GanttSessionDelegate::paintSession(QPainter& p, const QRect& full, int row,
     p.setFont(titleFont);
     p.setPen(text);
     p.drawText(QRect(x, nameTop, nameWidth, titleH), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(titleFont).elidedText(ganttBarLabel(s), Qt::ElideRight, nameWidth));
+               QFontMetrics(titleFont).elidedText(elidableStart(ganttBarLabel(s), nameWidth), Qt::ElideRight,
+                                                  nameWidth));
     if (subtitle) {
         p.setFont(subtitleFont);
         p.setPen(secondary);
         p.drawText(QRect(x, nameTop + titleH + 1, nameWidth, subtitleH), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(subtitleFont).elidedText(*subtitle, Qt::ElideRight, nameWidth));
+                   QFontMetrics(subtitleFont)
+                       .elidedText(elidableStart(*subtitle, nameWidth), Qt::ElideRight, nameWidth));
     }
 }
 
@@ -266,8 +268,9 @@ void GanttSessionDelegate::paintLane(QPainter& p, const QRect& full, int row, co
     const int nameWidth = std::max(0, inner.right() - rangeW - 8 - x);
     p.setFont(nameFont);
     p.setPen(palette.color(QPalette::Text));
-    p.drawText(QRect(x, inner.top(), nameWidth, inner.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(nameFont).elidedText(w.name, Qt::ElideRight, nameWidth));
+    p.drawText(
+        QRect(x, inner.top(), nameWidth, inner.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(nameFont).elidedText(elidableStart(w.name, nameWidth), Qt::ElideRight, nameWidth));
 }
 
 // --- view --------------------------------------------------------------------------------------

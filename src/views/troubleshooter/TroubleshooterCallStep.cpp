@@ -119,6 +119,7 @@ troubleshooterCallColumns(std::shared_ptr<const DDRLookups> lookups) {
                        false,
                        {},
                        150.0});
+    showStartOf(c.back(), [](const E& e) { return e.clientName.view(); });
     return c;
 }
 

@@ -12,6 +12,7 @@
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 #include "components/table/DataTableGrid.h"
+#include "components/table/DataTableModel.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/Timestamps.h"
@@ -127,7 +128,8 @@ QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         switch (index.column()) {
         case 0:
-            return c.clientName.toQString();
+            // The cell shows the start of a long name; its tool tip holds more.
+            return elidableStart(utf8Start(c.clientName.view(), 1000), 0);
         case 1:
             return formatCount(c.totalCalls);
         case 2:
@@ -279,8 +281,9 @@ void ClientStepPage::fitColumns() {
         const QString label = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         int widest = heading.horizontalAdvance(label) + margin + 8; // the header's own margins
         for (int r = 0; r < rows; r += step)
-            widest =
-                std::max(widest, cells.horizontalAdvance(model_->index(r, c).data().toString()) + margin);
+            widest = std::max(
+                widest,
+                cells.horizontalAdvance(elidableStart(model_->index(r, c).data().toString(), 0)) + margin);
         table_->setColumnWidth(c, std::max(declared[c], widest));
     }
 }

@@ -41,7 +41,9 @@ void paintMonospacedCell(QPainter& painter, const QRect& rect, const QString& te
     painter.setFont(font);
     if (color) painter.setPen(*color);
     const QFontMetrics metrics(font);
-    const QString flat = text.simplified();
+    // Only the start that the lines can show is laid out.
+    const QString flat =
+        elidableStart(text, static_cast<double>(rect.width()) * std::max(1, lines)).simplified();
     QStringList shown;
     QTextLayout layout(flat, font);
     layout.beginLayout();
@@ -93,9 +95,13 @@ std::vector<DataTableColumn<FmscwpcEntry>> fmscwpcTableColumns() {
                    {},
                    std::nullopt};
     message.renderView = [](QPainter& painter, const QRect& rect, const E& e) {
-        paintMonospacedCell(painter, rect, e.message.toQString(), 2, std::nullopt);
+        // Two lines show: only the start of a long message is read.
+        paintMonospacedCell(painter, rect, utf8Start(e.message.view(), std::max(1000, 4 * rect.width())), 2,
+                            std::nullopt);
     };
+    showStartOf(message, [](const E& e) { return e.message.view(); });
     c.push_back(std::move(message));
+    showStartOf(c[1], [](const E& e) { return e.thread.view(); });
     return c;
 }
 

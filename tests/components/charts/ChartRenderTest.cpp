@@ -149,6 +149,48 @@ TEST(ChartRender, EveryKindExportsAsOnePagePdfWithReadableLabels) {
     }
 }
 
+// A name of thousands of characters (a damaged log) on an axis, in a legend
+// or beside a donut shows its start and "…", as a long sentence does; its end
+// is never drawn.
+TEST(ChartRender, AVeryLongNameShowsItsStartCut) {
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+    QString name = u"Nightly"_s;
+    while (name.size() < 4000)
+        name += u" export"_s + QString::number(name.size());
+    name += u" TheEnd"_s;
+    const auto bars = [&](BarOrientation orientation) {
+        auto chart = std::make_shared<BarChart>();
+        chart->data = {{name, 1510}, {u"Import Orders"_s, 312}};
+        chart->orientation = orientation;
+        chart->barColor = Qt::red;
+        return chart;
+    };
+    auto stacked = std::make_shared<StackedBarChart>();
+    stacked->data = {{name, u"Wait"_s, 300}, {u"jonas"_s, name, 500}};
+    stacked->colorMap = ColorMap{{u"Wait"_s, Qt::darkYellow}, {name, Qt::magenta}};
+    auto pie = std::make_shared<PieChart>();
+    pie->data = {{name, 412, Qt::blue}, {u"WebDirect"_s, 96, Qt::darkGreen}};
+    const std::vector<std::pair<const char*, std::shared_ptr<const Chart>>> charts = {
+        {"bar-horizontal", bars(BarOrientation::horizontal)},
+        {"bar-vertical", bars(BarOrientation::vertical)},
+        {"stacked", stacked},
+        {"pie", pie}};
+    QTemporaryDir dir;
+    for (const auto& [kind, chart] : charts) {
+        SCOPED_TRACE(kind);
+        const QString path = dir.filePath(QString::fromLatin1(kind) + u".pdf"_s);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(renderChartPdf(*chart, kDefaultExportSize));
+        file.close();
+        const QString text = run(pdftotext, {path, u"-"_s});
+        EXPECT_TRUE(text.contains(u"Nightly"_s)) << text.left(400).toStdString();
+        EXPECT_TRUE(text.contains(QChar(0x2026))) << text.left(400).toStdString();
+        EXPECT_FALSE(text.contains(u"TheEnd"_s));
+    }
+}
+
 TEST(ChartRender, EmptyChartsStillExport) {
     const std::vector<std::shared_ptr<const Chart>> empties = {
         std::make_shared<BarChart>(), std::make_shared<PieChart>(), std::make_shared<StackedBarChart>(),

@@ -92,6 +92,17 @@ TEST(MakeDiagnosticTest, KeepsTheLineAsReceived) {
     EXPECT_EQ(makeDiagnostic("X", {}, "Grüße").sampleRawLine, QStringLiteral("Grüße"));
 }
 
+// A damaged line of a million characters keeps the start of its sample, cut
+// before a character and marked with "…"; a line just short enough stays whole.
+TEST(MakeDiagnosticTest, AVeryLongLineKeepsItsStart) {
+    const std::string whole(kDiagnosticSampleBytes, 'a');
+    EXPECT_EQ(makeDiagnostic("X", {}, whole).sampleRawLine, QString::fromStdString(whole));
+    std::string longer =
+        std::string(kDiagnosticSampleBytes - 1, 'a') + "\xC3\xA9" + std::string(1'000'000, 'b');
+    const QString sample = makeDiagnostic("X", {}, longer).sampleRawLine;
+    EXPECT_EQ(sample, QString(kDiagnosticSampleBytes - 1, u'a') + QChar(0x2026));
+}
+
 // --- the capture ---
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "components/AlertBox.h"
 #include "components/AnalyzingOverlay.h"
+#include "components/PaintedText.h"
 #include "components/cards/StatCard.h"
 #include "components/charts/time/TimeSeriesChartView.h"
 #include "components/print/PrintRenderer.h"
@@ -22,6 +23,7 @@
 #include "views/event/EventTimelineSection.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -638,4 +640,36 @@ TEST(EventScheduleTableTest, ANarrowTableCutsItsColumnsInsideItsWidth) {
     const int y = table.height() - 4;
     EXPECT_EQ(table.cutTextAt(QPoint(table.width() - 5, y)),
               std::optional<QString>(scheduleLastRunText(lastRun)));
+}
+
+// A schedule name of thousands of characters (a damaged log) is cut like a
+// short one: the cell shows its start and "…", a hover shows it whole, and
+// the row keeps one line.
+TEST(EventScheduleTableTest, AVeryLongNameShowsItsStartAndReadsWholeInItsTooltip) {
+    EventScheduleTable table;
+    QString name = QStringLiteral("Nightly ");
+    while (name.size() < 4000)
+        name += QStringLiteral("export%1").arg(name.size());
+    table.setRows({ScheduleSummary{name, 3, 0, 0, 0, EpochMs{1'765'000'000'000}}}, false, std::nullopt);
+    EventScheduleTable shortName;
+    shortName.setRows({ScheduleSummary{QStringLiteral("Nightly"), 3, 0, 0, 0, EpochMs{1'765'000'000'000}}},
+                      false, std::nullopt);
+    EXPECT_EQ(table.heightForWidth(560), shortName.heightForWidth(560));
+    table.resize(560, table.heightForWidth(560));
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    std::vector<paintedtext::Report> heard;
+    const paintedtext::Listener listener = [&](const paintedtext::Report& r) {
+        if (r.text.startsWith(QStringLiteral("Nightly"))) heard.push_back(r);
+    };
+    QImage image(table.size(), QImage::Format_RGB32);
+    paintedtext::setListener(&listener);
+    table.render(&image);
+    paintedtext::setListener(nullptr);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].text, name);
+    EXPECT_TRUE(heard[0].shown.startsWith(QStringLiteral("Nightly export")));
+    EXPECT_TRUE(heard[0].shown.endsWith(QChar(0x2026)));
+    EXPECT_LE(QFontMetrics(heard[0].font).horizontalAdvance(heard[0].shown), heard[0].rect.width() + 1);
+    EXPECT_EQ(table.cutTextAt(QPoint(5, table.height() - 4)), std::optional<QString>(name));
 }

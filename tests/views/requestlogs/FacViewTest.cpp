@@ -12,6 +12,7 @@
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
 #include "components/style/Palette.h"
+#include "components/style/TextStyles.h"
 #include "support/Eventually.h"
 #include "support/ScreenTestSupport.h"
 #include "views/requestlogs/FacController.h"
@@ -155,6 +156,33 @@ TEST_F(FacViewTest, APatternRowFiltersTheTableAndOutlivesTheDateWindow) {
               QStringLiteral("Message: ") + QString(60, QLatin1Char('x')) + QString::fromUtf8("\u2026"));
     EXPECT_EQ(facMessageFilterLabel(QString(60, QLatin1Char('y'))),
               QStringLiteral("Message: ") + QString(60, QLatin1Char('y')));
+}
+
+// A message of thousands of characters (a damaged log) in a narrow window is
+// one pattern row of at most two lines, and a click on it filters the table.
+TEST_F(FacViewTest, AVeryLongMessageIsOneRowOfTwoLinesThatFilters) {
+    std::string message = "Disk check";
+    while (message.size() < 5'000)
+        message += " volume";
+    store().ingest(parseFac({{0, "error", "datastore", "401", message.c_str()},
+                             {60, "info", "datastore", "8003", "Configuration reloaded"}}));
+    auto view = makeView();
+    view->resize(520, 900);
+    settle(*view);
+    SelectableRowList* list = view->messageList();
+    ASSERT_EQ(list->rowCount(), 2u);
+    const int longRow = list->rowTexts(0).value(0).startsWith(QStringLiteral("Disk check")) ? 0 : 1;
+    QListView* rowsView = list->listView();
+    const QRect longRect = rowsView->visualRect(rowsView->model()->index(longRow, 0));
+    const int line = QFontMetrics(textStyleFont(TextStyle::caption, list->font())).height();
+    EXPECT_LE(longRect.height(), 2 * line + 2 * SelectableRowList::kRowPadding + 1); // two lines at most
+    EXPECT_TRUE(list->row(static_cast<std::size_t>(longRow))
+                    .toolTip.startsWith(QStringLiteral("Example: Disk check")));
+
+    QTest::mouseClick(rowsView->viewport(), Qt::LeftButton, {}, longRect.center());
+    settle(*view);
+    EXPECT_EQ(rows(*view), 1u);
+    EXPECT_EQ(list->selectedKey(), QString::fromStdString(message));
 }
 
 TEST_F(FacViewTest, ANewFileInTheStoreRecomputesTheCards) {

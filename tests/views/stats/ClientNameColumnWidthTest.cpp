@@ -81,6 +81,8 @@ TEST(ClientNameColumnWidth, EqualsMeasuringEveryName) {
                                  QStringLiteral(" [10.2.%1.1]").arg(i % 250));
              return names;
          }()},
+        {"names of thousands of characters, with and without spaces",
+         with({QStringLiteral("Client of a damaged log ").repeated(200), QString(5'000, u'x')})},
         {"nine long names, the ninth widest must not decide",
          [&] {
              std::vector<QString> names;

@@ -95,7 +95,7 @@ GanttChart::Geometry GanttChart::layout(const QRectF& rect, const ChartContext& 
     if (measuredFontPixels_ != font.pixelSize()) {
         double widest = 0;
         for (const QString& label : rows)
-            widest = std::max(widest, metrics.horizontalAdvance(label));
+            widest = std::max(widest, metrics.horizontalAdvance(elidableStart(label, 0)));
         widestLabel_ = widest;
         measuredFontPixels_ = font.pixelSize();
     }
@@ -149,7 +149,8 @@ void GanttChart::paint(QPainter& painter, const QRectF& rect, const ChartContext
                          g.labels.width(), std::max(g.rowHeight, metrics.height()));
         painter.drawText(
             box, Qt::AlignRight | Qt::AlignVCenter,
-            metrics.elidedText(isolatedText(rows[static_cast<std::size_t>(r)]), Qt::ElideRight, box.width()));
+            metrics.elidedText(isolatedText(elidableStart(rows[static_cast<std::size_t>(r)], box.width())),
+                               Qt::ElideRight, box.width()));
     }
     painter.restore();
 

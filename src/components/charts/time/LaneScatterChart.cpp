@@ -1,5 +1,6 @@
 #include "components/charts/time/LaneScatterChart.h"
 
+#include "components/OutsideText.h"
 #include "components/charts/ChartPaint.h"
 
 #include <QFontMetricsF>
@@ -66,7 +67,7 @@ TimePlotLayout LaneScatterChart::layout(const QRectF& rect, const ChartContext& 
     const QFontMetricsF metrics(context.font(TextStyle::caption2));
     double widest = 0;
     for (const QString& name : lanes)
-        widest = std::max(widest, metrics.horizontalAdvance(name));
+        widest = std::max(widest, metrics.horizontalAdvance(elidableStart(name, rect.width())));
     const auto placeDateTicks = [&] {
         l.xTicks.clear();
         if (!l.hasXDomain) return;
