@@ -773,7 +773,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+47"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -5422,7 +5422,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Sicherungskonfiguration</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>Backup path: %1</source>
         <translation>Sicherungspfad: %1</translation>
     </message>
@@ -5445,7 +5445,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-86"/>
+        <location line="-97"/>
         <source>SSL Certificate</source>
         <translation>SSL-Zertifikat</translation>
     </message>
@@ -5471,7 +5471,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+138"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+140"/>
         <source>Clear</source>
         <translation>Aufheben</translation>
     </message>
@@ -5479,7 +5479,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+362"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
         <location line="+197"/>
         <source>Client Stats</source>
@@ -5507,7 +5507,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-87"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>Max. Zeit</translation>
@@ -5518,7 +5518,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Netzwerk gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-189"/>
         <source>1 client</source>
         <translation>1 Client</translation>
     </message>
@@ -5530,7 +5530,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+170"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
@@ -5545,13 +5545,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+2"/>
         <location line="+11"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Elapsed</source>
         <translation>Zeit</translation>
     </message>
     <message>
         <location line="-7"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-25"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-26"/>
         <source>Bytes In</source>
         <translation>Bytes ein</translation>
     </message>
@@ -5569,7 +5569,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+16"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+17"/>
         <source>Net In</source>
         <translation>Netz ein</translation>
     </message>
@@ -5665,8 +5665,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-127"/>
-        <location line="+33"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-128"/>
+        <location line="+34"/>
         <location line="+97"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
@@ -5710,8 +5710,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-93"/>
-        <location line="+31"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-94"/>
+        <location line="+32"/>
         <source>Wait</source>
         <translation>Warten</translation>
     </message>
@@ -5719,8 +5719,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-9"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
-        <location line="+30"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-29"/>
+        <location line="+31"/>
         <source>I/O</source>
         <translation>E/A</translation>
     </message>
@@ -6763,13 +6763,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+59"/>
-        <location line="+67"/>
+        <location line="+68"/>
         <location line="+155"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-276"/>
         <source>Last Run</source>
         <translation>Letzter Lauf</translation>
     </message>
@@ -6886,7 +6886,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+57"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+58"/>
         <source>Errors</source>
         <translation>Fehler</translation>
     </message>
@@ -6897,16 +6897,16 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Warnungen</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+111"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-167"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -6962,7 +6962,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeile anklicken, um die Tabelle zu filtern</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-86"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-88"/>
         <source>1 entry shown</source>
         <translation>1 Eintrag angezeigt</translation>
     </message>
@@ -7018,7 +7018,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="+1"/>
         <source>Count</source>
         <translation>Anzahl</translation>
@@ -7059,7 +7059,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Admin Console — Tabelle</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+29"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+32"/>
         <source>Example: %1</source>
         <translation>Beispiel: %1</translation>
     </message>
@@ -7209,7 +7209,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+74"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+76"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
@@ -7229,7 +7229,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <location line="+17"/>
         <location line="+53"/>
         <source>Web Publishing</source>
@@ -7573,8 +7573,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
-        <location line="+172"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
+        <location line="+175"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7586,13 +7586,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeilen gesamt</translation>
     </message>
     <message>
-        <location line="-267"/>
-        <location line="+268"/>
+        <location line="-274"/>
+        <location line="+275"/>
         <source>Loaded</source>
         <translation>Geladen</translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-273"/>
         <source>Missing File</source>
         <translation>Datei fehlt</translation>
     </message>
@@ -7607,7 +7607,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -7632,7 +7632,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine Zeitplanzeilen.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+113"/>
         <source>Schedule:</source>
         <translation>Zeitplan:</translation>
     </message>
@@ -7845,7 +7845,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+364"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+365"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Schweregrad</translation>
@@ -8144,7 +8144,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+96"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+100"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>Anfragen</translation>
@@ -8253,7 +8253,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Total requests: %1 • Errors: %2</source>
         <translation>Anfragen gesamt: %1 • Fehler: %2</translation>
     </message>
@@ -8279,7 +8279,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="-79"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-154"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-157"/>
         <source>Code</source>
         <translation>Code</translation>
     </message>
@@ -8362,7 +8362,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+18"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+82"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+85"/>
         <source>Modules</source>
         <translation>Module</translation>
     </message>
@@ -8378,7 +8378,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Klicken Sie auf eine Zeile, um die Haupttabelle zu filtern</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-124"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-127"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+9"/>
         <source>Request Timeline</source>
         <translation>Anfragen-Zeitachse</translation>
@@ -8635,7 +8635,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ScriptErrorView</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+37"/>
+        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+39"/>
         <source>Script Errors</source>
         <translation>Script-Fehler</translation>
     </message>
@@ -8661,31 +8661,31 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+2"/>
-        <location line="+103"/>
+        <location line="+104"/>
         <source>Error Timeline</source>
         <translation>Fehler-Zeitachse</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+103"/>
+        <location line="-103"/>
+        <location line="+104"/>
         <source>Errors</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+103"/>
+        <location line="-102"/>
+        <location line="+104"/>
         <source>Top Error Codes</source>
         <translation>Häufigste Fehlercodes</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+103"/>
+        <location line="-103"/>
+        <location line="+104"/>
         <source>Top Scripts with Errors</source>
         <translation>Scripts mit den meisten Fehlern</translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+103"/>
+        <location line="-102"/>
+        <location line="+104"/>
         <source>Top Steps with Errors</source>
         <translation>Schritte mit den meisten Fehlern</translation>
     </message>
@@ -8812,7 +8812,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert...</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+79"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+84"/>
         <source>Table</source>
         <translation>Tabelle</translation>
     </message>
@@ -8864,13 +8864,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-121"/>
         <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+19"/>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-43"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-50"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -8883,27 +8883,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
-        <location line="+73"/>
+        <location line="+80"/>
         <source>Script</source>
         <translation>Script</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-67"/>
-        <location line="+74"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-74"/>
+        <location line="+81"/>
         <source>Step</source>
         <translation>Schritt</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-73"/>
-        <location line="+67"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-80"/>
+        <location line="+74"/>
         <source>Step #</source>
         <translation>Schritt-Nr.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-62"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-69"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -8920,7 +8920,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Parameter</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+22"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+29"/>
         <source>FM Error</source>
         <translation>FM-Fehler</translation>
     </message>
@@ -9859,7 +9859,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-567"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-568"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10146,7 +10146,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+116"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+121"/>
         <source>Wait</source>
         <translation>Warten</translation>
     </message>
@@ -10159,7 +10159,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+81"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+83"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
     </message>
@@ -10335,14 +10335,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>1 Aufruf</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-131"/>
-        <location line="+117"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-138"/>
+        <location line="+124"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-90"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-97"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
@@ -10355,13 +10355,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+90"/>
+        <location line="+97"/>
         <source>Target</source>
         <translation>Ziel</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-83"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-85"/>
         <source>Elapsed</source>
         <translation>Zeit</translation>
     </message>
@@ -10384,7 +10384,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+23"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+25"/>
         <source>(no target)</source>
         <translation>(kein Ziel)</translation>
     </message>
@@ -10515,8 +10515,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
-        <location line="+135"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
+        <location line="+136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -10525,8 +10525,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
-        <location line="+134"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-133"/>
+        <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -10672,7 +10672,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Engpass</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-129"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -10797,7 +10797,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+141"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Alle Clients im gewählten Zeitfenster</translation>
@@ -11016,7 +11016,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Bytes ein/aus</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>%1/%2</source>
         <translation>%1/%2</translation>
     </message>
@@ -11081,12 +11081,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeitfenster: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-63"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-64"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Back to Clients</source>
         <translation>Zurück zu den Clients</translation>
     </message>

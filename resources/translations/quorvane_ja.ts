@@ -773,7 +773,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+47"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -5416,7 +5416,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>バックアップの構成</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+58"/>
         <source>Backup path: %1</source>
         <translation>バックアップパス: %1</translation>
     </message>
@@ -5439,7 +5439,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-86"/>
+        <location line="-97"/>
         <source>SSL Certificate</source>
         <translation>SSL 証明書</translation>
     </message>
@@ -5465,7 +5465,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+138"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+140"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
@@ -5473,7 +5473,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+357"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+362"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
         <location line="+197"/>
         <source>Client Stats</source>
@@ -5501,7 +5501,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-86"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-87"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
         <source>Max Elapsed</source>
         <translation>最大経過時間</translation>
@@ -5512,7 +5512,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-186"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-189"/>
         <source>1 client</source>
         <translation>1 クライアント</translation>
     </message>
@@ -5524,7 +5524,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+167"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+170"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>クライアント</translation>
@@ -5539,13 +5539,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+2"/>
         <location line="+11"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
     <message>
         <location line="-7"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-25"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-26"/>
         <source>Bytes In</source>
         <translation>受信バイト</translation>
     </message>
@@ -5563,7 +5563,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+16"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+17"/>
         <source>Net In</source>
         <translation>ネット受信</translation>
     </message>
@@ -5659,8 +5659,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-127"/>
-        <location line="+33"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-128"/>
+        <location line="+34"/>
         <location line="+97"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
@@ -5703,8 +5703,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-93"/>
-        <location line="+31"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-94"/>
+        <location line="+32"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
@@ -5712,8 +5712,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-9"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-28"/>
-        <location line="+30"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-29"/>
+        <location line="+31"/>
         <source>I/O</source>
         <translation>I/O</translation>
     </message>
@@ -6751,13 +6751,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+59"/>
-        <location line="+67"/>
+        <location line="+68"/>
         <location line="+155"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-276"/>
         <source>Last Run</source>
         <translation>最終実行</translation>
     </message>
@@ -6874,7 +6874,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+57"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+58"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
@@ -6885,16 +6885,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+109"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+111"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-164"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-167"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6950,7 +6950,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>行をクリックすると表を絞り込みます</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-86"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-88"/>
         <source>1 entry shown</source>
         <translation>1 件のエントリを表示</translation>
     </message>
@@ -7006,7 +7006,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>メッセージ</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="+1"/>
         <source>Count</source>
         <translation>件数</translation>
@@ -7047,7 +7047,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>Admin Console — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+29"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+32"/>
         <source>Example: %1</source>
         <translation>例: %1</translation>
     </message>
@@ -7197,7 +7197,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FmscwpcView</name>
     <message>
-        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+74"/>
+        <location filename="../../src/views/webpublishing/FmscwpcView.cpp" line="+76"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -7217,7 +7217,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>メッセージ</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <location line="+17"/>
         <location line="+53"/>
         <source>Web Publishing</source>
@@ -7561,8 +7561,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LoadSchedulesView</name>
     <message>
-        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+127"/>
-        <location line="+172"/>
+        <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
+        <location line="+175"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7574,13 +7574,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>総行数</translation>
     </message>
     <message>
-        <location line="-267"/>
-        <location line="+268"/>
+        <location line="-274"/>
+        <location line="+275"/>
         <source>Loaded</source>
         <translation>読み込み済み</translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-273"/>
         <source>Missing File</source>
         <translation>見つからないファイル</translation>
     </message>
@@ -7595,7 +7595,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>情報</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
@@ -7620,7 +7620,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>スケジュールの行はありません。</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+113"/>
         <source>Schedule:</source>
         <translation>スケジュール:</translation>
     </message>
@@ -7833,7 +7833,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+364"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+365"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
@@ -8132,7 +8132,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+96"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+100"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>要求</translation>
@@ -8241,7 +8241,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>メッセージ</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Total requests: %1 • Errors: %2</source>
         <translation>リクエスト合計: %1 • エラー: %2</translation>
     </message>
@@ -8267,7 +8267,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="-79"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-154"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-157"/>
         <source>Code</source>
         <translation>コード</translation>
     </message>
@@ -8350,7 +8350,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+18"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+82"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+85"/>
         <source>Modules</source>
         <translation>モジュール</translation>
     </message>
@@ -8366,7 +8366,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>行をクリックするとメインのテーブルを絞り込みます</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-124"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-127"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+9"/>
         <source>Request Timeline</source>
         <translation>要求のタイムライン</translation>
@@ -8623,7 +8623,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ScriptErrorView</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+37"/>
+        <location filename="../../src/views/scriptlogs/ScriptErrorView.cpp" line="+39"/>
         <source>Script Errors</source>
         <translation>スクリプトエラー</translation>
     </message>
@@ -8649,31 +8649,31 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+2"/>
-        <location line="+103"/>
+        <location line="+104"/>
         <source>Error Timeline</source>
         <translation>エラーのタイムライン</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+103"/>
+        <location line="-103"/>
+        <location line="+104"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+103"/>
+        <location line="-102"/>
+        <location line="+104"/>
         <source>Top Error Codes</source>
         <translation>上位のエラーコード</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+103"/>
+        <location line="-103"/>
+        <location line="+104"/>
         <source>Top Scripts with Errors</source>
         <translation>エラーの多いスクリプト</translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+103"/>
+        <location line="-102"/>
+        <location line="+104"/>
         <source>Top Steps with Errors</source>
         <translation>エラーの多いステップ</translation>
     </message>
@@ -8800,7 +8800,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+79"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+84"/>
         <source>Table</source>
         <translation>テーブル</translation>
     </message>
@@ -8852,13 +8852,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-121"/>
         <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+19"/>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-43"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-50"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
@@ -8871,27 +8871,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+1"/>
-        <location line="+73"/>
+        <location line="+80"/>
         <source>Script</source>
         <translation>スクリプト</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-67"/>
-        <location line="+74"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-74"/>
+        <location line="+81"/>
         <source>Step</source>
         <translation>ステップ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-73"/>
-        <location line="+67"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-80"/>
+        <location line="+74"/>
         <source>Step #</source>
         <translation>ステップ番号</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-62"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="-69"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -8908,7 +8908,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>引数</translation>
     </message>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+22"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogPrint.cpp" line="+29"/>
         <source>FM Error</source>
         <translation>FM エラー</translation>
     </message>
@@ -9847,7 +9847,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-567"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-568"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10134,7 +10134,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+2"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-11"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+116"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+121"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
     </message>
@@ -10147,7 +10147,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+81"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+83"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
@@ -10323,14 +10323,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>1 呼び出し</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-131"/>
-        <location line="+117"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-138"/>
+        <location line="+124"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-5"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-90"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-97"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -10343,13 +10343,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+5"/>
-        <location line="+90"/>
+        <location line="+97"/>
         <source>Target</source>
         <translation>ターゲット</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-83"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="-85"/>
         <source>Elapsed</source>
         <translation>経過時間</translation>
     </message>
@@ -10372,7 +10372,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアント</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+23"/>
+        <location filename="../../src/views/stats/TopCallStatsTables.cpp" line="+25"/>
         <source>(no target)</source>
         <translation>(ターゲットなし)</translation>
     </message>
@@ -10503,8 +10503,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
-        <location line="+135"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+112"/>
+        <location line="+136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -10513,8 +10513,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-132"/>
-        <location line="+134"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-133"/>
+        <location line="+135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -10660,7 +10660,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ボトルネック</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-129"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -10785,7 +10785,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアント: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+141"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
@@ -11003,7 +11003,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>入力/出力バイト</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>%1/%2</source>
         <translation>%1/%2</translation>
     </message>
@@ -11068,12 +11068,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>時間枠: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-63"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-64"/>
         <source>Network</source>
         <translation>ネットワーク</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Back to Clients</source>
         <translation>クライアントに戻る</translation>
     </message>
