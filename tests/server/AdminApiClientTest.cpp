@@ -308,10 +308,6 @@ TEST_F(ClientTest, SnapshotAbsorbsEachFailedReadOnItsOwn) {
 // reason; the snapshot comes with an error only when not one read succeeded.
 TEST(ClientSnapshot, EveryFailedReadIsNamedAndNoReadSucceedingIsAnError) {
     using Kind = FMAdminAPIError::Kind;
-    const auto everyRead = [](AdminApiEmulator& e, const HttpResponse& answer) {
-        for (const QString& path : AdminApiEmulator::readPaths())
-            e.overrideAnswer(path, answer);
-    };
     struct Case {
         const char* name;
         std::function<void(AdminApiEmulator&)> afterLogin;
@@ -335,9 +331,9 @@ TEST(ClientSnapshot, EveryFailedReadIsNamedAndNoReadSucceedingIsAnError) {
         {"every read refused by the server", [](AdminApiEmulator& e) { e.setRejectReads(true); },
          kServerRecordCount, Kind::authenticationFailed, Kind::authenticationFailed},
         {"every reply invalid UTF-8",
-         [&](AdminApiEmulator& e) {
-             everyRead(e,
-                       HttpResponse{200, QByteArray("{\"response\":{\"a\":\"\xff\xfe\"},\"messages\":[]}")});
+         [](AdminApiEmulator& e) {
+             e.overrideEveryRead(
+                 HttpResponse{200, QByteArray("{\"response\":{\"a\":\"\xff\xfe\"},\"messages\":[]}")});
          },
          kServerRecordCount, Kind::decodingError, Kind::decodingError},
         {"server stopped after the login", [](AdminApiEmulator& e) { e.stop(); }, kServerRecordCount,

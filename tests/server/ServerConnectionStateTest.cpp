@@ -382,10 +382,7 @@ TEST_F(StateTest, AConnectOvertakenByDisconnectOrAnotherConnectLeavesNoSessionBe
 // logged out exactly once, and the client goes.
 TEST_F(StateTest, AFailedConnectOrRefreshLogsOutAtOnce) {
     const auto everyRead = [](HttpResponse answer) {
-        return [answer](AdminApiEmulator& e) {
-            for (const QString& path : AdminApiEmulator::readPaths())
-                e.overrideAnswer(path, answer);
-        };
+        return [answer](AdminApiEmulator& e) { e.overrideEveryRead(answer); };
     };
     struct Case {
         const char* name;

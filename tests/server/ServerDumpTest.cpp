@@ -210,10 +210,7 @@ TEST(ServerDumpTool, FailedReadsAreNamedAndNoReadSucceedingIsAnError) {
 // exactly once before the tool ends: no session stays open on the server.
 TEST(ServerDumpTool, EveryTokenItWasGivenIsLoggedOutOnce) {
     const auto everyRead = [](HttpResponse answer) {
-        return [answer](AdminApiEmulator& e) {
-            for (const QString& path : AdminApiEmulator::readPaths())
-                e.overrideAnswer(path, answer);
-        };
+        return [answer](AdminApiEmulator& e) { e.overrideEveryRead(answer); };
     };
     struct Case {
         const char* name;

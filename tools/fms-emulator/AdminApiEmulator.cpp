@@ -205,6 +205,11 @@ void AdminApiEmulator::overrideAnswer(const QString& path, std::optional<HttpRes
     }
 }
 
+void AdminApiEmulator::overrideEveryRead(const HttpResponse& response) {
+    for (const QString& path : readPaths())
+        overrides_.insert(path, response);
+}
+
 QJsonObject AdminApiEmulator::payload(const QString& path) const {
     if (const auto it = payloads_.find(path); it != payloads_.end()) return *it;
     return samplePayload(path);

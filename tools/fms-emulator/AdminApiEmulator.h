@@ -47,6 +47,8 @@ public:
     // The answer of one read path ("fmi/admin/api/v2/…"): a fixed reply in
     // place of the sample data, or back to the sample data.
     void overrideAnswer(const QString& path, std::optional<HttpResponse> response);
+    // The same fixed reply for every read path.
+    void overrideEveryRead(const HttpResponse& response);
     // Replaces the sample payload (the "response" object) of a read path.
     void setPayload(const QString& path, const QJsonObject& payload);
     // The payload a read path answers with now: the one set, or the sample.
