@@ -68,6 +68,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
@@ -528,6 +529,14 @@ int runPrint(const QString& screen, const QStringList& logs, const QString& keep
                 static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0));
     std::printf("longest GUI stall while printing: %lld ms (ended %lld ms after the start)\n",
                 static_cast<long long>(probe.longestMs()), static_cast<long long>(probe.longestEndMs()));
+    // "After" is read once the job has gone as it goes in the application: its
+    // thread ends and is deleted through the event loop, and the memory it
+    // freed is handed back on a pool thread.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThreadPool::globalInstance()->waitForDone();
     std::printf("RSS before %.1f MB, highest %.1f MB, after %.1f MB\n", before, probe.peakRssMb(), rssMb());
     if (!keep.isEmpty()) {
         QFile::remove(keep);
