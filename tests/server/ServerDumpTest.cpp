@@ -89,6 +89,15 @@ DumpRun serverdump(const QStringList& arguments, const QByteArray& input) {
     return run;
 }
 
+// serverdump against the emulator, trusting its certificate, with the right password.
+DumpRun serverdumpTrusting(const AdminApiEmulator& emulator) {
+    const QString fingerprint =
+        QString::fromLatin1(emulator.certificate().digest(QCryptographicHash::Sha256).toHex());
+    return serverdump(
+        {emulator.address(), QStringLiteral("--user"), kUser, QStringLiteral("--trust"), fingerprint},
+        kPassword.toUtf8() + "\n");
+}
+
 TEST(ServerDumpTool, PrintsOneSnapshotOrTheErrorAsTheLastLine) {
     const auto emulator = startEmulator();
     const QByteArray password = kPassword.toUtf8() + "\n";
@@ -182,11 +191,7 @@ TEST(ServerDumpTool, FailedReadsAreNamedAndNoReadSucceedingIsAnError) {
         SCOPED_TRACE(c.name);
         const auto emulator = startEmulator();
         c.prepare(*emulator);
-        const QString fingerprint =
-            QString::fromLatin1(emulator->certificate().digest(QCryptographicHash::Sha256).toHex());
-        const DumpRun run = serverdump(
-            {emulator->address(), QStringLiteral("--user"), kUser, QStringLiteral("--trust"), fingerprint},
-            kPassword.toUtf8() + "\n");
+        const DumpRun run = serverdumpTrusting(*emulator);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out.constData();
         EXPECT_EQ(run.out.count('\n'), 1) << "one line: " << run.out.left(2000).constData();
         const QJsonObject answer = QJsonDocument::fromJson(run.lastLine).object();
@@ -234,12 +239,8 @@ TEST(ServerDumpTool, EveryTokenItWasGivenIsLoggedOutOnce) {
         SCOPED_TRACE(c.name);
         const auto emulator = startEmulator();
         c.prepare(*emulator);
-        const QString fingerprint =
-            QString::fromLatin1(emulator->certificate().digest(QCryptographicHash::Sha256).toHex());
         testing::internal::CaptureStderr();
-        const DumpRun run = serverdump(
-            {emulator->address(), QStringLiteral("--user"), kUser, QStringLiteral("--trust"), fingerprint},
-            kPassword.toUtf8() + "\n");
+        const DumpRun run = serverdumpTrusting(*emulator);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out.left(2000).constData();
         EXPECT_EQ(run.out.count('\n'), 1) << "one line: " << run.out.left(2000).constData();
