@@ -818,6 +818,15 @@ PageRecord pageOf(QWidget* screen, const QString& name, int step) {
     return page;
 }
 
+ScreenRecords recordScreen(MainWindow& window, const QString& name, int step) {
+    ScreenRecords records;
+    records.page =
+        pageOf(window.detailRouter() ? window.detailRouter()->currentScreen() : nullptr, name, step);
+    records.page.windowWidth = window.width();
+    records.widgets = inspectWidgets(window, name, step);
+    return records;
+}
+
 std::vector<QTranslator*>& installedTranslators() {
     static std::vector<QTranslator*> translators;
     return translators;
@@ -847,7 +856,8 @@ QJsonObject PageRecord::toJson() const {
     QJsonObject o{{QStringLiteral("screen"), screen},
                   {QStringLiteral("record"), QStringLiteral("page")},
                   {QStringLiteral("contentWidth"), contentWidth},
-                  {QStringLiteral("viewportWidth"), viewportWidth}};
+                  {QStringLiteral("viewportWidth"), viewportWidth},
+                  {QStringLiteral("windowWidth"), windowWidth}};
     if (step) o.insert(QStringLiteral("step"), step);
     return o;
 }
@@ -1092,6 +1102,11 @@ void InspectedWindow::visitScreens(const std::function<void(const QString& name,
     }
 }
 
+ScreenRecords InspectedWindow::record(int step) {
+    MainWindow& win = window();
+    return recordScreen(win, screenTitle(win.appState().activeView()), step);
+}
+
 std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize& size,
                                                                     const std::vector<bool>& paneStates) {
     MainWindow& win = window();
@@ -1109,11 +1124,7 @@ std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize&
                 state.aiAssistant().setShowChatPanel(paneStates[i]);
                 settle();
             }
-            ScreenRecords records;
-            records.page =
-                pageOf(win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr, name, step);
-            records.widgets = inspectWidgets(win, name, step);
-            out[i].push_back(std::move(records));
+            out[i].push_back(recordScreen(win, name, step));
         }
     });
     if (state.aiAssistant().showChatPanel()) {

@@ -64,6 +64,7 @@ struct PageRecord {
     int step = 0;
     int contentWidth = 0;  // the width the page's content takes
     int viewportWidth = 0; // the width it is shown in
+    int windowWidth = 0;   // the window's width then (wider than asked when it widened for the pane)
 
     bool tooWide() const { return contentWidth > viewportWidth; }
     QJsonObject toJson() const;
@@ -170,6 +171,8 @@ public:
     // The same at `size`, recording every screen with the pane closed and
     // then open: each screen is built once for both.
     PaneWalk walkWithAndWithoutPane(const QSize& size);
+    // The screen on display now, recorded as the walk records it.
+    ScreenRecords record(int step = 0);
     // Prints every screen as Ctrl+P does (both Log Correlation steps, all
     // three troubleshooter steps, the timeline's day) and every table shown
     // with its toolbar's Print button, each into a PDF file in `dir`

@@ -1,7 +1,10 @@
 // Every screen of a real window, in every interface language, at the default
 // 1200 × 800 and at the 1000 × 600 minimum, with the AI Analysis pane closed
-// and open, over the sample logs with stress data (60-character client,
-// script, server and database names, 13 connected model providers): no text
+// and open, on a screen no wider than the window (so that the window cannot
+// widen itself for the pane), over the sample logs with stress data
+// (60-character client, script, server and database names, 13 connected model
+// providers), the "Server Connection" page with its Connect form and, at the
+// minimum, connected with its lists open and after a failed login: no text
 // (widgets' and texts painted by hand: table headings and cells, badges,
 // capsules) is cut or clipped or runs into the text beside it, no page is
 // wider than its viewport, no text is under 9 pt and every text stands out
@@ -13,20 +16,31 @@
 #include "ai/AIAssistantState.h"
 #include "ai/providers/AIConnection.h"
 #include "app/shell/Application.h"
+#include "app/shell/DetailRouter.h"
 #include "app/shell/MainWindow.h"
 #include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
 #include "sample/SampleRandom.h"
 #include "screenwalk/ScreenWalk.h"
+#include "server/ServerConnectionState.h"
+#include "server/ServerTestSupport.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
+#include "views/liveserver/ServerConnectionPanel.h"
+#include "views/liveserver/ServerView.h"
+#include "views/liveserver/ServerViewParts.h"
+#include "views/liveserver/ServerViewSections.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
+#include <QTest>
 #include <QTimeZone>
 #include <algorithm>
 #include <array>
@@ -131,6 +145,19 @@ QStringList faultsOf(const std::vector<ScreenRecords>& walk, const QString& lang
     return faults;
 }
 
+// Screens on which the window was not as wide as asked: it widened itself
+// for the pane, which a screen no wider than the window does not allow.
+QStringList widenedWindows(const std::vector<ScreenRecords>& walk, const QString& where, int width) {
+    QStringList faults;
+    for (const ScreenRecords& screen : walk)
+        if (screen.page.windowWidth != width)
+            faults << where + QStringLiteral(": the window was %1 px wide instead of %2 on %3")
+                                  .arg(screen.page.windowWidth)
+                                  .arg(width)
+                                  .arg(screen.page.screen);
+    return faults;
+}
+
 // Whether the walk recorded a text that `wanted` accepts on any screen.
 bool recorded(const std::vector<ScreenRecords>& walk,
               const std::function<bool(const WidgetRecord&)>& wanted) {
@@ -165,6 +192,8 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsItsWindow) {
     ASSERT_TRUE(providers.listening());
     inspect::InspectedWindow window;
     providers.connect(window.app());
+    // The server page as the application has it, not connected: its Connect form.
+    window.app().data().setServerConnection(new ServerConnectionState);
     window.ingest(fixtureLogs());
     AIAssistantState& ai = window.window().appState().aiAssistant();
     EXPECT_EVENTUALLY_EQ(ai.connectedProviders().size(), std::size_t{13});
@@ -174,9 +203,80 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsItsWindow) {
         const inspect::PaneWalk walk = window.walkWithAndWithoutPane(size);
         faults << faultsOf(walk.closed, language, configuration);
         faults << faultsOf(walk.open, language, configuration + QStringLiteral(" pane open"));
+        faults << widenedWindows(walk.open, language + u' ' + configuration + QStringLiteral(" pane open"),
+                                 size.width());
         faults << unseen(walk.closed, language + u' ' + configuration);
         faults << unseen(walk.open, language + u' ' + configuration + QStringLiteral(" pane open"));
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// With QUORVANE_TEST_SHOTS set to a folder, the window and the whole page are
+// saved there as NAME-window.png and NAME-page.png, to be looked at.
+void saveShots(QWidget& window, QScrollArea& page, const QString& name) {
+    const QString folder = qEnvironmentVariable("QUORVANE_TEST_SHOTS");
+    if (folder.isEmpty()) return;
+    EXPECT_TRUE(window.grab().save(folder + u'/' + name + QStringLiteral("-window.png")));
+    EXPECT_TRUE(page.widget()->grab().save(folder + u'/' + name + QStringLiteral("-page.png")));
+}
+
+// The server page at the 1000 × 600 minimum with the pane open, driven as a
+// user does against the Admin API emulator: after a failed login (the form
+// with its error), then connected with both of its lists opened.
+TEST_P(ScreenLayoutTest, TheServerPageFitsConnectedAndAfterAFailedLogin) {
+    const QString language = QString::fromLatin1(GetParam());
+    inspect::installLanguage(language);
+    const std::unique_ptr<AdminApiEmulator> server = test::startEmulator();
+    inspect::InspectedWindow window;
+    auto* connection = new ServerConnectionState;
+    connection->trustedHosts().trust(test::certificateOf(*server));
+    window.app().data().setServerConnection(connection);
+    MainWindow& win = window.window();
+    win.resize(1000, 600);
+    win.appState().setActiveView(ActiveView::of(ActiveView::Kind::server));
+    win.appState().aiAssistant().setShowChatPanel(true);
+    inspect::settle();
+    auto* page = qobject_cast<ServerView*>(win.detailRouter()->currentScreen());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->connectionPanel(), nullptr);
+
+    const QString configuration = QStringLiteral("1000x600 pane open");
+    QStringList faults;
+    const auto recordPage = [&](const QString& state) {
+        const ScreenRecords records = window.record();
+        faults << faultsOf({records}, language + u' ' + state, configuration);
+        faults << widenedWindows({records}, language + u' ' + state, 1000);
+        saveShots(win, *page, language + u'-' + state);
+    };
+    const auto connectWith = [&](const QString& password) {
+        ServerConnectionPanel& panel = *page->connectionPanel();
+        for (QLineEdit* field : {panel.hostField(), panel.usernameField(), panel.passwordField()})
+            field->clear();
+        QTest::keyClicks(panel.hostField(), server->address());
+        QTest::keyClicks(panel.usernameField(), test::kUser);
+        QTest::keyClicks(panel.passwordField(), password);
+        QTest::mouseClick(panel.connectButton(), Qt::LeftButton);
+    };
+
+    recordPage(QStringLiteral("not-connected"));
+    connectWith(QStringLiteral("not the password"));
+    EXPECT_EVENTUALLY(connection->status().kind == ConnectionStatus::Kind::error);
+    inspect::settle();
+    ASSERT_FALSE(page->connectionPanel()->errorText().isEmpty());
+    recordPage(QStringLiteral("failed-login"));
+
+    connectWith(test::kPassword);
+    EXPECT_EVENTUALLY(connection->status().kind == ConnectionStatus::Kind::connected);
+    inspect::settle();
+    for (DisclosureListBox* list : {static_cast<DisclosureListBox*>(page->databasesBox()),
+                                    static_cast<DisclosureListBox*>(page->schedulesBox())}) {
+        ASSERT_TRUE(list->isVisible());
+        page->ensureWidgetVisible(list->header());
+        QTest::mouseClick(list->header(), Qt::LeftButton);
+        EXPECT_TRUE(list->isExpanded());
+    }
+    inspect::settle();
+    recordPage(QStringLiteral("connected"));
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 

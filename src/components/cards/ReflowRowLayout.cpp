@@ -9,6 +9,10 @@ namespace quorvane {
 ReflowRowLayout::ReflowRowLayout(QWidget* parent)
     : QBoxLayout(QBoxLayout::LeftToRight, parent) {}
 
+ReflowRowLayout::ReflowRowLayout(SideBySideAt sideBySideAt, QWidget* parent)
+    : QBoxLayout(QBoxLayout::LeftToRight, parent)
+    , sideBySideAt_(sideBySideAt) {}
+
 int ReflowRowLayout::gap() const {
     if (spacing() >= 0) return spacing();
     const QWidget* parent = parentWidget();
@@ -22,7 +26,9 @@ int ReflowRowLayout::sideBySideWidth() const {
     for (int i = 0; i < count(); ++i) {
         QLayoutItem* item = itemAt(i);
         if (item->isEmpty()) continue;
-        width += item->minimumSize().width();
+        width += sideBySideAt_ == SideBySideAt::preferredWidths
+                     ? std::max(item->sizeHint().width(), item->minimumSize().width())
+                     : item->minimumSize().width();
         ++shown;
     }
     return width + std::max(0, shown - 1) * gap();

@@ -3,7 +3,8 @@
 // A row that becomes a column when it is too narrow: side by side while the
 // width holds every item at its minimum width, one below the other otherwise.
 // Its minimum width is that of its widest item, so that a narrow window
-// stacks the row instead of cutting it or scrolling sideways.
+// stacks the row instead of cutting it or scrolling sideways. Side by side
+// takes the items' minimum widths, or, if asked, their preferred widths.
 
 #include <QBoxLayout>
 
@@ -11,7 +12,13 @@ namespace quorvane {
 
 class ReflowRowLayout : public QBoxLayout {
 public:
+    // What the items need to stay side by side: their minimum widths, or
+    // their preferred widths (a row whose items would rather go one below the
+    // other than elide their texts).
+    enum class SideBySideAt { minimumWidths, preferredWidths };
+
     explicit ReflowRowLayout(QWidget* parent = nullptr);
+    explicit ReflowRowLayout(SideBySideAt sideBySideAt, QWidget* parent = nullptr);
 
     // The width the items need side by side, margins included.
     int sideBySideWidth() const;
@@ -26,6 +33,8 @@ public:
 
 private:
     int gap() const;
+
+    SideBySideAt sideBySideAt_ = SideBySideAt::minimumWidths;
 };
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 #include "views/liveserver/ServerConnectionPanel.h"
 
 #include "components/OutsideText.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/style/ButtonStyles.h"
 #include "components/style/Palette.h"
 #include "server/AdminCredentialStore.h"
@@ -75,13 +76,16 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     banner_ = new ServerInfoBanner(state_, this);
     stack->addWidget(banner_);
 
+    // The form reflows instead of widening its page: the fields go one below
+    // the other, and the Connect button below them, where the row is narrow
+    // (a small window with the AI Analysis pane open).
     form_ = new QWidget(this);
-    auto* formRow = new QHBoxLayout(form_);
+    auto* formRow = new ReflowRowLayout(form_);
     formRow->setContentsMargins(0, 0, 0, 0);
     formRow->setSpacing(20);
     auto* column = new QVBoxLayout();
     column->setSpacing(8);
-    auto* fields = new QHBoxLayout();
+    auto* fields = new ReflowRowLayout();
     fields->setSpacing(12);
     const auto addField = [&](const QString& label, const QString& example, int minimumWidth,
                               const QString& name) {
@@ -145,7 +149,7 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     centred->addWidget(busy_, 0, Qt::AlignCenter);
     holder->addWidget(connect_);
     holder->addWidget(busyLayer_);
-    buttonColumn->addWidget(buttonHolder);
+    buttonColumn->addWidget(buttonHolder, 0, Qt::AlignLeft);
     buttonColumn->addStretch(1);
     formRow->addLayout(buttonColumn);
     stack->addWidget(form_);

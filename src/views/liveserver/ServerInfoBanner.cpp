@@ -2,6 +2,8 @@
 
 #include "components/OutsideText.h"
 #include "components/cards/Badge.h"
+#include "components/cards/FlowLayout.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "server/ServerConnectionState.h"
@@ -31,30 +33,43 @@ ServerInfoBanner::ServerInfoBanner(ServerConnectionState& state, QWidget* parent
     stack->setContentsMargins(12, 8, 12, 8);
     stack->setSpacing(6);
 
-    auto* header = new QHBoxLayout();
+    // The server's identity, and its actions at the right; where the row
+    // cannot hold both without eliding the identity, the actions go below it.
+    auto* header = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
     header->setSpacing(10);
-    header->addWidget(new StatusDot(8, green, this), 0, Qt::AlignVCenter);
-    name_ = new SymbolTextLabel(QStringLiteral("server.rack"), QString(), TextStyle::callout, QColor(), this,
-                                QFont::Medium);
-    header->addWidget(name_);
-    host_ = styledLabel(QString(), TextStyle::callout, QColor(), this);
+    auto* identity = new QWidget(this);
+    auto* identityRow = new QHBoxLayout(identity);
+    identityRow->setContentsMargins(0, 0, 0, 0);
+    identityRow->setSpacing(10);
+    identityRow->addWidget(new StatusDot(8, green, identity), 0, Qt::AlignVCenter);
+    name_ = new SymbolTextLabel(QStringLiteral("server.rack"), QString(), TextStyle::callout, QColor(),
+                                identity, QFont::Medium);
+    identityRow->addWidget(name_);
+    host_ = styledLabel(QString(), TextStyle::callout, QColor(), identity);
     host_->setObjectName(QStringLiteral("bannerHost"));
-    header->addWidget(host_);
-    version_ = new BadgeLabel(Badge{QString(), secondary, QString()}, this);
-    header->addWidget(version_);
-    address_ = styledLabel(QString(), TextStyle::caption, secondary, this);
+    identityRow->addWidget(host_);
+    version_ = new BadgeLabel(Badge{QString(), secondary, QString()}, identity);
+    identityRow->addWidget(version_);
+    address_ = styledLabel(QString(), TextStyle::caption, secondary, identity);
     address_->setObjectName(QStringLiteral("bannerAddress"));
-    header->addWidget(address_);
-    header->addStretch(1);
+    identityRow->addWidget(address_);
+    identityRow->addStretch(1);
+    header->addWidget(identity, 1);
+    auto* actions = new QWidget(this);
+    auto* actionsRow = new QHBoxLayout(actions);
+    actionsRow->setContentsMargins(0, 0, 0, 0);
+    actionsRow->setSpacing(10);
+    actionsRow->addStretch(1);
+    header->addWidget(actions);
 
-    openButton_ = new QPushButton(symbolIcon(QStringLiteral("safari")), tr("Open in Browser"), this);
+    openButton_ = new QPushButton(symbolIcon(QStringLiteral("safari")), tr("Open in Browser"), actions);
     openButton_->setObjectName(QStringLiteral("openInBrowserButton"));
     openButton_->setFont(textStyleFont(TextStyle::caption, font()));
     openButton_->setToolTip(tr("Open Admin Console in your default browser"));
-    header->addWidget(openButton_);
-    const auto iconButton = [this](const QString& symbol, const QColor& color, const QString& help,
-                                   const QString& name) {
-        auto* button = new QToolButton(this);
+    actionsRow->addWidget(openButton_);
+    const auto iconButton = [actions](const QString& symbol, const QColor& color, const QString& help,
+                                      const QString& name) {
+        auto* button = new QToolButton(actions);
         button->setObjectName(name);
         button->setIcon(color.isValid() ? symbolIcon(symbol, color) : symbolIcon(symbol));
         button->setAutoRaise(true);
@@ -66,22 +81,32 @@ ServerInfoBanner::ServerInfoBanner(ServerConnectionState& state, QWidget* parent
                                 QStringLiteral("refreshServerButton"));
     disconnectButton_ = iconButton(QStringLiteral("xmark.circle"), secondary, tr("Disconnect from server"),
                                    QStringLiteral("disconnectServerButton"));
-    header->addWidget(refreshButton_);
-    header->addWidget(disconnectButton_);
+    actionsRow->addWidget(refreshButton_);
+    actionsRow->addWidget(disconnectButton_);
     stack->addLayout(header);
 
-    auto* counts = new QHBoxLayout();
+    // The counts, and the time of the last read at the right; where the row
+    // is too narrow, the counts wrap and the time goes below them.
+    auto* counts = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
     counts->setSpacing(12);
+    auto* figures = new QWidget(this);
+    auto* figureFlow = new FlowLayout(12, 4, figures);
+    figureFlow->setContentsMargins(0, 0, 0, 0);
     files_ =
-        new SymbolTextLabel(QStringLiteral("doc.on.doc"), QString(), TextStyle::caption, secondary, this);
+        new SymbolTextLabel(QStringLiteral("doc.on.doc"), QString(), TextStyle::caption, secondary, figures);
     clients_ =
-        new SymbolTextLabel(QStringLiteral("person.2"), QString(), TextStyle::caption, secondary, this);
-    users_ = new SymbolTextLabel(QStringLiteral("key"), QString(), TextStyle::caption, secondary, this);
-    counts->addWidget(files_);
-    counts->addWidget(clients_);
-    counts->addWidget(users_);
-    counts->addStretch(1);
-    updated_ = styledLabel(QString(), TextStyle::caption2, tertiaryColor(palette()), this);
+        new SymbolTextLabel(QStringLiteral("person.2"), QString(), TextStyle::caption, secondary, figures);
+    users_ = new SymbolTextLabel(QStringLiteral("key"), QString(), TextStyle::caption, secondary, figures);
+    figureFlow->addWidget(files_);
+    figureFlow->addWidget(clients_);
+    figureFlow->addWidget(users_);
+    counts->addWidget(figures, 1);
+    // The smallest text, dimmest colour: as dark as it must be to read on the green tint.
+    QColor updatedColor = tertiaryColor(palette());
+    for (const QPalette::ColorRole under : {QPalette::Window, QPalette::Base})
+        updatedColor = readableOn(
+            updatedColor, composedOver(withOpacity(green, 0.06), palette().color(under)), kSmallTextContrast);
+    updated_ = styledLabel(QString(), TextStyle::caption2, updatedColor, this);
     updated_->setObjectName(QStringLiteral("bannerUpdated"));
     counts->addWidget(updated_);
     stack->addLayout(counts);

@@ -3,6 +3,7 @@
 #include "components/OutsideText.h"
 #include "components/cards/AdaptiveGridLayout.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "model/Timestamps.h"
@@ -69,7 +70,9 @@ ServerView::ServerView(ServerConnectionState& state, QWidget* parent)
     setWindowTitle(tr("Server Connection"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page reflows to its width; should a part still need more, the page
+    // scrolls sideways rather than cutting it off.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* content = new QWidget(this);
@@ -131,8 +134,9 @@ QWidget* ServerView::buildConnectedContent(QWidget* parent) {
     services_ = services;
     column->addWidget(services_);
 
+    // Side by side while both boxes show their lines whole, else one below the other.
     certificateRow_ = new QWidget(content);
-    auto* row = new QHBoxLayout(certificateRow_);
+    auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths, certificateRow_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     certificate_ = new CertificateBox(certificateRow_);

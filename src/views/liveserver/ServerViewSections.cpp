@@ -287,10 +287,14 @@ public:
         , full_(std::move(text)) {
         setTextFormat(Qt::PlainText);
         setOutsideToolTip(this, full_);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         setText(endsOf(full_, 0));
     }
     QSize minimumSizeHint() const override { return {40, QLabel::minimumSizeHint().height()}; }
+    // The whole text, whatever is shown of it now.
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(endsOf(full_, 0)) + 2 * margin(),
+                QLabel::sizeHint().height()};
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {

@@ -165,7 +165,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount()) return {};
         const LoadSchedulesEntry& e = entry(index.row());
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        // The tool tip holds the whole line, whose parts a narrow row elides.
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
             return QString(loadScheduleStatusStyle(e.status).label + QStringLiteral(": ") +
                            e.rawLine.toQString());
         return {};

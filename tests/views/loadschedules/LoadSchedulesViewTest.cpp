@@ -19,6 +19,7 @@
 #include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -299,3 +300,24 @@ TEST_F(LoadSchedulesViewTest, PrintsAnEmptyLogAsOnePage) {
 }
 
 } // namespace
+
+// A row too narrow for its schedule's name elides it; resting the pointer on
+// the row shows the whole line in its tool tip.
+TEST_F(LoadSchedulesViewTest, ANarrowRowShowsItsWholeLineInItsToolTip) {
+    const std::string name = "Nightly archive of every hosted file to the off site volume of the regional "
+                             "sales offices in Lisbon, Porto and Coimbra";
+    store().ingest(parseSchedules("Loaded schedule \"" + name + "\", type \"Backup\".\n"));
+    LoadSchedulesView view(state);
+    view.resize(500, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QListView* list = view.list();
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    ASSERT_FALSE(row.isEmpty());
+    ASSERT_GT(QFontMetrics(list->font()).horizontalAdvance(QString::fromStdString(name)), row.width());
+    QHelpEvent hover(QEvent::ToolTip, row.center(), list->viewport()->mapToGlobal(row.center()));
+    QCoreApplication::sendEvent(list->viewport(), &hover);
+    EXPECT_EVENTUALLY(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QString::fromStdString(name))) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+}
