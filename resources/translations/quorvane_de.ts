@@ -4613,7 +4613,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ServerConnectionState</name>
     <message>
-        <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
+        <location filename="../../src/server/ServerConnectionState.cpp" line="+49"/>
         <source>Invalid server URL.</source>
         <translation>Ungültige Server-URL.</translation>
     </message>
@@ -4628,7 +4628,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Anmeldedaten werden nur über HTTPS gesendet. Verwenden Sie für diesen Server eine https://-Adresse.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+254"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Verbindung abgebrochen — Zertifikat nicht vertrauenswürdig.</translation>
     </message>
@@ -5348,7 +5348,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vertrauenswürdige Server</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -7998,12 +7998,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+71"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+72"/>
         <source>AI Analysis</source>
         <translation>KI-Analyse</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>The settings file %1 was empty, so defaults are in use.</source>
         <translation>Die Einstellungsdatei %1 war leer, daher gelten die Standardwerte.</translation>
     </message>
@@ -9468,12 +9468,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Server Connection</source>
         <translation>Serververbindung</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-69"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
         <source>Server Stats</source>
         <translation>Serverstatistik</translation>
     </message>
@@ -9528,7 +9528,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Mit FileMaker Server verbinden für eine angereicherte Protokollanalyse</translation>
     </message>
@@ -9539,23 +9539,34 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+45"/>
-        <location line="+257"/>
+        <location line="+283"/>
         <source>Connecting...</source>
         <translation>Verbinden...</translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+251"/>
+        <location line="-277"/>
+        <location line="+279"/>
         <source>Not Connected</source>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-276"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Verbinden Sie sich mit Ihrem FileMaker Server, um die Protokollanalyse um aktuelle Server-Metadaten zu ergänzen — Datenbankgrößen, Client-Sitzungen, Konfigurationsdetails und mehr.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
+        <location line="+260"/>
+        <source>Waiting for Your Answer</source>
+        <translation>Warten auf Ihre Antwort</translation>
+    </message>
+    <message>
+        <location line="-258"/>
+        <source>Answer the question about the server&apos;s certificate to read its facts again. Until then, the facts read last stay below.</source>
+        <translation>Beantworten Sie die Frage zum Zertifikat des Servers, um seine Angaben erneut zu lesen. Bis dahin bleiben unten die zuletzt gelesenen Angaben stehen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
@@ -9570,7 +9581,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Bei bestehender Verbindung holt Quorvane aktuelle Metadaten von Ihrem Server und legt sie über Ihre Protokollanalyse — Kontext, den Protokolle allein nicht liefern können.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+85"/>
         <source>The server presented a different certificate. These facts were read from it at %1.</source>
         <translation>Der Server hat ein anderes Zertifikat vorgelegt. Stand dieser Angaben: %1.</translation>
     </message>

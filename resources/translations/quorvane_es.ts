@@ -4613,7 +4613,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ServerConnectionState</name>
     <message>
-        <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
+        <location filename="../../src/server/ServerConnectionState.cpp" line="+49"/>
         <source>Invalid server URL.</source>
         <translation>URL del servidor no válida.</translation>
     </message>
@@ -4628,7 +4628,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Las credenciales solo se envían por HTTPS. Use una dirección https:// para este servidor.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+254"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Conexión cancelada: certificado no fiable.</translation>
     </message>
@@ -5348,7 +5348,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Servidores de confianza</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -7998,12 +7998,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+71"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+72"/>
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>The settings file %1 was empty, so defaults are in use.</source>
         <translation>El archivo de ajustes %1 estaba vacío, así que se usan los valores predeterminados.</translation>
     </message>
@@ -9468,12 +9468,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Server Connection</source>
         <translation>Conexión al servidor</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-69"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
         <source>Server Stats</source>
         <translation>Estadísticas del servidor</translation>
     </message>
@@ -9528,7 +9528,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Activo</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Conéctese a FileMaker Server para un análisis de registros enriquecido</translation>
     </message>
@@ -9539,23 +9539,34 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+45"/>
-        <location line="+257"/>
+        <location line="+283"/>
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+251"/>
+        <location line="-277"/>
+        <location line="+279"/>
         <source>Not Connected</source>
         <translation>No conectado</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-276"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Conéctese a su FileMaker Server para enriquecer el análisis de registros con metadatos del servidor en vivo: tamaños de bases de datos, sesiones de clientes, detalles de configuración y más.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
+        <location line="+260"/>
+        <source>Waiting for Your Answer</source>
+        <translation>Esperando su respuesta</translation>
+    </message>
+    <message>
+        <location line="-258"/>
+        <source>Answer the question about the server&apos;s certificate to read its facts again. Until then, the facts read last stay below.</source>
+        <translation>Responda a la pregunta sobre el certificado del servidor para volver a leer sus datos. Hasta entonces, los últimos datos leídos se mantienen debajo.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
@@ -9570,7 +9581,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cuando está conectado, Quorvane obtiene metadatos en vivo de su servidor y los superpone al análisis de registros, lo que le da un contexto que los registros por sí solos no pueden ofrecer.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+85"/>
         <source>The server presented a different certificate. These facts were read from it at %1.</source>
         <translation>El servidor presentó un certificado distinto. Estos datos se leyeron el %1.</translation>
     </message>

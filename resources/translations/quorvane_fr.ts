@@ -4613,7 +4613,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ServerConnectionState</name>
     <message>
-        <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
+        <location filename="../../src/server/ServerConnectionState.cpp" line="+49"/>
         <source>Invalid server URL.</source>
         <translation>URL du serveur non valide.</translation>
     </message>
@@ -4628,7 +4628,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Les identifiants ne sont envoyés qu’en HTTPS. Utilisez une adresse https:// pour ce serveur.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+254"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connexion annulée — certificat non approuvé.</translation>
     </message>
@@ -5348,7 +5348,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Serveurs approuvés</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -7998,12 +7998,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+71"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+72"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>The settings file %1 was empty, so defaults are in use.</source>
         <translation>Le fichier des paramètres %1 était vide ; les valeurs par défaut sont utilisées.</translation>
     </message>
@@ -9468,12 +9468,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Server Connection</source>
         <translation>Connexion au serveur</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-69"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
         <source>Server Stats</source>
         <translation>Statistiques serveur</translation>
     </message>
@@ -9528,7 +9528,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Actif</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Connectez-vous à FileMaker Server pour enrichir l’analyse des journaux</translation>
     </message>
@@ -9539,23 +9539,34 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+45"/>
-        <location line="+257"/>
+        <location line="+283"/>
         <source>Connecting...</source>
         <translation>Connexion...</translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+251"/>
+        <location line="-277"/>
+        <location line="+279"/>
         <source>Not Connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-276"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connectez-vous à votre FileMaker Server pour enrichir l’analyse des journaux de métadonnées en direct — taille des bases, sessions des clients, détails de configuration, etc.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
+        <location line="+260"/>
+        <source>Waiting for Your Answer</source>
+        <translation>En attente de votre réponse</translation>
+    </message>
+    <message>
+        <location line="-258"/>
+        <source>Answer the question about the server&apos;s certificate to read its facts again. Until then, the facts read last stay below.</source>
+        <translation>Répondez à la question sur le certificat du serveur pour relire ses informations. D’ici là, les dernières informations lues restent affichées ci-dessous.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Connect</source>
         <translation>Connexion</translation>
     </message>
@@ -9570,7 +9581,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Une fois connecté, Quorvane récupère les métadonnées en direct de votre serveur et les superpose à votre analyse des journaux — un contexte que les journaux seuls ne peuvent pas fournir.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+85"/>
         <source>The server presented a different certificate. These facts were read from it at %1.</source>
         <translation>Le serveur a présenté un autre certificat. Ces informations ont été lues le %1.</translation>
     </message>

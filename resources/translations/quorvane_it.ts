@@ -4613,7 +4613,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ServerConnectionState</name>
     <message>
-        <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
+        <location filename="../../src/server/ServerConnectionState.cpp" line="+49"/>
         <source>Invalid server URL.</source>
         <translation>URL del server non valido.</translation>
     </message>
@@ -4628,7 +4628,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Le credenziali vengono inviate solo tramite HTTPS. Usa un indirizzo https:// per questo server.</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+254"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connessione annullata — certificato non attendibile.</translation>
     </message>
@@ -5348,7 +5348,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Server attendibili</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -7998,12 +7998,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+71"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+72"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>The settings file %1 was empty, so defaults are in use.</source>
         <translation>Il file delle impostazioni %1 era vuoto, quindi si usano i valori predefiniti.</translation>
     </message>
@@ -9468,12 +9468,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Server Connection</source>
         <translation>Connessione al server</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-69"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
         <source>Server Stats</source>
         <translation>Statistiche server</translation>
     </message>
@@ -9528,7 +9528,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Attivo</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Connettiti a FileMaker Server per un&apos;analisi dei log arricchita</translation>
     </message>
@@ -9539,23 +9539,34 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+45"/>
-        <location line="+257"/>
+        <location line="+283"/>
         <source>Connecting...</source>
         <translation>Connessione...</translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+251"/>
+        <location line="-277"/>
+        <location line="+279"/>
         <source>Not Connected</source>
         <translation>Non connesso</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-276"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connettiti al tuo FileMaker Server per arricchire l&apos;analisi dei log con metadati del server in tempo reale — dimensioni dei database, sessioni dei client, dettagli di configurazione e altro.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
+        <location line="+260"/>
+        <source>Waiting for Your Answer</source>
+        <translation>In attesa della tua risposta</translation>
+    </message>
+    <message>
+        <location line="-258"/>
+        <source>Answer the question about the server&apos;s certificate to read its facts again. Until then, the facts read last stay below.</source>
+        <translation>Rispondi alla domanda sul certificato del server per leggerne di nuovo i dati. Fino ad allora, i dati letti per ultimi restano qui sotto.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
@@ -9570,7 +9581,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Quando è connesso, Quorvane legge i metadati in tempo reale dal server e li sovrappone all&apos;analisi dei log — dandoti un contesto che i soli log non possono fornire.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+85"/>
         <source>The server presented a different certificate. These facts were read from it at %1.</source>
         <translation>Il server ha presentato un certificato diverso. Questi dati sono stati letti il %1.</translation>
     </message>

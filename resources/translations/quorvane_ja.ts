@@ -4607,7 +4607,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ServerConnectionState</name>
     <message>
-        <location filename="../../src/server/ServerConnectionState.cpp" line="+48"/>
+        <location filename="../../src/server/ServerConnectionState.cpp" line="+49"/>
         <source>Invalid server URL.</source>
         <translation>サーバー URL が無効です。</translation>
     </message>
@@ -4622,7 +4622,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>資格情報は HTTPS でのみ送信されます。このサーバーには https:// アドレスを使用してください。</translation>
     </message>
     <message>
-        <location line="+232"/>
+        <location line="+254"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>接続をキャンセルしました — 証明書が信頼されていません。</translation>
     </message>
@@ -5342,7 +5342,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>信頼するサーバー</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+62"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -7986,12 +7986,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+71"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+72"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>The settings file %1 was empty, so defaults are in use.</source>
         <translation>設定ファイル %1 が空だったため、既定値を使用しています。</translation>
     </message>
@@ -9456,12 +9456,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Server Connection</source>
         <translation>サーバー接続</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-69"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
         <source>Server Stats</source>
         <translation>サーバーの使用状況</translation>
     </message>
@@ -9516,7 +9516,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>有効</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>FileMaker Server に接続してログ分析を補完</translation>
     </message>
@@ -9527,23 +9527,34 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+45"/>
-        <location line="+257"/>
+        <location line="+283"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
-        <location line="-251"/>
-        <location line="+251"/>
+        <location line="-277"/>
+        <location line="+279"/>
         <source>Not Connected</source>
         <translation>未接続</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-276"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>FileMaker Server に接続すると、データベースのサイズ、クライアントのセッション、構成の詳細など、サーバーのリアルタイムのメタデータでログ分析を補完できます。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
+        <location line="+260"/>
+        <source>Waiting for Your Answer</source>
+        <translation>回答を待っています</translation>
+    </message>
+    <message>
+        <location line="-258"/>
+        <source>Answer the question about the server&apos;s certificate to read its facts again. Until then, the facts read last stay below.</source>
+        <translation>サーバーの証明書に関する質問に回答すると、情報を再度取得します。それまでは、最後に取得した情報が下に表示されたままになります。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
@@ -9558,7 +9569,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>接続すると、Quorvane はサーバーからリアルタイムのメタデータを取得し、ログ分析に重ねて表示します — ログだけでは得られない状況がわかります。</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+85"/>
         <source>The server presented a different certificate. These facts were read from it at %1.</source>
         <translation>サーバーが別の証明書を提示しました。以下の情報は %1 に取得したものです。</translation>
     </message>

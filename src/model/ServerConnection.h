@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace quorvane {
@@ -39,6 +41,16 @@ public:
 
     // Starts closing the connection; returns at once, finishes on its own.
     virtual void startDisconnect() = 0;
+    // Closes the connection as the application goes: as startDisconnect, and
+    // `ended` runs once the server has answered the end of every session this
+    // connection opened, or once `limit` has passed, whichever comes first
+    // (at once when no session is open). Nothing blocks meanwhile: the
+    // caller's event loop runs the requests.
+    virtual void disconnectWithin(std::chrono::milliseconds limit, std::function<void()> ended) {
+        (void)limit;
+        startDisconnect();
+        ended();
+    }
 
     // --- certificate trust ---
     bool showSSLTrustPrompt() const { return showSSLTrustPrompt_; }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QTimer>
 #include <QUrl>
 
 namespace quorvane {
@@ -262,6 +263,28 @@ void ServerConnectionState::startDisconnect() {
     clearServerData();
     forgetPassword();
     emit sessionEnded();
+}
+
+void ServerConnectionState::disconnectWithin(std::chrono::milliseconds limit, std::function<void()> ended) {
+    startDisconnect();
+    // A client that was let go logs out and then deletes itself: those still
+    // here are the sessions not yet ended.
+    const QList<FMAdminAPIClient*> ending = findChildren<FMAdminAPIClient*>(Qt::FindDirectChildrenOnly);
+    if (ending.isEmpty()) return ended();
+    struct Wait {
+        qsizetype remaining = 0;
+        std::function<void()> ended;
+        void finish() {
+            if (auto done = std::exchange(ended, {})) done();
+        }
+    };
+    auto wait = std::make_shared<Wait>(Wait{ending.size(), std::move(ended)});
+    for (FMAdminAPIClient* client : ending)
+        connect(client, &QObject::destroyed, this, [wait] {
+            if (--wait->remaining == 0) wait->finish();
+        });
+    // A server that stopped answering holds no one up for longer.
+    QTimer::singleShot(limit, this, [wait] { wait->finish(); });
 }
 
 void ServerConnectionState::startRefresh() {

@@ -147,6 +147,11 @@ public:
     // Ends the connection at once: drops the client (logging it out in the
     // background), clears the records and forgets the password.
     void startDisconnect() override;
+    // Disconnects and waits, without blocking, for the logout of every client
+    // still ending its session (the current one and any an earlier attempt
+    // left), `limit` at most: the application's quit and the close of its
+    // last window end the session on the server this way.
+    void disconnectWithin(std::chrono::milliseconds limit, std::function<void()> ended) override;
     // Reads a new snapshot while connected; otherwise nothing happens. When not
     // one read succeeded, the status becomes the first read's error and the
     // facts of the last snapshot stay with their time; a read that met a

@@ -106,6 +106,13 @@ MainWindow* Application::newWindow() {
     auto* window = new MainWindow(*store_, *settings_, *this, shellParts_, screens_);
     windows_.removeIf([](const QPointer<MainWindow>& w) { return w.isNull(); });
     windows_.append(window);
+    // The server connection is the process's, shared by every window: its
+    // session ends with the last content window, not with any other.
+    connect(window, &MainWindow::closed, this, [this, window] {
+        for (const MainWindow* other : windows())
+            if (other != window && other->isVisible()) return;
+        endServerSession({});
+    });
     installMenus(*window);
     window->show();
     return window;
@@ -230,7 +237,29 @@ void Application::quit() {
         window->close();
     if (settingsWindow_) settingsWindow_->close();
     if (helpWindow_) helpWindow_->close();
-    QApplication::quit();
+    endServerSession([] { QApplication::quit(); });
+}
+
+void Application::endServerSession(std::function<void()> then) {
+    if (then) afterSessionEnd_.push_back(std::move(then));
+    if (sessionEndHold_) return; // under way: `then` runs when it ends
+    ServerConnection* connection = store_->serverConnection();
+    if (!connection) return serverSessionEnded();
+    // Until the server answered, closing the last window does not end the
+    // event loop; the wait is bounded, so quitting never hangs on a server
+    // that stopped answering.
+    sessionEndHold_ = std::make_unique<QEventLoopLocker>();
+    connection->disconnectWithin(kSessionEndLimit, [self = QPointer<Application>(this)] {
+        if (self) self->serverSessionEnded();
+    });
+}
+
+void Application::serverSessionEnded() {
+    const std::vector<std::function<void()>> then = std::exchange(afterSessionEnd_, {});
+    // Lets the event loop end when no window is left.
+    sessionEndHold_.reset();
+    for (const auto& run : then)
+        run();
 }
 
 } // namespace quorvane

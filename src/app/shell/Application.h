@@ -9,10 +9,14 @@
 #include "state/ApplicationCommands.h"
 
 #include <QDialog>
+#include <QEventLoopLocker>
 #include <QObject>
 #include <QPointer>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QApplication;
 
@@ -83,7 +87,13 @@ public:
     StagingResult loadCheckedFiles(AppState& state, QWidget* dialogParent, const QStringList& paths);
     void showSettings() override;
     void showHelp() override;
+    // Closes every window and ends the process once the server session ended
+    // (at most `kSessionEndLimit` later).
     void quit() override;
+
+    // How long quitting, or closing the last content window, waits for the
+    // server to answer the end of its session.
+    static constexpr std::chrono::milliseconds kSessionEndLimit{2000};
 
     QDialog* settingsWindow() const { return settingsWindow_; }
     QWidget* helpWindow() const { return helpWindow_; }
@@ -92,6 +102,11 @@ public:
 private:
     void installMenus(MainWindow& window);
     void syncDiagnosticCapture();
+    // Ends the live server's session, keeping the event loop (and so the
+    // process) alive until the server answered or the limit passed; `then`
+    // runs after. One ending at a time: a second call waits for the first.
+    void endServerSession(std::function<void()> then);
+    void serverSessionEnded();
 
     std::unique_ptr<DataStore> store_;
     std::unique_ptr<SettingsState> settings_;
@@ -104,6 +119,8 @@ private:
     QList<QPointer<MainWindow>> windows_;
     QPointer<QDialog> settingsWindow_;
     QPointer<QWidget> helpWindow_;
+    std::unique_ptr<QEventLoopLocker> sessionEndHold_;
+    std::vector<std::function<void()>> afterSessionEnd_;
 };
 
 // Installs this build's window parts, screens and settings tabs.

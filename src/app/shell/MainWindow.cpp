@@ -9,6 +9,7 @@
 #include "state/AppState.h"
 #include "state/SettingsState.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QScreen>
 #include <QSplitter>
@@ -104,6 +105,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (prepared_) return;
     prepared_ = true;
     prepareWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) emit closed();
 }
 
 void MainWindow::prepareWindow() {

@@ -45,8 +45,13 @@ public:
     DetailRouter* detailRouter() const { return router_; }
     QWidget* importScreen() const { return importScreen_; }
 
+signals:
+    // The window accepted its close (it goes away next).
+    void closed();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

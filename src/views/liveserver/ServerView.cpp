@@ -91,6 +91,7 @@ ServerView::ServerView(ServerConnectionState& state, QWidget* parent)
     setWidget(content);
 
     connect(&state_, &ServerConnectionState::statusChanged, this, &ServerView::followStatus);
+    connect(&state_, &ServerConnection::trustPromptChanged, this, &ServerView::followStatus);
     connect(&state_, &ServerConnectionState::recordChanged, this, &ServerView::showRecord);
     for (int r = 0; r < kServerRecordCount; ++r)
         showRecord(static_cast<ServerRecord>(r));
@@ -190,6 +191,22 @@ QWidget* ServerView::buildNotConnectedContent(QWidget* parent) {
     explanation->setAlignment(Qt::AlignHCenter);
     idle->addWidget(explanation);
     status->stack()->addWidget(statusIdle_);
+    // A refresh met a certificate the user is asked about: the facts read
+    // last stay below until the answer.
+    statusWaiting_ = new QWidget(status);
+    auto* waiting = new QVBoxLayout(statusWaiting_);
+    waiting->setContentsMargins(0, 0, 0, 0);
+    waiting->setSpacing(8);
+    waiting->addWidget(
+        styledLabel(tr("Waiting for Your Answer"), TextStyle::headline, QColor(), statusWaiting_), 0,
+        Qt::AlignHCenter);
+    QLabel* question = styledLabel(tr("Answer the question about the server's certificate to read its facts "
+                                      "again. Until then, the facts read last stay below."),
+                                   TextStyle::callout, secondary, statusWaiting_);
+    question->setWordWrap(true);
+    question->setAlignment(Qt::AlignHCenter);
+    waiting->addWidget(question);
+    status->stack()->addWidget(statusWaiting_);
     column->addWidget(status);
 
     auto* connectBox = new CardPanel(content);
@@ -249,19 +266,29 @@ QWidget* ServerView::enhancementsSection(QWidget* parent) {
     return box;
 }
 
+bool ServerView::waitingForCertificateAnswer() const {
+    // The question is about the server the facts on the page came from.
+    return state_.status().kind == ConnectionStatus::Kind::disconnected && state_.showSSLTrustPrompt() &&
+           state_.lastFetchTime() && state_.connectedHost() && state_.connectedHost() == state_.storedHost();
+}
+
 void ServerView::followStatus() {
     const ConnectionStatus::Kind kind = state_.status().kind;
     const bool connected = kind == ConnectionStatus::Kind::connected;
-    // A refresh that failed leaves the facts read last: they stay on the
-    // page, under the error and the form, with their time and what happened.
-    const bool stale = kind == ConnectionStatus::Kind::error && state_.lastFetchTime().has_value();
+    const bool waiting = waitingForCertificateAnswer();
+    // A refresh that failed, or that waits for the answer about a
+    // certificate, leaves the facts read last: they stay on the page, under
+    // the form, with their time and what happened.
+    const bool stale =
+        (kind == ConnectionStatus::Kind::error && state_.lastFetchTime().has_value()) || waiting;
     connected_->setVisible(connected || stale);
     banner_->setVisible(connected);
     staleFacts_->setVisible(stale);
     if (stale) staleFacts_->setText(staleFactsLine());
     notConnected_->setVisible(!connected);
     statusBusy_->setVisible(kind == ConnectionStatus::Kind::connecting);
-    statusIdle_->setVisible(kind != ConnectionStatus::Kind::connecting);
+    statusWaiting_->setVisible(waiting);
+    statusIdle_->setVisible(kind != ConnectionStatus::Kind::connecting && !waiting);
     for (QWidget* badge : activeBadges_)
         badge->setVisible(connected);
     if (connected) {
@@ -430,7 +457,9 @@ QString ServerView::staleFactsText() const {
 }
 
 QString ServerView::statusBoxText() const {
-    return statusBusy_->isVisibleTo(this) ? tr("Connecting...") : tr("Not Connected");
+    if (statusBusy_->isVisibleTo(this)) return tr("Connecting...");
+    if (statusWaiting_->isVisibleTo(this)) return tr("Waiting for Your Answer");
+    return tr("Not Connected");
 }
 
 } // namespace quorvane

@@ -44,6 +44,8 @@ public:
     QStringList serviceTexts() const;
     // How many "Active" badges the enhancements box shows.
     int activeBadgeCount() const;
+    // "Not Connected", "Connecting..." or, while a certificate question about
+    // the server the facts came from is open, "Waiting for Your Answer".
     QString statusBoxText() const;
     // Above the facts of the last snapshot after a refresh failed: what
     // happened (no answer, another certificate, replies that could not be
@@ -56,6 +58,7 @@ private:
     QWidget* buildNotConnectedContent(QWidget* parent);
     QWidget* enhancementsSection(QWidget* parent);
     void followStatus();
+    bool waitingForCertificateAnswer() const;
     QString staleFactsLine() const;
     void showRecord(ServerRecord record);
     void showServices();
@@ -75,6 +78,7 @@ private:
     PluginsBox* plugins_ = nullptr;
     QWidget* statusBusy_ = nullptr;
     QWidget* statusIdle_ = nullptr;
+    QWidget* statusWaiting_ = nullptr;
     QVBoxLayout* connectBox_ = nullptr;
     ServerConnectionPanel* panel_ = nullptr;
     QList<QWidget*> activeBadges_;

@@ -582,6 +582,51 @@ TEST_F(ScreensTest, ARefreshThatFailsKeepsTheFormAndSaysWhatHappened) {
     }
 }
 
+// A refresh that meets a changed certificate waits for the user's answer: the
+// page keeps the facts read last under the waiting state, not "Not
+// Connected", and replacing the certificate connects again.
+TEST_F(ScreensTest, ARefreshWaitingForTheCertificateAnswerKeepsTheLastFacts) {
+    ServerView page(state);
+    page.resize(1000, 800);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ServerConnectionPanel* panel = page.connectionPanel();
+    ASSERT_TRUE(panel);
+    QTest::keyClicks(panel->hostField(), emulator->address());
+    QTest::keyClicks(panel->usernameField(), kUser);
+    QTest::keyClicks(panel->passwordField(), kPassword);
+    QTest::mouseClick(panel->connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    const QString at = formatDateTime(state.lastFetchTime()->toMSecsSinceEpoch());
+
+    restartWithNewCertificate(emulator);
+    QTest::mouseClick(page.banner()->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.showSSLTrustPrompt(); }));
+    SSLTrustPrompt prompt(state);
+    prompt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
+    ASSERT_EQ(prompt.windowTitle(), QStringLiteral("Certificate Changed"));
+
+    EXPECT_EQ(page.statusBoxText(), QStringLiteral("Waiting for Your Answer"));
+    EXPECT_TRUE(page.connectedContent()->isVisible());
+    EXPECT_FALSE(page.banner()->isVisible());
+    EXPECT_TRUE(page.databasesBox()->isVisible());
+    EXPECT_EQ(page.databasesBox()->header()->text(), QStringLiteral("Database Definitions (12)"));
+    EXPECT_TRUE(page.schedulesBox()->isVisible());
+    EXPECT_EQ(
+        page.staleFactsText(),
+        QStringLiteral("The server presented a different certificate. These facts were read from it at %1.")
+            .arg(at));
+    EXPECT_EQ(page.activeBadgeCount(), 0);
+    saveShot(*page.widget(), "server-page-waiting-for-certificate-answer");
+
+    QTest::mouseClick(prompt.findChild<QPushButton*>(QStringLiteral("replaceButton")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    EXPECT_TRUE(page.banner()->isVisible());
+    EXPECT_TRUE(page.staleFactsText().isEmpty());
+    EXPECT_EQ(page.databasesBox()->header()->text(), QStringLiteral("Database Definitions (12)"));
+}
+
 // The banner's refresh: a read that failed shows why on its section instead
 // of an empty list; a server restarted with a new certificate asks as a
 // connect does, and replacing the certificate connects again.

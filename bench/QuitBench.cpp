@@ -1,0 +1,267 @@
+// How long the application takes to end while it is connected to a FileMaker
+// Server, and whether the server's session ends with it: the application is
+// built as `main` builds it (settings in a private folder), connects to the
+// Admin API emulator (on 127.0.0.1, on a thread of its own) through the
+// import screen's form, trusting its certificate in the prompt, and is then
+// ended as the user ends it: Quit in the File menu, or closing its last window. Each
+// way runs twice: with the server answering, and with the server stopped
+// (its thread paused: connections are taken, nothing is answered), as a
+// server that hangs. One line per run:
+//
+//   File > Quit, server answering: event loop ended after N ms, application gone after M ms,
+//   longest GUI stall S ms, logouts of the session token: L
+
+#include "AdminApiEmulator.h"
+#include "HelpOption.h"
+#include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/SSLTrustPrompt.h"
+#include "model/store/DataStore.h"
+#include "screenwalk/BenchApplication.h"
+#include "server/ServerConnectionState.h"
+#include "state/AppState.h"
+#include "views/liveserver/ServerConnectionPanel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+using namespace quorvane;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quit_bench\n"
+    "Connects the application (built as it builds itself, settings in a private folder) to the\n"
+    "Admin API emulator through the import screen's form, then ends it with Quit in the File menu or by\n"
+    "closing its last window, with the server answering and with the server stopped, and prints\n"
+    "for each run when the event loop ended and the application was gone (from the click or the\n"
+    "close), the longest GUI stall meanwhile, and how many times the emulator was asked to\n"
+    "end the session token.\n";
+
+constexpr int kTickMs = 5;
+constexpr int kWaitLimitMs = 60'000;
+
+// The emulator on a thread of its own, so that it can stop answering while
+// the application's thread goes on.
+class EmulatorThread {
+public:
+    EmulatorThread() {
+        thread_.start();
+        host_.moveToThread(&thread_);
+        onThread([this] {
+            AdminApiEmulator::Options options;
+            options.password = QStringLiteral("bench-password");
+            emulator_ = std::make_unique<AdminApiEmulator>(options);
+            QString error;
+            if (!emulator_->start(0, &error)) std::fprintf(stderr, "emulator: %s\n", qPrintable(error));
+            address_ = emulator_->address();
+        });
+    }
+    ~EmulatorThread() {
+        resume();
+        onThread([this] { emulator_.reset(); });
+        thread_.quit();
+        thread_.wait();
+    }
+    QString address() const { return address_; }
+    QString password() const { return QStringLiteral("bench-password"); }
+    QString lastToken() {
+        QString token;
+        onThread([&] {
+            if (!emulator_->issuedTokens().isEmpty()) token = emulator_->issuedTokens().constLast();
+        });
+        return token;
+    }
+    int logouts(const QString& token) {
+        int count = 0;
+        onThread([&] { count = emulator_->logoutCount(token); });
+        return count;
+    }
+    // The server stops answering: its thread waits until `resume`.
+    void pause() {
+        if (paused_) return;
+        paused_ = true;
+        QMetaObject::invokeMethod(
+            &host_, [this] { gate_.acquire(); }, Qt::QueuedConnection);
+    }
+    void resume() {
+        if (!paused_) return;
+        paused_ = false;
+        gate_.release();
+    }
+
+private:
+    template <class F> void onThread(F f) {
+        QMetaObject::invokeMethod(&host_, f, Qt::BlockingQueuedConnection);
+    }
+
+    QThread thread_;
+    QObject host_;
+    std::unique_ptr<AdminApiEmulator> emulator_;
+    QString address_;
+    QSemaphore gate_;
+    bool paused_ = false;
+};
+
+// A timer on the GUI thread; how late it fires is how long the thread was
+// away from its event loop.
+class StallProbe {
+public:
+    StallProbe() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(kTickMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.elapsed();
+            longest_ = std::max(longest_, now - last_ - kTickMs);
+            last_ = now;
+        });
+    }
+    void start() {
+        clock_.start();
+        last_ = 0;
+        timer_.start();
+    }
+    qint64 longestMs() const { return longest_; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+bool waitFor(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > kWaitLimitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// Types the emulator's address and account into the import screen's form,
+// unticks "Save to Keychain", clicks Connect and trusts the certificate in
+// the prompt that follows. Returns whether the connection came up.
+bool connectByHand(MainWindow& window, EmulatorThread& server) {
+    auto* panel = window.findChild<ServerConnectionPanel*>();
+    if (!panel) {
+        std::fputs("the import screen has no connection form\n", stderr);
+        return false;
+    }
+    QTest::keyClicks(panel->hostField(), server.address());
+    QTest::keyClicks(panel->usernameField(), QStringLiteral("admin"));
+    QTest::keyClicks(panel->passwordField(), server.password());
+    if (panel->saveToKeychainBox()->isChecked())
+        QTest::mouseClick(panel->saveToKeychainBox(), Qt::LeftButton);
+    QTest::mouseClick(panel->connectButton(), Qt::LeftButton);
+    auto* connection = qobject_cast<ServerConnectionState*>(window.appState().data().serverConnection());
+    if (!connection) return false;
+    const auto kind = [connection] { return connection->status().kind; };
+    const bool settled = waitFor([&] {
+        // The certificate is new to this application: the user trusts it.
+        auto* prompt = window.findChild<SSLTrustPrompt*>();
+        if (prompt && prompt->isVisible() && connection->showSSLTrustPrompt())
+            if (auto* trust = prompt->findChild<QPushButton*>(QStringLiteral("trustButton")))
+                QTest::mouseClick(trust, Qt::LeftButton);
+        return kind() == ConnectionStatus::Kind::connected || kind() == ConnectionStatus::Kind::error;
+    });
+    return settled && kind() == ConnectionStatus::Kind::connected;
+}
+
+enum class Ending { quitInTheFileMenu, closingTheLastWindow };
+
+// Opens the window's File menu and clicks its Quit item.
+bool chooseQuit(MainWindow& window) {
+    QMenuBar* bar = window.menuBar();
+    for (QAction* entry : bar->actions()) {
+        QMenu* menu = entry->menu();
+        if (!menu) continue;
+        for (QAction* item : menu->actions()) {
+            if (item->menuRole() != QAction::QuitRole) continue;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+            if (!QTest::qWaitForWindowExposed(menu)) return false;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool run(Ending ending, bool serverStopped, bool reportModels) {
+    EmulatorThread server;
+    auto app = Application::create();
+    MainWindow* window = app->newWindow();
+    if (!QTest::qWaitForWindowExposed(window)) return false;
+    if (reportModels) bench::reportModelServers(*window);
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window, 2000);
+    if (!connectByHand(*window, server)) {
+        std::fputs("the connection to the emulator did not come up\n", stderr);
+        return false;
+    }
+    const QString token = server.lastToken();
+    if (serverStopped) server.pause();
+
+    StallProbe probe;
+    QElapsedTimer clock;
+    QTimer::singleShot(50, window, [&, window] {
+        probe.start();
+        clock.start();
+        if (ending == Ending::quitInTheFileMenu) {
+            if (!chooseQuit(*window)) std::fputs("the window has no Quit in its menus\n", stderr);
+        } else {
+            window->close();
+        }
+    });
+    QTimer outer;
+    outer.setSingleShot(true);
+    QObject::connect(&outer, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    outer.start(kWaitLimitMs);
+    const int status = QApplication::exec();
+    const qint64 loopEnded = clock.elapsed();
+    const qint64 stall = probe.longestMs();
+    app.reset();
+    const qint64 gone = clock.elapsed();
+    server.resume();
+    // A request the stopped server took in is read once it runs again.
+    if (serverStopped) QThread::msleep(500);
+    std::printf(
+        "%s, server %s: event loop ended after %lld ms%s, application gone after %lld ms, longest GUI "
+        "stall %lld ms, logouts of the session token%s: %d\n",
+        ending == Ending::quitInTheFileMenu ? "File > Quit" : "closing the last window",
+        serverStopped ? "stopped" : "answering", static_cast<long long>(loopEnded),
+        status == 2 ? " (did NOT end by itself: stopped after 60 s)" : "", static_cast<long long>(gone),
+        static_cast<long long>(stall), serverStopped ? " (read by the server once it ran again)" : "",
+        server.logouts(token));
+    std::fflush(stdout);
+    return status == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
+    QApplication qtApp(argc, argv);
+    bench::PrivateSettings privateSettings;
+    startLikeTheApplication(qtApp);
+    bool ok = true;
+    bool first = true;
+    for (const Ending ending : {Ending::quitInTheFileMenu, Ending::closingTheLastWindow})
+        for (const bool stopped : {false, true}) {
+            ok = run(ending, stopped, first) && ok;
+            first = false;
+        }
+    return ok ? 0 : 1;
+}
