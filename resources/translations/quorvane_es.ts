@@ -6701,8 +6701,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <source>%n schedule abort(s) detected</source>
         <translation>
-            <numerusform>%n cancelación de programa detectada</numerusform>
-            <numerusform>%n cancelaciones de programas detectadas</numerusform>
+            <numerusform>%n cancelación de programación detectada</numerusform>
+            <numerusform>%n cancelaciones de programaciones detectadas</numerusform>
         </translation>
     </message>
     <message>

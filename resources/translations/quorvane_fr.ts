@@ -4171,7 +4171,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Event Log</source>
-        <translation>Événements serveur</translation>
+        <translation>Journal des événements</translation>
     </message>
     <message>
         <location line="+1"/>
