@@ -3041,17 +3041,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Sechs Karten: Aufrufe gesamt, Mittl. Zeit, Max. Zeit, Wartezeit gesamt, E/A gesamt und Eindeutige Clients.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Slow calls (over 250 ms) — shown with their count and their percentage of all calls.</source>
-        <translation>Langsame Aufrufe (über 250 ms) — mit Anzahl und Anteil an allen Aufrufen.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Very slow calls (over 1 s) — shown separately when there are any.</source>
-        <translation>Sehr langsame Aufrufe (über 1 s) — gesondert angezeigt, wenn es welche gibt.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
         <translation>Die Ansicht bestimmt den Hauptengpass automatisch aus der Aufteilung der Zeit:</translation>
     </message>
@@ -3126,9 +3116,24 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Eine zweite Tabelle unter der Haupttabelle gibt zusammengefasste Werte je Datenbankziel an: den Namen des Ziels, Aufrufe und Zeit gesamt. Bei Verbindung mit einem laufenden Server erscheinen außerdem eine Spalte &quot;Dateigröße&quot; und eine Spalte &quot;Verschlüsselt&quot; mit dem Verschlüsselungsstatus.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Red elapsed times — operations that take more than 1 second are almost always worth investigating.</source>
-        <translation>Rote verstrichene Zeiten — Vorgänge, die länger als 1 Sekunde dauern, sind fast immer eine Untersuchung wert.</translation>
+        <location line="-63"/>
+        <source>Slow calls (250 ms or more) — shown with their count and their percentage of all calls.</source>
+        <translation>Langsame Aufrufe (ab 250 ms) — mit Anzahl und Anteil an allen Aufrufen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Very slow calls (1 s or more) — shown separately when there are any.</source>
+        <translation>Sehr langsame Aufrufe (ab 1 s) — gesondert angezeigt, wenn es welche gibt.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red from 1 s and orange from 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Die Spalten sind %1, %2, %3, %4, %5, %6, %7, %8 und %9. Verstrichene Zeiten sind ab 1 s rot und ab 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Red elapsed times — operations that take 1 second or more are almost always worth investigating.</source>
+        <translation>Rote verstrichene Zeiten — Vorgänge, die 1 Sekunde oder länger dauern, sind fast immer eine Untersuchung wert.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3626,12 +3631,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die Spalten der Tabelle sind %1, %2 (ein farbiges Abzeichen), %3, %4, %5, %6, %7 und %8. Sie können sie sortieren und als CSV exportieren.</translation>
     </message>
     <message>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-188"/>
-        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Die Spalten sind %1, %2, %3, %4, %5, %6, %7, %8 und %9. Verstrichene Zeiten sind über 1 s rot und über 250 ms orange. Sie können die Tabelle sortieren und als CSV exportieren.</translation>
-    </message>
-    <message>
-        <location line="+74"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-114"/>
         <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
         <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten %1, %2, %3, %4, %5, %6, %7, %8 und %9, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
     </message>
@@ -10098,13 +10098,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+1"/>
-        <source>Slow calls (&gt;250ms): %1</source>
-        <translation>Langsame Aufrufe (&gt;250&#xa0;ms): %1</translation>
+        <source>Slow calls (≥250ms): %1 (%2%)</source>
+        <translation>Langsame Aufrufe (≥250 ms): %1 (%2%)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Sehr langsam (&gt;1&#xa0;s): %1 (%2%)</translation>
+        <location line="+3"/>
+        <source>Very slow (≥1s): %1 (%2%)</source>
+        <translation>Sehr langsam (≥1 s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10112,20 +10112,25 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Eindeutige Clients: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source>The figures on this page cover every call in the date range (%1), of all operations; only the call table follows the filter.</source>
+        <translation>Die Zahlen dieser Seite umfassen jeden Aufruf im Datumsbereich (%1), aller Vorgänge; nur die Aufruftabelle folgt dem Filter.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
         <location line="+328"/>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Top-Aufrufstatistik</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Top Call Stats — Charts</source>
         <translation>Top-Aufrufstatistik — Diagramme</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Top Operations (%1)</source>
         <translation>Häufigste Vorgänge (%1)</translation>
     </message>
@@ -10135,7 +10140,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Top-Aufrufstatistik — Häufigste Ziele</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Top Call Stats — Table</source>
         <translation>Top-Aufrufstatistik — Tabelle</translation>
     </message>
@@ -10145,12 +10150,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>erste %1 von %2 Einträgen</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-386"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
         <source>Total Calls</source>
         <translation>Aufrufe gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+342"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+344"/>
         <source>Time Elapsed</source>
         <translation>Verstrichene Zeit</translation>
     </message>
@@ -10232,7 +10237,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Eindeutige Clients</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-16"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
         <source>Client Hotspots (by call count)</source>
         <translation>Client-Brennpunkte (nach Aufrufen)</translation>
@@ -10248,7 +10253,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Importieren Sie einen DDR, um Tabellen-IDs in Namen aufzulösen.</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-20"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-21"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
         <source>Time Breakdown</source>
         <translation>Zeitaufteilung</translation>
@@ -10317,13 +10322,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+17"/>
-        <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 langsame Aufrufe (&gt;250&#xa0;ms) — %2% aller Aufrufe</translation>
+        <source>%1 slow calls (≥250ms) — %2% of all calls</source>
+        <translation>%1 langsame Aufrufe (≥250 ms) — %2% aller Aufrufe</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 very slow calls (&gt;1s)</source>
-        <translation>%1 sehr langsame Aufrufe (&gt;1&#xa0;s)</translation>
+        <source>%1 very slow calls (≥1s)</source>
+        <translation>%1 sehr langsame Aufrufe (≥1 s)</translation>
     </message>
     <message>
         <location line="+3"/>

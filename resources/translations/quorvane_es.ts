@@ -3041,17 +3041,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Seis tarjetas: Llamadas totales, Transcurrido medio, Transcurrido máx., Espera total, E/S total y Clientes únicos.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Slow calls (over 250 ms) — shown with their count and their percentage of all calls.</source>
-        <translation>Llamadas lentas (más de 250 ms): se muestran con su número y su porcentaje sobre todas las llamadas.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Very slow calls (over 1 s) — shown separately when there are any.</source>
-        <translation>Llamadas muy lentas (más de 1 s): se muestran aparte cuando las hay.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
         <translation>La vista clasifica automáticamente el cuello de botella principal a partir del reparto del tiempo:</translation>
     </message>
@@ -3126,9 +3116,24 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Una segunda tabla bajo la tabla de datos principal da cifras agregadas por destino de base de datos: el nombre del destino, Llamadas y Transcurrido total. Mientras hay un servidor en vivo conectado, aparecen también una columna &quot;Tamaño de archivo&quot; y una columna &quot;Cifrado&quot; con el estado de cifrado.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Red elapsed times — operations that take more than 1 second are almost always worth investigating.</source>
-        <translation>Tiempos transcurridos en rojo: casi siempre merece la pena investigar las operaciones que tardan más de 1 segundo.</translation>
+        <location line="-63"/>
+        <source>Slow calls (250 ms or more) — shown with their count and their percentage of all calls.</source>
+        <translation>Llamadas lentas (250 ms o más): se muestran con su número y su porcentaje sobre todas las llamadas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Very slow calls (1 s or more) — shown separately when there are any.</source>
+        <translation>Llamadas muy lentas (1 s o más): se muestran aparte cuando las hay.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red from 1 s and orange from 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Las columnas son %1, %2, %3, %4, %5, %6, %7, %8 y %9. Los tiempos transcurridos se colorean en rojo a partir de 1 s y en naranja a partir de 250 ms. Puede ordenar la tabla y exportarla como CSV.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Red elapsed times — operations that take 1 second or more are almost always worth investigating.</source>
+        <translation>Tiempos transcurridos en rojo: casi siempre merece la pena investigar las operaciones que tardan 1 segundo o más.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3626,12 +3631,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Las columnas de la tabla son %1, %2 (una insignia con código de color), %3, %4, %5, %6, %7 y %8. Puede ordenarla y exportarla como CSV.</translation>
     </message>
     <message>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-188"/>
-        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Las columnas son %1, %2, %3, %4, %5, %6, %7, %8 y %9. Los tiempos transcurridos se colorean en rojo por encima de 1 s y en naranja por encima de 250 ms. Puede ordenar la tabla y exportarla como CSV.</translation>
-    </message>
-    <message>
-        <location line="+74"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-114"/>
         <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
         <translation>Una tabla agregada de totales por cliente con las columnas %1, %2, %3, %4, %5, %6, %7, %8 y %9, ordenada por tiempo transcurrido, de mayor a menor. Puede exportarla como CSV.</translation>
     </message>
@@ -6701,8 +6701,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <source>%n schedule abort(s) detected</source>
         <translation>
-            <numerusform>%n cancelación de programa detectada</numerusform>
-            <numerusform>%n cancelaciones de programas detectadas</numerusform>
+            <numerusform>%n cancelación de programación detectada</numerusform>
+            <numerusform>%n cancelaciones de programaciones detectadas</numerusform>
         </translation>
     </message>
     <message>
@@ -10098,13 +10098,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+1"/>
-        <source>Slow calls (&gt;250ms): %1</source>
-        <translation>Llamadas lentas (&gt;250&#xa0;ms): %1</translation>
+        <source>Slow calls (≥250ms): %1 (%2%)</source>
+        <translation>Llamadas lentas (≥250 ms): %1 (%2%)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Muy lentas (&gt;1&#xa0;s): %1 (%2%)</translation>
+        <location line="+3"/>
+        <source>Very slow (≥1s): %1 (%2%)</source>
+        <translation>Muy lentas (≥1 s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10112,20 +10112,25 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Clientes únicos: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source>The figures on this page cover every call in the date range (%1), of all operations; only the call table follows the filter.</source>
+        <translation>Las cifras de esta página abarcan todas las llamadas del intervalo de fechas (%1), de todas las operaciones; solo la tabla de llamadas sigue el filtro.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
         <location line="+328"/>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Estadísticas de llamadas principales</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Top Call Stats — Charts</source>
         <translation>Estadísticas de llamadas principales: gráficos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Top Operations (%1)</source>
         <translation>Operaciones principales (%1)</translation>
     </message>
@@ -10135,7 +10140,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Estadísticas de llamadas principales: destinos principales</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Top Call Stats — Table</source>
         <translation>Estadísticas de llamadas principales: tabla</translation>
     </message>
@@ -10145,12 +10150,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>primeras %1 de %2 entradas</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-386"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
         <source>Total Calls</source>
         <translation>Llamadas totales</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+342"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+344"/>
         <source>Time Elapsed</source>
         <translation>Tiempo transcurrido</translation>
     </message>
@@ -10232,7 +10237,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Clientes únicos</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-16"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
         <source>Client Hotspots (by call count)</source>
         <translation>Clientes más activos (por número de llamadas)</translation>
@@ -10248,7 +10253,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Importe un DDR para resolver los ID de tabla a nombres.</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-20"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-21"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
         <source>Time Breakdown</source>
         <translation>Reparto del tiempo</translation>
@@ -10317,13 +10322,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+17"/>
-        <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 llamadas lentas (&gt;250&#xa0;ms): %2% de todas las llamadas</translation>
+        <source>%1 slow calls (≥250ms) — %2% of all calls</source>
+        <translation>%1 llamadas lentas (≥250 ms): %2% de todas las llamadas</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 very slow calls (&gt;1s)</source>
-        <translation>%1 llamadas muy lentas (&gt;1&#xa0;s)</translation>
+        <source>%1 very slow calls (≥1s)</source>
+        <translation>%1 llamadas muy lentas (≥1 s)</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -3041,17 +3041,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Six cartes&#xa0;: Total des appels, Écoulé moy., Écoulé max., Attente totale, E/S totales et Clients uniques.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Slow calls (over 250 ms) — shown with their count and their percentage of all calls.</source>
-        <translation>Appels lents (plus de 250 ms) — affichés avec leur nombre et leur pourcentage sur l’ensemble des appels.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Very slow calls (over 1 s) — shown separately when there are any.</source>
-        <translation>Appels très lents (plus de 1 s) — affichés à part s’il y en a.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
         <translation>La vue classe automatiquement le principal goulot d’étranglement d’après la répartition du temps&#xa0;:</translation>
     </message>
@@ -3126,9 +3116,24 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Un second tableau sous le tableau de données principal donne des chiffres cumulés par cible de base de données&#xa0;: le nom de la cible, Appels et Écoulé total. Lorsqu’un serveur est connecté, une colonne «&#xa0;Taille du fichier&#xa0;» et une colonne «&#xa0;Chiffrée&#xa0;» avec l’état du chiffrement apparaissent aussi.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Red elapsed times — operations that take more than 1 second are almost always worth investigating.</source>
-        <translation>Temps écoulés en rouge — les opérations de plus d’une seconde méritent presque toujours un examen.</translation>
+        <location line="-63"/>
+        <source>Slow calls (250 ms or more) — shown with their count and their percentage of all calls.</source>
+        <translation>Appels lents (250 ms ou plus) — affichés avec leur nombre et leur pourcentage sur l’ensemble des appels.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Very slow calls (1 s or more) — shown separately when there are any.</source>
+        <translation>Appels très lents (1 s ou plus) — affichés à part s’il y en a.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red from 1 s and orange from 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Les colonnes sont %1, %2, %3, %4, %5, %6, %7, %8 et %9. Les temps écoulés sont en rouge à partir de 1 s et en orange à partir de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Red elapsed times — operations that take 1 second or more are almost always worth investigating.</source>
+        <translation>Temps écoulés en rouge — les opérations d’une seconde ou plus méritent presque toujours un examen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3626,12 +3631,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Les colonnes du tableau sont %1, %2 (badge coloré), %3, %4, %5, %6, %7 et %8. Vous pouvez le trier et l’exporter en CSV.</translation>
     </message>
     <message>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-188"/>
-        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Les colonnes sont %1, %2, %3, %4, %5, %6, %7, %8 et %9. Les temps écoulés sont en rouge au-delà de 1 s et en orange au-delà de 250 ms. Vous pouvez trier le tableau et l’exporter en CSV.</translation>
-    </message>
-    <message>
-        <location line="+74"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-114"/>
         <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
         <translation>Un tableau des totaux par client avec les colonnes %1, %2, %3, %4, %5, %6, %7, %8 et %9, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
     </message>
@@ -4171,7 +4171,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Event Log</source>
-        <translation>Événements serveur</translation>
+        <translation>Journal des événements</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10098,13 +10098,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+1"/>
-        <source>Slow calls (&gt;250ms): %1</source>
-        <translation>Appels lents (&gt;250 ms)&#xa0;: %1</translation>
+        <source>Slow calls (≥250ms): %1 (%2%)</source>
+        <translation>Appels lents (≥250 ms) : %1 (%2%)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Très lents (&gt;1 s)&#xa0;: %1 (%2%)</translation>
+        <location line="+3"/>
+        <source>Very slow (≥1s): %1 (%2%)</source>
+        <translation>Très lents (≥1 s) : %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10112,20 +10112,25 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Clients uniques&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source>The figures on this page cover every call in the date range (%1), of all operations; only the call table follows the filter.</source>
+        <translation>Les chiffres de cette page portent sur tous les appels de la plage de dates (%1), toutes opérations confondues ; seul le tableau des appels suit le filtre.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
         <location line="+328"/>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Appels principaux</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Top Call Stats — Charts</source>
         <translation>Appels principaux — Graphiques</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Top Operations (%1)</source>
         <translation>Principales opérations (%1)</translation>
     </message>
@@ -10135,7 +10140,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Appels principaux — Cibles principales</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Top Call Stats — Table</source>
         <translation>Appels principaux — Tableau</translation>
     </message>
@@ -10145,12 +10150,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-386"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+342"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+344"/>
         <source>Time Elapsed</source>
         <translation>Temps écoulé</translation>
     </message>
@@ -10232,7 +10237,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Clients uniques</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-16"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
         <source>Client Hotspots (by call count)</source>
         <translation>Clients les plus actifs (par nombre d’appels)</translation>
@@ -10248,7 +10253,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Importez un DDR pour remplacer les ID de tables par leurs noms.</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-20"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-21"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
         <source>Time Breakdown</source>
         <translation>Répartition du temps</translation>
@@ -10317,13 +10322,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+17"/>
-        <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 appels lents (&gt;250 ms) — %2% de tous les appels</translation>
+        <source>%1 slow calls (≥250ms) — %2% of all calls</source>
+        <translation>%1 appels lents (≥250 ms) — %2% de tous les appels</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 very slow calls (&gt;1s)</source>
-        <translation>%1 appels très lents (&gt;1 s)</translation>
+        <source>%1 very slow calls (≥1s)</source>
+        <translation>%1 appels très lents (≥1 s)</translation>
     </message>
     <message>
         <location line="+3"/>

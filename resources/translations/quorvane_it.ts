@@ -3041,17 +3041,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sei schede: Chiamate totali, Tempo medio, Tempo max, Attesa totale, I/O totale e Client univoci.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Slow calls (over 250 ms) — shown with their count and their percentage of all calls.</source>
-        <translation>Chiamate lente (oltre 250 ms) — mostrate con il loro numero e la loro percentuale su tutte le chiamate.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Very slow calls (over 1 s) — shown separately when there are any.</source>
-        <translation>Chiamate molto lente (oltre 1 s) — mostrate separatamente quando ce ne sono.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
         <translation>La vista classifica automaticamente il collo di bottiglia principale dalla ripartizione del tempo:</translation>
     </message>
@@ -3126,9 +3116,24 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Una seconda tabella sotto la tabella dati principale fornisce i dati aggregati per destinazione del database: il nome della destinazione, Chiamate e Trascorso totale. Mentre è connesso un server attivo, compaiono anche una colonna &quot;Dimensione file&quot; e una colonna &quot;Crittografato&quot; con lo stato di crittografia.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Red elapsed times — operations that take more than 1 second are almost always worth investigating.</source>
-        <translation>Tempi trascorsi in rosso — le operazioni che durano più di 1 secondo valgono quasi sempre un&apos;indagine.</translation>
+        <location line="-63"/>
+        <source>Slow calls (250 ms or more) — shown with their count and their percentage of all calls.</source>
+        <translation>Chiamate lente (250 ms o più) — mostrate con il loro numero e la loro percentuale su tutte le chiamate.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Very slow calls (1 s or more) — shown separately when there are any.</source>
+        <translation>Chiamate molto lente (1 s o più) — mostrate separatamente quando ce ne sono.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red from 1 s and orange from 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>Le colonne sono %1, %2, %3, %4, %5, %6, %7, %8 e %9. I tempi trascorsi sono colorati in rosso da 1 s in su e in arancione da 250 ms in su. Puoi ordinare la tabella ed esportarla in CSV.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Red elapsed times — operations that take 1 second or more are almost always worth investigating.</source>
+        <translation>Tempi trascorsi in rosso — le operazioni che durano 1 secondo o più valgono quasi sempre un’indagine.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3626,12 +3631,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Le colonne della tabella sono %1, %2 (un badge colorato), %3, %4, %5, %6, %7 e %8. Puoi ordinarla ed esportarla in CSV.</translation>
     </message>
     <message>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-188"/>
-        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>Le colonne sono %1, %2, %3, %4, %5, %6, %7, %8 e %9. I tempi trascorsi sono colorati in rosso oltre 1 s e in arancione oltre 250 ms. Puoi ordinare la tabella ed esportarla in CSV.</translation>
-    </message>
-    <message>
-        <location line="+74"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-114"/>
         <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
         <translation>Una tabella aggregata dei totali per client con le colonne %1, %2, %3, %4, %5, %6, %7, %8 e %9, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
     </message>
@@ -10098,13 +10098,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+1"/>
-        <source>Slow calls (&gt;250ms): %1</source>
-        <translation>Chiamate lente (&gt;250&#xa0;ms): %1</translation>
+        <source>Slow calls (≥250ms): %1 (%2%)</source>
+        <translation>Chiamate lente (≥250 ms): %1 (%2%)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>Molto lente (&gt;1&#xa0;s): %1 (%2%)</translation>
+        <location line="+3"/>
+        <source>Very slow (≥1s): %1 (%2%)</source>
+        <translation>Molto lente (≥1 s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10112,20 +10112,25 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Client univoci: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source>The figures on this page cover every call in the date range (%1), of all operations; only the call table follows the filter.</source>
+        <translation>I valori di questa pagina comprendono tutte le chiamate dell’intervallo di date (%1), di tutte le operazioni; solo la tabella delle chiamate segue il filtro.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
         <location line="+328"/>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Chiamate principali</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Top Call Stats — Charts</source>
         <translation>Chiamate principali — Grafici</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Top Operations (%1)</source>
         <translation>Operazioni principali (%1)</translation>
     </message>
@@ -10135,7 +10140,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Chiamate principali — Destinazioni principali</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Top Call Stats — Table</source>
         <translation>Chiamate principali — Tabella</translation>
     </message>
@@ -10145,12 +10150,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-386"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
         <source>Total Calls</source>
         <translation>Chiamate totali</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+342"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+344"/>
         <source>Time Elapsed</source>
         <translation>Tempo trascorso</translation>
     </message>
@@ -10232,7 +10237,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Client univoci</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-16"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
         <source>Client Hotspots (by call count)</source>
         <translation>Client più attivi (per numero di chiamate)</translation>
@@ -10248,7 +10253,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Importa un DDR per tradurre gli ID delle tabelle in nomi.</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-20"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-21"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
         <source>Time Breakdown</source>
         <translation>Ripartizione del tempo</translation>
@@ -10317,13 +10322,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+17"/>
-        <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>%1 chiamate lente (&gt;250&#xa0;ms) — %2% di tutte le chiamate</translation>
+        <source>%1 slow calls (≥250ms) — %2% of all calls</source>
+        <translation>%1 chiamate lente (≥250 ms) — %2% di tutte le chiamate</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 very slow calls (&gt;1s)</source>
-        <translation>%1 chiamate molto lente (&gt;1&#xa0;s)</translation>
+        <source>%1 very slow calls (≥1s)</source>
+        <translation>%1 chiamate molto lente (≥1 s)</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -3041,17 +3041,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>6 枚のカード: 総呼び出し数、平均経過時間、最大経過時間、総待ち時間、総 I/O 時間、ユニーククライアント。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Slow calls (over 250 ms) — shown with their count and their percentage of all calls.</source>
-        <translation>低速な呼び出し (250 ms 超) — 件数と全呼び出しに占める割合とともに表示されます。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Very slow calls (over 1 s) — shown separately when there are any.</source>
-        <translation>非常に低速な呼び出し (1 秒超) — ある場合は別に表示されます。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+13"/>
         <source>The view classifies the primary bottleneck automatically from the breakdown of the time:</source>
         <translation>画面は時間の内訳から主なボトルネックを自動的に分類します:</translation>
     </message>
@@ -3126,9 +3116,24 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>メインのデータテーブルの下の 2 つ目の表には、データベースのターゲットごとの集計値 (ターゲット名、「呼び出し」、「経過合計」) が示されます。稼働中のサーバーに接続している間は、「ファイルサイズ」列と暗号化の状態を示す「暗号化」列も表示されます。</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Red elapsed times — operations that take more than 1 second are almost always worth investigating.</source>
-        <translation>赤い経過時間 — 1 秒を超える処理は、ほぼ常に調査する価値があります。</translation>
+        <location line="-63"/>
+        <source>Slow calls (250 ms or more) — shown with their count and their percentage of all calls.</source>
+        <translation>低速な呼び出し (250 ms 以上) — 件数と全呼び出しに占める割合とともに表示されます。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Very slow calls (1 s or more) — shown separately when there are any.</source>
+        <translation>非常に低速な呼び出し (1 秒以上) — ある場合は別に表示されます。</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red from 1 s and orange from 250 ms. You can sort the table and export it as CSV.</source>
+        <translation>列は、%1、%2、%3、%4、%5、%6、%7、%8、%9です。経過時間は 1 秒以上で赤、250 ms 以上でオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Red elapsed times — operations that take 1 second or more are almost always worth investigating.</source>
+        <translation>赤い経過時間 — 1 秒以上かかる処理は、ほぼ常に調査する価値があります。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3626,12 +3631,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>表の列は、%1、%2 (色分けされたバッジ)、%3、%4、%5、%6、%7、%8です。並べ替えたり CSV として書き出したりできます。</translation>
     </message>
     <message>
-        <location filename="../../src/help/StatisticsLogPages.cpp" line="-188"/>
-        <source>The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times are coloured red above 1 s and orange above 250 ms. You can sort the table and export it as CSV.</source>
-        <translation>列は、%1、%2、%3、%4、%5、%6、%7、%8、%9です。経過時間は 1 秒を超えると赤、250 ms を超えるとオレンジで表示されます。表は並べ替えたり CSV として書き出したりできます。</translation>
-    </message>
-    <message>
-        <location line="+74"/>
+        <location filename="../../src/help/StatisticsLogPages.cpp" line="-114"/>
         <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
         <translation>クライアントごとの合計の集計表で、列は%1、%2、%3、%4、%5、%6、%7、%8、%9です。経過時間の大きい順に並べられます。CSV として書き出せます。</translation>
     </message>
@@ -10086,13 +10086,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <source>Slow calls (&gt;250ms): %1</source>
-        <translation>低速な呼び出し (&gt;250&#xa0;ms): %1</translation>
+        <source>Slow calls (≥250ms): %1 (%2%)</source>
+        <translation>低速な呼び出し (≥250 ms): %1 (%2%)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Very slow (&gt;1s): %1 (%2%)</source>
-        <translation>非常に低速 (&gt;1&#xa0;s): %1 (%2%)</translation>
+        <location line="+3"/>
+        <source>Very slow (≥1s): %1 (%2%)</source>
+        <translation>非常に低速 (≥1 s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10100,20 +10100,25 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユニーククライアント: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source>The figures on this page cover every call in the date range (%1), of all operations; only the call table follows the filter.</source>
+        <translation>このページの数値は、日付範囲内のすべての処理のすべての呼び出し (%1) を対象としています。フィルタが適用されるのは呼び出しのテーブルだけです。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
         <location line="+328"/>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>上位呼び出し統計</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Top Call Stats — Charts</source>
         <translation>上位呼び出し統計 — グラフ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Top Operations (%1)</source>
         <translation>上位の処理 (%1)</translation>
     </message>
@@ -10123,7 +10128,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>上位呼び出し統計 — 上位のターゲット</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Top Call Stats — Table</source>
         <translation>上位呼び出し統計 — テーブル</translation>
     </message>
@@ -10133,12 +10138,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-386"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+342"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+344"/>
         <source>Time Elapsed</source>
         <translation>経過時間</translation>
     </message>
@@ -10220,7 +10225,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユニーククライアント</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-16"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
         <source>Client Hotspots (by call count)</source>
         <translation>クライアントのホットスポット (呼び出し数順)</translation>
@@ -10236,7 +10241,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>DDR を読み込むと、テーブル ID を名前に解決できます。</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-20"/>
+        <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-21"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
         <source>Time Breakdown</source>
         <translation>時間の内訳</translation>
@@ -10305,13 +10310,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+17"/>
-        <source>%1 slow calls (&gt;250ms) — %2% of all calls</source>
-        <translation>低速な呼び出し %1 件 (&gt;250&#xa0;ms) — 全呼び出しの %2%</translation>
+        <source>%1 slow calls (≥250ms) — %2% of all calls</source>
+        <translation>低速な呼び出し %1 件 (≥250 ms) — 全呼び出しの %2%</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 very slow calls (&gt;1s)</source>
-        <translation>非常に低速な呼び出し %1 件 (&gt;1&#xa0;s)</translation>
+        <source>%1 very slow calls (≥1s)</source>
+        <translation>非常に低速な呼び出し %1 件 (≥1 s)</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -208,6 +208,7 @@ TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold,
     });
 
     const auto n = static_cast<std::int64_t>(entries.size());
+    s.calls = n;
     s.totalElapsed = summary.elapsed.total();
     s.totalWait = summary.wait.total();
     s.totalIO = summary.io.total();
@@ -217,6 +218,7 @@ TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold,
     s.avgElapsed = n > 0 ? s.totalElapsed / n : 0;
     s.uniqueClients = static_cast<std::int64_t>(clients.size());
     s.slowCallPct = n > 0 ? static_cast<double>(s.slowCalls) / static_cast<double>(n) * 100 : 0;
+    s.verySlowCallPct = n > 0 ? static_cast<double>(s.verySlowCalls) / static_cast<double>(n) * 100 : 0;
     for (const TextGroupPart<OperationTotals>& part : operations.parts)
         for (std::string_view text : part.texts)
             s.availableOperations << qstring(text);

@@ -24,6 +24,9 @@
 
 namespace quorvane {
 
+// A call is slow from 250 ms and very slow from 1 s, both limits included: the
+// screen, its print, its table's colours and the assistant's text count alike
+// and say "≥250ms" and "≥1s".
 inline constexpr std::int64_t kSlowCallThreshold = 250'000;       // µs
 inline constexpr std::int64_t kVerySlowCallThreshold = 1'000'000; // µs
 inline constexpr std::size_t kTopOperationCount = 10;
@@ -41,6 +44,7 @@ inline constexpr std::array kAllOperationMetrics{OperationMetric::calls, Operati
 QString operationMetricLabel(OperationMetric metric);
 
 struct TopCallStatsSummary {
+    std::int64_t calls = 0;      // the calls the figures cover
     std::int64_t avgElapsed = 0; // µs, integer division
     std::int64_t maxElapsed = 0; // µs, never below 0
     std::int64_t totalWait = 0;
@@ -49,7 +53,8 @@ struct TopCallStatsSummary {
     std::int64_t uniqueClients = 0;
     std::int64_t slowCalls = 0;     // elapsed ≥ the slow threshold
     std::int64_t verySlowCalls = 0; // elapsed ≥ the very-slow threshold (also slow)
-    double slowCallPct = 0;
+    double slowCallPct = 0;         // slowCalls as a share of all calls, percent
+    double verySlowCallPct = 0;     // verySlowCalls as a share of all calls, percent
     QString bottleneckName;
     QString bottleneckAdvice;
     QStringList availableOperations; // ascending, case-sensitive (code points)

@@ -72,10 +72,10 @@ const HelpPage& topCallStats() {
     };
     static constexpr HelpBlock slowCalls[] = {
         bullet(QT_TRANSLATE_NOOP("HelpView",
-                                 "Slow calls (over 250 ms) \u2014 shown with their count and their "
+                                 "Slow calls (250 ms or more) \u2014 shown with their count and their "
                                  "percentage of all calls.")),
         bullet(QT_TRANSLATE_NOOP("HelpView",
-                                 "Very slow calls (over 1 s) \u2014 shown separately when there are "
+                                 "Very slow calls (1 s or more) \u2014 shown separately when there are "
                                  "any.")),
     };
     static constexpr HelpBlock bottleneck[] = {
@@ -129,7 +129,7 @@ const HelpPage& topCallStats() {
     static constexpr HelpBlock table[] = {
         paragraph(QT_TRANSLATE_NOOP("HelpView",
                                     "The columns are %1, %2, %3, %4, %5, %6, %7, %8 and %9. Elapsed times "
-                                    "are coloured red above 1 s and orange above 250 ms. You can sort the "
+                                    "are coloured red from 1 s and orange from 250 ms. You can sort the "
                                     "table and export it as CSV."),
                   kTopCallColumns),
     };
@@ -142,7 +142,7 @@ const HelpPage& topCallStats() {
     };
     static constexpr HelpBlock lookFor[] = {
         bullet(QT_TRANSLATE_NOOP("HelpView",
-                                 "Red elapsed times \u2014 operations that take more than 1 second are "
+                                 "Red elapsed times \u2014 operations that take 1 second or more are "
                                  "almost always worth investigating.")),
         bullet(QT_TRANSLATE_NOOP("HelpView",
                                  "Hot spots in the heatmap \u2014 concentrated cells of high elapsed time "

@@ -320,12 +320,61 @@ Cleaning cleaning(std::string_view bytes) {
 
 } // namespace
 
+bool endsLinesWithCarriageReturns(std::string_view text) {
+    constexpr int kProbedBreaks = 64;
+    const char* const end = text.data() + text.size();
+    // The next CR or LF from `from`; a byte searched for and not found is
+    // never searched for again, so the text is read at most once through.
+    const auto find = [end](const char* from, char byte) -> const char* {
+        if (!from || from >= end) return nullptr;
+        return static_cast<const char*>(std::memchr(from, byte, static_cast<std::size_t>(end - from)));
+    };
+    // Most texts end their first line in LF or CR LF: that is settled
+    // without looking past the first line.
+    const char* lf = find(text.data(), '\n');
+    const char* cr = text.empty()
+                         ? nullptr
+                         : static_cast<const char*>(std::memchr(
+                               text.data(), '\r', static_cast<std::size_t>((lf ? lf : end) - text.data())));
+    if (!cr || cr + 1 == lf) return false;
+    int lone = 0, other = 0;
+    while ((cr || lf) && lone + other < kProbedBreaks) {
+        if (cr && (!lf || cr < lf)) {
+            if (cr + 1 == lf) { // CR LF
+                ++other;
+                cr = find(lf + 1, '\r');
+                lf = find(lf + 1, '\n');
+            } else {
+                ++lone;
+                cr = find(cr + 1, '\r');
+            }
+        } else {
+            ++other;
+            lf = find(lf + 1, '\n');
+        }
+    }
+    return lone > other;
+}
+
+bool breakLinesAtCarriageReturns(char* text, std::size_t size) {
+    if (!endsLinesWithCarriageReturns(std::string_view(text, size))) return false;
+    char* const end = text + size;
+    for (char* at = text; at < end;) {
+        auto* cr = static_cast<char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at)));
+        if (!cr) break;
+        if (cr + 1 == end || cr[1] != '\n') *cr = '\n';
+        at = cr + 1;
+    }
+    return true;
+}
+
 void cleanLogText(std::string& bytes) {
     Cleaning c = cleaning(bytes);
     if (c.cleaned)
         bytes.swap(*c.cleaned);
     else
         bytes.erase(0, c.skip);
+    breakLinesAtCarriageReturns(bytes.data(), bytes.size());
 }
 
 void cleanLogText(FileText& text) {
@@ -334,6 +383,7 @@ void cleanLogText(FileText& text) {
         text = FileText(std::move(*c.cleaned));
     else
         text.dropFront(c.skip);
+    breakLinesAtCarriageReturns(text.data(), text.size());
 }
 
 std::optional<std::pair<EpochMs, EpochMs>> timestampRange(const LogEntryList& entries) {

@@ -36,9 +36,22 @@ LogLines splitLogLines(std::string_view text);
 
 // Cleans a file's bytes in place: drops a leading byte-order mark and every NUL
 // and replaces each invalid UTF-8 sequence with U+FFFD, so that the text is
-// valid UTF-8 and no line is ever lost to an odd byte.
+// valid UTF-8 and no line is ever lost to an odd byte. A text whose lines end
+// in a carriage return alone gets a line feed for each of those
+// (breakLinesAtCarriageReturns), so that it splits into its lines.
 void cleanLogText(std::string& bytes);
 void cleanLogText(FileText& text);
+
+// Whether a text ends its lines in a carriage return alone (as classic Mac OS
+// wrote them): its first line break is a lone CR and lone CRs are most of its
+// first 64 breaks (a line feed and CR LF count as one other break each). A
+// text that ends its lines otherwise keeps a lone CR inside a line. Reads
+// the text up to its 64th break, at most once through.
+bool endsLinesWithCarriageReturns(std::string_view text);
+// When the text ends its lines in a carriage return alone, turns every lone
+// CR (one not followed by a line feed) into a line feed, in place; the size
+// stays. True when it did.
+bool breakLinesAtCarriageReturns(char* text, std::size_t size);
 
 // Earliest and latest timestamp of the entries; none for an empty list.
 std::optional<std::pair<EpochMs, EpochMs>> timestampRange(const LogEntryList& entries);

@@ -68,6 +68,7 @@ TEST(TopCallStatsResults, NoCallsGiveZerosAndProcessingAsTheBottleneck) {
     const TopCallStatsResults r = compute({});
     EXPECT_EQ(r.summary.avgElapsed, 0);
     EXPECT_EQ(r.summary.slowCallPct, 0);
+    EXPECT_EQ(r.summary.verySlowCallPct, 0);
     EXPECT_TRUE(r.summary.availableOperations.isEmpty());
     EXPECT_EQ(r.summary.bottleneckName, QStringLiteral("Processing/Network"));
     EXPECT_EQ(
@@ -89,6 +90,7 @@ TEST(TopCallStatsResults, SlowAndVerySlowCountFromTheirThresholdsIncluded) {
     EXPECT_EQ(r.summary.slowCalls, 3);
     EXPECT_EQ(r.summary.verySlowCalls, 1);
     EXPECT_DOUBLE_EQ(r.summary.slowCallPct, 37.5);
+    EXPECT_DOUBLE_EQ(r.summary.verySlowCallPct, 12.5);
     EXPECT_EQ(r.summary.maxElapsed, 1'000'000);
     const std::int64_t total = 249'999 + 250'000 + 999'999 + 1'000'000 + 10 + 20 + 30 - 40;
     EXPECT_EQ(r.summary.totalElapsed, total);

@@ -268,6 +268,52 @@ TEST(CleanLogTextTest, DropsTheMarkAndNulsAndRepairsBrokenUtf8) {
     }
 }
 
+// A text whose lines end in a carriage return alone (its first break is one,
+// and they are most of its first 64 breaks) gets line feeds in their place;
+// any other text keeps a lone carriage return inside its line.
+TEST(CleanLogTextTest, LinesEndedByACarriageReturnAloneGetLineFeeds) {
+    const std::string manyLineFeeds = "a\rb" + [] {
+        std::string s;
+        for (int i = 0; i < 40; ++i)
+            s += "\nx";
+        return s;
+    }();
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string expected;
+        std::size_t lines;
+    } cases[] = {
+        {"CR alone", "a\rb\rc", "a\nb\nc", 3},
+        {"CR alone, also last", "a\rb\rc\r", "a\nb\nc\n", 3},
+        {"one CR alone", "\r", "\n", 1},
+        {"empty lines", "a\r\r\rb\r", "a\n\n\nb\n", 4},
+        {"mostly CR alone, a CR LF kept", "a\rb\r\nc\rd", "a\nb\r\nc\nd", 4},
+        {"mostly CR alone, an LF kept", "a\rb\nc\rd\r", "a\nb\nc\nd\n", 4},
+        {"with a mark and NULs",
+         std::string("\xEF\xBB\xBF"
+                     "a\0\rb\r",
+                     8),
+         "a\nb\n", 2},
+        {"LF first", "a\nb\rc\rd\r", "a\nb\rc\rd\r", 2},
+        {"CR LF first", "a\r\nb\rc\rd\r", "a\r\nb\rc\rd\r", 2},
+        {"a CR inside the first of many LF lines", manyLineFeeds, manyLineFeeds, 41},
+        {"as many CR alone as LF", "a\rb\rc\nd\n", "a\rb\rc\nd\n", 2},
+        {"no break", "abc", "abc", 1},
+        {"nothing", "", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = c.bytes;
+        cleanLogText(bytes);
+        EXPECT_EQ(bytes, c.expected);
+        EXPECT_EQ(splitLogLines(bytes).size(), c.lines);
+        FileText text(std::string(c.bytes));
+        cleanLogText(text);
+        EXPECT_EQ(text.view(), c.expected);
+    }
+}
+
 TEST(FileTextTest, KeepsItsBytesWhenMovedOrCut) {
     // A short text lives inside its string and moves with it; the view must follow.
     FileText shortText(std::string("\xEF\xBB\xBFshort"));

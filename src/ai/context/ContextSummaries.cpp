@@ -1,5 +1,6 @@
 #include "ai/context/ContextSummaries.h"
 
+#include "analysis/TopCallStatsAnalysis.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 
@@ -135,8 +136,9 @@ QString topCallStatsAISummary(const EntryView<TopCallStatsEntry>& entries) {
         totalWait = saturatingAdd(totalWait, e.waitTime);
         totalIO = saturatingAdd(totalIO, e.ioTime);
         largest = std::max<std::int64_t>(largest, e.elapsedTime);
-        if (e.elapsedTime > 250'000) ++slow;
-        if (e.elapsedTime > 1'000'000) ++verySlow;
+        // As the Top Call Stats screen counts them, limits included.
+        if (e.elapsedTime >= kSlowCallThreshold) ++slow;
+        if (e.elapsedTime >= kVerySlowCallThreshold) ++verySlow;
         byClient.add(e.clientName.view(), e.elapsedTime);
         byOperation.add(e.operation.view(), e.elapsedTime);
     });
@@ -162,8 +164,8 @@ QString topCallStatsAISummary(const EntryView<TopCallStatsEntry>& entries) {
         L("- Time breakdown: Wait ") + formatFixed(waitShare, 0) + L("% | I/O ") + formatFixed(ioShare, 0) +
             L("% | Processing ") + formatFixed(processingShare, 0) + L("%"),
         L("- Avg elapsed: ") + formatDuration(mean) + L(", max: ") + formatDuration(largest),
-        L("- Slow calls (>250ms): ") + formatDecimal(slow) + L(", very slow (>1s): ") +
-            formatDecimal(verySlow),
+        QStringLiteral("- Slow calls (≥250ms): ") + formatDecimal(slow) +
+            QStringLiteral(", very slow (≥1s): ") + formatDecimal(verySlow),
         L("- Unique clients: ") + QString::number(byClient.ranked().size()),
         L("- Slowest client: ") + text(slowestClient.first) + L(" (total ") +
             formatDuration(slowestClient.second) + L(")"),

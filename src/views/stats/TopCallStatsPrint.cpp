@@ -76,19 +76,33 @@ QStringList topCallStatsSummaryPrintLines(const TopCallStatsSummary& s) {
     return {TopCallPrintText::tr("Primary bottleneck: %1").arg(s.bottleneckName),
             TopCallPrintText::tr("Avg elapsed: %1").arg(formatDuration(s.avgElapsed)) + bullet +
                 TopCallPrintText::tr("Max: %1").arg(formatDuration(s.maxElapsed)),
-            TopCallPrintText::tr("Slow calls (>250ms): %1").arg(formatDecimal(s.slowCalls)) + bullet +
-                TopCallPrintText::tr("Very slow (>1s): %1 (%2%)")
-                    .arg(formatDecimal(s.verySlowCalls), QString::number(s.slowCallPct, 'f', 1)),
+            TopCallPrintText::tr("Slow calls (≥250ms): %1 (%2%)")
+                    .arg(formatDecimal(s.slowCalls), QString::number(s.slowCallPct, 'f', 1)) +
+                bullet +
+                TopCallPrintText::tr("Very slow (≥1s): %1 (%2%)")
+                    .arg(formatDecimal(s.verySlowCalls), QString::number(s.verySlowCallPct, 'f', 1)),
             TopCallPrintText::tr("Unique clients: %1").arg(formatDecimal(s.uniqueClients))};
+}
+
+std::optional<QString> topCallStatsScopeNote(const TopCallStatsPrintState& state) {
+    if (!state.operationFilter && !state.heatmapCellFilter && !state.committedRange) return std::nullopt;
+    return TopCallPrintText::tr("The figures on this page cover every call in the date range (%1), of all "
+                                "operations; only the call table follows the filter.")
+        .arg(formatDecimal(state.results->summary.calls));
 }
 
 std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& state,
                                               const QDateTime& printDate) {
     const TopCallStatsResults& r = *state.results;
     const QString subtitle = topCallStatsPrintSubtitle(state);
+    const std::optional<QString> scopeNote = topCallStatsScopeNote(state);
+    const auto addScopeNote = [&scopeNote](PrintPage& page) {
+        if (scopeNote) addPrintLines(page, {*scopeNote});
+    };
     std::vector<PrintPage> pages;
 
     PrintPage summary(PrintPageHeader{TopCallPrintText::tr("Top Call Stats"), subtitle, printDate}, 12);
+    addScopeNote(summary);
     addPrintLines(summary, topCallStatsSummaryPrintLines(r.summary));
     addPrintSectionTitle(summary, TopCallPrintText::tr("Time Breakdown"));
     auto pie = std::make_shared<PieChart>();
@@ -104,6 +118,7 @@ std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& stat
 
     PrintPage charts(
         PrintPageHeader{TopCallPrintText::tr("Top Call Stats \u2014 Charts"), subtitle, printDate}, 12);
+    addScopeNote(charts);
     addPrintSectionTitle(
         charts, TopCallPrintText::tr("Top Operations (%1)").arg(operationMetricLabel(state.operationMetric)));
     const ValueFormatter formatter =
@@ -120,6 +135,7 @@ std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& stat
     if (!targets.empty()) {
         PrintPage page(
             PrintPageHeader{TopCallPrintText::tr("Top Call Stats \u2014 Top Targets"), subtitle, printDate});
+        addScopeNote(page);
         page.add(PrintableTable(topTargetsPrintColumns(state.ddrLookups), targets, kStatsPrintTableWidth));
         pages.push_back(std::move(page));
     }

@@ -4,8 +4,9 @@
 // breakdown and the elapsed-time trend, the Top Operations of the chosen
 // metric and the client hot spots, the top targets, then the first 50 calls
 // the table shows, 36 to a page. The pages reflect the date window and the
-// call table's filters at the moment of the request. Built on the print
-// job's thread.
+// call table's filters at the moment of the request: the figures and charts
+// cover the whole date window and say so while a filter narrows the table.
+// Built on the print job's thread.
 
 #include "analysis/TopCallStatsAnalysis.h"
 #include "components/charts/ChartData.h"
@@ -27,6 +28,7 @@ struct TopCallStatsPrintState {
     OperationMetric operationMetric = OperationMetric::calls;
     EntryView<TopCallStatsEntry> displayEntries; // the table's rows in stored order
     std::optional<QString> operationFilter;
+    bool heatmapCellFilter = false; // a heat-map cell narrows the rows (it is not named)
     OptionalDateRange committedRange;
     std::shared_ptr<const DDRLookups> ddrLookups; // never null
 };
@@ -48,6 +50,11 @@ QString durationAxisText(double microseconds);
 
 // The four lines of the first page's summary.
 QStringList topCallStatsSummaryPrintLines(const TopCallStatsSummary& summary);
+
+// While a filter narrows the call table, the line that heads the pages of
+// figures: they cover every call of the date window, whatever the filter,
+// which only the call table follows. None without a filter.
+std::optional<QString> topCallStatsScopeNote(const TopCallStatsPrintState& state);
 
 std::vector<PrintPage> topCallStatsPrintPages(const TopCallStatsPrintState& state,
                                               const QDateTime& printDate);

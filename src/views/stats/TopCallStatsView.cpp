@@ -335,10 +335,10 @@ void TopCallStatsView::applyResults() {
     cards_[5]->setValue(cardCountText(s.uniqueClients, known));
 
     slowRow_->setVisible(s.slowCalls >= 1);
-    slowLabel_->setText(tr("%1 slow calls (>250ms) \u2014 %2% of all calls")
+    slowLabel_->setText(tr("%1 slow calls (≥250ms) \u2014 %2% of all calls")
                             .arg(formatDecimal(s.slowCalls), QString::number(s.slowCallPct, 'f', 1)));
     verySlowLabel_->parentWidget()->setVisible(s.verySlowCalls >= 1);
-    verySlowLabel_->setText(tr("%1 very slow calls (>1s)").arg(formatDecimal(s.verySlowCalls)));
+    verySlowLabel_->setText(tr("%1 very slow calls (≥1s)").arg(formatDecimal(s.verySlowCalls)));
 
     delete banner_;
     banner_ = new AlertBox(tr("Primary Bottleneck: ") + s.bottleneckName, s.bottleneckAdvice,
@@ -478,6 +478,7 @@ TopCallStatsPrintState TopCallStatsView::printState() const {
             controller_->operationMetric(),
             controller_->displayEntries(),
             controller_->operationFilter(),
+            controller_->heatmapSelectionLabel().has_value(),
             controller_->timelineRange().committedRange(),
             controller_->ddrLookups()};
 }

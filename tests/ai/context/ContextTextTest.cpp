@@ -185,7 +185,7 @@ TEST_F(ContextText, SummariesOfTheCountingLogs) {
               "- PRIMARY BOTTLENECK: Processing/network (20%)\n"
               "- Time breakdown: Wait 40% | I/O 40% | Processing 20%\n"
               "- Avg elapsed: 750.0\u00A0ms, max: 1.00\u00A0s\n"
-              "- Slow calls (>250ms): 2, very slow (>1s): 1\n"
+              "- Slow calls (\u2265250ms): 3, very slow (\u22651s): 2\n"
               "- Unique clients: 2\n"
               "- Slowest client: Anna (total 1.25\u00A0s)\n"
               "- Slowest operation: Query (total 1.25\u00A0s)");
@@ -196,7 +196,7 @@ TEST_F(ContextText, SummariesOfTheCountingLogs) {
               "- PRIMARY BOTTLENECK: Processing/network (100%)\n"
               "- Time breakdown: Wait 0% | I/O 0% | Processing 100%\n"
               "- Avg elapsed: 0\u00A0µs, max: 0\u00A0µs\n"
-              "- Slow calls (>250ms): 0, very slow (>1s): 0\n"
+              "- Slow calls (\u2265250ms): 0, very slow (\u22651s): 0\n"
               "- Unique clients: 1\n"
               "- Slowest client: Z (total 0\u00A0µs)\n"
               "- Slowest operation: Idle (total 0\u00A0µs)");

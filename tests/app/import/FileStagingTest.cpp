@@ -126,6 +126,11 @@ TEST(TypeGuessTest, AgreesWithTheStore) {
              return s;
          }()},
         {"notes.txt", "Dear diary\n"},
+        // Lines ended by a carriage return alone: the store reads the same
+        // first line, not the whole file (whose later lines name clients).
+        {"Event-cr.log", "2024-03-05 14:30:00.000 +0100\tInformation\t30\tfms.example\tServer started\r"
+                         "2024-03-05 14:30:01.000 +0100\tInformation\t22\tfms.example\tClient \"Jane\" "
+                         "closing a connection.\r"},
         {"broken.txt", "\xff\xfe\xfd\n"},
         {"latin1.txt", "Gr\xfc\xdf"
                        "e\n"},

@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace quorvane {
 namespace {
@@ -140,8 +141,8 @@ TEST_F(TopCallStatsViewTest, CardsLabelsAndChartsDescribeTheWholeWindow) {
               test::textList({"Total Calls=7", "Avg Elapsed=215.3\u00A0ms", "Max Elapsed=1.20\u00A0s",
                               "Total Wait=1.00\u00A0s", "Total I/O=51.0\u00A0ms", "Unique Clients=3"}));
     EXPECT_EQ(view->slowCallsLabel()->text(),
-              QString::fromUtf8("2 slow calls (>250ms) \u2014 28.6% of all calls"));
-    EXPECT_EQ(view->verySlowCallsLabel()->text(), QStringLiteral("1 very slow calls (>1s)"));
+              QString::fromUtf8("2 slow calls (\u2265250ms) \u2014 28.6% of all calls"));
+    EXPECT_EQ(view->verySlowCallsLabel()->text(), QString::fromUtf8("1 very slow calls (\u22651s)"));
     EXPECT_EQ(view->bottleneckBanner()->title(), QStringLiteral("Primary Bottleneck: Record Locking"));
     EXPECT_EQ(view->bottleneckBanner()->alertSeverity(), AlertBox::AlertSeverity::info);
     const auto& slices = view->breakdownChart()->definition().data;
@@ -458,8 +459,8 @@ TEST_F(TopCallStatsViewTest, PrintsSummaryChartsTargetsAndTheFilteredCallsAsAPdf
     const QStringList sheets = test::printedSheets(pages);
     ASSERT_EQ(sheets.size(), 4);
     for (const char* text : {"Top Call Stats", "Primary bottleneck: Record Locking", "Avg elapsed: 215.3 ms",
-                             "Slow calls (>250ms): 2", "Very slow (>1s): 1 (28.6%)", "Unique clients: 3",
-                             "Time Breakdown", "Elapsed Time Trends"})
+                             "Slow calls (\u2265250ms): 2 (28.6%)", "Very slow (\u22651s): 1 (14.3%)",
+                             "Unique clients: 3", "Time Breakdown", "Elapsed Time Trends"})
         EXPECT_TRUE(sheets[0].contains(QString::fromUtf8(text))) << text;
     for (const char* text : {"Top Operations (Wait)", "Client Hotspots (by call count)"})
         EXPECT_TRUE(sheets[1].contains(QString::fromUtf8(text))) << text;
@@ -468,6 +469,51 @@ TEST_F(TopCallStatsViewTest, PrintsSummaryChartsTargetsAndTheFilteredCallsAsAPdf
     for (const char* text : {"Table", "Sales::table(12)", "Cara"})
         EXPECT_TRUE(sheets[3].contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(sheets[3].contains(QStringLiteral("Edit Record")));
+}
+
+// The summary, charts and top targets cover the whole date window whatever
+// filter narrows the call table; while one does, those pages say so.
+TEST_F(TopCallStatsViewTest, PrintedFiguresSayTheyCoverEveryCallWhileAFilterNarrowsTheTable) {
+    store.ingest(fixtureLog());
+    auto view = show<TopCallStatsView>();
+    TopCallStatsController& c = view->controller();
+    EXPECT_EVENTUALLY(!c.isComputing());
+    const QString note = QStringLiteral("cover every call in the date range (7), of all operations");
+    const EpochMs t0 = kStart.toMSecsSinceEpoch();
+    const struct {
+        const char* filter;
+        std::function<void()> set;
+        std::size_t rows;
+    } cases[] = {
+        {"none", [] {}, 7},
+        {"operation", [&] { c.setOperationFilter(QStringLiteral("Sort")); }, 1},
+        {"heat-map cell",
+         [&] {
+             const auto [row, col] = cellOf(3600, c.results()->heatmapDates);
+             c.handleHeatmapCellTap(row, col);
+         },
+         1},
+        {"time range",
+         [&] {
+             c.timelineRange().setCommittedRange(DateRange{t0, t0 + 100'000});
+         },
+         4},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.filter);
+        c.clearOperationFilter();
+        c.clearAllFilters();
+        k.set();
+        ASSERT_EQ(c.displayEntries().size(), k.rows);
+        const QStringList sheets = test::printedSheets(view->printPages());
+        ASSERT_EQ(sheets.size(), 4);
+        const bool filtered = k.rows != 7;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(sheets[i].contains(note), filtered) << "sheet " << i;
+        // The figures stay those of all seven calls.
+        EXPECT_TRUE(sheets[0].contains(QStringLiteral("Unique clients: 3")));
+        EXPECT_FALSE(sheets[3].contains(note)) << "the call table follows the filter";
+    }
 }
 
 class TopCallStatsPrintPaging : public test::StatsScreenFixture, public ::testing::WithParamInterface<int> {};
@@ -482,6 +528,7 @@ TEST_P(TopCallStatsPrintPaging, FirstFiftyCallsAtMostThirtySixToASheet) {
                                    OperationMetric::calls,
                                    EntryView<TopCallStatsEntry>(FilteredEntries(log.entries, nullptr)),
                                    std::nullopt,
+                                   false,
                                    std::nullopt,
                                    std::make_shared<const DDRLookups>()};
     const auto pages = topCallStatsPrintPages(printed, QDateTime::currentDateTime());
