@@ -8,6 +8,7 @@
 //   screen_bench [--shots DIR] [--language CODE] [--size WxH] [--pane] LOG...
 //   screen_bench --inspect FILE.jsonl [--language CODE] [--size WxH] [--pane] LOG...
 //   screen_bench --print DIR [--all] [--language CODE] LOG...
+//   screen_bench --presets [--all] LOG...
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
 // waits until the screen's background work has delivered. The application
@@ -21,6 +22,7 @@
 #include "components/AnalyzingOverlay.h"
 #include "model/store/DataStore.h"
 #include "screenwalk/BenchApplication.h"
+#include "screenwalk/PresetClicks.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
 
@@ -127,7 +129,7 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
 
 constexpr const char* kUsage =
     "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
-    "                    [--clear-all] [--reload]\n"
+    "                    [--clear-all] [--reload] [--presets]\n"
     "                    [--inspect FILE.jsonl] [--print DIR] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
@@ -148,6 +150,9 @@ constexpr const char* kUsage =
     "files, without the print dialog, and prints one line per file: its path, its pages and\n"
     "the longest GUI stall from the request until the file was written; then the resident memory\n"
     "before the first print and after the last (back on the overview).\n"
+    "--presets clicks every date preset (\"24h\", \"7d\", \"14d\", \"30d\", then \"All\") on every\n"
+    "screen and wizard step after its visit in the first round, as a user clicks them, and prints for each\n"
+    "\"SCREEN PRESET: longest GUI stall N ms\" (from the click until the screen has settled).\n"
     "--clear-all ends the run with Clear All and prints its longest GUI stall, then the memory\n"
     "beside a fresh window's.\n"
     "--reload (with --clear-all) then loads the logs again and prints the highest memory of\n"
@@ -209,6 +214,7 @@ int main(int argc, char** argv) {
     bool everything = false;
     bool clearAll = false;
     bool reload = false;
+    bool presets = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
@@ -226,6 +232,8 @@ int main(int argc, char** argv) {
             clearAll = true;
         else if (std::strcmp(argv[i], "--reload") == 0)
             clearAll = reload = true;
+        else if (std::strcmp(argv[i], "--presets") == 0)
+            presets = true;
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
             const QStringList wh = QString::fromLocal8Bit(argv[++i]).split(u'x');
             if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) {
@@ -341,6 +349,9 @@ int main(int argc, char** argv) {
             if (!window->screen()->grabWindow(0, 0, 0, whole.width(), whole.height()).save(path))
                 std::fprintf(stderr, "could not save %s\n", qPrintable(path));
         }
+        if (presets && round == 1)
+            inspect::printPresetStalls(
+                title, inspect::clickEveryPreset(*window, stalls, [&] { settleInEventLoop(window); }));
         return true;
     };
     for (int round = 1; round <= rounds; ++round) {

@@ -1,5 +1,6 @@
 // Asking and streaming of AIAssistantState: a question is sent as the fixed
-// system prompt and one user prompt; the answer streams into
+// system prompt and one user prompt, built and measured on a worker and sent
+// only when it fits the model's budget; the answer streams into
 // streamingContent (refreshed at most every kUIUpdateIntervalMs) and becomes
 // an assistant message of the transcript when it is complete.
 
@@ -27,6 +28,11 @@ QList<LLMChatMessage> requestFor(const QString& userPrompt) {
             {LLMChatMessage::Role::user, userPrompt}};
 }
 
+struct BuiltPrompt {
+    QString text;
+    std::int64_t tokens = 0;
+};
+
 } // namespace
 
 std::shared_ptr<const LLMProvider> AIAssistantState::beginQuestion(const QString& question,
@@ -48,23 +54,52 @@ std::shared_ptr<const LLMProvider> AIAssistantState::beginQuestion(const QString
 void AIAssistantState::askQuestion(const QString& question, AIContextSource& window, bool isAutoQuestion) {
     const std::shared_ptr<const LLMProvider> provider = beginQuestion(question, isAutoQuestion);
     if (!provider) return;
-    startAnswer(provider, *selectedModelName_, requestFor(buildUserPrompt(question, window)));
+    // The snapshot shares the window's selections; the text of a screen of
+    // many entries takes time to write, and the window answers meanwhile.
+    sendWhenBuilt(
+        provider,
+        [question, snapshot = ContextSnapshot(window)]() mutable {
+            return buildUserPrompt(question, snapshot);
+        },
+        true);
 }
 
 void AIAssistantState::askAboutSelectedEntries(const QString& question, const QString& userPrompt,
                                                bool isAutoQuestion) {
     const std::shared_ptr<const LLMProvider> provider = beginQuestion(question, isAutoQuestion);
     if (!provider) return;
-    const std::int64_t estimate = builtPromptTokens(userPrompt);
-    const std::int64_t budget = promptBudget(selectedModelContextLength_);
-    if (estimate > budget) {
-        // Refused: the question leaves the transcript again and nothing is sent.
-        setContextOverflow(ContextOverflow{estimate, budget});
-        setGenerating(false);
-        removeLastMessage();
-        return;
-    }
-    startAnswer(provider, *selectedModelName_, requestFor(userPrompt));
+    sendWhenBuilt(
+        provider, [userPrompt] { return userPrompt; }, false);
+}
+
+void AIAssistantState::forgetRefusedPrompt() {
+    ++promptInputs_;
+    refusedPromptTokens_.reset();
+}
+
+void AIAssistantState::sendWhenBuilt(const std::shared_ptr<const LLMProvider>& provider,
+                                     std::function<QString()> build, bool ofScreen) {
+    promptWork_.start(
+        [build = std::move(build)](const WorkToken&) {
+            BuiltPrompt prompt{build(), 0};
+            prompt.tokens = builtPromptTokens(prompt.text);
+            return prompt;
+        },
+        [this, provider, model = *selectedModelName_, inputs = promptInputs_,
+         ofScreen](BuiltPrompt&& prompt) {
+            const std::int64_t budget = promptBudget(selectedModelContextLength_);
+            if (prompt.tokens > budget) {
+                // Refused: the question leaves the transcript again and
+                // nothing is sent. The screen's estimate shows what was
+                // measured while its inputs stay as they were.
+                if (ofScreen && inputs == promptInputs_) refusedPromptTokens_ = prompt.tokens;
+                setContextOverflow(ContextOverflow{prompt.tokens, budget});
+                setGenerating(false);
+                removeLastMessage();
+                return;
+            }
+            startAnswer(provider, model, requestFor(prompt.text));
+        });
 }
 
 void AIAssistantState::analyzeCurrentView(AIContextSource& window) {
@@ -95,7 +130,15 @@ void AIAssistantState::analyzeSelectedEntries(const FilteredEntries& entries, Lo
         viewQuestion + QStringLiteral("\n\nFOCUS: I've selected ") + n + QStringLiteral(" specific ") + noun +
         QStringLiteral(" from this view for closer analysis. Apply the above analysis to ONLY "
                        "these selected entries, not the full view.");
-    askAboutSelectedEntries(shown, buildSelectedEntriesPrompt(focused, entries, type, window), true);
+    // As askAboutSelectedEntries, the prompt written on the worker too.
+    const std::shared_ptr<const LLMProvider> provider = beginQuestion(shown, true);
+    if (!provider) return;
+    sendWhenBuilt(
+        provider,
+        [focused, entries, type, describe = window.describeTarget()] {
+            return buildSelectedEntriesPrompt(focused, entries, type, describe);
+        },
+        false);
 }
 
 void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& provider, const QString& model,
@@ -133,6 +176,8 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
 }
 
 void AIAssistantState::stopGeneration() {
+    // A prompt still being built is never sent.
+    promptWork_.cancel();
     if (currentTask_) {
         // A cancelled stream emits nothing more.
         currentTask_->cancel();

@@ -18,6 +18,7 @@
 #include "ai/ChatMessage.h"
 #include "ai/providers/LLMProvider.h"
 #include "model/EntryView.h"
+#include "model/work/BackgroundWork.h"
 
 #include <QList>
 #include <QObject>
@@ -153,11 +154,24 @@ public:
     // --- asking ---
     // Puts `question` about the window's active screen to the chosen model:
     // the question joins the transcript, the answer streams into
-    // streamingContent and becomes an assistant message when complete.
+    // streamingContent and becomes an assistant message when complete. The
+    // prompt is built on a worker from a snapshot of the window (isGenerating
+    // meanwhile) and measured: a prompt larger than the model's budget is not
+    // sent but refused as a selected-rows prompt is, and its size is kept
+    // (refusedPromptTokens).
     void askQuestion(const QString& question, AIContextSource& window, bool isAutoQuestion);
     // The same with a prompt already built; refused (contextOverflow, and the
     // question leaves the transcript again) when it exceeds the model's budget.
     void askAboutSelectedEntries(const QString& question, const QString& userPrompt, bool isAutoQuestion);
+    // The size in tokens of the active screen's prompt that was last refused
+    // as too large, until an input of that prompt changes (forgetRefusedPrompt):
+    // the screen's estimate is then at least this (what would be sent).
+    const std::optional<std::int64_t>& refusedPromptTokens() const { return refusedPromptTokens_; }
+    // The window calls this whenever its active screen, the screen's data,
+    // the date window or the chosen model changes.
+    void forgetRefusedPrompt();
+    // A question's prompt is being built; its answer has not begun.
+    bool isBuildingPrompt() const { return promptWork_.isRunning(); }
     // Stops any answer, empties the transcript and asks the active screen's question.
     void analyzeCurrentView(AIContextSource& window);
     // Stops any answer, empties the transcript, opens the panel and asks the
@@ -220,6 +234,10 @@ private:
     // Adds the question to the transcript and returns the provider to ask,
     // or answers with the no-model text and returns nothing.
     std::shared_ptr<const LLMProvider> beginQuestion(const QString& question, bool isAutoQuestion);
+    // Builds the user prompt on a worker, then sends it, or refuses it when
+    // it exceeds the budget; `ofScreen`: it is the active screen's prompt.
+    void sendWhenBuilt(const std::shared_ptr<const LLMProvider>& provider, std::function<QString()> build,
+                       bool ofScreen);
     void startAnswer(const std::shared_ptr<const LLMProvider>& provider, const QString& model,
                      const QList<LLMChatMessage>& request);
     void removeLastMessage();
@@ -245,6 +263,9 @@ private:
     bool showChatPanel_ = false;
     std::optional<ContextOverflow> contextOverflow_;
     QPointer<ChatStream> currentTask_;
+    BackgroundWork promptWork_{this};
+    std::optional<std::int64_t> refusedPromptTokens_;
+    std::uint64_t promptInputs_ = 0; // changes with every input of the screen's prompt
     // The model-info task: its context object (deleting it abandons the
     // request) and a generation that a cancelled task's result no longer matches.
     QPointer<QObject> modelInfoTask_;

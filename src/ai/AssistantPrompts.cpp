@@ -4,9 +4,7 @@
 #include "ai/context/EntryContextLines.h"
 #include "ai/context/ToolContextText.h"
 #include "ai/context/ViewContextText.h"
-#include "ddr/DDRResolver.h"
 #include "model/Formatting.h"
-#include "model/store/DataStore.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -272,18 +270,10 @@ QString promptForView(const ActiveView& view, const CustomPrompts& overrides) {
     return defaultPromptForView(view);
 }
 
-DescribeTarget describeTargetFor(const DataStore& store) {
-    std::shared_ptr<const DDRLookups> lookups = store.ddrLookups();
-    if (!lookups || lookups->tableNames.empty()) return unchangedTarget;
-    return [lookups](const QString& target, const std::optional<QString>& database) {
-        return resolveDDRTarget(target, database, *lookups);
-    };
-}
-
-QString aiContextForActiveView(const ActiveView& view, AIContextSource& window) {
+QString aiContextForActiveView(const ActiveView& view, AIContextInputs& window) {
     switch (view.kind) {
     case ActiveView::Kind::logView:
-        return logViewAIContext(view.logType, window, describeTargetFor(window.data()));
+        return logViewAIContext(view.logType, window, window.describeTarget());
     case ActiveView::Kind::fileImport:
         return QStringLiteral(
             "I haven't loaded any log files yet. What types of FileMaker Server logs should I load "
@@ -291,7 +281,7 @@ QString aiContextForActiveView(const ActiveView& view, AIContextSource& window) 
     case ActiveView::Kind::overview:
         return overviewAIContext(window);
     case ActiveView::Kind::troubleshooter:
-        return troubleshooterAIContextText(window, describeTargetFor(window.data()));
+        return troubleshooterAIContextText(window, window.describeTarget());
     case ActiveView::Kind::logCorrelation:
         return logCorrelationAIContext(window);
     case ActiveView::Kind::ganttChart:
@@ -305,9 +295,9 @@ QString aiContextForActiveView(const ActiveView& view, AIContextSource& window) 
     return QString();
 }
 
-QString buildUserPrompt(const QString& question, AIContextSource& window) {
+QString buildUserPrompt(const QString& question, AIContextInputs& window) {
     QStringList blocks{L("QUESTION: ") + question};
-    const std::vector<LogType> loaded = window.data().loadedLogTypes();
+    const std::vector<LogType> loaded = window.loadedLogTypes();
     if (!loaded.empty()) {
         QString inventory = QStringLiteral("LOADED DATA:");
         for (LogType type : loaded) {
@@ -328,12 +318,16 @@ QString buildUserPrompt(const QString& question, AIContextSource& window) {
 }
 
 QString buildSelectedEntriesPrompt(const QString& question, const FilteredEntries& entries, LogType type,
-                                   AIContextSource& window) {
+                                   AIContextInputs& window) {
+    return buildSelectedEntriesPrompt(question, entries, type, window.describeTarget());
+}
+
+QString buildSelectedEntriesPrompt(const QString& question, const FilteredEntries& entries, LogType type,
+                                   const DescribeTarget& describeTarget) {
     const QStringList blocks{
         L("QUESTION: ") + question,
         L("SELECTED ENTRIES (") + formatDecimal(static_cast<std::int64_t>(entries.size())) + L(" of ") +
-            englishName(type) + L("):\n") +
-            entryAIContextLine(type, entries, describeTargetFor(window.data())),
+            englishName(type) + L("):\n") + entryAIContextLine(type, entries, describeTarget),
         L("QUESTION (answer this for the selected entries above): ") + question + closingInstruction(),
     };
     return blocks.join(QStringLiteral("\n\n"));

@@ -4,8 +4,9 @@
 // question of every screen with the user's overrides, the context text of the
 // active screen, and the user prompts that wrap a question around the data.
 // Labels, separators and the closing instruction are fixed English; only the
-// built-in questions go through the string tables. GUI thread (the builders
-// read the window's state).
+// built-in questions go through the string tables. The builders run on the
+// GUI thread over the window's state, or on any thread over a snapshot of it
+// (ContextSnapshot).
 
 #include "ai/AssistantSettings.h"
 #include "ai/context/AIContextFormat.h"
@@ -17,8 +18,7 @@
 
 namespace quorvane {
 
-class AIContextSource;
-class DataStore;
+class AIContextInputs;
 
 // The instructions sent before every question (594 characters).
 QString assistantSystemPrompt();
@@ -34,18 +34,17 @@ QString defaultPromptForView(const ActiveView& view);
 // empty (used as stored, white space and all); otherwise the built-in question.
 QString promptForView(const ActiveView& view, const CustomPrompts& overrides);
 
-// Names Top Call Stats targets with the imported Design Reports, or leaves
-// them unchanged when none is imported. Takes one snapshot of the lookups.
-DescribeTarget describeTargetFor(const DataStore& store);
-
 // The context text of a screen; empty for screens with nothing to describe.
-QString aiContextForActiveView(const ActiveView& view, AIContextSource& window);
+QString aiContextForActiveView(const ActiveView& view, AIContextInputs& window);
 
 // The question, the loaded logs, the date filter, the active screen's context
 // text and the question again with the closing instruction.
-QString buildUserPrompt(const QString& question, AIContextSource& window);
+QString buildUserPrompt(const QString& question, AIContextInputs& window);
 // The question, one line per selected entry, and the question again.
 QString buildSelectedEntriesPrompt(const QString& question, const FilteredEntries& entries, LogType type,
-                                   AIContextSource& window);
+                                   AIContextInputs& window);
+// The same with the window's target describer taken beforehand: any thread.
+QString buildSelectedEntriesPrompt(const QString& question, const FilteredEntries& entries, LogType type,
+                                   const DescribeTarget& describeTarget);
 
 } // namespace quorvane

@@ -72,8 +72,10 @@ std::optional<std::int64_t> contextCharacters(AIContextSource& window) {
     const bool designReports = !window.data().ddrDatabases().empty();
     switch (view.kind) {
     case ActiveView::Kind::logView: {
-        // The date window's selection the screen itself shows (kept by the window).
-        const auto n = static_cast<std::int64_t>(window.filteredEntries(view.logType).size());
+        // Counted, not selected: a log written in time order is counted by
+        // binary search, whatever its size.
+        const auto n = static_cast<std::int64_t>(
+            countInDateWindow(window.data().entries(view.logType), window.dateStart(), window.dateEnd()));
         if (n == 0) return std::nullopt;
         return n * charactersPerEntry(view.logType, designReports) + 1000;
     }

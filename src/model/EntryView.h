@@ -123,8 +123,13 @@ private:
 
 // Selects the entries inside [start, end] (either end open when absent); an
 // entry without timestamp text is always selected. Keeps the list's order.
+// A file's entries written in time order (as logs are) are found by binary
+// search, so the cost is the rows selected, not the entries held.
 FilteredEntries selectDateWindow(const LogEntryListPtr& list, std::optional<EpochMs> start,
                                  std::optional<EpochMs> end);
+// How many entries selectDateWindow selects, without selecting them.
+std::size_t countInDateWindow(const LogEntryListPtr& list, std::optional<EpochMs> start,
+                              std::optional<EpochMs> end);
 
 // The entries of `list` with these ids, in the order of `ids`; an id the list
 // does not hold (its file was removed since) is left out.

@@ -48,10 +48,13 @@ EntryChunk::EntryChunk(EntryVector rows, std::vector<Owner> owners, EntryId firs
     std::visit(
         [this, firstId](auto& v) {
             EntryId next = firstId != 0 ? firstId : reserveEntryIds(v.size());
+            const EpochMs* previous = nullptr;
             for (auto& e : v) {
                 e.id = next++;
                 widen(allRange_, e.timestamp);
                 if (!e.timestampRaw.empty()) widen(writtenRange_, e.timestamp);
+                if (e.timestampRaw.empty() || (previous && e.timestamp < *previous)) timeOrdered_ = false;
+                previous = &e.timestamp;
             }
             data_ = v.empty() ? nullptr : v.data();
             size_ = v.size();

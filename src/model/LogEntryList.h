@@ -60,6 +60,10 @@ public:
     const std::optional<TimestampRange>& timestampRange() const { return allRange_; }
     // The same over the entries that have timestamp text.
     const std::optional<TimestampRange>& writtenTimestampRange() const { return writtenRange_; }
+    // Every entry has timestamp text and none is earlier than the one before
+    // (as a log is written): the entries of a date window are then one run,
+    // found by binary search.
+    bool isTimeOrdered() const { return timeOrdered_; }
 
 private:
     EntryVector rows_;
@@ -68,6 +72,7 @@ private:
     std::size_t size_ = 0;
     std::optional<TimestampRange> allRange_;
     std::optional<TimestampRange> writtenRange_;
+    bool timeOrdered_ = true;
 };
 
 using EntryChunkPtr = std::shared_ptr<const EntryChunk>;

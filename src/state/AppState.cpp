@@ -1,6 +1,7 @@
 #include "state/AppState.h"
 
 #include "model/work/LargeMemory.h"
+#include "state/PromptEstimateInputs.h"
 #include "state/PromptEstimator.h"
 
 #include <QDateTime>
@@ -12,8 +13,10 @@ AppState::AppState(DataStore& data, QObject* parent)
     : DateWindow(parent)
     , data_(data)
     , aiAssistant_(new AIAssistantState(this))
-    , promptEstimator_(new PromptEstimator(*this, this)) {
+    , promptEstimator_(new PromptEstimator(*this, *aiAssistant_, this)) {
     if (storeHasEntries()) activeView_ = ActiveView::of(ActiveView::Kind::overview);
+    // Before anyone who shows the estimate hears of the change.
+    onPromptEstimateInputsChanged(*this, this, [this] { aiAssistant_->forgetRefusedPrompt(); });
     connect(&data_, &DataStore::parsingFinished, this, [this] {
         if (!loadPending_) return;
         loadPending_ = false;

@@ -1,12 +1,25 @@
 #include "state/PromptEstimator.h"
 
+#include "ai/AIAssistantState.h"
+
+#include <algorithm>
+
 namespace quorvane {
 
-PromptEstimator::PromptEstimator(AIContextSource& window, QObject* parent)
+PromptEstimator::PromptEstimator(AIContextSource& window, const AIAssistantState& assistant, QObject* parent)
     : QObject(parent)
-    , window_(window) {}
+    , window_(window)
+    , assistant_(assistant) {}
 
 PromptEstimator::Reading PromptEstimator::current() {
+    Reading reading = counted();
+    // What was measured of the prompt itself outweighs the count.
+    if (!reading.pending && reading.tokens && assistant_.refusedPromptTokens())
+        reading.tokens = std::max(*reading.tokens, *assistant_.refusedPromptTokens());
+    return reading;
+}
+
+PromptEstimator::Reading PromptEstimator::counted() {
     const std::optional<PromptCountKey> key = promptCountKey(window_);
     if (!key) return {false, estimatedPromptTokens(window_)};
     if (const auto it = counted_.find(*key); it != counted_.end()) return {false, it->second};

@@ -6,6 +6,7 @@
 #include "ModelEmulator.h"
 #include "ai/AnswerThrottle.h"
 #include "ai/AssistantPrompts.h"
+#include "ai/PromptEstimate.h"
 #include "ai/context/StoreContextSource.h"
 #include "ai/providers/ChatStream.h"
 #include "model/store/DataStore.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -450,10 +452,12 @@ TEST_F(Asking, SelectedRowsAreCheckedAgainstTheBudget) {
                                                      std::vector<LogEntryList::Owner>{});
     const FilteredEntries rows(list, nullptr);
 
-    // Too large for a 512-token window: refused, the question taken back out.
+    // Too large for a 512-token window: refused once written (on a worker),
+    // the question taken back out.
     state->setSelectedModelContextLength(512);
     state->analyzeSelectedEntries(rows, LogType::event, window);
     EXPECT_TRUE(state->showChatPanel());
+    ASSERT_TRUE(waitUntil([&] { return state->contextOverflow().has_value(); }));
     EXPECT_TRUE(state->messages().empty());
     EXPECT_FALSE(state->isGenerating());
     ASSERT_TRUE(state->contextOverflow().has_value());
@@ -487,6 +491,41 @@ TEST_F(Asking, SelectedRowsAreCheckedAgainstTheBudget) {
     // No rows: nothing at all.
     state->analyzeSelectedEntries(FilteredEntries(), LogType::event, window);
     EXPECT_EQ(state->messages().size(), 2u);
+}
+
+// The screen's prompt is measured once written: one larger than the budget
+// (here a long question of the user's) is refused like too many rows, never
+// sent, and its measured size stands for the screen's until an input of it
+// changes.
+TEST_F(Asking, AScreenPromptLargerThanTheBudgetIsRefusedWithItsSize) {
+    DataStore overviewStore;
+    StoreContextSource overview{overviewStore};
+    overview.view = ActiveView::of(ActiveView::Kind::overview);
+    settings.prompts = {{QStringLiteral("overview"), QString(1000, QLatin1Char('q'))}};
+    state->setSelectedModelContextLength(512);
+    state->analyzeCurrentView(overview);
+    EXPECT_TRUE(state->isGenerating()); // the prompt is being written
+    ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+    const std::int64_t measured =
+        builtPromptTokens(buildUserPrompt(QString(1000, QLatin1Char('q')), overview));
+    ASSERT_GT(measured, 500);
+    ASSERT_TRUE(state->contextOverflow().has_value());
+    EXPECT_EQ(state->contextOverflow()->estimatedTokens, measured);
+    EXPECT_EQ(state->contextOverflow()->tokenBudget, 500);
+    EXPECT_EQ(state->refusedPromptTokens(), measured);
+    EXPECT_TRUE(state->messages().empty());
+    EXPECT_TRUE(chatRequests().isEmpty());
+    state->forgetRefusedPrompt();
+    EXPECT_EQ(state->refusedPromptTokens(), std::nullopt);
+
+    // Stopped while it is written: nothing is sent.
+    state->setSelectedModelContextLength(131072);
+    state->analyzeCurrentView(overview);
+    state->stopGeneration();
+    EXPECT_FALSE(state->isBuildingPrompt());
+    QTest::qWait(200);
+    EXPECT_TRUE(chatRequests().isEmpty());
+    EXPECT_EQ(state->messages().size(), 1u); // the question, unanswered
 }
 
 TEST_F(Assistant, NoModelAnswersWithTheNotice) {

@@ -182,6 +182,57 @@ TEST(EntryViewTest, DateWindowSelectsAcrossChunks) {
     EXPECT_FALSE(selectDateWindow(list, std::nullopt, std::nullopt).rows()); // everything: no rows
 }
 
+// A file written in time order is searched, any other walked: both select
+// what a walk over every entry selects, bounds included, and the count
+// agrees. An entry without timestamp text is always inside.
+TEST(EntryViewTest, DateWindowSearchesOrderedFilesAndWalksTheOthers) {
+    const auto chunk = [](std::initializer_list<std::optional<EpochMs>> stamps) {
+        std::vector<EventLogEntry> rows;
+        for (const std::optional<EpochMs>& ms : stamps) {
+            EventLogEntry e;
+            e.timestamp = ms.value_or(0);
+            e.timestampRaw = ms ? Text("raw") : Text();
+            rows.push_back(e);
+        }
+        return LogEntryList(EntryVector(std::move(rows)), {});
+    };
+    const LogEntryList ordered = chunk({5, 10, 10, 15, 20, 20});
+    const LogEntryList unordered = chunk({30, 5, 25, 10});
+    const LogEntryList untimed = chunk({12, std::nullopt, 18});
+    ASSERT_TRUE(ordered.chunk(0)->isTimeOrdered());
+    ASSERT_FALSE(unordered.chunk(0)->isTimeOrdered());
+    ASSERT_FALSE(untimed.chunk(0)->isTimeOrdered());
+    const auto list = LogEntryList::concat(*LogEntryList::concat(ordered, unordered), untimed);
+
+    const struct {
+        std::optional<EpochMs> start, end;
+    } windows[] = {{std::nullopt, std::nullopt},
+                   {10, std::nullopt},
+                   {std::nullopt, 10},
+                   {10, 20},
+                   {10, 10},
+                   {21, 24},
+                   {0, 100},
+                   {16, 17},
+                   {20, 5},
+                   {31, 40}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(::testing::PrintToString(w.start) + " to " + ::testing::PrintToString(w.end));
+        RowIndices walked;
+        for (std::uint32_t i = 0; i < list->size(); ++i) {
+            const EpochMs t = list->timestamp(i);
+            if (list->timestampRaw(i).empty() || ((!w.start || t >= *w.start) && (!w.end || t <= *w.end)))
+                walked.push_back(i);
+        }
+        const FilteredEntries selected = selectDateWindow(list, w.start, w.end);
+        if (walked.size() == list->size())
+            EXPECT_FALSE(selected.rows());
+        else
+            EXPECT_EQ(selected.rows() ? *selected.rows() : RowIndices{}, walked);
+        EXPECT_EQ(countInDateWindow(list, w.start, w.end), walked.size());
+    }
+}
+
 TEST(EntryViewTest, RowsPickedByIdKeepTheirOrderAcrossChunks) {
     const auto a = eventList({1, 2});
     const auto b = eventList({3, 4, 5}); // later ids, first in the list

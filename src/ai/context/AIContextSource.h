@@ -1,26 +1,29 @@
 #pragma once
 
-// What the assistant reads of one content window: the shared store, the screen
-// the window shows, the global date window with the entries inside it, and the
-// findings the tool screens keep for the assistant. The window's state
-// implements it; the context texts, prompts and the size estimate read nothing
-// else of the window. GUI thread only.
+// What the assistant reads of one content window. AIContextInputs is what the
+// context texts and prompts read: the screen the window shows, the global
+// date window with the entries inside it, the findings the tool screens keep
+// for the assistant, the loaded logs and the naming of Top Call Stats
+// targets. AIContextSource adds the shared store behind them: the window's
+// state implements it, and a ContextSnapshot copies its inputs for a text to
+// be built on another thread. GUI thread only, but for a snapshot.
 
+#include "ai/context/AIContextFormat.h"
 #include "analysis/TroubleshooterContext.h"
 #include "model/ActiveView.h"
 #include "model/EntryView.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace quorvane {
 
 class DataStore;
 struct Incident;
 
-class AIContextSource {
+class AIContextInputs {
 public:
-    virtual DataStore& data() const = 0;
     virtual const ActiveView& activeView() const = 0;
     // The two ends of the global date window; either may be open.
     virtual std::optional<EpochMs> dateStart() const = 0;
@@ -34,9 +37,58 @@ public:
     // The start of the day the server activity timeline shows; none before
     // that screen was first shown.
     virtual std::optional<EpochMs> ganttSelectedDate() const = 0;
+    // The log types with entries, whatever the date window, in LogType order.
+    virtual std::vector<LogType> loadedLogTypes() const = 0;
+    // How Top Call Stats targets are named (describeTargetFor).
+    virtual DescribeTarget describeTarget() const = 0;
+
+protected:
+    ~AIContextInputs() = default;
+};
+
+class AIContextSource : public AIContextInputs {
+public:
+    virtual DataStore& data() const = 0;
+    // Both from the store.
+    std::vector<LogType> loadedLogTypes() const override;
+    DescribeTarget describeTarget() const override;
 
 protected:
     ~AIContextSource() = default;
+};
+
+// The inputs of a window's context texts at one moment, held by value: the
+// date window's selections of every loaded log (shared, never copied), the
+// tools' findings and the target describer. Taken on the GUI thread in
+// little time; read on any thread afterwards.
+class ContextSnapshot final : public AIContextInputs {
+public:
+    explicit ContextSnapshot(AIContextSource& window);
+
+    const ActiveView& activeView() const override { return view_; }
+    std::optional<EpochMs> dateStart() const override { return dateStart_; }
+    std::optional<EpochMs> dateEnd() const override { return dateEnd_; }
+    FilteredEntries filteredEntries(LogType type) override { return entries_[index(type)]; }
+    const TroubleshooterAIContext& troubleshooterContext() const override { return troubleshooter_; }
+    int logCorrelationStep() const override { return correlationStep_; }
+    const std::shared_ptr<const Incident>& logCorrelationSelectedIncident() const override {
+        return incident_;
+    }
+    std::optional<EpochMs> ganttSelectedDate() const override { return ganttDay_; }
+    std::vector<LogType> loadedLogTypes() const override { return loaded_; }
+    DescribeTarget describeTarget() const override { return describeTarget_; }
+
+private:
+    ActiveView view_;
+    std::optional<EpochMs> dateStart_;
+    std::optional<EpochMs> dateEnd_;
+    std::array<FilteredEntries, kLogTypeCount> entries_;
+    TroubleshooterAIContext troubleshooter_;
+    int correlationStep_ = 1;
+    std::shared_ptr<const Incident> incident_;
+    std::optional<EpochMs> ganttDay_;
+    std::vector<LogType> loaded_;
+    DescribeTarget describeTarget_;
 };
 
 } // namespace quorvane

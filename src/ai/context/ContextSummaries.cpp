@@ -1,5 +1,6 @@
 #include "ai/context/ContextSummaries.h"
 
+#include "ai/context/AIContextFormat.h"
 #include "analysis/TopCallStatsAnalysis.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
@@ -17,8 +18,9 @@ namespace {
 
 using L = QLatin1StringView;
 
+// A name read from the log, bounded as every outside text sent to a model.
 QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return boundedText(utf8);
 }
 
 // Counts (or sums) per key, keeping the order in which keys first appear.

@@ -9,11 +9,12 @@ namespace quorvane {
 namespace {
 
 // Long free texts are cut to this many characters (grapheme clusters), with
-// no mark of the cut.
+// no mark of the cut; every other text of the log is bounded (boundedText).
 constexpr qsizetype kMessageCharacters = 200;
 constexpr qsizetype kParameterCharacters = 120;
 
-// Appends the pieces of one line.
+// Appends the pieces of one line: literals and our own figures as they are,
+// the log's texts bounded.
 class Line {
 public:
     explicit Line(QString& out)
@@ -28,7 +29,7 @@ public:
         return *this;
     }
     Line& operator<<(Text text) {
-        out_ += text.toQString();
+        out_ += boundedText(text);
         return *this;
     }
     Line& operator<<(std::string_view raw) {
@@ -63,9 +64,9 @@ void write(Line& l, const TopCallStatsEntry& e, const DescribeTarget& describeTa
     const std::optional<QString> database =
         e.database ? std::optional<QString>(e.database.toQString()) : std::nullopt;
     l << L("[TopCall] ") << e.timestampRaw << L(" | ") << e.operation << L(" on ")
-      << describeTarget(e.target.toQString(), database) << L(" | Elapsed:") << formatDuration(e.elapsedTime)
-      << L(" Wait:") << formatDuration(e.waitTime) << L(" IO:") << formatDuration(e.ioTime) << L(" | Client:")
-      << e.clientName;
+      << boundedText(describeTarget(e.target.toQString(), database)) << L(" | Elapsed:")
+      << formatDuration(e.elapsedTime) << L(" Wait:") << formatDuration(e.waitTime) << L(" IO:")
+      << formatDuration(e.ioTime) << L(" | Client:") << e.clientName;
 }
 
 void write(Line& l, const EventLogEntry& e, const DescribeTarget&) {

@@ -49,12 +49,12 @@ QString percent(double value) {
 
 } // namespace
 
-QString troubleshooterAIContextText(AIContextSource& window, const DescribeTarget& describeTarget) {
+QString troubleshooterAIContextText(AIContextInputs& window, const DescribeTarget& describeTarget) {
     const TroubleshooterAIContext& context = window.troubleshooterContext();
     if (context.currentStep < 3 || context.totalCalls < 1) return QString();
     const DescribeTarget describe = describeTarget ? describeTarget : DescribeTarget(unchangedTarget);
     QStringList lines{QStringLiteral("PERFORMANCE TROUBLESHOOTER \u2014 Drill-Down Analysis")};
-    if (context.selectedClient) lines << L("CLIENT: ") + *context.selectedClient;
+    if (context.selectedClient) lines << L("CLIENT: ") + boundedText(*context.selectedClient);
     if (context.selectedTimeRange)
         lines << L("TIME WINDOW: ") + contextTimestamp(context.selectedTimeRange->first) + L(" to ") +
                      contextTimestamp(context.selectedTimeRange->second);
@@ -74,8 +74,8 @@ QString troubleshooterAIContextText(AIContextSource& window, const DescribeTarge
         if (records.empty()) return;
         lines << heading;
         for (std::size_t i = 0; i < records.size() && i < kTopRecords; ++i)
-            lines << L("- ") + name(records[i]) + L(": ") + formatDuration(records[i].elapsed) + L(" (") +
-                         formatDecimal(records[i].calls) + L(" calls)");
+            lines << L("- ") + boundedText(name(records[i])) + L(": ") + formatDuration(records[i].elapsed) +
+                         L(" (") + formatDecimal(records[i].calls) + L(" calls)");
     };
     ranked(context.topOperations, QStringLiteral("\nTOP OPERATIONS BY ELAPSED:"),
            [](const TroubleshooterRanked& r) { return r.name; });
@@ -84,7 +84,7 @@ QString troubleshooterAIContextText(AIContextSource& window, const DescribeTarge
     return lines.join(QLatin1Char('\n'));
 }
 
-QString logCorrelationAIContext(AIContextSource& window) {
+QString logCorrelationAIContext(AIContextInputs& window) {
     const std::shared_ptr<const Incident>& incident = window.logCorrelationSelectedIncident();
     if (!incident) return QString();
     QStringList typeNames;
@@ -106,7 +106,7 @@ QString logCorrelationAIContext(AIContextSource& window) {
     for (const Anomaly& a : sequence) {
         QString line = L("- [") + contextTimestamp(a.timestamp) + L("] [") + severityLabel(a.severity) +
                        L("] [") + englishName(a.logType) + L("] ") + typeLabel(a.anomalyType) + L(": ") +
-                       a.summary;
+                       boundedText(a.summary);
         if (!a.detail.isEmpty())
             line += QStringLiteral(" \u2014 ") + firstGraphemes(a.detail, kDetailCharacters);
         if (a.metric && a.threshold)
@@ -126,7 +126,7 @@ QString logCorrelationAIContext(AIContextSource& window) {
     return lines.join(QLatin1Char('\n'));
 }
 
-std::vector<GanttSession> ganttAISessions(AIContextSource& window) {
+std::vector<GanttSession> ganttAISessions(AIContextInputs& window) {
     return ganttAISessions(window.filteredEntries(LogType::event), window.filteredEntries(LogType::access),
                            window.ganttSelectedDate());
 }
@@ -165,17 +165,19 @@ QString sessionLine(const GanttSession& s) {
     QString line = L("- [") + rawValue(s.sessionType) + L("] ") + contextTimestamp(s.startTime);
     if (s.endTime) line += QStringLiteral(" \u2192 ") + contextTimestamp(*s.endTime);
     line += L(" | ") + s.durationText() + L(" | ") + rawValue(s.status);
-    if (s.scheduleName) line += L(" | Schedule: ") + *s.scheduleName;
-    line += L(" | Script: ") + s.scriptName;
-    if (s.accountName) line += L(" | Account: ") + *s.accountName;
+    if (s.scheduleName) line += L(" | Schedule: ") + boundedText(*s.scheduleName);
+    line += L(" | Script: ") + boundedText(s.scriptName);
+    if (s.accountName) line += L(" | Account: ") + boundedText(*s.accountName);
     if (s.scriptingErrorCode) {
         line += L(" | Error: ") + QString::number(*s.scriptingErrorCode);
         if (const std::optional<QString> message = fmErrorMessage(*s.scriptingErrorCode))
             line += L(" (") + *message + L(")");
     }
-    if (s.abortReason) line += L(" | Abort reason: ") + *s.abortReason;
+    if (s.abortReason) line += L(" | Abort reason: ") + boundedText(*s.abortReason);
     if (!s.databases.empty()) {
-        QStringList names(s.databases.begin(), s.databases.end());
+        QStringList names;
+        for (const QString& name : s.databases)
+            names << boundedText(name);
         line += L(" | DBs: ") + names.join(QStringLiteral(", "));
     }
     return line;
@@ -183,7 +185,7 @@ QString sessionLine(const GanttSession& s) {
 
 } // namespace
 
-QString ganttAIContext(AIContextSource& window) {
+QString ganttAIContext(AIContextInputs& window) {
     const std::vector<GanttSession> sessions = ganttAISessions(window);
     if (sessions.empty()) return QString();
     std::int64_t schedules = 0, psos = 0, timedOut = 0, aborted = 0, scriptingErrors = 0, running = 0;

@@ -4,7 +4,6 @@
 #include "ai/context/ContextSummaries.h"
 #include "ai/context/EntryContextLines.h"
 #include "model/Formatting.h"
-#include "model/store/DataStore.h"
 
 #include <QStringList>
 
@@ -28,9 +27,9 @@ QString aiContextDateRange(const FilteredEntries& entries) {
            contextTimestamp(list->timestamp(*last)) + L(")");
 }
 
-QString overviewAIContext(AIContextSource& window) {
+QString overviewAIContext(AIContextInputs& window) {
     QStringList lines{QStringLiteral("I'm looking at the Overview showing all loaded log types.")};
-    const std::vector<LogType> loaded = window.data().loadedLogTypes();
+    const std::vector<LogType> loaded = window.loadedLogTypes();
     if (loaded.empty()) {
         lines << QStringLiteral("No log data is loaded yet.");
     } else {
@@ -45,7 +44,7 @@ QString overviewAIContext(AIContextSource& window) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QString logViewAIContext(LogType type, AIContextSource& window, const DescribeTarget& describeTarget) {
+QString logViewAIContext(LogType type, AIContextInputs& window, const DescribeTarget& describeTarget) {
     const FilteredEntries entries = window.filteredEntries(type);
     const QString count = formatDecimal(static_cast<std::int64_t>(entries.size()));
     QString text = L("I'm viewing ") + englishName(type) + L(" (") + count + L(" entries") +

@@ -39,6 +39,8 @@ ExplainButton::ExplainButton(AppState& appState, Reader reader, Analyzer analyze
     AIAssistantState& ai = appState_.aiAssistant();
     connect(&ai, &AIAssistantState::statusChanged, this, &ExplainButton::refresh);
     connect(&ai, &AIAssistantState::showChatPanelChanged, this, &ExplainButton::refresh);
+    // A prompt refused as too large once built changes the estimate.
+    connect(&ai, &AIAssistantState::contextOverflowChanged, this, &ExplainButton::refresh);
     onPromptEstimateInputsChanged(appState_, this, [this] { refresh(); });
     connect(&appState_.promptEstimator(), &PromptEstimator::arrived, this, &ExplainButton::refresh);
     refresh();
@@ -49,12 +51,17 @@ void ExplainButton::refresh() {
     estimate_.reset();
     std::optional<PromptEstimator::Reading> reading;
     if (ai.status().kind == AIConnectionStatus::Kind::available && reader_) reading = reader_(appState_);
+    estimating_ = reading && reading->pending && !ai.showChatPanel();
     if (reading && reading->pending) {
         // Until the count arrives (refresh again) the button keeps its place
-        // and look; it only closes an open panel, since opening one asks for
-        // the estimate.
+        // and colours; it only closes an open panel, since opening one asks
+        // for the estimate. Meanwhile an hourglass stands for its symbol.
         setEnabled(ai.showChatPanel());
-        if (!ai.showChatPanel()) setToolTip(tr("Estimating the size of the data\u2026"));
+        if (estimating_) {
+            setToolTip(tr("Estimating the size of the data\u2026"));
+            setIcon(symbolIcon(QStringLiteral("hourglass"),
+                               labelColor_.isValid() ? labelColor_ : secondaryColor(palette())));
+        }
         return;
     }
     setEnabled(true);

@@ -4,8 +4,8 @@
 // screen, after checking that the screen's data fits the model's prompt budget.
 // Hidden while no model is available or the screen has nothing to explain.
 // While the window's estimate is still being counted (the timeline's) the
-// button keeps its place and look but does not open the panel; it shows the
-// estimate once it arrives.
+// button keeps its place and colours, shows an hourglass in place of its
+// symbol and does not open the panel; it shows the estimate once it arrives.
 
 #include "ai/PromptEstimate.h"
 #include "state/PromptEstimator.h"
@@ -42,6 +42,9 @@ public:
     // otherwise a secondary label on a gray tint.
     QColor labelColor() const { return labelColor_; }
     QColor tintColor() const { return tint_; }
+    // The estimate is being counted: the button shows an hourglass in place
+    // of its symbol and opens nothing until the count arrives.
+    bool isEstimating() const { return estimating_; }
 
     // Where the toolbar is too narrow for the label (the analysis panel open
     // beside a small window), the button shows its symbol alone rather than
@@ -67,6 +70,7 @@ private:
     QColor labelColor_;
     QColor tint_;
     bool compact_ = false;
+    bool estimating_ = false;
     int labelledWidth_ = 0; // the width with the label, kept while compact
 };
 

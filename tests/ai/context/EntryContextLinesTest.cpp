@@ -4,6 +4,7 @@
 
 #include "ai/AssistantTestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -236,4 +237,94 @@ TEST(EntryContextLines, AbsentFieldsCutsAndOrder) {
         linesOf(LogType::topCallStats, d.selection(std::vector{top}), describe),
         QStringLiteral(
             "[TopCall] t6 | Query on T(1)@Sales | Elapsed:0\u00A0µs Wait:0\u00A0µs IO:0\u00A0µs | Client:"));
+}
+
+// A text of the log longer than 200 characters (a damaged or hostile log's
+// million-character name) goes into a line as its first 200 characters and
+// "…"; one of 200 goes in whole. The free texts cut without a mark keep
+// their cut.
+TEST(EntryContextLines, LogTextsAreBoundedWithAMark) {
+    AssistantData d;
+    const std::string huge = repeated("name ", 202'000);
+    const std::string exact = repeated("e\xCC\x81", 200); // 200 characters of two code units
+    const QString hugeStart = QString::fromUtf8(huge.substr(0, 200)) + QChar(0x2026);
+    const struct {
+        const char* field;
+        std::function<FilteredEntries(Text)> entry;
+        LogType type;
+    } fields[] = {
+        {"Access client",
+         [&](Text t) {
+             AccessLogEntry e;
+             e.clientName = OptText(t);
+             return d.selection(std::vector{e});
+         },
+         LogType::access},
+        {"Top Call Stats target",
+         [&](Text t) {
+             TopCallStatsEntry e;
+             e.target = t;
+             return d.selection(std::vector{e});
+         },
+         LogType::topCallStats},
+        {"Top Call Stats client",
+         [&](Text t) {
+             TopCallStatsEntry e;
+             e.clientName = t;
+             return d.selection(std::vector{e});
+         },
+         LogType::topCallStats},
+        {"Script Events schedule",
+         [&](Text t) {
+             ScriptEventEntry e;
+             e.scheduleName = OptText(t);
+             return d.selection(std::vector{e});
+         },
+         LogType::scriptEvent},
+        {"Script Errors file",
+         [&](Text t) {
+             ScriptErrorEntry e;
+             e.filename = t;
+             return d.selection(std::vector{e});
+         },
+         LogType::scriptError},
+        {"Data API endpoint",
+         [&](Text t) {
+             FmdapiEntry e;
+             e.endpoint = t;
+             return d.selection(std::vector{e});
+         },
+         LogType::fmdapi},
+        {"Admin Console component",
+         [&](Text t) {
+             FacEntry e;
+             e.component = t;
+             return d.selection(std::vector{e});
+         },
+         LogType::fac},
+        {"WPE account",
+         [&](Text t) {
+             WpeEntry e;
+             e.accountName = t;
+             return d.selection(std::vector{e});
+         },
+         LogType::wpe},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.field);
+        const QString cut = linesOf(f.type, f.entry(d.keep(huge)));
+        EXPECT_TRUE(cut.contains(hugeStart)) << cut.left(300).toStdString();
+        EXPECT_LT(cut.size(), 400);
+        const QString whole = linesOf(f.type, f.entry(d.keep(exact)));
+        EXPECT_TRUE(whole.contains(QString::fromUtf8(exact)));
+        EXPECT_FALSE(whole.contains(QChar(0x2026)));
+    }
+    // A described target is bounded as it is written.
+    TopCallStatsEntry top;
+    top.target = Text("T(1)");
+    const DescribeTarget longName = [&](const QString&, const std::optional<QString>&) {
+        return QString::fromUtf8(huge);
+    };
+    EXPECT_TRUE(linesOf(LogType::topCallStats, d.selection(std::vector{top}), longName)
+                    .contains(QStringLiteral(" on ") + hugeStart + QStringLiteral(" | Elapsed:")));
 }

@@ -111,3 +111,22 @@ TEST_F(TimelineContext, ListsTheFirstHundredSessions) {
     EXPECT_EQ(lines[6], QStringLiteral("SESSIONS (showing first 100 of 101):"));
     EXPECT_EQ(lines.size(), 7 + 100);
 }
+
+// Names of a million characters (a damaged or hostile Event log) take a
+// bounded start with "…" in the session line; the text stays a few hundred
+// characters, as its estimate counts it.
+TEST_F(TimelineContext, LongNamesAreBoundedInTheSessionLines) {
+    const std::string schedule(1'010'000, 's');
+    const std::string script(1'010'000, 'x');
+    start("2024-03-05 10:00:00", schedule, script);
+    end("2024-03-05 10:05:00", 150, schedule, "completed.");
+    load();
+    const QString text = ganttAIContext(d.window);
+    const QString line = text.section(QLatin1Char('\n'), -1);
+    EXPECT_EQ(line,
+              QStringLiteral("- [Schedule] 2024-03-05 10:00 \u2192 2024-03-05 10:05 | 5m 0s | Completed | "
+                             "Schedule: ") +
+                  QString(200, QLatin1Char('s')) + QChar(0x2026) + QStringLiteral(" | Script: ") +
+                  QString(200, QLatin1Char('x')) + QChar(0x2026));
+    EXPECT_LT(text.size(), 1000);
+}

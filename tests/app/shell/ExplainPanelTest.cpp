@@ -22,6 +22,9 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListView>
 #include <QScreen>
@@ -176,17 +179,107 @@ TEST_F(ExplainPanelTest, TheTimelineEstimateArrivesFromAWorker) {
         ASSERT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::ganttChart));
         EXPECT_TRUE(button->isVisible());
         EXPECT_FALSE(button->isEnabled());
+        EXPECT_TRUE(button->isEstimating()); // the hourglass in place of its symbol
         EXPECT_EQ(button->toolTip(), QStringLiteral("Estimating the size of the data\u2026"));
         click();
         EXPECT_FALSE(panel->isVisible());
     }
     // Three sessions of the day.
     EXPECT_EVENTUALLY(button->isEnabled());
+    EXPECT_FALSE(button->isEstimating());
     EXPECT_EVENTUALLY_EQ(button->toolTip(), QStringLiteral("Get AI analysis of findings (~%1 tokens)")
                                                 .arg(tokenCountText((80 * 3 + 800 + 60) * 10 / 35)));
     click();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EVENTUALLY(ai().isGenerating());
+}
+
+// The timeline over an Event log whose schedule and script names run to a
+// million characters. The question the model receives holds each name's
+// first 200 characters and "…", and fits the model's budget. With a budget
+// that its estimate fits but the written question does not, the question is
+// refused with its measured size, which the button and the pane show; no
+// question is ever sent larger than the budget.
+TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefusedWithItsSize) {
+    const std::string schedule = "Nightly " + std::string(1'010'000, 's');
+    const std::string script = "Import " + std::string(1'010'000, 'x');
+    std::string text = "2024-03-05 10:00:00.000 +0000\tInformation\t689\tfms.example\tSchedule \"" +
+                       schedule + "\" has started FileMaker script \"" + script + "\".\n";
+    text += "2024-03-05 10:05:00.000 +0000\tInformation\t150\tfms.example\tSchedule \"" + schedule +
+            "\" completed.\n";
+    store().ingest(parseLogTextAs(LogType::event, false, QStringLiteral("Schedules.log"), std::move(text),
+                                  builtinLogParsers()));
+    EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 131072);
+    auto* sidebar = window->findChild<SidebarView*>();
+    ASSERT_NE(sidebar, nullptr);
+    const QModelIndex row = sidebar->model()->indexOf(ActiveView::of(ActiveView::Kind::ganttChart));
+    ASSERT_TRUE(row.isValid());
+    QTest::mouseClick(sidebar->list()->viewport(), Qt::LeftButton, {},
+                      sidebar->list()->visualRect(row).center());
+    ASSERT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::ganttChart));
+    EXPECT_EVENTUALLY(button->isVisible() && button->isEnabled() && !button->isEstimating());
+    const std::int64_t estimate = (80 * 1 + 800 + 60) * 10 / 35;
+    EXPECT_EQ(button->toolTip(),
+              QStringLiteral("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(estimate)));
+
+    const auto sent = [&] {
+        QStringList prompts;
+        for (const test::RecordedRequest& r : emulatorServer.requests())
+            if (r.path() == "/api/chat")
+                prompts << QJsonDocument::fromJson(r.body)
+                               .object()
+                               .value(u"messages")
+                               .toArray()
+                               .at(1)
+                               .toObject()
+                               .value(u"content")
+                               .toString();
+        return prompts;
+    };
+    click();
+    EXPECT_EVENTUALLY_EQ(sent().size(), 1);
+    ASSERT_EQ(sent().size(), 1) << "the timeline's question was not sent";
+    const QString prompt = sent().front();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("Schedule: ") + QString::fromLatin1(schedule.substr(0, 200)) +
+                                QChar(0x2026) + QStringLiteral(" | Script: ") +
+                                QString::fromLatin1(script.substr(0, 200)) + QChar(0x2026)))
+        << prompt.left(3000).toStdString();
+    EXPECT_LE(builtPromptTokens(prompt), promptBudget(131072));
+    EXPECT_LT(prompt.size(), 10'000);
+    EXPECT_EVENTUALLY(!ai().isGenerating());
+    click(); // closes the pane
+
+    // A budget of 500 tokens: the estimate fits, the written question (the
+    // timeline's long question twice over) does not. Refused, with its size.
+    ai().setSelectedModelContextLength(999);
+    EXPECT_TRUE(button->toolTip().startsWith(QStringLiteral("Get AI analysis")));
+    click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EVENTUALLY(ai().contextOverflow().has_value());
+    const std::int64_t measured = ai().contextOverflow()->estimatedTokens;
+    EXPECT_GT(measured, 500);
+    EXPECT_EQ(ai().refusedPromptTokens(), measured);
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::tooLarge);
+    auto* tooLarge = panel->findChild<QWidget*>(QStringLiteral("tooLargeView"));
+    ASSERT_NE(tooLarge, nullptr);
+    const QList<QLabel*> figures = tooLarge->findChildren<QLabel*>(QStringLiteral("figureValue"));
+    ASSERT_EQ(figures.size(), 3);
+    EXPECT_EQ(figures[0]->text(), tokenCountText(measured) + QStringLiteral(" tokens"));
+    EXPECT_EQ(figures[2]->text(), tokenCountText(measured - 500) + QStringLiteral(" tokens"));
+    EXPECT_TRUE(ai().messages().empty());
+    EXPECT_EQ(sent().size(), 1);
+    click(); // closes the pane
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Dataset too large (~%1 tokens, prompt budget %2). Click for "
+                                                "details.")
+                                     .arg(tokenCountText(measured), tokenCountText(500)));
+
+    // A larger window: the question is asked afresh and fits.
+    ai().setSelectedModelContextLength(8192);
+    EXPECT_EQ(button->toolTip(),
+              QStringLiteral("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(estimate)));
+    click();
+    EXPECT_EVENTUALLY_EQ(sent().size(), 2);
+    EXPECT_LE(builtPromptTokens(sent().last()), promptBudget(8192));
 }
 
 // An answer holding a 10,000-character word and long lines wraps inside the

@@ -7,6 +7,7 @@
 #include "ModelEmulator.h"
 #include "ai/AIAssistantState.h"
 #include "ai/AssistantPrompts.h"
+#include "ai/PromptEstimate.h"
 #include "components/table/DataTableView.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
@@ -215,6 +216,33 @@ TEST_F(RowAnalysisTest, RowsTooManyForTheModelAreRefusedWithTheSizeWarning) {
     EXPECT_TRUE(assistant().messages().empty());
     EXPECT_FALSE(assistant().isGenerating());
     EXPECT_TRUE(chats.isEmpty());
+}
+
+// A row whose client name runs to a million characters (a damaged or
+// hostile Access log): the question the model receives holds the name's
+// first 200 characters and "…", and fits the model's budget.
+TEST_F(RowAnalysisTest, AMillionCharacterRowIsCutToFitTheModel) {
+    const std::string name = "Anna " + std::string(1'010'000, 'n');
+    std::string text = "2024-03-05 10:00:00.000 +0000\tInformation\t94\tfms.example\tClient \"" + name +
+                       "\" opening database \"Sales\" as \"anna\".\n";
+    store().ingest(parseLogTextAs(LogType::access, false, QStringLiteral("Access.log"), std::move(text),
+                                  builtinLogParsers()));
+    auto view = show<AccessLogView>();
+    auto* table = entryTable<AccessLogEntry>(*view, 1);
+    ASSERT_TRUE(table);
+    table->controller().selectOnly(0);
+    ASSERT_TRUE(choose(*table, 0, QStringLiteral("Analyze Row with AI")));
+    EXPECT_EVENTUALLY_EQ(chats.size(), 1);
+    ASSERT_EQ(chats.size(), 1) << "the row's question was not sent";
+    const QString prompt = userPrompt(0);
+    const QStringList lines = selectedLines(prompt);
+    ASSERT_EQ(lines.size(), 1) << prompt.left(500).toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("| Client:") + QString::fromLatin1(name.substr(0, 200)) +
+                                  QChar(0x2026) + QStringLiteral(" | DB:Sales | Account:anna")))
+        << lines[0].left(300).toStdString();
+    EXPECT_LE(builtPromptTokens(prompt), promptBudget(assistant().selectedModelContextLength()));
+    EXPECT_LT(prompt.size(), 10'000);
+    waitForAnswer();
 }
 
 TEST_F(RowAnalysisTest, ThePrintedScreenEndsWithTheAnswerOnItsAIPages) {

@@ -1,0 +1,64 @@
+#include "screenwalk/PresetClicks.h"
+
+#include "app/shell/MainWindow.h"
+#include "components/filters/DateRangeFilter.h"
+#include "screenwalk/ScreenWalk.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cstdio>
+
+namespace quorvane::inspect {
+
+namespace {
+
+// The shown button of `preset` in the window's date filter, or null.
+QPushButton* presetButton(MainWindow& window, DateRangeFilter::Preset preset) {
+    const QString name = QStringLiteral("preset-") + DateRangeFilter::rawValue(preset);
+    for (QPushButton* button : window.findChildren<QPushButton*>(name))
+        if (button->isVisible() && button->isEnabled()) return button;
+    return nullptr;
+}
+
+// A left click in the middle of `button`, queued as the window system
+// queues one: the press and the release are handled by the event loop.
+void click(QPushButton& button) {
+    const QPointF local = QRectF(button.rect()).center();
+    const QPointF global = button.mapToGlobal(local);
+    QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+} // namespace
+
+std::vector<PresetStall> clickEveryPreset(MainWindow& window, StallProbe& probe,
+                                          const std::function<void()>& settle) {
+    std::vector<PresetStall> stalls;
+    for (DateRangeFilter::Preset preset : DateRangeFilter::kPresets) {
+        PresetStall stall;
+        stall.preset = DateRangeFilter::label(preset);
+        QPushButton* button = presetButton(window, preset);
+        if (button) {
+            probe.reset();
+            click(*button);
+            settle();
+            stall.longestStallMs = probe.longestMs();
+            stall.clicked = true;
+        }
+        stalls.push_back(stall);
+    }
+    return stalls;
+}
+
+void printPresetStalls(const QString& screen, const std::vector<PresetStall>& stalls) {
+    for (const PresetStall& stall : stalls)
+        if (stall.clicked)
+            std::printf("%s %s: longest GUI stall %.0f ms\n", qPrintable(screen), qPrintable(stall.preset),
+                        stall.longestStallMs);
+    std::fflush(stdout);
+}
+
+} // namespace quorvane::inspect

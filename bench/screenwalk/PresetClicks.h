@@ -1,0 +1,36 @@
+#pragma once
+
+// The date presets of a window's date-range filter clicked as a user clicks
+// them: for `screen_bench --presets`, which clicks every preset on every
+// screen (and wizard step) and prints how long the GUI thread stalled for each.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace quorvane {
+
+class MainWindow;
+
+namespace inspect {
+
+class StallProbe;
+
+struct PresetStall {
+    QString preset;            // the button's label: "24h", "7d", "14d", "30d", "All"
+    double longestStallMs = 0; // from the click until the window settled
+    bool clicked = false;      // false: the window showed no such button
+};
+
+// Clicks "24h", "7d", "14d", "30d" and "All" of the window's date-range
+// filter in that order, each with a mouse press and release on the button
+// through the event loop, and after each waits with `settle` (in the event
+// loop, so that `probe` sees the screen's own stalls) before the next. The
+// window is left with every entry shown ("All").
+std::vector<PresetStall> clickEveryPreset(MainWindow& window, StallProbe& probe,
+                                          const std::function<void()>& settle);
+// One line per preset clicked: "SCREEN PRESET: longest GUI stall N ms".
+void printPresetStalls(const QString& screen, const std::vector<PresetStall>& stalls);
+
+} // namespace inspect
+} // namespace quorvane
