@@ -8,6 +8,7 @@
 //   screen_bench [--shots DIR] [--language CODE] [--size WxH] [--pane] LOG...
 //   screen_bench --inspect FILE.jsonl [--language CODE] [--size WxH] [--pane] LOG...
 //   screen_bench --print DIR [--all] [--language CODE] LOG...
+//   screen_bench --search TEXT [--all] LOG...
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
 // waits until the screen's background work has delivered. The application
@@ -22,6 +23,7 @@
 #include "model/store/DataStore.h"
 #include "screenwalk/BenchApplication.h"
 #include "screenwalk/ScreenWalk.h"
+#include "screenwalk/TableSearchTyping.h"
 #include "state/AppState.h"
 
 #include <QApplication>
@@ -128,7 +130,7 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
 constexpr const char* kUsage =
     "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
     "                    [--clear-all] [--reload]\n"
-    "                    [--inspect FILE.jsonl] [--print DIR] LOG...\n"
+    "                    [--search TEXT] [--inspect FILE.jsonl] [--print DIR] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
@@ -148,6 +150,9 @@ constexpr const char* kUsage =
     "files, without the print dialog, and prints one line per file: its path, its pages and\n"
     "the longest GUI stall from the request until the file was written; then the resident memory\n"
     "before the first print and after the last (back on the overview).\n"
+    "--search TEXT types TEXT into the search field of every table of every visited screen, a key\n"
+    "every 25 ms, and prints for each such screen \"SCREEN search: longest GUI stall N ms, R rows\n"
+    "found\" (from the first key until the found rows are shown; R over all its tables).\n"
     "--clear-all ends the run with Clear All and prints its longest GUI stall, then the memory\n"
     "beside a fresh window's.\n"
     "--reload (with --clear-all) then loads the logs again and prints the highest memory of\n"
@@ -204,6 +209,7 @@ int main(int argc, char** argv) {
     QStringList logs;
     QString inspectFile;
     QString printDir;
+    QString searchText;
     QSize size(1200, 800);
     bool pane = false;
     bool everything = false;
@@ -218,6 +224,8 @@ int main(int argc, char** argv) {
             inspectFile = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--print") == 0 && i + 1 < argc)
             printDir = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--search") == 0 && i + 1 < argc)
+            searchText = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--pane") == 0)
             pane = true;
         else if (std::strcmp(argv[i], "--all") == 0)
@@ -341,6 +349,7 @@ int main(int argc, char** argv) {
             if (!window->screen()->grabWindow(0, 0, 0, whole.width(), whole.height()).save(path))
                 std::fprintf(stderr, "could not save %s\n", qPrintable(path));
         }
+        if (!searchText.isEmpty()) inspect::printTableSearch(*window, title, searchText);
         return true;
     };
     for (int round = 1; round <= rounds; ++round) {
