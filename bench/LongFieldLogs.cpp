@@ -4,7 +4,9 @@
 // has the sample generator's header and its first 5-10 lines, each line with
 // one field (a Top Call Stats line: its target or its client) grown to
 // --length characters. Odd lines grow the field as words, even lines as one
-// word without a space. Load them into screen_bench to time the screens.
+// word without a space. Every grown field ends in the marker END-OF-FIELD
+// (within its --length characters), which a search of a table must still find.
+// Load them into screen_bench to time the screens.
 //
 //   long_field_logs [--length N] [--seed S] DIR
 
@@ -31,9 +33,14 @@ namespace {
 constexpr const char* kUsage =
     "usage: long_field_logs [--length N] [--seed S] DIR\n"
     "Writes twelve logs into DIR, one per log type but the Server Stats log, each with 5-10 lines\n"
-    "whose name, message or target field holds N characters (default 1010000).\n"
+    "whose name, message or target field holds N characters (default 1010000), the last of them\n"
+    "the marker END-OF-FIELD.\n"
     "  --length N  characters of each grown field\n"
     "  --seed S    seed of the sample generator (default 58)\n";
+
+// What every grown field ends in. The filler writes no hyphen, so a search
+// finds the marker only where it was put.
+constexpr std::string_view kEndMarker = "END-OF-FIELD";
 
 // `length` characters of filler: words of 3-11 letters (a few of them accented)
 // between spaces, or one word when `words` is false. Never a tab, quote or line end.
@@ -197,7 +204,9 @@ int main(int argc, char** argv) {
         for (std::size_t i = first; i < lines.size() && i < first + count; ++i) {
             std::string line = lines[i];
             const bool words = (i - first) % 2 == 0;
-            const std::string grown = filler(length, words, seed + static_cast<std::uint32_t>(i));
+            std::string grown = filler(length > kEndMarker.size() ? length - kEndMarker.size() : length,
+                                       words, seed + static_cast<std::uint32_t>(i));
+            if (length > kEndMarker.size()) grown += kEndMarker;
             switch (type) {
             case LogType::topCallStats:
                 growColumn(line, columnNamed(header, words ? "Target" : "Client name"), grown);

@@ -9,6 +9,7 @@
 //   screen_bench --inspect FILE.jsonl [--language CODE] [--size WxH] [--pane] LOG...
 //   screen_bench --print DIR [--all] [--language CODE] LOG...
 //   screen_bench --presets [--all] LOG...
+//   screen_bench --search TEXT [--all] LOG...
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
 // waits until the screen's background work has delivered. The application
@@ -24,6 +25,7 @@
 #include "screenwalk/BenchApplication.h"
 #include "screenwalk/PresetClicks.h"
 #include "screenwalk/ScreenWalk.h"
+#include "screenwalk/TableSearchTyping.h"
 #include "state/AppState.h"
 
 #include <QApplication>
@@ -130,7 +132,7 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
 constexpr const char* kUsage =
     "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
     "                    [--clear-all] [--reload] [--presets]\n"
-    "                    [--inspect FILE.jsonl] [--print DIR] LOG...\n"
+    "                    [--search TEXT] [--inspect FILE.jsonl] [--print DIR] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
@@ -153,6 +155,9 @@ constexpr const char* kUsage =
     "--presets clicks every date preset (\"24h\", \"7d\", \"14d\", \"30d\", then \"All\") on every\n"
     "screen and wizard step after its visit in the first round, as a user clicks them, and prints for each\n"
     "\"SCREEN PRESET: longest GUI stall N ms\" (from the click until the screen has settled).\n"
+    "--search TEXT types TEXT into the search field of every table of every visited screen, a key\n"
+    "every 25 ms, and prints for each such screen \"SCREEN search: longest GUI stall N ms, R rows\n"
+    "found\" (from the first key until the found rows are shown; R over all its tables).\n"
     "--clear-all ends the run with Clear All and prints its longest GUI stall, then the memory\n"
     "beside a fresh window's.\n"
     "--reload (with --clear-all) then loads the logs again and prints the highest memory of\n"
@@ -209,6 +214,7 @@ int main(int argc, char** argv) {
     QStringList logs;
     QString inspectFile;
     QString printDir;
+    QString searchText;
     QSize size(1200, 800);
     bool pane = false;
     bool everything = false;
@@ -224,6 +230,8 @@ int main(int argc, char** argv) {
             inspectFile = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--print") == 0 && i + 1 < argc)
             printDir = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--search") == 0 && i + 1 < argc)
+            searchText = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--pane") == 0)
             pane = true;
         else if (std::strcmp(argv[i], "--all") == 0)
@@ -349,6 +357,7 @@ int main(int argc, char** argv) {
             if (!window->screen()->grabWindow(0, 0, 0, whole.width(), whole.height()).save(path))
                 std::fprintf(stderr, "could not save %s\n", qPrintable(path));
         }
+        if (!searchText.isEmpty()) inspect::printTableSearch(*window, title, searchText);
         if (presets && round == 1)
             inspect::printPresetStalls(
                 title, inspect::clickEveryPreset(*window, stalls, [&] { settleInEventLoop(window); }));

@@ -33,7 +33,9 @@ if(TARGET quorvane_app)
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/PresetClicks.cpp
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/PresetClicks.h
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/ScreenWalk.cpp
-    ${PROJECT_SOURCE_DIR}/bench/screenwalk/ScreenWalk.h)
+    ${PROJECT_SOURCE_DIR}/bench/screenwalk/ScreenWalk.h
+    ${PROJECT_SOURCE_DIR}/bench/screenwalk/TableSearchTyping.cpp
+    ${PROJECT_SOURCE_DIR}/bench/screenwalk/TableSearchTyping.h)
   target_include_directories(quorvane_screen_inspector PUBLIC ${PROJECT_SOURCE_DIR}/bench)
   target_link_libraries(quorvane_screen_inspector PUBLIC quorvane_app PRIVATE quorvane_options)
 endif()

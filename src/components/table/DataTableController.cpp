@@ -91,12 +91,17 @@ void DataTableController::recomputeFilteredRows() {
     }
     const SortSetting sort{sortColumn_, sortAscending_};
     if (showsRowsAtOnce()) {
-        work_.cancel(); // supersedes any running search
-        auto result = computeShownRows(*source_, searchText_, sort);
-        shownSource_ = source_;
-        publish(result ? result->order : nullptr);
-        setFiltering(false);
-        return;
+        TextBudget budget(kSynchronousSearchCharacters, kSynchronousSearchLongestText);
+        if (auto result = computeShownRows(*source_, searchText_, sort, {}, &budget)) {
+            work_.cancel(); // supersedes any running search
+            shownSource_ = source_;
+            publish(result->order);
+            setFiltering(false);
+            return;
+        }
+        // Long texts (a message of a million characters): a worker searches
+        // them, and the rows shown so far stay meanwhile.
+        if (model_.source() != shownSource_) refreshModel();
     }
 
     setFiltering(true);

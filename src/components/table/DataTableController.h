@@ -71,8 +71,12 @@ public:
     bool isFiltering() const { return filtering_; }
     // The table came on screen: first default sort, setting check, page field.
     void tableShown();
-    // Tables up to this many rows sort and search on the GUI thread at once.
+    // Tables up to this many rows sort and search on the GUI thread at once,
+    // unless the search would read more text than the limits below (a
+    // message of a million characters): a worker searches those.
     void setSynchronousRowLimit(std::size_t rows) { synchronousLimit_ = rows; }
+    static constexpr qint64 kSynchronousSearchCharacters = qint64(1) << 21;  // in all
+    static constexpr qint64 kSynchronousSearchLongestText = qint64(1) << 16; // in one cell
 
     // --- paging ---
     int rowsPerPage() const;

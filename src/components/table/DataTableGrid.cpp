@@ -192,8 +192,11 @@ DataTableGrid::DataTableGrid(DataTableController& controller, QWidget* parent)
     connect(&controller_, &DataTableController::columnWidthsChanged, this, &DataTableGrid::applyColumnWidths);
     connect(&controller_.model(), &QAbstractItemModel::modelReset, this, [this] {
         applyColumnWidths();
-        if (fitToRows_) updateGeometry();
+        refit();
     });
+    // The horizontal bar, coming or going, changes the height too (the
+    // scroll area may filter its bars' events already; it stays one filter).
+    horizontalScrollBar()->installEventFilter(this);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex index = indexAt(pos);
         if (!index.isValid()) return;
@@ -202,9 +205,22 @@ DataTableGrid::DataTableGrid(DataTableController& controller, QWidget* parent)
     });
 }
 
+void DataTableGrid::refit() {
+    if (!fitToRows_ || fullHeight() == fittedHeight_) return;
+    fittedHeight_ = fullHeight();
+    updateGeometry();
+}
+
+bool DataTableGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == horizontalScrollBar() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        refit();
+    return QTableView::eventFilter(watched, event);
+}
+
 void DataTableGrid::setFitToRows(bool fit) {
     fitToRows_ = fit;
     setVerticalScrollBarPolicy(fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    fittedHeight_ = fullHeight();
     updateGeometry();
 }
 
@@ -265,8 +281,10 @@ void DataTableGrid::resizeEvent(QResizeEvent* event) {
 
 void DataTableGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         verticalHeader()->setDefaultSectionSize(DataTableDelegate::rowHeight(font()));
+        refit();
+    }
 }
 
 // User-set widths stay; a short declared column is as wide as the typical

@@ -58,8 +58,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // While fitting the rows: tells the layout of a new height, and only then
+    // (another search's rows of the same number leave the screen's page as it is).
+    void refit();
     void applyColumnWidths();
     void userResizedSection(int column, int oldSize, int newSize);
     int fullHeight() const;
@@ -68,6 +72,7 @@ private:
     DataTableHeader* header_;
     bool applyingWidths_ = false;
     bool fitToRows_ = false;
+    int fittedHeight_ = -1; // the height last announced while fitting the rows
 };
 
 } // namespace quorvane

@@ -21,7 +21,15 @@ BusySpinner::BusySpinner(QWidget* parent)
     setFixedSize(sizeHint());
 }
 
+void BusySpinner::setSpinning(bool spinning) {
+    if (spinning_ == spinning) return;
+    spinning_ = spinning;
+    updateTimer();
+    update();
+}
+
 void BusySpinner::paintEvent(QPaintEvent*) {
+    if (!spinning_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPen pen(tablestyle::secondaryText(palette()), 2);
@@ -36,12 +44,21 @@ void BusySpinner::timerEvent(QTimerEvent*) {
 }
 
 void BusySpinner::showEvent(QShowEvent*) {
-    if (!timer_) timer_ = startTimer(80);
+    updateTimer();
 }
 
 void BusySpinner::hideEvent(QHideEvent*) {
-    if (timer_) killTimer(timer_);
-    timer_ = 0;
+    updateTimer();
+}
+
+void BusySpinner::updateTimer() {
+    const bool turning = spinning_ && isVisible();
+    if (turning && !timer_) {
+        timer_ = startTimer(80);
+    } else if (!turning && timer_) {
+        killTimer(timer_);
+        timer_ = 0;
+    }
 }
 
 namespace {
@@ -87,11 +104,11 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
         searchField_->setClearButtonEnabled(true);
         inner->addWidget(searchField_, 1);
         spinner_ = new BusySpinner(box);
-        spinner_->setVisible(false);
+        spinner_->setSpinning(controller_.isFiltering());
         inner->addWidget(spinner_);
         lead->addWidget(box, 1);
         connect(searchField_, &QLineEdit::textChanged, &controller_, &DataTableController::setSearchText);
-        connect(&controller_, &DataTableController::filteringChanged, spinner_, &QWidget::setVisible);
+        connect(&controller_, &DataTableController::filteringChanged, spinner_, &BusySpinner::setSpinning);
     }
 
     content_ = new QHBoxLayout();

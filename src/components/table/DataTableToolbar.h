@@ -14,12 +14,16 @@ namespace quorvane {
 
 class DataTableController;
 
-// A small turning arc, shown while a search runs.
+// A small turning arc, drawn while a search runs. Its place in the row is
+// kept when it is still, so that starting and ending a search lays nothing
+// out anew (a screen's page may be costly to lay out).
 class BusySpinner : public QWidget {
     Q_OBJECT
 public:
     explicit BusySpinner(QWidget* parent = nullptr);
     QSize sizeHint() const override { return {14, 14}; }
+    void setSpinning(bool spinning);
+    bool isSpinning() const { return spinning_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +32,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void updateTimer();
+    bool spinning_ = false;
     int timer_ = 0;
     int angle_ = 0;
 };

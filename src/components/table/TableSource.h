@@ -31,6 +31,7 @@ struct TableColumnInfo {
     bool customCell = false;
     bool hasToolTip = false;
     std::optional<ColumnKind> kind;
+    bool longText = false; // its texts may run to millions of characters (it gives a start for display)
 };
 
 // The collation rank of every row's text in one column: texts the collation
@@ -109,7 +110,8 @@ template <typename E> std::vector<TableColumnInfo> describeColumns(const DataTab
     out.reserve(columns.size());
     for (const auto& c : columns)
         out.push_back({c.label, c.numericSort, static_cast<bool>(c.sortValue), c.width, c.alignment,
-                       static_cast<bool>(c.renderView), static_cast<bool>(c.toolTip), c.kind});
+                       static_cast<bool>(c.renderView), static_cast<bool>(c.toolTip), c.kind,
+                       static_cast<bool>(c.shownText)});
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "components/table/DataTableController.h"
 
 #include "DataTableTestSupport.h"
+#include "support/Eventually.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -241,6 +242,37 @@ TEST_F(ControllerFixture, BackgroundSearchPublishesOnlyTheNewestResult) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(shownNames(c).front(), QStringLiteral("r29999"));
+}
+
+// A small table is searched on the GUI thread at once, unless its texts are
+// long: one cell of many characters, or much text in all, goes to a worker.
+TEST_F(ControllerFixture, LongTextsAreSearchedOnAWorker) {
+    const struct Case {
+        const char* what;
+        int rows;
+        qsizetype characters; // of each row's name
+        bool worker;
+        std::size_t found; // r1, r10…r19, r100…r199, r1000
+    } cases[] = {
+        {"short texts", 50, 100, false, 11},
+        {"one long cell", 3, DataTableController::kSynchronousSearchLongestText + 1, true, 1},
+        {"much text in all", 1000, DataTableController::kSynchronousSearchCharacters / 1000 + 1, true, 112},
+    };
+    for (const Case& k : cases) {
+        std::vector<Row> rows = numberedRows(k.rows);
+        for (Row& row : rows)
+            row.name = QString(k.characters, u'x') + row.name;
+        DataTableController c(pageOf(50));
+        c.setSource(sourceOf(std::move(rows)));
+        QSignalSpy filtering(&c, &DataTableController::filteringChanged);
+        QSignalSpy shown(&c, &DataTableController::shownRowsChanged);
+        c.setSearchText(QStringLiteral("r1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !filtering.isEmpty() || !shown.isEmpty(); }, 20000))
+            << k.what;
+        EXPECT_EQ(!filtering.isEmpty(), k.worker) << k.what;
+        EXPECT_EVENTUALLY(!c.isFiltering());
+        EXPECT_EQ(c.shownCount(), k.found) << k.what;
+    }
 }
 
 // New rows always recompute, also when there are as many as before.

@@ -12,6 +12,7 @@
 #include "components/table/DataTableToolbar.h"
 #include "components/table/TablePrinting.h"
 #include "components/table/TableStyle.h"
+#include "support/Eventually.h"
 #include "support/TestSupport.h"
 #include "support/WorkerGate.h"
 
@@ -39,9 +40,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QVBoxLayout>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -292,6 +296,146 @@ TEST_F(ViewFixture, HeaderClicksSortAndKeepThePage) {
     }
     EXPECT_EQ(table->grid()->model()->data(table->grid()->model()->index(0, 0)).toString(),
               QStringLiteral("b"));
+}
+
+// Rows whose one text may run to millions of characters. Reading a row's
+// whole text on the GUI thread is counted; reading the gated row's on a
+// worker waits at the gate.
+struct LongRow {
+    std::uint64_t id = 0;
+    QString text;
+    bool gated = false;
+};
+
+struct SearchGate {
+    test::WorkerGate gate;
+    std::atomic<int> guiReads{0};
+};
+
+SearchGate& searchGate() {
+    static SearchGate gate; // outlives any search still waiting at it
+    return gate;
+}
+
+// The message, then the row's number.
+std::vector<DataTableColumn<LongRow>> longRowColumns() {
+    DataTableColumn<LongRow> text{.label = QStringLiteral("Message"), .accessor = [](const LongRow& r) {
+                                      if (QThread::currentThread() == qApp->thread())
+                                          ++searchGate().guiReads;
+                                      else if (r.gated)
+                                          searchGate().gate.pass();
+                                      return r.text;
+                                  }};
+    text.shownText = [](const LongRow& r, qsizetype limit) { return r.text.left(limit + 1); };
+    DataTableColumn<LongRow> number{.label = QStringLiteral("Number"),
+                                    .accessor = [](const LongRow& r) { return QString::number(r.id); }};
+    return {text, number};
+}
+
+std::unique_ptr<DataTableView<LongRow>> longRowTable(std::vector<LongRow> rows) {
+    auto table = std::make_unique<DataTableView<LongRow>>(std::move(rows), longRowColumns());
+    table->resize(900, 600);
+    table->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    return table;
+}
+
+// A million characters, an accented letter every 40.
+QString millionCharacters() {
+    QString text;
+    text.reserve(1'000'100);
+    for (int i = 0; text.size() < 1'000'000; ++i)
+        text += i % 40 == 0 ? QStringLiteral("\u00E9") : QString(QChar(u'a' + i % 26));
+    return text;
+}
+
+// Rows with a message of a million characters are searched on a worker while
+// the rows shown so far stay; typing on while that search runs starts a new
+// one, and the first one's rows never replace the new one's.
+TEST_F(ViewFixture, TypingIntoASearchOfLongTextsLeavesTheGuiThreadToAWorker) {
+    const QString longText = millionCharacters();
+    auto table = longRowTable({
+        {1, longText + QStringLiteral("END-OF-FIELD")},
+        {2, longText + QStringLiteral("end-of-line")},
+        {3, QStringLiteral("the end-of-gate row"), true},
+    });
+    DataTableController& c = table->controller();
+    SearchGate& gate = searchGate();
+    gate.guiReads = 0;
+    const auto open = gate.gate.closeForScope();
+    std::vector<std::size_t> published;
+    QObject::connect(&c, &DataTableController::shownRowsChanged, table.get(),
+                     [&] { published.push_back(c.shownCount()); });
+    QLineEdit* field = table->toolbar()->searchField();
+
+    QTest::keyClicks(field, QStringLiteral("end-of"));
+    EXPECT_EVENTUALLY(gate.gate.waiters() == 1); // the first search reads on a worker
+    EXPECT_TRUE(c.isFiltering());
+    EXPECT_TRUE(table->toolbar()->spinner()->isSpinning());
+    EXPECT_EQ(c.shownCount(), 3u); // the rows shown so far stay meanwhile
+    QTest::keyClicks(field, QStringLiteral("-field"));
+    EXPECT_EVENTUALLY(gate.gate.waiters() == 2); // the newer search has started too
+    gate.gate.release();
+    EXPECT_EVENTUALLY(!c.isFiltering());
+    EXPECT_FALSE(table->toolbar()->spinner()->isSpinning());
+    QThreadPool::globalInstance()->waitForDone(); // the first search has ended too
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(published, std::vector<std::size_t>{1u}); // the first search's three rows never showed
+    ASSERT_EQ(c.shownCount(), 1u);
+    EXPECT_EQ(table->shownRowValues().front().id, 1u);
+    EXPECT_EQ(c.model().rowCount(), 1);
+    EXPECT_EQ(table->toolbar()->rowCountLabel()->text(), QStringLiteral("1 row"));
+    EXPECT_EQ(gate.guiReads, 0); // the GUI thread showed the starts of the texts only
+}
+
+// A table fitted to its rows on a screen's page lays the page out anew when
+// its height changes (its horizontal bar comes), and not when a search on a
+// worker finds as many rows as were shown: laying out a page with long texts
+// is costly.
+TEST_F(ViewFixture, AFittedTableLaysOutItsPageOnlyWhenItsHeightChanges) {
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::LayoutRequest) ++count;
+            return false;
+        }
+    } requests;
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    const QString longText = millionCharacters();
+    auto* table =
+        new DataTableView<LongRow>(std::vector<LongRow>{{1, longText + QStringLiteral("END-OF-FIELD")},
+                                                        {2, longText + QStringLiteral("END-OF-FIELD")},
+                                                        {3, QStringLiteral("END-OF-FIELD"), true}},
+                                   longRowColumns(), {}, &page);
+    DataTableGrid* grid = table->grid();
+    grid->setFitToRows(true);
+    layout->addWidget(table);
+    layout->addStretch(1);
+    page.resize(900, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_FALSE(grid->horizontalScrollBar()->isVisible());
+
+    page.resize(200, 700); // narrower than the columns: the bar comes
+    EXPECT_EVENTUALLY(grid->horizontalScrollBar()->isVisible());
+    EXPECT_EVENTUALLY_EQ(grid->height(), grid->sizeHint().height()); // grown by the bar
+
+    SearchGate& gate = searchGate();
+    const auto open = gate.gate.closeForScope();
+    DataTableController& c = table->controller();
+    QLineEdit* field = table->toolbar()->searchField();
+    QTest::keyClicks(field, QStringLiteral("e")); // its clear button comes
+    QTest::qWait(50);
+    page.installEventFilter(&requests);
+    QTest::keyClicks(field, QStringLiteral("nd-of-field"));
+    EXPECT_EVENTUALLY(gate.gate.waiters() == 1); // the search runs on a worker
+    gate.gate.release();
+    EXPECT_EVENTUALLY(!c.isFiltering());
+    QTest::qWait(50);
+    EXPECT_EQ(c.shownCount(), 3u);
+    EXPECT_EQ(requests.count, 0);
 }
 
 TEST_F(ViewFixture, ResizingAColumnFixesTheOthersButNeverBelowTheMinimum) {

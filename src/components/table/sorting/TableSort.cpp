@@ -652,7 +652,7 @@ std::optional<RowOrder> sortRows(const TableSource& source, RowOrder rows, SortS
 }
 
 std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText,
-                                          SortSetting sort, const WorkToken& cancel) {
+                                          SortSetting sort, const WorkToken& cancel, TextBudget* budget) {
     const SearchQuery query(searchText);
     const bool sorted = sort.column && *sort.column >= 0 && *sort.column < source.columnCount();
     RowOrder rows;
@@ -661,7 +661,7 @@ std::optional<ShownRows> computeShownRows(const TableSource& source, const QStri
         rows.resize(source.size());
         std::iota(rows.begin(), rows.end(), 0u);
     } else {
-        auto found = searchRows(source, query, cancel);
+        auto found = searchRows(source, query, cancel, budget);
         if (!found) return std::nullopt;
         if (!sorted && found->size() == source.size()) return ShownRows{};
         rows = std::move(*found);

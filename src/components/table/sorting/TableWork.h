@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,10 @@ double numericSortKey(QStringView text);
 std::optional<RowOrder> sortRows(const TableSource& source, RowOrder rows, SortSetting sort,
                                  const WorkToken& cancel = {});
 
+// `text` as a search compares it: lower-cased (the full Unicode mapping, as
+// QString::toLower gives it) and in NFC.
+QString searchFolded(QStringView text);
+
 // A search text prepared once: lower-cased (full Unicode mapping) and in NFC.
 class SearchQuery {
 public:
@@ -40,7 +45,9 @@ public:
     // No characters at all; a query of spaces is not empty.
     bool isEmpty() const { return folded_.isEmpty(); }
     // Whether the lower-cased NFC form of `text` contains the query at
-    // character (grapheme cluster) boundaries.
+    // character (grapheme cluster) boundaries. Costs a pass over the text,
+    // and character boundaries are found only around the places where the
+    // query occurs.
     bool matches(QStringView text) const;
 
 private:
@@ -48,16 +55,44 @@ private:
     bool asciiOnly_ = true;
 };
 
+// How much cell text a search may read: what the GUI thread can afford before
+// a worker should take the search over. Shared by the threads of one search.
+class TextBudget {
+public:
+    // `characters` in all, none of the texts longer than `longestText`.
+    TextBudget(qint64 characters, qint64 longestText)
+        : left_(characters)
+        , longest_(longestText) {}
+    // Takes a text of `characters` from the budget; false once it has run out.
+    bool take(qint64 characters) {
+        if (characters > longest_) {
+            left_.store(-1, std::memory_order_relaxed);
+            return false;
+        }
+        return left_.fetch_sub(characters, std::memory_order_relaxed) - characters >= 0;
+    }
+    bool spent() const { return left_.load(std::memory_order_relaxed) < 0; }
+    qint64 longestText() const { return longest_; }
+
+private:
+    std::atomic<qint64> left_;
+    const qint64 longest_;
+};
+
 // Positions of the rows, in the caller's order, of which some column's text
-// matches. Nothing when cancelled.
+// matches. Nothing when cancelled, or when the texts run past `budget` (a
+// long-text column's cell is measured by the start it gives for display
+// before its whole text is read).
 std::optional<RowOrder> searchRows(const TableSource& source, const SearchQuery& query,
-                                   const WorkToken& cancel = {});
+                                   const WorkToken& cancel = {}, TextBudget* budget = nullptr);
 
 // Search, then sort. A null order means every row in the caller's order.
 struct ShownRows {
     std::shared_ptr<const RowOrder> order;
 };
+// Nothing when cancelled, or when the search's texts run past `budget`.
 std::optional<ShownRows> computeShownRows(const TableSource& source, const QString& searchText,
-                                          SortSetting sort, const WorkToken& cancel = {});
+                                          SortSetting sort, const WorkToken& cancel = {},
+                                          TextBudget* budget = nullptr);
 
 } // namespace quorvane
