@@ -66,6 +66,15 @@ QFont printFont(double pointSize, QFont::Weight weight, bool monospace) {
     font.setWeight(weight);
     font.setItalic(false);
     font.setHintingPreference(QFont::PreferNoHinting);
+    return printTextFont(font);
+}
+
+QFont printTextFont(QFont font) {
+    // Shaping joins "ff", "fi", "ffi" into ligature glyphs, which the PDF's
+    // text then holds as U+FB00-U+FB06: "fe80::1\ufb00" and "o\ufb03ce" copy and
+    // search as something else. Without shaping where a script does not need
+    // it, each letter is its own glyph.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     return font;
 }
 

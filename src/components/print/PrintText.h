@@ -23,7 +23,13 @@ namespace quorvane {
 QPaintDevice* printMetricsDevice();
 
 // The system face at `pointSize`, or the fixed-pitch face for figures.
+// Set without ligatures ("ff", "fi"), so that the PDF's text copies and
+// searches as written (printTextFont).
 QFont printFont(double pointSize, QFont::Weight weight = QFont::Normal, bool monospace = false);
+// `font` as printed text is set: letters as written, no ligature glyphs in
+// the document's text (a search for "office" or "fe80::1ff" finds it).
+// Scripts that need their shapes (Arabic, Indic) keep them.
+QFont printTextFont(QFont font);
 
 // Height of one line of `font` on the page.
 double printLineSpacing(const QFont& font);

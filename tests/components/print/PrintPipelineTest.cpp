@@ -3,6 +3,7 @@
 // text with pdftotext): headers, rows, continued tables, orientation, the
 // printer path and failed writes.
 
+#include "components/charts/ChartPaint.h"
 #include "components/print/Chunked.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintSequence.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPrinter>
 #include <QProcess>
@@ -302,7 +304,6 @@ TEST_F(PrintPipelineTest, LongTextsWrapWholeAndNamesGiveWay) {
     QString raw = runTool(QStringLiteral("pdftotext"),
                           {QStringLiteral("-raw"), writePdf({page}, false), QStringLiteral("-")});
     raw.remove(QRegularExpression(QStringLiteral("\\s+")));
-    raw = raw.normalized(QString::NormalizationForm_KC); // the "ff" and "fi" ligatures as letters
     EXPECT_EQ(raw.count(endpoint), 3) << raw.toStdString();
     EXPECT_EQ(raw.count(database), 3) << "a name wraps at its joints over up to three lines";
 
@@ -678,6 +679,32 @@ TEST_F(PrintPipelineTest, NamesStopAtThreeLinesWithAnEllipsis) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
     EXPECT_TRUE(text.contains(QStringLiteral("tres \u2026"))) << "the line is whole, more follows";
     EXPECT_FALSE(text.contains(QStringLiteral("cuatro")));
+}
+
+// Printed text holds the letters as written: no ligature glyph ("ﬀ", "ﬁ",
+// "ﬃ") in the document, in cells, headers, text and painted charts alike, so
+// that a search for an address or "office" finds it; Japanese still prints.
+TEST_F(PrintPipelineTest, TextCopiesAndSearchesAsWritten) {
+    const QString address = QStringLiteral("fe80::1ff:fe23:4567:890a");
+    const QString japanese = QStringLiteral("\u4e8b\u52d9\u6240\u306e\u30d5\u30a1\u30a4\u30eb");
+    PrintPage page(header(QStringLiteral("Office Traffic"), QStringLiteral("Staff offline fields")));
+    page.addText(QStringLiteral("The office field staff at ") + address + QStringLiteral(" ") + japanese);
+    page.add(PrintableTable({{QStringLiteral("Client"), false, 200.0, Qt::AlignLeft},
+                             {QStringLiteral("IP"), false, 140.0, Qt::AlignLeft}},
+                            {{QStringLiteral("Office Staff (Offline Profile)"), address}}, 540));
+    page.addPainted(30, [](QPainter& painter, const QRectF& frame) {
+        painter.setFont(ChartContext::forExport().font(TextStyle::caption));
+        painter.drawText(frame, QStringLiteral("Traffic of the office, official figures"));
+    });
+    const QString text = pdfText(writePdf({page}, false));
+    for (QChar c : text)
+        EXPECT_FALSE(c.unicode() >= 0xfb00 && c.unicode() <= 0xfb06)
+            << "ligature U+" << std::hex << int(c.unicode());
+    for (const QString& written :
+         {address, japanese, QStringLiteral("Office Traffic"), QStringLiteral("Staff offline fields"),
+          QStringLiteral("office field staff"), QStringLiteral("Office Staff (Offline Profile)"),
+          QStringLiteral("Traffic of the office, official figures")})
+        EXPECT_TRUE(text.contains(written)) << written.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(PrintPipelineTest, PrinterPathGivesTheSameSheets) {
