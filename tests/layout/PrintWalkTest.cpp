@@ -7,6 +7,7 @@
 // split across lines, and every printed request keeps its endpoint whole.
 
 #include "LayoutFixtures.h"
+#include "components/print/PrintText.h"
 #include "screenwalk/ScreenWalk.h"
 #include "support/PrintTestSupport.h"
 
@@ -138,6 +139,7 @@ QStringList cutEndpoints(const QString& rawText, const QSet<QString>& logged, in
     // Blanks removed, and ligatures ("ﬀ" in "_offset") read as their letters.
     QString text = rawText.normalized(QString::NormalizationForm_KC);
     text.remove(QRegularExpression(QStringLiteral("\\s+")));
+    text.remove(QChar{kPrintContinuationMark}); // where a piece too wide for its column broke
     QStringList faults;
     const QString start = QStringLiteral("/fmi/");
     for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at + 1)) {
