@@ -30,6 +30,8 @@ if(TARGET quorvane_app)
   add_library(quorvane_screen_inspector STATIC
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/BenchApplication.cpp
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/BenchApplication.h
+    ${PROJECT_SOURCE_DIR}/bench/screenwalk/PrintChecks.cpp
+    ${PROJECT_SOURCE_DIR}/bench/screenwalk/PrintChecks.h
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/ScreenWalk.cpp
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/ScreenWalk.h)
   target_include_directories(quorvane_screen_inspector PUBLIC ${PROJECT_SOURCE_DIR}/bench)
