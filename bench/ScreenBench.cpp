@@ -7,7 +7,7 @@
 //   screen_bench [--rounds N] LOG...      (default 2 rounds)
 //   screen_bench [--shots DIR] [--language CODE] [--size WxH] [--pane] LOG...
 //   screen_bench --inspect FILE.jsonl [--language CODE] [--size WxH] [--pane] LOG...
-//   screen_bench --print DIR [--all] [--language CODE] LOG...
+//   screen_bench --print DIR [--all] [--language CODE] LOG...   (status 1 on a print fault)
 //   screen_bench --presets [--all] LOG...
 //   screen_bench --search TEXT [--all] LOG...
 //
@@ -24,6 +24,7 @@
 #include "model/store/DataStore.h"
 #include "screenwalk/BenchApplication.h"
 #include "screenwalk/PresetClicks.h"
+#include "screenwalk/PrintChecks.h"
 #include "screenwalk/ScreenWalk.h"
 #include "screenwalk/TableSearchTyping.h"
 #include "state/AppState.h"
@@ -115,7 +116,8 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
         inspect::settle();
     }
     const double before = sample().rssMb;
-    for (const inspect::PrintedFile& file : window.printWalk(dir))
+    const std::vector<inspect::PrintedFile> files = window.printWalk(dir);
+    for (const inspect::PrintedFile& file : files)
         std::printf("%s  %zu pages  longest GUI stall %.0f ms\n", qPrintable(file.path), file.pages,
                     file.longestStallMs);
     // Back where the walk began, once what the last screen held has gone.
@@ -124,7 +126,29 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
     const double after = sample().rssMb;
     std::printf("RSS before the first print %.0f MB, after the last print %.0f MB (%+.0f MB)\n", before,
                 after, after - before);
-    return 0;
+    // Each file read back as its reader meets it.
+    int faults = 0, broken = 0, ligatures = 0, continued = 0;
+    double leastScale = 1;
+    QString leastFile;
+    for (const inspect::PrintedFile& file : files) {
+        const inspect::PrintCheck check = inspect::checkPrintedFile(file.path);
+        for (const QString& fault : check.faults)
+            std::printf("%s: %s\n", qPrintable(file.path), qPrintable(fault));
+        faults += static_cast<int>(check.faults.size());
+        broken += check.brokenValues;
+        ligatures += check.ligatures;
+        continued += check.continued;
+        if (check.read && check.leastScale < leastScale) {
+            leastScale = check.leastScale;
+            leastFile = file.path;
+        }
+    }
+    std::printf(
+        "print checks: %d faults in %zu files (%d values broken without the mark, %d ligature glyphs); "
+        "%d lines continued with the mark; least sheet scale %.2f%s%s\n",
+        faults, files.size(), broken, ligatures, continued, leastScale, leastFile.isEmpty() ? "" : " in ",
+        qPrintable(leastFile));
+    return faults > 0 ? 1 : 0;
 }
 
 } // namespace
@@ -151,7 +175,11 @@ constexpr const char* kUsage =
     "troubleshooter steps, the timeline's day) and every shown table's print into DIR as PDF\n"
     "files, without the print dialog, and prints one line per file: its path, its pages and\n"
     "the longest GUI stall from the request until the file was written; then the resident memory\n"
-    "before the first print and after the last (back on the overview).\n"
+    "before the first print and after the last (back on the overview); then reads every file back\n"
+    "with pdftotext and prints \"FILE: FAULT\" for each cut figure, figure or time broken over two\n"
+    "lines, value broken inside a number or a %-escape without the continuation mark and ligature\n"
+    "glyph in the text, and a \"print checks:\" line with their counts, the lines continued with the\n"
+    "mark and the least scale a sheet was printed at; the status is 1 when a file has a fault.\n"
     "--presets clicks every date preset (\"24h\", \"7d\", \"14d\", \"30d\", then \"All\") on every\n"
     "screen and wizard step after its visit in the first round, as a user clicks them, and prints for each\n"
     "\"SCREEN PRESET: longest GUI stall N ms\" (from the click until the screen has settled).\n"

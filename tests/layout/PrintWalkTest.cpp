@@ -2,11 +2,18 @@
 // every interface language, over the layout walk's logs (sample logs with
 // long names, the seven-log incident), a few entries with big figures and
 // long addresses and 120 Data API requests of a busy server's shape (long
-// database and layout names, queries, scripts): no figure is cut
-// ("16,088,…") or broken after its decimal mark ("6." over "9 ms"), no time is
-// split across lines, and every printed request keeps its endpoint whole.
+// database and layout names, queries, scripts), and over Data API and OData
+// requests of another shape (deep paths, %-escaped and non-ASCII names,
+// numbers in queries): no figure is cut ("16,088,…") or broken after its
+// decimal mark ("6." over "9 ms"), no time is split across lines, no value is
+// broken inside a number or a %-escape without the continuation mark, the
+// text holds no ligature glyph, and every printed request keeps its endpoint
+// whole. Long client names wrap in the Access print instead of shrinking it.
 
 #include "LayoutFixtures.h"
+#include "app/shell/ScreenRegistry.h"
+#include "components/print/PrintText.h"
+#include "screenwalk/PrintChecks.h"
 #include "screenwalk/ScreenWalk.h"
 #include "support/PrintTestSupport.h"
 
@@ -53,62 +60,6 @@ std::vector<ParseResult> bigFigureLogs() {
     return results;
 }
 
-// The faults of one document's text as pdftotext -layout writes it, one line each.
-QStringList printFaults(const QString& text) {
-    QStringList faults;
-    const QStringList lines = text.split(u'\n');
-    // The text of `line` from column `at` on.
-    const auto from = [](const QString& line, qsizetype at) {
-        return at < line.size() ? line.mid(at) : QString();
-    };
-    static const QRegularExpression cut(QStringLiteral("\\d[.,:]?\u2026"));
-    // A cell that ends where a figure or a time goes on: after a decimal mark
-    // ("6." over "9 ms"), after a date (its time below), after the minutes
-    // (the seconds below) or inside a Japanese time ("0時33" over "分08秒").
-    static const QRegularExpression brokenEnd(QStringLiteral(
-        "(?<![\\w.,:/-])(?:(?<mark>\\d+[.,])|(?<date>\\d{4}/\\d{2}/\\d{2}|\\d{1,2}\\.\\d{1,2}\\.\\d{4}|"
-        "\\d{1,2}/\\d{1,2}/\\d{4}|\\d{4}-\\d{2}-\\d{2}|[A-Z][a-z]{2} \\d{1,2}, "
-        "\\d{4})|(?<minutes>\\d{1,2}:\\d{2})|"
-        "(?<kanji>\\d{1,2}\u6642\\d*\u5206?))(?=\\s{2,}|$)"));
-    static const std::pair<const char*, QRegularExpression> continuations[] = {
-        {"mark", QRegularExpression(QStringLiteral("^\\s{0,2}\\d"))},
-        {"date", QRegularExpression(QStringLiteral("^\\s{0,2}\\d{1,2}[:.\u6642]\\d"))},
-        {"minutes", QRegularExpression(QStringLiteral("^\\s{0,2}[:.]\\d{2}"))},
-        {"kanji", QRegularExpression(QStringLiteral("^\\s{0,2}[\\d\u5206\u79d2]"))},
-    };
-    static const QRegularExpression splitJapaneseTime(
-        QStringLiteral("\\d\u6642\\d*(?:\u5206\\d*)?(?![\\d\u5206\u79d2])"));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const auto where = [&] { return QStringLiteral("line %1: ").arg(i + 1); };
-        if (line.contains(cut)) faults << where() + QStringLiteral("cut figure: ") + line.trimmed();
-        if (line.contains(splitJapaneseTime))
-            faults << where() + QStringLiteral("time split: ") + line.trimmed();
-        if (i + 1 >= lines.size()) continue;
-        for (auto match = brokenEnd.globalMatch(line); match.hasNext();) {
-            const auto m = match.next();
-            // Continued right below, in the same column: the cell went on to a second line.
-            const qsizetype at = m.capturedStart(0);
-            const QString& next = lines[i + 1];
-            // A line that starts a row of its own (text in the first column) continues nothing
-            // to the right of it.
-            if (next.startsWith(u'\f') || (at > 0 && next.size() > at - 1 && !next[at - 1].isSpace()) ||
-                (at > 0 && !next.isEmpty() && !next[0].isSpace()))
-                continue;
-            const QString below = from(next, std::max<qsizetype>(at - 1, 0));
-            const bool continued =
-                std::any_of(std::begin(continuations), std::end(continuations), [&](const auto& c) {
-                    return m.capturedLength(QString::fromLatin1(c.first)) > 0 &&
-                           c.second.match(below).hasMatch();
-                });
-            if (continued)
-                faults << where() + QStringLiteral("figure or time broken: ") + line.trimmed() +
-                              QStringLiteral(" / ") + lines[i + 1].trimmed();
-        }
-    }
-    return faults;
-}
-
 TEST(PrintFaults, FindsCutAndBrokenFigures) {
     const struct {
         const char* text;
@@ -127,17 +78,59 @@ TEST(PrintFaults, FindsCutAndBrokenFigures) {
          false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(!printFaults(QString::fromUtf8(c.text)).isEmpty(), c.fault) << c.text;
+        EXPECT_EQ(!inspect::layoutFaults(QString::fromUtf8(c.text)).isEmpty(), c.fault) << c.text;
+}
+
+// Lines of a cell read back from where pdftotext places their words: a value
+// broken inside a number or a %-escape where its line was full is a fault
+// unless the line ends in the continuation mark; the next row, another
+// column, a line that ended short of its column (a line of its own) and a
+// percent sign after a figure are none.
+TEST(PrintFaults, FindsValuesBrokenWithoutTheMark) {
+    constexpr double kLine = 8.7; // a 7.5 pt cell line as pdftotext measures it
+    const struct {
+        const char* first;
+        const char* second;
+        double step; // from the first line's top to the second's
+        double dx;   // from the first line's left edge to the second's
+        double room; // left between the first line and its column's end
+        bool fault;
+    } cases[] = {
+        {"records?script.prerequest.param=1", "2", kLine, 0, 0, true},
+        {"/layouts/Layout%2", "0(JSON)/records", kLine, 0, 0, true},
+        {"Invoice%", "20Response", kLine, 0, 2, true},
+        {"Schedule \"Hourly Data Sync\" scheduled for 2/", "20/2024 1:09 PM.", kLine, 0, 20, true},
+        {"Elapsed 6.", "9 ms", kLine, 0, 0, true},
+        {"/layouts/Layout%2\u21a9", "0(JSON)/records", kLine, 0, 0, false},
+        {"records?script.prerequest.param=1", "2", 1.6 * kLine, 0, 0, false},
+        {"records?script.prerequest.param=1", "2", kLine, 40, 0, false},
+        {"0 Draco::Thread::ProcessMessage + 164", "1 Draco::Memory::AllocateBlock + 139", kLine, 0, 80,
+         false},
+        {"CPU 95%", "20 clients", kLine, 0, 0, false},
+        {"records/", "2443455", kLine, 0, 0, false},
+        {"Layout%20", "(JSON)", kLine, 0, 0, false},
+        {"scheduled for 10:", "02 AM", kLine, 0, 0, true},
+        {"[2001:0db8:85a3:", "0000:8a2e:0370:7334]", kLine, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<inspect::PdfWord> words{
+            {1, QRectF(36, 100, 120, kLine), QString::fromUtf8(c.first)},
+            {1, QRectF(36 + c.dx, 100 + c.step, 60, kLine), QString::fromUtf8(c.second)},
+            // The next column, 6 pt of padding after the first one's end.
+            {1, QRectF(156 + c.room + 6, 100, 30, kLine), QStringLiteral("Pro")}};
+        EXPECT_EQ(!inspect::brokenValues(words).isEmpty(), c.fault) << c.first << " / " << c.second;
+    }
+    EXPECT_EQ(inspect::ligatureCount(QString::fromUtf8("fe80::1\uFB00:fe23 o\uFB03ce \uFB01eld office")), 3);
 }
 
 // The endpoints a document prints that are not whole: every printed
-// endpoint ("/fmi/…", read in the order the page draws its text, blanks
-// removed) must continue as one of the logged endpoints does. `printed`
-// counts those that do.
+// endpoint ("/fmi/…", read in the order the page draws its text, blanks and
+// continuation marks removed) must continue as one of the logged endpoints
+// does, letter for letter. `printed` counts those that do.
 QStringList cutEndpoints(const QString& rawText, const QSet<QString>& logged, int& printed) {
-    // Blanks removed, and ligatures ("ﬀ" in "_offset") read as their letters.
-    QString text = rawText.normalized(QString::NormalizationForm_KC);
+    QString text = rawText;
     text.remove(QRegularExpression(QStringLiteral("\\s+")));
+    text.remove(QChar{kPrintContinuationMark});
     QStringList faults;
     const QString start = QStringLiteral("/fmi/");
     for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at + 1)) {
@@ -157,25 +150,23 @@ QString dataApiRequestsLog() {
     return QStringLiteral(QUORVANE_TEST_DATA_DIR "/print/fmdapi-2024-03-05.log");
 }
 
-class PrintWalkTest : public ::testing::TestWithParam<const char*> {
-protected:
-    void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
-};
+// The log files `paths`, parsed as a load parses them.
+std::vector<ParseResult> parsedLogs(const QStringList& paths) {
+    std::vector<ParseResult> logs;
+    for (const QString& path : paths) {
+        ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
+        if (auto* result = std::get_if<ParseResult>(&outcome))
+            logs.push_back(std::move(*result));
+        else
+            ADD_FAILURE() << path.toStdString() << " did not parse";
+    }
+    return logs;
+}
 
-TEST_P(PrintWalkTest, EveryPrintShowsFiguresWhole) {
-    const QString language = QString::fromLatin1(GetParam());
-    inspect::installLanguage(language);
-    inspect::InspectedWindow window;
-    std::vector<ParseResult> logs = fixtureLogs();
-    for (ParseResult& result : bigFigureLogs())
-        logs.push_back(std::move(result));
-    ParseOutcome requests = parseLogFile(dataApiRequestsLog(), builtinLogParsers());
-    ASSERT_TRUE(std::holds_alternative<ParseResult>(requests));
-    logs.push_back(std::move(std::get<ParseResult>(requests)));
-    // Every endpoint the logs hold, as the pages read without blanks.
+// Every endpoint the Data API and OData logs hold, as the pages read without blanks.
+QSet<QString> loggedEndpoints(const std::vector<ParseResult>& logs) {
     QSet<QString> endpoints;
-    const auto addEndpoint = [&](QString endpoint) {
-        endpoint = endpoint.normalized(QString::NormalizationForm_KC);
+    const auto add = [&](QString endpoint) {
         endpoint.remove(QRegularExpression(QStringLiteral("\\s+")));
         if (!endpoint.isEmpty()) endpoints.insert(endpoint);
     };
@@ -183,38 +174,157 @@ TEST_P(PrintWalkTest, EveryPrintShowsFiguresWhole) {
         if (!result.entries) continue;
         if (result.type == LogType::fmdapi)
             for (const FmdapiEntry& e : result.entries->as<FmdapiEntry>())
-                addEndpoint(e.endpoint.toQString());
+                add(e.endpoint.toQString());
         if (result.type == LogType::fmodata)
             for (const FmodataEntry& e : result.entries->as<FmodataEntry>())
-                addEndpoint(e.endpoint.toQString());
+                add(e.endpoint.toQString());
     }
-    ASSERT_GE(endpoints.size(), 120);
-    window.ingest(logs);
-    // QUORVANE_PRINT_WALK_DIR keeps the files, one folder per language, to be looked at.
-    QTemporaryDir temporary;
-    ASSERT_TRUE(temporary.isValid());
-    const QString kept = qEnvironmentVariable("QUORVANE_PRINT_WALK_DIR");
-    const QDir dir(kept.isEmpty() ? temporary.path() : kept + u'/' + language);
-    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
-    const std::vector<inspect::PrintedFile> files = window.printWalk(dir.path());
+    return endpoints;
+}
+
+// What a print walk's files show.
+struct WalkResult {
+    std::vector<inspect::PrintedFile> files;
+    std::vector<inspect::PrintCheck> checks; // one per file (the files are gone with the walk)
     QStringList faults;
     int tables = 0;
     int printedEndpoints = 0;
-    for (const inspect::PrintedFile& file : files) {
-        tables += file.table ? 1 : 0;
-        for (const QString& fault : printFaults(test::pdfText(file.path)))
-            faults << dir.relativeFilePath(file.path) + u' ' + fault;
-        // In drawing order, a cell's lines follow each other.
-        const QString raw = test::runTool(QStringLiteral("pdftotext"),
-                                          {QStringLiteral("-raw"), file.path, QStringLiteral("-")});
-        for (const QString& fault : cutEndpoints(raw, endpoints, printedEndpoints))
-            faults << dir.relativeFilePath(file.path) + u' ' + fault;
+    int continued = 0;
+};
+
+class PrintWalkTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
+
+    // Prints every screen of a window over `logs` into a folder of its own
+    // (kept under QUORVANE_PRINT_WALK_DIR/<name>/<language> when set) and
+    // checks every file.
+    WalkResult printAndCheck(const QString& name, const std::vector<ParseResult>& logs) {
+        const QString language = QString::fromLatin1(GetParam());
+        inspect::installLanguage(language);
+        inspect::InspectedWindow window;
+        window.ingest(logs);
+        QTemporaryDir temporary;
+        EXPECT_TRUE(temporary.isValid());
+        const QString kept = qEnvironmentVariable("QUORVANE_PRINT_WALK_DIR");
+        const QDir dir(kept.isEmpty() ? temporary.path() : kept + u'/' + name + u'/' + language);
+        EXPECT_TRUE(dir.mkpath(QStringLiteral(".")));
+        const QSet<QString> endpoints = loggedEndpoints(logs);
+        WalkResult result;
+        result.files = window.printWalk(dir.path());
+        for (const inspect::PrintedFile& file : result.files) {
+            result.tables += file.table ? 1 : 0;
+            const inspect::PrintCheck& check =
+                result.checks.emplace_back(inspect::checkPrintedFile(file.path));
+            result.continued += check.continued;
+            for (const QString& fault : check.faults)
+                result.faults << dir.relativeFilePath(file.path) + u' ' + fault;
+            // In drawing order, a cell's lines follow each other.
+            const QString raw = test::runTool(QStringLiteral("pdftotext"),
+                                              {QStringLiteral("-raw"), file.path, QStringLiteral("-")});
+            for (const QString& fault : cutEndpoints(raw, endpoints, result.printedEndpoints))
+                result.faults << dir.relativeFilePath(file.path) + u' ' + fault;
+        }
+        return result;
     }
-    EXPECT_GE(printedEndpoints, 100) << "the Data API and OData tables print their requests";
-    EXPECT_GE(files.size(), 20u) << "every screen prints";
-    EXPECT_GE(tables, 10) << "every shown table prints";
-    EXPECT_TRUE(faults.isEmpty()) << language.toStdString() << ": " << faults.size() << " faults:\n"
-                                  << faults.join(u'\n').toStdString();
+};
+
+TEST_P(PrintWalkTest, EveryPrintShowsFiguresWhole) {
+    std::vector<ParseResult> logs = fixtureLogs();
+    for (ParseResult& result : bigFigureLogs())
+        logs.push_back(std::move(result));
+    for (ParseResult& result : parsedLogs({dataApiRequestsLog()}))
+        logs.push_back(std::move(result));
+    ASSERT_GE(loggedEndpoints(logs).size(), 120);
+    const WalkResult walk = printAndCheck(QStringLiteral("all"), logs);
+    EXPECT_GE(walk.printedEndpoints, 100) << "the Data API and OData tables print their requests";
+    EXPECT_GE(walk.files.size(), 20u) << "every screen prints";
+    EXPECT_GE(walk.tables, 10) << "every shown table prints";
+    EXPECT_TRUE(walk.faults.isEmpty()) << GetParam() << ": " << walk.faults.size() << " faults:\n"
+                                       << walk.faults.join(u'\n').toStdString();
+}
+
+// Requests of other shapes than the busy server's (make-fmdapi-requests.py
+// --deep, --odata): every value prints whole or marked where it breaks.
+TEST_P(PrintWalkTest, DeepRequestsPrintEveryValueWhole) {
+    const std::vector<ParseResult> logs =
+        parsedLogs({QStringLiteral(QUORVANE_TEST_DATA_DIR "/print/fmdapi-2024-03-06.log"),
+                    QStringLiteral(QUORVANE_TEST_DATA_DIR "/print/fmodata-2024-03-06.log")});
+    ASSERT_EQ(logs.size(), 2u);
+    const WalkResult walk = printAndCheck(QStringLiteral("deep"), logs);
+    EXPECT_GE(walk.printedEndpoints, 100) << "the Data API and OData tables print their requests";
+    EXPECT_TRUE(walk.faults.isEmpty()) << GetParam() << ": " << walk.faults.size() << " faults:\n"
+                                       << walk.faults.join(u'\n').toStdString();
+}
+
+// An Access log of clients, each opening and closing two databases twice,
+// named `names[i]` from one of five full IPv6 addresses.
+ParseResult accessLog(const std::vector<const char*>& names) {
+    static const char* const addresses[] = {
+        "2001:0db8:85a3:0000:0000:8a2e:0370:7334", "fe80:0000:0000:0000:01ff:fe23:4567:890a",
+        "2a02:0810:0d40:2b00:71c5:3f4e:9a1b:6c2d", "2001:0db8:0000:0042:0000:8a2e:0370:0001",
+        "fd12:3456:789a:0001:0000:0000:0000:00ff"};
+    std::string text;
+    int minute = 0;
+    const auto line = [&](const std::string& client, int event, const std::string& what) {
+        char stamp[40];
+        std::snprintf(stamp, sizeof stamp, "2024-03-05 %02d:%02d:00.000 +0000", 9 + minute / 60, minute % 60);
+        ++minute;
+        text += std::string(stamp) + "\tInformation\t" + std::to_string(event) +
+                "\tfms01.demo.example\tClient \"" + client + "\" " + what + "\n";
+    };
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string address = addresses[i % std::size(addresses)];
+            const std::string client = std::string(names[i]) + " [" + address + "]";
+            line(client, 638, "opening a connection from \"" + address + "\" using \"Pro 22.0.4 [fmapp]\".");
+            for (const char* database : {"Invoices", "Field_Office_Logistics"}) {
+                line(client, 94, std::string("opening database \"") + database + "\" as \"fieldsync\".");
+                line(client, 98, std::string("closing database \"") + database + "\" as \"fieldsync\".");
+            }
+            line(client, 22, "closing a connection.");
+        }
+    return parseLogTextAs(LogType::access, false, QStringLiteral("Access.log"), std::move(text),
+                          builtinLogParsers());
+}
+
+// Client names of 70 to 90 characters (long host names among them) with full
+// IPv6 addresses wrap over up to three lines in the Access print instead of
+// shrinking its pages: its text stays at 0.8 or more of the size it has with
+// short names.
+TEST_P(PrintWalkTest, LongClientNamesKeepTheAccessPrintLegible) {
+    const std::vector<const char*> longNames{
+        "Isabel Ortega-Villanueva de la Fuente (Regional Sales Office Frankfurt, MacBook Pro 16)",
+        "Maximilian Sch\u00f6nberger (ipadpro12.cardiology.outpatient.stjosef.hospital.example.org)",
+        "Olivia Grant (Laptop-Development-Workstation-Office-Building-7-Floor-3-Desk-42-Window)",
+        "\u5c71\u7530 \u592a\u90ce (keirihonsha7f.kaigishitsu2.shinagawa.tokyo.corp.example.co.jp)",
+        "fieldsync (zebratc58.warehousenorth.logistics.eucentral.fieldoffice.example.net)",
+        "Hana Nov\u00e1kov\u00e1, Cardiology (hana-ipad.cardiology.outpatient.clinic.example.org)"};
+    const std::vector<const char*> shortNames{"Isabel Ortega (iMac)",  "Max Sch\u00f6nberger (iPad)",
+                                              "Olivia Grant (Laptop)", "\u5c71\u7530 \u592a\u90ce (PC)",
+                                              "Field Office (TC58)",   "Hana Nov\u00e1kov\u00e1 (iPad)"};
+    const auto accessScale = [&](const char* name, const std::vector<const char*>& names) {
+        std::vector<ParseResult> logs;
+        logs.push_back(accessLog(names));
+        EXPECT_EQ(logs.back().entryCount, 72);
+        const WalkResult walk = printAndCheck(QString::fromLatin1(name), logs);
+        EXPECT_TRUE(walk.faults.isEmpty()) << name << ": " << walk.faults.join(u'\n').toStdString();
+        const auto access =
+            std::find_if(walk.files.begin(), walk.files.end(), [](const inspect::PrintedFile& f) {
+                return !f.table && f.screen == screenTitle(ActiveView::log(LogType::access));
+            });
+        if (access == walk.files.end()) {
+            ADD_FAILURE() << "the Access screen did not print";
+            return 0.0;
+        }
+        const inspect::PrintCheck& check = walk.checks[std::size_t(access - walk.files.begin())];
+        EXPECT_GE(check.leastScale, 0.5) << "the product name heads every sheet";
+        return check.leastScale;
+    };
+    const double shortScale = accessScale("access-short", shortNames);
+    const double longScale = accessScale("access-long", longNames);
+    EXPECT_GE(longScale, 0.8 * shortScale)
+        << GetParam() << ": long names " << longScale << ", short names " << shortScale;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrintWalkTest, ::testing::Values("en", "de", "ja", "fr", "es", "it"),

@@ -1,6 +1,7 @@
 #include "components/charts/ChartPaint.h"
 
 #include "components/OutsideText.h"
+#include "components/print/PrintText.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -40,7 +41,9 @@ ChartContext ChartContext::forExport() {
     ChartContext context;
     context.theme = ChartTheme::light();
     context.theme.background = Qt::white;
-    context.baseFont = QGuiApplication::font();
+    // Set as printed text is: a chart on a page or in a PDF file copies and
+    // searches as written.
+    context.baseFont = printTextFont(QGuiApplication::font());
     context.bodySize = 13;
     return context;
 }

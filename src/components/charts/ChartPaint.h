@@ -42,7 +42,8 @@ struct ChartContext {
     // On screen: the widget's palette (light or dark) and font, no text
     // below the screen's minimum text size.
     static ChartContext forWidget(const QWidget* widget);
-    // Exports and printed pages: light colours on white, 13 pt body text.
+    // Exports and printed pages: light colours on white, 13 pt body text,
+    // set without ligatures as printed text is (printTextFont).
     static ChartContext forExport();
 };
 

@@ -66,6 +66,15 @@ QFont printFont(double pointSize, QFont::Weight weight, bool monospace) {
     font.setWeight(weight);
     font.setItalic(false);
     font.setHintingPreference(QFont::PreferNoHinting);
+    return printTextFont(font);
+}
+
+QFont printTextFont(QFont font) {
+    // Shaping joins "ff", "fi", "ffi" into ligature glyphs, which the PDF's
+    // text then holds as U+FB00-U+FB06: "fe80::1\ufb00" and "o\ufb03ce" copy and
+    // search as something else. Without shaping where a script does not need
+    // it, each letter is its own glyph.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     return font;
 }
 
@@ -77,27 +86,78 @@ double printTextWidth(const QString& text, const QFont& font) {
     return singleLineWidth(text, font);
 }
 
-std::vector<qsizetype> printBreakPositions(QStringView text) {
+namespace {
+
+bool isAsciiHex(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// Whether the mark at `at` stands between the digits of one figure: a
+// decimal or grouping mark, a date's slash, a time's colon ("10:02", not
+// the colon between the groups of an address, "0db8:0000").
+bool joinsDigits(QStringView text, qsizetype at) {
+    const QChar c = text[at];
+    if (c != u':') return QStringView(u".,/").contains(c);
+    qsizetype before = 0, after = 0;
+    while (at - before > 0 && text[at - before - 1].isDigit())
+        ++before;
+    while (at + after + 1 < text.size() && text[at + after + 1].isDigit())
+        ++after;
+    return before >= 1 && before <= 2 && after == 2;
+}
+
+std::vector<qsizetype> breakPositions(QStringView text, bool joints) {
     std::vector<qsizetype> positions;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.data(), text.size());
     for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
         positions.push_back(at);
     std::vector<qsizetype> marks;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    for (qsizetype i = 0; joints && i + 1 < text.size(); ++i) {
         const QChar c = text[i];
         const QChar next = text[i + 1];
         // A run of the same mark ("//", "__") breaks after its last one; a
         // single colon is no joint ("10:02"), a double one is.
         if (next == c) continue;
-        const bool joint =
-            c == u'/' || c == u'?' || c == u'&' || c == u'_' || (c == u':' && i > 0 && text[i - 1] == u':');
+        const bool joint = c == u'/' || c == u'?' || c == u'&' || c == u'=' || c == u'_' ||
+                           (c == u':' && i > 0 && text[i - 1] == u':');
         if (joint && !next.isSpace()) marks.push_back(i + 1);
     }
     std::vector<qsizetype> all;
     all.reserve(positions.size() + marks.size());
     std::merge(positions.begin(), positions.end(), marks.begin(), marks.end(), std::back_inserter(all));
     all.erase(std::unique(all.begin(), all.end()), all.end());
+    std::erase_if(all, [&](qsizetype at) { return breaksInsideValue(text, at); });
     return all;
+}
+
+} // namespace
+
+bool breaksInsideValue(QStringView text, qsizetype at) {
+    if (at <= 0 || at >= text.size()) return false;
+    // A %-escape is "%" and two hexadecimal digits.
+    for (qsizetype p = std::max<qsizetype>(at - 2, 0); p < at; ++p)
+        if (text[p] == u'%' && p + 2 < text.size() && isAsciiHex(text[p + 1]) && isAsciiHex(text[p + 2]))
+            return true;
+    const QChar before = text[at - 1];
+    const QChar after = text[at];
+    if (after.isDigit()) {
+        if (before.isDigit()) return true;
+        if (at >= 2 && joinsDigits(text, at - 1) && text[at - 2].isDigit()) return true; // "6." | "9"
+        // Digits grouped by blanks ("12 345").
+        qsizetype p = at - 1;
+        while (p >= 0 && text[p].isSpace())
+            --p;
+        if (p >= 0 && p < at - 1 && text[p].isDigit()) return true;
+    }
+    return before.isDigit() && joinsDigits(text, at) && at + 1 < text.size() && text[at + 1].isDigit();
+}
+
+std::vector<qsizetype> printBreakPositions(QStringView text) {
+    return breakPositions(text, true);
+}
+
+std::vector<qsizetype> printWordBreakPositions(QStringView text) {
+    return breakPositions(text, false);
 }
 
 QString elideForPrint(const QString& whole, const QFont& font, double width, bool forceEllipsis) {
@@ -172,7 +232,8 @@ PrintTextLayout::PrintTextLayout(const QString& whole, const QFont& font, const 
         if (hardLine.endsWith(QLatin1Char('\r'))) hardLine.chop(1);
         if (options.width < 0 || !options.wrap || hardLine.isEmpty()) {
             addLine(hardLine, start);
-        } else if (options.breakAfterMarks) {
+        } else if (options.breakAfterMarks || options.breakInsideWords) {
+            // Every break inside a word goes through wrapAtMarks, which marks it.
             wrapAtMarks(hardLine, start);
         } else {
             std::unique_ptr<QTextLayout> wrapper(
@@ -202,15 +263,16 @@ PrintTextLayout::PrintTextLayout(const QString& whole, const QFont& font, const 
         lines_.resize(static_cast<std::size_t>(std::min(options.maxLines, lineCount()) - 1));
         const double width = options.width >= 0 ? options.width : 1e7;
         const QString rest = text.mid(cutStart, cutEnd - cutStart).trimmed();
-        addLine(options.breakInsideWords ? elideForPrint(rest, font, width, true)
-                                         : elideWordsForPrint(rest, font, width),
+        addLine(options.breakInsideWords && !options.elideWholeWords ? elideForPrint(rest, font, width, true)
+                                                                     : elideWordsForPrint(rest, font, width),
                 cutStart);
     }
 }
 
 void PrintTextLayout::wrapAtMarks(const QString& hardLine, int start) {
     const double width = options_.width;
-    std::vector<qsizetype> breaks = printBreakPositions(hardLine);
+    std::vector<qsizetype> breaks =
+        options_.breakAfterMarks ? printBreakPositions(hardLine) : printWordBreakPositions(hardLine);
     if (options_.unbrokenEnd > 0)
         std::erase_if(breaks, [&](qsizetype at) { return at > hardLine.size() - options_.unbrokenEnd; });
     const auto fits = [&](qsizetype from, qsizetype to) {
@@ -244,22 +306,58 @@ void PrintTextLayout::wrapAtMarks(const QString& hardLine, int start) {
                 high = mid;
         }
         qsizetype to = low != next ? *(low - 1) : -1;
-        if (to < 0 && options_.breakInsideWords) {
-            // A piece wider than the line breaks between characters, so that nothing is lost.
+        const auto breaksInside = [&] {
+            if (!options_.breakInsideWords) return false;
+            if (options_.unbrokenWordWidth <= 0) return true;
+            const qsizetype end = next != breaks.end() ? *next : hardLine.size();
+            return singleLineWidth(hardLine.mid(from, end - from).trimmed(), font_) >
+                   options_.unbrokenWordWidth;
+        };
+        if (to < 0 && breaksInside()) {
+            // A piece wider than the line breaks between characters, so that
+            // nothing is lost, and its line ends in the continuation mark.
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, hardLine.constData() + from,
                                           reach - from);
-            std::vector<qsizetype> cuts;
-            for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary())
+            std::vector<qsizetype> cuts; // before the end of the line's text
+            for (qsizetype at = graphemes.toNextBoundary(); at > 0 && from + at < hardLine.size();
+                 at = graphemes.toNextBoundary())
                 cuts.push_back(from + at);
+            if (cuts.empty()) { // a single grapheme wider than the line
+                addLine(hardLine.mid(from), start + int(from));
+                break;
+            }
+            const QString mark(QChar{kPrintContinuationMark});
+            const auto fitsMarked = [&](qsizetype to) {
+                return singleLineWidth(hardLine.mid(from, to - from) + mark, font_) <= width;
+            };
             std::size_t lo = 1, hi = cuts.size(); // the first grapheme always goes
             while (lo < hi) {
                 const std::size_t mid = (lo + hi + 1) / 2;
-                if (fits(from, cuts[mid - 1]))
+                if (fitsMarked(cuts[mid - 1]))
                     lo = mid;
                 else
                     hi = mid - 1;
             }
-            to = cuts.empty() ? reach : cuts[lo - 1];
+            // Where the line keeps most of what fits, after a mark that ends
+            // a part ("example.", "Desk-", "(JSON)"); else the last place
+            // not inside a number or a %-escape, however short the line gets
+            // (the value then starts the next line); else where it must.
+            const double most = kLeastBrokenLineShare * static_cast<double>(cuts[lo - 1] - from);
+            std::size_t chosen = 0;
+            for (std::size_t k = lo; k > 0; --k) {
+                const qsizetype at = cuts[k - 1];
+                if (breaksInsideValue(hardLine, at)) continue;
+                if (!chosen) chosen = k;
+                if (static_cast<double>(at - from) < most) break;
+                if (QStringView(u".-,;:)]}@+").contains(hardLine[at - 1])) {
+                    chosen = k;
+                    break;
+                }
+            }
+            to = cuts[(chosen ? chosen : lo) - 1];
+            addLine(hardLine.mid(from, to - from) + mark, start + int(from));
+            from = to;
+            continue;
         }
         if (to < 0) {
             // Words are never split: the piece is cut with "…" on its line.

@@ -23,7 +23,18 @@ namespace quorvane {
 QPaintDevice* printMetricsDevice();
 
 // The system face at `pointSize`, or the fixed-pitch face for figures.
+// Set without ligatures ("ff", "fi"), so that the PDF's text copies and
+// searches as written (printTextFont).
 QFont printFont(double pointSize, QFont::Weight weight = QFont::Normal, bool monospace = false);
+// `font` as printed text is set: letters as written, no ligature glyphs in
+// the document's text (a search for "office" or "fe80::1ff" finds it).
+// Scripts that need their shapes (Arabic, Indic) keep them.
+QFont printTextFont(QFont font);
+
+// Ends a printed line where a piece of text too wide for its line was
+// broken inside ("…/Layout%20(JS↩" over "ON)"): a character no address,
+// name or URL holds, so the reader sees the value goes on.
+inline constexpr char16_t kPrintContinuationMark = u'\u21a9';
 
 // Height of one line of `font` on the page.
 double printLineSpacing(const QFont& font);
@@ -38,6 +49,9 @@ public:
         QColor color = Qt::black;
         // Off: lines break only between words, and a line holding a word
         // wider than `width` is cut with "…" instead of breaking the word.
+        // On: such a word breaks where it fits, never inside a number or a
+        // %-escape if it can be helped, and its line ends in
+        // kPrintContinuationMark.
         bool breakInsideWords = true;
         // Off: each line of the text stays one line, however wide (a figure
         // in a column measured to hold it), still aligned within `width`.
@@ -48,7 +62,19 @@ public:
         // With breakAfterMarks: the last this many characters stay on one
         // line (a title's " (cont.)" mark, which may still go to a line of its own).
         int unbrokenEnd = 0;
+        // With breakInsideWords: a word no wider than this (in points) is
+        // never broken; on a line too narrow for it, it is cut with "…" as
+        // with breakInsideWords off. 0: every word too wide breaks.
+        double unbrokenWordWidth = 0;
+        // With maxLines: the last line shown keeps whole words and ends in
+        // " …" (elideWordsForPrint), as a name gives way; otherwise it is
+        // cut where "…" fits (elideForPrint).
+        bool elideWholeWords = false;
     };
+
+    // A line broken inside a word ends after a mark of its own ("example.",
+    // "Desk-") where that keeps at least this share of what would fit.
+    static constexpr double kLeastBrokenLineShare = 0.6;
 
     PrintTextLayout(const QString& text, const QFont& font, const Options& options);
     PrintTextLayout(const QString& text, const QFont& font);
@@ -88,9 +114,16 @@ double printTextWidth(const QString& text, const QFont& font);
 
 // Where a printed line may break inside `text`, ascending, never at 0 or at
 // the end: between words (and between ideographs), and after "/", "::", "?",
-// "&" and "_", the joints of a path, a table target or a query
-// ("/fmi/data/vLatest/" | "databases/" | "Sales_" | "Orders/").
+// "&", "=" and "_", the joints of a path, a table target or a query
+// ("/fmi/data/vLatest/" | "databases/" | "Sales_" | "Orders/" | "param=" |
+// "12"); never inside a number ("2024/03/05", "12 345") or a %-escape.
 std::vector<qsizetype> printBreakPositions(QStringView text);
+// The same without the joints: between words and ideographs only.
+std::vector<qsizetype> printWordBreakPositions(QStringView text);
+
+// A line broken at `at` would split a number ("param=1" over "2", "6." over
+// "9", "12" over "345") or a %-escape ("Layout%2" over "0(JSON)").
+bool breaksInsideValue(QStringView text, qsizetype at);
 
 // `text` cut to fit `width` on one line; `forceEllipsis` adds "…" even when
 // it fits (the text goes on beyond what is shown).

@@ -342,6 +342,33 @@ double linesWidth(Measure& measure, const QString& text, double oneLine, int lin
     return std::min(std::ceil(high), oneLine);
 }
 
+// The least width, up to `most`, at which a name with a word wider than
+// kLongestUnbrokenName shows whole in its lines, that word broken where the
+// cell breaks it (laid out as its cell is); `most` when none is less. Only
+// its words that do not break bound it from below.
+double brokenNameWidth(const QString& name, const QFont& font, double most) {
+    double low = 4 * printTextWidth(QString(QChar{kPrintContinuationMark}), font);
+    qsizetype from = 0;
+    std::vector<qsizetype> cuts = printBreakPositions(name);
+    cuts.push_back(name.size());
+    for (const qsizetype to : cuts) {
+        const double piece = printTextWidth(name.mid(from, to - from).trimmed(), font);
+        if (piece <= PrintableTable::kLongestUnbrokenName) low = std::max(low, piece);
+        from = to;
+    }
+    const auto whole = [&](double width) {
+        const PrintTextLayout layout(name, font, PrintableTable::cellOptions(ColumnKind::name, width));
+        return !layout.isCut();
+    };
+    if (low >= most || !whole(most)) return most;
+    double high = most;
+    for (int step = 0; step < 16 && high - low > 0.5; ++step) {
+        const double mid = (low + high) / 2;
+        (whole(mid) ? high : low) = mid;
+    }
+    return std::ceil(high * 1.01) + 1; // as generous as Measure
+}
+
 } // namespace
 
 std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
@@ -360,6 +387,7 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
         need.label = label(column.label);
         need.labelWord = widestPiece(label, column.label);
         Measure& measure = column.numeric ? figure : text;
+        QHash<QString, double> brokenNames; // the names measured laid out, each once
         bool figures = true;
         bool anyText = false;
         std::vector<const QString*> texts;
@@ -406,9 +434,19 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
             }
             if (oneLine > need.twoLines)
                 need.twoLines = std::max(need.twoLines, linesWidth(measure, cell, oneLine, 2));
-            if (oneLine > need.threeLines)
-                need.threeLines =
-                    std::max(need.threeLines, linesWidth(measure, cell, oneLine, kMaxNameLines));
+            if (oneLine > need.threeLines) {
+                double three = linesWidth(measure, cell, oneLine, kMaxNameLines);
+                // A word longer than a name may hold its column breaks,
+                // marked, before the page would shrink for it.
+                if (three > kLongestUnbrokenName) {
+                    const QFont font = printFont(7.5, QFont::Normal, column.numeric);
+                    auto known = brokenNames.constFind(cell);
+                    if (known == brokenNames.cend())
+                        known = brokenNames.insert(cell, brokenNameWidth(cell, font, three));
+                    three = std::min(three, *known);
+                }
+                need.threeLines = std::max(need.threeLines, three);
+            }
         }
     }
     return needs;
@@ -444,25 +482,37 @@ double PrintableTable::rowWidth() const {
            2 * kHorizontalPadding * static_cast<double>(widths.size());
 }
 
+PrintTextLayout::Options PrintableTable::cellOptions(ColumnKind kind, double width) {
+    PrintTextLayout::Options options;
+    options.width = width;
+    // A name wraps over up to three lines and then gives way by whole words;
+    // the long text wraps over the lines it needs. Both break at the joints
+    // of a path or a target, and inside a piece only when the piece is wider
+    // than its column (for a name, only a piece wider than
+    // kLongestUnbrokenName), where the line ends in the continuation mark.
+    options.maxLines = kind == ColumnKind::text ? kMaxTextLines : kMaxNameLines;
+    options.breakAfterMarks = true;
+    options.breakInsideWords = true;
+    options.elideWholeWords = kind == ColumnKind::name;
+    // The fit measures a little generously (Measure): a word it took for too long breaks here too.
+    if (kind == ColumnKind::name) options.unbrokenWordWidth = kLongestUnbrokenName * 0.98 - 1;
+    // A figure, a date, an address stays on its line: its column holds it.
+    options.wrap = kind != ColumnKind::figure;
+    return options;
+}
+
 PrintableTable::RowLayout PrintableTable::layoutRow(const QStringList& texts, bool header) const {
     RowLayout row;
     const std::vector<double>& widths = columnWidths();
     const double verticalPadding = header ? kHeaderVerticalPadding : kCellVerticalPadding;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const PrintTableColumn& column = columns_[i];
-        PrintTextLayout::Options options;
+        const ColumnKind kind = fit().kinds[i];
+        PrintTextLayout::Options options = header ? PrintTextLayout::Options{} : cellOptions(kind, widths[i]);
         options.width = widths[i];
         options.alignment = column.alignment;
-        const ColumnKind kind = fit().kinds[i];
-        // Long labels wrap; a name wraps over up to three lines and then gives
-        // way; the long text wraps over the lines it needs, breaking at the
-        // joints of a path or a target, and inside a piece only when the piece
-        // is wider than its column: nothing of it is lost.
-        options.maxLines = header ? 0 : kind == ColumnKind::text ? kMaxTextLines : kMaxNameLines;
-        options.breakAfterMarks = !header;
-        options.breakInsideWords = !header && kind == ColumnKind::text;
-        // A figure, a date, an address stays on its line: its column holds it.
-        options.wrap = header || kind != ColumnKind::figure;
+        // Long labels wrap between words.
+        if (header) options.breakInsideWords = false;
         const QFont font =
             header ? printFont(8, QFont::DemiBold) : printFont(7.5, QFont::Normal, column.numeric);
         // A column without width shows only its padding.

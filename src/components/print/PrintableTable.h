@@ -6,6 +6,7 @@
 // between rows and continues, under a repeated header row, on the next sheet.
 
 #include "components/print/PrintPage.h"
+#include "components/print/PrintText.h"
 #include "components/table/DataTableColumn.h"
 
 #include <QString>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace quorvane {
-
-class PrintTextLayout;
 
 // What the printed table reads of a column.
 struct PrintTableColumn {
@@ -58,7 +57,7 @@ struct PrintColumnNeed {
     double labelWord = 0;  // the widest piece of the label it cannot break inside
     double oneLine = 0;    // the widest cell on one line
     double twoLines = 0;   // the least width that holds every cell in two lines (printBreakPositions)
-    double threeLines = 0; // the same in three lines
+    double threeLines = 0; // the same in three lines, a word too wide for them broken inside (marked)
     double figureWord = 0; // the widest figure, address or time inside a name's words
     double floor = 0;      // the long text: its share of the row, which it never gives way below
 };
@@ -112,16 +111,24 @@ public:
     static constexpr double kHorizontalPadding = 3;
     static constexpr double kHeaderVerticalPadding = 3;
     static constexpr double kCellVerticalPadding = 2;
-    // A name wraps over up to three lines before it gives way ("…"); the long
-    // text over as many as it needs, up to a bound that keeps its row on one
-    // sheet (a text of a million characters shows its start).
+    // A name wraps over up to three lines before it gives way ("…"), a word
+    // wider than kLongestUnbrokenName broken inside with the continuation mark; the
+    // long text over as many as it needs, up to a bound that keeps its row on
+    // one sheet (a text of a million characters shows its start).
     static constexpr int kMaxNameLines = 3;
     static constexpr int kMaxTextLines = 40;
     // What the long text gets, or its widest cell, while the names have room.
     static constexpr double kLongTextLeast = 200;
+    // A name's word up to this wide is never broken inside (it gives way,
+    // "…", in a narrower column); a longer one (a host name, a token) breaks,
+    // marked, rather than hold its column and its page that wide.
+    static constexpr double kLongestUnbrokenName = 150;
     // The least the long text and a name give way to, or their widest cell.
     static constexpr double kLongTextFloor = 72;
     static constexpr double kNameFloor = 48;
+
+    // How a data cell of a column of `kind` is laid out at `width`.
+    static PrintTextLayout::Options cellOptions(ColumnKind kind, double width);
 
     // `cells` holds one list of cell texts per row, in column order.
     PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells, double targetWidth);

@@ -3,6 +3,7 @@
 // text with pdftotext): headers, rows, continued tables, orientation, the
 // printer path and failed writes.
 
+#include "components/charts/ChartPaint.h"
 #include "components/print/Chunked.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintSequence.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPrinter>
 #include <QProcess>
@@ -163,18 +165,21 @@ TEST(PrintableTable, StopsNamesAtThreeLinesButWrapsLabels) {
 }
 
 // Where a printed line may break: between words and at the joints of a path,
-// a table target or a query, never inside a time or a single colon.
+// a table target or a query, never inside a time, a single colon, a number
+// or a %-escape.
 TEST(PrintText, BreaksAtTheJointsOfPathsTargetsAndQueries) {
     const struct {
         const char* text;
         std::vector<const char*> lines; // the pieces between the breaks
     } cases[] = {
         {"/fmi/data/vLatest/databases/Sales_2024/records?_limit=50&_offset=1",
-         {"/", "fmi/", "data/", "vLatest/", "databases/", "Sales_", "2024/", "records?", "_", "limit=50&",
-          "_", "offset=1"}},
+         {"/", "fmi/", "data/", "vLatest/", "databases/", "Sales_", "2024/", "records?", "_", "limit=", "50&",
+          "_", "offset=", "1"}},
         {"Invoices.fmp12::definitions(4)", {"Invoices.fmp12::", "definitions(4)"}},
         {"10:02:03 a//b", {"10:02:03 ", "a//", "b"}},
         {"Anna Keller (iPad)", {"Anna ", "Keller ", "(iPad)"}},
+        {"Layout%20(JSON)/records?script.param=12", {"Layout%20(JSON)/", "records?", "script.param=", "12"}},
+        {"2024/03/05 total 12 345 of 6.9 ms", {"2024/03/05 ", "total ", "12 345 ", "of ", "6.9 ", "ms"}},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
@@ -302,7 +307,7 @@ TEST_F(PrintPipelineTest, LongTextsWrapWholeAndNamesGiveWay) {
     QString raw = runTool(QStringLiteral("pdftotext"),
                           {QStringLiteral("-raw"), writePdf({page}, false), QStringLiteral("-")});
     raw.remove(QRegularExpression(QStringLiteral("\\s+")));
-    raw = raw.normalized(QString::NormalizationForm_KC); // the "ff" and "fi" ligatures as letters
+    raw.remove(QChar{kPrintContinuationMark}); // where a piece too wide for the column broke
     EXPECT_EQ(raw.count(endpoint), 3) << raw.toStdString();
     EXPECT_EQ(raw.count(database), 3) << "a name wraps at its joints over up to three lines";
 
@@ -678,6 +683,104 @@ TEST_F(PrintPipelineTest, NamesStopAtThreeLinesWithAnEllipsis) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
     EXPECT_TRUE(text.contains(QStringLiteral("tres \u2026"))) << "the line is whole, more follows";
     EXPECT_FALSE(text.contains(QStringLiteral("cuatro")));
+}
+
+// A piece of the long text too wide for its column breaks where it fits,
+// after a mark of its own ("example.") or between a letter and a digit, never
+// inside a number or a %-escape, and its line ends in the continuation mark;
+// read back, the text is whole once the marks are taken out.
+TEST_F(PrintPipelineTest, AWordTooWideBreaksMarkedNeverInsideANumberOrAnEscape) {
+    const QString mark(QChar{kPrintContinuationMark});
+    const QStringList words{QStringLiteral("3f2a9c1e4b5d6e7f8a9b0c1d2e3f4a5b"),
+                            QStringLiteral("Layout%20(JSON)%20Invoice%20Response%2FLines%5B%5D"),
+                            QStringLiteral("ipadpro12.cardiology.outpatient.stjosef.hospital.example.org"),
+                            QStringLiteral("19362589%2047%2C22%3A5263308"),
+                            QStringLiteral("[2001:0db8:85a3:0000:0000:8a2e:0370:7334]:10:02:03")};
+    const QFont font = printFont(7.5);
+    for (const QString& word : words) {
+        // From widths where every number and escape fits a line with its mark.
+        for (double width = 50; width < 160; width += 7) {
+            PrintTextLayout::Options options;
+            options.width = width;
+            options.breakAfterMarks = true;
+            const PrintTextLayout layout(word, font, options);
+            ASSERT_GT(layout.lineCount(), 0);
+            EXPECT_LE(layout.naturalWidth(), width + 0.01) << word.toStdString() << " at " << width;
+            for (int i = 1; i < layout.lineCount(); ++i)
+                EXPECT_FALSE(breaksInsideValue(word, layout.lineStart(i)))
+                    << word.toStdString() << " at " << width << ": "
+                    << word.left(layout.lineStart(i)).toStdString();
+        }
+    }
+    // On paper: every line broken inside a word ends in the mark; nothing is lost.
+    PrintTableColumn endpoint{QStringLiteral("Endpoint"), false, 80.0, Qt::AlignLeft, ColumnKind::text};
+    PrintPage page(header(QStringLiteral("Data API \u2014 Table")));
+    std::vector<QStringList> rows;
+    for (const QString& word : words)
+        rows.push_back({QStringLiteral("/fmi/data/vLatest/databases/Invoices/sessions/") + word});
+    page.add(PrintableTable({endpoint}, rows, 110));
+    const QString raw = runTool(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-raw"), writePdf({page}, false), QStringLiteral("-")});
+    // Each word is wider than the column: its lines end in the mark.
+    EXPECT_GE(raw.count(mark), words.size()) << raw.toStdString();
+    QString joined = raw;
+    joined.remove(QRegularExpression(QStringLiteral("\\s+")));
+    joined.remove(mark);
+    for (const QString& word : words)
+        EXPECT_TRUE(joined.contains(QStringLiteral("sessions/") + word)) << word.toStdString();
+}
+
+// A name's word longer than kLongestUnbrokenName (a host name) breaks, marked,
+// so that the name wraps over its three lines instead of holding its column
+// that wide; a shorter word is never broken.
+TEST(FitPrintColumns, AHostNameTooLongForANameBreaksMarked) {
+    const QString host = QStringLiteral(
+        "Maximilian Sch\u00f6nberger (ipadpro12.cardiology.outpatient.stjosef.hospital.example.org)");
+    const QString word = QStringLiteral("Anna Keller (AssetManagementEmployees)");
+    for (const QString& name : {host, word}) {
+        const PrintableTable table({{QStringLiteral("Client"), false, 160.0, Qt::AlignLeft}}, {{name}}, 540);
+        const PrintColumnNeed need = table.columnNeeds().at(0);
+        const double widestPiece = printTextWidth(
+            name == host ? QStringLiteral("(ipadpro12.cardiology.outpatient.stjosef.hospital.example.org)")
+                         : QStringLiteral("(AssetManagementEmployees)"),
+            printFont(7.5));
+        if (name == host) {
+            EXPECT_LT(need.threeLines, widestPiece) << "three lines, the host broken";
+            EXPECT_GT(need.twoLines, widestPiece) << "two lines keep every word whole";
+            const PrintTextLayout layout(name, printFont(7.5),
+                                         PrintableTable::cellOptions(ColumnKind::name, need.threeLines));
+            EXPECT_LE(layout.lineCount(), PrintableTable::kMaxNameLines);
+            EXPECT_FALSE(layout.isCut()) << "the whole name shows at its three-line width";
+        } else {
+            EXPECT_GE(need.threeLines, widestPiece) << "a word of a name no wider than that stays whole";
+        }
+    }
+}
+
+// Printed text holds the letters as written: no ligature glyph ("ﬀ", "ﬁ",
+// "ﬃ") in the document, in cells, headers, text and painted charts alike, so
+// that a search for an address or "office" finds it; Japanese still prints.
+TEST_F(PrintPipelineTest, TextCopiesAndSearchesAsWritten) {
+    const QString address = QStringLiteral("fe80::1ff:fe23:4567:890a");
+    const QString japanese = QStringLiteral("\u4e8b\u52d9\u6240\u306e\u30d5\u30a1\u30a4\u30eb");
+    PrintPage page(header(QStringLiteral("Office Traffic"), QStringLiteral("Staff offline fields")));
+    page.addText(QStringLiteral("The office field staff at ") + address + QStringLiteral(" ") + japanese);
+    page.add(PrintableTable({{QStringLiteral("Client"), false, 200.0, Qt::AlignLeft},
+                             {QStringLiteral("IP"), false, 140.0, Qt::AlignLeft}},
+                            {{QStringLiteral("Office Staff (Offline Profile)"), address}}, 540));
+    page.addPainted(30, [](QPainter& painter, const QRectF& frame) {
+        painter.setFont(ChartContext::forExport().font(TextStyle::caption));
+        painter.drawText(frame, QStringLiteral("Traffic of the office, official figures"));
+    });
+    const QString text = pdfText(writePdf({page}, false));
+    for (QChar c : text)
+        EXPECT_FALSE(c.unicode() >= 0xfb00 && c.unicode() <= 0xfb06)
+            << "ligature U+" << std::hex << int(c.unicode());
+    for (const QString& written :
+         {address, japanese, QStringLiteral("Office Traffic"), QStringLiteral("Staff offline fields"),
+          QStringLiteral("office field staff"), QStringLiteral("Office Staff (Offline Profile)"),
+          QStringLiteral("Traffic of the office, official figures")})
+        EXPECT_TRUE(text.contains(written)) << written.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(PrintPipelineTest, PrinterPathGivesTheSameSheets) {

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the print walk checks in each PDF file it wrote, read back as a reader
+// of the paper or of the file meets it (poppler's pdftotext):
+//  - no figure cut ("16,088,…") or broken after its decimal mark ("6." over
+//    "9 ms"), no time split across lines (the -layout text);
+//  - no value broken inside a number or a %-escape ("param=1" over "2",
+//    "Layout%2" over "0(JSON)") unless its line ends in the continuation mark
+//    (kPrintContinuationMark), read from where each word stands (-bbox);
+//  - no ligature glyph (U+FB00-U+FB06) in the text, so that it copies and
+//    searches as written;
+//  - the scale each sheet was printed at, from the height of its header's
+//    first word (the product name, 10 pt at full scale).
+//
+// Used by `screen_bench --print` and the layout tests alike. GUI thread (it
+// measures the header's font).
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace quorvane::inspect {
+
+// One word of a PDF as pdftotext -bbox places it, in points from the sheet's top left.
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+    double pageWidth = 612; // of its sheet
+};
+
+// The words of `bboxXhtml`, the output of `pdftotext -bbox`.
+std::vector<PdfWord> pdfWords(const QString& bboxXhtml);
+
+// Values broken inside a number or a %-escape without the continuation mark,
+// one line each ("page 2: number broken: …param=1 / 2"); `continued` counts
+// the lines that end in the mark.
+QStringList brokenValues(const std::vector<PdfWord>& words, int* continued = nullptr);
+
+// Cut figures, figures broken after their decimal mark and split times in a
+// document's text as pdftotext -layout writes it, one line each.
+QStringList layoutFaults(const QString& layoutText);
+
+// The ligature glyphs (U+FB00-U+FB06) in `text`.
+int ligatureCount(const QString& text);
+
+// The scale of each sheet, from the height of its header's product name.
+std::vector<double> sheetScales(const std::vector<PdfWord>& words);
+
+struct PrintCheck {
+    bool read = false;     // pdftotext read the file
+    QStringList faults;    // every fault, one line each
+    int brokenValues = 0;  // of those, values broken without the mark
+    int ligatures = 0;     // ligature glyphs in the text
+    int continued = 0;     // lines ending in the continuation mark
+    double leastScale = 0; // the smallest sheet scale; 0 when not read
+};
+
+// Reads `pdfPath` with pdftotext and checks it.
+PrintCheck checkPrintedFile(const QString& pdfPath);
+
+} // namespace quorvane::inspect
