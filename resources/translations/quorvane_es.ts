@@ -4459,7 +4459,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Preparando las páginas para imprimir…</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>Sending the pages to the printer…</source>
         <translation>Enviando las páginas a la impresora…</translation>
     </message>
@@ -4529,7 +4529,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No se guardó el PDF.</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-218"/>
         <source>Nothing was printed.</source>
         <translation>No se imprimió nada.</translation>
     </message>
@@ -4544,7 +4544,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay páginas que imprimir.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>The printer did not accept the pages.</source>
         <translation>La impresora no aceptó las páginas.</translation>
     </message>
@@ -4685,6 +4685,11 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+2"/>
         <source>Available</source>
         <translation>Disponible</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The model %1 is chosen until you quit, but this could not be saved.</source>
+        <translation>El modelo %1 queda elegido hasta que salga, pero no se pudo guardar.</translation>
     </message>
     <message>
         <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
@@ -4884,6 +4889,11 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+17"/>
+        <source>Not saved: in use until you quit.</source>
+        <translation>Sin guardar: en uso hasta que salga.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Test Connection</source>
         <translation>Probar conexión</translation>
     </message>
@@ -4906,7 +4916,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+55"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+56"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>Conéctese a cualquier servidor de IA que use la API compatible con OpenAI: una herramienta local en un puerto personalizado, un servidor de modelos de su red o un proveedor en la nube con su propia clave de API. Ollama y LM Studio en sus puertos predeterminados se detectan automáticamente y no necesitan una entrada aquí.</translation>
     </message>
@@ -4931,7 +4941,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>100% local de forma predeterminada. Las conexiones que añada aquí pueden enviar sus datos de registro fuera de este equipo, pero solo las que decida usar.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+109"/>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -5328,7 +5338,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+57"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+74"/>
         <source>AI Prompts</source>
         <translation>Prompts de IA</translation>
     </message>
@@ -5348,7 +5358,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Servidores de confianza</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+73"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -5408,10 +5418,15 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Settings not saved</source>
+        <translation>Ajustes sin guardar</translation>
     </message>
 </context>
 <context>
@@ -5733,7 +5748,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+72"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+73"/>
         <source>Add Connection</source>
         <translation>Añadir conexión</translation>
     </message>
@@ -5850,7 +5865,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No se pudo quitar la clave guardada del llavero del sistema.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The key could not be stored in the system keychain.</source>
         <translation>No se pudo guardar la clave en el llavero del sistema.</translation>
     </message>
@@ -7560,7 +7575,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane no pudo reiniciarse.</translation>
     </message>
@@ -8013,12 +8028,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>%1 no es un archivo de ajustes (en su lugar hay una carpeta u otro tipo de archivo), así que se usan los valores predeterminados. No se ha cambiado nada allí; los ajustes que cambie ahora no se conservarán.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>Dropped: %1.</source>
+        <translation>Descartado: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Settings could not be read</source>
         <translation>No se pudieron leer los ajustes</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-9"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>No se pudo leer por completo el archivo de ajustes, así que en su lugar se usan los valores predeterminados. Se guarda una copia del archivo en %1.</translation>
     </message>
@@ -8105,6 +8125,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <source>File</source>
         <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PrintJob</name>
+    <message>
+        <location filename="../../src/components/print/PrintJob.cpp" line="-73"/>
+        <source>The print folder %1 is used until you quit, but could not be saved.</source>
+        <translation>La carpeta de impresión %1 se usa hasta que salga, pero no se pudo guardar.</translation>
     </message>
 </context>
 <context>
@@ -9636,6 +9664,117 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>quorvane::SettingsFile</name>
+    <message>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+133"/>
+        <source>%1 is read-only.</source>
+        <translation>%1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk that holds %1 is full.</source>
+        <translation>El disco que contiene %1 está lleno.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a file: a folder or another kind of file is in its place.</source>
+        <translation>%1 no es un archivo: en su lugar hay una carpeta u otro tipo de archivo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be made: %2 is a file, not a folder.</source>
+        <translation>No se puede crear %1: %2 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsState</name>
+    <message>
+        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <source>all</source>
+        <translation>todos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>trusted servers: %1</source>
+        <translation>servidores de confianza: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI connections: %1</source>
+        <translation>conexiones de IA: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI prompts: %1</source>
+        <translation>prompts de IA: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>context window sizes: %1</source>
+        <translation>tamaños de ventana de contexto: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>some detection thresholds</source>
+        <translation>algunos umbrales de detección</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Your AI prompts are in use until you quit, but could not be saved.</source>
+        <translation>Sus prompts de IA se usan hasta que salga, pero no se pudieron guardar.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>“Capture parser unknowns” is on until you quit, but could not be saved.</source>
+        <translation>«Capturar líneas no reconocidas» está activado hasta que salga, pero no se pudo guardar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“Capture parser unknowns” is off until you quit, but could not be saved.</source>
+        <translation>«Capturar líneas no reconocidas» está desactivado hasta que salga, pero no se pudo guardar.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Your AI connections are in use until you quit, but could not be saved.</source>
+        <translation>Sus conexiones de IA se usan hasta que salga, pero no se pudieron guardar.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
+        <translation>La conexión de IA «%1» se usa hasta que salga, pero no se pudo guardar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
+        <translation>La conexión de IA «%1» queda eliminada hasta que salga, pero no se pudo guardar su eliminación.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
+        <translation>Los tamaños de ventana de contexto que estableció se usan hasta que salga, pero no se pudieron guardar.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
+        <translation>No se pudo guardar el idioma de la interfaz elegido, así que Quorvane se iniciará en el idioma anterior.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The detection thresholds are in use until you quit, but could not be saved.</source>
+        <translation>Los umbrales de detección se usan hasta que salga, pero no se pudieron guardar.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::SetupGuideBox</name>
     <message>
         <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+36"/>
@@ -9867,6 +10006,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>quorvane::TableRowsPerPage</name>
+    <message>
+        <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>
+        <source>Tables show %1 rows per page until you quit, but this could not be saved.</source>
+        <translation>Las tablas muestran %1 filas por página hasta que salga, pero no se pudo guardar.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ThresholdPanel</name>
     <message>
         <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+119"/>
@@ -10040,9 +10187,9 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Los valores guardados fuera de rango se usan en el límite más cercano: %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The thresholds could not be saved: %1</source>
-        <translation>No se pudieron guardar los umbrales: %1</translation>
+        <location line="+9"/>
+        <source>The thresholds are in use until you quit, but could not be saved: %1</source>
+        <translation>Los umbrales se usan hasta que salga, pero no se pudieron guardar: %1</translation>
     </message>
 </context>
 <context>
@@ -11142,6 +11289,19 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>quorvane::TrustedHostStore</name>
+    <message>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
+        <translation>El servidor %1 es de confianza hasta que salga, pero no se pudo guardar.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
+        <translation>El servidor de confianza %1 queda eliminado hasta que salga, pero no se pudo guardar su eliminación.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TrustedServersSettingsView</name>
     <message>
         <location filename="../../src/app/settings/TrustedServersSettingsView.cpp" line="+31"/>
@@ -11162,6 +11322,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+10"/>
         <source>Remove</source>
         <translation>Quitar</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (not saved)</source>
+        <translation>%1 (sin guardar)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trusted until you quit: this could not be saved in the settings file.</source>
+        <translation>De confianza hasta que salga: no se pudo guardar en el archivo de ajustes.</translation>
     </message>
 </context>
 <context>

@@ -4453,7 +4453,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>印刷用のページを準備しています…</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>Sending the pages to the printer…</source>
         <translation>ページをプリンタに送信しています…</translation>
     </message>
@@ -4523,7 +4523,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>PDF は保存されませんでした。</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-218"/>
         <source>Nothing was printed.</source>
         <translation>何も印刷されませんでした。</translation>
     </message>
@@ -4538,7 +4538,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>印刷するページがありません。</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>The printer did not accept the pages.</source>
         <translation>プリンタがページを受け付けませんでした。</translation>
     </message>
@@ -4679,6 +4679,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+2"/>
         <source>Available</source>
         <translation>利用可能</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The model %1 is chosen until you quit, but this could not be saved.</source>
+        <translation>モデル %1 は終了するまで選択されていますが、保存できませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
@@ -4878,6 +4883,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+17"/>
+        <source>Not saved: in use until you quit.</source>
+        <translation>未保存: 終了するまで使用されます。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Test Connection</source>
         <translation>接続をテスト</translation>
     </message>
@@ -4900,7 +4910,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+55"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+56"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>OpenAI 互換 API を話す任意の AI サーバーに接続できます — カスタムポートのローカルツール、ネットワーク上のモデルサーバー、または独自の API キーを使うクラウドプロバイダ。デフォルトポートの Ollama と LM Studio は自動的に検出されるため、ここに登録する必要はありません。</translation>
     </message>
@@ -4925,7 +4935,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>デフォルトでは 100% ローカルです。ここで追加した接続は、使用を選んだものに限り、ログデータをこのコンピュータの外に送信する場合があります。</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+109"/>
         <source>Untitled</source>
         <translation>名称未設定</translation>
     </message>
@@ -5322,7 +5332,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+57"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+74"/>
         <source>AI Prompts</source>
         <translation>AI プロンプト</translation>
     </message>
@@ -5342,7 +5352,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>信頼するサーバー</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+73"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -5402,10 +5412,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>ユーザガイド</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Settings not saved</source>
+        <translation>設定を保存できませんでした</translation>
     </message>
 </context>
 <context>
@@ -5726,7 +5741,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+72"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+73"/>
         <source>Add Connection</source>
         <translation>接続を追加</translation>
     </message>
@@ -5843,7 +5858,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>保存したキーをシステムのキーチェーンから削除できませんでした。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The key could not be stored in the system keychain.</source>
         <translation>キーをシステムのキーチェーンに保存できませんでした。</translation>
     </message>
@@ -7548,7 +7563,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane を再起動できませんでした。</translation>
     </message>
@@ -8001,12 +8016,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1 は設定ファイルではありません (その場所にフォルダまたは別の種類のファイルがあります)。そのためデフォルト値を使用しています。そこでは何も変更していません。今変更した設定は保存されません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>Dropped: %1.</source>
+        <translation>破棄された項目: %1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Settings could not be read</source>
         <translation>設定を読み込めませんでした</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-9"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>設定ファイルを完全には読み込めなかったため、その内容には既定値を使用しています。ファイルのコピーは %1 に保存されています。</translation>
     </message>
@@ -8093,6 +8113,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+1"/>
         <source>File</source>
         <translation>ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PrintJob</name>
+    <message>
+        <location filename="../../src/components/print/PrintJob.cpp" line="-73"/>
+        <source>The print folder %1 is used until you quit, but could not be saved.</source>
+        <translation>印刷フォルダ %1 は終了するまで使用されますが、保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -9624,6 +9652,117 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>quorvane::SettingsFile</name>
+    <message>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+133"/>
+        <source>%1 is read-only.</source>
+        <translation>%1 は読み取り専用です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk that holds %1 is full.</source>
+        <translation>%1 があるディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a file: a folder or another kind of file is in its place.</source>
+        <translation>%1 はファイルではありません。その場所にフォルダまたは別の種類のファイルがあります。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be made: %2 is a file, not a folder.</source>
+        <translation>%1 を作成できません。%2 はフォルダではなくファイルです。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsState</name>
+    <message>
+        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <source>all</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>trusted servers: %1</source>
+        <translation>信頼するサーバー: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI connections: %1</source>
+        <translation>AI 接続: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI prompts: %1</source>
+        <translation>AI プロンプト: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>context window sizes: %1</source>
+        <translation>コンテキストウインドウのサイズ: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>some detection thresholds</source>
+        <translation>一部の検出しきい値</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Your AI prompts are in use until you quit, but could not be saved.</source>
+        <translation>AI プロンプトは終了するまで使用されますが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>“Capture parser unknowns” is on until you quit, but could not be saved.</source>
+        <translation>「パーサの不明行を記録」は終了するまでオンですが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“Capture parser unknowns” is off until you quit, but could not be saved.</source>
+        <translation>「パーサの不明行を記録」は終了するまでオフですが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Untitled</source>
+        <translation>名称未設定</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Your AI connections are in use until you quit, but could not be saved.</source>
+        <translation>AI 接続は終了するまで使用されますが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
+        <translation>AI 接続「%1」は終了するまで使用されますが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
+        <translation>AI 接続「%1」は終了するまで削除されていますが、削除を保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
+        <translation>設定したコンテキストウインドウのサイズは終了するまで使用されますが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
+        <translation>選択したインターフェイスの言語を保存できなかったため、Quorvane は以前の言語で起動します。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The detection thresholds are in use until you quit, but could not be saved.</source>
+        <translation>検出しきい値は終了するまで使用されますが、保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::SetupGuideBox</name>
     <message>
         <location filename="../../src/views/assistant/ProviderSetupGuide.cpp" line="+36"/>
@@ -9855,6 +9994,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>quorvane::TableRowsPerPage</name>
+    <message>
+        <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>
+        <source>Tables show %1 rows per page until you quit, but this could not be saved.</source>
+        <translation>表は終了するまで 1 ページに %1 行を表示しますが、この設定を保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ThresholdPanel</name>
     <message>
         <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+119"/>
@@ -10028,9 +10175,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>範囲外の保存値は最も近い境界値で使用されます: %1。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The thresholds could not be saved: %1</source>
-        <translation>しきい値を保存できませんでした: %1</translation>
+        <location line="+9"/>
+        <source>The thresholds are in use until you quit, but could not be saved: %1</source>
+        <translation>しきい値は終了するまで使用されますが、保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -11129,6 +11276,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>quorvane::TrustedHostStore</name>
+    <message>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
+        <translation>サーバー %1 は終了するまで信頼されますが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
+        <translation>信頼するサーバー %1 は終了するまで削除されていますが、削除を保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TrustedServersSettingsView</name>
     <message>
         <location filename="../../src/app/settings/TrustedServersSettingsView.cpp" line="+31"/>
@@ -11149,6 +11309,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+10"/>
         <source>Remove</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (not saved)</source>
+        <translation>%1 (未保存)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trusted until you quit: this could not be saved in the settings file.</source>
+        <translation>終了するまで信頼されます。設定ファイルに保存できませんでした。</translation>
     </message>
 </context>
 <context>

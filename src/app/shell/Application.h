@@ -15,13 +15,16 @@
 #include <optional>
 
 class QApplication;
+class QVBoxLayout;
 
 namespace quorvane {
 
 class AppState;
 class DataStore;
 class LoadedFileRecord;
+class SettingsFile;
 class SettingsState;
+struct SettingsNotSaved;
 struct StagingResult;
 
 // Sets the process up as the application starts: its names (under which its
@@ -86,6 +89,10 @@ public:
     void quit() override;
 
     QDialog* settingsWindow() const { return settingsWindow_; }
+    // Tells of a setting that could not be saved, in the window where it was
+    // changed: above the screens of a content window, above the tabs of the
+    // settings window, else in a message over the window.
+    void showNotSaved(const SettingsNotSaved& notice);
     QWidget* helpWindow() const { return helpWindow_; }
     QList<MainWindow*> windows() const;
 
@@ -95,6 +102,8 @@ private:
 
     std::unique_ptr<DataStore> store_;
     std::unique_ptr<SettingsState> settings_;
+    // The application's own settings file, where the application made it (create()).
+    std::shared_ptr<SettingsFile> settingsFile_;
     std::unique_ptr<LoadedFileRecord> loadedFiles_;
     ShellParts shellParts_;
     ScreenRegistry screens_;
@@ -103,6 +112,7 @@ private:
     std::optional<ProviderDiscovery> providerDiscovery_;
     QList<QPointer<MainWindow>> windows_;
     QPointer<QDialog> settingsWindow_;
+    QPointer<QVBoxLayout> settingsNotices_; // above the settings window's tabs
     QPointer<QWidget> helpWindow_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "components/OutsideText.h"
 #include "components/print/PrintRenderer.h"
+#include "model/settings/SettingsFile.h"
 #include "model/work/LargeMemory.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -55,7 +55,7 @@ std::shared_ptr<QPrinter>& sharedPrinter() {
 constexpr QLatin1StringView kPrintFolderKey{"printFolder"};
 
 QString storedPrintFolder() {
-    const QString folder = QSettings().value(kPrintFolderKey).toString();
+    const QString folder = SettingsFile::application()->value(kPrintFolderKey).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
@@ -249,7 +249,10 @@ void PrintJob::chooseOutput() {
         std::shared_ptr<QPrinter> chosen = std::move(dialogPrinter_);
         if (result != QDialog::Accepted) return finish(PrintOutcome::cancelled);
         if (chosen->outputFormat() == QPrinter::PdfFormat && !chosen->outputFileName().isEmpty()) {
-            QSettings().setValue(kPrintFolderKey, QFileInfo(chosen->outputFileName()).absolutePath());
+            const QString folder = QFileInfo(chosen->outputFileName()).absolutePath();
+            SettingsFile::application()->write(
+                kPrintFolderKey, folder,
+                {tr("The print folder %1 is used until you quit, but could not be saved."), {folder}});
             return startWrite(chosen->outputFileName(), nullptr);
         }
         if (chosen == sharedPrinter()) replaceSharedPrinter();

@@ -3,6 +3,7 @@
 #include "ai/AssistantPrompts.h"
 #include "components/cards/Badge.h"
 #include "components/style/Palette.h"
+#include "model/settings/SettingsFile.h"
 #include "state/SettingsState.h"
 
 #include <QJsonDocument>
@@ -36,6 +37,7 @@ protected:
 
     // What the settings file holds under the prompts' key.
     QJsonObject stored() const {
+        SettingsFile::flushAll(); // written off the GUI thread
         QSettings file(path(), QSettings::IniFormat);
         return QJsonDocument::fromJson(file.value(SettingsState::kCustomPromptsKey).toByteArray()).object();
     }
