@@ -415,12 +415,12 @@ SettingsState::SettingsState(QObject* parent)
 
 SettingsState::SettingsState(std::unique_ptr<QSettings> store, QObject* parent)
     : QObject(parent)
-    , store_(std::move(store)) {
+    , store_(std::move(store))
+    , file_(SettingsFile::of(*store_)) {
     load();
     keepUnreadableFile();
     printDropped();
     // From here on the file is only written, by its writer off the GUI thread.
-    file_ = SettingsFile::of(*store_);
     store_.reset();
     // Any write of the file stores every change in force, one that failed before included.
     connect(file_.get(), &SettingsFile::written, this, [this] {
@@ -853,11 +853,10 @@ void SettingsState::setDiagnosticUnknownsEnabled(bool value) {
     const bool changed = value != diagnosticUnknownsEnabled_;
     diagnosticUnknownsEnabled_ = value;
     if (mayWrite(Diagnostics, changed))
-        writeValue(
-            Diagnostics, kDiagnosticUnknownsEnabledKey, value,
-            {value ? tr("“Capture parser unknowns” is on until you quit, but could not be saved.")
-                   : tr("“Capture parser unknowns” is off until you quit, but could not be saved."),
-             {}});
+        writeValue(Diagnostics, kDiagnosticUnknownsEnabledKey, value,
+                   {value ? tr("“Capture parser unknowns” is on until you quit, but could not be saved.")
+                          : tr("“Capture parser unknowns” is off until you quit, but could not be saved."),
+                    {}});
     if (changed) emit diagnosticUnknownsEnabledChanged();
 }
 

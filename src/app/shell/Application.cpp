@@ -12,7 +12,9 @@
 #include "components/SelectableText.h"
 #include "components/WheelFocusGuard.h"
 #include "components/WindowShortcuts.h"
+#include "components/print/PrintJob.h"
 #include "components/style/Icons.h"
+#include "components/table/TableRowsPerPage.h"
 #include "ddr/DDRXMLReader.h"
 #include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
@@ -115,6 +117,9 @@ std::unique_ptr<Application> Application::create() {
     // Read once, here; the windows' assistants, the tables and the prints write through it.
     app->settingsFile_ = app->settings().file();
     SettingsFile::setApplication(app->settingsFile_);
+    // The keys read later, by the tables and the print dialog, are read now.
+    TableRowsPerPage::shared();
+    PrintJob::storedFolder();
     // A key kept for this run only (its connection could not be saved) is read as the keychain's.
     app->setProviderDiscovery(ProviderDiscovery{
         [](const QString& account, QObject* context, std::function<void(std::optional<QString>)> done) {

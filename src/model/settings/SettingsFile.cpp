@@ -10,7 +10,6 @@
 #include <QWaitCondition>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <vector>
 
 namespace quorvane {
@@ -268,15 +267,13 @@ SettingsFile::SettingsFile(const QSettings& store)
     shared_->path = store.fileName();
     shared_->format = store.format();
     shared_->owner = this;
-    snapshot(store);
 }
 
 SettingsFile::~SettingsFile() {
     // Every write asked for is made before the file is let go; nobody is left
     // to hear of them.
-    QMutexLocker locker(&shared_->mutex);
-    while (shared_->running || !shared_->queue.empty())
-        shared_->idle.wait(&shared_->mutex);
+    waitForWrites();
+    const QMutexLocker locker(&shared_->mutex);
     shared_->owner = nullptr;
 }
 
@@ -296,25 +293,30 @@ Registry& registry() {
     return *r;
 }
 
-void flushAtExit() {
-    // As the application object goes: writes still under way are made.
+} // namespace
+
+void SettingsFile::waitAtExit() {
+    // As the application object goes: writes still under way are made;
+    // nobody is left to hear of them.
     for (const std::weak_ptr<SettingsFile>& weak : registry().files)
-        if (const std::shared_ptr<SettingsFile> file = weak.lock()) file->flush();
+        if (const std::shared_ptr<SettingsFile> file = weak.lock()) file->waitForWrites();
 }
 
-} // namespace
+namespace {} // namespace
 
 std::shared_ptr<SettingsFile> SettingsFile::of(const QSettings& store) {
     Registry& r = registry();
     const QString key = QFileInfo(store.fileName()).absoluteFilePath();
     if (std::shared_ptr<SettingsFile> file = r.files.value(key).lock()) {
+        // Another reader in this process reads what the process wrote.
+        file->waitForWrites();
         file->snapshot(store);
         return file;
     }
     std::shared_ptr<SettingsFile> file(new SettingsFile(store));
     r.files.insert(key, file);
     if (!r.postRoutine && QCoreApplication::instance()) {
-        qAddPostRoutine(&flushAtExit);
+        qAddPostRoutine(&SettingsFile::waitAtExit);
         r.postRoutine = true;
     }
     return file;
@@ -341,20 +343,24 @@ void SettingsFile::flushAll() {
 }
 
 void SettingsFile::snapshot(const QSettings& store) {
-    // A write still under way is newer than what `store` holds.
+    // Read again where the process opened the file again (a later start in
+    // the same process, as the tests make one): what is in force now, except
+    // what a write still under way will change.
     QSet<QString> underWay;
     for (const Request& request : pending_)
         underWay.insert(request.job.key);
-    const QStringList keys = store.allKeys();
-    const QSet<QString> held(keys.cbegin(), keys.cend());
-    for (auto it = values_.begin(); it != values_.end();)
-        it = held.contains(it.key()) || underWay.contains(it.key()) ? std::next(it) : values_.erase(it);
-    for (const QString& key : keys)
-        if (!underWay.contains(key)) values_.insert(key, store.value(key));
+    for (auto it = values_.begin(); it != values_.end(); ++it)
+        if (!underWay.contains(it.key())) it.value() = store.value(it.key());
 }
 
 QVariant SettingsFile::value(const QString& key) const {
-    return values_.value(key);
+    // Read from the file the first time, then from memory: the keys read
+    // while the application runs are read first as it starts, so that the
+    // GUI thread never waits here for a write under way. (The file's keys
+    // are not listed: a key of many megabytes takes seconds to list.)
+    auto it = values_.constFind(key);
+    if (it == values_.cend()) it = values_.insert(key, reader_->value(key));
+    return *it;
 }
 
 namespace {
@@ -366,10 +372,7 @@ quint64 nextRequestId() {
 
 void SettingsFile::write(const QString& key, const QVariant& value, NotKeptText what, QObject* context,
                          Done done) {
-    if (value.isValid())
-        values_.insert(key, value);
-    else
-        values_.remove(key);
+    values_.insert(key, value);
     enqueue(Request{Job{nextRequestId(), key, value, {}}, std::move(what), context, context != nullptr,
                     std::move(done), SettingsNotices::currentOrigin()});
 }
@@ -393,12 +396,14 @@ void SettingsFile::enqueue(Request request) {
     if (start) QThreadPool::globalInstance()->start([shared = shared_] { runBatches(shared); });
 }
 
+void SettingsFile::waitForWrites() {
+    QMutexLocker locker(&shared_->mutex);
+    while (shared_->running || !shared_->queue.empty())
+        shared_->idle.wait(&shared_->mutex);
+}
+
 void SettingsFile::flush() {
-    {
-        QMutexLocker locker(&shared_->mutex);
-        while (shared_->running || !shared_->queue.empty())
-            shared_->idle.wait(&shared_->mutex);
-    }
+    waitForWrites();
     deliver();
 }
 
@@ -417,12 +422,7 @@ void SettingsFile::deliver() {
         Request request = std::move(*at);
         pending_.erase(at);
         const SettingsWriteOutcome& outcome = made.outcome;
-        if (request.job.change) {
-            if (outcome.value.isValid())
-                values_.insert(request.job.key, outcome.value);
-            else
-                values_.remove(request.job.key);
-        }
+        if (request.job.change) values_.insert(request.job.key, outcome.value);
         if (request.done && (!request.hasContext || request.context)) request.done(outcome);
         if (!outcome.failure) {
             told_.clear();

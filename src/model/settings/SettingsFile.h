@@ -20,8 +20,9 @@
 // every other such change, in this process or another, waiting, and applies
 // only itself to it: two running instances keep each other's entries.
 //
-// The file is read once, when its SettingsFile is made; after that the GUI
-// thread never touches it. GUI thread only; every callback comes back on it.
+// Each key is read once, when it is first asked for (as the application
+// starts); after that the GUI thread never touches the file. GUI thread only;
+// every callback comes back on it.
 
 #include <QHash>
 #include <QObject>
@@ -107,7 +108,9 @@ public:
     ~SettingsFile() override;
 
     // The writer of the file `store` reads (its path and format): one per file
-    // in the process, made on first use (reading what `store` holds).
+    // in the process, made on first use. When there is one already, its
+    // writes under way are made first, so that `store` reads what this
+    // process wrote (as the parts of the application read at start).
     static std::shared_ptr<SettingsFile> of(const QSettings& store);
     // The application's settings: the one the application made at start, or
     // else that of QSettings() as it stands now.
@@ -119,7 +122,8 @@ public:
 
     const QString& fileName() const { return fileName_; }
     // The value in force: the last one written in this process, else what the
-    // file held when it was read. Invalid when there is none.
+    // file held when the key was first read (read then, at start). Invalid
+    // when there is none.
     QVariant value(const QString& key) const;
 
     using Done = std::function<void(const SettingsWriteOutcome&)>;
@@ -144,6 +148,8 @@ public:
     // Waits until every write of this file asked for so far has been made,
     // then hands out their outcomes.
     void flush();
+    // Some write asked for has not had its outcome handed out yet.
+    bool isWriting() const { return !pending_.empty(); }
 
 signals:
     // The file was written: everything in force in this process is stored
@@ -155,6 +161,9 @@ private:
     struct Request;
     // The worker: writes what is queued, batch after batch, until nothing is left.
     static void runBatches(const std::shared_ptr<Shared>& shared);
+    void waitForWrites();
+    // At the end of the process (a post routine of the application object).
+    static void waitAtExit();
     explicit SettingsFile(const QSettings& store);
     void snapshot(const QSettings& store);
     void enqueue(Request request);
@@ -163,9 +172,9 @@ private:
     QString fileName_;
     std::unique_ptr<QSettings> reader_; // keeps the parsed file in the process; read at start only
     std::shared_ptr<Shared> shared_;
-    QHash<QString, QVariant> values_;
-    std::vector<Request> pending_; // asked for, outcome not yet handed out, in order
-    QSet<int> told_;               // the reasons told since the file was last written
+    mutable QHash<QString, QVariant> values_; // an invalid value: none
+    std::vector<Request> pending_;            // asked for, outcome not yet handed out, in order
+    QSet<int> told_;                          // the reasons told since the file was last written
 };
 
 } // namespace quorvane

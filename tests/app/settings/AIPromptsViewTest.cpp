@@ -27,8 +27,10 @@ class AIPromptsViewTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
 
+    // As a later start opens the settings: once every write asked for is made.
     void open() {
         view.reset();
+        SettingsFile::flushAll();
         settings = std::make_unique<SettingsState>(std::make_unique<QSettings>(path(), QSettings::IniFormat));
         view = std::make_unique<AIPromptsView>(*settings);
         view->show();
