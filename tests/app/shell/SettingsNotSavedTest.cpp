@@ -255,6 +255,10 @@ TEST_F(ConnectionNotSaved, AnEditedConnectionGetsItsSavedKeyBack) {
     app.settings().setDiagnosticUnknownsEnabled(false);
     SettingsFile::flushAll();
     EXPECT_TRUE(app.settings().isConnectionSaved(existing.id));
+    // As the next start reads the file: the connection is there, not a list
+    // that only seemed empty while its file was out of reach.
+    EXPECT_EQ(SettingsState(std::make_unique<QSettings>(path, QSettings::IniFormat)).aiConnections(),
+              app.settings().aiConnections());
     EXPECT_EVENTUALLY(KeychainHelper::loadSecret(existing.keychainAccount()) == QStringLiteral("sk-new"));
     EXPECT_FALSE(RunOnlyKeys::find(existing.keychainAccount()));
     EXPECT_EVENTUALLY(!cardOf(*view, QStringLiteral("Cloud"))->unsavedNote()->isVisible());
