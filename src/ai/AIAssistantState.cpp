@@ -27,14 +27,17 @@ AIAssistantState::LocalEndpoints AIAssistantState::LocalEndpoints::defaults() {
 }
 
 AIAssistantState::AIAssistantState(QObject* parent)
-    : AIAssistantState(std::make_unique<QSettings>(), parent) {}
+    : AIAssistantState(SettingsFile::application(), parent) {}
 
 AIAssistantState::AIAssistantState(std::unique_ptr<QSettings> store, QObject* parent)
+    : AIAssistantState(SettingsFile::of(*store), parent) {}
+
+AIAssistantState::AIAssistantState(std::shared_ptr<SettingsFile> file, QObject* parent)
     : QObject(parent)
-    , store_(std::move(store)) {
-    const QVariant saved = store_->value(kSelectedModelKey);
+    , file_(std::move(file)) {
+    const QVariant saved = file_->value(kSelectedModelKey);
     // A file written before the provider was stored holds the id alone.
-    const QVariant savedProvider = store_->value(kSelectedModelProviderKey);
+    const QVariant savedProvider = file_->value(kSelectedModelProviderKey);
     // Handled like any other choice, but not written back: nothing is
     // written to the settings without a user action.
     chooseModel(saved.isValid() ? std::optional<QString>(saved.toString()) : std::nullopt,
@@ -81,11 +84,11 @@ void AIAssistantState::chooseModel(std::optional<QString> name, std::optional<QS
     if (changed) emit selectedModelNameChanged();
     if (!selectedModelName_) return;
     if (store) {
-        store_->setValue(kSelectedModelKey, *selectedModelName_);
-        if (selectedModelProvider_)
-            store_->setValue(kSelectedModelProviderKey, *selectedModelProvider_);
-        else
-            store_->remove(kSelectedModelProviderKey);
+        const NotKeptText what{tr("The model %1 is chosen until you quit, but this could not be saved."),
+                               {*selectedModelName_}};
+        file_->write(kSelectedModelKey, *selectedModelName_, what);
+        file_->write(kSelectedModelProviderKey,
+                     selectedModelProvider_ ? QVariant(*selectedModelProvider_) : QVariant(), what);
     }
     setSelectedModelContextLength(kDefaultContextLength);
     setSelectedModelDetails(std::nullopt, std::nullopt, std::nullopt);

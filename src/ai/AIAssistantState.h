@@ -18,6 +18,7 @@
 #include "ai/ChatMessage.h"
 #include "ai/providers/LLMProvider.h"
 #include "model/EntryView.h"
+#include "model/settings/SettingsFile.h"
 #include "model/work/BackgroundWork.h"
 
 #include <QList>
@@ -81,8 +82,10 @@ public:
 
     // Over the application's user defaults.
     explicit AIAssistantState(QObject* parent = nullptr);
-    // Over the given store, which it keeps (tests pass an INI file).
+    // Over the file of the given store (tests pass an INI file).
     explicit AIAssistantState(std::unique_ptr<QSettings> store, QObject* parent = nullptr);
+    // Over a settings file's writer; the chosen model is written through it.
+    explicit AIAssistantState(std::shared_ptr<SettingsFile> file, QObject* parent = nullptr);
     ~AIAssistantState() override;
 
     // --- what the window hands over ---
@@ -242,7 +245,7 @@ private:
                      const QList<LLMChatMessage>& request);
     void removeLastMessage();
 
-    std::unique_ptr<QSettings> store_;
+    std::shared_ptr<SettingsFile> file_;
     QPointer<QObject> settingsObject_;
     AssistantSettings* settings_ = nullptr;
     KeyReader keyReader_;

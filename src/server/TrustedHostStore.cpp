@@ -1,7 +1,5 @@
 #include "server/TrustedHostStore.h"
 
-#include "server/StoredSettingsChange.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,8 +50,16 @@ TrustedHostStore::TrustedHostStore(QObject* parent)
 
 TrustedHostStore::TrustedHostStore(std::unique_ptr<QSettings> settings, QObject* parent)
     : QObject(parent)
-    , settings_(std::move(settings))
-    , entries_(settings_ ? decodeEntries(settings_->value(defaultsKey)) : QList<TrustedCertificate>()) {}
+    , file_(settings ? SettingsFile::of(*settings) : nullptr)
+    , entries_(file_ ? decodeEntries(file_->value(defaultsKey)) : QList<TrustedCertificate>()) {
+    // Any write of the file stores every change in force, one that failed before included.
+    if (file_)
+        connect(file_.get(), &SettingsFile::written, this, [this] {
+            if (unsaved_.isEmpty()) return;
+            unsaved_.clear();
+            emit entriesChanged();
+        });
+}
 
 TrustedHostStore::~TrustedHostStore() = default;
 
@@ -71,27 +77,45 @@ std::optional<QByteArray> TrustedHostStore::trustedSha256(const QString& host, i
     return std::nullopt;
 }
 
+namespace {
+QString hostAndPort(const QString& host, int port) {
+    return host + u':' + QString::number(port);
+}
+} // namespace
+
 void TrustedHostStore::trust(const ServerCertificate& certificate) {
     if (certificate.host.isEmpty() || certificate.sha256.size() != 32) return;
-    change([&](QList<TrustedCertificate>& entries) {
-        entries.removeIf([&](const TrustedCertificate& e) {
-            return e.host == certificate.host && e.port == certificate.port;
-        });
-        entries.append(TrustedCertificate{certificate.host, certificate.port, certificate.sha256});
-        return true;
-    });
+    const TrustedCertificate entry{certificate.host, certificate.port, certificate.sha256};
+    change(
+        [entry](QList<TrustedCertificate>& entries) {
+            entries.removeIf(
+                [&](const TrustedCertificate& e) { return e.host == entry.host && e.port == entry.port; });
+            entries.append(entry);
+            return true;
+        },
+        {tr("Trusted server %1 is trusted until you quit, but could not be saved."),
+         {hostAndPort(entry.host, entry.port)}},
+        {entry.host, entry.port});
 }
 
 void TrustedHostStore::remove(const QString& host, int port) {
-    change([&](QList<TrustedCertificate>& entries) {
-        return entries.removeIf(
-                   [&](const TrustedCertificate& e) { return e.host == host && e.port == port; }) > 0;
-    });
+    change(
+        [host, port](QList<TrustedCertificate>& entries) {
+            return entries.removeIf(
+                       [&](const TrustedCertificate& e) { return e.host == host && e.port == port; }) > 0;
+        },
+        {tr("Trusted server %1 is removed until you quit, but its removal could not be saved."),
+         {hostAndPort(host, port)}},
+        {host, port});
 }
 
 QList<TrustedCertificate> TrustedHostStore::entries() const {
     const QMutexLocker locker(&lock_);
     return entries_;
+}
+
+QList<TrustedCertificate> TrustedHostStore::storedEntries(const QVariant& stored) {
+    return decodeEntries(stored);
 }
 
 QString TrustedHostStore::storedValueProblem(const QVariant& stored) {
@@ -116,25 +140,40 @@ QString TrustedHostStore::storedValueProblem(const QVariant& stored) {
     return {};
 }
 
-void TrustedHostStore::change(const std::function<bool(QList<TrustedCertificate>&)>& apply) {
+void TrustedHostStore::change(const Apply& apply, NotKeptText what, const QPair<QString, int>& entry) {
+    // In force at once: the connection that asked to trust retries now.
+    QList<TrustedCertificate> local = entries();
+    apply(local);
+    const QByteArray inForce = encodeEntries(local);
+    if (setEntries(std::move(local))) emit entriesChanged();
+    if (!file_) return;
     // The list as stored now (another instance may have changed it since this
     // one read it), with only this change applied: nobody's entry is dropped.
-    QList<TrustedCertificate> merged;
-    if (settings_) {
-        changeStoredSettings(*settings_, [&] {
-            merged = decodeEntries(settings_->value(defaultsKey));
-            if (apply(merged)) settings_->setValue(defaultsKey, encodeEntries(merged));
+    ++writesUnderWay_;
+    file_->change(
+        defaultsKey,
+        [apply](const QVariant& stored) -> std::optional<QVariant> {
+            QList<TrustedCertificate> merged = decodeEntries(stored);
+            if (!apply(merged)) return std::nullopt;
+            return encodeEntries(merged);
+        },
+        inForce, std::move(what), this,
+        [this, entry](const SettingsWriteOutcome& outcome) {
+            // A write that succeeds clears them all (SettingsFile::written).
+            const QSet<QPair<QString, int>> before = unsaved_;
+            if (outcome.failure) unsaved_.insert(entry);
+            // What could not be stored leaves the list in force as it is.
+            const bool listChanged =
+                --writesUnderWay_ == 0 && !outcome.failure && setEntries(decodeEntries(outcome.value));
+            if (listChanged || unsaved_ != before) emit entriesChanged();
         });
-    } else {
-        merged = entries();
-        apply(merged);
-    }
-    {
-        const QMutexLocker locker(&lock_);
-        if (entries_ == merged) return;
-        entries_ = std::move(merged);
-    }
-    emit entriesChanged();
+}
+
+bool TrustedHostStore::setEntries(QList<TrustedCertificate> entries) {
+    const QMutexLocker locker(&lock_);
+    if (entries_ == entries) return false;
+    entries_ = std::move(entries);
+    return true;
 }
 
 } // namespace quorvane

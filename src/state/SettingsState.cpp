@@ -1,7 +1,6 @@
 #include "state/SettingsState.h"
 
 #include "model/Numeric.h"
-#include "server/StoredSettingsChange.h"
 #include "server/TrustedHostStore.h"
 
 #include <QDateTime>
@@ -15,6 +14,7 @@
 #include <QStringDecoder>
 #include <QVariant>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -187,25 +187,39 @@ std::optional<ModelContextOverrides> decodeModelContextOverrides(const QJsonValu
     return overrides;
 }
 
-// The JSON document stored under `key`. Nothing stored, or a value that is not
-// bytes: empty with no error (`unread` tells the caller that a value it cannot
-// use is stored). Bytes that are not JSON, or cut short: empty with an error.
-std::optional<QJsonValue> storedJson(const QSettings& store, QLatin1StringView key, QString& error,
-                                     bool& unread) {
-    const QVariant stored = store.value(key);
-    if (!stored.isValid()) return std::nullopt;
-    unread = true;
-    // The INI form of bytes cut before its closing parenthesis reads as text.
+// The bytes of a stored JSON value: a data value, or the INI form of one cut
+// before its closing parenthesis (which reads as text; `cut` says so).
+std::optional<QByteArray> storedBytes(const QVariant& stored, bool& cut) {
+    cut = false;
+    if (stored.typeId() == QMetaType::QByteArray) return stored.toByteArray();
     if (stored.typeId() == QMetaType::QString &&
         stored.toString().startsWith(QLatin1StringView("@ByteArray("))) {
-        error = QStringLiteral("the stored bytes are cut short");
-        return std::nullopt;
+        cut = true;
+        return stored.toString().mid(11).toLatin1();
     }
-    if (stored.typeId() != QMetaType::QByteArray) return std::nullopt;
+    return std::nullopt;
+}
+
+// The JSON document stored under `key`. Nothing stored, or a value that is not
+// bytes: empty with no error (`unread` tells the caller that a value it cannot
+// use is stored). Bytes that are not JSON, or cut short: what can be read of
+// the list or object they hold, with an error; empty when nothing can be.
+// `lost` counts the elements the damage took.
+std::optional<QJsonValue> storedJson(const QVariant& stored, QString& error, bool& unread,
+                                     int* lost = nullptr) {
+    if (lost) *lost = 0;
+    if (!stored.isValid()) return std::nullopt;
+    unread = true;
+    bool cut = false;
+    const std::optional<QByteArray> held = storedBytes(stored, cut);
+    if (!held) return std::nullopt;
+    const QByteArray& bytes = *held;
     QJsonParseError parseError{};
-    const QByteArray bytes = stored.toByteArray();
     QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error == QJsonParseError::NoError && holdsControlBytes(bytes)) {
+    if (cut) {
+        document = QJsonDocument();
+        error = QStringLiteral("the stored bytes are cut short");
+    } else if (parseError.error == QJsonParseError::NoError && holdsControlBytes(bytes)) {
         document = QJsonDocument();
         error = QStringLiteral("control characters in the stored bytes");
     } else if (parseError.error != QJsonParseError::NoError) {
@@ -213,9 +227,10 @@ std::optional<QJsonValue> storedJson(const QSettings& store, QLatin1StringView k
     }
     if (!error.isEmpty()) {
         // A damaged list or object keeps the elements the damage did not touch.
-        int lost = 0;
-        if (std::optional<QJsonValue> salvaged = salvageJson(bytes, lost)) {
-            if (lost > 0) error += QStringLiteral(" (%1 elements lost)").arg(lost);
+        int lostHere = 0;
+        if (std::optional<QJsonValue> salvaged = salvageJson(bytes, lostHere)) {
+            if (lostHere > 0) error += QStringLiteral(" (%1 elements lost)").arg(lostHere);
+            if (lost) *lost = lostHere;
             return salvaged;
         }
         return std::nullopt;
@@ -225,22 +240,47 @@ std::optional<QJsonValue> storedJson(const QSettings& store, QLatin1StringView k
     return QJsonValue();
 }
 
+qsizetype elementCount(const QJsonValue& json) {
+    if (json.isArray()) return json.toArray().size();
+    if (json.isObject()) return json.toObject().size();
+    return 0;
+}
+
+// How many elements a stored list or object held, as far as can be told from
+// what is left of it; -1 when nothing can.
+int storedElementCount(const QVariant& stored) {
+    QString error;
+    bool unread = false;
+    int lost = 0;
+    const std::optional<QJsonValue> json = storedJson(stored, error, unread, &lost);
+    if (!json || (!json->isArray() && !json->isObject())) return -1;
+    return static_cast<int>(elementCount(*json)) + lost;
+}
+
 // Reads one JSON setting. Nothing stored, or a value that is not bytes: empty,
-// silently. Bytes that do not decode: empty, with one "[Settings] …" line.
-// `unread` tells the caller that the stored value must be protected.
-// `undecodable` gets the key when such bytes were found.
+// silently. Bytes that do not decode: what decodes of them (or empty), with
+// one "[Settings] …" line. `unread` tells the caller that the stored value
+// must be protected. `undecodable` gets the key when such bytes were found;
+// `dropped` the number of elements that could not be used (-1: all of them,
+// how many is not known).
 template <typename T, typename Decode>
 std::optional<T> loadJson(const QSettings& store, QLatin1StringView key, QLatin1StringView failureMessage,
-                          Decode decode, bool& unread, QStringList& undecodable) {
+                          Decode decode, bool& unread, QStringList& undecodable, int& dropped) {
     QString error;
-    const std::optional<QJsonValue> json = storedJson(store, key, error, unread);
+    int lost = 0;
+    const std::optional<QJsonValue> json = storedJson(store.value(key), error, unread, &lost);
     std::optional<T> value;
+    dropped = 0;
     if (json) {
         // A value read in part (a list that lost elements) comes with an error.
         QString decodeError;
         value = decode(*json, decodeError);
         if (!decodeError.isEmpty())
             error = error.isEmpty() ? decodeError : error + QStringLiteral("; ") + decodeError;
+        const qsizetype held = elementCount(*json) + lost;
+        dropped = value ? static_cast<int>(held - value->size()) : (held > 0 ? static_cast<int>(held) : -1);
+    } else if (!error.isEmpty()) {
+        dropped = -1;
     }
     if (!error.isEmpty()) {
         printLine(failureMessage + error);
@@ -312,11 +352,10 @@ std::optional<QStringList> storedLanguages(const QVariant& stored) {
 // The value stored under `key` now, as far as it decodes (what is left of a
 // damaged list, nothing for a value that is no list at all), read without a
 // word: the damage was reported when the settings were loaded.
-template <typename T, typename Decode>
-T restoredJson(const QSettings& store, QLatin1StringView key, Decode decode) {
+template <typename T, typename Decode> T restoredJson(const QVariant& stored, Decode decode) {
     QString error;
     bool unread = false;
-    const std::optional<QJsonValue> json = storedJson(store, key, error, unread);
+    const std::optional<QJsonValue> json = storedJson(stored, error, unread);
     if (!json) return T{};
     return decode(*json, error).value_or(T{});
 }
@@ -376,9 +415,19 @@ SettingsState::SettingsState(QObject* parent)
 
 SettingsState::SettingsState(std::unique_ptr<QSettings> store, QObject* parent)
     : QObject(parent)
-    , store_(std::move(store)) {
+    , store_(std::move(store))
+    , file_(SettingsFile::of(*store_)) {
     load();
     keepUnreadableFile();
+    printDropped();
+    // From here on the file is only written, by its writer off the GUI thread.
+    store_.reset();
+    // Any write of the file stores every change in force, one that failed before included.
+    connect(file_.get(), &SettingsFile::written, this, [this] {
+        if (unsavedConnections_.isEmpty()) return;
+        unsavedConnections_.clear();
+        emit aiConnectionsSavedChanged();
+    });
 }
 
 SettingsState::~SettingsState() = default;
@@ -409,7 +458,7 @@ bool continuesOnNextLine(QByteArrayView line) {
     return backslashes % 2 == 1;
 }
 
-// Whether some line of a settings file is damaged: a non-empty line that is
+// The lines of a settings file that are damaged: a non-empty line that is
 // neither a `key=value` line nor a group line (nor a comment), or a key name,
 // group name or comment holding bytes no key of ours can hold (control
 // characters, invalid UTF-8). QSettings reads such a file without a word,
@@ -417,7 +466,8 @@ bool continuesOnNextLine(QByteArrayView line) {
 // replaced: bytes written over "FMAdminAPI.trustedHosts=" cost every pin.
 // A key that is simply absent is no damage, nor is a key this build does
 // not know.
-bool holdsDamagedLines(QByteArrayView bytes) {
+std::vector<QByteArrayView> damagedLines(QByteArrayView bytes) {
+    std::vector<QByteArrayView> damaged;
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3); // a byte-order mark
     bool continued = false;
     qsizetype at = 0;
@@ -433,20 +483,106 @@ bool holdsDamagedLines(QByteArrayView bytes) {
         }
         if (line.isEmpty()) continue;
         if (line.front() == ';' || line.front() == '#') {
-            if (!isCleanText(line)) return true;
+            if (!isCleanText(line)) damaged.push_back(line);
             continue;
         }
         if (line.front() == '[') {
-            if (line.back() != ']' || !isCleanText(line)) return true;
+            if (line.back() != ']' || !isCleanText(line)) damaged.push_back(line);
             continue;
         }
         const qsizetype equals = line.indexOf('=');
-        if (equals < 0) return true;
+        if (equals < 0) {
+            damaged.push_back(line);
+            continue;
+        }
         const QByteArrayView key = line.first(equals).trimmed();
-        if (key.isEmpty() || !isCleanText(key)) return true;
+        if (key.isEmpty() || !isCleanText(key)) damaged.push_back(line);
         continued = continuesOnNextLine(line);
     }
-    return false;
+    return damaged;
+}
+
+// The bytes of an INI value as QSettings escapes them (\" \\ \xHH ...),
+// unescaped as far as the JSON they hold needs.
+QByteArray iniUnescaped(QByteArrayView text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\' || i + 1 == text.size()) {
+            out.append(c);
+            continue;
+        }
+        const char next = text[++i];
+        if (next == 'x') {
+            int value = 0;
+            int digits = 0;
+            while (digits < 2 && i + 1 < text.size() &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 1]))) {
+                value = value * 16 + QByteArray(1, text[++i]).toInt(nullptr, 16);
+                ++digits;
+            }
+            out.append(static_cast<char>(value));
+        } else if (next == 'n') {
+            out.append('\n');
+        } else if (next == 't') {
+            out.append('\t');
+        } else if (next == 'r') {
+            out.append('\r');
+        } else {
+            out.append(next);
+        }
+    }
+    return out;
+}
+
+// Where the JSON object that opens at `at` closes; -1 when it does not.
+qsizetype objectEnd(const QByteArray& text, qsizetype at) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (qsizetype i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}' && --depth == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Of the trusted servers and AI connections a damaged line held (whose key
+// the damage took), how many are still whole on it: each entry is an object
+// recognised by its members, wherever the damage left it.
+void countListsOnDamagedLine(QByteArrayView line, int& trustedServers, int& aiConnections) {
+    const QByteArray text = iniUnescaped(line);
+    int pins = 0;
+    int connections = 0;
+    for (qsizetype at = text.indexOf('{'); at >= 0;) {
+        const qsizetype end = objectEnd(text, at);
+        if (end < 0) break;
+        QJsonParseError error{};
+        const QJsonDocument one = QJsonDocument::fromJson(text.mid(at, end + 1 - at), &error);
+        const bool whole = error.error == QJsonParseError::NoError && one.isObject();
+        if (whole) {
+            const QJsonObject o = one.object();
+            if (o.contains(QLatin1StringView("sha256")) && o.contains(QLatin1StringView("host"))) ++pins;
+            if (o.contains(QLatin1StringView("baseURLString"))) ++connections;
+        }
+        at = text.indexOf('{', whole ? end + 1 : at + 1);
+    }
+    trustedServers += pins;
+    aiConnections += connections;
 }
 
 } // namespace
@@ -469,7 +605,19 @@ void SettingsState::keepUnreadableFile() {
     // A file of no bytes is what a crash during a write leaves: every setting
     // is at its default, and the user hears of it once.
     const bool empty = bytes.isEmpty();
-    const bool garbled = !empty && (store_->status() == QSettings::FormatError || holdsDamagedLines(bytes));
+    const std::vector<QByteArrayView> damaged = empty ? std::vector<QByteArrayView>() : damagedLines(bytes);
+    const bool garbled = !empty && (store_->status() == QSettings::FormatError || !damaged.empty());
+    damagedLines_ = garbled;
+    // What damaged lines held of the lists whose key they lost.
+    int pinsLost = 0;
+    int connectionsLost = 0;
+    for (const QByteArrayView line : damaged)
+        countListsOnDamagedLine(line, pinsLost, connectionsLost);
+    const auto add = [](int& count, int more) {
+        if (more > 0 && count >= 0) count += more;
+    };
+    if (!store_->contains(TrustedHostStore::defaultsKey)) add(dropped_.trustedServers, pinsLost);
+    if (!store_->contains(kAIConnectionsKey)) add(dropped_.aiConnections, connectionsLost);
     if (!empty && !garbled && undecodable_.isEmpty()) return;
     unreadableFile_ = path;
     emptyFile_ = empty;
@@ -515,7 +663,37 @@ void SettingsState::keepUnreadableFile() {
 std::optional<SettingsState::UnreadableFile> SettingsState::takeUnreadableFileNotice() {
     if (unreadableFileTold_ || !unreadableFile_) return std::nullopt;
     unreadableFileTold_ = true;
-    return UnreadableFile{*unreadableFile_, unreadableFileCopy_, emptyFile_};
+    return UnreadableFile{*unreadableFile_, unreadableFileCopy_, emptyFile_, droppedTexts(true)};
+}
+
+QStringList SettingsState::droppedTexts(bool translated) const {
+    // "trusted servers: 2"; "all" when how many is not known.
+    const auto item = [&](int count, const char* english, const QString& shown) {
+        const QString number =
+            count < 0 ? (translated ? tr("all") : QStringLiteral("all")) : QString::number(count);
+        return (translated ? shown : QString::fromLatin1(english)).arg(number);
+    };
+    QStringList items;
+    if (dropped_.trustedServers != 0)
+        items << item(dropped_.trustedServers, "trusted servers: %1", tr("trusted servers: %1"));
+    if (dropped_.aiConnections != 0)
+        items << item(dropped_.aiConnections, "AI connections: %1", tr("AI connections: %1"));
+    if (dropped_.prompts != 0) items << item(dropped_.prompts, "AI prompts: %1", tr("AI prompts: %1"));
+    if (dropped_.contextSizes != 0)
+        items << item(dropped_.contextSizes, "context window sizes: %1", tr("context window sizes: %1"));
+    if (dropped_.thresholds)
+        items << (translated ? tr("some detection thresholds") : QStringLiteral("some detection thresholds"));
+    return items;
+}
+
+void SettingsState::printDropped() const {
+    // A value that did not decode says what it lost on its own line; damage
+    // to the file's lines (a key name overwritten) is named nowhere else.
+    if (!damagedLines_) return;
+    const QStringList items = droppedTexts(false);
+    if (!items.isEmpty())
+        printLine(QLatin1StringView("[Settings] Dropped from the settings file: ") +
+                  items.join(QStringLiteral(", ")));
 }
 
 void SettingsState::load() {
@@ -525,7 +703,7 @@ void SettingsState::load() {
         loadJson<CustomPrompts>(
             *store_, kCustomPromptsKey,
             QLatin1StringView("[Settings] Failed to decode customPrompts, keeping those that decode: "),
-            decodeCustomPrompts, unreadStoredValue_[Prompts], undecodable_)
+            decodeCustomPrompts, unreadStoredValue_[Prompts], undecodable_, dropped_.prompts)
             .value_or(CustomPrompts{});
 
     const QVariant flag = store_->value(kDiagnosticUnknownsEnabledKey);
@@ -539,7 +717,7 @@ void SettingsState::load() {
         loadJson<AIConnectionList>(
             *store_, kAIConnectionsKey,
             QLatin1StringView("[Settings] Failed to decode aiConnections, keeping those that decode: "),
-            decodeAIConnections, unreadStoredValue_[Connections], undecodable_)
+            decodeAIConnections, unreadStoredValue_[Connections], undecodable_, dropped_.aiConnections)
             .value_or(AIConnectionList{});
 
     aiModelContextOverrides_ =
@@ -547,17 +725,23 @@ void SettingsState::load() {
             *store_, kAIModelContextOverridesKey,
             QLatin1StringView(
                 "[Settings] Failed to decode aiModelContextOverrides, keeping those that decode: "),
-            decodeModelContextOverrides, unreadStoredValue_[Overrides], undecodable_)
+            decodeModelContextOverrides, unreadStoredValue_[Overrides], undecodable_, dropped_.contextSizes)
             .value_or(ModelContextOverrides{});
 
     // The trusted certificates are the server connection's, read and changed
     // there; a stored list of them that cannot be read in full would be
     // replaced by a shorter one at the next "Trust", so it is named and the
     // file copied like any value of ours that does not decode.
-    const QString pins = TrustedHostStore::storedValueProblem(store_->value(TrustedHostStore::defaultsKey));
+    const QVariant storedPins = store_->value(TrustedHostStore::defaultsKey);
+    const QString pins = TrustedHostStore::storedValueProblem(storedPins);
     if (!pins.isEmpty()) {
         printLine(QLatin1StringView("[Settings] Failed to decode the trusted certificates: ") + pins);
         undecodable_.append(TrustedHostStore::defaultsKey);
+        const int held = storedElementCount(storedPins);
+        dropped_.trustedServers =
+            held < 0
+                ? -1
+                : std::max(0, held - static_cast<int>(TrustedHostStore::storedEntries(storedPins).size()));
     }
 
     const std::optional<QStringList> languages = storedLanguages(store_->value(kAppleLanguagesKey));
@@ -572,7 +756,7 @@ void SettingsState::loadThresholds() {
     thresholds_ = DetectionThresholds::defaults();
     bool& unread = unreadStoredValue_[Thresholds];
     QString error;
-    const std::optional<QJsonValue> json = storedJson(*store_, kThresholdsKey, error, unread);
+    const std::optional<QJsonValue> json = storedJson(store_->value(kThresholdsKey), error, unread);
     QStringList errors;
     // What the popover shows and what the rules use are the same value.
     clampedThresholds_.clear();
@@ -586,6 +770,7 @@ void SettingsState::loadThresholds() {
         errors.append(error);
     }
     if (!errors.isEmpty()) undecodable_.append(kThresholdsKey);
+    dropped_.thresholds = !errors.isEmpty();
     if (!errors.isEmpty())
         printLine(QLatin1StringView("[Settings] Failed to decode thresholds, falling back to defaults: ") +
                   errors.join(QStringLiteral("; ")));
@@ -603,116 +788,214 @@ bool SettingsState::mayWrite(Setting setting, bool changed) const {
     return changed || !unreadStoredValue_[setting];
 }
 
-void SettingsState::writeJson(Setting setting, QLatin1StringView key, const QByteArray& json) {
-    store_->setValue(key, json);
+void SettingsState::writeValue(Setting setting, QLatin1StringView key, const QVariant& value,
+                               NotKeptText what, std::function<void(const SettingsWriteOutcome&)> done) {
     unreadStoredValue_[setting] = false;
+    file_->write(key, value, std::move(what), this, std::move(done));
 }
 
-// Each setter writes before it notifies, so an observer that assigns again
-// from its handler leaves its own value in the store, not the older one.
+void SettingsState::changeValue(Setting setting, QLatin1StringView key, SettingsFile::Change change,
+                                const QVariant& inForce, NotKeptText what,
+                                std::function<void(const SettingsWriteOutcome&)> done) {
+    unreadStoredValue_[setting] = false;
+    ++writesUnderWay_[setting];
+    file_->change(key, std::move(change), inForce, std::move(what), this, std::move(done));
+}
+
+void SettingsState::flushWrites() {
+    file_->flush();
+}
+
+// Each setter puts the value in force and hands it to the writer before it
+// notifies, so an observer that assigns again from its handler leaves its own
+// value in the store, not the older one.
 
 // A threshold set is a record without equality for its observers: every
 // assignment is written and announced, an equal one included (and so is an
 // assignment over a stored value this build could not read). A write that
-// fails is returned to the caller and announced as well.
+// fails is announced as well.
 bool SettingsState::setThresholds(const DetectionThresholds& value) {
     thresholds_ = value;
+    // The values in use are the user's own now, not stored ones at a bound.
+    clampedThresholds_.clear();
     QString error;
-    const bool saved = persistThresholds(error);
-    if (saved) clampedThresholds_.clear();
+    const bool handed = persistThresholds(error);
     emit thresholdsChanged();
-    if (!saved) emit thresholdsSaveFailed(error);
-    return saved;
+    if (!handed) emit thresholdsSaveFailed(error);
+    return handed;
 }
 
 void SettingsState::setCustomPrompts(const CustomPrompts& value) {
     const bool changed = value != customPrompts_;
     if (!mayWrite(Prompts, changed)) return;
-    CustomPrompts merged;
-    changeStoredSettings(*store_, [&] {
-        merged = applyMapChange(customPrompts_, value,
-                                restoredJson<CustomPrompts>(*store_, kCustomPromptsKey, decodeCustomPrompts));
-        writeJson(Prompts, kCustomPromptsKey, encodeMap(merged));
-    });
-    const bool differs = merged != customPrompts_;
-    customPrompts_ = std::move(merged);
-    if (differs) emit customPromptsChanged();
+    const CustomPrompts before = customPrompts_;
+    customPrompts_ = value;
+    changeValue(
+        Prompts, kCustomPromptsKey,
+        [before, value](const QVariant& stored) -> std::optional<QVariant> {
+            return encodeMap(
+                applyMapChange(before, value, restoredJson<CustomPrompts>(stored, decodeCustomPrompts)));
+        },
+        encodeMap(value), {tr("Your AI prompts are in use until you quit, but could not be saved."), {}},
+        [this](const SettingsWriteOutcome& outcome) {
+            // The prompts as stored: another instance's with this one's changes.
+            // What could not be stored leaves the prompts in force as they are.
+            if (!latestWrite(Prompts) || outcome.failure) return;
+            CustomPrompts merged = restoredJson<CustomPrompts>(outcome.value, decodeCustomPrompts);
+            if (merged == customPrompts_) return;
+            customPrompts_ = std::move(merged);
+            emit customPromptsChanged();
+        });
+    if (changed) emit customPromptsChanged();
 }
 
 void SettingsState::setDiagnosticUnknownsEnabled(bool value) {
     const bool changed = value != diagnosticUnknownsEnabled_;
     diagnosticUnknownsEnabled_ = value;
-    if (mayWrite(Diagnostics, changed)) {
-        store_->setValue(kDiagnosticUnknownsEnabledKey, value);
-        unreadStoredValue_[Diagnostics] = false;
-    }
+    if (mayWrite(Diagnostics, changed))
+        writeValue(Diagnostics, kDiagnosticUnknownsEnabledKey, value,
+                   {value ? tr("“Capture parser unknowns” is on until you quit, but could not be saved.")
+                          : tr("“Capture parser unknowns” is off until you quit, but could not be saved."),
+                    {}});
     if (changed) emit diagnosticUnknownsEnabledChanged();
 }
 
+namespace {
+
+// Names the connections a change of the list touches: added, changed or removed.
+QSet<QUuid> touchedConnections(const AIConnectionList& before, const AIConnectionList& after) {
+    QSet<QUuid> ids;
+    for (const AIConnection& c : after) {
+        const auto was =
+            std::find_if(before.cbegin(), before.cend(), [&](const AIConnection& b) { return b.id == c.id; });
+        if (was == before.cend() || !(*was == c)) ids.insert(c.id);
+    }
+    for (const AIConnection& c : before)
+        if (std::none_of(after.cbegin(), after.cend(), [&](const AIConnection& a) { return a.id == c.id; }))
+            ids.insert(c.id);
+    return ids;
+}
+
+QByteArray encodeConnections(const AIConnectionList& connections) {
+    QJsonArray array;
+    for (const AIConnection& connection : connections)
+        array.append(encodeAIConnection(connection));
+    return compactJson(array);
+}
+
+QString connectionName(const AIConnection& connection) {
+    return connection.name.isEmpty() ? SettingsState::tr("Untitled") : connection.name;
+}
+
+} // namespace
+
 void SettingsState::setAIConnections(const AIConnectionList& value) {
+    setAIConnections(value, {});
+}
+
+void SettingsState::setAIConnections(const AIConnectionList& value,
+                                     std::function<void(const SettingsWriteOutcome&)> written,
+                                     const std::optional<QUuid>& subject) {
     const bool changed = value != aiConnections_;
-    if (!mayWrite(Connections, changed)) return;
-    AIConnectionList merged;
-    changeStoredSettings(*store_, [&] {
-        merged =
-            applyListChange(aiConnections_, value,
-                            restoredJson<AIConnectionList>(*store_, kAIConnectionsKey, decodeAIConnections));
-        QJsonArray array;
-        for (const AIConnection& connection : merged)
-            array.append(encodeAIConnection(connection));
-        writeJson(Connections, kAIConnectionsKey, compactJson(array));
-    });
-    const bool differs = merged != aiConnections_;
-    aiConnections_ = std::move(merged);
-    if (differs) emit aiConnectionsChanged();
+    if (!mayWrite(Connections, changed)) {
+        if (written) written(SettingsWriteOutcome{});
+        return;
+    }
+    const AIConnectionList before = aiConnections_;
+    QSet<QUuid> touched = touchedConnections(before, value);
+    if (subject) touched = {*subject};
+    // What the user is told if it cannot be written: the one connection
+    // added, changed or removed, or the list.
+    NotKeptText what{tr("Your AI connections are in use until you quit, but could not be saved."), {}};
+    if (touched.size() == 1) {
+        const QUuid id = *touched.begin();
+        const auto in = [&](const AIConnectionList& list) {
+            return std::find_if(list.cbegin(), list.cend(),
+                                [&](const AIConnection& c) { return c.id == id; });
+        };
+        if (const auto now = in(value); now != value.cend())
+            what = {tr("AI connection \u201c%1\u201d is in use until you quit, but could not be saved."),
+                    {connectionName(*now)}};
+        else if (const auto was = in(before); was != before.cend())
+            what = {tr("AI connection \u201c%1\u201d is removed until you quit, but its removal could not be "
+                       "saved."),
+                    {connectionName(*was)}};
+    }
+    aiConnections_ = value;
+    changeValue(
+        Connections, kAIConnectionsKey,
+        [before, value](const QVariant& stored) -> std::optional<QVariant> {
+            return encodeConnections(
+                applyListChange(before, value, restoredJson<AIConnectionList>(stored, decodeAIConnections)));
+        },
+        encodeConnections(value), std::move(what),
+        [this, touched, written = std::move(written)](const SettingsWriteOutcome& outcome) {
+            // A write that succeeds clears them all (SettingsFile::written).
+            if (outcome.failure) unsavedConnections_.unite(touched);
+            // What could not be stored leaves the connections in force as they are.
+            if (latestWrite(Connections) && !outcome.failure) {
+                // The connections as stored: another instance's with this one's changes.
+                AIConnectionList merged = restoredJson<AIConnectionList>(outcome.value, decodeAIConnections);
+                if (!(merged == aiConnections_)) {
+                    aiConnections_ = std::move(merged);
+                    emit aiConnectionsChanged();
+                }
+            }
+            if (written) written(outcome);
+            emit aiConnectionsSavedChanged();
+        });
+    if (changed) emit aiConnectionsChanged();
 }
 
 void SettingsState::setAIModelContextOverrides(const ModelContextOverrides& value) {
     const bool changed = value != aiModelContextOverrides_;
     if (!mayWrite(Overrides, changed)) return;
-    ModelContextOverrides merged;
-    changeStoredSettings(*store_, [&] {
-        merged = applyMapChange(aiModelContextOverrides_, value,
-                                restoredJson<ModelContextOverrides>(*store_, kAIModelContextOverridesKey,
-                                                                    decodeModelContextOverrides));
-        writeJson(Overrides, kAIModelContextOverridesKey, encodeMap(merged));
-    });
-    const bool differs = merged != aiModelContextOverrides_;
-    aiModelContextOverrides_ = std::move(merged);
-    if (differs) emit aiModelContextOverridesChanged();
+    const ModelContextOverrides before = aiModelContextOverrides_;
+    aiModelContextOverrides_ = value;
+    changeValue(
+        Overrides, kAIModelContextOverridesKey,
+        [before, value](const QVariant& stored) -> std::optional<QVariant> {
+            return encodeMap(applyMapChange(
+                before, value, restoredJson<ModelContextOverrides>(stored, decodeModelContextOverrides)));
+        },
+        encodeMap(value),
+        {tr("The context window sizes you set are in use until you quit, but could not be saved."), {}},
+        [this](const SettingsWriteOutcome& outcome) {
+            if (!latestWrite(Overrides) || outcome.failure) return;
+            ModelContextOverrides merged =
+                restoredJson<ModelContextOverrides>(outcome.value, decodeModelContextOverrides);
+            if (merged == aiModelContextOverrides_) return;
+            aiModelContextOverrides_ = std::move(merged);
+            emit aiModelContextOverridesChanged();
+        });
+    if (changed) emit aiModelContextOverridesChanged();
 }
 
 void SettingsState::setAppleLanguages(const QStringList& value) {
     const bool changed = value != appleLanguages_;
     if (changed) appleLanguages_ = value;
-    if (mayWrite(Languages, changed)) {
-        if (value.isEmpty())
-            store_->remove(kAppleLanguagesKey);
-        else
-            store_->setValue(kAppleLanguagesKey, value);
-        // The next process, possibly started right away, reads it from the file.
-        store_->sync();
-        unreadStoredValue_[Languages] = false;
-    }
+    if (mayWrite(Languages, changed))
+        writeValue(Languages, kAppleLanguagesKey, value.isEmpty() ? QVariant() : QVariant(value),
+                   {tr("The interface language you chose could not be saved, so Quorvane starts in the "
+                       "language it had before."),
+                    {}});
     if (changed) emit appleLanguagesChanged();
 }
 
 bool SettingsState::persistThresholds(QString& error) {
     const std::optional<QJsonObject> json = encodeDetectionThresholds(thresholds_, error);
-    if (json) {
-        writeJson(Thresholds, kThresholdsKey, compactJson(*json));
-        // Written through at once, so that a store that cannot be written
-        // reports it here rather than being lost silently at exit.
-        store_->sync();
-        if (store_->status() != QSettings::NoError) {
-            error = QStringLiteral("the settings file cannot be written");
-        }
-    }
-    if (!error.isEmpty()) {
+    if (!json) {
         // The stored thresholds stay as they were; the new value stays in memory.
         printLine(QLatin1StringView("[Settings] Failed to persist thresholds: ") + error);
         return false;
     }
+    writeValue(Thresholds, kThresholdsKey, compactJson(*json),
+               {tr("The detection thresholds are in use until you quit, but could not be saved."), {}},
+               [this](const SettingsWriteOutcome& outcome) {
+                   if (outcome.failure)
+                       emit thresholdsSaveFailed(settingsWriteFailureText(
+                           *outcome.failure, [](const QString& path) { return path; }));
+               });
     return true;
 }
 

@@ -3,12 +3,16 @@
 #include "ai/AssistantSettings.h"
 #include "ai/providers/AIConnection.h"
 #include "analysis/anomaly/DetectionThresholds.h"
+#include "model/settings/SettingsFile.h"
 
 #include <QLatin1StringView>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -17,9 +21,13 @@ namespace quorvane {
 
 // The user's persistent settings, one object per process, read and written on
 // the GUI thread only. Construction reads every setting and writes nothing;
-// every assignment writes its setting at once (JSON settings as UTF-8 JSON
-// bytes). Observers hear of an assignment only when the value changes, except
-// for the thresholds, whose every assignment is announced.
+// every assignment is in force at once and hands its setting to the settings
+// file's writer (SettingsFile), which writes it off the GUI thread (JSON
+// settings as UTF-8 JSON bytes). Observers hear of an assignment only when the
+// value changes, except for the thresholds, whose every assignment is
+// announced. A write that fails leaves the value in force for this run; the
+// user hears of it through SettingsNotices, the thresholds through
+// thresholdsSaveFailed and the connections through isConnectionSaved.
 //
 // A stored value that cannot be decoded is reported once on standard output;
 // what still decodes of it is used (each element of a list and member of an
@@ -92,20 +100,23 @@ public:
     // What the user is told: the settings file's path and the copy kept of it;
     // no copy when the path is no regular file (a folder in its place).
     // `empty`: the file held no bytes at all, so every setting is at its default.
+    // `dropped`: what the file held that is not in use, kind by kind
+    // ("trusted servers: 2", "AI connections: 5"), in the interface language.
     struct UnreadableFile {
         QString file;
         std::optional<QString> copy;
         bool empty = false;
+        QStringList dropped;
     };
     // The first time it is asked for, then nothing: the user is told once.
     // Also nothing when a copy kept at an earlier start holds what cannot be
     // read now (the user was told then).
     std::optional<UnreadableFile> takeUnreadableFileNotice();
 
-    // Assigns and writes at once. False when the thresholds could not be
-    // stored (a number JSON cannot hold, a settings file that cannot be
-    // written): the new value stays in use in memory, the stored one is
-    // unchanged, and thresholdsSaveFailed says why.
+    // Assigns and writes. False when the thresholds cannot be stored at all
+    // (a number JSON cannot hold); a settings file that cannot be written is
+    // told later, through thresholdsSaveFailed. Either way the new value
+    // stays in use in memory and the stored one is unchanged.
     bool setThresholds(const DetectionThresholds& value);
     // The prompts, the connections and the overrides are changed where they
     // are stored: the stored value is read again and only the difference
@@ -116,18 +127,38 @@ public:
     void setCustomPrompts(const CustomPrompts& value);
     void setDiagnosticUnknownsEnabled(bool value);
     void setAIConnections(const AIConnectionList& value);
+    // As above; `written` hears what became of the write (also once the
+    // caller is gone: it must hold what it needs). `subject`, the connection
+    // the change is about, is named and marked unsaved when it cannot be
+    // written, also when the list did not change (a new key only).
+    void setAIConnections(const AIConnectionList& value,
+                          std::function<void(const SettingsWriteOutcome&)> written,
+                          const std::optional<QUuid>& subject = std::nullopt);
     void setAIModelContextOverrides(const ModelContextOverrides& value) override;
     // An empty list removes the key; any other list is written as it is.
     void setAppleLanguages(const QStringList& value);
 
+    // False while a change of this connection (added, edited or removed)
+    // could not be written: it is in force until the application quits.
+    bool isConnectionSaved(const QUuid& id) const { return !unsavedConnections_.contains(id); }
+    // The file the settings are written to.
+    const std::shared_ptr<SettingsFile>& file() const { return file_; }
+    // Waits until every setting assigned so far is written (before another
+    // instance is started that reads them).
+    void flushWrites();
+
 signals:
     void thresholdsChanged();
+    // The thresholds could not be written: why, as one sentence in the
+    // interface language.
     void thresholdsSaveFailed(const QString& error);
     void customPromptsChanged();
     void diagnosticUnknownsEnabledChanged();
     void aiConnectionsChanged();
     void aiModelContextOverridesChanged();
     void appleLanguagesChanged();
+    // Some connection's change was written, or could not be.
+    void aiConnectionsSavedChanged();
 
 private:
     // One flag per setting: a value is stored under its key that this build
@@ -136,15 +167,31 @@ private:
 
     void load();
     void keepUnreadableFile();
+    // What was dropped, kind by kind, in the interface language or in English (the log).
+    QStringList droppedTexts(bool translated) const;
+    // One line on standard output naming what damaged lines of the file cost.
+    void printDropped() const;
     void loadThresholds();
     // Writes the setting unless the assignment changed nothing and the stored
     // value is one this build could not read.
     bool mayWrite(Setting setting, bool changed) const;
-    void writeJson(Setting setting, QLatin1StringView key, const QByteArray& json);
+    // Writes a plain value; `what` names it in a notice of a failure.
+    void writeValue(Setting setting, QLatin1StringView key, const QVariant& value, NotKeptText what,
+                    std::function<void(const SettingsWriteOutcome&)> done = {});
+    // Changes a stored list or map where it is stored: `change` gets what is
+    // stored now and returns what to store. The value this process holds
+    // becomes the one stored once no later change of it is under way, unless
+    // the write failed: then it stays as it is.
+    // `inForce`: the whole value in force, stored when what is stored cannot be read.
+    void changeValue(Setting setting, QLatin1StringView key, SettingsFile::Change change,
+                     const QVariant& inForce, NotKeptText what,
+                     std::function<void(const SettingsWriteOutcome&)> done);
+    bool latestWrite(Setting setting) { return --writesUnderWay_[setting] == 0; }
 
     bool persistThresholds(QString& error);
 
-    std::unique_ptr<QSettings> store_;
+    std::unique_ptr<QSettings> store_; // read at construction only
+    std::shared_ptr<SettingsFile> file_;
     DetectionThresholds thresholds_;
     std::vector<ClampedThreshold> clampedThresholds_;
     CustomPrompts customPrompts_;
@@ -153,11 +200,23 @@ private:
     ModelContextOverrides aiModelContextOverrides_;
     QStringList appleLanguages_;
     bool unreadStoredValue_[SettingCount] = {};
+    int writesUnderWay_[SettingCount] = {};
+    QSet<QUuid> unsavedConnections_;
     QStringList undecodable_; // the keys whose stored bytes did not decode
     std::optional<QString> unreadableFile_;
     std::optional<QString> unreadableFileCopy_;
     bool unreadableFileTold_ = false;
     bool emptyFile_ = false;
+    bool damagedLines_ = false;
+    // What the file held that could not be used: how many of each kind (-1:
+    // all of them, how many is not known).
+    struct Dropped {
+        int trustedServers = 0;
+        int aiConnections = 0;
+        int prompts = 0;
+        int contextSizes = 0;
+        bool thresholds = false;
+    } dropped_;
 };
 
 } // namespace quorvane

@@ -1,12 +1,14 @@
 // A second running instance for the settings tests: opens the settings and the
 // trusted certificates on the file named by its one argument, says "ready",
-// and then carries out one command per line of standard input, answering each
-// with what its lists hold afterwards ("pins N connections N prompts N"):
+// and then carries out one command per line of standard input, answering each,
+// once it is written, with what its lists hold afterwards ("pins N connections
+// N prompts N"):
 //   trust HOST PORT SHA256HEX    trusts a certificate
 //   connection UUID NAME         adds an AI connection
 //   prompt KEY TEXT              sets a prompt
 //   quit                         ends
 
+#include "model/settings/SettingsFile.h"
 #include "server/TrustedHostStore.h"
 #include "state/SettingsState.h"
 
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
             say("unknown command");
             continue;
         }
+        // Answers once the change is written and the lists hold what is stored.
+        SettingsFile::flushAll();
         say(QStringLiteral("pins %1 connections %2 prompts %3")
                 .arg(pins.entries().size())
                 .arg(settings.aiConnections().size())

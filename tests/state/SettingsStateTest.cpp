@@ -1,5 +1,6 @@
 #include "state/SettingsState.h"
 
+#include "model/settings/SettingsFile.h"
 #include "server/TrustedHostStore.h"
 #include "support/QtTestPrinters.h"
 #include "support/TestSupport.h"
@@ -34,19 +35,24 @@ protected:
     // that starts from a new file takes a new name rather than rewriting the old one.
     void startNewFile() { fileName_ = QStringLiteral("settings-%1.ini").arg(++files_); }
 
+    // As a later start reads the file: once every write asked for is made.
     std::unique_ptr<SettingsState> open() {
+        SettingsFile::flushAll();
         return std::make_unique<SettingsState>(std::make_unique<QSettings>(path(), QSettings::IniFormat));
     }
 
     // Opens the settings while capturing what they print on standard output.
     std::unique_ptr<SettingsState> open(std::string& printed) {
+        SettingsFile::flushAll();
         ::testing::internal::CaptureStdout();
         auto settings = open();
         printed = ::testing::internal::GetCapturedStdout();
         return settings;
     }
 
+    // What the file holds once every write asked for is made.
     QVariant stored(QLatin1StringView key) const {
+        SettingsFile::flushAll();
         return QSettings(path(), QSettings::IniFormat).value(key);
     }
 
@@ -537,7 +543,8 @@ TEST_F(SettingsStateTest, ASettingsFileThatCannotBeWrittenIsReportedToTheCaller)
     DetectionThresholds t;
     t.remoteCallsMin = 11;
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(settings->setThresholds(t));
+    EXPECT_TRUE(settings->setThresholds(t)) << "handed to the writer";
+    SettingsFile::flushAll(); // the write is made off the GUI thread; its outcome comes back
     const std::string printed = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(countLines(printed, "[Settings] Failed to persist thresholds: "), 1) << printed;
     EXPECT_EQ(failed.count(), 1);
@@ -830,6 +837,138 @@ TEST_F(SettingsStateTest, StoredPinsThatDoNotDecodeAreCopiedAndNamed) {
     EXPECT_FALSE(open()->takeUnreadableFileNotice());
 }
 
+// A settings file that cannot be written (a file stands where its folder must
+// be, which stops root too): every change stays in force for this run and is
+// never shown as saved (the thresholds say so, the connection and the pin are
+// marked unsaved), the user is told once for all of them, and nothing is kept.
+TEST_F(SettingsStateTest, ChangesThatCannotBeWrittenStayInForceForThisRunOnly) {
+    const QString blocker = dir_.filePath(QStringLiteral("not-a-folder"));
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a file where the settings folder must be");
+    }
+    const QString file = blocker + QStringLiteral("/settings.ini");
+    auto settings = std::make_unique<SettingsState>(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    TrustedHostStore pins(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    QSignalSpy told(&SettingsNotices::instance(), &SettingsNotices::notSaved);
+    QSignalSpy thresholdsFailed(settings.get(), &SettingsState::thresholdsSaveFailed);
+
+    DetectionThresholds thresholds;
+    thresholds.statsSigma = 4.5;
+    EXPECT_TRUE(settings->setThresholds(thresholds));
+    settings->setCustomPrompts({{QStringLiteral("overview"), QStringLiteral("mine")}});
+    const AIConnection added = connection("6f1c2a9e-0b7d-4c1e-9a55-3d2e8f4b7c10", "Office GPU", "u", false);
+    settings->setAIConnections({added});
+    settings->setDiagnosticUnknownsEnabled(false);
+    pins.trust(pin(19222, 'a'));
+    SettingsFile::flushAll();
+
+    EXPECT_EQ(settings->thresholds().statsSigma, 4.5);
+    EXPECT_EQ(settings->customPrompts().value(QStringLiteral("overview")), QStringLiteral("mine"));
+    EXPECT_EQ(settings->aiConnections(), (AIConnectionList{added}));
+    EXPECT_FALSE(settings->diagnosticUnknownsEnabled());
+    EXPECT_TRUE(pins.isTrusted(QStringLiteral("127.0.0.1"), 19222, QByteArray(32, 'a')));
+
+    ASSERT_EQ(thresholdsFailed.count(), 1);
+    EXPECT_EQ(thresholdsFailed.at(0).at(0).toString(),
+              QStringLiteral("%1 cannot be made: %2 is a file, not a folder.")
+                  .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(blocker)));
+    EXPECT_FALSE(settings->isConnectionSaved(added.id));
+    EXPECT_FALSE(pins.isSaved(QStringLiteral("127.0.0.1"), 19222));
+    ASSERT_EQ(told.count(), 1) << "told once per cause";
+    const auto notice = told.at(0).at(0).value<SettingsNotSaved>();
+    EXPECT_EQ(notice.failure.reason, SettingsWriteFailure::Reason::notAFile);
+    EXPECT_EQ(notice.what.shown([](const QString& s) { return s; }),
+              QStringLiteral("The detection thresholds are in use until you quit, but could not be saved."));
+    EXPECT_TRUE(QFileInfo(blocker).isFile()) << "nothing was written";
+}
+
+// The trusted server named in the notice of a pin that cannot be written.
+TEST_F(SettingsStateTest, APinThatCannotBeWrittenIsNamedInTheNotice) {
+    const QString folder = dir_.filePath(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(QDir().mkpath(folder)); // a folder in the file's place
+    TrustedHostStore pins(std::make_unique<QSettings>(folder, QSettings::IniFormat));
+    QSignalSpy told(&SettingsNotices::instance(), &SettingsNotices::notSaved);
+    ServerCertificate certificate = pin(443, 'a');
+    certificate.host = QStringLiteral("fms.example.com");
+    pins.trust(certificate);
+    SettingsFile::flushAll();
+    ASSERT_EQ(told.count(), 1);
+    const auto notice = told.at(0).at(0).value<SettingsNotSaved>();
+    EXPECT_EQ(notice.what.shown([](const QString& s) { return s; }),
+              QStringLiteral(
+                  "Trusted server fms.example.com:443 is trusted until you quit, but could not be saved."));
+    EXPECT_EQ(settingsWriteFailureText(notice.failure, [](const QString& s) { return s; }),
+              QStringLiteral("%1 is not a file: a folder or another kind of file is in its place.")
+                  .arg(QDir::toNativeSeparators(folder)));
+    EXPECT_TRUE(pins.isTrusted(certificate.host, 443, certificate.sha256)) << "in force for this run";
+}
+
+// A file cut short in the middle of the AI connections keeps the connections
+// that are whole, and says how many were dropped, in the log and the notice.
+TEST_F(SettingsStateTest, AFileCutShortKeepsTheWholeConnectionsAndNamesTheDropped) {
+    startNewFile();
+    AIConnectionList five;
+    for (int i = 0; i < 5; ++i) {
+        AIConnection c = AIConnection::make();
+        c.name = QStringLiteral("Connection %1").arg(i + 1);
+        c.baseURLString = QStringLiteral("http://127.0.0.1:%1/v1").arg(9001 + i);
+        five.append(c);
+    }
+    {
+        auto settings = open();
+        settings->setDiagnosticUnknownsEnabled(false);
+        settings->setAIConnections(five);
+    }
+    const QByteArray whole = fileBytes(path());
+    const qsizetype fifth = whole.indexOf(five[4].idText().toLatin1());
+    ASSERT_GT(fifth, 0) << whole.constData();
+    writeFile(whole.left(fifth + 10)); // as `head -c` leaves it
+
+    std::string printed;
+    auto settings = open(printed);
+    ASSERT_EQ(settings->aiConnections().size(), 4);
+    EXPECT_EQ(settings->aiConnections(), five.mid(0, 4));
+    EXPECT_EQ(countLines(printed, "[Settings] Failed to decode aiConnections, keeping those that decode: the "
+                                  "stored bytes are cut short (1 elements lost)"),
+              1)
+        << printed;
+    const auto notice = settings->takeUnreadableFileNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->dropped, QStringList{QStringLiteral("AI connections: 1")});
+}
+
+// Damage over the trusted servers' key name drops every pin: the notice and
+// the log say how many, so that the first-time prompt for a server that was
+// trusted comes as no surprise.
+TEST_F(SettingsStateTest, DamageOverThePinsKeyNameNamesTheDroppedServers) {
+    startNewFile();
+    {
+        auto settings = open();
+        settings->setDiagnosticUnknownsEnabled(false);
+        TrustedHostStore pins(std::make_unique<QSettings>(path(), QSettings::IniFormat));
+        pins.trust(pin(19222, 'a'));
+        pins.trust(pin(19223, 'b'));
+    }
+    QByteArray bytes = fileBytes(path());
+    const QByteArray key = "FMAdminAPI.trustedHosts";
+    const qsizetype at = bytes.indexOf(key);
+    ASSERT_GE(at, 0) << bytes.constData();
+    bytes.replace(at, key.size(), QByteArray(key.size(), '\0'));
+    writeFile(bytes);
+
+    std::string printed;
+    auto settings = open(printed);
+    EXPECT_EQ(countLines(printed, "[Settings] Dropped from the settings file: trusted servers: 2"), 1)
+        << printed;
+    const auto notice = settings->takeUnreadableFileNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->dropped, QStringList{QStringLiteral("trusted servers: 2")});
+    EXPECT_TRUE(
+        TrustedHostStore(std::make_unique<QSettings>(path(), QSettings::IniFormat)).entries().isEmpty());
+}
+
 #ifdef QUORVANE_SETTINGS_INSTANCE
 
 // Another running instance, in a process of its own (SettingsInstance.cpp).
@@ -869,6 +1008,7 @@ TEST_F(SettingsStateTest, TwoInstancesInTwoProcessesKeepEachOthersEntries) {
     pins.trust(pin(19222, 'a'));
     settings->setAIConnections({connection("6f1c2a9e-0b7d-4c1e-9a55-3d2e8f4b7c10", "mine", "u", false)});
     settings->setCustomPrompts({{QStringLiteral("overview"), QStringLiteral("mine")}});
+    SettingsFile::flushAll(); // written before the other instance changes the file
 
     const QByteArray sha = QByteArray(32, 'b').toHex();
     EXPECT_EQ(other.run("trust 127.0.0.1 19223 " + sha), "pins 2 connections 0 prompts 0");
@@ -883,6 +1023,7 @@ TEST_F(SettingsStateTest, TwoInstancesInTwoProcessesKeepEachOthersEntries) {
     mine[0].name = QStringLiteral("mine, renamed");
     settings->setAIConnections(mine);
     settings->setCustomPrompts({});
+    SettingsFile::flushAll(); // the changes written, the lists hold what is stored
 
     EXPECT_EQ(pins.entries().size(), 3);
     EXPECT_EQ(settings->aiConnections().size(), 2);

@@ -163,6 +163,8 @@ void LanguagePicker::confirmDiscard() {
 }
 
 void LanguagePicker::relaunch() {
+    // The new instance reads the language from the settings file.
+    context_.settings.flushWrites();
     if (!launcher_ || !launcher_()) {
         reportFailedRelaunch();
         return;

@@ -82,6 +82,13 @@ AIConnectionCard::AIConnectionCard(const AIConnection& connection, QWidget* pare
     url->setWordWrap(true);
     column->addWidget(url);
 
+    unsaved_ = new SymbolLabel(
+        QStringLiteral("exclamationmark.triangle.fill"), textColor(SystemColor::orange, palette()),
+        tr("Not saved: in use until you quit."), textStyleFont(TextStyle::caption, font()), this);
+    unsaved_->setObjectName(QStringLiteral("unsavedNote"));
+    unsaved_->hide();
+    column->addWidget(unsaved_);
+
     auto* testRow = new QHBoxLayout;
     testRow->setSpacing(8);
     test_ = smallButton(tr("Test Connection"), this);
@@ -123,6 +130,10 @@ void AIConnectionCard::setResult(const std::optional<ConnectionTestResult>& resu
         setOutsideToolTip(result_, result->text);
         break;
     }
+}
+
+void AIConnectionCard::setSaved(bool saved) {
+    unsaved_->setVisible(!saved);
 }
 
 QString AIConnectionCard::resultText() const {

@@ -34,6 +34,10 @@ public:
 
     const AIConnection& connection() const { return connection_; }
     void setResult(const std::optional<ConnectionTestResult>& result);
+    // Whether the settings file holds the connection as shown; when not, a
+    // note says that it is in use until the application quits.
+    void setSaved(bool saved);
+    SymbolLabel* unsavedNote() const { return unsaved_; }
 
     QLabel* nameLabel() const { return name_; }
     QWidget* badge() const { return badge_; }
@@ -59,6 +63,7 @@ private:
     QPushButton* test_ = nullptr;
     BusySpinner* spinner_ = nullptr;
     SymbolLabel* result_ = nullptr;
+    SymbolLabel* unsaved_ = nullptr;
 };
 
 } // namespace quorvane

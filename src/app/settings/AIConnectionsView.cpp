@@ -3,6 +3,7 @@
 #include "ai/providers/EndpointURL.h"
 #include "ai/providers/OpenAICompatibleClient.h"
 #include "ai/providers/ProviderProbe.h"
+#include "app/keychain/RunOnlyKeys.h"
 #include "app/settings/ConnectionEditor.h"
 #include "app/settings/SymbolLabel.h"
 #include "components/AlertBox.h"
@@ -117,6 +118,14 @@ AIConnectionsView::AIConnectionsView(SettingsState& settings, ConnectionKeychain
 
     connect(add_, &QPushButton::clicked, this, &AIConnectionsView::addConnection);
     connect(&settings_, &SettingsState::aiConnectionsChanged, this, &AIConnectionsView::rebuild);
+    // Queued: the keys kept for this run go into the keychain on the same news.
+    connect(
+        &settings_, &SettingsState::aiConnectionsSavedChanged, this,
+        [this] {
+            for (AIConnectionCard* card : cards())
+                card->setSaved(isSaved(card->connection()));
+        },
+        Qt::QueuedConnection);
     rebuild();
 }
 
@@ -144,6 +153,7 @@ void AIConnectionsView::rebuild() {
     for (const AIConnection& connection : connections) {
         auto* card = new AIConnectionCard(connection, widget());
         if (testResults_.contains(connection.id)) card->setResult(testResults_.value(connection.id));
+        card->setSaved(isSaved(connection));
         connect(card, &AIConnectionCard::editRequested, this,
                 [this, connection] { editConnection(connection); });
         connect(card, &AIConnectionCard::deleteRequested, this,
@@ -153,6 +163,11 @@ void AIConnectionsView::rebuild() {
         list_->addWidget(card);
     }
     emptyBox_->setVisible(connections.isEmpty());
+}
+
+bool AIConnectionsView::isSaved(const AIConnection& connection) const {
+    // A key kept for this run only is not saved either.
+    return settings_.isConnectionSaved(connection.id) && !RunOnlyKeys::find(connection.keychainAccount());
 }
 
 void AIConnectionsView::addConnection() {
@@ -177,12 +192,32 @@ void AIConnectionsView::saveConnection(const AIConnection& connection) {
         list.append(connection);
     testResults_.remove(connection.id);
     delete notice_;
-    settings_.setAIConnections(list);
+    // A key the editor just stored belongs in the keychain only with a saved
+    // record: when the record cannot be saved, the keychain gets back what it
+    // held (what the saved record goes with) and the key is kept for this run.
+    std::optional<ConnectionEditor::StoredKey> stored;
+    if (auto* from = qobject_cast<ConnectionEditor*>(sender())) stored = from->storedKey();
+    if (stored) RunOnlyKeys::drop(connection.keychainAccount());
+    settings_.setAIConnections(
+        list,
+        [settings = &settings_, keychain = keychain_, connection,
+         stored](const SettingsWriteOutcome& outcome) {
+            if (!outcome.failure || !stored) return;
+            const QString account = connection.keychainAccount();
+            RunOnlyKeys::keep(connection, stored->key, *settings, keychain);
+            const auto ignore = [](KeychainHelper::Outcome) {};
+            if (stored->previous)
+                keychain.save(*stored->previous, account, settings, ignore);
+            else
+                keychain.remove(account, settings, ignore);
+        },
+        connection.id);
     rebuild();
 }
 
 void AIConnectionsView::deleteConnection(const AIConnection& connection) {
     delete notice_;
+    RunOnlyKeys::drop(connection.keychainAccount());
     const QString name = connection.name.isEmpty() ? tr("Untitled") : connection.name;
     keychain_.remove(connection.keychainAccount(), this, [this, name](KeychainHelper::Outcome outcome) {
         if (!outcome) return;
@@ -237,7 +272,7 @@ void AIConnectionsView::testConnection(const AIConnection& connection) {
         });
     };
     if (!connection.hasAPIKey) return run(std::nullopt);
-    keychain_.load(connection.keychainAccount(), this, run);
+    RunOnlyKeys::load(keychain_, connection.keychainAccount(), this, run);
 }
 
 } // namespace quorvane

@@ -54,6 +54,8 @@ public:
 
 private:
     void rebuild();
+    // The settings file holds the connection as in force, its key with it.
+    bool isSaved(const AIConnection& connection) const;
     void setResult(const QUuid& id, const ConnectionTestResult& result);
     void showNotice(const QString& message);
 

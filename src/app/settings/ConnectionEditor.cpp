@@ -3,6 +3,7 @@
 #include "ai/providers/EndpointURL.h"
 #include "ai/providers/OpenAICompatibleClient.h"
 #include "ai/providers/ProviderProbe.h"
+#include "app/keychain/RunOnlyKeys.h"
 #include "app/settings/SymbolLabel.h"
 #include "app/settings/ToggleSwitch.h"
 #include "components/OutsideText.h"
@@ -264,8 +265,8 @@ void ConnectionEditor::testAndSave() {
     const QString typed = key_->text().trimmed();
     if (clearing || !typed.isEmpty() || !hadKey_ || endpointMoved())
         return runTest(*url, clearing || typed.isEmpty() ? std::nullopt : std::optional(typed));
-    keychain_.load(original_.keychainAccount(), work_,
-                   [this, url = *url](std::optional<QString> stored) { runTest(url, stored); });
+    RunOnlyKeys::load(keychain_, original_.keychainAccount(), work_,
+                      [this, url = *url](std::optional<QString> stored) { runTest(url, stored); });
 }
 
 void ConnectionEditor::runTest(const QUrl& url, const std::optional<QString>& key) {
@@ -316,12 +317,23 @@ void ConnectionEditor::saveAndClose() {
     if (!typed.isEmpty()) {
         writingKey_ = true;
         refresh();
-        keychain_.save(typed, account, this, [this, record](KeychainHelper::Outcome outcome) mutable {
-            if (outcome)
-                return keychainFailed(*outcome, tr("The key could not be stored in the system keychain."));
-            record.hasAPIKey = true;
-            finishSave(record);
-        });
+        // The key it replaces is read first, to be put back should the
+        // record not be saved.
+        auto store = [this, record, typed, account](std::optional<QString> previous) mutable {
+            keychain_.save(typed, account, this,
+                           [this, record, typed, previous](KeychainHelper::Outcome outcome) mutable {
+                               if (outcome)
+                                   return keychainFailed(
+                                       *outcome, tr("The key could not be stored in the system keychain."));
+                               storedKey_ = StoredKey{typed, previous};
+                               record.hasAPIKey = true;
+                               finishSave(record);
+                           });
+        };
+        if (hadKey_)
+            keychain_.load(account, this, store);
+        else
+            store(std::nullopt);
         return;
     }
     record.hasAPIKey = hadKey_;

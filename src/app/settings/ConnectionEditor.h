@@ -51,6 +51,15 @@ public:
     // The message of the last failed test, validation or keychain call.
     const std::optional<QString>& testError() const { return testError_; }
 
+    // A key the last save stored in the keychain, with the key it replaced
+    // there (none when there was none): the connections screen puts the old
+    // state back when the record itself cannot be saved.
+    struct StoredKey {
+        QString key;
+        std::optional<QString> previous;
+    };
+    const std::optional<StoredKey>& storedKey() const { return storedKey_; }
+
     // The default button: tests the endpoint, saves when it answers.
     void testAndSave();
     // "Save Without Testing": the key decision, then `saved`, then the sheet closes.
@@ -91,6 +100,7 @@ private:
     bool testing_ = false;
     bool writingKey_ = false;
     std::optional<QString> testError_;
+    std::optional<StoredKey> storedKey_;
     // Parent of the running test's calls; deleted when the sheet closes.
     QObject* work_ = nullptr;
 

@@ -68,7 +68,14 @@ void TrustedServersSettingsView::showEntries() {
     list_->clear();
     for (const TrustedCertificate& entry : store_.entries()) {
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(0, entry.host + u':' + QString::number(entry.port));
+        const QString server = entry.host + u':' + QString::number(entry.port);
+        if (store_.isSaved(entry.host, entry.port)) {
+            item->setText(0, server);
+        } else {
+            // In force for this run only: never shown as if it were kept.
+            item->setText(0, tr("%1 (not saved)").arg(server));
+            item->setToolTip(0, tr("Trusted until you quit: this could not be saved in the settings file."));
+        }
         item->setText(1, QString::fromLatin1(entry.sha256.toHex(':').toUpper()));
         item->setToolTip(1, item->text(1));
         item->setData(0, kHostRole, entry.host);

@@ -5,13 +5,18 @@
 #include "app/import/LogFilePicker.h"
 #include "app/keychain/KeychainCredentialStore.h"
 #include "app/keychain/KeychainHelper.h"
+#include "app/keychain/RunOnlyKeys.h"
 #include "app/shell/AppLanguage.h"
+#include "components/DismissibleAlert.h"
 #include "components/OutsideText.h"
 #include "components/SelectableText.h"
 #include "components/WheelFocusGuard.h"
 #include "components/WindowShortcuts.h"
+#include "components/print/PrintJob.h"
 #include "components/style/Icons.h"
+#include "components/table/TableRowsPerPage.h"
 #include "ddr/DDRXMLReader.h"
+#include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
 #include "model/work/LargeMemory.h"
 #include "parsers/LogParsers.h"
@@ -43,6 +48,20 @@ void startLikeTheApplication(QApplication& qtApp, std::optional<QStringList> lan
                            QLocale::system().uiLanguages());
 }
 
+namespace {
+
+// The window a widget is shown in, through the dialogs and popups opened over it.
+QWidget* rootWindow(QWidget* widget) {
+    while (widget) {
+        QWidget* window = widget->window();
+        if (!window->parentWidget()) return window;
+        widget = window->parentWidget();
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<SettingsState> settings,
                          QObject* parent)
     : QObject(parent)
@@ -59,6 +78,16 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
         {tr("Diagnostics"), QStringLiteral("stethoscope"), {}},
         {tr("Trusted Servers"), QStringLiteral("lock.shield"), {}},
     };
+    // A setting that could not be saved is told where it was changed: the
+    // window in use when the change was asked for.
+    // The window itself, not the dialog in it: the dialog may be gone when the outcome comes.
+    SettingsNotices::setOriginFinder([]() -> QObject* {
+        QWidget* in = QApplication::activeWindow();
+        if (!in) in = QApplication::activeModalWidget();
+        if (!in) in = QApplication::focusWidget();
+        return rootWindow(in);
+    });
+    connect(&SettingsNotices::instance(), &SettingsNotices::notSaved, this, &Application::showNotSaved);
     // Every window mirrors the one switch into the shared capture.
     connect(settings_.get(), &SettingsState::diagnosticUnknownsEnabledChanged, this,
             &Application::syncDiagnosticCapture);
@@ -66,6 +95,7 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
 }
 
 Application::~Application() {
+    SettingsNotices::setOriginFinder({});
     for (const auto& window : windows_)
         if (window) delete window.data();
     delete settingsWindow_.data();
@@ -84,7 +114,17 @@ std::unique_ptr<Application> Application::create() {
     server->setCredentialStore(std::make_shared<KeychainCredentialStore>());
     store->setServerConnection(server);
     auto app = std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>());
-    app->setProviderDiscovery(ProviderDiscovery{&KeychainHelper::loadSecretAsync});
+    // Read once, here; the windows' assistants, the tables and the prints write through it.
+    app->settingsFile_ = app->settings().file();
+    SettingsFile::setApplication(app->settingsFile_);
+    // The keys read later, by the tables and the print dialog, are read now.
+    TableRowsPerPage::shared();
+    PrintJob::storedFolder();
+    // A key kept for this run only (its connection could not be saved) is read as the keychain's.
+    app->setProviderDiscovery(ProviderDiscovery{
+        [](const QString& account, QObject* context, std::function<void(std::optional<QString>)> done) {
+            RunOnlyKeys::load(ConnectionKeychain::system(), account, context, std::move(done));
+        }});
     installBuiltinParts(*app);
     return app;
 }
@@ -198,6 +238,10 @@ void Application::showSettings() {
         dialog->setWindowTitle(tr("Settings"));
         dialog->setFixedSize(640, 600);
         auto* layout = new QVBoxLayout(dialog);
+        auto* notices = new QVBoxLayout;
+        notices->setContentsMargins(0, 0, 0, 0);
+        layout->addLayout(notices);
+        settingsNotices_ = notices;
         auto* tabs = new QTabWidget(dialog);
         for (const auto& tab : settingsTabs_) {
             QWidget* page = tab.build ? tab.build(*settings_, tabs) : makeUnavailableScreen(tab.label, tabs);
@@ -230,6 +274,36 @@ void Application::showHelp() {
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();
+}
+
+void Application::showNotSaved(const SettingsNotSaved& notice) {
+    QWidget* window = rootWindow(qobject_cast<QWidget*>(notice.origin.data()));
+    if (!window) window = rootWindow(QApplication::activeWindow());
+    if (!window && !windows().isEmpty()) window = windows().constLast();
+    const QString text = notice.what.shown(&isolatedText) + QLatin1Char(' ') +
+                         settingsWriteFailureText(notice.failure, &isolatedText);
+    const QString title = tr("Settings not saved");
+    const auto makeAlert = [&](QWidget* parent) {
+        auto* alert =
+            new DismissibleAlert(title, text, AlertBox::AlertSeverity::warning, std::nullopt, parent);
+        alert->setObjectName(QStringLiteral("settingsNotSavedNotice"));
+        connect(alert, &DismissibleAlert::dismissed, alert, &QObject::deleteLater);
+        return alert;
+    };
+    if (auto* content = qobject_cast<MainWindow*>(window)) {
+        content->addNotice(makeAlert(content));
+        return;
+    }
+    if (window && window == settingsWindow_ && settingsNotices_) {
+        settingsNotices_->addWidget(makeAlert(window));
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window);
+    box->setObjectName(QStringLiteral("settingsNotSavedMessage"));
+    showMessageAsText(box);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    box->open();
 }
 
 void Application::quit() {

@@ -19,13 +19,16 @@
 #include <vector>
 
 class QApplication;
+class QVBoxLayout;
 
 namespace quorvane {
 
 class AppState;
 class DataStore;
 class LoadedFileRecord;
+class SettingsFile;
 class SettingsState;
+struct SettingsNotSaved;
 struct StagingResult;
 
 // Sets the process up as the application starts: its names (under which its
@@ -96,6 +99,10 @@ public:
     static constexpr std::chrono::milliseconds kSessionEndLimit{2000};
 
     QDialog* settingsWindow() const { return settingsWindow_; }
+    // Tells of a setting that could not be saved, in the window where it was
+    // changed: above the screens of a content window, above the tabs of the
+    // settings window, else in a message over the window.
+    void showNotSaved(const SettingsNotSaved& notice);
     QWidget* helpWindow() const { return helpWindow_; }
     QList<MainWindow*> windows() const;
 
@@ -110,6 +117,8 @@ private:
 
     std::unique_ptr<DataStore> store_;
     std::unique_ptr<SettingsState> settings_;
+    // The application's own settings file, where the application made it (create()).
+    std::shared_ptr<SettingsFile> settingsFile_;
     std::unique_ptr<LoadedFileRecord> loadedFiles_;
     ShellParts shellParts_;
     ScreenRegistry screens_;
@@ -118,6 +127,7 @@ private:
     std::optional<ProviderDiscovery> providerDiscovery_;
     QList<QPointer<MainWindow>> windows_;
     QPointer<QDialog> settingsWindow_;
+    QPointer<QVBoxLayout> settingsNotices_; // above the settings window's tabs
     QPointer<QWidget> helpWindow_;
     std::unique_ptr<QEventLoopLocker> sessionEndHold_;
     std::vector<std::function<void()>> afterSessionEnd_;

@@ -115,7 +115,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::prepareWindow() {
     if (const auto unreadable = context_->settings.takeUnreadableFileNotice())
         showUnreadableSettingsNotice(unreadable->file, unreadable->empty ? std::nullopt : unreadable->copy,
-                                     unreadable->empty);
+                                     unreadable->empty, unreadable->dropped);
     AIAssistantState& assistant = appState_->aiAssistant();
     assistant.setSettings(&context_->settings);
     const Application::ProviderDiscovery* discovery = providerDiscovery(context_->application);
@@ -126,8 +126,8 @@ void MainWindow::prepareWindow() {
 }
 
 void MainWindow::showUnreadableSettingsNotice(const QString& file, const std::optional<QString>& copy,
-                                              bool empty) {
-    const QString text =
+                                              bool empty, const QStringList& dropped) {
+    QString text =
         empty ? tr("The settings file %1 was empty, so defaults are in use.")
                     .arg(QDir::toNativeSeparators(file))
         : copy ? tr("The settings file could not be read in full, so defaults are in use for what it held. A "
@@ -136,12 +136,21 @@ void MainWindow::showUnreadableSettingsNotice(const QString& file, const std::op
                : tr("%1 is not a settings file (a folder or another kind of file is in its place), so "
                     "defaults are in use. Nothing there was changed; settings changed now are not kept.")
                      .arg(QDir::toNativeSeparators(file));
+    // Named, so that a server asked about again as if new comes as no surprise.
+    if (!dropped.isEmpty())
+        text += QLatin1Char(' ') + tr("Dropped: %1.").arg(dropped.join(QStringLiteral(", ")));
     auto* notice = new DismissibleAlert(tr("Settings could not be read"), text,
                                         AlertBox::AlertSeverity::warning, std::nullopt, this);
     notice->setObjectName(QStringLiteral("unreadableSettingsNotice"));
     notice->setContentsMargins(8, 8, 8, 8);
     notices_->addWidget(notice);
     connect(notice, &DismissibleAlert::dismissed, notice, &QObject::deleteLater);
+}
+
+void MainWindow::addNotice(QWidget* notice) {
+    notice->setParent(this);
+    notice->setContentsMargins(8, 8, 8, 8);
+    notices_->addWidget(notice);
 }
 
 void MainWindow::showContent() {

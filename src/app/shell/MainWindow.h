@@ -44,6 +44,9 @@ public:
     AppState& appState() const { return *appState_; }
     DetailRouter* detailRouter() const { return router_; }
     QWidget* importScreen() const { return importScreen_; }
+    // Shows a notice above the screens until it is dismissed (it deletes
+    // itself then); the window takes it over.
+    void addNotice(QWidget* notice);
 
 signals:
     // The window accepted its close (it goes away next).
@@ -59,8 +62,10 @@ private:
     // assistant and starts its first provider discovery, and tells of a
     // settings file that could not be read (once, in the first window).
     void prepareWindow();
-    // `empty`: the file held no bytes, every setting is at its default.
-    void showUnreadableSettingsNotice(const QString& file, const std::optional<QString>& copy, bool empty);
+    // `empty`: the file held no bytes, every setting is at its default;
+    // `dropped`: what it held that is not in use, kind by kind.
+    void showUnreadableSettingsNotice(const QString& file, const std::optional<QString>& copy, bool empty,
+                                      const QStringList& dropped);
     void showContent();
     void showTrustPrompt();
     void showAnalysisPanel(bool show);

@@ -2,6 +2,7 @@
 
 #include "components/OutsideText.h"
 #include "components/print/PrintRenderer.h"
+#include "model/settings/SettingsFile.h"
 #include "model/work/LargeMemory.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -53,11 +53,6 @@ std::shared_ptr<QPrinter>& sharedPrinter() {
 
 // The folder of the last PDF, kept across restarts.
 constexpr QLatin1StringView kPrintFolderKey{"printFolder"};
-
-QString storedPrintFolder() {
-    const QString folder = QSettings().value(kPrintFolderKey).toString();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
-}
 
 // A printer chosen in the dialog goes to the job's thread to be painted on
 // (and deleted there); the next dialog gets a printer of its own, set to the
@@ -226,6 +221,11 @@ void PrintJob::built(std::size_t pageCount) {
     startWrite(pdfPath_, nullptr);
 }
 
+QString PrintJob::storedFolder() {
+    const QString folder = SettingsFile::application()->value(kPrintFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
 void PrintJob::chooseOutput() {
     stage_ = Stage::choosing;
     dialogPrinter_ = sharedPrinter();
@@ -238,7 +238,7 @@ void PrintJob::chooseOutput() {
         printer.setOutputFileName(
             QFileInfo(printer.outputFileName()).dir().filePath(pdfFileName(jobSpec_.title)));
     else if (printer.outputFileName().isEmpty())
-        if (const QString folder = storedPrintFolder(); !folder.isEmpty())
+        if (const QString folder = storedFolder(); !folder.isEmpty())
             printer.setOutputFileName(QDir(folder).filePath(pdfFileName(jobSpec_.title)));
     auto* dialog = new QPrintDialog(&printer, parent_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -249,7 +249,10 @@ void PrintJob::chooseOutput() {
         std::shared_ptr<QPrinter> chosen = std::move(dialogPrinter_);
         if (result != QDialog::Accepted) return finish(PrintOutcome::cancelled);
         if (chosen->outputFormat() == QPrinter::PdfFormat && !chosen->outputFileName().isEmpty()) {
-            QSettings().setValue(kPrintFolderKey, QFileInfo(chosen->outputFileName()).absolutePath());
+            const QString folder = QFileInfo(chosen->outputFileName()).absolutePath();
+            SettingsFile::application()->write(
+                kPrintFolderKey, folder,
+                {tr("The print folder %1 is used until you quit, but could not be saved."), {folder}});
             return startWrite(chosen->outputFileName(), nullptr);
         }
         if (chosen == sharedPrinter()) replaceSharedPrinter();

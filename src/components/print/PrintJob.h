@@ -84,6 +84,9 @@ public:
     // Builds the pages and writes them to the PDF file `path` the same way,
     // without the print dialog and without messages: error() says what failed.
     static PrintJob* writePdf(QWidget* parent, PrintJobSpec jobSpec, const QString& path);
+    // The folder of the last PDF printed through the dialog, kept in the
+    // settings ("printFolder"); empty when there is none or it is gone.
+    static QString storedFolder();
     ~PrintJob() override;
 
     // True while the pages are being built (before the print dialog).

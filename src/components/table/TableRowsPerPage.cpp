@@ -12,14 +12,14 @@ TableRowsPerPage& TableRowsPerPage::shared() {
 }
 
 TableRowsPerPage::TableRowsPerPage()
-    : store_(std::make_unique<QSettings>()) {
+    : file_(SettingsFile::application()) {
     load();
 }
 
 TableRowsPerPage::~TableRowsPerPage() = default;
 
 void TableRowsPerPage::setStore(std::unique_ptr<QSettings> store) {
-    store_ = std::move(store);
+    file_ = SettingsFile::of(*store);
     const int old = value_;
     load();
     if (value_ != old) emit valueChanged(value_);
@@ -27,12 +27,14 @@ void TableRowsPerPage::setStore(std::unique_ptr<QSettings> store) {
 
 void TableRowsPerPage::load() {
     bool ok = false;
-    const int stored = store_->value(kKey).toInt(&ok);
+    const int stored = file_->value(kKey).toInt(&ok);
     value_ = ok ? stored : 50;
 }
 
 void TableRowsPerPage::setValue(int value) {
-    store_->setValue(kKey, value);
+    file_->write(
+        kKey, value,
+        {tr("Tables show %1 rows per page until you quit, but this could not be saved.").arg(value), {}});
     if (value == value_) return;
     value_ = value;
     emit valueChanged(value_);

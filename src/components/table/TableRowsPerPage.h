@@ -1,7 +1,10 @@
 #pragma once
 
 // The rows-per-page choice shared by every data table that has a print title,
-// in every window, stored under "tableRowsPerPage". GUI thread only.
+// in every window, stored under "tableRowsPerPage" (written off the GUI
+// thread by the settings file's writer). GUI thread only.
+
+#include "model/settings/SettingsFile.h"
 
 #include <QLatin1StringView>
 #include <QObject>
@@ -37,7 +40,7 @@ private:
     ~TableRowsPerPage() override;
     void load();
 
-    std::unique_ptr<QSettings> store_;
+    std::shared_ptr<SettingsFile> file_;
     int value_ = 50;
 };
 

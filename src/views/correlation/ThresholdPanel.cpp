@@ -449,8 +449,11 @@ void ThresholdPanel::sync() {
                                               .arg(clamped.join(QStringLiteral("; "))));
     clamped_->setVisible(!clamped.isEmpty());
     const QString& error = controller_.thresholdsSaveError();
-    setOutsideText(saveError_,
-                   error.isEmpty() ? QString() : tr("The thresholds could not be saved: %1").arg(error));
+    setOutsideText(
+        saveError_,
+        error.isEmpty()
+            ? QString()
+            : tr("The thresholds are in use until you quit, but could not be saved: %1").arg(error));
     saveError_->setVisible(!error.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "ai/AssistantPrompts.h"
 #include "components/cards/Badge.h"
 #include "components/style/Palette.h"
+#include "model/settings/SettingsFile.h"
 #include "state/SettingsState.h"
 
 #include <QJsonDocument>
@@ -26,8 +27,10 @@ class AIPromptsViewTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
 
+    // As a later start opens the settings: once every write asked for is made.
     void open() {
         view.reset();
+        SettingsFile::flushAll();
         settings = std::make_unique<SettingsState>(std::make_unique<QSettings>(path(), QSettings::IniFormat));
         view = std::make_unique<AIPromptsView>(*settings);
         view->show();
@@ -36,6 +39,7 @@ protected:
 
     // What the settings file holds under the prompts' key.
     QJsonObject stored() const {
+        SettingsFile::flushAll(); // written off the GUI thread
         QSettings file(path(), QSettings::IniFormat);
         return QJsonDocument::fromJson(file.value(SettingsState::kCustomPromptsKey).toByteArray()).object();
     }

@@ -7,6 +7,7 @@
 #include "model/Formatting.h"
 #include "model/LogType.h"
 #include "model/ModelTestHelpers.h"
+#include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "state/AppState.h"
@@ -31,7 +32,9 @@ using namespace quorvane;
 
 namespace {
 
+// The file as written, once every write asked for is made.
 QString readText(const QString& path) {
+    SettingsFile::flushAll();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QString();
     return QString::fromUtf8(file.readAll());

@@ -7,6 +7,7 @@
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
 #include "components/table/TableRowsPerPage.h"
+#include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
 #include "server/ServerConnectionState.h"
 #include "server/TrustedHostStore.h"
@@ -62,6 +63,7 @@ TEST(SettingsAtStart, AStartAndQuitWithoutUserActionWriteNothing) {
         plain.setValue(AIAssistantState::kSelectedModelProviderKey, QStringLiteral("ollama"));
         plain.sync();
     }
+    SettingsFile::flushAll(); // the writes above are made off the GUI thread
     TableRowsPerPage::shared().setStore(std::make_unique<QSettings>());
     const FileState before = fileState(path);
     ASSERT_FALSE(before.bytes.isEmpty());

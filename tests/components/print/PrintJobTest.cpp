@@ -8,6 +8,7 @@
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
+#include "model/settings/SettingsFile.h"
 #include "support/Eventually.h"
 #include "support/PrintTestSupport.h"
 #include "support/QtTestPrinters.h"
@@ -22,6 +23,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -262,6 +264,7 @@ TEST_F(PrintJobTest, TheDialogProposesTheScreenBeingPrintedInTheLastFolder) {
     }
     ASSERT_TRUE(QFile::exists(first));
     // Kept for the next start of the application, whose dialog proposes it too.
+    SettingsFile::flushAll();
     EXPECT_EQ(QSettings().value(QStringLiteral("printFolder")).toString(), QFileInfo(first).absolutePath());
     QString proposed;
     const DialogAnswer answer(0, [&](QPrintDialog& dialog) {
@@ -273,6 +276,38 @@ TEST_F(PrintJobTest, TheDialogProposesTheScreenBeingPrintedInTheLastFolder) {
                                                 QStringLiteral("Quorvane \u2014 Top Call Stats: a/b")))),
         PrintOutcome::cancelled);
     EXPECT_EQ(proposed, dir_.filePath(QStringLiteral("Quorvane \u2014 Top Call Stats- a-b.pdf")));
+}
+
+// A print folder that cannot be saved (a file stands where the settings
+// folder must be): the user is told that it is used only until the
+// application quits, and it stays in force for this run.
+TEST_F(PrintJobTest, APrintFolderThatCannotBeSavedIsUsedForThisRun) {
+    const QString settingsFolder = QFileInfo(QSettings().fileName()).absolutePath();
+    QDir(settingsFolder).removeRecursively();
+    {
+        QFile blocker(settingsFolder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.write("not a folder");
+    }
+    QSignalSpy told(&SettingsNotices::instance(), &SettingsNotices::notSaved);
+    const QString first = dir_.filePath(QStringLiteral("first.pdf"));
+    {
+        const DialogAnswer answer(0, [&](QPrintDialog& dialog) { printToFile(dialog, first); });
+        EXPECT_EQ(outcomeOf(PrintJob::print(&window_, job(loggedPages(std::make_shared<ThreadLog>(), 1),
+                                                          QStringLiteral("Quorvane \u2014 Event Log")))),
+                  PrintOutcome::saved);
+    }
+    SettingsFile::flushAll();
+    ASSERT_EQ(told.count(), 1);
+    const auto notice = told.at(0).at(0).value<SettingsNotSaved>();
+    EXPECT_EQ(notice.what.shown([](const QString& s) { return s; }),
+              QStringLiteral("The print folder %1 is used until you quit, but could not be saved.")
+                  .arg(QFileInfo(first).absolutePath()));
+    EXPECT_EQ(notice.failure.reason, SettingsWriteFailure::Reason::notAFile);
+    // In force for this run: what the next print dialog proposes.
+    EXPECT_EQ(SettingsFile::application()->value(QStringLiteral("printFolder")).toString(),
+              QFileInfo(first).absolutePath());
+    QFile::remove(settingsFolder);
 }
 
 } // namespace

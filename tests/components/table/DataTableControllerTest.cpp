@@ -4,6 +4,7 @@
 #include "components/table/DataTableController.h"
 
 #include "DataTableTestSupport.h"
+#include "model/settings/SettingsFile.h"
 #include "support/Eventually.h"
 
 #include <QElapsedTimer>
@@ -131,6 +132,7 @@ TEST_F(ControllerFixture, RowsPerPageComesFromTheSharedSettingOnlyWithAPrintTitl
     EXPECT_EQ(titled.currentPage(), 0);
     EXPECT_EQ(titled.pageInput(), QStringLiteral("1"));
     EXPECT_EQ(titled.pageCount(), 6);
+    SettingsFile::flushAll(); // written off the GUI thread
     QSettings stored(env.dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
     EXPECT_EQ(stored.value(QStringLiteral("tableRowsPerPage")).toInt(), 100);
 }

@@ -17,6 +17,7 @@
 #include "components/print/PrintPageHeader.h"
 #include "components/print/PrintRenderer.h"
 #include "model/Formatting.h"
+#include "model/settings/SettingsFile.h"
 #include "support/Eventually.h"
 #include "support/PrintDialogCloser.h"
 #include "support/PrintTestSupport.h"
@@ -323,6 +324,7 @@ TEST_F(LogCorrelationViewTest, AThresholdEditStartsNoRunUntilReanalyze) {
     EXPECT_EQ(settings.thresholds().scriptErrorMinCount, 50);
     EXPECT_FALSE(c.isComputing()) << "editing starts no run";
     EXPECT_EQ(c.allAnomalies().size(), before);
+    SettingsFile::flushAll(); // written off the GUI thread
     QSettings stored(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
     EXPECT_TRUE(stored.value(QStringLiteral("settings.thresholds"))
                     .toString()

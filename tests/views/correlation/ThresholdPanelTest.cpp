@@ -6,10 +6,13 @@
 
 #include "views/correlation/ThresholdPanel.h"
 
+#include "components/OutsideText.h"
 #include "support/Eventually.h"
 #include "support/ScreenTestSupport.h"
 #include "views/correlation/LogCorrelationController.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,8 +29,8 @@ namespace {
 // A panel over settings read from a file that holds `storedThresholds`.
 class ThresholdPanelTest : public ::testing::Test {
 protected:
-    void open(const QByteArray& storedThresholds = {}) {
-        const QString file = dir.filePath(QStringLiteral("s%1.ini").arg(++files));
+    void open(const QByteArray& storedThresholds = {}, QString file = {}) {
+        if (file.isEmpty()) file = dir.filePath(QStringLiteral("s%1.ini").arg(++files));
         if (!storedThresholds.isEmpty()) {
             QSettings stored(file, QSettings::IniFormat);
             stored.setValue(SettingsState::kThresholdsKey, storedThresholds);
@@ -111,6 +114,32 @@ TEST_F(ThresholdPanelTest, TypedTextIsAppliedOnlyWhenItIsAWholeNumberInRange) {
             EXPECT_EQ(invalidNote(label)->text(), QStringLiteral("Enter a whole number from 2 to 100."));
         }
     }
+}
+
+// A threshold that cannot be saved (a file stands where the settings folder
+// must be) is in use all the same, and the popover says it is not kept.
+TEST_F(ThresholdPanelTest, AThresholdThatCannotBeSavedIsInUseAndSaysSo) {
+    const QString blocker = dir.filePath(QStringLiteral("not-a-folder"));
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QString file = blocker + QStringLiteral("/s.ini");
+    open({}, file);
+    auto* error = panel->saveErrorLabel();
+    ASSERT_NE(error, nullptr);
+    EXPECT_FALSE(error->isVisible());
+    QSpinBox* spin = stepper(QStringLiteral("Mass disconnect min"));
+    type(spin, QStringLiteral("75"));
+    QTest::keyClick(editor(spin), Qt::Key_Return);
+    EXPECT_EQ(settings->thresholds().massDisconnectMinCount, 75);
+    EXPECT_EVENTUALLY(error->isVisible());
+    EXPECT_EQ(withoutBreakOpportunities(error->text()),
+              QStringLiteral("The thresholds are in use until you quit, but could not be saved: %1 cannot be "
+                             "made: %2 is a file, not a folder.")
+                  .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(blocker)));
+    EXPECT_EQ(spin->value(), 75);
 }
 
 TEST_F(ThresholdPanelTest, AnInvalidTextGivesWayToTheArrowsAndToReset) {

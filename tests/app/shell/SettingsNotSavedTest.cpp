@@ -1,0 +1,268 @@
+// A settings file that cannot be written, for real and for root too (a file
+// stands where its folder must be, or a folder in the file's place), in the
+// application's windows: "Trust & Connect" connects and the window says that
+// the trusted server is not kept; "Add Connection" saves a connection that is
+// in use for this run, the settings window says it is not kept, its card says
+// so, and no key is left in the keychain for it (the key it replaced is put
+// back). Each is told once, in the window where the change was made.
+
+#include "app/keychain/KeychainHelper.h"
+#include "app/keychain/RunOnlyKeys.h"
+#include "app/settings/AIConnectionCard.h"
+#include "app/settings/AIConnectionsView.h"
+#include "app/settings/ConnectionEditor.h"
+#include "app/settings/SymbolLabel.h"
+#include "app/settings/TrustedServersSettingsView.h"
+#include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/SSLTrustPrompt.h"
+#include "components/DismissibleAlert.h"
+#include "components/OutsideText.h"
+#include "model/settings/SettingsFile.h"
+#include "model/store/DataStore.h"
+#include "server/ServerConnectionState.h"
+#include "server/ServerTestSupport.h"
+#include "state/SettingsState.h"
+#include "support/Eventually.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+using test::LocalHttpServer;
+using test::ScriptedReply;
+using Kind = ConnectionStatus::Kind;
+
+bool secretServiceExpected() {
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
+}
+
+// The settings file of a test, and a file standing where its folder must be.
+struct BlockedSettings {
+    BlockedSettings() {
+        QFile file(blocker);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a file where the settings folder must be");
+    }
+    std::unique_ptr<QSettings> open() const {
+        return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    }
+    QString why() const {
+        return QStringLiteral("%1 cannot be made: %2 is a file, not a folder.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(blocker));
+    }
+
+    QTemporaryDir dir;
+    QString blocker = dir.filePath(QStringLiteral("Halvadore"));
+    QString path = blocker + QStringLiteral("/Quorvane.conf");
+};
+
+QList<DismissibleAlert*> notSavedNotices(QWidget& window) {
+    return window.findChildren<DismissibleAlert*>(QStringLiteral("settingsNotSavedNotice"));
+}
+
+QString shown(const QString& text) {
+    return withoutBreakOpportunities(text);
+}
+
+TEST(SettingsNotSaved, TrustAndConnectConnectsAndTheWindowSaysTheServerIsNotKept) {
+    BlockedSettings settings;
+    auto store = std::make_unique<DataStore>();
+    auto* server = new ServerConnectionState(std::make_unique<TrustedHostStore>(settings.open()));
+    store->setServerConnection(server);
+    Application app(std::move(store), std::make_unique<SettingsState>(settings.open()));
+    MainWindow* window = app.newWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    const auto emulator = test::startEmulator();
+    server->startConnect(emulator->address(), test::kUser, test::kPassword, false);
+    SSLTrustPrompt* prompt = nullptr;
+    EXPECT_EVENTUALLY((prompt = window->findChild<SSLTrustPrompt*>()) && prompt->isVisible());
+    ASSERT_NE(prompt, nullptr);
+    QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("trustButton")), Qt::LeftButton);
+
+    EXPECT_EVENTUALLY(server->status().kind == Kind::connected);
+    EXPECT_EVENTUALLY(notSavedNotices(*window).size() == 1);
+    const ServerCertificate certificate = test::certificateOf(*emulator);
+    const QString hostPort = certificate.host + u':' + QString::number(certificate.port);
+    DismissibleAlert* notice = notSavedNotices(*window).value(0);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->alert()->title(), QStringLiteral("Settings not saved"));
+    EXPECT_EQ(shown(notice->alert()->message()),
+              QStringLiteral("Trusted server %1 is trusted until you quit, but could not be saved. %2")
+                  .arg(hostPort, settings.why()));
+
+    // The settings' list of trusted servers never shows it as kept.
+    TrustedServersSettingsView list(server->trustedHosts());
+    auto* tree = list.findChild<QTreeWidget*>(QStringLiteral("trustedServersList"));
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("%1 (not saved)").arg(hostPort));
+
+    // Trusting again (a reconnect) is the same cause: told once.
+    server->trustedHosts().trust(certificate);
+    SettingsFile::flushAll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notSavedNotices(*window).size(), 1);
+    QTest::mouseClick(notice->dismissButton(), Qt::LeftButton);
+    EXPECT_EVENTUALLY(notSavedNotices(*window).isEmpty());
+    EXPECT_TRUE(QFileInfo(settings.blocker).isFile()) << "nothing was written";
+    server->startDisconnect();
+    EXPECT_EVENTUALLY(server->status().kind == Kind::disconnected);
+}
+
+class ConnectionNotSaved : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!secretServiceExpected())
+            GTEST_SKIP()
+                << "needs a Secret Service: dbus-run-session -- bash tools/keyring-session.sh app_tests";
+        ASSERT_TRUE(server.listen());
+        server.setReply(ScriptedReply::body(200, R"({"data":[{"id":"m"}]})"));
+    }
+    void TearDown() override {
+        for (const QString& account : accounts) {
+            (void)KeychainHelper::deleteSecret(account);
+            RunOnlyKeys::drop(account);
+        }
+    }
+
+    // The settings window of `app`, on its "AI Connections" tab.
+    AIConnectionsView* connectionsTab(Application& app) {
+        app.settingsTab(Application::SettingsTabId::aiConnections).build =
+            [](SettingsState& s, QWidget* parent) { return new AIConnectionsView(s, parent); };
+        app.showSettings();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(app.settingsWindow()));
+        auto* view = app.settingsWindow()->findChild<AIConnectionsView*>();
+        if (auto* tabs = app.settingsWindow()->findChild<QTabWidget*>(); tabs && view)
+            tabs->setCurrentWidget(view);
+        return view;
+    }
+
+    // Fills the open editor as a user types and presses Save (tested first).
+    static void fillAndSave(ConnectionEditor& editor, const QString& name, const QString& url,
+                            const QString& key) {
+        if (!name.isEmpty()) QTest::keyClicks(editor.nameField(), name);
+        if (!url.isEmpty()) {
+            editor.baseURLField()->selectAll();
+            QTest::keyClicks(editor.baseURLField(), url);
+        }
+        QTest::keyClicks(editor.keyField(), key);
+        QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+    }
+
+    AIConnectionCard* cardOf(AIConnectionsView& view, const QString& name) {
+        for (AIConnectionCard* card : view.cards())
+            if (card->connection().name == name) return card;
+        return nullptr;
+    }
+
+    LocalHttpServer server;
+    QStringList accounts;
+};
+
+TEST_F(ConnectionNotSaved, ANewConnectionIsInUseForThisRunAndLeavesNoKeyInTheKeychain) {
+    BlockedSettings settings;
+    Application app(std::make_unique<DataStore>(), std::make_unique<SettingsState>(settings.open()));
+    AIConnectionsView* view = connectionsTab(app);
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->addButton(), Qt::LeftButton);
+    ConnectionEditor* editor = view->editor();
+    ASSERT_NE(editor, nullptr);
+    fillAndSave(*editor, QStringLiteral("Office GPU"), server.url(QStringLiteral("/v1")).toString(),
+                QStringLiteral("sk-new"));
+    EXPECT_EVENTUALLY(app.settings().aiConnections().size() == 1);
+    const AIConnection saved = app.settings().aiConnections().value(0);
+    accounts << saved.keychainAccount();
+    EXPECT_TRUE(saved.hasAPIKey);
+
+    QDialog* settingsWindow = app.settingsWindow();
+    EXPECT_EVENTUALLY(notSavedNotices(*settingsWindow).size() == 1);
+    DismissibleAlert* notice = notSavedNotices(*settingsWindow).value(0);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(
+        shown(notice->alert()->message()),
+        QStringLiteral("AI connection \u201cOffice GPU\u201d is in use until you quit, but could not be "
+                       "saved. %1")
+            .arg(settings.why()));
+    AIConnectionCard* card = cardOf(*view, QStringLiteral("Office GPU"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EVENTUALLY(card->unsavedNote()->isVisible());
+    EXPECT_EQ(card->unsavedNote()->text(), QStringLiteral("Not saved: in use until you quit."));
+
+    // No key is left in the keychain for a connection the settings do not hold...
+    EXPECT_EVENTUALLY(!KeychainHelper::loadSecret(saved.keychainAccount()));
+    // ...but the connection works with it for this run.
+    const qsizetype before = server.requests().size();
+    QTest::mouseClick(card->testButton(), Qt::LeftButton);
+    EXPECT_EVENTUALLY(cardOf(*view, QStringLiteral("Office GPU"))->resultText().startsWith(u"Connected"));
+    ASSERT_GT(server.requests().size(), before);
+    EXPECT_EQ(server.requests().last().header("Authorization"), "Bearer sk-new");
+}
+
+// An existing connection with a key, edited with a new key after the file
+// became unwritable (a folder in its place): the keychain gets back the key
+// the saved record goes with; the new one is used until the application quits.
+TEST_F(ConnectionNotSaved, AnEditedConnectionGetsItsSavedKeyBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quorvane.conf"));
+    Application app(std::make_unique<DataStore>(),
+                    std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat)));
+    AIConnection existing = AIConnection::make();
+    existing.name = QStringLiteral("Cloud");
+    existing.baseURLString = server.url(QStringLiteral("/v1")).toString();
+    existing.hasAPIKey = true;
+    accounts << existing.keychainAccount();
+    ASSERT_FALSE(KeychainHelper::saveSecret(QStringLiteral("sk-old"), existing.keychainAccount()));
+    app.settings().setAIConnections({existing});
+    SettingsFile::flushAll();
+    ASSERT_TRUE(app.settings().isConnectionSaved(existing.id));
+
+    // The file goes, a folder takes its place.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+
+    AIConnectionsView* view = connectionsTab(app);
+    ASSERT_NE(view, nullptr);
+    AIConnectionCard* card = cardOf(*view, QStringLiteral("Cloud"));
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card->editButton(), Qt::LeftButton);
+    ConnectionEditor* editor = view->editor();
+    ASSERT_NE(editor, nullptr);
+    fillAndSave(*editor, {}, {}, QStringLiteral("sk-new"));
+
+    EXPECT_EVENTUALLY(notSavedNotices(*app.settingsWindow()).size() == 1);
+    EXPECT_EVENTUALLY(KeychainHelper::loadSecret(existing.keychainAccount()) == QStringLiteral("sk-old"));
+    EXPECT_EQ(RunOnlyKeys::find(existing.keychainAccount()), QStringLiteral("sk-new"));
+    card = cardOf(*view, QStringLiteral("Cloud"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EVENTUALLY(card->unsavedNote()->isVisible());
+
+    // Once the settings can be written again, the connection and its new key are kept.
+    ASSERT_TRUE(QDir().rmdir(path));
+    app.settings().setDiagnosticUnknownsEnabled(false);
+    SettingsFile::flushAll();
+    EXPECT_TRUE(app.settings().isConnectionSaved(existing.id));
+    // As the next start reads the file: the connection is there, not a list
+    // that only seemed empty while its file was out of reach.
+    EXPECT_EQ(SettingsState(std::make_unique<QSettings>(path, QSettings::IniFormat)).aiConnections(),
+              app.settings().aiConnections());
+    EXPECT_EVENTUALLY(KeychainHelper::loadSecret(existing.keychainAccount()) == QStringLiteral("sk-new"));
+    EXPECT_FALSE(RunOnlyKeys::find(existing.keychainAccount()));
+    EXPECT_EVENTUALLY(!cardOf(*view, QStringLiteral("Cloud"))->unsavedNote()->isVisible());
+}
+
+} // namespace
+} // namespace quorvane

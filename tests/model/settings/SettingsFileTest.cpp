@@ -1,0 +1,252 @@
+// The settings file's writer against places where a file cannot be written,
+// made for real: a folder in the file's place, a file where its folder must
+// be, an immutable or read-only file, a full file system. Each write that
+// cannot be made is reported with its reason, the value stays in force for
+// the run, the user is told once per cause, and the next write that can be
+// made stores what failed before.
+
+#include "model/settings/SettingsFile.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+namespace quorvane {
+namespace {
+
+using Reason = SettingsWriteFailure::Reason;
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sets or clears the immutable flag, as `chattr +i` / `chattr -i` do; false
+// where the file system or the process's rights do not allow it.
+bool setImmutable(const QString& path, bool on) {
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+#else
+    static_cast<void>(path);
+    static_cast<void>(on);
+    return false;
+#endif
+}
+
+bool runsAsRoot() {
+#ifdef Q_OS_UNIX
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+SettingsWriteOutcome writeAndWait(SettingsFile& file, const QString& key, const QVariant& value) {
+    SettingsWriteOutcome outcome;
+    bool done = false;
+    file.write(key, value, {QStringLiteral("%1 is not kept."), {key}}, nullptr,
+               [&](const SettingsWriteOutcome& o) {
+                   outcome = o;
+                   done = true;
+               });
+    file.flush();
+    EXPECT_TRUE(done);
+    return outcome;
+}
+
+// One way of making the settings file unwritable, and of mending it again.
+struct Unwritable {
+    const char* name;
+    Reason reason;
+    // The path that stands in the way, given the settings file.
+    std::function<QString(const QString& file)> blocking;
+    // Makes the file unwritable; false (with why) where this machine cannot.
+    std::function<bool(const QString& file, std::string& why)> spoil;
+    std::function<void(const QString& file)> mend;
+};
+
+TEST(SettingsFileTest, AWriteThatCannotBeMadeStaysInForceIsToldOncePerCauseAndMadeLater) {
+    const auto parent = [](const QString& file) { return QFileInfo(file).absolutePath(); };
+    const Unwritable cases[] = {
+        {"a folder in the file's place", Reason::notAFile, [](const QString& file) { return file; },
+         [](const QString& file, std::string&) {
+             QFile::remove(file);
+             return QDir().mkpath(file);
+         },
+         [](const QString& file) { QDir().rmdir(file); }},
+        {"a file where its folder must be", Reason::notAFile, parent,
+         [](const QString& file, std::string&) {
+             const QString folder = QFileInfo(file).absolutePath();
+             QDir(folder).removeRecursively();
+             QFile blocker(folder);
+             return blocker.open(QIODevice::WriteOnly) && blocker.write("not a folder") > 0;
+         },
+         [](const QString& file) {
+             const QString folder = QFileInfo(file).absolutePath();
+             QFile::remove(folder);
+             QDir().mkpath(folder);
+         }},
+        {"an immutable file (chattr +i)", Reason::readOnly, [](const QString& file) { return file; },
+         [](const QString& file, std::string& why) {
+             if (setImmutable(file, true)) return true;
+             why = "the file system or this process cannot make a file immutable";
+             return false;
+         },
+         [](const QString& file) { setImmutable(file, false); }},
+        {"a read-only file (chmod 444)", Reason::readOnly, [](const QString& file) { return file; },
+         [](const QString& file, std::string& why) {
+             if (runsAsRoot()) {
+                 why = "root writes a read-only file all the same";
+                 return false;
+             }
+             return QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                    QFileDevice::ReadOther);
+         },
+         [](const QString& file) {
+             QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+         }},
+    };
+    int n = 0;
+    for (const Unwritable& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("case-%1/Quorvane.conf").arg(++n));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            QSettings before(path, QSettings::IniFormat);
+            before.setValue(QStringLiteral("kept"), 1);
+        }
+        std::shared_ptr<SettingsFile> file = SettingsFile::of(QSettings(path, QSettings::IniFormat));
+        std::string why;
+        if (!c.spoil(path, why)) {
+            std::cout << "[  SKIPPED ] " << c.name << ": " << why << '\n';
+            continue;
+        }
+        QSignalSpy told(&SettingsNotices::instance(), &SettingsNotices::notSaved);
+
+        SettingsWriteOutcome first = writeAndWait(*file, QStringLiteral("first"), QStringLiteral("one"));
+        ASSERT_TRUE(first.failure);
+        EXPECT_EQ(first.failure->reason, c.reason);
+        EXPECT_EQ(QFileInfo(first.failure->file).absoluteFilePath(), QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(QFileInfo(first.failure->blocking).absoluteFilePath(),
+                  QFileInfo(c.blocking(path)).absoluteFilePath());
+        // In force for this run, whatever the file says.
+        EXPECT_EQ(file->value(QStringLiteral("first")), QStringLiteral("one"));
+        const SettingsWriteOutcome second = writeAndWait(*file, QStringLiteral("second"), 2);
+        ASSERT_TRUE(second.failure);
+        EXPECT_EQ(*second.failure, *first.failure);
+        ASSERT_EQ(told.count(), 1) << "told once per cause, not once per write";
+        const auto notice = told.at(0).at(0).value<SettingsNotSaved>();
+        EXPECT_EQ(notice.failure, *first.failure);
+        EXPECT_EQ(notice.what.shown([](const QString& s) { return s; }),
+                  QStringLiteral("first is not kept."));
+
+        // Mended: the next write stores what failed before as well.
+        c.mend(path);
+        const SettingsWriteOutcome third = writeAndWait(*file, QStringLiteral("third"), 3);
+        EXPECT_FALSE(third.failure);
+        const QByteArray bytes = fileBytes(path);
+        EXPECT_TRUE(bytes.contains("first=one")) << bytes.constData();
+        EXPECT_TRUE(bytes.contains("second=2")) << bytes.constData();
+        EXPECT_TRUE(bytes.contains("third=3")) << bytes.constData();
+
+        // Spoilt again, it is a new cause, told again.
+        ASSERT_TRUE(c.spoil(path, why)) << why;
+        EXPECT_TRUE(writeAndWait(*file, QStringLiteral("fourth"), 4).failure);
+        EXPECT_EQ(told.count(), 2);
+        c.mend(path);
+    }
+}
+
+#if defined(Q_OS_LINUX) && defined(QUORVANE_SETTINGS_WRITE_PROBE)
+
+// Runs the probe (SettingsWriteProbe.cpp) on a settings file in a 64 KB tmpfs
+// that is full, in a mount namespace of its own (as root, or as a user
+// mapped to root); empty when this machine allows neither.
+std::optional<QByteArray> probeOnAFullFileSystem(std::string& why) {
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty()) {
+        why = "no unshare(1)";
+        return std::nullopt;
+    }
+    QTemporaryDir mount;
+    const QString script = QStringLiteral("mount -t tmpfs -o size=64k tmpfs '%1' || exit 77; "
+                                          "printf '[General]\\nkept=1\\n' > '%1/Quorvane.conf'; "
+                                          "dd if=/dev/zero of='%1/fill' bs=1k count=100 2>/dev/null; "
+                                          "exec '%2' '%1/Quorvane.conf'")
+                               .arg(mount.path(), QStringLiteral(QUORVANE_SETTINGS_WRITE_PROBE));
+    for (const QStringList& flags : {QStringList{QStringLiteral("-m")}, QStringList{QStringLiteral("-rm")}}) {
+        QProcess process;
+        process.start(unshare, flags + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script});
+        if (!process.waitForFinished(60000)) continue;
+        if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+            return process.readAllStandardOutput();
+        why = process.readAllStandardError().trimmed().toStdString();
+    }
+    if (why.empty()) why = "unshare could not mount a tmpfs";
+    return std::nullopt;
+}
+
+// A full disk, as a 64 KB tmpfs that was filled: the write fails, the reason
+// is a full disk, the value stays in force and the file keeps its old content.
+TEST(SettingsFileTest, AFullFileSystemIsNamedAsSuch) {
+    std::string why;
+    const std::optional<QByteArray> printed = probeOnAFullFileSystem(why);
+    if (!printed) GTEST_SKIP() << "cannot mount a tmpfs here: " << why;
+    EXPECT_TRUE(printed->contains("outcome: not saved, disk full\n")) << printed->constData();
+    EXPECT_TRUE(printed->contains("in force: probe value\n")) << printed->constData();
+    EXPECT_TRUE(printed->contains("told: 1\n")) << printed->constData();
+    EXPECT_TRUE(printed->contains("file: [General]\\nkept=1\\n\n")) << printed->constData();
+}
+
+// The stand-in that runs everywhere: the probe limits the size of the files
+// it may write (RLIMIT_FSIZE), so the write fails part way as it does on a
+// full disk, for root too and without any rights.
+TEST(SettingsFileTest, AWriteTheSystemStopsPartWayIsNotShownAsStored) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quorvane.conf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nkept=1\n");
+    }
+    QProcess probe;
+    probe.start(QStringLiteral(QUORVANE_SETTINGS_WRITE_PROBE), {path, QStringLiteral("--file-size-limit")});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    const QByteArray printed = probe.readAllStandardOutput();
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().constData();
+    EXPECT_TRUE(printed.contains("outcome: not saved, not written\n")) << printed.constData();
+    EXPECT_TRUE(printed.contains("in force: probe value\n")) << printed.constData();
+    EXPECT_TRUE(printed.contains("told: 1\n")) << printed.constData();
+    EXPECT_EQ(fileBytes(path), "[General]\nkept=1\n");
+}
+
+#endif
+
+} // namespace
+} // namespace quorvane
