@@ -332,7 +332,7 @@
 <context>
     <name>AssistantPrompts</name>
     <message>
-        <location filename="../../src/ai/AssistantPrompts.cpp" line="+67"/>
+        <location filename="../../src/ai/AssistantPrompts.cpp" line="+65"/>
         <source>Analyze this TopCallStats.log.
 Each row records a single remote client request operation — specifically, the client requests (up to 25) that had the longest elapsed time during each statistics collection interval. Per-row fields include Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time, and Client Name.
 
@@ -714,7 +714,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -4453,13 +4453,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+190"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+185"/>
         <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
         <source>Preparing the pages for printing…</source>
         <translation>Die Seiten werden für den Druck vorbereitet…</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>Sending the pages to the printer…</source>
         <translation>Die Seiten werden an den Drucker gesendet…</translation>
     </message>
@@ -4529,7 +4529,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Das PDF wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-223"/>
         <source>Nothing was printed.</source>
         <translation>Es wurde nichts gedruckt.</translation>
     </message>
@@ -4544,7 +4544,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Es gibt keine Seiten zum Drucken.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+89"/>
         <source>The printer did not accept the pages.</source>
         <translation>Der Drucker hat die Seiten nicht angenommen.</translation>
     </message>
@@ -4687,12 +4687,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Verfügbar</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
+        <location line="+67"/>
+        <source>The model %1 is chosen until you quit, but this could not be saved.</source>
+        <translation>Das Modell %1 ist bis zum Beenden gewählt, konnte aber nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Kein KI-Modell verfügbar. Stellen Sie sicher, dass Ollama oder LM Studio läuft und ein Modell ausgewählt ist.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+125"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -4884,6 +4889,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+17"/>
+        <source>Not saved: in use until you quit.</source>
+        <translation>Nicht gespeichert: gilt bis zum Beenden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Test Connection</source>
         <translation>Verbindung testen</translation>
     </message>
@@ -4906,7 +4916,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+55"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+56"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>Verbinden Sie sich mit jedem KI-Server, der die OpenAI-kompatible API spricht — ein lokales Werkzeug an einem eigenen Port, ein Modellserver in Ihrem Netzwerk oder ein Cloud-Anbieter mit Ihrem eigenen API-Schlüssel. Ollama und LM Studio an ihren Standardports werden automatisch erkannt und brauchen hier keinen Eintrag.</translation>
     </message>
@@ -4931,7 +4941,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Standardmäßig 100% lokal. Hier hinzugefügte Verbindungen können Ihre Protokolldaten von diesem Computer senden — nur die, die Sie zur Nutzung auswählen.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+109"/>
         <source>Untitled</source>
         <translation>Ohne Titel</translation>
     </message>
@@ -5328,7 +5338,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+57"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+76"/>
         <source>AI Prompts</source>
         <translation>KI-Prompts</translation>
     </message>
@@ -5348,7 +5358,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vertrauenswürdige Server</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+83"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -5408,10 +5418,15 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -5422,7 +5437,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Sicherungskonfiguration</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>Backup path: %1</source>
         <translation>Sicherungspfad: %1</translation>
     </message>
@@ -5445,7 +5460,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>SSL Certificate</source>
         <translation>SSL-Zertifikat</translation>
     </message>
@@ -5733,7 +5748,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+72"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+73"/>
         <source>Add Connection</source>
         <translation>Verbindung hinzufügen</translation>
     </message>
@@ -5850,7 +5865,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Der gespeicherte Schlüssel konnte nicht aus dem Schlüsselbund des Systems entfernt werden.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The key could not be stored in the system keychain.</source>
         <translation>Der Schlüssel konnte nicht im Schlüsselbund des Systems gespeichert werden.</translation>
     </message>
@@ -6083,7 +6098,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+85"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+102"/>
         <source>Search...</source>
         <translation>Suchen...</translation>
     </message>
@@ -6801,12 +6816,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ergebnisse erklären</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Estimating the size of the data…</source>
         <translation>Größe der Daten wird geschätzt…</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Bereich KI-Analyse schließen (eine laufende Antwort kommt weiter an)</translation>
     </message>
@@ -7560,7 +7575,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Neu starten</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane konnte nicht neu gestartet werden.</translation>
     </message>
@@ -7574,7 +7589,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::LoadSchedulesView</name>
     <message>
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
-        <location line="+175"/>
+        <location line="+176"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7586,13 +7601,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeilen gesamt</translation>
     </message>
     <message>
-        <location line="-274"/>
-        <location line="+275"/>
+        <location line="-275"/>
+        <location line="+276"/>
         <source>Loaded</source>
         <translation>Geladen</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-274"/>
         <source>Missing File</source>
         <translation>Datei fehlt</translation>
     </message>
@@ -7632,7 +7647,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine Zeitplanzeilen.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Schedule:</source>
         <translation>Zeitplan:</translation>
     </message>
@@ -8013,12 +8028,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1 ist keine Einstellungsdatei (an ihrer Stelle liegt ein Ordner oder eine andere Art von Datei), daher gelten die Standardwerte. Dort wurde nichts geändert; jetzt geänderte Einstellungen werden nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>Dropped: %1.</source>
+        <translation>Verworfen: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Settings could not be read</source>
         <translation>Einstellungen konnten nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-9"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Die Einstellungsdatei konnte nicht vollständig gelesen werden, daher gelten für ihren Inhalt die Standardwerte. Eine Kopie der Datei liegt unter %1.</translation>
     </message>
@@ -8105,6 +8125,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+1"/>
         <source>File</source>
         <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PrintJob</name>
+    <message>
+        <location filename="../../src/components/print/PrintJob.cpp" line="-73"/>
+        <source>The print folder %1 is used until you quit, but could not be saved.</source>
+        <translation>Der Druckordner %1 gilt bis zum Beenden, konnte aber nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -8964,7 +8992,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
         <source>Server Host</source>
         <translation>Server-Host</translation>
     </message>
@@ -9013,7 +9041,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
         <source>Open in Browser</source>
         <translation>Im Browser öffnen</translation>
     </message>
@@ -9033,7 +9061,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Verbindung zum Server trennen</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9467,13 +9495,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+34"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
+        <location line="+36"/>
         <source>Server Connection</source>
         <translation>Serververbindung</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
         <source>Server Stats</source>
         <translation>Serverstatistik</translation>
     </message>
@@ -9528,7 +9556,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Mit FileMaker Server verbinden für eine angereicherte Protokollanalyse</translation>
     </message>
@@ -9538,7 +9566,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Dienste</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+283"/>
         <source>Connecting...</source>
         <translation>Verbinden...</translation>
@@ -9644,6 +9672,117 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
         <source>Could not be read from the server: %1</source>
         <translation>Konnte nicht vom Server gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsFile</name>
+    <message>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+132"/>
+        <source>%1 is read-only.</source>
+        <translation>%1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Der Datenträger mit %1 ist voll.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a file: a folder or another kind of file is in its place.</source>
+        <translation>%1 ist keine Datei: An ihrer Stelle steht ein Ordner oder eine andere Art von Datei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be made: %2 is a file, not a folder.</source>
+        <translation>%1 kann nicht angelegt werden: %2 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsState</name>
+    <message>
+        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>trusted servers: %1</source>
+        <translation>vertrauenswürdige Server: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI connections: %1</source>
+        <translation>KI-Verbindungen: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI prompts: %1</source>
+        <translation>KI-Prompts: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>context window sizes: %1</source>
+        <translation>Kontextfenstergrößen: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>some detection thresholds</source>
+        <translation>einige Erkennungsschwellen</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Your AI prompts are in use until you quit, but could not be saved.</source>
+        <translation>Ihre KI-Prompts gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>“Capture parser unknowns” is on until you quit, but could not be saved.</source>
+        <translation>„Unbekanntes beim Einlesen erfassen“ ist bis zum Beenden eingeschaltet, konnte aber nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“Capture parser unknowns” is off until you quit, but could not be saved.</source>
+        <translation>„Unbekanntes beim Einlesen erfassen“ ist bis zum Beenden ausgeschaltet, konnte aber nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Your AI connections are in use until you quit, but could not be saved.</source>
+        <translation>Ihre KI-Verbindungen gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
+        <translation>Die KI-Verbindung „%1“ gilt bis zum Beenden, konnte aber nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
+        <translation>Die KI-Verbindung „%1“ ist bis zum Beenden entfernt, das Entfernen konnte aber nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
+        <translation>Die von Ihnen eingestellten Kontextfenstergrößen gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
+        <translation>Die gewählte Sprache der Oberfläche konnte nicht gespeichert werden, daher startet Quorvane in der bisherigen Sprache.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The detection thresholds are in use until you quit, but could not be saved.</source>
+        <translation>Die Erkennungsschwellen gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -9878,6 +10017,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
 </context>
 <context>
+    <name>quorvane::TableRowsPerPage</name>
+    <message>
+        <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>
+        <source>Tables show %1 rows per page until you quit, but this could not be saved.</source>
+        <translation>Tabellen zeigen bis zum Beenden %1 Zeilen pro Seite, dies konnte aber nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ThresholdPanel</name>
     <message>
         <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+119"/>
@@ -10051,9 +10198,9 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Gespeicherte Werte außerhalb ihres Bereichs gelten als nächste Grenze: %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The thresholds could not be saved: %1</source>
-        <translation>Die Schwellenwerte konnten nicht gespeichert werden: %1</translation>
+        <location line="+9"/>
+        <source>The thresholds are in use until you quit, but could not be saved: %1</source>
+        <translation>Die Schwellenwerte gelten bis zum Beenden, konnten aber nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -10099,12 +10246,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Slow calls (≥250ms): %1 (%2%)</source>
-        <translation>Langsame Aufrufe (≥250 ms): %1 (%2%)</translation>
+        <translation>Langsame Aufrufe (≥250&#xa0;ms): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow (≥1s): %1 (%2%)</source>
-        <translation>Sehr langsam (≥1 s): %1 (%2%)</translation>
+        <translation>Sehr langsam (≥1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10323,12 +10470,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+17"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>%1 langsame Aufrufe (≥250 ms) — %2% aller Aufrufe</translation>
+        <translation>%1 langsame Aufrufe (≥250&#xa0;ms) — %2% aller Aufrufe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>%1 sehr langsame Aufrufe (≥1 s)</translation>
+        <translation>%1 sehr langsame Aufrufe (≥1&#xa0;s)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -11158,6 +11305,19 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
 </context>
 <context>
+    <name>quorvane::TrustedHostStore</name>
+    <message>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
+        <translation>Dem Server %1 wird bis zum Beenden vertraut, dies konnte aber nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
+        <translation>Der vertrauenswürdige Server %1 ist bis zum Beenden entfernt, das Entfernen konnte aber nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TrustedServersSettingsView</name>
     <message>
         <location filename="../../src/app/settings/TrustedServersSettingsView.cpp" line="+31"/>
@@ -11178,6 +11338,16 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+10"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (not saved)</source>
+        <translation>%1 (nicht gespeichert)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trusted until you quit: this could not be saved in the settings file.</source>
+        <translation>Vertraut bis zum Beenden: Dies konnte nicht in der Einstellungsdatei gespeichert werden.</translation>
     </message>
 </context>
 <context>

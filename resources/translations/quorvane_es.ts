@@ -332,7 +332,7 @@
 <context>
     <name>AssistantPrompts</name>
     <message>
-        <location filename="../../src/ai/AssistantPrompts.cpp" line="+67"/>
+        <location filename="../../src/ai/AssistantPrompts.cpp" line="+65"/>
         <source>Analyze this TopCallStats.log.
 Each row records a single remote client request operation — specifically, the client requests (up to 25) that had the longest elapsed time during each statistics collection interval. Per-row fields include Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time, and Client Name.
 
@@ -714,7 +714,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -4453,13 +4453,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+190"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+185"/>
         <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
         <source>Preparing the pages for printing…</source>
         <translation>Preparando las páginas para imprimir…</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>Sending the pages to the printer…</source>
         <translation>Enviando las páginas a la impresora…</translation>
     </message>
@@ -4529,7 +4529,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No se guardó el PDF.</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-223"/>
         <source>Nothing was printed.</source>
         <translation>No se imprimió nada.</translation>
     </message>
@@ -4544,7 +4544,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay páginas que imprimir.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+89"/>
         <source>The printer did not accept the pages.</source>
         <translation>La impresora no aceptó las páginas.</translation>
     </message>
@@ -4687,12 +4687,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
+        <location line="+67"/>
+        <source>The model %1 is chosen until you quit, but this could not be saved.</source>
+        <translation>El modelo %1 queda elegido hasta que salga, pero no se pudo guardar.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+125"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -4884,6 +4889,11 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+17"/>
+        <source>Not saved: in use until you quit.</source>
+        <translation>Sin guardar: en uso hasta que salga.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Test Connection</source>
         <translation>Probar conexión</translation>
     </message>
@@ -4906,7 +4916,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+55"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+56"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>Conéctese a cualquier servidor de IA que use la API compatible con OpenAI: una herramienta local en un puerto personalizado, un servidor de modelos de su red o un proveedor en la nube con su propia clave de API. Ollama y LM Studio en sus puertos predeterminados se detectan automáticamente y no necesitan una entrada aquí.</translation>
     </message>
@@ -4931,7 +4941,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>100% local de forma predeterminada. Las conexiones que añada aquí pueden enviar sus datos de registro fuera de este equipo, pero solo las que decida usar.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+109"/>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -5328,7 +5338,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+57"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+76"/>
         <source>AI Prompts</source>
         <translation>Prompts de IA</translation>
     </message>
@@ -5348,7 +5358,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Servidores de confianza</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+83"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -5408,10 +5418,15 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Settings not saved</source>
+        <translation>Ajustes sin guardar</translation>
     </message>
 </context>
 <context>
@@ -5422,7 +5437,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Configuración de copias de seguridad</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>Backup path: %1</source>
         <translation>Ruta de copia de seguridad: %1</translation>
     </message>
@@ -5445,7 +5460,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>SSL Certificate</source>
         <translation>Certificado SSL</translation>
     </message>
@@ -5733,7 +5748,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+72"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+73"/>
         <source>Add Connection</source>
         <translation>Añadir conexión</translation>
     </message>
@@ -5850,7 +5865,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No se pudo quitar la clave guardada del llavero del sistema.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The key could not be stored in the system keychain.</source>
         <translation>No se pudo guardar la clave en el llavero del sistema.</translation>
     </message>
@@ -6083,7 +6098,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+85"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+102"/>
         <source>Search...</source>
         <translation>Buscar...</translation>
     </message>
@@ -6801,12 +6816,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Explicar estos hallazgos</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Estimating the size of the data…</source>
         <translation>Estimando el tamaño de los datos…</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Cerrar el panel Análisis con IA (una respuesta en curso sigue llegando)</translation>
     </message>
@@ -7560,7 +7575,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane no pudo reiniciarse.</translation>
     </message>
@@ -7574,7 +7589,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::LoadSchedulesView</name>
     <message>
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
-        <location line="+175"/>
+        <location line="+176"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7586,13 +7601,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Líneas totales</translation>
     </message>
     <message>
-        <location line="-274"/>
-        <location line="+275"/>
+        <location line="-275"/>
+        <location line="+276"/>
         <source>Loaded</source>
         <translation>Cargados</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-274"/>
         <source>Missing File</source>
         <translation>Archivo ausente</translation>
     </message>
@@ -7632,7 +7647,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay líneas de programación.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Schedule:</source>
         <translation>Programación:</translation>
     </message>
@@ -8013,12 +8028,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>%1 no es un archivo de ajustes (en su lugar hay una carpeta u otro tipo de archivo), así que se usan los valores predeterminados. No se ha cambiado nada allí; los ajustes que cambie ahora no se conservarán.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>Dropped: %1.</source>
+        <translation>Descartado: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Settings could not be read</source>
         <translation>No se pudieron leer los ajustes</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-9"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>No se pudo leer por completo el archivo de ajustes, así que en su lugar se usan los valores predeterminados. Se guarda una copia del archivo en %1.</translation>
     </message>
@@ -8105,6 +8125,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <source>File</source>
         <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PrintJob</name>
+    <message>
+        <location filename="../../src/components/print/PrintJob.cpp" line="-73"/>
+        <source>The print folder %1 is used until you quit, but could not be saved.</source>
+        <translation>La carpeta de impresión %1 se usa hasta que salga, pero no se pudo guardar.</translation>
     </message>
 </context>
 <context>
@@ -8964,7 +8992,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
         <source>Server Host</source>
         <translation>Host del servidor</translation>
     </message>
@@ -9013,7 +9041,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
         <source>Open in Browser</source>
         <translation>Abrir en el navegador</translation>
     </message>
@@ -9033,7 +9061,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Desconectarse del servidor</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9467,13 +9495,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+34"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
+        <location line="+36"/>
         <source>Server Connection</source>
         <translation>Conexión al servidor</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
         <source>Server Stats</source>
         <translation>Estadísticas del servidor</translation>
     </message>
@@ -9528,7 +9556,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Activo</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Conéctese a FileMaker Server para un análisis de registros enriquecido</translation>
     </message>
@@ -9538,7 +9566,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Servicios</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+283"/>
         <source>Connecting...</source>
         <translation>Conectando...</translation>
@@ -9644,6 +9672,117 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
         <source>Could not be read from the server: %1</source>
         <translation>No se pudo leer del servidor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsFile</name>
+    <message>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+132"/>
+        <source>%1 is read-only.</source>
+        <translation>%1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk that holds %1 is full.</source>
+        <translation>El disco que contiene %1 está lleno.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a file: a folder or another kind of file is in its place.</source>
+        <translation>%1 no es un archivo: en su lugar hay una carpeta u otro tipo de archivo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be made: %2 is a file, not a folder.</source>
+        <translation>No se puede crear %1: %2 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsState</name>
+    <message>
+        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <source>all</source>
+        <translation>todos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>trusted servers: %1</source>
+        <translation>servidores de confianza: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI connections: %1</source>
+        <translation>conexiones de IA: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI prompts: %1</source>
+        <translation>prompts de IA: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>context window sizes: %1</source>
+        <translation>tamaños de ventana de contexto: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>some detection thresholds</source>
+        <translation>algunos umbrales de detección</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Your AI prompts are in use until you quit, but could not be saved.</source>
+        <translation>Sus prompts de IA se usan hasta que salga, pero no se pudieron guardar.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>“Capture parser unknowns” is on until you quit, but could not be saved.</source>
+        <translation>«Capturar líneas no reconocidas» está activado hasta que salga, pero no se pudo guardar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“Capture parser unknowns” is off until you quit, but could not be saved.</source>
+        <translation>«Capturar líneas no reconocidas» está desactivado hasta que salga, pero no se pudo guardar.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Your AI connections are in use until you quit, but could not be saved.</source>
+        <translation>Sus conexiones de IA se usan hasta que salga, pero no se pudieron guardar.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
+        <translation>La conexión de IA «%1» se usa hasta que salga, pero no se pudo guardar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
+        <translation>La conexión de IA «%1» queda eliminada hasta que salga, pero no se pudo guardar su eliminación.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
+        <translation>Los tamaños de ventana de contexto que estableció se usan hasta que salga, pero no se pudieron guardar.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
+        <translation>No se pudo guardar el idioma de la interfaz elegido, así que Quorvane se iniciará en el idioma anterior.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The detection thresholds are in use until you quit, but could not be saved.</source>
+        <translation>Los umbrales de detección se usan hasta que salga, pero no se pudieron guardar.</translation>
     </message>
 </context>
 <context>
@@ -9878,6 +10017,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>quorvane::TableRowsPerPage</name>
+    <message>
+        <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>
+        <source>Tables show %1 rows per page until you quit, but this could not be saved.</source>
+        <translation>Las tablas muestran %1 filas por página hasta que salga, pero no se pudo guardar.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ThresholdPanel</name>
     <message>
         <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+119"/>
@@ -10051,9 +10198,9 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Los valores guardados fuera de rango se usan en el límite más cercano: %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The thresholds could not be saved: %1</source>
-        <translation>No se pudieron guardar los umbrales: %1</translation>
+        <location line="+9"/>
+        <source>The thresholds are in use until you quit, but could not be saved: %1</source>
+        <translation>Los umbrales se usan hasta que salga, pero no se pudieron guardar: %1</translation>
     </message>
 </context>
 <context>
@@ -10099,12 +10246,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Slow calls (≥250ms): %1 (%2%)</source>
-        <translation>Llamadas lentas (≥250 ms): %1 (%2%)</translation>
+        <translation>Llamadas lentas (≥250&#xa0;ms): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow (≥1s): %1 (%2%)</source>
-        <translation>Muy lentas (≥1 s): %1 (%2%)</translation>
+        <translation>Muy lentas (≥1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10323,12 +10470,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+17"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>%1 llamadas lentas (≥250 ms): %2% de todas las llamadas</translation>
+        <translation>%1 llamadas lentas (≥250&#xa0;ms): %2% de todas las llamadas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>%1 llamadas muy lentas (≥1 s)</translation>
+        <translation>%1 llamadas muy lentas (≥1&#xa0;s)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -11158,6 +11305,19 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>quorvane::TrustedHostStore</name>
+    <message>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
+        <translation>El servidor %1 es de confianza hasta que salga, pero no se pudo guardar.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
+        <translation>El servidor de confianza %1 queda eliminado hasta que salga, pero no se pudo guardar su eliminación.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TrustedServersSettingsView</name>
     <message>
         <location filename="../../src/app/settings/TrustedServersSettingsView.cpp" line="+31"/>
@@ -11178,6 +11338,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+10"/>
         <source>Remove</source>
         <translation>Quitar</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (not saved)</source>
+        <translation>%1 (sin guardar)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trusted until you quit: this could not be saved in the settings file.</source>
+        <translation>De confianza hasta que salga: no se pudo guardar en el archivo de ajustes.</translation>
     </message>
 </context>
 <context>

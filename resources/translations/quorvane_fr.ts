@@ -332,7 +332,7 @@
 <context>
     <name>AssistantPrompts</name>
     <message>
-        <location filename="../../src/ai/AssistantPrompts.cpp" line="+67"/>
+        <location filename="../../src/ai/AssistantPrompts.cpp" line="+65"/>
         <source>Analyze this TopCallStats.log.
 Each row records a single remote client request operation — specifically, the client requests (up to 25) that had the longest elapsed time during each statistics collection interval. Per-row fields include Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time, and Client Name.
 
@@ -714,7 +714,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -4453,13 +4453,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+190"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+185"/>
         <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
         <source>Preparing the pages for printing…</source>
         <translation>Préparation des pages pour l’impression…</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>Sending the pages to the printer…</source>
         <translation>Envoi des pages à l’imprimante…</translation>
     </message>
@@ -4529,7 +4529,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le PDF n’a pas été enregistré.</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-223"/>
         <source>Nothing was printed.</source>
         <translation>Rien n’a été imprimé.</translation>
     </message>
@@ -4544,7 +4544,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Il n’y a aucune page à imprimer.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+89"/>
         <source>The printer did not accept the pages.</source>
         <translation>L’imprimante n’a pas accepté les pages.</translation>
     </message>
@@ -4687,12 +4687,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
+        <location line="+67"/>
+        <source>The model %1 is chosen until you quit, but this could not be saved.</source>
+        <translation>Le modèle %1 reste choisi jusqu’à ce que vous quittiez, mais ce choix n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Aucun modèle d’IA n’est disponible. Vérifiez qu’Ollama ou LM Studio est en marche et qu’un modèle est sélectionné.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+125"/>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
@@ -4884,6 +4889,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+17"/>
+        <source>Not saved: in use until you quit.</source>
+        <translation>Non enregistrée : utilisée jusqu’à ce que vous quittiez.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Test Connection</source>
         <translation>Tester la connexion</translation>
     </message>
@@ -4906,7 +4916,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+55"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+56"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>Connectez-vous à tout serveur d’IA compatible avec l’API OpenAI — un outil local sur un port personnalisé, un serveur de modèles sur votre réseau ou un fournisseur cloud avec votre propre clé d’API. Ollama et LM Studio sur leurs ports par défaut sont détectés automatiquement et n’ont pas besoin d’entrée ici.</translation>
     </message>
@@ -4931,7 +4941,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>100 % local par défaut. Les connexions ajoutées ici peuvent envoyer vos données de journal hors de cet ordinateur — seulement celles que vous choisissez d’utiliser.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+109"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -5328,7 +5338,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+57"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+76"/>
         <source>AI Prompts</source>
         <translation>Prompts IA</translation>
     </message>
@@ -5348,7 +5358,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Serveurs approuvés</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+83"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -5408,10 +5418,15 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>Guide de l’utilisateur</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Settings not saved</source>
+        <translation>Paramètres non enregistrés</translation>
     </message>
 </context>
 <context>
@@ -5422,7 +5437,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Configuration des sauvegardes</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>Backup path: %1</source>
         <translation>Chemin de sauvegarde&#xa0;: %1</translation>
     </message>
@@ -5445,7 +5460,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>SSL Certificate</source>
         <translation>Certificat SSL</translation>
     </message>
@@ -5733,7 +5748,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+72"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+73"/>
         <source>Add Connection</source>
         <translation>Ajouter une connexion</translation>
     </message>
@@ -5850,7 +5865,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>La clé enregistrée n’a pas pu être supprimée du trousseau du système.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The key could not be stored in the system keychain.</source>
         <translation>La clé n’a pas pu être enregistrée dans le trousseau du système.</translation>
     </message>
@@ -6083,7 +6098,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+85"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+102"/>
         <source>Search...</source>
         <translation>Rechercher...</translation>
     </message>
@@ -6801,12 +6816,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Expliquer ces résultats</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Estimating the size of the data…</source>
         <translation>Estimation de la taille des données…</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Fermer le panneau Analyse IA (une réponse en cours continue d’arriver)</translation>
     </message>
@@ -7560,7 +7575,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrer</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane n’a pas pu redémarrer.</translation>
     </message>
@@ -7574,7 +7589,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::LoadSchedulesView</name>
     <message>
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
-        <location line="+175"/>
+        <location line="+176"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7586,13 +7601,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Total des lignes</translation>
     </message>
     <message>
-        <location line="-274"/>
-        <location line="+275"/>
+        <location line="-275"/>
+        <location line="+276"/>
         <source>Loaded</source>
         <translation>Chargés</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-274"/>
         <source>Missing File</source>
         <translation>Fichier manquant</translation>
     </message>
@@ -7632,7 +7647,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune ligne de programme.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Schedule:</source>
         <translation>Programme&#xa0;:</translation>
     </message>
@@ -8013,12 +8028,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 n’est pas un fichier de réglages (un dossier ou un autre type de fichier se trouve à sa place) ; les valeurs par défaut sont donc utilisées. Rien n’y a été modifié ; les réglages modifiés maintenant ne seront pas conservés.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>Dropped: %1.</source>
+        <translation>Perdus : %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Settings could not be read</source>
         <translation>Les paramètres n’ont pas pu être lus</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-9"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Le fichier des paramètres n’a pas pu être lu entièrement ; les valeurs par défaut remplacent son contenu. Une copie du fichier est conservée à %1.</translation>
     </message>
@@ -8105,6 +8125,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+1"/>
         <source>File</source>
         <translation>Fichier</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PrintJob</name>
+    <message>
+        <location filename="../../src/components/print/PrintJob.cpp" line="-73"/>
+        <source>The print folder %1 is used until you quit, but could not be saved.</source>
+        <translation>Le dossier d’impression %1 est utilisé jusqu’à ce que vous quittiez, mais n’a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -8964,7 +8992,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
         <source>Server Host</source>
         <translation>Hôte du serveur</translation>
     </message>
@@ -9013,7 +9041,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
         <source>Open in Browser</source>
         <translation>Ouvrir dans le navigateur</translation>
     </message>
@@ -9033,7 +9061,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Se déconnecter du serveur</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9467,13 +9495,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+34"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
+        <location line="+36"/>
         <source>Server Connection</source>
         <translation>Connexion au serveur</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
         <source>Server Stats</source>
         <translation>Statistiques serveur</translation>
     </message>
@@ -9528,7 +9556,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Actif</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Connectez-vous à FileMaker Server pour enrichir l’analyse des journaux</translation>
     </message>
@@ -9538,7 +9566,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Services</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+283"/>
         <source>Connecting...</source>
         <translation>Connexion...</translation>
@@ -9644,6 +9672,117 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
         <source>Could not be read from the server: %1</source>
         <translation>Lecture impossible depuis le serveur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsFile</name>
+    <message>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+132"/>
+        <source>%1 is read-only.</source>
+        <translation>%1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Le disque qui contient %1 est plein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a file: a folder or another kind of file is in its place.</source>
+        <translation>%1 n’est pas un fichier : un dossier ou un autre type de fichier se trouve à sa place.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be made: %2 is a file, not a folder.</source>
+        <translation>%1 ne peut pas être créé : %2 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 n’a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsState</name>
+    <message>
+        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <source>all</source>
+        <translation>tous</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>trusted servers: %1</source>
+        <translation>serveurs approuvés : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI connections: %1</source>
+        <translation>connexions IA : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI prompts: %1</source>
+        <translation>prompts IA : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>context window sizes: %1</source>
+        <translation>tailles de fenêtre de contexte : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>some detection thresholds</source>
+        <translation>certains seuils de détection</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Your AI prompts are in use until you quit, but could not be saved.</source>
+        <translation>Vos prompts IA sont utilisés jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>“Capture parser unknowns” is on until you quit, but could not be saved.</source>
+        <translation>« Capturer les lignes non reconnues » est activé jusqu’à ce que vous quittiez, mais n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“Capture parser unknowns” is off until you quit, but could not be saved.</source>
+        <translation>« Capturer les lignes non reconnues » est désactivé jusqu’à ce que vous quittiez, mais n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Your AI connections are in use until you quit, but could not be saved.</source>
+        <translation>Vos connexions IA sont utilisées jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
+        <translation>La connexion IA « %1 » est utilisée jusqu’à ce que vous quittiez, mais n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
+        <translation>La connexion IA « %1 » est supprimée jusqu’à ce que vous quittiez, mais sa suppression n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
+        <translation>Les tailles de fenêtre de contexte que vous avez définies sont utilisées jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
+        <translation>La langue de l’interface choisie n’a pas pu être enregistrée ; Quorvane démarrera dans la langue précédente.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The detection thresholds are in use until you quit, but could not be saved.</source>
+        <translation>Les seuils de détection sont utilisés jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -9878,6 +10017,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
+    <name>quorvane::TableRowsPerPage</name>
+    <message>
+        <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>
+        <source>Tables show %1 rows per page until you quit, but this could not be saved.</source>
+        <translation>Les tableaux affichent %1 lignes par page jusqu’à ce que vous quittiez, mais ce réglage n’a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ThresholdPanel</name>
     <message>
         <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+119"/>
@@ -10051,9 +10198,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Les valeurs enregistrées hors plage sont utilisées à la borne la plus proche&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The thresholds could not be saved: %1</source>
-        <translation>Les seuils n’ont pas pu être enregistrés&#xa0;: %1</translation>
+        <location line="+9"/>
+        <source>The thresholds are in use until you quit, but could not be saved: %1</source>
+        <translation>Les seuils sont utilisés jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrés : %1</translation>
     </message>
 </context>
 <context>
@@ -10099,12 +10246,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Slow calls (≥250ms): %1 (%2%)</source>
-        <translation>Appels lents (≥250 ms) : %1 (%2%)</translation>
+        <translation>Appels lents (≥250 ms)&#xa0;: %1 (%2%)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow (≥1s): %1 (%2%)</source>
-        <translation>Très lents (≥1 s) : %1 (%2%)</translation>
+        <translation>Très lents (≥1 s)&#xa0;: %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10114,7 +10261,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The figures on this page cover every call in the date range (%1), of all operations; only the call table follows the filter.</source>
-        <translation>Les chiffres de cette page portent sur tous les appels de la plage de dates (%1), toutes opérations confondues ; seul le tableau des appels suit le filtre.</translation>
+        <translation>Les chiffres de cette page portent sur tous les appels de la plage de dates (%1), toutes opérations confondues&#xa0;; seul le tableau des appels suit le filtre.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -11158,6 +11305,19 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
+    <name>quorvane::TrustedHostStore</name>
+    <message>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
+        <translation>Le serveur %1 est approuvé jusqu’à ce que vous quittiez, mais cette approbation n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
+        <translation>Le serveur approuvé %1 est supprimé jusqu’à ce que vous quittiez, mais sa suppression n’a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TrustedServersSettingsView</name>
     <message>
         <location filename="../../src/app/settings/TrustedServersSettingsView.cpp" line="+31"/>
@@ -11178,6 +11338,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+10"/>
         <source>Remove</source>
         <translation>Retirer</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (not saved)</source>
+        <translation>%1 (non enregistré)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trusted until you quit: this could not be saved in the settings file.</source>
+        <translation>Approuvé jusqu’à ce que vous quittiez : cela n’a pas pu être enregistré dans le fichier des paramètres.</translation>
     </message>
 </context>
 <context>

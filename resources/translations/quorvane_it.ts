@@ -332,7 +332,7 @@
 <context>
     <name>AssistantPrompts</name>
     <message>
-        <location filename="../../src/ai/AssistantPrompts.cpp" line="+67"/>
+        <location filename="../../src/ai/AssistantPrompts.cpp" line="+65"/>
         <source>Analyze this TopCallStats.log.
 Each row records a single remote client request operation — specifically, the client requests (up to 25) that had the longest elapsed time during each statistics collection interval. Per-row fields include Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time, and Client Name.
 
@@ -714,7 +714,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -4453,13 +4453,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+190"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+185"/>
         <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
         <source>Preparing the pages for printing…</source>
         <translation>Preparazione delle pagine per la stampa…</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>Sending the pages to the printer…</source>
         <translation>Invio delle pagine alla stampante…</translation>
     </message>
@@ -4529,7 +4529,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il PDF non è stato salvato.</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-223"/>
         <source>Nothing was printed.</source>
         <translation>Non è stato stampato nulla.</translation>
     </message>
@@ -4544,7 +4544,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Non ci sono pagine da stampare.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+89"/>
         <source>The printer did not accept the pages.</source>
         <translation>La stampante non ha accettato le pagine.</translation>
     </message>
@@ -4687,12 +4687,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Disponibile</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
+        <location line="+67"/>
+        <source>The model %1 is chosen until you quit, but this could not be saved.</source>
+        <translation>Il modello %1 resta scelto fino all’uscita, ma non è stato possibile salvarlo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Nessun modello IA disponibile. Assicurati che Ollama o LM Studio sia in esecuzione e che sia selezionato un modello.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+125"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -4884,6 +4889,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+17"/>
+        <source>Not saved: in use until you quit.</source>
+        <translation>Non salvata: in uso fino all’uscita.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Test Connection</source>
         <translation>Prova connessione</translation>
     </message>
@@ -4906,7 +4916,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+55"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+56"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>Connettiti a qualsiasi server IA che usa l&apos;API compatibile con OpenAI — uno strumento locale su una porta personalizzata, un server di modelli nella tua rete o un provider cloud con la tua chiave API. Ollama e LM Studio sulle porte predefinite vengono rilevati automaticamente e non servono voci qui.</translation>
     </message>
@@ -4931,7 +4941,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>100% locale per impostazione predefinita. Le connessioni che aggiungi qui possono inviare i tuoi dati di log fuori da questo computer — solo quelle che scegli di usare.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+109"/>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
     </message>
@@ -5328,7 +5338,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+57"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+76"/>
         <source>AI Prompts</source>
         <translation>Prompt IA</translation>
     </message>
@@ -5348,7 +5358,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Server attendibili</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+83"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -5408,10 +5418,15 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>Guida utente</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Settings not saved</source>
+        <translation>Impostazioni non salvate</translation>
     </message>
 </context>
 <context>
@@ -5422,7 +5437,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Configurazione backup</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>Backup path: %1</source>
         <translation>Percorso backup: %1</translation>
     </message>
@@ -5445,7 +5460,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>SSL Certificate</source>
         <translation>Certificato SSL</translation>
     </message>
@@ -5733,7 +5748,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+72"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+73"/>
         <source>Add Connection</source>
         <translation>Aggiungi connessione</translation>
     </message>
@@ -5850,7 +5865,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Impossibile rimuovere la chiave salvata dal portachiavi di sistema.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The key could not be stored in the system keychain.</source>
         <translation>Impossibile conservare la chiave nel portachiavi di sistema.</translation>
     </message>
@@ -6083,7 +6098,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+85"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+102"/>
         <source>Search...</source>
         <translation>Cerca...</translation>
     </message>
@@ -6801,12 +6816,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Spiega questi risultati</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Estimating the size of the data…</source>
         <translation>Stima della dimensione dei dati…</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Chiudi il pannello Analisi IA (una risposta in corso continua ad arrivare)</translation>
     </message>
@@ -7560,7 +7575,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riavvia</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Quorvane could not restart.</source>
         <translation>Impossibile riavviare Quorvane.</translation>
     </message>
@@ -7574,7 +7589,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::LoadSchedulesView</name>
     <message>
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
-        <location line="+175"/>
+        <location line="+176"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7586,13 +7601,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Righe totali</translation>
     </message>
     <message>
-        <location line="-274"/>
-        <location line="+275"/>
+        <location line="-275"/>
+        <location line="+276"/>
         <source>Loaded</source>
         <translation>Caricati</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-274"/>
         <source>Missing File</source>
         <translation>File mancante</translation>
     </message>
@@ -7632,7 +7647,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessuna riga di programma.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Schedule:</source>
         <translation>Programma:</translation>
     </message>
@@ -8013,12 +8028,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>%1 non è un file di impostazioni (al suo posto c’è una cartella o un altro tipo di file), quindi sono in uso i valori predefiniti. Lì non è stato modificato nulla; le impostazioni modificate ora non vengono conservate.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>Dropped: %1.</source>
+        <translation>Scartati: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Settings could not be read</source>
         <translation>Impossibile leggere le impostazioni</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-9"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>Non è stato possibile leggere per intero il file delle impostazioni, quindi al posto del suo contenuto si usano i valori predefiniti. Una copia del file è conservata in %1.</translation>
     </message>
@@ -8105,6 +8125,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+1"/>
         <source>File</source>
         <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PrintJob</name>
+    <message>
+        <location filename="../../src/components/print/PrintJob.cpp" line="-73"/>
+        <source>The print folder %1 is used until you quit, but could not be saved.</source>
+        <translation>La cartella di stampa %1 viene usata fino all’uscita, ma non è stato possibile salvarla.</translation>
     </message>
 </context>
 <context>
@@ -8964,7 +8992,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
         <source>Server Host</source>
         <translation>Host del server</translation>
     </message>
@@ -9013,7 +9041,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
         <source>Open in Browser</source>
         <translation>Apri nel browser</translation>
     </message>
@@ -9033,7 +9061,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Disconnetti dal server</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9467,13 +9495,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+34"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
+        <location line="+36"/>
         <source>Server Connection</source>
         <translation>Connessione al server</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
         <source>Server Stats</source>
         <translation>Statistiche server</translation>
     </message>
@@ -9528,7 +9556,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Attivo</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Connettiti a FileMaker Server per un&apos;analisi dei log arricchita</translation>
     </message>
@@ -9538,7 +9566,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Servizi</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+283"/>
         <source>Connecting...</source>
         <translation>Connessione...</translation>
@@ -9644,6 +9672,117 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
         <source>Could not be read from the server: %1</source>
         <translation>Impossibile leggere dal server: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsFile</name>
+    <message>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+132"/>
+        <source>%1 is read-only.</source>
+        <translation>%1 è di sola lettura.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk that holds %1 is full.</source>
+        <translation>Il disco che contiene %1 è pieno.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a file: a folder or another kind of file is in its place.</source>
+        <translation>%1 non è un file: al suo posto c’è una cartella o un altro tipo di file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be made: %2 is a file, not a folder.</source>
+        <translation>Impossibile creare %1: %2 è un file, non una cartella.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written.</source>
+        <translation>Impossibile scrivere %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsState</name>
+    <message>
+        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <source>all</source>
+        <translation>tutti</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>trusted servers: %1</source>
+        <translation>server attendibili: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI connections: %1</source>
+        <translation>connessioni IA: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI prompts: %1</source>
+        <translation>prompt IA: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>context window sizes: %1</source>
+        <translation>dimensioni della finestra di contesto: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>some detection thresholds</source>
+        <translation>alcune soglie di rilevamento</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Your AI prompts are in use until you quit, but could not be saved.</source>
+        <translation>I suoi prompt IA sono in uso fino all’uscita, ma non è stato possibile salvarli.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>“Capture parser unknowns” is on until you quit, but could not be saved.</source>
+        <translation>«Registra righe sconosciute» è attivo fino all’uscita, ma non è stato possibile salvarlo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“Capture parser unknowns” is off until you quit, but could not be saved.</source>
+        <translation>«Registra righe sconosciute» è disattivato fino all’uscita, ma non è stato possibile salvarlo.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Your AI connections are in use until you quit, but could not be saved.</source>
+        <translation>Le sue connessioni IA sono in uso fino all’uscita, ma non è stato possibile salvarle.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
+        <translation>La connessione IA «%1» è in uso fino all’uscita, ma non è stato possibile salvarla.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
+        <translation>La connessione IA «%1» è rimossa fino all’uscita, ma non è stato possibile salvarne la rimozione.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
+        <translation>Le dimensioni della finestra di contesto impostate sono in uso fino all’uscita, ma non è stato possibile salvarle.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
+        <translation>Non è stato possibile salvare la lingua dell’interfaccia scelta, quindi Quorvane si avvierà nella lingua precedente.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The detection thresholds are in use until you quit, but could not be saved.</source>
+        <translation>Le soglie di rilevamento sono in uso fino all’uscita, ma non è stato possibile salvarle.</translation>
     </message>
 </context>
 <context>
@@ -9878,6 +10017,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
 </context>
 <context>
+    <name>quorvane::TableRowsPerPage</name>
+    <message>
+        <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>
+        <source>Tables show %1 rows per page until you quit, but this could not be saved.</source>
+        <translation>Le tabelle mostrano %1 righe per pagina fino all’uscita, ma non è stato possibile salvarlo.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ThresholdPanel</name>
     <message>
         <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+119"/>
@@ -10051,9 +10198,9 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>I valori salvati fuori intervallo sono usati al limite più vicino: %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The thresholds could not be saved: %1</source>
-        <translation>Impossibile salvare le soglie: %1</translation>
+        <location line="+9"/>
+        <source>The thresholds are in use until you quit, but could not be saved: %1</source>
+        <translation>Le soglie sono in uso fino all’uscita, ma non è stato possibile salvarle: %1</translation>
     </message>
 </context>
 <context>
@@ -10099,12 +10246,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Slow calls (≥250ms): %1 (%2%)</source>
-        <translation>Chiamate lente (≥250 ms): %1 (%2%)</translation>
+        <translation>Chiamate lente (≥250&#xa0;ms): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow (≥1s): %1 (%2%)</source>
-        <translation>Molto lente (≥1 s): %1 (%2%)</translation>
+        <translation>Molto lente (≥1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10323,12 +10470,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+17"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>%1 chiamate lente (≥250 ms) — %2% di tutte le chiamate</translation>
+        <translation>%1 chiamate lente (≥250&#xa0;ms) — %2% di tutte le chiamate</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>%1 chiamate molto lente (≥1 s)</translation>
+        <translation>%1 chiamate molto lente (≥1&#xa0;s)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -11158,6 +11305,19 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
 </context>
 <context>
+    <name>quorvane::TrustedHostStore</name>
+    <message>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
+        <translation>Il server %1 è attendibile fino all’uscita, ma non è stato possibile salvarlo.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
+        <translation>Il server attendibile %1 è rimosso fino all’uscita, ma non è stato possibile salvarne la rimozione.</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TrustedServersSettingsView</name>
     <message>
         <location filename="../../src/app/settings/TrustedServersSettingsView.cpp" line="+31"/>
@@ -11178,6 +11338,16 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+10"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (not saved)</source>
+        <translation>%1 (non salvato)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trusted until you quit: this could not be saved in the settings file.</source>
+        <translation>Attendibile fino all’uscita: non è stato possibile salvarlo nel file delle impostazioni.</translation>
     </message>
 </context>
 <context>

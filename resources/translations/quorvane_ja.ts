@@ -332,7 +332,7 @@
 <context>
     <name>AssistantPrompts</name>
     <message>
-        <location filename="../../src/ai/AssistantPrompts.cpp" line="+67"/>
+        <location filename="../../src/ai/AssistantPrompts.cpp" line="+65"/>
         <source>Analyze this TopCallStats.log.
 Each row records a single remote client request operation — specifically, the client requests (up to 25) that had the longest elapsed time during each statistics collection interval. Per-row fields include Timestamp, Start Time, End Time, Total Elapsed, Operation, Target, Network Bytes In, Network Bytes Out, Elapsed Time, Wait Time, I/O Time, and Client Name.
 
@@ -714,7 +714,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -4447,13 +4447,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+190"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+185"/>
         <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
         <source>Preparing the pages for printing…</source>
         <translation>印刷用のページを準備しています…</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+83"/>
         <source>Sending the pages to the printer…</source>
         <translation>ページをプリンタに送信しています…</translation>
     </message>
@@ -4523,7 +4523,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>PDF は保存されませんでした。</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-223"/>
         <source>Nothing was printed.</source>
         <translation>何も印刷されませんでした。</translation>
     </message>
@@ -4538,7 +4538,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>印刷するページがありません。</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+89"/>
         <source>The printer did not accept the pages.</source>
         <translation>プリンタがページを受け付けませんでした。</translation>
     </message>
@@ -4681,12 +4681,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>利用可能</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+43"/>
+        <location line="+67"/>
+        <source>The model %1 is chosen until you quit, but this could not be saved.</source>
+        <translation>モデル %1 は終了するまで選択されていますが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>使用できる AI モデルがありません。Ollama または LM Studio が実行中で、モデルが選択されていることを確認してください。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+125"/>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
     </message>
@@ -4878,6 +4883,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+17"/>
+        <source>Not saved: in use until you quit.</source>
+        <translation>未保存: 終了するまで使用されます。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Test Connection</source>
         <translation>接続をテスト</translation>
     </message>
@@ -4900,7 +4910,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AIConnectionsView</name>
     <message>
-        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+55"/>
+        <location filename="../../src/app/settings/AIConnectionsView.cpp" line="+56"/>
         <source>Connect to any AI server that speaks the OpenAI-compatible API — a local tool on a custom port, a model server on your network, or a cloud provider with your own API key. Ollama and LM Studio on their default ports are detected automatically and don&apos;t need an entry here.</source>
         <translation>OpenAI 互換 API を話す任意の AI サーバーに接続できます — カスタムポートのローカルツール、ネットワーク上のモデルサーバー、または独自の API キーを使うクラウドプロバイダ。デフォルトポートの Ollama と LM Studio は自動的に検出されるため、ここに登録する必要はありません。</translation>
     </message>
@@ -4925,7 +4935,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>デフォルトでは 100% ローカルです。ここで追加した接続は、使用を選んだものに限り、ログデータをこのコンピュータの外に送信する場合があります。</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+109"/>
         <source>Untitled</source>
         <translation>名称未設定</translation>
     </message>
@@ -5322,7 +5332,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+57"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+76"/>
         <source>AI Prompts</source>
         <translation>AI プロンプト</translation>
     </message>
@@ -5342,7 +5352,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>信頼するサーバー</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+83"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -5402,10 +5412,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <location line="+2"/>
         <source>User Guide</source>
         <translation>ユーザガイド</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Settings not saved</source>
+        <translation>設定を保存できませんでした</translation>
     </message>
 </context>
 <context>
@@ -5416,7 +5431,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>バックアップの構成</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>Backup path: %1</source>
         <translation>バックアップパス: %1</translation>
     </message>
@@ -5439,7 +5454,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>SSL Certificate</source>
         <translation>SSL 証明書</translation>
     </message>
@@ -5726,7 +5741,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ConnectionEditor</name>
     <message>
-        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+72"/>
+        <location filename="../../src/app/settings/ConnectionEditor.cpp" line="+73"/>
         <source>Add Connection</source>
         <translation>接続を追加</translation>
     </message>
@@ -5843,7 +5858,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>保存したキーをシステムのキーチェーンから削除できませんでした。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The key could not be stored in the system keychain.</source>
         <translation>キーをシステムのキーチェーンに保存できませんでした。</translation>
     </message>
@@ -6074,7 +6089,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+85"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+102"/>
         <source>Search...</source>
         <translation>検索...</translation>
     </message>
@@ -6789,12 +6804,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>これらの結果を説明</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+25"/>
         <source>Estimating the size of the data…</source>
         <translation>データのサイズを見積もっています…</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>AI 分析パネルを閉じる (生成中の回答は引き続き受信されます)</translation>
     </message>
@@ -7548,7 +7563,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane を再起動できませんでした。</translation>
     </message>
@@ -7562,7 +7577,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::LoadSchedulesView</name>
     <message>
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
-        <location line="+175"/>
+        <location line="+176"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7574,13 +7589,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>総行数</translation>
     </message>
     <message>
-        <location line="-274"/>
-        <location line="+275"/>
+        <location line="-275"/>
+        <location line="+276"/>
         <source>Loaded</source>
         <translation>読み込み済み</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-274"/>
         <source>Missing File</source>
         <translation>見つからないファイル</translation>
     </message>
@@ -7620,7 +7635,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>スケジュールの行はありません。</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Schedule:</source>
         <translation>スケジュール:</translation>
     </message>
@@ -8001,12 +8016,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1 は設定ファイルではありません (その場所にフォルダまたは別の種類のファイルがあります)。そのためデフォルト値を使用しています。そこでは何も変更していません。今変更した設定は保存されません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>Dropped: %1.</source>
+        <translation>破棄された項目: %1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Settings could not be read</source>
         <translation>設定を読み込めませんでした</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-9"/>
         <source>The settings file could not be read in full, so defaults are in use for what it held. A copy of the file is kept at %1.</source>
         <translation>設定ファイルを完全には読み込めなかったため、その内容には既定値を使用しています。ファイルのコピーは %1 に保存されています。</translation>
     </message>
@@ -8093,6 +8113,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+1"/>
         <source>File</source>
         <translation>ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PrintJob</name>
+    <message>
+        <location filename="../../src/components/print/PrintJob.cpp" line="-73"/>
+        <source>The print folder %1 is used until you quit, but could not be saved.</source>
+        <translation>印刷フォルダ %1 は終了するまで使用されますが、保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -8952,7 +8980,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
         <source>Server Host</source>
         <translation>サーバーのホスト</translation>
     </message>
@@ -9001,7 +9029,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
         <source>Open in Browser</source>
         <translation>ブラウザで開く</translation>
     </message>
@@ -9021,7 +9049,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーから切断</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9455,13 +9483,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+34"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
+        <location line="+36"/>
         <source>Server Connection</source>
         <translation>サーバー接続</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
         <source>Server Stats</source>
         <translation>サーバーの使用状況</translation>
     </message>
@@ -9516,7 +9544,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>有効</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>FileMaker Server に接続してログ分析を補完</translation>
     </message>
@@ -9526,7 +9554,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サービス</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+283"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
@@ -9632,6 +9660,117 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/liveserver/ServerViewParts.cpp" line="+49"/>
         <source>Could not be read from the server: %1</source>
         <translation>サーバーから読み取れませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsFile</name>
+    <message>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+132"/>
+        <source>%1 is read-only.</source>
+        <translation>%1 は読み取り専用です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk that holds %1 is full.</source>
+        <translation>%1 があるディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a file: a folder or another kind of file is in its place.</source>
+        <translation>%1 はファイルではありません。その場所にフォルダまたは別の種類のファイルがあります。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be made: %2 is a file, not a folder.</source>
+        <translation>%1 を作成できません。%2 はフォルダではなくファイルです。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SettingsState</name>
+    <message>
+        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <source>all</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>trusted servers: %1</source>
+        <translation>信頼するサーバー: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AI connections: %1</source>
+        <translation>AI 接続: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AI prompts: %1</source>
+        <translation>AI プロンプト: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>context window sizes: %1</source>
+        <translation>コンテキストウインドウのサイズ: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>some detection thresholds</source>
+        <translation>一部の検出しきい値</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Your AI prompts are in use until you quit, but could not be saved.</source>
+        <translation>AI プロンプトは終了するまで使用されますが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>“Capture parser unknowns” is on until you quit, but could not be saved.</source>
+        <translation>「パーサの不明行を記録」は終了するまでオンですが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“Capture parser unknowns” is off until you quit, but could not be saved.</source>
+        <translation>「パーサの不明行を記録」は終了するまでオフですが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Untitled</source>
+        <translation>名称未設定</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Your AI connections are in use until you quit, but could not be saved.</source>
+        <translation>AI 接続は終了するまで使用されますが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
+        <translation>AI 接続「%1」は終了するまで使用されますが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
+        <translation>AI 接続「%1」は終了するまで削除されていますが、削除を保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
+        <translation>設定したコンテキストウインドウのサイズは終了するまで使用されますが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
+        <translation>選択したインターフェイスの言語を保存できなかったため、Quorvane は以前の言語で起動します。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The detection thresholds are in use until you quit, but could not be saved.</source>
+        <translation>検出しきい値は終了するまで使用されますが、保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -9866,6 +10005,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>quorvane::TableRowsPerPage</name>
+    <message>
+        <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>
+        <source>Tables show %1 rows per page until you quit, but this could not be saved.</source>
+        <translation>表は終了するまで 1 ページに %1 行を表示しますが、この設定を保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ThresholdPanel</name>
     <message>
         <location filename="../../src/views/correlation/ThresholdPanel.cpp" line="+119"/>
@@ -10039,9 +10186,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>範囲外の保存値は最も近い境界値で使用されます: %1。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The thresholds could not be saved: %1</source>
-        <translation>しきい値を保存できませんでした: %1</translation>
+        <location line="+9"/>
+        <source>The thresholds are in use until you quit, but could not be saved: %1</source>
+        <translation>しきい値は終了するまで使用されますが、保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -10087,12 +10234,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Slow calls (≥250ms): %1 (%2%)</source>
-        <translation>低速な呼び出し (≥250 ms): %1 (%2%)</translation>
+        <translation>低速な呼び出し (≥250&#xa0;ms): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow (≥1s): %1 (%2%)</source>
-        <translation>非常に低速 (≥1 s): %1 (%2%)</translation>
+        <translation>非常に低速 (≥1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10311,12 +10458,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+17"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>低速な呼び出し %1 件 (≥250 ms) — 全呼び出しの %2%</translation>
+        <translation>低速な呼び出し %1 件 (≥250&#xa0;ms) — 全呼び出しの %2%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>非常に低速な呼び出し %1 件 (≥1 s)</translation>
+        <translation>非常に低速な呼び出し %1 件 (≥1&#xa0;s)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -11145,6 +11292,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>quorvane::TrustedHostStore</name>
+    <message>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
+        <translation>サーバー %1 は終了するまで信頼されますが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
+        <translation>信頼するサーバー %1 は終了するまで削除されていますが、削除を保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TrustedServersSettingsView</name>
     <message>
         <location filename="../../src/app/settings/TrustedServersSettingsView.cpp" line="+31"/>
@@ -11165,6 +11325,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+10"/>
         <source>Remove</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 (not saved)</source>
+        <translation>%1 (未保存)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trusted until you quit: this could not be saved in the settings file.</source>
+        <translation>終了するまで信頼されます。設定ファイルに保存できませんでした。</translation>
     </message>
 </context>
 <context>
