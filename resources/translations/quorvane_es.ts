@@ -1345,7 +1345,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>Estadísticas de llamadas: el umbral de llamada lenta y el porcentaje mínimo.</translation>
+        <translation>Llamadas principales: el umbral de llamada lenta y el porcentaje mínimo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1770,12 +1770,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Estadísticas de llamadas principales: la columna &quot;Destino&quot; resuelve los destinos a nombres reales: `table(204)` → el nombre de la tabla; `field definitions(7)` → el nombre del campo.</translation>
+        <translation>Llamadas principales: la columna &quot;Destino&quot; resuelve los destinos a nombres reales: `table(204)` → el nombre de la tabla; `field definitions(7)` → el nombre del campo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation>Panel de destinos principales de Estadísticas de llamadas principales: añade las columnas Registros, Cálculos no almacenados y Sin índice. Al expandir una fila se muestran detalles a nivel de campo con el tipo, la indexación y los indicadores de validación.</translation>
+        <translation>Panel de destinos principales de Llamadas principales: añade las columnas Registros, Cálculos no almacenados y Sin índice. Al expandir una fila se muestran detalles a nivel de campo con el tipo, la indexación y los indicadores de validación.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1977,12 +1977,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation>Los mismos nombres de cliente aparecen en Estadísticas de clientes y en Estadísticas de llamadas principales.</translation>
+        <translation>Los mismos nombres de cliente aparecen en Estadísticas de clientes y en Llamadas principales.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation>Los picos de rendimiento de Estadísticas del servidor tienen actividad correspondiente en Estadísticas de clientes y en Estadísticas de llamadas principales.</translation>
+        <translation>Los picos de rendimiento de Estadísticas del servidor tienen actividad correspondiente en Estadísticas de clientes y en Llamadas principales.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2053,7 +2053,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-154"/>
         <source>Top Call Stats</source>
-        <translation>Estadísticas de llamadas</translation>
+        <translation>Llamadas principales</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2608,7 +2608,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation>Estadísticas de llamadas principales: el tamaño de los archivos de base de datos y su estado de cifrado.</translation>
+        <translation>Llamadas principales: el tamaño de los archivos de base de datos y su estado de cifrado.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2903,7 +2903,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation>La mayoría de los gráficos de línea de tiempo admiten la selección de un intervalo arrastrando. Haga clic y arrastre sobre cualquier gráfico de líneas de las vistas Registro de eventos, Registro de acceso, Data API, OData, Eventos de script, Estadísticas de llamadas principales, Estadísticas de clientes, Estadísticas del servidor, Admin Console o WPE para resaltar un intervalo de tiempo; una banda azul aparece bajo el cursor. Suelte el ratón para aplicar el intervalo, y la tabla de datos inferior se filtra a las entradas de esa ventana.</translation>
+        <translation>La mayoría de los gráficos de línea de tiempo admiten la selección de un intervalo arrastrando. Haga clic y arrastre sobre cualquier gráfico de líneas de las vistas Registro de eventos, Registro de acceso, Data API, OData, Eventos de script, Llamadas principales, Estadísticas de clientes, Estadísticas del servidor, Admin Console o WPE para resaltar un intervalo de tiempo; una banda azul aparece bajo el cursor. Suelte el ratón para aplicar el intervalo, y la tabla de datos inferior se filtra a las entradas de esa ventana.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3033,7 +3033,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-257"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation>Estadísticas de llamadas principales registra las operaciones de base de datos más costosas del servidor, con su tiempo transcurrido, tiempo de espera (bloqueo de registros), tiempo de E/S y bytes de red. Es el registro principal para diagnosticar un rendimiento lento.</translation>
+        <translation>Llamadas principales recoge las operaciones de base de datos más costosas del servidor, con su tiempo transcurrido, tiempo de espera (bloqueo de registros), tiempo de E/S y bytes de red. Es el registro principal para diagnosticar un rendimiento lento.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3363,7 +3363,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Connect to the server to see file sizes next to Top Call Stats. A large file with a high call volume tells a different story than a small one.</source>
-        <translation>Conéctese al servidor para ver el tamaño de los archivos junto a Estadísticas de llamadas principales. Un archivo grande con un volumen de llamadas alto cuenta una historia distinta que uno pequeño.</translation>
+        <translation>Conéctese al servidor para ver el tamaño de los archivos junto a Llamadas principales. Un archivo grande con un volumen de llamadas alto cuenta una historia distinta que uno pequeño.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3403,7 +3403,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation>Estadísticas de llamadas principales y el solucionador de problemas clasifican los cuellos de botella de rendimiento en tres categorías:</translation>
+        <translation>Llamadas principales y el solucionador de problemas clasifican los cuellos de botella de rendimiento en tres categorías:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4112,7 +4112,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation>Revise Estadísticas de llamadas principales para identificar las operaciones costosas concretas y las tablas de destino</translation>
+        <translation>Revise Llamadas principales para identificar las operaciones costosas concretas y las tablas de destino</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4161,7 +4161,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/model/LogType.cpp" line="+18"/>
         <source>Top Call Stats</source>
-        <translation>Estad. de llamadas</translation>
+        <translation>Llamadas principales</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4191,7 +4191,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Client Stats</source>
-        <translation>Estad. de clientes</translation>
+        <translation>Estadísticas de clientes</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4201,7 +4201,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Server Stats</source>
-        <translation>Estad. del servidor</translation>
+        <translation>Estadísticas del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4221,7 +4221,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Script Errors</source>
-        <translation>Err. de script</translation>
+        <translation>Errores de script</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6366,7 +6366,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>Instrumentados: registro de eventos, registro de acceso, eventos de script, FAC, Data API, OData, Publicación web, estadísticas del servidor, estadísticas de llamadas principales, estadísticas de clientes, WPE.</translation>
+        <translation>Instrumentados: registro de eventos, registro de acceso, eventos de script, FAC, Data API, OData, Publicación web, estadísticas del servidor, llamadas principales, estadísticas de clientes, WPE.</translation>
     </message>
 </context>
 <context>
@@ -9495,7 +9495,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>Top Call Stats</source>
-        <translation>Estadísticas de llamadas principales</translation>
+        <translation>Llamadas principales</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9963,7 +9963,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+2"/>
         <source>Top Call Stats</source>
-        <translation>Estadísticas de llamadas</translation>
+        <translation>Llamadas principales</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10122,12 +10122,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+328"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
-        <translation>Estadísticas de llamadas principales</translation>
+        <translation>Llamadas principales</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Top Call Stats — Charts</source>
-        <translation>Estadísticas de llamadas principales: gráficos</translation>
+        <translation>Llamadas principales: gráficos</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10137,12 +10137,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+14"/>
         <source>Top Call Stats — Top Targets</source>
-        <translation>Estadísticas de llamadas principales: destinos principales</translation>
+        <translation>Llamadas principales: destinos principales</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Top Call Stats — Table</source>
-        <translation>Estadísticas de llamadas principales: tabla</translation>
+        <translation>Llamadas principales: tabla</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -430,7 +430,7 @@ Signalez les événements ou tendances qui méritent l’attention d’un admini
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation>Analysez ce journal Script Events.
+        <translation>Analysez ce journal des événements de script.
 Ce journal consigne les erreurs de script des scripts serveur — plus précisément de ceux appelés par les pas de script Exécuter script sur serveur et Exécuter script sur serveur avec rappel avec des privilèges Accès intégral. Lorsque le pas de script Définir journalisation des erreurs est utilisé, le résultat de son calcul figure sur la même ligne que les détails de l’erreur.
 
 Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
@@ -2408,7 +2408,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-149"/>
         <source>The Script Events log records errors of FileMaker scripts run by server-side schedules and by Perform Script on Server (PSoS) calls. Each entry holds the FileMaker error code, the schedule or PSoS trigger, the database, and the script and step that failed.</source>
-        <translation>Le journal Script Events enregistre les erreurs des scripts FileMaker exécutés par les programmes côté serveur et par les appels Exécuter script sur serveur (PSoS). Chaque entrée contient le code d’erreur FileMaker, le programme ou le déclencheur PSoS, la base de données, ainsi que le script et le pas en échec.</translation>
+        <translation>Le journal des événements de script enregistre les erreurs des scripts FileMaker exécutés par les programmes côté serveur et par les appels Exécuter script sur serveur (PSoS). Chaque entrée contient le code d’erreur FileMaker, le programme ou le déclencheur PSoS, la base de données, ainsi que le script et le pas en échec.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2478,7 +2478,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation>Le journal Script Errors enregistre les erreurs des scripts côté serveur lorsque le pas de script «&#xa0;Définir journalisation des erreurs&#xa0;» est activé (FileMaker Server 2023 et versions ultérieures). Chaque entrée contient le fichier de base de données, le compte, le script et le pas où l’erreur s’est produite, le code d’erreur FileMaker et un paramètre personnalisé facultatif que le script transmet à «&#xa0;Définir journalisation des erreurs&#xa0;». Ce journal complète Script Events&#xa0;: Script Events concerne l’exécution des programmes et des appels PSoS, tandis que ce journal est dédié aux erreurs survenues dans les scripts.</translation>
+        <translation>Le journal des erreurs de script enregistre les erreurs des scripts côté serveur lorsque le pas de script « Définir journalisation des erreurs » est activé (FileMaker Server 2023 et versions ultérieures). Chaque entrée contient le fichier de base de données, le compte, le script et le pas où l’erreur s’est produite, le code d’erreur FileMaker et un paramètre personnalisé facultatif que le script transmet à « Définir journalisation des erreurs ». Ce journal complète les Événements de script : ceux-ci concernent l’exécution des programmes et des appels PSoS, tandis que ce journal est dédié aux erreurs survenues dans les scripts.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4034,12 +4034,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation>Des pics de temps écoulé ont été détectés dans les statistiques du serveur, mais aucune anomalie n’a été trouvée dans les autres types de journaux chargés pendant cette fenêtre. La cause est peut-être extérieure à FileMaker Server.</translation>
+        <translation>Des pics de temps écoulé ont été détectés dans les statistiques serveur, mais aucune anomalie n’a été trouvée dans les autres types de journaux chargés pendant cette fenêtre. La cause est peut-être extérieure à FileMaker Server.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation>Des pics de temps écoulé ont été détectés dans les statistiques du serveur. Chargez d’autres types de journaux (Event, TopCallStats, ClientStats) pour une analyse plus poussée.</translation>
+        <translation>Des pics de temps écoulé ont été détectés dans les statistiques serveur. Chargez d’autres types de journaux (Event, TopCallStats, ClientStats) pour une analyse plus poussée.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4211,7 +4211,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Script Events</source>
-        <translation>Événements script</translation>
+        <translation>Événements de script</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4221,7 +4221,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Script Errors</source>
-        <translation>Erreurs script</translation>
+        <translation>Erreurs de script</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -430,7 +430,7 @@ Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministrat
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation>Analizza questo log Script Events.
+        <translation>Analizza questo log Eventi script.
 Questo log raccoglie gli eventi di errore degli script sul server — in particolare quelli chiamati dalle istruzioni di script Esegui script sul server ed Esegui script sul server con callback con privilegi di Accesso completo. Quando si usa l&apos;istruzione di script Imposta registrazione errori, il risultato del suo calcolo compare sulla stessa riga dei dettagli dell&apos;errore.
 
 Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
@@ -4034,12 +4034,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation>Rilevati picchi di tempo trascorso nelle statistiche del server, ma nessuna anomalia negli altri tipi di log caricati in questa finestra. La causa potrebbe essere esterna a FileMaker Server.</translation>
+        <translation>Rilevati picchi di tempo trascorso nelle statistiche server, ma nessuna anomalia negli altri tipi di log caricati in questa finestra. La causa potrebbe essere esterna a FileMaker Server.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation>Rilevati picchi di tempo trascorso nelle statistiche del server. Carica altri tipi di log (Event, TopCallStats, ClientStats) per un&apos;analisi più approfondita.</translation>
+        <translation>Rilevati picchi di tempo trascorso nelle statistiche server. Carica altri tipi di log (Event, TopCallStats, ClientStats) per un&apos;analisi più approfondita.</translation>
     </message>
     <message>
         <location line="+9"/>

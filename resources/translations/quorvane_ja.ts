@@ -430,7 +430,7 @@ Stats.log には、FileMaker Server のパフォーマンス指標が一定の�
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation>この Script Events ログを分析してください。
+        <translation>このスクリプトイベントログを分析してください。
 このログは、サーバースクリプトのスクリプトエラーイベントを記録します — 具体的には、完全アクセス権で「サーバー上のスクリプト実行」および「コールバック付きサーバー上のスクリプト実行」スクリプトステップから呼び出されたものです。「エラーログ設定」スクリプトステップを使用した場合、その計算結果がエラーの詳細と同じ行に表示されます。
 
 管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
