@@ -714,7 +714,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -5422,7 +5422,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Sicherungskonfiguration</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>Backup path: %1</source>
         <translation>Sicherungspfad: %1</translation>
     </message>
@@ -5445,7 +5445,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>SSL Certificate</source>
         <translation>SSL-Zertifikat</translation>
     </message>
@@ -6089,12 +6089,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+24"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Ausgewählte Zeilen als TSV kopieren (in Excel, Numbers, Sheets einfügen)</translation>
     </message>
@@ -6113,25 +6113,31 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>Die aktuell angezeigten Tabellenzeilen drucken (mit der Zeilenauswahl unten mehr anzeigen; %1 druckt die ganze Ansicht)</translation>
     </message>
-    <message>
-        <location line="+18"/>
+    <message numerus="yes">
+        <location line="+19"/>
         <source>%1 rows</source>
-        <translation>%1 Zeilen</translation>
+        <translation>
+            <numerusform>%1 Zeile</numerusform>
+            <numerusform>%1 Zeilen</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 row</source>
         <translation>1 Zeile</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy 1 row</source>
         <translation>1 Zeile kopieren</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation>%1 Zeilen kopieren</translation>
+        <translation>
+            <numerusform>%1 Zeile kopieren</numerusform>
+            <numerusform>%1 Zeilen kopieren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7574,7 +7580,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::LoadSchedulesView</name>
     <message>
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
-        <location line="+175"/>
+        <location line="+176"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7586,13 +7592,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeilen gesamt</translation>
     </message>
     <message>
-        <location line="-274"/>
-        <location line="+275"/>
+        <location line="-275"/>
+        <location line="+276"/>
         <source>Loaded</source>
         <translation>Geladen</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-274"/>
         <source>Missing File</source>
         <translation>Datei fehlt</translation>
     </message>
@@ -7632,7 +7638,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine Zeitplanzeilen.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Schedule:</source>
         <translation>Zeitplan:</translation>
     </message>
@@ -8964,7 +8970,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
         <source>Server Host</source>
         <translation>Server-Host</translation>
     </message>
@@ -9013,7 +9019,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
         <source>Open in Browser</source>
         <translation>Im Browser öffnen</translation>
     </message>
@@ -9033,7 +9039,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Verbindung zum Server trennen</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9467,13 +9473,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+34"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
+        <location line="+36"/>
         <source>Server Connection</source>
         <translation>Serververbindung</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
         <source>Server Stats</source>
         <translation>Serverstatistik</translation>
     </message>
@@ -9528,7 +9534,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Mit FileMaker Server verbinden für eine angereicherte Protokollanalyse</translation>
     </message>
@@ -9538,7 +9544,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Dienste</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+283"/>
         <source>Connecting...</source>
         <translation>Verbinden...</translation>
@@ -10071,10 +10077,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>1 entry shown</source>
         <translation>1 Eintrag angezeigt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 Einträge angezeigt</translation>
+        <translation>
+            <numerusform>%1 Eintrag angezeigt</numerusform>
+            <numerusform>%1 Einträge angezeigt</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10082,7 +10091,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vorgang: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Primary bottleneck: %1</source>
         <translation>Hauptengpass: %1</translation>
     </message>
@@ -10099,12 +10108,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+1"/>
         <source>Slow calls (≥250ms): %1 (%2%)</source>
-        <translation>Langsame Aufrufe (≥250 ms): %1 (%2%)</translation>
+        <translation>Langsame Aufrufe (≥250&#xa0;ms): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow (≥1s): %1 (%2%)</source>
-        <translation>Sehr langsam (≥1 s): %1 (%2%)</translation>
+        <translation>Sehr langsam (≥1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10119,7 +10128,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Top-Aufrufstatistik</translation>
@@ -10150,7 +10159,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>erste %1 von %2 Einträgen</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
         <source>Total Calls</source>
         <translation>Aufrufe gesamt</translation>
     </message>
@@ -10321,17 +10330,33 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Gefiltert nach:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>1 slow call (≥250ms) — %1% of all calls</source>
+        <translation>1 langsamer Aufruf (≥250&#xa0;ms) — %1% aller Aufrufe</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>%1 langsame Aufrufe (≥250 ms) — %2% aller Aufrufe</translation>
+        <translation>
+            <numerusform>%1 langsamer Aufruf (≥250&#xa0;ms) — %2% aller Aufrufe</numerusform>
+            <numerusform>%1 langsame Aufrufe (≥250&#xa0;ms) — %2% aller Aufrufe</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>1 very slow call (≥1s)</source>
+        <translation>1 sehr langsamer Aufruf (≥1&#xa0;s)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>%1 sehr langsame Aufrufe (≥1 s)</translation>
+        <translation>
+            <numerusform>%1 sehr langsamer Aufruf (≥1&#xa0;s)</numerusform>
+            <numerusform>%1 sehr langsame Aufrufe (≥1&#xa0;s)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Primary Bottleneck: </source>
         <translation>Hauptengpass: </translation>
     </message>
@@ -10340,13 +10365,16 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>All Operations</source>
         <translation>Alle Vorgänge</translation>
     </message>
-    <message>
-        <location line="+40"/>
+    <message numerus="yes">
+        <location line="+42"/>
         <source>%1 calls</source>
-        <translation>%1 Aufrufe</translation>
+        <translation>
+            <numerusform>%1 Aufruf</numerusform>
+            <numerusform>%1 Aufrufe</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 call</source>
         <translation>1 Aufruf</translation>
     </message>

@@ -714,7 +714,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -5422,7 +5422,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Configuración de copias de seguridad</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>Backup path: %1</source>
         <translation>Ruta de copia de seguridad: %1</translation>
     </message>
@@ -5445,7 +5445,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>SSL Certificate</source>
         <translation>Certificado SSL</translation>
     </message>
@@ -6089,12 +6089,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+24"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copiar las filas seleccionadas como TSV (para pegar en Excel, Numbers, Sheets)</translation>
     </message>
@@ -6113,25 +6113,31 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>Imprimir las filas de la tabla que se muestran ahora (use el selector de número de filas de abajo para mostrar más; %1 imprime la vista completa)</translation>
     </message>
-    <message>
-        <location line="+18"/>
+    <message numerus="yes">
+        <location line="+19"/>
         <source>%1 rows</source>
-        <translation>%1 filas</translation>
+        <translation>
+            <numerusform>%1 fila</numerusform>
+            <numerusform>%1 filas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 row</source>
         <translation>1 fila</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy 1 row</source>
         <translation>Copiar 1 fila</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation>Copiar %1 filas</translation>
+        <translation>
+            <numerusform>Copiar %1 fila</numerusform>
+            <numerusform>Copiar %1 filas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7574,7 +7580,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::LoadSchedulesView</name>
     <message>
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
-        <location line="+175"/>
+        <location line="+176"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7586,13 +7592,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Líneas totales</translation>
     </message>
     <message>
-        <location line="-274"/>
-        <location line="+275"/>
+        <location line="-275"/>
+        <location line="+276"/>
         <source>Loaded</source>
         <translation>Cargados</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-274"/>
         <source>Missing File</source>
         <translation>Archivo ausente</translation>
     </message>
@@ -7632,7 +7638,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay líneas de programación.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Schedule:</source>
         <translation>Programación:</translation>
     </message>
@@ -8964,7 +8970,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
         <source>Server Host</source>
         <translation>Host del servidor</translation>
     </message>
@@ -9013,7 +9019,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
         <source>Open in Browser</source>
         <translation>Abrir en el navegador</translation>
     </message>
@@ -9033,7 +9039,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Desconectarse del servidor</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9467,13 +9473,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+34"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
+        <location line="+36"/>
         <source>Server Connection</source>
         <translation>Conexión al servidor</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
         <source>Server Stats</source>
         <translation>Estadísticas del servidor</translation>
     </message>
@@ -9528,7 +9534,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Activo</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Conéctese a FileMaker Server para un análisis de registros enriquecido</translation>
     </message>
@@ -9538,7 +9544,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Servicios</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+283"/>
         <source>Connecting...</source>
         <translation>Conectando...</translation>
@@ -10071,10 +10077,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>1 entry shown</source>
         <translation>1 entrada mostrada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 entradas mostradas</translation>
+        <translation>
+            <numerusform>%1 entrada mostrada</numerusform>
+            <numerusform>%1 entradas mostradas</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10082,7 +10091,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Operación: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Primary bottleneck: %1</source>
         <translation>Cuello de botella principal: %1</translation>
     </message>
@@ -10099,12 +10108,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Slow calls (≥250ms): %1 (%2%)</source>
-        <translation>Llamadas lentas (≥250 ms): %1 (%2%)</translation>
+        <translation>Llamadas lentas (≥250&#xa0;ms): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow (≥1s): %1 (%2%)</source>
-        <translation>Muy lentas (≥1 s): %1 (%2%)</translation>
+        <translation>Muy lentas (≥1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10119,7 +10128,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Llamadas principales</translation>
@@ -10150,7 +10159,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>primeras %1 de %2 entradas</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
         <source>Total Calls</source>
         <translation>Llamadas totales</translation>
     </message>
@@ -10321,17 +10330,33 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Filtrado por:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>1 slow call (≥250ms) — %1% of all calls</source>
+        <translation>1 llamada lenta (≥250&#xa0;ms): %1% de todas las llamadas</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>%1 llamadas lentas (≥250 ms): %2% de todas las llamadas</translation>
+        <translation>
+            <numerusform>%1 llamada lenta (≥250&#xa0;ms): %2% de todas las llamadas</numerusform>
+            <numerusform>%1 llamadas lentas (≥250&#xa0;ms): %2% de todas las llamadas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>1 very slow call (≥1s)</source>
+        <translation>1 llamada muy lenta (≥1&#xa0;s)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>%1 llamadas muy lentas (≥1 s)</translation>
+        <translation>
+            <numerusform>%1 llamada muy lenta (≥1&#xa0;s)</numerusform>
+            <numerusform>%1 llamadas muy lentas (≥1&#xa0;s)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Primary Bottleneck: </source>
         <translation>Cuello de botella principal: </translation>
     </message>
@@ -10340,13 +10365,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>All Operations</source>
         <translation>Todas las operaciones</translation>
     </message>
-    <message>
-        <location line="+40"/>
+    <message numerus="yes">
+        <location line="+42"/>
         <source>%1 calls</source>
-        <translation>%1 llamadas</translation>
+        <translation>
+            <numerusform>%1 llamada</numerusform>
+            <numerusform>%1 llamadas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 call</source>
         <translation>1 llamada</translation>
     </message>

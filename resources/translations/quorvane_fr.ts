@@ -714,7 +714,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -2478,7 +2478,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation>Le journal des erreurs de script enregistre les erreurs des scripts côté serveur lorsque le pas de script « Définir journalisation des erreurs » est activé (FileMaker Server 2023 et versions ultérieures). Chaque entrée contient le fichier de base de données, le compte, le script et le pas où l’erreur s’est produite, le code d’erreur FileMaker et un paramètre personnalisé facultatif que le script transmet à « Définir journalisation des erreurs ». Ce journal complète les Événements de script : ceux-ci concernent l’exécution des programmes et des appels PSoS, tandis que ce journal est dédié aux erreurs survenues dans les scripts.</translation>
+        <translation>Le journal des erreurs de script enregistre les erreurs des scripts côté serveur lorsque le pas de script «&#xa0;Définir journalisation des erreurs&#xa0;» est activé (FileMaker Server 2023 et versions ultérieures). Chaque entrée contient le fichier de base de données, le compte, le script et le pas où l’erreur s’est produite, le code d’erreur FileMaker et un paramètre personnalisé facultatif que le script transmet à «&#xa0;Définir journalisation des erreurs&#xa0;». Ce journal complète les Événements de script&#xa0;: ceux-ci concernent l’exécution des programmes et des appels PSoS, tandis que ce journal est dédié aux erreurs survenues dans les scripts.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5422,7 +5422,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Configuration des sauvegardes</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>Backup path: %1</source>
         <translation>Chemin de sauvegarde&#xa0;: %1</translation>
     </message>
@@ -5445,7 +5445,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>SSL Certificate</source>
         <translation>Certificat SSL</translation>
     </message>
@@ -6089,12 +6089,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+24"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copier les lignes sélectionnées en TSV (à coller dans Excel, Numbers, Sheets)</translation>
     </message>
@@ -6113,25 +6113,31 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>Imprimer les lignes affichées du tableau (utilisez le sélecteur de lignes ci-dessous pour en afficher plus&#xa0;; %1 imprime toute la vue)</translation>
     </message>
-    <message>
-        <location line="+18"/>
+    <message numerus="yes">
+        <location line="+19"/>
         <source>%1 rows</source>
-        <translation>%1 lignes</translation>
+        <translation>
+            <numerusform>%1 ligne</numerusform>
+            <numerusform>%1 lignes</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 row</source>
         <translation>1 ligne</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy 1 row</source>
         <translation>Copier 1 ligne</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation>Copier %1 lignes</translation>
+        <translation>
+            <numerusform>Copier %1 ligne</numerusform>
+            <numerusform>Copier %1 lignes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7574,7 +7580,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::LoadSchedulesView</name>
     <message>
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
-        <location line="+175"/>
+        <location line="+176"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7586,13 +7592,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Total des lignes</translation>
     </message>
     <message>
-        <location line="-274"/>
-        <location line="+275"/>
+        <location line="-275"/>
+        <location line="+276"/>
         <source>Loaded</source>
         <translation>Chargés</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-274"/>
         <source>Missing File</source>
         <translation>Fichier manquant</translation>
     </message>
@@ -7632,7 +7638,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune ligne de programme.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Schedule:</source>
         <translation>Programme&#xa0;:</translation>
     </message>
@@ -8964,7 +8970,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
         <source>Server Host</source>
         <translation>Hôte du serveur</translation>
     </message>
@@ -9013,7 +9019,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
         <source>Open in Browser</source>
         <translation>Ouvrir dans le navigateur</translation>
     </message>
@@ -9033,7 +9039,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Se déconnecter du serveur</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9467,13 +9473,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+34"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
+        <location line="+36"/>
         <source>Server Connection</source>
         <translation>Connexion au serveur</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
         <source>Server Stats</source>
         <translation>Statistiques serveur</translation>
     </message>
@@ -9528,7 +9534,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Actif</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Connectez-vous à FileMaker Server pour enrichir l’analyse des journaux</translation>
     </message>
@@ -9538,7 +9544,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Services</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+283"/>
         <source>Connecting...</source>
         <translation>Connexion...</translation>
@@ -10071,10 +10077,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>1 entry shown</source>
         <translation>1 entrée affichée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 entrées affichées</translation>
+        <translation>
+            <numerusform>%1 entrée affichée</numerusform>
+            <numerusform>%1 entrées affichées</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10082,7 +10091,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Opération&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Primary bottleneck: %1</source>
         <translation>Goulot principal&#xa0;: %1</translation>
     </message>
@@ -10099,12 +10108,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Slow calls (≥250ms): %1 (%2%)</source>
-        <translation>Appels lents (≥250 ms) : %1 (%2%)</translation>
+        <translation>Appels lents (≥250 ms)&#xa0;: %1 (%2%)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow (≥1s): %1 (%2%)</source>
-        <translation>Très lents (≥1 s) : %1 (%2%)</translation>
+        <translation>Très lents (≥1 s)&#xa0;: %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10114,12 +10123,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <source>The figures on this page cover every call in the date range (%1), of all operations; only the call table follows the filter.</source>
-        <translation>Les chiffres de cette page portent sur tous les appels de la plage de dates (%1), toutes opérations confondues ; seul le tableau des appels suit le filtre.</translation>
+        <translation>Les chiffres de cette page portent sur tous les appels de la plage de dates (%1), toutes opérations confondues&#xa0;; seul le tableau des appels suit le filtre.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Appels principaux</translation>
@@ -10150,7 +10159,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
@@ -10321,17 +10330,33 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Filtré par&#xa0;:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>1 slow call (≥250ms) — %1% of all calls</source>
+        <translation>1 appel lent (≥250&#xa0;ms) — %1&#xa0;% de tous les appels</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>%1 appels lents (≥250 ms) — %2% de tous les appels</translation>
+        <translation>
+            <numerusform>%1 appel lent (≥250&#xa0;ms) — %2&#xa0;% de tous les appels</numerusform>
+            <numerusform>%1 appels lents (≥250&#xa0;ms) — %2&#xa0;% de tous les appels</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>1 very slow call (≥1s)</source>
+        <translation>1 appel très lent (≥1&#xa0;s)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>%1 appels très lents (≥1 s)</translation>
+        <translation>
+            <numerusform>%1 appel très lent (≥1&#xa0;s)</numerusform>
+            <numerusform>%1 appels très lents (≥1&#xa0;s)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Primary Bottleneck: </source>
         <translation>Goulot principal&#xa0;: </translation>
     </message>
@@ -10340,13 +10365,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>All Operations</source>
         <translation>Toutes les opérations</translation>
     </message>
-    <message>
-        <location line="+40"/>
+    <message numerus="yes">
+        <location line="+42"/>
         <source>%1 calls</source>
-        <translation>%1 appels</translation>
+        <translation>
+            <numerusform>%1 appel</numerusform>
+            <numerusform>%1 appels</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 call</source>
         <translation>1 appel</translation>
     </message>

@@ -714,7 +714,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -5422,7 +5422,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Configurazione backup</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>Backup path: %1</source>
         <translation>Percorso backup: %1</translation>
     </message>
@@ -5445,7 +5445,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>SSL Certificate</source>
         <translation>Certificato SSL</translation>
     </message>
@@ -6089,12 +6089,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+24"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copia le righe selezionate come TSV (da incollare in Excel, Numbers, Fogli)</translation>
     </message>
@@ -6113,25 +6113,31 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>Stampa le righe della tabella mostrate ora (usa il selettore del numero di righe qui sotto per mostrarne di più; %1 stampa l&apos;intera vista)</translation>
     </message>
-    <message>
-        <location line="+18"/>
+    <message numerus="yes">
+        <location line="+19"/>
         <source>%1 rows</source>
-        <translation>%1 righe</translation>
+        <translation>
+            <numerusform>%1 riga</numerusform>
+            <numerusform>%1 righe</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 row</source>
         <translation>1 riga</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy 1 row</source>
         <translation>Copia 1 riga</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation>Copia %1 righe</translation>
+        <translation>
+            <numerusform>Copia %1 riga</numerusform>
+            <numerusform>Copia %1 righe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7574,7 +7580,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::LoadSchedulesView</name>
     <message>
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
-        <location line="+175"/>
+        <location line="+176"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7586,13 +7592,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Righe totali</translation>
     </message>
     <message>
-        <location line="-274"/>
-        <location line="+275"/>
+        <location line="-275"/>
+        <location line="+276"/>
         <source>Loaded</source>
         <translation>Caricati</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-274"/>
         <source>Missing File</source>
         <translation>File mancante</translation>
     </message>
@@ -7632,7 +7638,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessuna riga di programma.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Schedule:</source>
         <translation>Programma:</translation>
     </message>
@@ -8964,7 +8970,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
         <source>Server Host</source>
         <translation>Host del server</translation>
     </message>
@@ -9013,7 +9019,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
         <source>Open in Browser</source>
         <translation>Apri nel browser</translation>
     </message>
@@ -9033,7 +9039,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Disconnetti dal server</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9467,13 +9473,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+34"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
+        <location line="+36"/>
         <source>Server Connection</source>
         <translation>Connessione al server</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
         <source>Server Stats</source>
         <translation>Statistiche server</translation>
     </message>
@@ -9528,7 +9534,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Attivo</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Connettiti a FileMaker Server per un&apos;analisi dei log arricchita</translation>
     </message>
@@ -9538,7 +9544,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Servizi</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+283"/>
         <source>Connecting...</source>
         <translation>Connessione...</translation>
@@ -10071,10 +10077,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>1 entry shown</source>
         <translation>1 voce mostrata</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 voci mostrate</translation>
+        <translation>
+            <numerusform>%1 voce mostrata</numerusform>
+            <numerusform>%1 voci mostrate</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10082,7 +10091,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Operazione: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Primary bottleneck: %1</source>
         <translation>Collo di bottiglia principale: %1</translation>
     </message>
@@ -10099,12 +10108,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Slow calls (≥250ms): %1 (%2%)</source>
-        <translation>Chiamate lente (≥250 ms): %1 (%2%)</translation>
+        <translation>Chiamate lente (≥250&#xa0;ms): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow (≥1s): %1 (%2%)</source>
-        <translation>Molto lente (≥1 s): %1 (%2%)</translation>
+        <translation>Molto lente (≥1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10119,7 +10128,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Chiamate principali</translation>
@@ -10150,7 +10159,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
         <source>Total Calls</source>
         <translation>Chiamate totali</translation>
     </message>
@@ -10321,17 +10330,33 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Filtrato per:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>1 slow call (≥250ms) — %1% of all calls</source>
+        <translation>1 chiamata lenta (≥250&#xa0;ms) — %1% di tutte le chiamate</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>%1 chiamate lente (≥250 ms) — %2% di tutte le chiamate</translation>
+        <translation>
+            <numerusform>%1 chiamata lenta (≥250&#xa0;ms) — %2% di tutte le chiamate</numerusform>
+            <numerusform>%1 chiamate lente (≥250&#xa0;ms) — %2% di tutte le chiamate</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>1 very slow call (≥1s)</source>
+        <translation>1 chiamata molto lenta (≥1&#xa0;s)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>%1 chiamate molto lente (≥1 s)</translation>
+        <translation>
+            <numerusform>%1 chiamata molto lenta (≥1&#xa0;s)</numerusform>
+            <numerusform>%1 chiamate molto lente (≥1&#xa0;s)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Primary Bottleneck: </source>
         <translation>Collo di bottiglia principale: </translation>
     </message>
@@ -10340,13 +10365,16 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>All Operations</source>
         <translation>Tutte le operazioni</translation>
     </message>
-    <message>
-        <location line="+40"/>
+    <message numerus="yes">
+        <location line="+42"/>
         <source>%1 calls</source>
-        <translation>%1 chiamate</translation>
+        <translation>
+            <numerusform>%1 chiamata</numerusform>
+            <numerusform>%1 chiamate</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 call</source>
         <translation>1 chiamata</translation>
     </message>

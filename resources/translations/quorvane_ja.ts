@@ -714,7 +714,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+41"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -5416,7 +5416,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>バックアップの構成</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
         <source>Backup path: %1</source>
         <translation>バックアップパス: %1</translation>
     </message>
@@ -5439,7 +5439,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::CertificateBox</name>
     <message>
-        <location line="-97"/>
+        <location line="-101"/>
         <source>SSL Certificate</source>
         <translation>SSL 証明書</translation>
     </message>
@@ -6080,12 +6080,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+24"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>選択した行を TSV としてコピー (Excel、Numbers、スプレッドシートに貼り付け)</translation>
     </message>
@@ -6104,25 +6104,29 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>現在表示されている表の行を印刷します (さらに表示するには下の行数の選択を使います。%1 で画面全体を印刷します)</translation>
     </message>
-    <message>
-        <location line="+18"/>
+    <message numerus="yes">
+        <location line="+19"/>
         <source>%1 rows</source>
-        <translation>%1 行</translation>
+        <translation>
+            <numerusform>%1 行</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 row</source>
         <translation>1 行</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy 1 row</source>
         <translation>1 行をコピー</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation>%1 行をコピー</translation>
+        <translation>
+            <numerusform>%1 行をコピー</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7562,7 +7566,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::LoadSchedulesView</name>
     <message>
         <location filename="../../src/views/loadschedules/LoadSchedulesView.cpp" line="+132"/>
-        <location line="+175"/>
+        <location line="+176"/>
         <location line="+9"/>
         <location line="+78"/>
         <source>Load Schedules</source>
@@ -7574,13 +7578,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>総行数</translation>
     </message>
     <message>
-        <location line="-274"/>
-        <location line="+275"/>
+        <location line="-275"/>
+        <location line="+276"/>
         <source>Loaded</source>
         <translation>読み込み済み</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-274"/>
         <source>Missing File</source>
         <translation>見つからないファイル</translation>
     </message>
@@ -7620,7 +7624,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>スケジュールの行はありません。</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Schedule:</source>
         <translation>スケジュール:</translation>
     </message>
@@ -8952,7 +8956,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+62"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
         <source>Server Host</source>
         <translation>サーバーのホスト</translation>
     </message>
@@ -9001,7 +9005,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+50"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
         <source>Open in Browser</source>
         <translation>ブラウザで開く</translation>
     </message>
@@ -9021,7 +9025,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーから切断</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+67"/>
         <source>FMS %1</source>
         <translation>FMS %1</translation>
     </message>
@@ -9455,13 +9459,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ServerView</name>
     <message>
         <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="+69"/>
-        <location line="+34"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
+        <location line="+36"/>
         <source>Server Connection</source>
         <translation>サーバー接続</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-70"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
         <source>Server Stats</source>
         <translation>サーバーの使用状況</translation>
     </message>
@@ -9516,7 +9520,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>有効</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>FileMaker Server に接続してログ分析を補完</translation>
     </message>
@@ -9526,7 +9530,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サービス</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+283"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
@@ -10059,10 +10063,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>1 entry shown</source>
         <translation>1 件のエントリを表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 件のエントリを表示</translation>
+        <translation>
+            <numerusform>%1 件のエントリを表示</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10070,7 +10076,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>処理: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Primary bottleneck: %1</source>
         <translation>主なボトルネック: %1</translation>
     </message>
@@ -10087,12 +10093,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+1"/>
         <source>Slow calls (≥250ms): %1 (%2%)</source>
-        <translation>低速な呼び出し (≥250 ms): %1 (%2%)</translation>
+        <translation>低速な呼び出し (≥250&#xa0;ms): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Very slow (≥1s): %1 (%2%)</source>
-        <translation>非常に低速 (≥1 s): %1 (%2%)</translation>
+        <translation>非常に低速 (≥1&#xa0;s): %1 (%2%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10107,7 +10113,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>上位呼び出し統計</translation>
@@ -10138,7 +10144,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
@@ -10309,17 +10315,31 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>絞り込み:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>1 slow call (≥250ms) — %1% of all calls</source>
+        <translation>低速な呼び出し 1 件 (≥250&#xa0;ms) — 全呼び出しの %1%</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>低速な呼び出し %1 件 (≥250 ms) — 全呼び出しの %2%</translation>
+        <translation>
+            <numerusform>低速な呼び出し %1 件 (≥250&#xa0;ms) — 全呼び出しの %2%</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>1 very slow call (≥1s)</source>
+        <translation>非常に低速な呼び出し 1 件 (≥1&#xa0;s)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>非常に低速な呼び出し %1 件 (≥1 s)</translation>
+        <translation>
+            <numerusform>非常に低速な呼び出し %1 件 (≥1&#xa0;s)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Primary Bottleneck: </source>
         <translation>主なボトルネック: </translation>
     </message>
@@ -10328,13 +10348,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>All Operations</source>
         <translation>すべての処理</translation>
     </message>
-    <message>
-        <location line="+40"/>
+    <message numerus="yes">
+        <location line="+42"/>
         <source>%1 calls</source>
-        <translation>%1 呼び出し</translation>
+        <translation>
+            <numerusform>%1 呼び出し</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 call</source>
         <translation>1 呼び出し</translation>
     </message>
