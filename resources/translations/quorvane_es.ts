@@ -5481,12 +5481,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+362"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
-        <location line="+197"/>
+        <location line="+201"/>
         <source>Client Stats</source>
         <translation>Estadísticas de clientes</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
         <source>Total Intervals</source>
         <translation>Intervalos totales</translation>
     </message>
@@ -5506,9 +5506,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Transcurrido total</translation>
     </message>
     <message>
+        <location line="+128"/>
+        <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 clients with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>
+            <numerusform>%1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
+            <numerusform>%1 clientes con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Raw Client Statistics (1 entry)</source>
+        <translation>Estadísticas de clientes sin procesar (1 entrada)</translation>
+    </message>
+    <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-87"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
         <source>Max Elapsed</source>
         <translation>Transcurrido máx.</translation>
     </message>
@@ -5684,22 +5702,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clientes anómalos detectados</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
-        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>
-            <numerusform>%1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
-            <numerusform>%1 clientes con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+28"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation>Estadísticas de clientes sin procesar (%1 entradas)</translation>
+        <translation>
+            <numerusform>Estadísticas de clientes sin procesar (%1 entrada)</numerusform>
+            <numerusform>Estadísticas de clientes sin procesar (%1 entradas)</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
@@ -5891,7 +5904,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+134"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Importación de esquemas</translation>
@@ -5974,11 +5987,19 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+30"/>
+        <source>1 table</source>
+        <translation>1 tabla</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 tables</source>
-        <translation>%1 tablas</translation>
+        <translation>
+            <numerusform>%1 tabla</numerusform>
+            <numerusform>%1 tablas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No DDR</source>
         <translation>Sin DDR</translation>
     </message>
@@ -6143,9 +6164,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+93"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <source>1 row shown</source>
+        <translation>1 fila mostrada</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows shown</source>
-        <translation>%1 filas mostradas</translation>
+        <translation>
+            <numerusform>%1 fila mostrada</numerusform>
+            <numerusform>%1 filas mostradas</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6178,9 +6207,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay filas que imprimir.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>1 row • %1</source>
+        <translation>1 fila • %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows • %2</source>
-        <translation>%1 filas • %2</translation>
+        <translation>
+            <numerusform>%1 fila • %2</numerusform>
+            <numerusform>%1 filas • %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6525,12 +6562,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
-        <source> entries shown</source>
-        <translation> entradas mostradas</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+45"/>
         <source>Severity: </source>
         <translation>Gravedad: </translation>
     </message>
@@ -6570,7 +6602,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-49"/>
+        <source>1 entry shown</source>
+        <translation>1 entrada mostrada</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 entries shown</source>
+        <translation>
+            <numerusform>%1 entrada mostrada</numerusform>
+            <numerusform>%1 entradas mostradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>Programación</translation>
@@ -7157,8 +7202,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::FilterIndicatorBar</name>
     <message>
         <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <source>1 matching row</source>
+        <translation>1 fila coincidente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 filas coincidentes</translation>
+        <translation>
+            <numerusform>%1 fila coincidente</numerusform>
+            <numerusform>%1 filas coincidentes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7169,17 +7222,33 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Data API</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
+        <source>Server PSOS limit: 1 session.</source>
+        <translation>Límite de PSoS del servidor: 1 sesión.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation>Límite de PSoS del servidor: %1 sesiones.</translation>
+        <translation>
+            <numerusform>Límite de PSoS del servidor: %1 sesión.</numerusform>
+            <numerusform>Límite de PSoS del servidor: %1 sesiones.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Observed 1 unique client IP in this log period.</source>
+        <translation>Se observó 1 IP de cliente única en este periodo del registro.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation>Se observaron %1 IP de cliente únicas en este periodo del registro.</translation>
+        <translation>
+            <numerusform>Se observó %1 IP de cliente única en este periodo del registro.</numerusform>
+            <numerusform>Se observaron %1 IP de cliente únicas en este periodo del registro.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>FMSE sessions before queuing: %1</source>
         <translation>Sesiones de FMSE antes de la cola: %1</translation>
     </message>
@@ -8422,9 +8491,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Solo errores</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
+        <source>1 matching row</source>
+        <translation>1 fila coincidente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 filas coincidentes</translation>
+        <translation>
+            <numerusform>%1 fila coincidente</numerusform>
+            <numerusform>%1 filas coincidentes</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-26"/>
@@ -9019,7 +9096,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+66"/>
         <source>Open in Browser</source>
         <translation>Abrir en el navegador</translation>
     </message>
@@ -9049,22 +9126,46 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Conectado</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>1 file</source>
+        <translation>1 archivo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 files</source>
-        <translation>%1 archivos</translation>
+        <translation>
+            <numerusform>%1 archivo</numerusform>
+            <numerusform>%1 archivos</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>1 client</source>
+        <translation>1 cliente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 clientes</translation>
+        <translation>
+            <numerusform>%1 cliente</numerusform>
+            <numerusform>%1 clientes</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>%1: 1 user</source>
+        <translation>%1: 1 usuario</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1: %2 users</source>
-        <translation>%1: %2 usuarios</translation>
+        <translation>
+            <numerusform>%1: %2 usuario</numerusform>
+            <numerusform>%1: %2 usuarios</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Updated %1</source>
         <translation>Actualizado %1</translation>
     </message>
@@ -9072,7 +9173,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+173"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+136"/>
         <location line="+25"/>
         <location line="+172"/>
@@ -9114,10 +9215,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-106"/>
         <source>%1 intervals shown</source>
-        <translation>%1 intervalos mostrados</translation>
+        <translation>
+            <numerusform>%1 intervalo mostrado</numerusform>
+            <numerusform>%1 intervalos mostrados</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
@@ -9198,7 +9302,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Disco escritura</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-61"/>
+        <source>1 interval shown</source>
+        <translation>1 intervalo mostrado</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Disk R</source>
         <translation>Disco L</translation>
     </message>
@@ -10065,9 +10174,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::TimelineSection</name>
     <message>
-        <location filename="../../src/views/shared/TimelineSection.cpp" line="+19"/>
+        <location filename="../../src/views/shared/TimelineSection.cpp" line="+22"/>
+        <source>1 entry lies far outside %1 – %2 and is left out of the timeline.</source>
+        <translation>1 entrada queda muy fuera de %1 – %2 y no se incluye en la línea de tiempo.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation>%1 entradas quedan muy fuera de %2 – %3 y no se incluyen en la línea de tiempo.</translation>
+        <translation>
+            <numerusform>%1 entrada queda muy fuera de %2 – %3 y no se incluye en la línea de tiempo.</numerusform>
+            <numerusform>%1 entradas quedan muy fuera de %2 – %3 y no se incluyen en la línea de tiempo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5481,12 +5481,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+362"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
-        <location line="+197"/>
+        <location line="+201"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
         <source>Total Intervals</source>
         <translation>Total des intervalles</translation>
     </message>
@@ -5506,9 +5506,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Écoulé total</translation>
     </message>
     <message>
+        <location line="+128"/>
+        <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>1 client au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 clients with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>
+            <numerusform>%1 client au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</numerusform>
+            <numerusform>%1 clients au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Raw Client Statistics (1 entry)</source>
+        <translation>Statistiques clients brutes (1 entrée)</translation>
+    </message>
+    <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-87"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
         <source>Max Elapsed</source>
         <translation>Écoulé max.</translation>
     </message>
@@ -5684,22 +5702,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clients anormaux détectés</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
-        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>
-            <numerusform>%1 client au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</numerusform>
-            <numerusform>%1 clients au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+28"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation>Statistiques clients brutes (%1 entrées)</translation>
+        <translation>
+            <numerusform>Statistiques clients brutes (%1 entrée)</numerusform>
+            <numerusform>Statistiques clients brutes (%1 entrées)</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
@@ -5891,7 +5904,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+134"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Import du schéma</translation>
@@ -5974,11 +5987,19 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+30"/>
+        <source>1 table</source>
+        <translation>1 table</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 tables</source>
-        <translation>%1 tables</translation>
+        <translation>
+            <numerusform>%1 table</numerusform>
+            <numerusform>%1 tables</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No DDR</source>
         <translation>Pas de DDR</translation>
     </message>
@@ -6143,9 +6164,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+93"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <source>1 row shown</source>
+        <translation>1 ligne affichée</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows shown</source>
-        <translation>%1 lignes affichées</translation>
+        <translation>
+            <numerusform>%1 ligne affichée</numerusform>
+            <numerusform>%1 lignes affichées</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6178,9 +6207,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune ligne à imprimer.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>1 row • %1</source>
+        <translation>1 ligne • %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows • %2</source>
-        <translation>%1 lignes • %2</translation>
+        <translation>
+            <numerusform>%1 ligne • %2</numerusform>
+            <numerusform>%1 lignes • %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6525,12 +6562,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
-        <source> entries shown</source>
-        <translation> entrées affichées</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+45"/>
         <source>Severity: </source>
         <translation>Gravité&#xa0;: </translation>
     </message>
@@ -6570,7 +6602,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-49"/>
+        <source>1 entry shown</source>
+        <translation>1 entrée affichée</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 entries shown</source>
+        <translation>
+            <numerusform>%1 entrée affichée</numerusform>
+            <numerusform>%1 entrées affichées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>Programme</translation>
@@ -7157,8 +7202,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::FilterIndicatorBar</name>
     <message>
         <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <source>1 matching row</source>
+        <translation>1 ligne correspondante</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 lignes correspondantes</translation>
+        <translation>
+            <numerusform>%1 ligne correspondante</numerusform>
+            <numerusform>%1 lignes correspondantes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7169,17 +7222,33 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Data API</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
+        <source>Server PSOS limit: 1 session.</source>
+        <translation>Limite PSOS du serveur&#xa0;: 1 session.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation>Limite PSOS du serveur&#xa0;: %1 sessions.</translation>
+        <translation>
+            <numerusform>Limite PSOS du serveur&#xa0;: %1 session.</numerusform>
+            <numerusform>Limite PSOS du serveur&#xa0;: %1 sessions.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Observed 1 unique client IP in this log period.</source>
+        <translation>1 adresse IP cliente distincte observée sur cette période du journal.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation>%1 IP clientes uniques observées sur cette période du journal.</translation>
+        <translation>
+            <numerusform>%1 adresse IP cliente distincte observée sur cette période du journal.</numerusform>
+            <numerusform>%1 adresses IP clientes distinctes observées sur cette période du journal.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>FMSE sessions before queuing: %1</source>
         <translation>Sessions FMSE avant mise en file d’attente&#xa0;: %1</translation>
     </message>
@@ -8422,9 +8491,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Erreurs seulement</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
+        <source>1 matching row</source>
+        <translation>1 ligne correspondante</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 lignes correspondantes</translation>
+        <translation>
+            <numerusform>%1 ligne correspondante</numerusform>
+            <numerusform>%1 lignes correspondantes</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-26"/>
@@ -9019,7 +9096,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+66"/>
         <source>Open in Browser</source>
         <translation>Ouvrir dans le navigateur</translation>
     </message>
@@ -9049,22 +9126,46 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Connecté</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>1 file</source>
+        <translation>1 fichier</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 files</source>
-        <translation>%1 fichiers</translation>
+        <translation>
+            <numerusform>%1 fichier</numerusform>
+            <numerusform>%1 fichiers</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>1 client</source>
+        <translation>1 client</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 clients</translation>
+        <translation>
+            <numerusform>%1 client</numerusform>
+            <numerusform>%1 clients</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>%1: 1 user</source>
+        <translation>%1&#xa0;: 1 utilisateur</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1: %2 users</source>
-        <translation>%1&#xa0;: %2 utilisateurs</translation>
+        <translation>
+            <numerusform>%1&#xa0;: %2 utilisateur</numerusform>
+            <numerusform>%1&#xa0;: %2 utilisateurs</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Updated %1</source>
         <translation>Mis à jour %1</translation>
     </message>
@@ -9072,7 +9173,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+173"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+136"/>
         <location line="+25"/>
         <location line="+172"/>
@@ -9114,10 +9215,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-106"/>
         <source>%1 intervals shown</source>
-        <translation>%1 intervalles affichés</translation>
+        <translation>
+            <numerusform>%1 intervalle affiché</numerusform>
+            <numerusform>%1 intervalles affichés</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
@@ -9198,7 +9302,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Disque écriture</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-61"/>
+        <source>1 interval shown</source>
+        <translation>1 intervalle affiché</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Disk R</source>
         <translation>Disque L</translation>
     </message>
@@ -10065,9 +10174,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::TimelineSection</name>
     <message>
-        <location filename="../../src/views/shared/TimelineSection.cpp" line="+19"/>
+        <location filename="../../src/views/shared/TimelineSection.cpp" line="+22"/>
+        <source>1 entry lies far outside %1 – %2 and is left out of the timeline.</source>
+        <translation>1 entrée se situe loin en dehors de %1 – %2 et est exclue de la chronologie.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation>%1 entrées se situent loin en dehors de %2 – %3 et sont exclues de la chronologie.</translation>
+        <translation>
+            <numerusform>%1 entrée se situe loin en dehors de %2 – %3 et est exclue de la chronologie.</numerusform>
+            <numerusform>%1 entrées se situent loin en dehors de %2 – %3 et sont exclues de la chronologie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
