@@ -5002,7 +5002,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5017,7 +5017,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -5103,7 +5103,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>1 entrée affichée</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Access Log — Database Activity</source>
         <translation>Journal d’accès — Activité des bases de données</translation>
     </message>
@@ -5133,7 +5133,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Bases de données</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-95"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Refusés</translation>
@@ -5143,13 +5143,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Last Seen</source>
         <translation>Dernière apparition</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+12"/>
         <source>%1 entries shown</source>
-        <translation>%1 entrées affichées</translation>
+        <translation>
+            <numerusform>%1 entrée affichée</numerusform>
+            <numerusform>%1 entrées affichées</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Action: %1</source>
         <translation>Action&#xa0;: %1</translation>
     </message>
@@ -5196,7 +5199,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
         <source>Action</source>
         <translation>Action</translation>
@@ -5479,7 +5482,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+362"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
         <location line="+201"/>
         <source>Client Stats</source>
@@ -5525,7 +5528,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-87"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
         <source>Max Elapsed</source>
         <translation>Écoulé max.</translation>
@@ -5536,19 +5539,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réseau total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-189"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
         <source>1 client</source>
         <translation>1 client</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 clients</translation>
+        <translation>
+            <numerusform>%1 client</numerusform>
+            <numerusform>%1 clients</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+170"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
@@ -5618,7 +5624,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Max.&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Plus gros consommateurs</translation>
@@ -5683,25 +5689,28 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-128"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
         <location line="+34"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 client dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>%1 clients dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %2</translation>
+        <translation>
+            <numerusform>%1 client dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %2</numerusform>
+            <numerusform>%1 clients dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clients anormaux détectés</translation>
@@ -5723,7 +5732,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-94"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>Attente</translation>
@@ -6727,7 +6736,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrages</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Plantages de processus détectés</translation>
@@ -6737,13 +6746,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>1 process crash found</source>
         <translation>1 plantage de processus trouvé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 process crashes found</source>
-        <translation>%1 plantages de processus trouvés</translation>
+        <translation>
+            <numerusform>%1 plantage de processus trouvé</numerusform>
+            <numerusform>%1 plantages de processus trouvés</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Programmes interrompus</translation>
@@ -6948,7 +6960,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Avertissements</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+111"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+113"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
@@ -7013,17 +7025,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Cliquez sur une ligne pour filtrer le tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-88"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-89"/>
         <source>1 entry shown</source>
         <translation>1 entrée affichée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 entrées affichées</translation>
+        <translation>
+            <numerusform>%1 entrée affichée</numerusform>
+            <numerusform>%1 entrées affichées</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Severity: %1</source>
         <translation>Gravité&#xa0;: %1</translation>
     </message>
@@ -7335,7 +7350,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
@@ -7497,7 +7512,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-119"/>
+        <location line="-120"/>
         <source>Previous Day</source>
         <translation>Jour précédent</translation>
     </message>
@@ -7511,10 +7526,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>1 session this day</source>
         <translation>1 session ce jour-là</translation>
     </message>
-    <message>
-        <location line="+0"/>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 sessions this day</source>
-        <translation>%1 sessions ce jour-là</translation>
+        <translation>
+            <numerusform>%1 session ce jour-là</numerusform>
+            <numerusform>%1 sessions ce jour-là</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8232,7 +8250,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+100"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>Requêtes</translation>
@@ -8254,17 +8272,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-52"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-53"/>
         <source>1 entry shown</source>
         <translation>1 entrée affichée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 entrées affichées</translation>
+        <translation>
+            <numerusform>%1 entrée affichée</numerusform>
+            <numerusform>%1 entrées affichées</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Errors only</source>
         <translation>Erreurs seulement</translation>
     </message>
@@ -8922,18 +8943,24 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>1 event shown</source>
         <translation>1 événement affiché</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 errors shown</source>
-        <translation>%1 erreurs affichées</translation>
+        <translation>
+            <numerusform>%1 erreur affichée</numerusform>
+            <numerusform>%1 erreurs affichées</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 events shown</source>
-        <translation>%1 événements affichés</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
+        <source>%1 events shown</source>
+        <translation>
+            <numerusform>%1 événement affiché</numerusform>
+            <numerusform>%1 événements affichés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Script: %1</source>
         <translation>Script&#xa0;: %1</translation>
     </message>
@@ -11170,17 +11197,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Pic min.&#xa0;: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>1 spike detected</source>
         <translation>1 pic détecté</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 spikes detected</source>
-        <translation>%1 pics détectés</translation>
+        <translation>
+            <numerusform>%1 pic détecté</numerusform>
+            <numerusform>%1 pics détectés</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -11310,7 +11340,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune donnée TopCallStats</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-45"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95 : %1  •  max : %2</translation>
     </message>

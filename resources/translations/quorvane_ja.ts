@@ -4996,7 +4996,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5011,7 +5011,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -5097,7 +5097,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>1 件のエントリを表示</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Access Log — Database Activity</source>
         <translation>アクセスログ — データベースの活動</translation>
     </message>
@@ -5127,7 +5127,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>データベース</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-95"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>拒否</translation>
@@ -5137,13 +5137,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>Last Seen</source>
         <translation>最終確認</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+12"/>
         <source>%1 entries shown</source>
-        <translation>%1 件のエントリを表示</translation>
+        <translation>
+            <numerusform>%1 件のエントリを表示</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Action: %1</source>
         <translation>アクション: %1</translation>
     </message>
@@ -5190,7 +5192,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
         <source>Action</source>
         <translation>アクション</translation>
@@ -5473,7 +5475,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+362"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
         <location line="+201"/>
         <source>Client Stats</source>
@@ -5518,7 +5520,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-87"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
         <source>Max Elapsed</source>
         <translation>最大経過時間</translation>
@@ -5529,19 +5531,21 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-189"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
         <source>1 client</source>
         <translation>1 クライアント</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 クライアント</translation>
+        <translation>
+            <numerusform>%1 クライアント</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+170"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>クライアント</translation>
@@ -5611,7 +5615,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>最大: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>リソース消費の多いクライアント</translation>
@@ -5676,25 +5680,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-128"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
         <location line="+34"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント 1 件: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント %1 件: %2</translation>
+        <translation>
+            <numerusform>経過時間が平均より標準偏差の 2 倍以上大きいクライアント %1 件: %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>異常なクライアントを検出</translation>
@@ -5715,7 +5721,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-94"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
@@ -6711,7 +6717,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
@@ -6721,13 +6727,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>1 process crash found</source>
         <translation>1 件のプロセスのクラッシュが見つかりました</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 process crashes found</source>
-        <translation>%1 件のプロセスのクラッシュが見つかりました</translation>
+        <translation>
+            <numerusform>%1 件のプロセスのクラッシュが見つかりました</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>スケジュールの中止</translation>
@@ -6929,7 +6937,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+111"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+113"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
@@ -6994,17 +7002,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>行をクリックすると表を絞り込みます</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-88"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-89"/>
         <source>1 entry shown</source>
         <translation>1 件のエントリを表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 件のエントリを表示</translation>
+        <translation>
+            <numerusform>%1 件のエントリを表示</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Severity: %1</source>
         <translation>重大度: %1</translation>
     </message>
@@ -7313,7 +7323,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Sessions</source>
         <translation>セッション</translation>
     </message>
@@ -7475,7 +7485,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-119"/>
+        <location line="-120"/>
         <source>Previous Day</source>
         <translation>前の日</translation>
     </message>
@@ -7489,10 +7499,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>1 session this day</source>
         <translation>この日のセッション: 1 件</translation>
     </message>
-    <message>
-        <location line="+0"/>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 sessions this day</source>
-        <translation>この日のセッション: %1 件</translation>
+        <translation>
+            <numerusform>この日のセッション: %1 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8209,7 +8221,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+100"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>要求</translation>
@@ -8231,17 +8243,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>不明</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-52"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-53"/>
         <source>1 entry shown</source>
         <translation>1 件のエントリを表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 件のエントリを表示</translation>
+        <translation>
+            <numerusform>%1 件のエントリを表示</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Errors only</source>
         <translation>エラーのみ</translation>
     </message>
@@ -8898,18 +8912,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>1 event shown</source>
         <translation>1 件のイベントを表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 errors shown</source>
-        <translation>%1 件のエラーを表示</translation>
+        <translation>
+            <numerusform>%1 件のエラーを表示</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 events shown</source>
-        <translation>%1 件のイベントを表示</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
+        <source>%1 events shown</source>
+        <translation>
+            <numerusform>%1 件のイベントを表示</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Script: %1</source>
         <translation>スクリプト: %1</translation>
     </message>
@@ -11136,17 +11154,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>最小ピーク: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>1 spike detected</source>
         <translation>1 件のスパイクを検出</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 spikes detected</source>
-        <translation>%1 件のスパイクを検出</translation>
+        <translation>
+            <numerusform>%1 件のスパイクを検出</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Page %1 of %2</source>
         <translation>%1/%2 ページ</translation>
     </message>
@@ -11276,7 +11296,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>TopCallStats データがありません</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-45"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95: %1  •  最大: %2</translation>
     </message>
