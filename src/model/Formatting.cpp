@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -148,6 +149,10 @@ QString formatDecimal(std::int64_t count) {
     const QString digits =
         QString::number(count < 0 ? -static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count));
     return (count < 0 ? locale.negativeSign() : QString()) + groupedDigits(locale, digits);
+}
+
+int pluralFormCount(std::int64_t count) {
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
 
 QString leadingGraphemes(const QString& text, qsizetype count) {

@@ -35,6 +35,11 @@ QString formatFixed(double value, int decimals);
 // ("1.99 s"). Never broken across lines.
 QString formatDecimal(std::int64_t count);
 
+// The count that picks a plural message's form, tr(text, nullptr, n): Qt takes
+// an int, so a count past its range picks the form of the largest int. The
+// message writes the count itself as formatDecimal does, through %1.
+int pluralFormCount(std::int64_t count);
+
 // The first `count` user-perceived characters (grapheme clusters) of `text`:
 // a letter with its combining marks, a flag or a family emoji is never cut.
 QString leadingGraphemes(const QString& text, qsizetype count);

@@ -178,7 +178,8 @@ QString FilterIndicatorBar::leadingText() const {
 QString FilterIndicatorBar::matchCountText(std::int64_t count) {
     QString number = formatDecimal(count);
     if (number.isEmpty()) number = QString::number(count);
-    return tr("%1 matching rows").arg(number);
+    if (count == 1) return tr("1 matching row");
+    return tr("%1 matching rows", nullptr, pluralFormCount(count)).arg(number);
 }
 
 void FilterIndicatorBar::rebuildPills() {

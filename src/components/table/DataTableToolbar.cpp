@@ -157,14 +157,16 @@ void DataTableToolbar::addToolbarContent(QWidget* widget) {
 
 void DataTableToolbar::refresh() {
     const auto shown = static_cast<std::int64_t>(controller_.shownCount());
-    rowCount_->setText(shown == 1 ? tr("1 row") : tr("%1 rows").arg(formatDecimal(shown)));
+    rowCount_->setText(shown == 1 ? tr("1 row")
+                                  : tr("%1 rows", nullptr, pluralFormCount(shown)).arg(formatDecimal(shown)));
     const std::size_t selected = controller_.selectionCount();
     if (selected == 0)
         copy_->setText(tr("Copy"));
     else if (selected == 1)
         copy_->setText(tr("Copy 1 row"));
     else
-        copy_->setText(tr("Copy %1 rows").arg(static_cast<qulonglong>(selected)));
+        copy_->setText(tr("Copy %1 rows", nullptr, pluralFormCount(static_cast<std::int64_t>(selected)))
+                           .arg(static_cast<qulonglong>(selected)));
     copy_->setEnabled(selected > 0);
 }
 

@@ -90,7 +90,10 @@ void DataTableViewBase::printPageRows() {
     const auto& title = controller_->options().printTitle;
     if (!title || !controller_->shownSource()) return;
     const std::vector<std::size_t> rows = controller_->pageRows();
-    const QString subtitle = tr("%1 rows shown").arg(formatDecimal(static_cast<std::int64_t>(rows.size())));
+    const auto shown = static_cast<std::int64_t>(rows.size());
+    const QString subtitle =
+        shown == 1 ? tr("1 row shown")
+                   : tr("%1 rows shown", nullptr, pluralFormCount(shown)).arg(formatDecimal(shown));
     printTableJob(makeTablePrintJob(*controller_->shownSource(), rows, *title, subtitle));
 }
 

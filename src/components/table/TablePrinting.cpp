@@ -62,9 +62,11 @@ std::vector<PrintPage> tablePrintPages(const TablePrintJob& job, const QDateTime
         columns.push_back(PrintTableColumn{c.label, c.numericSort || c.hasSortValue, c.width,
                                            qtAlignment(c.alignment), c.kind});
     const double width = SheetGeometry::letter(true).content.width();
-    const QString subtitle =
-        TablePrintText::tr("%1 rows \u2022 %2")
-            .arg(formatDecimal(static_cast<std::int64_t>(job.rows.size())), job.subtitle);
+    const auto rows = static_cast<std::int64_t>(job.rows.size());
+    const QString subtitle = rows == 1
+                                 ? TablePrintText::tr("1 row \u2022 %1").arg(job.subtitle)
+                                 : TablePrintText::tr("%1 rows \u2022 %2", nullptr, pluralFormCount(rows))
+                                       .arg(formatDecimal(rows), job.subtitle);
     return printTablePages(PrintPageHeader{job.title, subtitle, printDate}, QString(),
                            PrintableTable(std::move(columns), job.rows, width), kTableRowsPerPrintPage, true);
 }

@@ -197,7 +197,8 @@ QString accessPrintSubtitle(std::int64_t displayedCount, const AccessTableFilter
     QStringList parts;
     parts << (displayedCount == 1
                   ? AccessPrintText::tr("1 entry shown")
-                  : AccessPrintText::tr("%1 entries shown").arg(formatDecimal(displayedCount)));
+                  : AccessPrintText::tr("%1 entries shown", nullptr, pluralFormCount(displayedCount))
+                        .arg(formatDecimal(displayedCount)));
     if (filters.action)
         parts << AccessPrintText::tr("Action: %1").arg(QString::fromLatin1(rawValue(*filters.action)));
     if (filters.client) parts << AccessPrintText::tr("Client: %1").arg(*filters.client);

@@ -35,8 +35,10 @@ QString orDash(Text text) {
 
 QString eventLogPrintSubtitle(const EventLogPrintState& state) {
     QStringList parts;
-    parts << formatDecimal(static_cast<std::int64_t>(state.displayedEntries.size())) +
-                 EventPrintText::tr(" entries shown");
+    const auto shown = static_cast<std::int64_t>(state.displayedEntries.size());
+    parts << (shown == 1 ? EventPrintText::tr("1 entry shown")
+                         : EventPrintText::tr("%1 entries shown", nullptr, pluralFormCount(shown))
+                               .arg(formatDecimal(shown)));
     if (state.selectedSeverities.size() < kAllSeverities.size()) {
         QStringList names = severityDisplayNames(state.selectedSeverities);
         names.sort();

@@ -210,12 +210,14 @@ QString eventAlertDetailLine(const EventLogEntry& entry) {
 }
 
 AlertBox* makeCrashAlert(const EventSummary& summary, QWidget* parent) {
-    return new AlertBox(EventSectionText::tr("Process Crashes Detected"),
-                        summary.crashes.size() == 1
-                            ? EventSectionText::tr("1 process crash found")
-                            : EventSectionText::tr("%1 process crashes found")
-                                  .arg(formatDecimal(static_cast<std::int64_t>(summary.crashes.size()))),
-                        AlertBox::AlertSeverity::critical, detailLines(summary.crashes), parent);
+    return new AlertBox(
+        EventSectionText::tr("Process Crashes Detected"),
+        summary.crashes.size() == 1
+            ? EventSectionText::tr("1 process crash found")
+            : EventSectionText::tr("%1 process crashes found", nullptr,
+                                   pluralFormCount(static_cast<std::int64_t>(summary.crashes.size())))
+                  .arg(formatDecimal(static_cast<std::int64_t>(summary.crashes.size()))),
+        AlertBox::AlertSeverity::critical, detailLines(summary.crashes), parent);
 }
 
 AlertBox* makeAbortAlert(const EventSummary& summary, QWidget* parent) {

@@ -6,6 +6,7 @@
 #include "components/cards/ReflowRowLayout.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
+#include "model/Formatting.h"
 #include "server/ServerConnectionState.h"
 #include "views/liveserver/ServerViewParts.h"
 
@@ -159,14 +160,26 @@ void ServerInfoBanner::showFacts() {
 
     const auto& databases = state_.databases();
     files_->setVisible(databases.has_value());
-    if (databases) files_->setText(tr("%1 files").arg(databases->size()));
+    if (databases) {
+        const auto n = static_cast<std::int64_t>(databases->size());
+        files_->setText(n == 1 ? tr("1 file")
+                               : tr("%1 files", nullptr, pluralFormCount(n)).arg(formatDecimal(n)));
+    }
     const auto& clients = state_.clients();
     clients_->setVisible(clients.has_value());
-    if (clients) clients_->setText(tr("%1 clients").arg(clients->size()));
+    if (clients) {
+        const auto n = static_cast<std::int64_t>(clients->size());
+        clients_->setText(n == 1 ? tr("1 client")
+                                 : tr("%1 clients", nullptr, pluralFormCount(n)).arg(formatDecimal(n)));
+    }
     const auto& licence = state_.licenseInfo();
     const std::optional<std::int64_t> users = licence ? licence->userCount() : std::nullopt;
     users_->setVisible(users.has_value());
-    if (users) users_->setText(tr("%1: %2 users").arg(licence->licenseType()).arg(*users));
+    // One arg() for both: a licence type that holds "%2" stays as the server wrote it.
+    if (users)
+        users_->setText(*users == 1 ? tr("%1: 1 user").arg(licence->licenseType())
+                                    : tr("%1: %2 users", nullptr, pluralFormCount(*users))
+                                          .arg(licence->licenseType(), formatDecimal(*users)));
 
     // The reads that failed, each reason once: their sections say which.
     QStringList reasons;

@@ -35,9 +35,11 @@ void addSection(PrintPage& page, const QString& title) {
 
 QString facPrintSubtitle(const FacTableFilters& filters, std::size_t displayedCount) {
     QStringList parts;
-    parts << (displayedCount == 1 ? FacPrintText::tr("1 entry shown")
-                                  : FacPrintText::tr("%1 entries shown")
-                                        .arg(formatDecimal(static_cast<std::int64_t>(displayedCount))));
+    parts << (displayedCount == 1
+                  ? FacPrintText::tr("1 entry shown")
+                  : FacPrintText::tr("%1 entries shown", nullptr,
+                                     pluralFormCount(static_cast<std::int64_t>(displayedCount)))
+                        .arg(formatDecimal(static_cast<std::int64_t>(displayedCount))));
     if (filters.severity) parts << FacPrintText::tr("Severity: %1").arg(*filters.severity);
     if (filters.notification) parts << FacPrintText::tr("Type: %1").arg(*filters.notification);
     // The message-pattern filter is not named, although it narrows the count

@@ -46,9 +46,17 @@ void FmdapiView::refreshServer() {
     auto* column = static_cast<QVBoxLayout*>(liveCards_->layout());
     if (server->serverConfig() && server->serverConfig()->maxPSOS) {
         auto* card = new LiveServerNote(QStringLiteral("info.circle"), 8, liveCards_);
-        card->addText(tr("Server PSOS limit: %1 sessions.").arg(*server->serverConfig()->maxPSOS));
+        const std::int64_t limit = *server->serverConfig()->maxPSOS;
+        card->addText(limit == 1 ? tr("Server PSOS limit: 1 session.")
+                                 : tr("Server PSOS limit: %1 sessions.", nullptr, pluralFormCount(limit))
+                                       .arg(formatDecimal(limit)));
         const std::int64_t ips = c.results()->summary.uniqueIPs;
-        if (ips >= 1) card->addText(tr("Observed %1 unique client IPs in this log period.").arg(ips));
+        if (ips == 1)
+            card->addText(tr("Observed 1 unique client IP in this log period."));
+        else if (ips > 1)
+            card->addText(
+                tr("Observed %1 unique client IPs in this log period.", nullptr, pluralFormCount(ips))
+                    .arg(formatDecimal(ips)));
         card->finish();
         column->addWidget(card);
     }

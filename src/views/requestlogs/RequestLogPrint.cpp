@@ -45,9 +45,11 @@ QString requestColumnLabel(const char* label) {
 
 QString requestPrintSubtitle(const RequestTableFilters& filters, std::size_t displayedCount) {
     QStringList parts;
-    parts << (displayedCount == 1 ? RequestPrintText::tr("1 entry shown")
-                                  : RequestPrintText::tr("%1 entries shown")
-                                        .arg(formatDecimal(static_cast<std::int64_t>(displayedCount))));
+    parts << (displayedCount == 1
+                  ? RequestPrintText::tr("1 entry shown")
+                  : RequestPrintText::tr("%1 entries shown", nullptr,
+                                         pluralFormCount(static_cast<std::int64_t>(displayedCount)))
+                        .arg(formatDecimal(static_cast<std::int64_t>(displayedCount))));
     if (filters.errorsOnly) parts << RequestPrintText::tr("Errors only");
     // Every selection that narrows the printed table is named.
     if (filters.errorCode)

@@ -218,7 +218,9 @@ void RequestLogView::refreshRows() {
     if (filtered) filterBar_->setFilters(controller_->activeFilterLabels(), count);
     const bool errorsOnly = controller_->filters().errorsOnly;
     matching_->setVisible(errorsOnly);
-    matching_->setText(tr("%1 matching rows").arg(formatDecimal(count)));
+    matching_->setText(
+        count == 1 ? tr("1 matching row")
+                   : tr("%1 matching rows", nullptr, pluralFormCount(count)).arg(formatDecimal(count)));
 }
 
 PrintJobSpec RequestLogView::printJob() const {

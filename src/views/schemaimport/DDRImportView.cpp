@@ -5,6 +5,7 @@
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
+#include "model/Formatting.h"
 #include "views/schemaimport/DDRImportController.h"
 
 #include <QDragEnterEvent>
@@ -352,10 +353,13 @@ void DDRImportView::fillLoggedDatabases() {
         QLabel* name = outsideTextLabel(db.name, row); // as the log names it
         name->setFont(textStyleFont(TextStyle::body, row->font()));
         line->addWidget(name, 1);
-        QLabel* status = matched
-                             ? label(tr("%1 tables").arg(*db.tableCount), TextStyle::caption, row, secondary)
-                             : label(tr("No DDR"), TextStyle::caption, row,
-                                     textColor(SystemColor::orange, box->palette()));
+        QLabel* status =
+            matched ? label(*db.tableCount == 1 ? tr("1 table")
+                                                : tr("%1 tables", nullptr, pluralFormCount(*db.tableCount))
+                                                      .arg(formatDecimal(*db.tableCount)),
+                            TextStyle::caption, row, secondary)
+                    : label(tr("No DDR"), TextStyle::caption, row,
+                            textColor(SystemColor::orange, box->palette()));
         status->setObjectName(QStringLiteral("loggedDatabaseStatus"));
         line->addWidget(status);
         loggedRows_->addWidget(row);

@@ -92,7 +92,10 @@ QString scriptPrintSubtitle(ScriptLogKind kind, const ScriptTableFilters& filter
     if (displayedCount == 1)
         parts << (errors ? ScriptPrintText::tr("1 error shown") : ScriptPrintText::tr("1 event shown"));
     else
-        parts << (errors ? ScriptPrintText::tr("%1 errors shown") : ScriptPrintText::tr("%1 events shown"))
+        parts << (errors ? ScriptPrintText::tr("%1 errors shown", nullptr,
+                                               pluralFormCount(static_cast<std::int64_t>(displayedCount)))
+                         : ScriptPrintText::tr("%1 events shown", nullptr,
+                                               pluralFormCount(static_cast<std::int64_t>(displayedCount))))
                      .arg(count);
     if (filters.script) parts << ScriptPrintText::tr("Script: %1").arg(*filters.script);
     if (filters.detail)

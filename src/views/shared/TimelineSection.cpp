@@ -16,8 +16,14 @@
 namespace quorvane {
 
 QString timelineLeftOutText(std::int64_t leftOut, const DateRange& charted) {
-    return TimelineSection::tr("%1 entries lie far outside %2 \u2013 %3 and are left out of the timeline.")
-        .arg(formatDecimal(leftOut), formatDateTime(charted.lower), formatDateTime(charted.upper));
+    const QString from = formatDateTime(charted.lower);
+    const QString to = formatDateTime(charted.upper);
+    if (leftOut == 1)
+        return TimelineSection::tr("1 entry lies far outside %1 \u2013 %2 and is left out of the timeline.")
+            .arg(from, to);
+    return TimelineSection::tr("%1 entries lie far outside %2 \u2013 %3 and are left out of the timeline.",
+                               nullptr, pluralFormCount(leftOut))
+        .arg(formatDecimal(leftOut), from, to);
 }
 
 TimelineSection::TimelineSection(const QString& title, const QString& yLabel, std::optional<ColorMap> colors,

@@ -84,7 +84,8 @@ QString clientStatsPrintSubtitle(const ClientStatsPrintState& state) {
     QStringList parts;
     const std::int64_t clients = state.results->summary.uniqueClients;
     parts << (clients == 1 ? ClientStatsPrintText::tr("1 client")
-                           : ClientStatsPrintText::tr("%1 clients").arg(formatDecimal(clients)));
+                           : ClientStatsPrintText::tr("%1 clients", nullptr, pluralFormCount(clients))
+                                 .arg(formatDecimal(clients)));
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
 }
@@ -338,7 +339,9 @@ QString clientStatsAnomalyPrintNotice(const std::vector<QString>& anomalousClien
     if (anomalousClients.size() == 1)
         return ClientStatsPrintText::tr("1 client with elapsed time > 2 standard deviations above mean: %1")
             .arg(list);
-    return ClientStatsPrintText::tr("%1 clients with elapsed time > 2 standard deviations above mean: %2")
+    return ClientStatsPrintText::tr("%1 clients with elapsed time > 2 standard deviations above mean: %2",
+                                    nullptr,
+                                    pluralFormCount(static_cast<std::int64_t>(anomalousClients.size())))
         .arg(formatDecimal(static_cast<std::int64_t>(anomalousClients.size())), list);
 }
 

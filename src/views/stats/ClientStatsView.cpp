@@ -198,12 +198,13 @@ void ClientStatsView::applyResults() {
         QStringList details;
         for (std::size_t i = 0; i < names.size() && i < kBannerNames; ++i)
             details << names[i].toQString();
-        banner_ = new AlertBox(
-            tr("Anomalous Clients Detected"),
-            tr("%1 client(s) with elapsed time > 2 standard deviations above mean", nullptr,
-               static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(names.size()), INT_MAX)))
-                .arg(formatDecimal(static_cast<std::int64_t>(names.size()))),
-            AlertBox::AlertSeverity::warning, details, this);
+        banner_ = new AlertBox(tr("Anomalous Clients Detected"),
+                               names.size() == 1
+                                   ? tr("1 client with elapsed time > 2 standard deviations above mean")
+                                   : tr("%1 clients with elapsed time > 2 standard deviations above mean",
+                                        nullptr, pluralFormCount(static_cast<std::int64_t>(names.size())))
+                                         .arg(formatDecimal(static_cast<std::int64_t>(names.size()))),
+                               AlertBox::AlertSeverity::warning, details, this);
         bannerSlot_->addWidget(banner_);
     }
     consumersChart_->setData(clientElapsedBars(results->clientSummary, kConsumerBars, kConsumerLabelLength));
@@ -222,8 +223,11 @@ void ClientStatsView::applyResults() {
 void ClientStatsView::applyRawEntries() {
     const EntryView<ClientStatsEntry>& rows = controller_->displayedRawEntries();
     rawTable_->setItems(rows);
+    const auto shown = static_cast<std::int64_t>(rows.size());
     rawSection_->header()->setTitle(
-        tr("Raw Client Statistics (%1 entries)").arg(formatDecimal(static_cast<std::int64_t>(rows.size()))));
+        shown == 1 ? tr("Raw Client Statistics (1 entry)")
+                   : tr("Raw Client Statistics (%1 entries)", nullptr, pluralFormCount(shown))
+                         .arg(formatDecimal(shown)));
     // The window's count follows the date window at once, before the figures.
     cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->windowEntries().size())));
 }

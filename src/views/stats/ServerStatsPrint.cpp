@@ -62,8 +62,10 @@ std::shared_ptr<TimeSeriesChart> printedChart(const std::vector<TimeSeriesDataPo
 
 QString serverStatsPrintSubtitle(const ServerStatsPrintState& state) {
     QStringList parts;
-    parts << ServerStatsPrintText::tr("%1 intervals shown")
-                 .arg(formatDecimal(static_cast<std::int64_t>(state.displayedEntries.size())));
+    const auto shown = static_cast<std::int64_t>(state.displayedEntries.size());
+    parts << (shown == 1 ? ServerStatsPrintText::tr("1 interval shown")
+                         : ServerStatsPrintText::tr("%1 intervals shown", nullptr, pluralFormCount(shown))
+                               .arg(formatDecimal(shown)));
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
 }

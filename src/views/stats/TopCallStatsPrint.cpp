@@ -62,11 +62,12 @@ void setElapsedTrendData(TimeSeriesChart& chart, std::vector<TimeSeriesDataPoint
 
 QString topCallStatsPrintSubtitle(const TopCallStatsPrintState& state) {
     QStringList parts;
-    parts << (state.displayEntries.size() == 1
-                  ? TopCallPrintText::tr("1 entry shown")
-                  : TopCallPrintText::tr("%1 entries shown")
-                        .arg(formatDecimal(static_cast<std::int64_t>(state.displayEntries.size()))));
+    const auto shown = static_cast<std::int64_t>(state.displayEntries.size());
+    parts << (shown == 1 ? TopCallPrintText::tr("1 entry shown")
+                         : TopCallPrintText::tr("%1 entries shown", nullptr, pluralFormCount(shown))
+                               .arg(formatDecimal(shown)));
     if (state.operationFilter) parts << TopCallPrintText::tr("Operation: %1").arg(*state.operationFilter);
+    if (state.heatmapCell) parts << *state.heatmapCell;
     if (state.committedRange) parts << dateRangeText(*state.committedRange);
     return parts.join(printBullet());
 }
@@ -85,7 +86,7 @@ QStringList topCallStatsSummaryPrintLines(const TopCallStatsSummary& s) {
 }
 
 std::optional<QString> topCallStatsScopeNote(const TopCallStatsPrintState& state) {
-    if (!state.operationFilter && !state.heatmapCellFilter && !state.committedRange) return std::nullopt;
+    if (!state.operationFilter && !state.heatmapCell && !state.committedRange) return std::nullopt;
     return TopCallPrintText::tr("The figures on this page cover every call in the date range (%1), of all "
                                 "operations; only the call table follows the filter.")
         .arg(formatDecimal(state.results->summary.calls));

@@ -28,13 +28,15 @@ struct TopCallStatsPrintState {
     OperationMetric operationMetric = OperationMetric::calls;
     EntryView<TopCallStatsEntry> displayEntries; // the table's rows in stored order
     std::optional<QString> operationFilter;
-    bool heatmapCellFilter = false; // a heat-map cell narrows the rows (it is not named)
+    // The heat-map cell that narrows the rows, named as its chip names it
+    // ("Mar 5 (Tue) 9:00–9:59"); none while no cell does.
+    std::optional<QString> heatmapCell;
     OptionalDateRange committedRange;
     std::shared_ptr<const DDRLookups> ddrLookups; // never null
 };
 
-// "<n> entries shown", "Operation: <op>" and the committed range, joined by
-// " • "; the heat-map cell is not named.
+// "<n> entries shown", "Operation: <op>", the heat-map cell and the committed
+// range, joined by " • ": every filter that narrows the printed calls.
 QString topCallStatsPrintSubtitle(const TopCallStatsPrintState& state);
 // The donut of where the time went: Wait (orange), I/O (red) and Processing
 // (blue, elapsed − wait − I/O, never below 0), in microseconds.

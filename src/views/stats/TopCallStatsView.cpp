@@ -335,10 +335,16 @@ void TopCallStatsView::applyResults() {
     cards_[5]->setValue(cardCountText(s.uniqueClients, known));
 
     slowRow_->setVisible(s.slowCalls >= 1);
-    slowLabel_->setText(tr("%1 slow calls (≥250ms) \u2014 %2% of all calls")
-                            .arg(formatDecimal(s.slowCalls), QString::number(s.slowCallPct, 'f', 1)));
+    const QString slowShare = QString::number(s.slowCallPct, 'f', 1);
+    slowLabel_->setText(s.slowCalls == 1 ? tr("1 slow call (≥250ms) \u2014 %1% of all calls").arg(slowShare)
+                                         : tr("%1 slow calls (≥250ms) \u2014 %2% of all calls", nullptr,
+                                              pluralFormCount(s.slowCalls))
+                                               .arg(formatDecimal(s.slowCalls), slowShare));
     verySlowLabel_->parentWidget()->setVisible(s.verySlowCalls >= 1);
-    verySlowLabel_->setText(tr("%1 very slow calls (≥1s)").arg(formatDecimal(s.verySlowCalls)));
+    verySlowLabel_->setText(s.verySlowCalls == 1
+                                ? tr("1 very slow call (≥1s)")
+                                : tr("%1 very slow calls (≥1s)", nullptr, pluralFormCount(s.verySlowCalls))
+                                      .arg(formatDecimal(s.verySlowCalls)));
 
     delete banner_;
     banner_ = new AlertBox(tr("Primary Bottleneck: ") + s.bottleneckName, s.bottleneckAdvice,
@@ -416,7 +422,9 @@ void TopCallStatsView::applyRows() {
     const EntryView<TopCallStatsEntry>& rows = controller_->displayEntries();
     callTable_->setItems(rows);
     const auto calls = static_cast<std::int64_t>(rows.size());
-    callCount_->setText(calls == 1 ? tr("1 call") : tr("%1 calls").arg(formatDecimal(calls)));
+    callCount_->setText(calls == 1
+                            ? tr("1 call")
+                            : tr("%1 calls", nullptr, pluralFormCount(calls)).arg(formatDecimal(calls)));
     // The window's count follows the date window at once, before the figures.
     cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->windowEntries().size())));
 }
@@ -478,7 +486,7 @@ TopCallStatsPrintState TopCallStatsView::printState() const {
             controller_->operationMetric(),
             controller_->displayEntries(),
             controller_->operationFilter(),
-            controller_->heatmapSelectionLabel().has_value(),
+            controller_->heatmapSelectionLabel(),
             controller_->timelineRange().committedRange(),
             controller_->ddrLookups()};
 }

@@ -162,7 +162,8 @@ void GanttDayNavigator::refresh() {
     next_->setEnabled(position.canGoForward());
     title_->setText(ganttDayTitle(controller_.selectedDate(), controller_.timeZone()));
     const auto n = static_cast<std::int64_t>(controller_.daySessions().size());
-    count_->setText(n == 1 ? tr("1 session this day") : tr("%1 sessions this day").arg(formatDecimal(n)));
+    count_->setText(n == 1 ? tr("1 session this day")
+                           : tr("%1 sessions this day", nullptr, pluralFormCount(n)).arg(formatDecimal(n)));
     badge_->setBadge(Badge{position.text(), secondaryColor(palette()), {}, true});
     badge_->setVisible(position.count >= 2);
 }

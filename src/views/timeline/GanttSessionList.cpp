@@ -7,6 +7,7 @@
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
 #include "components/style/TextStyles.h"
+#include "model/Formatting.h"
 #include "views/timeline/GanttChartStyle.h"
 
 #include <QDateTime>
@@ -41,7 +42,9 @@ QFont monoFont(const QWidget* widget, TextStyle style, QFont::Weight weight = QF
 } // namespace
 
 QString ganttDatabaseCountText(std::size_t windows) {
-    return windows == 1 ? QStringLiteral("1 db") : QStringLiteral("%1 dbs").arg(windows);
+    const auto n = static_cast<std::int64_t>(windows);
+    return n == 1 ? GanttSessionDelegate::tr("1 db")
+                  : GanttSessionDelegate::tr("%1 dbs", nullptr, pluralFormCount(n)).arg(formatDecimal(n));
 }
 
 QString ganttLaneRange(const DatabaseWindow& window, const QTimeZone& zone) {

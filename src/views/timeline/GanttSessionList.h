@@ -57,7 +57,7 @@ private:
     QTimeZone zone_ = QTimeZone::systemTimeZone();
 };
 
-// "1 db", "3 dbs".
+// "1 db", "3 dbs", in the interface language.
 QString ganttDatabaseCountText(std::size_t windows);
 // "09:15:02 – 09:17:40", or "09:15:02 – open".
 QString ganttLaneRange(const DatabaseWindow& window, const QTimeZone& zone);

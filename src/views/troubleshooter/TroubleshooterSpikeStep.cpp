@@ -340,10 +340,12 @@ void SpikeStepPage::applySpikeList() {
     minPeakLabel_->setText(TroubleshooterStepText::tr("Min peak: ") +
                            durationOf(controller_.spikeMinThreshold()));
     const auto& listed = controller_.filteredHotSpots();
-    countLabel_->setText(listed.size() == 1
-                             ? TroubleshooterStepText::tr("1 spike detected")
-                             : TroubleshooterStepText::tr("%1 spikes detected")
-                                   .arg(formatDecimal(static_cast<std::int64_t>(listed.size()))));
+    countLabel_->setText(
+        listed.size() == 1
+            ? TroubleshooterStepText::tr("1 spike detected")
+            : TroubleshooterStepText::tr("%1 spikes detected", nullptr,
+                                         pluralFormCount(static_cast<std::int64_t>(listed.size())))
+                  .arg(formatDecimal(static_cast<std::int64_t>(listed.size()))));
 
     while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
         delete item->widget();

@@ -4,6 +4,7 @@
 #include "app/import/LanguagePicker.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
+#include "components/filters/FilterIndicatorBar.h"
 #include "model/Formatting.h"
 #include "model/LogType.h"
 #include "model/ModelTestHelpers.h"
@@ -220,6 +221,33 @@ TEST(AppTranslationTest, EveryLanguageHasItsCompiledTranslationAndEnglishNeedsNo
         ASSERT_NE(translator, nullptr);
         EXPECT_EQ(translator->translate("quorvane::LanguagePicker", "Language"), QString::fromUtf8(text));
     }
+}
+
+// A count picks its language's plural form: French writes 0 and 1 in the
+// singular, Japanese has one form.
+TEST(AppTranslationTest, CountsTakeTheirLanguagesPluralForms) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct {
+        AppLanguage language;
+        std::int64_t count;
+        const char* text;
+    } cases[] = {
+        {AppLanguage::french, 0, "0 ligne correspondante"},
+        {AppLanguage::french, 2, "2 lignes correspondantes"},
+        {AppLanguage::german, 0, "0 passende Zeilen"},
+        {AppLanguage::spanish, 2, "2 filas coincidentes"},
+        {AppLanguage::japanese, 2, "\u4e00\u81f4\u3059\u308b\u884c: 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rawValue(c.language).toStdString() + ' ' + std::to_string(c.count));
+        std::unique_ptr<QTranslator> translator = loadAppTranslator(c.language);
+        ASSERT_NE(translator, nullptr);
+        QCoreApplication::installTranslator(translator.get());
+        EXPECT_EQ(FilterIndicatorBar::matchCountText(c.count), QString::fromUtf8(c.text));
+        QCoreApplication::removeTranslator(translator.get());
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(AppTranslationTest, StartUpInstallsTheStoredChoice) {

@@ -96,7 +96,7 @@ TEST_F(ClientStatsViewTest, CardsBannerAndChartsDescribeTheWholeWindow) {
     ASSERT_NE(view->anomalyBanner(), nullptr);
     EXPECT_EQ(view->anomalyBanner()->title(), QStringLiteral("Anomalous Clients Detected"));
     EXPECT_EQ(view->anomalyBanner()->message(),
-              QStringLiteral("1 client(s) with elapsed time > 2 standard deviations above mean"));
+              QStringLiteral("1 client with elapsed time > 2 standard deviations above mean"));
     EXPECT_EQ(view->anomalyBanner()->alertSeverity(), AlertBox::AlertSeverity::warning);
     EXPECT_EQ(view->anomalyBanner()->detailLines().size(), 1);
 

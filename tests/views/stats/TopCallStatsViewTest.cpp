@@ -142,7 +142,7 @@ TEST_F(TopCallStatsViewTest, CardsLabelsAndChartsDescribeTheWholeWindow) {
                               "Total Wait=1.00\u00A0s", "Total I/O=51.0\u00A0ms", "Unique Clients=3"}));
     EXPECT_EQ(view->slowCallsLabel()->text(),
               QString::fromUtf8("2 slow calls (\u2265250ms) \u2014 28.6% of all calls"));
-    EXPECT_EQ(view->verySlowCallsLabel()->text(), QString::fromUtf8("1 very slow calls (\u22651s)"));
+    EXPECT_EQ(view->verySlowCallsLabel()->text(), QString::fromUtf8("1 very slow call (\u22651s)"));
     EXPECT_EQ(view->bottleneckBanner()->title(), QStringLiteral("Primary Bottleneck: Record Locking"));
     EXPECT_EQ(view->bottleneckBanner()->alertSeverity(), AlertBox::AlertSeverity::info);
     const auto& slices = view->breakdownChart()->definition().data;
@@ -471,6 +471,25 @@ TEST_F(TopCallStatsViewTest, PrintsSummaryChartsTargetsAndTheFilteredCallsAsAPdf
     EXPECT_FALSE(sheets[3].contains(QStringLiteral("Edit Record")));
 }
 
+// A heat-map cell that narrows the printed calls is named in the subtitle of
+// every page, as its chip names it on the screen.
+TEST_F(TopCallStatsViewTest, APrintNarrowedByAHeatMapCellNamesTheCellOnEveryPage) {
+    store.ingest(fixtureLog());
+    auto view = show<TopCallStatsView>();
+    const auto [row, col] = cellOf(3600, view->controller().results()->heatmapDates); // the one Sort
+    const QPoint cell = view->heatmap()->cellRect(row, col).center().toPoint();
+    view->heatmap()->scrollArea()->ensureVisible(cell.x(), cell.y());
+    QTest::mouseClick(view->heatmap()->grid(), Qt::LeftButton, {}, cell);
+    ASSERT_EQ(tableRows(*view), 1u);
+    const QString label = view->heatmapChip()->text();
+    ASSERT_FALSE(label.isEmpty());
+
+    const QStringList sheets = test::printedSheets(view->printPages());
+    ASSERT_EQ(sheets.size(), 4);
+    for (const QString& sheet : sheets)
+        EXPECT_TRUE(sheet.contains(QStringLiteral("1 entry shown \u2022 ") + label)) << sheet.toStdString();
+}
+
 // The summary, charts and top targets cover the whole date window whatever
 // filter narrows the call table; while one does, those pages say so.
 TEST_F(TopCallStatsViewTest, PrintedFiguresSayTheyCoverEveryCallWhileAFilterNarrowsTheTable) {
@@ -528,7 +547,7 @@ TEST_P(TopCallStatsPrintPaging, FirstFiftyCallsAtMostThirtySixToASheet) {
                                    OperationMetric::calls,
                                    EntryView<TopCallStatsEntry>(FilteredEntries(log.entries, nullptr)),
                                    std::nullopt,
-                                   false,
+                                   std::nullopt,
                                    std::nullopt,
                                    std::make_shared<const DDRLookups>()};
     const auto pages = topCallStatsPrintPages(printed, QDateTime::currentDateTime());
