@@ -5012,7 +5012,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5027,7 +5027,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
@@ -5113,7 +5113,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>1 Eintrag angezeigt</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Access Log — Database Activity</source>
         <translation>Zugriffsprotokoll — Datenbankaktivität</translation>
     </message>
@@ -5143,7 +5143,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Datenbanken</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-95"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Verweigert</translation>
@@ -5153,13 +5153,16 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>Last Seen</source>
         <translation>Zuletzt gesehen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+12"/>
         <source>%1 entries shown</source>
-        <translation>%1 Einträge angezeigt</translation>
+        <translation>
+            <numerusform>%1 Eintrag angezeigt</numerusform>
+            <numerusform>%1 Einträge angezeigt</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Action: %1</source>
         <translation>Aktion: %1</translation>
     </message>
@@ -5206,7 +5209,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
         <source>Action</source>
         <translation>Aktion</translation>
@@ -5494,14 +5497,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+362"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
-        <location line="+197"/>
+        <location line="+201"/>
         <source>Client Stats</source>
         <translation>Client-Statistik</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
         <source>Total Intervals</source>
         <translation>Intervalle gesamt</translation>
     </message>
@@ -5521,9 +5524,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeit gesamt</translation>
     </message>
     <message>
+        <location line="+128"/>
+        <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>1 Client mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 clients with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>
+            <numerusform>%1 Client mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</numerusform>
+            <numerusform>%1 Clients mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Raw Client Statistics (1 entry)</source>
+        <translation>Rohdaten der Client-Statistik (1 Eintrag)</translation>
+    </message>
+    <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-87"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
         <source>Max Elapsed</source>
         <translation>Max. Zeit</translation>
     </message>
@@ -5533,19 +5554,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Netzwerk gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-189"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
         <source>1 client</source>
         <translation>1 Client</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 Clients</translation>
+        <translation>
+            <numerusform>%1 Client</numerusform>
+            <numerusform>%1 Clients</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+170"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
@@ -5615,7 +5639,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Max.: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Größte Ressourcenverbraucher</translation>
@@ -5680,41 +5704,39 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-128"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
         <location line="+34"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 Client mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>%1 Clients mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %2</translation>
+        <translation>
+            <numerusform>%1 Client mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %2</numerusform>
+            <numerusform>%1 Clients mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
+        <location line="+32"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Auffällige Clients erkannt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
-        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>
-            <numerusform>%1 Client mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</numerusform>
-            <numerusform>%1 Clients mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+28"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation>Rohdaten der Client-Statistik (%1 Einträge)</translation>
+        <translation>
+            <numerusform>Rohdaten der Client-Statistik (%1 Eintrag)</numerusform>
+            <numerusform>Rohdaten der Client-Statistik (%1 Einträge)</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
@@ -5725,7 +5747,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-94"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>Warten</translation>
@@ -5906,7 +5928,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+134"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Schema-Import</translation>
@@ -5989,11 +6011,19 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+30"/>
+        <source>1 table</source>
+        <translation>1 Tabelle</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 tables</source>
-        <translation>%1 Tabellen</translation>
+        <translation>
+            <numerusform>%1 Tabelle</numerusform>
+            <numerusform>%1 Tabellen</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No DDR</source>
         <translation>Kein DDR</translation>
     </message>
@@ -6104,12 +6134,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+24"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Ausgewählte Zeilen als TSV kopieren (in Excel, Numbers, Sheets einfügen)</translation>
     </message>
@@ -6128,33 +6158,47 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>Die aktuell angezeigten Tabellenzeilen drucken (mit der Zeilenauswahl unten mehr anzeigen; %1 druckt die ganze Ansicht)</translation>
     </message>
-    <message>
-        <location line="+18"/>
+    <message numerus="yes">
+        <location line="+19"/>
         <source>%1 rows</source>
-        <translation>%1 Zeilen</translation>
+        <translation>
+            <numerusform>%1 Zeile</numerusform>
+            <numerusform>%1 Zeilen</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 row</source>
         <translation>1 Zeile</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy 1 row</source>
         <translation>1 Zeile kopieren</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation>%1 Zeilen kopieren</translation>
+        <translation>
+            <numerusform>%1 Zeile kopieren</numerusform>
+            <numerusform>%1 Zeilen kopieren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+93"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <source>1 row shown</source>
+        <translation>1 Zeile angezeigt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows shown</source>
-        <translation>%1 Zeilen angezeigt</translation>
+        <translation>
+            <numerusform>%1 Zeile angezeigt</numerusform>
+            <numerusform>%1 Zeilen angezeigt</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6187,9 +6231,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine Zeilen zum Drucken.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>1 row • %1</source>
+        <translation>1 Zeile • %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows • %2</source>
-        <translation>%1 Zeilen • %2</translation>
+        <translation>
+            <numerusform>%1 Zeile • %2</numerusform>
+            <numerusform>%1 Zeilen • %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6534,12 +6586,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert...</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
-        <source> entries shown</source>
-        <translation> Einträge angezeigt</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+45"/>
         <source>Severity: </source>
         <translation>Schweregrad: </translation>
     </message>
@@ -6579,7 +6626,20 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-49"/>
+        <source>1 entry shown</source>
+        <translation>1 Eintrag angezeigt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 entries shown</source>
+        <translation>
+            <numerusform>%1 Eintrag angezeigt</numerusform>
+            <numerusform>%1 Einträge angezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
@@ -6691,7 +6751,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Neustarts</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Erkannte Prozessabstürze</translation>
@@ -6701,13 +6761,16 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>1 process crash found</source>
         <translation>1 Prozessabsturz gefunden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 process crashes found</source>
-        <translation>%1 Prozessabstürze gefunden</translation>
+        <translation>
+            <numerusform>%1 Prozessabsturz gefunden</numerusform>
+            <numerusform>%1 Prozessabstürze gefunden</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Zeitplanabbrüche</translation>
@@ -6912,7 +6975,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Warnungen</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+111"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+113"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
@@ -6977,17 +7040,20 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeile anklicken, um die Tabelle zu filtern</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-88"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-89"/>
         <source>1 entry shown</source>
         <translation>1 Eintrag angezeigt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 Einträge angezeigt</translation>
+        <translation>
+            <numerusform>%1 Eintrag angezeigt</numerusform>
+            <numerusform>%1 Einträge angezeigt</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Severity: %1</source>
         <translation>Schweregrad: %1</translation>
     </message>
@@ -7166,8 +7232,16 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::FilterIndicatorBar</name>
     <message>
         <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <source>1 matching row</source>
+        <translation>1 passende Zeile</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 passende Zeilen</translation>
+        <translation>
+            <numerusform>%1 passende Zeile</numerusform>
+            <numerusform>%1 passende Zeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7178,17 +7252,33 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Data API</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
+        <source>Server PSOS limit: 1 session.</source>
+        <translation>PSOS-Limit des Servers: 1 Sitzung.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation>PSOS-Limit des Servers: %1 Sitzungen.</translation>
+        <translation>
+            <numerusform>PSOS-Limit des Servers: %1 Sitzung.</numerusform>
+            <numerusform>PSOS-Limit des Servers: %1 Sitzungen.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Observed 1 unique client IP in this log period.</source>
+        <translation>1 eindeutige Client-IP in diesem Protokollzeitraum beobachtet.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation>%1 eindeutige Client-IPs in diesem Protokollzeitraum beobachtet.</translation>
+        <translation>
+            <numerusform>%1 eindeutige Client-IP in diesem Protokollzeitraum beobachtet.</numerusform>
+            <numerusform>%1 eindeutige Client-IPs in diesem Protokollzeitraum beobachtet.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>FMSE sessions before queuing: %1</source>
         <translation>FMSE-Sitzungen vor der Warteschlange: %1</translation>
     </message>
@@ -7275,7 +7365,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Sessions</source>
         <translation>Sitzungen</translation>
     </message>
@@ -7437,7 +7527,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-119"/>
+        <location line="-120"/>
         <source>Previous Day</source>
         <translation>Vorheriger Tag</translation>
     </message>
@@ -7451,10 +7541,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>1 session this day</source>
         <translation>1 Sitzung an diesem Tag</translation>
     </message>
-    <message>
-        <location line="+0"/>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 sessions this day</source>
-        <translation>%1 Sitzungen an diesem Tag</translation>
+        <translation>
+            <numerusform>%1 Sitzung an diesem Tag</numerusform>
+            <numerusform>%1 Sitzungen an diesem Tag</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7468,7 +7561,20 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+49"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+46"/>
+        <source>1 db</source>
+        <translation>1 DB</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 dbs</source>
+        <translation>
+            <numerusform>%1 DB</numerusform>
+            <numerusform>%1 DBs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>open</source>
         <translation>offen</translation>
     </message>
@@ -8172,7 +8278,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+100"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>Anfragen</translation>
@@ -8194,17 +8300,20 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-52"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-53"/>
         <source>1 entry shown</source>
         <translation>1 Eintrag angezeigt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 Einträge angezeigt</translation>
+        <translation>
+            <numerusform>%1 Eintrag angezeigt</numerusform>
+            <numerusform>%1 Einträge angezeigt</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Errors only</source>
         <translation>Nur Fehler</translation>
     </message>
@@ -8444,9 +8553,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nur Fehler</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
+        <source>1 matching row</source>
+        <translation>1 passende Zeile</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 passende Zeilen</translation>
+        <translation>
+            <numerusform>%1 passende Zeile</numerusform>
+            <numerusform>%1 passende Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-26"/>
@@ -8854,18 +8971,24 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>1 event shown</source>
         <translation>1 Ereignis angezeigt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 errors shown</source>
-        <translation>%1 Fehler angezeigt</translation>
+        <translation>
+            <numerusform>%1 Fehler angezeigt</numerusform>
+            <numerusform>%1 Fehler angezeigt</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 events shown</source>
-        <translation>%1 Ereignisse angezeigt</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
+        <source>%1 events shown</source>
+        <translation>
+            <numerusform>%1 Ereignis angezeigt</numerusform>
+            <numerusform>%1 Ereignisse angezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Script: %1</source>
         <translation>Script: %1</translation>
     </message>
@@ -9041,7 +9164,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+66"/>
         <source>Open in Browser</source>
         <translation>Im Browser öffnen</translation>
     </message>
@@ -9071,22 +9194,46 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Verbunden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 files</source>
-        <translation>%1 Dateien</translation>
+        <translation>
+            <numerusform>%1 Datei</numerusform>
+            <numerusform>%1 Dateien</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>1 client</source>
+        <translation>1 Client</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 Clients</translation>
+        <translation>
+            <numerusform>%1 Client</numerusform>
+            <numerusform>%1 Clients</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>%1: 1 user</source>
+        <translation>%1: 1 Benutzer</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1: %2 users</source>
-        <translation>%1: %2 Benutzer</translation>
+        <translation>
+            <numerusform>%1: %2 Benutzer</numerusform>
+            <numerusform>%1: %2 Benutzer</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Updated %1</source>
         <translation>Aktualisiert %1</translation>
     </message>
@@ -9094,7 +9241,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+173"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+136"/>
         <location line="+25"/>
         <location line="+172"/>
@@ -9136,10 +9283,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>Clear</source>
         <translation>Aufheben</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-106"/>
         <source>%1 intervals shown</source>
-        <translation>%1 Intervalle angezeigt</translation>
+        <translation>
+            <numerusform>%1 Intervall angezeigt</numerusform>
+            <numerusform>%1 Intervalle angezeigt</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
@@ -9220,7 +9370,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Disk Schreiben</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-61"/>
+        <source>1 interval shown</source>
+        <translation>1 Intervall angezeigt</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Disk R</source>
         <translation>Disk L</translation>
     </message>
@@ -10206,9 +10361,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::TimelineSection</name>
     <message>
-        <location filename="../../src/views/shared/TimelineSection.cpp" line="+19"/>
+        <location filename="../../src/views/shared/TimelineSection.cpp" line="+22"/>
+        <source>1 entry lies far outside %1 – %2 and is left out of the timeline.</source>
+        <translation>1 Eintrag liegt weit außerhalb von %1 – %2 und wird in der Zeitachse weggelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation>%1 Einträge liegen weit außerhalb von %2 – %3 und werden in der Zeitachse weggelassen.</translation>
+        <translation>
+            <numerusform>%1 Eintrag liegt weit außerhalb von %2 – %3 und wird in der Zeitachse weggelassen.</numerusform>
+            <numerusform>%1 Einträge liegen weit außerhalb von %2 – %3 und werden in der Zeitachse weggelassen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10218,10 +10381,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>1 entry shown</source>
         <translation>1 Eintrag angezeigt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 Einträge angezeigt</translation>
+        <translation>
+            <numerusform>%1 Eintrag angezeigt</numerusform>
+            <numerusform>%1 Einträge angezeigt</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10229,7 +10395,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vorgang: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Primary bottleneck: %1</source>
         <translation>Hauptengpass: %1</translation>
     </message>
@@ -10266,7 +10432,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Top-Aufrufstatistik</translation>
@@ -10297,7 +10463,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>erste %1 von %2 Einträgen</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
         <source>Total Calls</source>
         <translation>Aufrufe gesamt</translation>
     </message>
@@ -10468,17 +10634,33 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Gefiltert nach:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>1 slow call (≥250ms) — %1% of all calls</source>
+        <translation>1 langsamer Aufruf (≥250&#xa0;ms) — %1% aller Aufrufe</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>%1 langsame Aufrufe (≥250&#xa0;ms) — %2% aller Aufrufe</translation>
+        <translation>
+            <numerusform>%1 langsamer Aufruf (≥250&#xa0;ms) — %2% aller Aufrufe</numerusform>
+            <numerusform>%1 langsame Aufrufe (≥250&#xa0;ms) — %2% aller Aufrufe</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>1 very slow call (≥1s)</source>
+        <translation>1 sehr langsamer Aufruf (≥1&#xa0;s)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>%1 sehr langsame Aufrufe (≥1&#xa0;s)</translation>
+        <translation>
+            <numerusform>%1 sehr langsamer Aufruf (≥1&#xa0;s)</numerusform>
+            <numerusform>%1 sehr langsame Aufrufe (≥1&#xa0;s)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Primary Bottleneck: </source>
         <translation>Hauptengpass: </translation>
     </message>
@@ -10487,13 +10669,16 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>All Operations</source>
         <translation>Alle Vorgänge</translation>
     </message>
-    <message>
-        <location line="+40"/>
+    <message numerus="yes">
+        <location line="+42"/>
         <source>%1 calls</source>
-        <translation>%1 Aufrufe</translation>
+        <translation>
+            <numerusform>%1 Aufruf</numerusform>
+            <numerusform>%1 Aufrufe</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 call</source>
         <translation>1 Aufruf</translation>
     </message>
@@ -11159,17 +11344,20 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Min. Spitze: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>1 spike detected</source>
         <translation>1 Spitze erkannt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 spikes detected</source>
-        <translation>%1 Spitzen erkannt</translation>
+        <translation>
+            <numerusform>%1 Spitze erkannt</numerusform>
+            <numerusform>%1 Spitzen erkannt</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -11299,7 +11487,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine TopCallStats-Daten</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-45"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95: %1  •  max: %2</translation>
     </message>

@@ -1345,7 +1345,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Top Call Stats — the slow-call threshold and the minimum percentage.</source>
-        <translation>Estadísticas de llamadas: el umbral de llamada lenta y el porcentaje mínimo.</translation>
+        <translation>Llamadas principales: el umbral de llamada lenta y el porcentaje mínimo.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1770,12 +1770,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Top Call Stats — the Target column resolves targets to real names: `table(204)` → the table name; `field definitions(7)` → the field name.</source>
-        <translation>Estadísticas de llamadas principales: la columna &quot;Destino&quot; resuelve los destinos a nombres reales: `table(204)` → el nombre de la tabla; `field definitions(7)` → el nombre del campo.</translation>
+        <translation>Llamadas principales: la columna &quot;Destino&quot; resuelve los destinos a nombres reales: `table(204)` → el nombre de la tabla; `field definitions(7)` → el nombre del campo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Top Call Stats top targets panel — gains the columns Records, Unstored Calcs and Unindexed. Expanding a row shows field-level details with the type, indexing and validation flags.</source>
-        <translation>Panel de destinos principales de Estadísticas de llamadas principales: añade las columnas Registros, Cálculos no almacenados y Sin índice. Al expandir una fila se muestran detalles a nivel de campo con el tipo, la indexación y los indicadores de validación.</translation>
+        <translation>Panel de destinos principales de Llamadas principales: añade las columnas Registros, Cálculos no almacenados y Sin índice. Al expandir una fila se muestran detalles a nivel de campo con el tipo, la indexación y los indicadores de validación.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1977,12 +1977,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>The same client names appear in Client Stats and in Top Call Stats.</source>
-        <translation>Los mismos nombres de cliente aparecen en Estadísticas de clientes y en Estadísticas de llamadas principales.</translation>
+        <translation>Los mismos nombres de cliente aparecen en Estadísticas de clientes y en Llamadas principales.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance spikes in Server Stats have matching activity in Client Stats and in Top Call Stats.</source>
-        <translation>Los picos de rendimiento de Estadísticas del servidor tienen actividad correspondiente en Estadísticas de clientes y en Estadísticas de llamadas principales.</translation>
+        <translation>Los picos de rendimiento de Estadísticas del servidor tienen actividad correspondiente en Estadísticas de clientes y en Llamadas principales.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2053,7 +2053,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+1"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-154"/>
         <source>Top Call Stats</source>
-        <translation>Estadísticas de llamadas</translation>
+        <translation>Llamadas principales</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2608,7 +2608,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Top Call Stats: the database file sizes and their encryption status.</source>
-        <translation>Estadísticas de llamadas principales: el tamaño de los archivos de base de datos y su estado de cifrado.</translation>
+        <translation>Llamadas principales: el tamaño de los archivos de base de datos y su estado de cifrado.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2903,7 +2903,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+6"/>
         <source>Most timeline charts support a drag-to-filter range selection. Click and drag across any line chart in the Event Log, Access Log, Data API, OData, Script Events, Top Call Stats, Client Stats, Server Stats, Admin Console or WPE views to highlight a time range; a blue band shows under the cursor. Release the mouse to commit the range, and the data table below is filtered to the entries within that window.</source>
-        <translation>La mayoría de los gráficos de línea de tiempo admiten la selección de un intervalo arrastrando. Haga clic y arrastre sobre cualquier gráfico de líneas de las vistas Registro de eventos, Registro de acceso, Data API, OData, Eventos de script, Estadísticas de llamadas principales, Estadísticas de clientes, Estadísticas del servidor, Admin Console o WPE para resaltar un intervalo de tiempo; una banda azul aparece bajo el cursor. Suelte el ratón para aplicar el intervalo, y la tabla de datos inferior se filtra a las entradas de esa ventana.</translation>
+        <translation>La mayoría de los gráficos de línea de tiempo admiten la selección de un intervalo arrastrando. Haga clic y arrastre sobre cualquier gráfico de líneas de las vistas Registro de eventos, Registro de acceso, Data API, OData, Eventos de script, Llamadas principales, Estadísticas de clientes, Estadísticas del servidor, Admin Console o WPE para resaltar un intervalo de tiempo; una banda azul aparece bajo el cursor. Suelte el ratón para aplicar el intervalo, y la tabla de datos inferior se filtra a las entradas de esa ventana.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3033,7 +3033,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-257"/>
         <source>Top Call Stats logs the most expensive database operations on the server, with their elapsed time, wait time (record locking), I/O time and network bytes. It is the main log for diagnosing slow performance.</source>
-        <translation>Estadísticas de llamadas principales registra las operaciones de base de datos más costosas del servidor, con su tiempo transcurrido, tiempo de espera (bloqueo de registros), tiempo de E/S y bytes de red. Es el registro principal para diagnosticar un rendimiento lento.</translation>
+        <translation>Llamadas principales recoge las operaciones de base de datos más costosas del servidor, con su tiempo transcurrido, tiempo de espera (bloqueo de registros), tiempo de E/S y bytes de red. Es el registro principal para diagnosticar un rendimiento lento.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3363,7 +3363,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Connect to the server to see file sizes next to Top Call Stats. A large file with a high call volume tells a different story than a small one.</source>
-        <translation>Conéctese al servidor para ver el tamaño de los archivos junto a Estadísticas de llamadas principales. Un archivo grande con un volumen de llamadas alto cuenta una historia distinta que uno pequeño.</translation>
+        <translation>Conéctese al servidor para ver el tamaño de los archivos junto a Llamadas principales. Un archivo grande con un volumen de llamadas alto cuenta una historia distinta que uno pequeño.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3403,7 +3403,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <source>Top Call Stats and the Troubleshooter sort performance bottlenecks into three categories:</source>
-        <translation>Estadísticas de llamadas principales y el solucionador de problemas clasifican los cuellos de botella de rendimiento en tres categorías:</translation>
+        <translation>Llamadas principales y el solucionador de problemas clasifican los cuellos de botella de rendimiento en tres categorías:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4112,7 +4112,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+3"/>
         <source>Review Top Call Stats to identify specific expensive operations and target tables</source>
-        <translation>Revise Estadísticas de llamadas principales para identificar las operaciones costosas concretas y las tablas de destino</translation>
+        <translation>Revise Llamadas principales para identificar las operaciones costosas concretas y las tablas de destino</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4161,7 +4161,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/model/LogType.cpp" line="+18"/>
         <source>Top Call Stats</source>
-        <translation>Estad. de llamadas</translation>
+        <translation>Llamadas principales</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4191,7 +4191,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Client Stats</source>
-        <translation>Estad. de clientes</translation>
+        <translation>Estadísticas de clientes</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4201,7 +4201,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Server Stats</source>
-        <translation>Estad. del servidor</translation>
+        <translation>Estadísticas del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4221,7 +4221,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+1"/>
         <source>Script Errors</source>
-        <translation>Err. de script</translation>
+        <translation>Errores de script</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5012,7 +5012,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5027,7 +5027,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
@@ -5113,7 +5113,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>1 entrada mostrada</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Access Log — Database Activity</source>
         <translation>Registro de acceso: actividad de bases de datos</translation>
     </message>
@@ -5143,7 +5143,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Bases de datos</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-95"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Denegados</translation>
@@ -5153,13 +5153,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Last Seen</source>
         <translation>Última vez</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+12"/>
         <source>%1 entries shown</source>
-        <translation>%1 entradas mostradas</translation>
+        <translation>
+            <numerusform>%1 entrada mostrada</numerusform>
+            <numerusform>%1 entradas mostradas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Action: %1</source>
         <translation>Acción: %1</translation>
     </message>
@@ -5206,7 +5209,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
         <source>Action</source>
         <translation>Acción</translation>
@@ -5494,14 +5497,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+362"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
-        <location line="+197"/>
+        <location line="+201"/>
         <source>Client Stats</source>
         <translation>Estadísticas de clientes</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
         <source>Total Intervals</source>
         <translation>Intervalos totales</translation>
     </message>
@@ -5521,9 +5524,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Transcurrido total</translation>
     </message>
     <message>
+        <location line="+128"/>
+        <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 clients with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>
+            <numerusform>%1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
+            <numerusform>%1 clientes con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Raw Client Statistics (1 entry)</source>
+        <translation>Estadísticas de clientes sin procesar (1 entrada)</translation>
+    </message>
+    <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-87"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
         <source>Max Elapsed</source>
         <translation>Transcurrido máx.</translation>
     </message>
@@ -5533,19 +5554,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Red total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-189"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
         <source>1 client</source>
         <translation>1 cliente</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 clientes</translation>
+        <translation>
+            <numerusform>%1 cliente</numerusform>
+            <numerusform>%1 clientes</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+170"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>Cliente</translation>
@@ -5615,7 +5639,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Máx.: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Mayores consumidores de recursos</translation>
@@ -5680,41 +5704,39 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-128"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
         <location line="+34"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Llamadas</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>%1 clientes con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media: %2</translation>
+        <translation>
+            <numerusform>%1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media: %2</numerusform>
+            <numerusform>%1 clientes con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media: %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
+        <location line="+32"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clientes anómalos detectados</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
-        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>
-            <numerusform>%1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
-            <numerusform>%1 clientes con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+28"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation>Estadísticas de clientes sin procesar (%1 entradas)</translation>
+        <translation>
+            <numerusform>Estadísticas de clientes sin procesar (%1 entrada)</numerusform>
+            <numerusform>Estadísticas de clientes sin procesar (%1 entradas)</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
@@ -5725,7 +5747,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-94"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>Espera</translation>
@@ -5906,7 +5928,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+134"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Importación de esquemas</translation>
@@ -5989,11 +6011,19 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+30"/>
+        <source>1 table</source>
+        <translation>1 tabla</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 tables</source>
-        <translation>%1 tablas</translation>
+        <translation>
+            <numerusform>%1 tabla</numerusform>
+            <numerusform>%1 tablas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No DDR</source>
         <translation>Sin DDR</translation>
     </message>
@@ -6104,12 +6134,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+24"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copiar las filas seleccionadas como TSV (para pegar en Excel, Numbers, Sheets)</translation>
     </message>
@@ -6128,33 +6158,47 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>Imprimir las filas de la tabla que se muestran ahora (use el selector de número de filas de abajo para mostrar más; %1 imprime la vista completa)</translation>
     </message>
-    <message>
-        <location line="+18"/>
+    <message numerus="yes">
+        <location line="+19"/>
         <source>%1 rows</source>
-        <translation>%1 filas</translation>
+        <translation>
+            <numerusform>%1 fila</numerusform>
+            <numerusform>%1 filas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 row</source>
         <translation>1 fila</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy 1 row</source>
         <translation>Copiar 1 fila</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation>Copiar %1 filas</translation>
+        <translation>
+            <numerusform>Copiar %1 fila</numerusform>
+            <numerusform>Copiar %1 filas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+93"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <source>1 row shown</source>
+        <translation>1 fila mostrada</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows shown</source>
-        <translation>%1 filas mostradas</translation>
+        <translation>
+            <numerusform>%1 fila mostrada</numerusform>
+            <numerusform>%1 filas mostradas</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6187,9 +6231,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay filas que imprimir.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>1 row • %1</source>
+        <translation>1 fila • %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows • %2</source>
-        <translation>%1 filas • %2</translation>
+        <translation>
+            <numerusform>%1 fila • %2</numerusform>
+            <numerusform>%1 filas • %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6381,7 +6433,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>Instrumentados: registro de eventos, registro de acceso, eventos de script, FAC, Data API, OData, Publicación web, estadísticas del servidor, estadísticas de llamadas principales, estadísticas de clientes, WPE.</translation>
+        <translation>Instrumentados: registro de eventos, registro de acceso, eventos de script, FAC, Data API, OData, Publicación web, estadísticas del servidor, llamadas principales, estadísticas de clientes, WPE.</translation>
     </message>
 </context>
 <context>
@@ -6534,12 +6586,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
-        <source> entries shown</source>
-        <translation> entradas mostradas</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+45"/>
         <source>Severity: </source>
         <translation>Gravedad: </translation>
     </message>
@@ -6579,7 +6626,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-49"/>
+        <source>1 entry shown</source>
+        <translation>1 entrada mostrada</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 entries shown</source>
+        <translation>
+            <numerusform>%1 entrada mostrada</numerusform>
+            <numerusform>%1 entradas mostradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>Programación</translation>
@@ -6691,7 +6751,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reinicios</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Fallos de proceso detectados</translation>
@@ -6701,13 +6761,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>1 process crash found</source>
         <translation>1 fallo de proceso encontrado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 process crashes found</source>
-        <translation>%1 fallos de proceso encontrados</translation>
+        <translation>
+            <numerusform>%1 fallo de proceso encontrado</numerusform>
+            <numerusform>%1 fallos de proceso encontrados</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Cancelaciones de programaciones</translation>
@@ -6912,7 +6975,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Advertencias</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+111"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+113"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
@@ -6977,17 +7040,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Haga clic en una fila para filtrar la tabla</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-88"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-89"/>
         <source>1 entry shown</source>
         <translation>1 entrada mostrada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 entradas mostradas</translation>
+        <translation>
+            <numerusform>%1 entrada mostrada</numerusform>
+            <numerusform>%1 entradas mostradas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Severity: %1</source>
         <translation>Gravedad: %1</translation>
     </message>
@@ -7166,8 +7232,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::FilterIndicatorBar</name>
     <message>
         <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <source>1 matching row</source>
+        <translation>1 fila coincidente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 filas coincidentes</translation>
+        <translation>
+            <numerusform>%1 fila coincidente</numerusform>
+            <numerusform>%1 filas coincidentes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7178,17 +7252,33 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Data API</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
+        <source>Server PSOS limit: 1 session.</source>
+        <translation>Límite de PSoS del servidor: 1 sesión.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation>Límite de PSoS del servidor: %1 sesiones.</translation>
+        <translation>
+            <numerusform>Límite de PSoS del servidor: %1 sesión.</numerusform>
+            <numerusform>Límite de PSoS del servidor: %1 sesiones.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Observed 1 unique client IP in this log period.</source>
+        <translation>Se observó 1 IP de cliente única en este periodo del registro.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation>Se observaron %1 IP de cliente únicas en este periodo del registro.</translation>
+        <translation>
+            <numerusform>Se observó %1 IP de cliente única en este periodo del registro.</numerusform>
+            <numerusform>Se observaron %1 IP de cliente únicas en este periodo del registro.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>FMSE sessions before queuing: %1</source>
         <translation>Sesiones de FMSE antes de la cola: %1</translation>
     </message>
@@ -7275,7 +7365,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Sessions</source>
         <translation>Sesiones</translation>
     </message>
@@ -7437,7 +7527,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-119"/>
+        <location line="-120"/>
         <source>Previous Day</source>
         <translation>Día anterior</translation>
     </message>
@@ -7451,10 +7541,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>1 session this day</source>
         <translation>1 sesión este día</translation>
     </message>
-    <message>
-        <location line="+0"/>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 sessions this day</source>
-        <translation>%1 sesiones este día</translation>
+        <translation>
+            <numerusform>%1 sesión este día</numerusform>
+            <numerusform>%1 sesiones este día</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7468,7 +7561,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+49"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+46"/>
+        <source>1 db</source>
+        <translation>1 BD</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 dbs</source>
+        <translation>
+            <numerusform>%1 BD</numerusform>
+            <numerusform>%1 BD</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>open</source>
         <translation>abierta</translation>
     </message>
@@ -8172,7 +8278,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+100"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>Solicitudes</translation>
@@ -8194,17 +8300,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-52"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-53"/>
         <source>1 entry shown</source>
         <translation>1 entrada mostrada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 entradas mostradas</translation>
+        <translation>
+            <numerusform>%1 entrada mostrada</numerusform>
+            <numerusform>%1 entradas mostradas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Errors only</source>
         <translation>Solo errores</translation>
     </message>
@@ -8444,9 +8553,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Solo errores</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
+        <source>1 matching row</source>
+        <translation>1 fila coincidente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 filas coincidentes</translation>
+        <translation>
+            <numerusform>%1 fila coincidente</numerusform>
+            <numerusform>%1 filas coincidentes</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-26"/>
@@ -8854,18 +8971,24 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>1 event shown</source>
         <translation>1 evento mostrado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 errors shown</source>
-        <translation>%1 errores mostrados</translation>
+        <translation>
+            <numerusform>%1 error mostrado</numerusform>
+            <numerusform>%1 errores mostrados</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 events shown</source>
-        <translation>%1 eventos mostrados</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
+        <source>%1 events shown</source>
+        <translation>
+            <numerusform>%1 evento mostrado</numerusform>
+            <numerusform>%1 eventos mostrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Script: %1</source>
         <translation>Script: %1</translation>
     </message>
@@ -9041,7 +9164,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+66"/>
         <source>Open in Browser</source>
         <translation>Abrir en el navegador</translation>
     </message>
@@ -9071,22 +9194,46 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Conectado</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>1 file</source>
+        <translation>1 archivo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 files</source>
-        <translation>%1 archivos</translation>
+        <translation>
+            <numerusform>%1 archivo</numerusform>
+            <numerusform>%1 archivos</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>1 client</source>
+        <translation>1 cliente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 clientes</translation>
+        <translation>
+            <numerusform>%1 cliente</numerusform>
+            <numerusform>%1 clientes</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>%1: 1 user</source>
+        <translation>%1: 1 usuario</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1: %2 users</source>
-        <translation>%1: %2 usuarios</translation>
+        <translation>
+            <numerusform>%1: %2 usuario</numerusform>
+            <numerusform>%1: %2 usuarios</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Updated %1</source>
         <translation>Actualizado %1</translation>
     </message>
@@ -9094,7 +9241,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+173"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+136"/>
         <location line="+25"/>
         <location line="+172"/>
@@ -9136,10 +9283,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-106"/>
         <source>%1 intervals shown</source>
-        <translation>%1 intervalos mostrados</translation>
+        <translation>
+            <numerusform>%1 intervalo mostrado</numerusform>
+            <numerusform>%1 intervalos mostrados</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
@@ -9220,7 +9370,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Disco escritura</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-61"/>
+        <source>1 interval shown</source>
+        <translation>1 intervalo mostrado</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Disk R</source>
         <translation>Disco L</translation>
     </message>
@@ -9523,7 +9678,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+4"/>
         <source>Top Call Stats</source>
-        <translation>Estadísticas de llamadas principales</translation>
+        <translation>Llamadas principales</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10110,7 +10265,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+2"/>
         <source>Top Call Stats</source>
-        <translation>Estadísticas de llamadas</translation>
+        <translation>Llamadas principales</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10206,9 +10361,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::TimelineSection</name>
     <message>
-        <location filename="../../src/views/shared/TimelineSection.cpp" line="+19"/>
+        <location filename="../../src/views/shared/TimelineSection.cpp" line="+22"/>
+        <source>1 entry lies far outside %1 – %2 and is left out of the timeline.</source>
+        <translation>1 entrada queda muy fuera de %1 – %2 y no se incluye en la línea de tiempo.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation>%1 entradas quedan muy fuera de %2 – %3 y no se incluyen en la línea de tiempo.</translation>
+        <translation>
+            <numerusform>%1 entrada queda muy fuera de %2 – %3 y no se incluye en la línea de tiempo.</numerusform>
+            <numerusform>%1 entradas quedan muy fuera de %2 – %3 y no se incluyen en la línea de tiempo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10218,10 +10381,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>1 entry shown</source>
         <translation>1 entrada mostrada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 entradas mostradas</translation>
+        <translation>
+            <numerusform>%1 entrada mostrada</numerusform>
+            <numerusform>%1 entradas mostradas</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10229,7 +10395,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Operación: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Primary bottleneck: %1</source>
         <translation>Cuello de botella principal: %1</translation>
     </message>
@@ -10266,15 +10432,15 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
-        <translation>Estadísticas de llamadas principales</translation>
+        <translation>Llamadas principales</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Top Call Stats — Charts</source>
-        <translation>Estadísticas de llamadas principales: gráficos</translation>
+        <translation>Llamadas principales: gráficos</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10284,12 +10450,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+14"/>
         <source>Top Call Stats — Top Targets</source>
-        <translation>Estadísticas de llamadas principales: destinos principales</translation>
+        <translation>Llamadas principales: destinos principales</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Top Call Stats — Table</source>
-        <translation>Estadísticas de llamadas principales: tabla</translation>
+        <translation>Llamadas principales: tabla</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10297,7 +10463,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>primeras %1 de %2 entradas</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
         <source>Total Calls</source>
         <translation>Llamadas totales</translation>
     </message>
@@ -10468,17 +10634,33 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Filtrado por:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>1 slow call (≥250ms) — %1% of all calls</source>
+        <translation>1 llamada lenta (≥250&#xa0;ms): %1% de todas las llamadas</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>%1 llamadas lentas (≥250&#xa0;ms): %2% de todas las llamadas</translation>
+        <translation>
+            <numerusform>%1 llamada lenta (≥250&#xa0;ms): %2% de todas las llamadas</numerusform>
+            <numerusform>%1 llamadas lentas (≥250&#xa0;ms): %2% de todas las llamadas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>1 very slow call (≥1s)</source>
+        <translation>1 llamada muy lenta (≥1&#xa0;s)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>%1 llamadas muy lentas (≥1&#xa0;s)</translation>
+        <translation>
+            <numerusform>%1 llamada muy lenta (≥1&#xa0;s)</numerusform>
+            <numerusform>%1 llamadas muy lentas (≥1&#xa0;s)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Primary Bottleneck: </source>
         <translation>Cuello de botella principal: </translation>
     </message>
@@ -10487,13 +10669,16 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>All Operations</source>
         <translation>Todas las operaciones</translation>
     </message>
-    <message>
-        <location line="+40"/>
+    <message numerus="yes">
+        <location line="+42"/>
         <source>%1 calls</source>
-        <translation>%1 llamadas</translation>
+        <translation>
+            <numerusform>%1 llamada</numerusform>
+            <numerusform>%1 llamadas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 call</source>
         <translation>1 llamada</translation>
     </message>
@@ -11159,17 +11344,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Pico mín.: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>1 spike detected</source>
         <translation>1 pico detectado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 spikes detected</source>
-        <translation>%1 picos detectados</translation>
+        <translation>
+            <numerusform>%1 pico detectado</numerusform>
+            <numerusform>%1 picos detectados</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
@@ -11299,7 +11487,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay datos de TopCallStats</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-45"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95: %1  •  máx.: %2</translation>
     </message>

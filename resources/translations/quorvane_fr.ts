@@ -430,7 +430,7 @@ Signalez les événements ou tendances qui méritent l’attention d’un admini
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation>Analysez ce journal Script Events.
+        <translation>Analysez ce journal des événements de script.
 Ce journal consigne les erreurs de script des scripts serveur — plus précisément de ceux appelés par les pas de script Exécuter script sur serveur et Exécuter script sur serveur avec rappel avec des privilèges Accès intégral. Lorsque le pas de script Définir journalisation des erreurs est utilisé, le résultat de son calcul figure sur la même ligne que les détails de l’erreur.
 
 Signalez les événements ou tendances qui méritent l’attention d’un administrateur. Si rien ne ressort, dites-le.</translation>
@@ -2408,7 +2408,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/ScriptLogPages.cpp" line="-149"/>
         <source>The Script Events log records errors of FileMaker scripts run by server-side schedules and by Perform Script on Server (PSoS) calls. Each entry holds the FileMaker error code, the schedule or PSoS trigger, the database, and the script and step that failed.</source>
-        <translation>Le journal Script Events enregistre les erreurs des scripts FileMaker exécutés par les programmes côté serveur et par les appels Exécuter script sur serveur (PSoS). Chaque entrée contient le code d’erreur FileMaker, le programme ou le déclencheur PSoS, la base de données, ainsi que le script et le pas en échec.</translation>
+        <translation>Le journal des événements de script enregistre les erreurs des scripts FileMaker exécutés par les programmes côté serveur et par les appels Exécuter script sur serveur (PSoS). Chaque entrée contient le code d’erreur FileMaker, le programme ou le déclencheur PSoS, la base de données, ainsi que le script et le pas en échec.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2478,7 +2478,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+12"/>
         <source>The Script Errors log records errors of server-side scripts when the &quot;Set Error Logging&quot; script step is enabled (FileMaker Server 2023 and later). Each entry holds the database file, the account, the script and the step where the error happened, the FileMaker error code, and an optional custom parameter that the script passes to &quot;Set Error Logging&quot;. The log complements Script Events: Script Events is about running schedules and PSoS calls, while this log is the dedicated record of errors inside scripts.</source>
-        <translation>Le journal Script Errors enregistre les erreurs des scripts côté serveur lorsque le pas de script «&#xa0;Définir journalisation des erreurs&#xa0;» est activé (FileMaker Server 2023 et versions ultérieures). Chaque entrée contient le fichier de base de données, le compte, le script et le pas où l’erreur s’est produite, le code d’erreur FileMaker et un paramètre personnalisé facultatif que le script transmet à «&#xa0;Définir journalisation des erreurs&#xa0;». Ce journal complète Script Events&#xa0;: Script Events concerne l’exécution des programmes et des appels PSoS, tandis que ce journal est dédié aux erreurs survenues dans les scripts.</translation>
+        <translation>Le journal des erreurs de script enregistre les erreurs des scripts côté serveur lorsque le pas de script «&#xa0;Définir journalisation des erreurs&#xa0;» est activé (FileMaker Server 2023 et versions ultérieures). Chaque entrée contient le fichier de base de données, le compte, le script et le pas où l’erreur s’est produite, le code d’erreur FileMaker et un paramètre personnalisé facultatif que le script transmet à «&#xa0;Définir journalisation des erreurs&#xa0;». Ce journal complète les Événements de script&#xa0;: ceux-ci concernent l’exécution des programmes et des appels PSoS, tandis que ce journal est dédié aux erreurs survenues dans les scripts.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4034,12 +4034,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation>Des pics de temps écoulé ont été détectés dans les statistiques du serveur, mais aucune anomalie n’a été trouvée dans les autres types de journaux chargés pendant cette fenêtre. La cause est peut-être extérieure à FileMaker Server.</translation>
+        <translation>Des pics de temps écoulé ont été détectés dans les statistiques serveur, mais aucune anomalie n’a été trouvée dans les autres types de journaux chargés pendant cette fenêtre. La cause est peut-être extérieure à FileMaker Server.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation>Des pics de temps écoulé ont été détectés dans les statistiques du serveur. Chargez d’autres types de journaux (Event, TopCallStats, ClientStats) pour une analyse plus poussée.</translation>
+        <translation>Des pics de temps écoulé ont été détectés dans les statistiques serveur. Chargez d’autres types de journaux (Event, TopCallStats, ClientStats) pour une analyse plus poussée.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4211,7 +4211,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Script Events</source>
-        <translation>Événements script</translation>
+        <translation>Événements de script</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4221,7 +4221,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+1"/>
         <source>Script Errors</source>
-        <translation>Erreurs script</translation>
+        <translation>Erreurs de script</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5012,7 +5012,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5027,7 +5027,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -5113,7 +5113,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>1 entrée affichée</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Access Log — Database Activity</source>
         <translation>Journal d’accès — Activité des bases de données</translation>
     </message>
@@ -5143,7 +5143,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Bases de données</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-95"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Refusés</translation>
@@ -5153,13 +5153,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Last Seen</source>
         <translation>Dernière apparition</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+12"/>
         <source>%1 entries shown</source>
-        <translation>%1 entrées affichées</translation>
+        <translation>
+            <numerusform>%1 entrée affichée</numerusform>
+            <numerusform>%1 entrées affichées</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Action: %1</source>
         <translation>Action&#xa0;: %1</translation>
     </message>
@@ -5206,7 +5209,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
         <source>Action</source>
         <translation>Action</translation>
@@ -5494,14 +5497,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+362"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
-        <location line="+197"/>
+        <location line="+201"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
         <source>Total Intervals</source>
         <translation>Total des intervalles</translation>
     </message>
@@ -5521,9 +5524,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Écoulé total</translation>
     </message>
     <message>
+        <location line="+128"/>
+        <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>1 client au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 clients with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>
+            <numerusform>%1 client au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</numerusform>
+            <numerusform>%1 clients au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Raw Client Statistics (1 entry)</source>
+        <translation>Statistiques clients brutes (1 entrée)</translation>
+    </message>
+    <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-87"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
         <source>Max Elapsed</source>
         <translation>Écoulé max.</translation>
     </message>
@@ -5533,19 +5554,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réseau total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-189"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
         <source>1 client</source>
         <translation>1 client</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 clients</translation>
+        <translation>
+            <numerusform>%1 client</numerusform>
+            <numerusform>%1 clients</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+170"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
@@ -5615,7 +5639,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Max.&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Plus gros consommateurs</translation>
@@ -5680,41 +5704,39 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-128"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
         <location line="+34"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 client dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>%1 clients dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %2</translation>
+        <translation>
+            <numerusform>%1 client dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %2</numerusform>
+            <numerusform>%1 clients dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
+        <location line="+32"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clients anormaux détectés</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
-        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>
-            <numerusform>%1 client au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</numerusform>
-            <numerusform>%1 clients au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+28"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation>Statistiques clients brutes (%1 entrées)</translation>
+        <translation>
+            <numerusform>Statistiques clients brutes (%1 entrée)</numerusform>
+            <numerusform>Statistiques clients brutes (%1 entrées)</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
@@ -5725,7 +5747,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-94"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>Attente</translation>
@@ -5906,7 +5928,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+134"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Import du schéma</translation>
@@ -5989,11 +6011,19 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+30"/>
+        <source>1 table</source>
+        <translation>1 table</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 tables</source>
-        <translation>%1 tables</translation>
+        <translation>
+            <numerusform>%1 table</numerusform>
+            <numerusform>%1 tables</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No DDR</source>
         <translation>Pas de DDR</translation>
     </message>
@@ -6104,12 +6134,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+24"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copier les lignes sélectionnées en TSV (à coller dans Excel, Numbers, Sheets)</translation>
     </message>
@@ -6128,33 +6158,47 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>Imprimer les lignes affichées du tableau (utilisez le sélecteur de lignes ci-dessous pour en afficher plus&#xa0;; %1 imprime toute la vue)</translation>
     </message>
-    <message>
-        <location line="+18"/>
+    <message numerus="yes">
+        <location line="+19"/>
         <source>%1 rows</source>
-        <translation>%1 lignes</translation>
+        <translation>
+            <numerusform>%1 ligne</numerusform>
+            <numerusform>%1 lignes</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 row</source>
         <translation>1 ligne</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy 1 row</source>
         <translation>Copier 1 ligne</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation>Copier %1 lignes</translation>
+        <translation>
+            <numerusform>Copier %1 ligne</numerusform>
+            <numerusform>Copier %1 lignes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+93"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <source>1 row shown</source>
+        <translation>1 ligne affichée</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows shown</source>
-        <translation>%1 lignes affichées</translation>
+        <translation>
+            <numerusform>%1 ligne affichée</numerusform>
+            <numerusform>%1 lignes affichées</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6187,9 +6231,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune ligne à imprimer.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>1 row • %1</source>
+        <translation>1 ligne • %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows • %2</source>
-        <translation>%1 lignes • %2</translation>
+        <translation>
+            <numerusform>%1 ligne • %2</numerusform>
+            <numerusform>%1 lignes • %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6534,12 +6586,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
-        <source> entries shown</source>
-        <translation> entrées affichées</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+45"/>
         <source>Severity: </source>
         <translation>Gravité&#xa0;: </translation>
     </message>
@@ -6579,7 +6626,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-49"/>
+        <source>1 entry shown</source>
+        <translation>1 entrée affichée</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 entries shown</source>
+        <translation>
+            <numerusform>%1 entrée affichée</numerusform>
+            <numerusform>%1 entrées affichées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>Programme</translation>
@@ -6691,7 +6751,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrages</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Plantages de processus détectés</translation>
@@ -6701,13 +6761,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>1 process crash found</source>
         <translation>1 plantage de processus trouvé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 process crashes found</source>
-        <translation>%1 plantages de processus trouvés</translation>
+        <translation>
+            <numerusform>%1 plantage de processus trouvé</numerusform>
+            <numerusform>%1 plantages de processus trouvés</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Programmes interrompus</translation>
@@ -6912,7 +6975,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Avertissements</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+111"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+113"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
@@ -6977,17 +7040,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Cliquez sur une ligne pour filtrer le tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-88"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-89"/>
         <source>1 entry shown</source>
         <translation>1 entrée affichée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 entrées affichées</translation>
+        <translation>
+            <numerusform>%1 entrée affichée</numerusform>
+            <numerusform>%1 entrées affichées</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Severity: %1</source>
         <translation>Gravité&#xa0;: %1</translation>
     </message>
@@ -7166,8 +7232,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::FilterIndicatorBar</name>
     <message>
         <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <source>1 matching row</source>
+        <translation>1 ligne correspondante</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 lignes correspondantes</translation>
+        <translation>
+            <numerusform>%1 ligne correspondante</numerusform>
+            <numerusform>%1 lignes correspondantes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7178,17 +7252,33 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Data API</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
+        <source>Server PSOS limit: 1 session.</source>
+        <translation>Limite PSOS du serveur&#xa0;: 1 session.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation>Limite PSOS du serveur&#xa0;: %1 sessions.</translation>
+        <translation>
+            <numerusform>Limite PSOS du serveur&#xa0;: %1 session.</numerusform>
+            <numerusform>Limite PSOS du serveur&#xa0;: %1 sessions.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Observed 1 unique client IP in this log period.</source>
+        <translation>1 adresse IP cliente distincte observée sur cette période du journal.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation>%1 IP clientes uniques observées sur cette période du journal.</translation>
+        <translation>
+            <numerusform>%1 adresse IP cliente distincte observée sur cette période du journal.</numerusform>
+            <numerusform>%1 adresses IP clientes distinctes observées sur cette période du journal.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>FMSE sessions before queuing: %1</source>
         <translation>Sessions FMSE avant mise en file d’attente&#xa0;: %1</translation>
     </message>
@@ -7275,7 +7365,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
@@ -7437,7 +7527,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-119"/>
+        <location line="-120"/>
         <source>Previous Day</source>
         <translation>Jour précédent</translation>
     </message>
@@ -7451,10 +7541,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>1 session this day</source>
         <translation>1 session ce jour-là</translation>
     </message>
-    <message>
-        <location line="+0"/>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 sessions this day</source>
-        <translation>%1 sessions ce jour-là</translation>
+        <translation>
+            <numerusform>%1 session ce jour-là</numerusform>
+            <numerusform>%1 sessions ce jour-là</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7468,7 +7561,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+49"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+46"/>
+        <source>1 db</source>
+        <translation>1 base</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 dbs</source>
+        <translation>
+            <numerusform>%1 base</numerusform>
+            <numerusform>%1 bases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>open</source>
         <translation>en cours</translation>
     </message>
@@ -8172,7 +8278,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+100"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>Requêtes</translation>
@@ -8194,17 +8300,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-52"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-53"/>
         <source>1 entry shown</source>
         <translation>1 entrée affichée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 entrées affichées</translation>
+        <translation>
+            <numerusform>%1 entrée affichée</numerusform>
+            <numerusform>%1 entrées affichées</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Errors only</source>
         <translation>Erreurs seulement</translation>
     </message>
@@ -8444,9 +8553,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Erreurs seulement</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
+        <source>1 matching row</source>
+        <translation>1 ligne correspondante</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 lignes correspondantes</translation>
+        <translation>
+            <numerusform>%1 ligne correspondante</numerusform>
+            <numerusform>%1 lignes correspondantes</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-26"/>
@@ -8854,18 +8971,24 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>1 event shown</source>
         <translation>1 événement affiché</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 errors shown</source>
-        <translation>%1 erreurs affichées</translation>
+        <translation>
+            <numerusform>%1 erreur affichée</numerusform>
+            <numerusform>%1 erreurs affichées</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 events shown</source>
-        <translation>%1 événements affichés</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
+        <source>%1 events shown</source>
+        <translation>
+            <numerusform>%1 événement affiché</numerusform>
+            <numerusform>%1 événements affichés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Script: %1</source>
         <translation>Script&#xa0;: %1</translation>
     </message>
@@ -9041,7 +9164,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+66"/>
         <source>Open in Browser</source>
         <translation>Ouvrir dans le navigateur</translation>
     </message>
@@ -9071,22 +9194,46 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Connecté</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>1 file</source>
+        <translation>1 fichier</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 files</source>
-        <translation>%1 fichiers</translation>
+        <translation>
+            <numerusform>%1 fichier</numerusform>
+            <numerusform>%1 fichiers</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>1 client</source>
+        <translation>1 client</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 clients</translation>
+        <translation>
+            <numerusform>%1 client</numerusform>
+            <numerusform>%1 clients</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>%1: 1 user</source>
+        <translation>%1&#xa0;: 1 utilisateur</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1: %2 users</source>
-        <translation>%1&#xa0;: %2 utilisateurs</translation>
+        <translation>
+            <numerusform>%1&#xa0;: %2 utilisateur</numerusform>
+            <numerusform>%1&#xa0;: %2 utilisateurs</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Updated %1</source>
         <translation>Mis à jour %1</translation>
     </message>
@@ -9094,7 +9241,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+173"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+136"/>
         <location line="+25"/>
         <location line="+172"/>
@@ -9136,10 +9283,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-106"/>
         <source>%1 intervals shown</source>
-        <translation>%1 intervalles affichés</translation>
+        <translation>
+            <numerusform>%1 intervalle affiché</numerusform>
+            <numerusform>%1 intervalles affichés</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
@@ -9220,7 +9370,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Disque écriture</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-61"/>
+        <source>1 interval shown</source>
+        <translation>1 intervalle affiché</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Disk R</source>
         <translation>Disque L</translation>
     </message>
@@ -10206,9 +10361,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::TimelineSection</name>
     <message>
-        <location filename="../../src/views/shared/TimelineSection.cpp" line="+19"/>
+        <location filename="../../src/views/shared/TimelineSection.cpp" line="+22"/>
+        <source>1 entry lies far outside %1 – %2 and is left out of the timeline.</source>
+        <translation>1 entrée se situe loin en dehors de %1 – %2 et est exclue de la chronologie.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation>%1 entrées se situent loin en dehors de %2 – %3 et sont exclues de la chronologie.</translation>
+        <translation>
+            <numerusform>%1 entrée se situe loin en dehors de %2 – %3 et est exclue de la chronologie.</numerusform>
+            <numerusform>%1 entrées se situent loin en dehors de %2 – %3 et sont exclues de la chronologie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10218,10 +10381,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>1 entry shown</source>
         <translation>1 entrée affichée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 entrées affichées</translation>
+        <translation>
+            <numerusform>%1 entrée affichée</numerusform>
+            <numerusform>%1 entrées affichées</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10229,7 +10395,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Opération&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Primary bottleneck: %1</source>
         <translation>Goulot principal&#xa0;: %1</translation>
     </message>
@@ -10266,7 +10432,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Appels principaux</translation>
@@ -10297,7 +10463,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
@@ -10468,17 +10634,33 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Filtré par&#xa0;:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>1 slow call (≥250ms) — %1% of all calls</source>
+        <translation>1 appel lent (≥250&#xa0;ms) — %1&#xa0;% de tous les appels</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>%1 appels lents (≥250 ms) — %2% de tous les appels</translation>
+        <translation>
+            <numerusform>%1 appel lent (≥250&#xa0;ms) — %2&#xa0;% de tous les appels</numerusform>
+            <numerusform>%1 appels lents (≥250&#xa0;ms) — %2&#xa0;% de tous les appels</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>1 very slow call (≥1s)</source>
+        <translation>1 appel très lent (≥1&#xa0;s)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>%1 appels très lents (≥1 s)</translation>
+        <translation>
+            <numerusform>%1 appel très lent (≥1&#xa0;s)</numerusform>
+            <numerusform>%1 appels très lents (≥1&#xa0;s)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Primary Bottleneck: </source>
         <translation>Goulot principal&#xa0;: </translation>
     </message>
@@ -10487,13 +10669,16 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>All Operations</source>
         <translation>Toutes les opérations</translation>
     </message>
-    <message>
-        <location line="+40"/>
+    <message numerus="yes">
+        <location line="+42"/>
         <source>%1 calls</source>
-        <translation>%1 appels</translation>
+        <translation>
+            <numerusform>%1 appel</numerusform>
+            <numerusform>%1 appels</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 call</source>
         <translation>1 appel</translation>
     </message>
@@ -11159,17 +11344,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Pic min.&#xa0;: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>1 spike detected</source>
         <translation>1 pic détecté</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 spikes detected</source>
-        <translation>%1 pics détectés</translation>
+        <translation>
+            <numerusform>%1 pic détecté</numerusform>
+            <numerusform>%1 pics détectés</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
@@ -11299,7 +11487,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune donnée TopCallStats</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-45"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95 : %1  •  max : %2</translation>
     </message>

@@ -430,7 +430,7 @@ Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministrat
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation>Analizza questo log Script Events.
+        <translation>Analizza questo log Eventi script.
 Questo log raccoglie gli eventi di errore degli script sul server — in particolare quelli chiamati dalle istruzioni di script Esegui script sul server ed Esegui script sul server con callback con privilegi di Accesso completo. Quando si usa l&apos;istruzione di script Imposta registrazione errori, il risultato del suo calcolo compare sulla stessa riga dei dettagli dell&apos;errore.
 
 Segnala gli eventi o gli schemi che meritano l&apos;attenzione di un amministratore. Se non emerge nulla, dillo.</translation>
@@ -4034,12 +4034,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+1"/>
         <source>Elapsed time spikes detected in server stats, but no anomalies were found in other loaded log types during this window. The cause may be external to FileMaker Server.</source>
-        <translation>Rilevati picchi di tempo trascorso nelle statistiche del server, ma nessuna anomalia negli altri tipi di log caricati in questa finestra. La causa potrebbe essere esterna a FileMaker Server.</translation>
+        <translation>Rilevati picchi di tempo trascorso nelle statistiche server, ma nessuna anomalia negli altri tipi di log caricati in questa finestra. La causa potrebbe essere esterna a FileMaker Server.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Elapsed time spikes detected in server stats. Load additional log types (Event, TopCallStats, ClientStats) for deeper analysis.</source>
-        <translation>Rilevati picchi di tempo trascorso nelle statistiche del server. Carica altri tipi di log (Event, TopCallStats, ClientStats) per un&apos;analisi più approfondita.</translation>
+        <translation>Rilevati picchi di tempo trascorso nelle statistiche server. Carica altri tipi di log (Event, TopCallStats, ClientStats) per un&apos;analisi più approfondita.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5012,7 +5012,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5027,7 +5027,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
         <source>Timestamp</source>
         <translation>Data e ora</translation>
     </message>
@@ -5113,7 +5113,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>1 voce mostrata</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Access Log — Database Activity</source>
         <translation>Registro accessi — Attività database</translation>
     </message>
@@ -5143,7 +5143,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-95"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Negati</translation>
@@ -5153,13 +5153,16 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>Last Seen</source>
         <translation>Ultima visita</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+12"/>
         <source>%1 entries shown</source>
-        <translation>%1 voci mostrate</translation>
+        <translation>
+            <numerusform>%1 voce mostrata</numerusform>
+            <numerusform>%1 voci mostrate</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Action: %1</source>
         <translation>Azione: %1</translation>
     </message>
@@ -5206,7 +5209,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
         <source>Action</source>
         <translation>Azione</translation>
@@ -5494,14 +5497,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+362"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
-        <location line="+197"/>
+        <location line="+201"/>
         <source>Client Stats</source>
         <translation>Statistiche client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
         <source>Total Intervals</source>
         <translation>Intervalli totali</translation>
     </message>
@@ -5521,9 +5524,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Trascorso totale</translation>
     </message>
     <message>
+        <location line="+128"/>
+        <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 clients with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>
+            <numerusform>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</numerusform>
+            <numerusform>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Raw Client Statistics (1 entry)</source>
+        <translation>Statistiche client grezze (1 voce)</translation>
+    </message>
+    <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-87"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
         <source>Max Elapsed</source>
         <translation>Tempo max</translation>
     </message>
@@ -5533,19 +5554,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Rete totale</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-189"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
         <source>1 client</source>
         <translation>1 client</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 client</translation>
+        <translation>
+            <numerusform>%1 client</numerusform>
+            <numerusform>%1 client</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+170"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
@@ -5615,7 +5639,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Max: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Maggiori consumatori di risorse</translation>
@@ -5680,41 +5704,39 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-128"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
         <location line="+34"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %2</translation>
+        <translation>
+            <numerusform>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %2</numerusform>
+            <numerusform>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
+        <location line="+32"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Rilevati client anomali</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
-        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>
-            <numerusform>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</numerusform>
-            <numerusform>%1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+28"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation>Statistiche client grezze (%1 voci)</translation>
+        <translation>
+            <numerusform>Statistiche client grezze (%1 voce)</numerusform>
+            <numerusform>Statistiche client grezze (%1 voci)</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
@@ -5725,7 +5747,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-94"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>Attesa</translation>
@@ -5906,7 +5928,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+134"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Importazione schema</translation>
@@ -5989,11 +6011,19 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+30"/>
+        <source>1 table</source>
+        <translation>1 tabella</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 tables</source>
-        <translation>%1 tabelle</translation>
+        <translation>
+            <numerusform>%1 tabella</numerusform>
+            <numerusform>%1 tabelle</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No DDR</source>
         <translation>Nessun DDR</translation>
     </message>
@@ -6104,12 +6134,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+24"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copia le righe selezionate come TSV (da incollare in Excel, Numbers, Fogli)</translation>
     </message>
@@ -6128,33 +6158,47 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>Stampa le righe della tabella mostrate ora (usa il selettore del numero di righe qui sotto per mostrarne di più; %1 stampa l&apos;intera vista)</translation>
     </message>
-    <message>
-        <location line="+18"/>
+    <message numerus="yes">
+        <location line="+19"/>
         <source>%1 rows</source>
-        <translation>%1 righe</translation>
+        <translation>
+            <numerusform>%1 riga</numerusform>
+            <numerusform>%1 righe</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 row</source>
         <translation>1 riga</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy 1 row</source>
         <translation>Copia 1 riga</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation>Copia %1 righe</translation>
+        <translation>
+            <numerusform>Copia %1 riga</numerusform>
+            <numerusform>Copia %1 righe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+93"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <source>1 row shown</source>
+        <translation>1 riga mostrata</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows shown</source>
-        <translation>%1 righe mostrate</translation>
+        <translation>
+            <numerusform>%1 riga mostrata</numerusform>
+            <numerusform>%1 righe mostrate</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6187,9 +6231,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessuna riga da stampare.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>1 row • %1</source>
+        <translation>1 riga • %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows • %2</source>
-        <translation>%1 righe • %2</translation>
+        <translation>
+            <numerusform>%1 riga • %2</numerusform>
+            <numerusform>%1 righe • %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6534,12 +6586,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso...</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
-        <source> entries shown</source>
-        <translation> voci mostrate</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+45"/>
         <source>Severity: </source>
         <translation>Gravità: </translation>
     </message>
@@ -6579,7 +6626,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-49"/>
+        <source>1 entry shown</source>
+        <translation>1 voce mostrata</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 entries shown</source>
+        <translation>
+            <numerusform>%1 voce mostrata</numerusform>
+            <numerusform>%1 voci mostrate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>Programma</translation>
@@ -6691,7 +6751,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riavvii</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Arresti anomali dei processi rilevati</translation>
@@ -6701,13 +6761,16 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>1 process crash found</source>
         <translation>1 arresto anomalo del processo rilevato</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 process crashes found</source>
-        <translation>%1 arresti anomali dei processi rilevati</translation>
+        <translation>
+            <numerusform>%1 arresto anomalo del processo rilevato</numerusform>
+            <numerusform>%1 arresti anomali dei processi rilevati</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>Interruzioni dei programmi</translation>
@@ -6912,7 +6975,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Avvisi</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+111"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+113"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
@@ -6977,17 +7040,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Fai clic su una riga per filtrare la tabella</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-88"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-89"/>
         <source>1 entry shown</source>
         <translation>1 voce mostrata</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 voci mostrate</translation>
+        <translation>
+            <numerusform>%1 voce mostrata</numerusform>
+            <numerusform>%1 voci mostrate</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Severity: %1</source>
         <translation>Gravità: %1</translation>
     </message>
@@ -7166,8 +7232,16 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::FilterIndicatorBar</name>
     <message>
         <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <source>1 matching row</source>
+        <translation>1 riga corrispondente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 righe corrispondenti</translation>
+        <translation>
+            <numerusform>%1 riga corrispondente</numerusform>
+            <numerusform>%1 righe corrispondenti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7178,17 +7252,33 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Data API</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
+        <source>Server PSOS limit: 1 session.</source>
+        <translation>Limite PSOS del server: 1 sessione.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation>Limite PSOS del server: %1 sessioni.</translation>
+        <translation>
+            <numerusform>Limite PSOS del server: %1 sessione.</numerusform>
+            <numerusform>Limite PSOS del server: %1 sessioni.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Observed 1 unique client IP in this log period.</source>
+        <translation>Osservato 1 IP client univoco in questo periodo del log.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation>Osservati %1 IP client univoci in questo periodo del log.</translation>
+        <translation>
+            <numerusform>Osservato %1 IP client univoco in questo periodo del log.</numerusform>
+            <numerusform>Osservati %1 IP client univoci in questo periodo del log.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>FMSE sessions before queuing: %1</source>
         <translation>Sessioni FMSE prima dell&apos;accodamento: %1</translation>
     </message>
@@ -7275,7 +7365,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Sessions</source>
         <translation>Sessioni</translation>
     </message>
@@ -7437,7 +7527,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-119"/>
+        <location line="-120"/>
         <source>Previous Day</source>
         <translation>Giorno precedente</translation>
     </message>
@@ -7451,10 +7541,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>1 session this day</source>
         <translation>1 sessione in questo giorno</translation>
     </message>
-    <message>
-        <location line="+0"/>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 sessions this day</source>
-        <translation>%1 sessioni in questo giorno</translation>
+        <translation>
+            <numerusform>%1 sessione in questo giorno</numerusform>
+            <numerusform>%1 sessioni in questo giorno</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7468,7 +7561,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+49"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+46"/>
+        <source>1 db</source>
+        <translation>1 DB</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 dbs</source>
+        <translation>
+            <numerusform>%1 DB</numerusform>
+            <numerusform>%1 DB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>open</source>
         <translation>aperto</translation>
     </message>
@@ -8172,7 +8278,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+100"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>Richieste</translation>
@@ -8194,17 +8300,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-52"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-53"/>
         <source>1 entry shown</source>
         <translation>1 voce mostrata</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 voci mostrate</translation>
+        <translation>
+            <numerusform>%1 voce mostrata</numerusform>
+            <numerusform>%1 voci mostrate</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Errors only</source>
         <translation>Solo errori</translation>
     </message>
@@ -8444,9 +8553,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Solo errori</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
+        <source>1 matching row</source>
+        <translation>1 riga corrispondente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>%1 righe corrispondenti</translation>
+        <translation>
+            <numerusform>%1 riga corrispondente</numerusform>
+            <numerusform>%1 righe corrispondenti</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-26"/>
@@ -8854,18 +8971,24 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>1 event shown</source>
         <translation>1 evento mostrato</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 errors shown</source>
-        <translation>%1 errori mostrati</translation>
+        <translation>
+            <numerusform>%1 errore mostrato</numerusform>
+            <numerusform>%1 errori mostrati</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 events shown</source>
-        <translation>%1 eventi mostrati</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
+        <source>%1 events shown</source>
+        <translation>
+            <numerusform>%1 evento mostrato</numerusform>
+            <numerusform>%1 eventi mostrati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Script: %1</source>
         <translation>Script: %1</translation>
     </message>
@@ -9041,7 +9164,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+66"/>
         <source>Open in Browser</source>
         <translation>Apri nel browser</translation>
     </message>
@@ -9071,22 +9194,46 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Connesso</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>1 file</source>
+        <translation>1 file</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 files</source>
-        <translation>%1 file</translation>
+        <translation>
+            <numerusform>%1 file</numerusform>
+            <numerusform>%1 file</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>1 client</source>
+        <translation>1 client</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 client</translation>
+        <translation>
+            <numerusform>%1 client</numerusform>
+            <numerusform>%1 client</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>%1: 1 user</source>
+        <translation>%1: 1 utente</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1: %2 users</source>
-        <translation>%1: %2 utenti</translation>
+        <translation>
+            <numerusform>%1: %2 utente</numerusform>
+            <numerusform>%1: %2 utenti</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Updated %1</source>
         <translation>Aggiornato %1</translation>
     </message>
@@ -9094,7 +9241,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+173"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+136"/>
         <location line="+25"/>
         <location line="+172"/>
@@ -9136,10 +9283,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-106"/>
         <source>%1 intervals shown</source>
-        <translation>%1 intervalli mostrati</translation>
+        <translation>
+            <numerusform>%1 intervallo mostrato</numerusform>
+            <numerusform>%1 intervalli mostrati</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
@@ -9220,7 +9370,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Disco scrittura</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-61"/>
+        <source>1 interval shown</source>
+        <translation>1 intervallo mostrato</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Disk R</source>
         <translation>Lettura disco</translation>
     </message>
@@ -10206,9 +10361,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::TimelineSection</name>
     <message>
-        <location filename="../../src/views/shared/TimelineSection.cpp" line="+19"/>
+        <location filename="../../src/views/shared/TimelineSection.cpp" line="+22"/>
+        <source>1 entry lies far outside %1 – %2 and is left out of the timeline.</source>
+        <translation>1 voce cade molto al di fuori di %1 – %2 ed è esclusa dalla cronologia.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation>%1 voci cadono molto al di fuori di %2 – %3 e sono escluse dalla cronologia.</translation>
+        <translation>
+            <numerusform>%1 voce cade molto al di fuori di %2 – %3 ed è esclusa dalla cronologia.</numerusform>
+            <numerusform>%1 voci cadono molto al di fuori di %2 – %3 e sono escluse dalla cronologia.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10218,10 +10381,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>1 entry shown</source>
         <translation>1 voce mostrata</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 voci mostrate</translation>
+        <translation>
+            <numerusform>%1 voce mostrata</numerusform>
+            <numerusform>%1 voci mostrate</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10229,7 +10395,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Operazione: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Primary bottleneck: %1</source>
         <translation>Collo di bottiglia principale: %1</translation>
     </message>
@@ -10266,7 +10432,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Chiamate principali</translation>
@@ -10297,7 +10463,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
         <source>Total Calls</source>
         <translation>Chiamate totali</translation>
     </message>
@@ -10468,17 +10634,33 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Filtrato per:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>1 slow call (≥250ms) — %1% of all calls</source>
+        <translation>1 chiamata lenta (≥250&#xa0;ms) — %1% di tutte le chiamate</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>%1 chiamate lente (≥250&#xa0;ms) — %2% di tutte le chiamate</translation>
+        <translation>
+            <numerusform>%1 chiamata lenta (≥250&#xa0;ms) — %2% di tutte le chiamate</numerusform>
+            <numerusform>%1 chiamate lente (≥250&#xa0;ms) — %2% di tutte le chiamate</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>1 very slow call (≥1s)</source>
+        <translation>1 chiamata molto lenta (≥1&#xa0;s)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>%1 chiamate molto lente (≥1&#xa0;s)</translation>
+        <translation>
+            <numerusform>%1 chiamata molto lenta (≥1&#xa0;s)</numerusform>
+            <numerusform>%1 chiamate molto lente (≥1&#xa0;s)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Primary Bottleneck: </source>
         <translation>Collo di bottiglia principale: </translation>
     </message>
@@ -10487,13 +10669,16 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>All Operations</source>
         <translation>Tutte le operazioni</translation>
     </message>
-    <message>
-        <location line="+40"/>
+    <message numerus="yes">
+        <location line="+42"/>
         <source>%1 calls</source>
-        <translation>%1 chiamate</translation>
+        <translation>
+            <numerusform>%1 chiamata</numerusform>
+            <numerusform>%1 chiamate</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 call</source>
         <translation>1 chiamata</translation>
     </message>
@@ -11159,17 +11344,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Picco min: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>1 spike detected</source>
         <translation>1 picco rilevato</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 spikes detected</source>
-        <translation>%1 picchi rilevati</translation>
+        <translation>
+            <numerusform>%1 picco rilevato</numerusform>
+            <numerusform>%1 picchi rilevati</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 di %2</translation>
     </message>
@@ -11299,7 +11487,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessun dato TopCallStats</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-45"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95: %1  •  max: %2</translation>
     </message>

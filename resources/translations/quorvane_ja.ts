@@ -430,7 +430,7 @@ Stats.log には、FileMaker Server のパフォーマンス指標が一定の�
 This log captures script error events from server scripts — specifically those called by the Perform Script on Server and Perform Script on Server with Callback script steps with Full Access privileges. When the Set Error Logging script step is used, its calculation result appears on the same line as the error details.
 
 Note any events or patterns worth an admin&apos;s attention. If nothing stands out, say so.</source>
-        <translation>この Script Events ログを分析してください。
+        <translation>このスクリプトイベントログを分析してください。
 このログは、サーバースクリプトのスクリプトエラーイベントを記録します — 具体的には、完全アクセス権で「サーバー上のスクリプト実行」および「コールバック付きサーバー上のスクリプト実行」スクリプトステップから呼び出されたものです。「エラーログ設定」スクリプトステップを使用した場合、その計算結果がエラーの詳細と同じ行に表示されます。
 
 管理者が注意すべきイベントやパターンを挙げてください。目立つものがなければ、そう述べてください。</translation>
@@ -5006,7 +5006,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+212"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
         <location line="+15"/>
         <location line="+47"/>
@@ -5021,7 +5021,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-133"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -5107,7 +5107,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>1 件のエントリを表示</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Access Log — Database Activity</source>
         <translation>アクセスログ — データベースの活動</translation>
     </message>
@@ -5137,7 +5137,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>データベース</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-95"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>拒否</translation>
@@ -5147,13 +5147,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>Last Seen</source>
         <translation>最終確認</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+12"/>
         <source>%1 entries shown</source>
-        <translation>%1 件のエントリを表示</translation>
+        <translation>
+            <numerusform>%1 件のエントリを表示</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Action: %1</source>
         <translation>アクション: %1</translation>
     </message>
@@ -5200,7 +5202,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-156"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
         <source>Action</source>
         <translation>アクション</translation>
@@ -5488,14 +5490,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+362"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
-        <location line="+197"/>
+        <location line="+201"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-196"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
         <source>Total Intervals</source>
         <translation>総間隔数</translation>
     </message>
@@ -5515,9 +5517,26 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過合計</translation>
     </message>
     <message>
+        <location line="+128"/>
+        <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>経過時間が平均より 2 標準偏差を超えて高いクライアント: 1 件</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 clients with elapsed time &gt; 2 standard deviations above mean</source>
+        <translation>
+            <numerusform>経過時間が平均より 2 標準偏差を超えて高いクライアント: %1 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Raw Client Statistics (1 entry)</source>
+        <translation>クライアントの使用状況の元データ (1 件)</translation>
+    </message>
+    <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-87"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
         <source>Max Elapsed</source>
         <translation>最大経過時間</translation>
     </message>
@@ -5527,19 +5546,21 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-189"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
         <source>1 client</source>
         <translation>1 クライアント</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 クライアント</translation>
+        <translation>
+            <numerusform>%1 クライアント</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+170"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>クライアント</translation>
@@ -5609,7 +5630,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>最大: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>リソース消費の多いクライアント</translation>
@@ -5674,40 +5695,37 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-128"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
         <location line="+34"/>
-        <location line="+97"/>
+        <location line="+99"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-64"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント 1 件: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 clients with elapsed time &gt; 2 standard deviations above mean: %2</source>
-        <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント %1 件: %2</translation>
+        <translation>
+            <numerusform>経過時間が平均より標準偏差の 2 倍以上大きいクライアント %1 件: %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+30"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+30"/>
+        <location line="+32"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>異常なクライアントを検出</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+1"/>
-        <source>%1 client(s) with elapsed time &gt; 2 standard deviations above mean</source>
-        <translation>
-            <numerusform>経過時間が平均より 2 標準偏差を超えて高いクライアント: %1 件</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+28"/>
         <source>Raw Client Statistics (%1 entries)</source>
-        <translation>クライアントの使用状況の元データ (%1 件)</translation>
+        <translation>
+            <numerusform>クライアントの使用状況の元データ (%1 件)</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
@@ -5718,7 +5736,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-94"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
@@ -5899,7 +5917,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+134"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>スキーマの読み込み</translation>
@@ -5982,11 +6000,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+30"/>
+        <source>1 table</source>
+        <translation>1 テーブル</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 tables</source>
-        <translation>%1 テーブル</translation>
+        <translation>
+            <numerusform>%1 テーブル</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No DDR</source>
         <translation>DDR なし</translation>
     </message>
@@ -6095,12 +6120,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+24"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>選択した行を TSV としてコピー (Excel、Numbers、スプレッドシートに貼り付け)</translation>
     </message>
@@ -6119,33 +6144,44 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>Print the table rows currently shown (use the row count selector below to show more; %1 prints the whole view)</source>
         <translation>現在表示されている表の行を印刷します (さらに表示するには下の行数の選択を使います。%1 で画面全体を印刷します)</translation>
     </message>
-    <message>
-        <location line="+18"/>
+    <message numerus="yes">
+        <location line="+19"/>
         <source>%1 rows</source>
-        <translation>%1 行</translation>
+        <translation>
+            <numerusform>%1 行</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 row</source>
         <translation>1 行</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy 1 row</source>
         <translation>1 行をコピー</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Copy %1 rows</source>
-        <translation>%1 行をコピー</translation>
+        <translation>
+            <numerusform>%1 行をコピー</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+93"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <source>1 row shown</source>
+        <translation>1 行を表示</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows shown</source>
-        <translation>%1 行を表示</translation>
+        <translation>
+            <numerusform>%1 行を表示</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6178,9 +6214,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>印刷する行がありません。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>1 row • %1</source>
+        <translation>1 行 • %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 rows • %2</source>
-        <translation>%1 行 • %2</translation>
+        <translation>
+            <numerusform>%1 行 • %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6525,12 +6568,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
-        <source> entries shown</source>
-        <translation> 件のエントリを表示</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="+45"/>
         <source>Severity: </source>
         <translation>重大度: </translation>
     </message>
@@ -6570,7 +6608,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>説明</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogPrint.cpp" line="+39"/>
+        <location filename="../../src/views/event/EventLogPrint.cpp" line="-49"/>
+        <source>1 entry shown</source>
+        <translation>1 件のエントリを表示</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 entries shown</source>
+        <translation>
+            <numerusform>%1 件のエントリを表示</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
@@ -6682,7 +6732,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+213"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
@@ -6692,13 +6742,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>1 process crash found</source>
         <translation>1 件のプロセスのクラッシュが見つかりました</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 process crashes found</source>
-        <translation>%1 件のプロセスのクラッシュが見つかりました</translation>
+        <translation>
+            <numerusform>%1 件のプロセスのクラッシュが見つかりました</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+1"/>
         <source>Schedule Aborts</source>
         <translation>スケジュールの中止</translation>
@@ -6900,7 +6952,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+111"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="+113"/>
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
@@ -6965,17 +7017,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>行をクリックすると表を絞り込みます</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-88"/>
+        <location filename="../../src/views/requestlogs/FacPrint.cpp" line="-89"/>
         <source>1 entry shown</source>
         <translation>1 件のエントリを表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 件のエントリを表示</translation>
+        <translation>
+            <numerusform>%1 件のエントリを表示</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Severity: %1</source>
         <translation>重大度: %1</translation>
     </message>
@@ -7154,8 +7208,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::FilterIndicatorBar</name>
     <message>
         <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <source>1 matching row</source>
+        <translation>一致する行: 1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>一致する行: %1</translation>
+        <translation>
+            <numerusform>一致する行: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7166,17 +7227,31 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>Data API</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
+        <source>Server PSOS limit: 1 session.</source>
+        <translation>サーバーの PSOS の上限: 1 セッション。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Server PSOS limit: %1 sessions.</source>
-        <translation>サーバーの PSOS の上限: %1 セッション。</translation>
+        <translation>
+            <numerusform>サーバーの PSOS の上限: %1 セッション。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>Observed 1 unique client IP in this log period.</source>
+        <translation>このログの期間に 1 件のユニークなクライアント IP を確認しました。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
         <source>Observed %1 unique client IPs in this log period.</source>
-        <translation>このログの期間に %1 件のユニークなクライアント IP を確認しました。</translation>
+        <translation>
+            <numerusform>このログの期間に %1 件のユニークなクライアント IP を確認しました。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>FMSE sessions before queuing: %1</source>
         <translation>待機開始までの FMSE セッション数: %1</translation>
     </message>
@@ -7263,7 +7338,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::GanttChartView</name>
     <message>
         <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Sessions</source>
         <translation>セッション</translation>
     </message>
@@ -7425,7 +7500,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-119"/>
+        <location line="-120"/>
         <source>Previous Day</source>
         <translation>前の日</translation>
     </message>
@@ -7439,10 +7514,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>1 session this day</source>
         <translation>この日のセッション: 1 件</translation>
     </message>
-    <message>
-        <location line="+0"/>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 sessions this day</source>
-        <translation>この日のセッション: %1 件</translation>
+        <translation>
+            <numerusform>この日のセッション: %1 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7456,7 +7533,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+49"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+46"/>
+        <source>1 db</source>
+        <translation>1 DB</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 dbs</source>
+        <translation>
+            <numerusform>%1 DB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>open</source>
         <translation>継続中</translation>
     </message>
@@ -8160,7 +8249,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+100"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
         <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
         <source>Requests</source>
         <translation>要求</translation>
@@ -8182,17 +8271,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>不明</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-52"/>
+        <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="-53"/>
         <source>1 entry shown</source>
         <translation>1 件のエントリを表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 件のエントリを表示</translation>
+        <translation>
+            <numerusform>%1 件のエントリを表示</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Errors only</source>
         <translation>エラーのみ</translation>
     </message>
@@ -8432,9 +8523,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>エラーのみ</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
+        <source>1 matching row</source>
+        <translation>一致する行: 1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 matching rows</source>
-        <translation>一致する行: %1</translation>
+        <translation>
+            <numerusform>一致する行: %1</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.h" line="-26"/>
@@ -8842,18 +8940,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>1 event shown</source>
         <translation>1 件のイベントを表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%1 errors shown</source>
-        <translation>%1 件のエラーを表示</translation>
+        <translation>
+            <numerusform>%1 件のエラーを表示</numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 events shown</source>
-        <translation>%1 件のイベントを表示</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
+        <source>%1 events shown</source>
+        <translation>
+            <numerusform>%1 件のイベントを表示</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Script: %1</source>
         <translation>スクリプト: %1</translation>
     </message>
@@ -9029,7 +9131,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ServerInfoBanner</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerInfoBanner.cpp" line="+66"/>
         <source>Open in Browser</source>
         <translation>ブラウザで開く</translation>
     </message>
@@ -9059,22 +9161,43 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>接続済み</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>1 file</source>
+        <translation>1 ファイル</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 files</source>
-        <translation>%1 ファイル</translation>
+        <translation>
+            <numerusform>%1 ファイル</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
+        <source>1 client</source>
+        <translation>1 クライアント</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 clients</source>
-        <translation>%1 クライアント</translation>
+        <translation>
+            <numerusform>%1 クライアント</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>%1: 1 user</source>
+        <translation>%1: 1 ユーザ</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1: %2 users</source>
-        <translation>%1: %2 ユーザ</translation>
+        <translation>
+            <numerusform>%1: %2 ユーザ</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Updated %1</source>
         <translation>%1 に更新</translation>
     </message>
@@ -9082,7 +9205,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ServerStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+173"/>
         <location filename="../../src/views/stats/ServerStatsView.cpp" line="+136"/>
         <location line="+25"/>
         <location line="+172"/>
@@ -9124,10 +9247,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-106"/>
         <source>%1 intervals shown</source>
-        <translation>%1 件の間隔を表示</translation>
+        <translation>
+            <numerusform>%1 件の間隔を表示</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-34"/>
@@ -9208,7 +9333,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ディスク書き込み</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="+14"/>
+        <location filename="../../src/views/stats/ServerStatsPrint.cpp" line="-61"/>
+        <source>1 interval shown</source>
+        <translation>1 件の間隔を表示</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Disk R</source>
         <translation>ディスク読取</translation>
     </message>
@@ -10194,9 +10324,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::TimelineSection</name>
     <message>
-        <location filename="../../src/views/shared/TimelineSection.cpp" line="+19"/>
+        <location filename="../../src/views/shared/TimelineSection.cpp" line="+22"/>
+        <source>1 entry lies far outside %1 – %2 and is left out of the timeline.</source>
+        <translation>1 件のエントリは %1 – %2 から大きく外れているため、タイムラインから除外されています。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
         <source>%1 entries lie far outside %2 – %3 and are left out of the timeline.</source>
-        <translation>%1 件のエントリは %2 – %3 から大きく外れているため、タイムラインから除外されています。</translation>
+        <translation>
+            <numerusform>%1 件のエントリは %2 – %3 から大きく外れているため、タイムラインから除外されています。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10206,10 +10343,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>1 entry shown</source>
         <translation>1 件のエントリを表示</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 entries shown</source>
-        <translation>%1 件のエントリを表示</translation>
+        <translation>
+            <numerusform>%1 件のエントリを表示</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10217,7 +10356,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>処理: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Primary bottleneck: %1</source>
         <translation>主なボトルネック: %1</translation>
     </message>
@@ -10254,7 +10393,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+15"/>
         <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>上位呼び出し統計</translation>
@@ -10285,7 +10424,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-387"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
@@ -10456,17 +10595,31 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>絞り込み:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
+        <source>1 slow call (≥250ms) — %1% of all calls</source>
+        <translation>低速な呼び出し 1 件 (≥250&#xa0;ms) — 全呼び出しの %1%</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 slow calls (≥250ms) — %2% of all calls</source>
-        <translation>低速な呼び出し %1 件 (≥250&#xa0;ms) — 全呼び出しの %2%</translation>
+        <translation>
+            <numerusform>低速な呼び出し %1 件 (≥250&#xa0;ms) — 全呼び出しの %2%</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>1 very slow call (≥1s)</source>
+        <translation>非常に低速な呼び出し 1 件 (≥1&#xa0;s)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>%1 very slow calls (≥1s)</source>
-        <translation>非常に低速な呼び出し %1 件 (≥1&#xa0;s)</translation>
+        <translation>
+            <numerusform>非常に低速な呼び出し %1 件 (≥1&#xa0;s)</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Primary Bottleneck: </source>
         <translation>主なボトルネック: </translation>
     </message>
@@ -10475,13 +10628,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>All Operations</source>
         <translation>すべての処理</translation>
     </message>
-    <message>
-        <location line="+40"/>
+    <message numerus="yes">
+        <location line="+42"/>
         <source>%1 calls</source>
-        <translation>%1 呼び出し</translation>
+        <translation>
+            <numerusform>%1 呼び出し</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <source>1 call</source>
         <translation>1 呼び出し</translation>
     </message>
@@ -11146,17 +11301,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>最小ピーク: </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>1 spike detected</source>
         <translation>1 件のスパイクを検出</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
         <source>%1 spikes detected</source>
-        <translation>%1 件のスパイクを検出</translation>
+        <translation>
+            <numerusform>%1 件のスパイクを検出</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Page %1 of %2</source>
         <translation>%1/%2 ページ</translation>
     </message>
@@ -11286,7 +11443,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>TopCallStats データがありません</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-43"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-45"/>
         <source>p95: %1  •  max: %2</source>
         <translation>p95: %1  •  最大: %2</translation>
     </message>
