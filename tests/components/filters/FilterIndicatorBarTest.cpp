@@ -71,7 +71,7 @@ TEST(FilterIndicatorBarTest, PillsAndCount) {
          {u("Database: Übersicht — 1"), u("")},
          1,
          {u("Database: Übersicht — 1"), u("")},
-         "1 matching rows"},
+         "1 matching row"},
     };
     for (const auto& c : cases) {
         FilterIndicatorBar bar(c.filters, c.count, u("Clear All Filters"), [] {});
