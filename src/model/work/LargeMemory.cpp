@@ -43,7 +43,7 @@ void releaseFreedMemory() {
 }
 
 void releaseFreedMemoryInBackground(std::shared_ptr<const void> held) {
-    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable {
+    startOnWorkPool([held = std::move(held)]() mutable {
         held.reset();
         releaseFreedMemory();
     });

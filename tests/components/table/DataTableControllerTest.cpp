@@ -4,6 +4,7 @@
 #include "components/table/DataTableController.h"
 
 #include "DataTableTestSupport.h"
+#include "model/work/ParallelWork.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -237,7 +238,7 @@ TEST_F(ControllerFixture, BackgroundSearchPublishesOnlyTheNewestResult) {
     EXPECT_EQ(shownNames(c).front(), QStringLiteral("r29999"));
     EXPECT_EQ(c.shownCount(), 1u + 10 + 100 + 1000 + 10000);
     // A superseded result arriving late must not replace it.
-    QThreadPool::globalInstance()->waitForDone();
+    workPool().waitForDone();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(shownNames(c).front(), QStringLiteral("r29999"));
