@@ -29,10 +29,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
@@ -181,7 +184,8 @@ constexpr const char* kUsage =
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "The logs are loaded as a user loads them: dropped on the import screen, then \"Begin Parsing\"\n"
     "clicked; \"load: longest GUI stall N ms\" is the longest time the GUI thread did not return to\n"
-    "its event loop from the drop until the overview had settled.\n"
+    "its event loop from the drop until the overview had settled, and the line after it says how\n"
+    "long after the click that stall ended.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
     "(run under a real display, e.g. Xvfb, to see the screens as a user does).\n"
     "--language CODE shows the interface in that language (de, ja, fr, es, it).\n"
@@ -327,12 +331,25 @@ int main(int argc, char** argv) {
             std::fputs("no import screen with \"Begin Parsing\"\n", stderr);
             return -1.0;
         }
+        QWidget* zone = import->findChild<QWidget*>(QStringLiteral("dropZone"));
+        if (!zone) {
+            std::fputs("no drop zone on the import screen\n", stderr);
+            return -1.0;
+        }
         LoadStallProbe probe;
         probe.start();
-        QList<QUrl> dropped;
-        for (const QString& log : logs)
-            dropped.append(QUrl::fromLocalFile(QFileInfo(log).absoluteFilePath()));
-        import->handleDrop(dropped);
+        {
+            QList<QUrl> dropped;
+            for (const QString& log : logs)
+                dropped.append(QUrl::fromLocalFile(QFileInfo(log).absoluteFilePath()));
+            QMimeData mime;
+            mime.setUrls(dropped);
+            const QPoint at = zone->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(zone, &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(zone, &drop);
+        }
         while (import->isStaging())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::processEvents();
@@ -342,7 +359,15 @@ int main(int argc, char** argv) {
             return -1.0;
         }
         const double clickedMs = probe.elapsedMs();
-        begin->click();
+        {
+            const QPointF at = QRectF(begin->rect()).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, begin->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(begin, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, begin->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(begin, &release);
+        }
         // The import screen goes once the overview is shown.
         const QPointer<FileImportView> importing(import);
         const auto loading = [&] {
@@ -361,8 +386,9 @@ int main(int argc, char** argv) {
             std::fputs("no entries were loaded\n", stderr);
             return -1.0;
         }
-        std::printf("%s: longest GUI stall %.0f ms (ended %.1f s after the click on \"Begin Parsing\")\n",
-                    what, probe.longestMs(), (probe.endedMs() - clickedMs) / 1000.0);
+        std::printf("%s: longest GUI stall %.0f ms\n", what, probe.longestMs());
+        std::printf("%s: the longest stall ended %.1f s after the click on \"Begin Parsing\"\n", what,
+                    (probe.endedMs() - clickedMs) / 1000.0);
         std::fflush(stdout);
         return static_cast<double>(bench::processStatusKb("VmHWM:")) / 1024.0;
     };
