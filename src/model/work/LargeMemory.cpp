@@ -2,7 +2,6 @@
 
 #include "model/work/ParallelWork.h"
 
-#include <QThreadPool>
 #include <algorithm>
 #include <cstdint>
 

@@ -6,8 +6,6 @@
 #include "state/SettingsState.h"
 #include "views/correlation/LogCorrelationCharts.h"
 
-#include <QThreadPool>
-
 namespace quorvane {
 
 QString rawValue(TimelineViewMode mode) {

@@ -6,7 +6,6 @@
 #include "state/AppState.h"
 
 #include <QDateTime>
-#include <QThreadPool>
 
 namespace quorvane {
 
