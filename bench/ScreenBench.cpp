@@ -1,8 +1,9 @@
 // Memory of the screens over large logs, as a user meets it: loads the logs
-// the way "Begin Parsing" does (AppState::loadFiles), in a 1200 × 800 window
-// of the real application, then visits every screen of this build in turn,
-// as many rounds as asked, and prints the resident memory after the load,
-// after every visit and at the end, beside the heap in use.
+// as a user does (dropped on the import screen, then "Begin Parsing"), in a
+// 1200 × 800 window of the real application, printing the load's longest GUI
+// stall, then visits every screen of this build in turn, as many rounds as
+// asked, and prints the resident memory after the load, after every visit and
+// at the end, beside the heap in use.
 //
 //   screen_bench [--rounds N] LOG...      (default 2 rounds)
 //   screen_bench [--shots DIR] [--language CODE] [--size WxH] [--pane] LOG...
@@ -19,9 +20,11 @@
 #include "HelpOption.h"
 #include "ProcessStatus.h"
 #include "ai/AIAssistantState.h"
+#include "app/import/FileImportView.h"
 #include "app/shell/Application.h"
 #include "components/AnalyzingOverlay.h"
 #include "model/store/DataStore.h"
+#include "model/work/ParallelWork.h"
 #include "screenwalk/BenchApplication.h"
 #include "screenwalk/PresetClicks.h"
 #include "screenwalk/PrintChecks.h"
@@ -31,15 +34,22 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -86,7 +96,7 @@ void resetPeakRss() {
 // stretch (a screen may build its widgets over several turns).
 void settleInEventLoop(const QWidget* window) {
     constexpr qint64 kQuietMs = 100;
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &workPool();
     QElapsedTimer unchanged;
     qsizetype widgets = -1;
     for (int quiet = 0; quiet < 3 || unchanged.elapsed() < kQuietMs;) {
@@ -100,6 +110,47 @@ void settleInEventLoop(const QWidget* window) {
         }
     }
 }
+
+// The longest stretch the GUI thread stayed away from its event loop (a 10 ms
+// timer's longest lateness) and when, in ms since start(), that stretch ended.
+class LoadStallProbe {
+public:
+    LoadStallProbe() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(kTickMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    }
+    void start() {
+        longestMs_ = 0;
+        endedMs_ = 0;
+        clock_.start();
+        last_ = 0;
+        timer_.start();
+    }
+    void stop() {
+        tick();
+        timer_.stop();
+    }
+    double longestMs() const { return longestMs_; }
+    double endedMs() const { return endedMs_; }
+    double elapsedMs() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+
+private:
+    static constexpr int kTickMs = 10;
+    void tick() {
+        const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+        if (now - last_ - kTickMs > longestMs_) {
+            longestMs_ = now - last_ - kTickMs;
+            endedMs_ = now;
+        }
+        last_ = now;
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    double last_ = 0;
+    double longestMs_ = 0;
+    double endedMs_ = 0;
+};
 
 int runPrints(const QString& dir, const QString& language, bool everything, const QStringList& logs) {
     if (!QDir().mkpath(dir)) {
@@ -159,6 +210,10 @@ constexpr const char* kUsage =
     "                    [--search TEXT] [--inspect FILE.jsonl] [--print DIR] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
+    "The logs are loaded as a user loads them: dropped on the import screen, then \"Begin Parsing\"\n"
+    "clicked; \"load: longest GUI stall N ms\" is the longest time the GUI thread did not return to\n"
+    "its event loop from the drop until the overview had settled, and the line after it says how\n"
+    "long after the click that stall ended.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
     "(run under a real display, e.g. Xvfb, to see the screens as a user does).\n"
     "--language CODE shows the interface in that language (de, ja, fr, es, it).\n"
@@ -188,8 +243,8 @@ constexpr const char* kUsage =
     "found\" (from the first key until the found rows are shown; R over all its tables).\n"
     "--clear-all ends the run with Clear All and prints its longest GUI stall, then the memory\n"
     "beside a fresh window's.\n"
-    "--reload (with --clear-all) then loads the logs again and prints the highest memory of\n"
-    "that load beside the first load's.\n"
+    "--reload (with --clear-all) then loads the logs again, prints its longest GUI stall\n"
+    "(\"reload: longest GUI stall N ms\") and the highest memory of that load beside the first load's.\n"
     "The application is built as the application builds itself (model servers looked for on\n"
     "their default ports), with its settings in a private folder; the first line names the model\n"
     "servers asked and what answered.\n"
@@ -303,29 +358,86 @@ int main(int argc, char** argv) {
 
     AppState& state = window->appState();
     QElapsedTimer timer;
-    // Loads as "Begin Parsing" does; the window moves on to the overview only
-    // when some entries were loaded. The highest resident memory of the load,
-    // in MB, or a negative figure when nothing was loaded.
-    const auto load = [&] {
+    double loadedSeconds = 0; // from the drop until the overview was shown
+    // Loads as a user does: the logs dropped on the import screen, then a
+    // click on "Begin Parsing"; the window moves on to the overview only when
+    // some entries were loaded. Prints `what`'s longest GUI stall, from the
+    // drop until the overview has settled. The highest resident memory of
+    // the load, in MB, or a negative figure when nothing was loaded.
+    const auto load = [&](const char* what) {
         resetPeakRss();
-        state.loadFiles(logs);
+        FileImportView* import = nullptr;
+        for (FileImportView* screen : window->findChildren<FileImportView*>())
+            if (screen->isVisible()) import = screen;
+        QPushButton* begin =
+            import ? import->findChild<QPushButton*>(QStringLiteral("beginParsingButton")) : nullptr;
+        if (!begin) {
+            std::fputs("no import screen with \"Begin Parsing\"\n", stderr);
+            return -1.0;
+        }
+        QWidget* zone = import->findChild<QWidget*>(QStringLiteral("dropZone"));
+        if (!zone) {
+            std::fputs("no drop zone on the import screen\n", stderr);
+            return -1.0;
+        }
+        LoadStallProbe probe;
+        probe.start();
+        {
+            QList<QUrl> dropped;
+            for (const QString& log : logs)
+                dropped.append(QUrl::fromLocalFile(QFileInfo(log).absoluteFilePath()));
+            QMimeData mime;
+            mime.setUrls(dropped);
+            const QPoint at = zone->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(zone, &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(zone, &drop);
+        }
+        while (import->isStaging())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents();
+        if (!begin->isEnabled()) {
+            std::fprintf(stderr, "%s\n", qPrintable(import->loadNotice()));
+            std::fputs("no file was staged\n", stderr);
+            return -1.0;
+        }
+        const double clickedMs = probe.elapsedMs();
+        {
+            const QPointF at = QRectF(begin->rect()).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, begin->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(begin, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, begin->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(begin, &release);
+        }
+        // The import screen goes once the overview is shown.
+        const QPointer<FileImportView> importing(import);
         const auto loading = [&] {
-            return app.data().isParsing() ||
+            return (importing && importing->isHandingOver()) || app.data().isParsing() ||
                    (app.data().totalEntryCount() > 0 &&
                     state.activeView() != ActiveView::of(ActiveView::Kind::overview));
         };
         while (loading())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        loadedSeconds = static_cast<double>(timer.elapsed()) / 1000.0;
+        if (app.data().totalEntryCount() > 0) settleInEventLoop(window);
+        probe.stop();
         for (const QString& error : app.data().parseErrors())
             std::fprintf(stderr, "not loaded: %s\n", qPrintable(error));
         if (app.data().totalEntryCount() == 0) {
             std::fputs("no entries were loaded\n", stderr);
             return -1.0;
         }
+        std::printf("%s: longest GUI stall %.0f ms\n", what, probe.longestMs());
+        std::printf("%s: the longest stall ended %.1f s after the click on \"Begin Parsing\"\n", what,
+                    (probe.endedMs() - clickedMs) / 1000.0);
+        std::fflush(stdout);
         return static_cast<double>(bench::processStatusKb("VmHWM:")) / 1024.0;
     };
     timer.start();
-    const double loadPeak = load();
+    const double loadPeak = load("load");
     if (loadPeak < 0) return 1;
     if (everything) {
         state.setDateStart(std::nullopt);
@@ -334,7 +446,7 @@ int main(int argc, char** argv) {
     inspect::settle();
     const Sample loaded = sample();
     std::printf("loaded %lld entries in %.1f s\n", static_cast<long long>(app.data().totalEntryCount()),
-                static_cast<double>(timer.elapsed()) / 1000.0);
+                loadedSeconds);
     std::printf("%-34s RSS %7.1f MB  heap %7.1f MB\n", "before loading", start.rssMb, start.heapMb);
     std::printf("%-34s RSS %7.1f MB  heap %7.1f MB\n", "after loading (overview)", loaded.rssMb,
                 loaded.heapMb);
@@ -422,7 +534,7 @@ int main(int argc, char** argv) {
         inspect::settle();
         std::printf("after Clear All: RSS %.0f MB (fresh start %.0f MB)\n", sample().rssMb, start.rssMb);
         if (reload) {
-            const double reloadPeak = load();
+            const double reloadPeak = load("reload");
             if (reloadPeak < 0) return 1;
             std::printf("reload after Clear All: highest RSS %.0f MB (first load %.0f MB, %+.1f %%)\n",
                         reloadPeak, loadPeak, 100.0 * (reloadPeak / loadPeak - 1.0));

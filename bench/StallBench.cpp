@@ -44,6 +44,7 @@
 #include "components/table/DataTableViewBase.h"
 #include "components/table/TableText.h"
 #include "model/store/DataStore.h"
+#include "model/work/ParallelWork.h"
 #include "screenwalk/BenchApplication.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
@@ -536,7 +537,7 @@ int runPrint(const QString& screen, const QStringList& logs, const QString& keep
     settle.start();
     while (settle.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThreadPool::globalInstance()->waitForDone();
+    workPool().waitForDone();
     std::printf("RSS before %.1f MB, highest %.1f MB, after %.1f MB\n", before, probe.peakRssMb(), rssMb());
     if (!keep.isEmpty()) {
         QFile::remove(keep);

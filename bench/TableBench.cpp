@@ -21,6 +21,7 @@
 #include "components/table/sorting/TableWork.h"
 #include "model/EntryView.h"
 #include "model/store/LogFile.h"
+#include "model/work/ParallelWork.h"
 #include "parsers/LogParsers.h"
 #include "views/event/EventLogPrint.h"
 
@@ -209,13 +210,13 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--rows") == 0)
             rows = std::atoll(argv[i + 1]);
         else if (std::strcmp(argv[i], "--threads") == 0)
-            QThreadPool::globalInstance()->setMaxThreadCount(std::atoi(argv[i + 1]));
+            workPool().setMaxThreadCount(std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--event") == 0)
             eventLog = argv[i + 1];
         else if (std::strcmp(argv[i], "--runs") == 0)
             repeats = std::max(1, std::atoi(argv[i + 1]));
 
-    std::printf("threads: %d\n", QThreadPool::globalInstance()->maxThreadCount());
+    std::printf("threads: %d\n", workPool().maxThreadCount());
     if (eventLog) return eventSearch(eventLog, repeats);
     ParseResult parsed;
     const double parseMs = timeMs([&] {

@@ -14,6 +14,7 @@
 #include "components/table/DataTableModel.h"
 #include "components/table/TableStyle.h"
 #include "model/store/DataStore.h"
+#include "model/work/ParallelWork.h"
 #include "parsers/LogParsers.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
@@ -938,7 +939,7 @@ void settle() {
     // taken as it is after a minute.
     constexpr qint64 kQuietMs = 100;
     constexpr qint64 kGiveUpMs = 60000;
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &workPool();
     QElapsedTimer total;
     total.start();
     QElapsedTimer unchanged;
@@ -1164,7 +1165,7 @@ namespace {
 // stalls, not the wait's) until no background work or print preparation is
 // left and `done` holds.
 void awaitPrint(const std::function<bool()>& done) {
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &workPool();
     QElapsedTimer total;
     total.start();
     for (int quiet = 0; quiet < 3 && total.elapsed() < 600000;) {

@@ -4,6 +4,7 @@
 
 #include "logdump/EntryJson.h"
 #include "model/store/LogFile.h"
+#include "model/work/ParallelWork.h"
 #include "parsers/LogParsers.h"
 
 #include <QFile>
@@ -81,10 +82,10 @@ std::string dump(const ParseOutcome& outcome) {
 class PiecewiseParse : public ::testing::TestWithParam<PiecewiseCase> {
 protected:
     void SetUp() override {
-        savedThreads_ = QThreadPool::globalInstance()->maxThreadCount();
-        QThreadPool::globalInstance()->setMaxThreadCount(4); // pieces even on a one-core machine
+        savedThreads_ = workPool().maxThreadCount();
+        workPool().setMaxThreadCount(4); // pieces even on a one-core machine
     }
-    void TearDown() override { QThreadPool::globalInstance()->setMaxThreadCount(savedThreads_); }
+    void TearDown() override { workPool().setMaxThreadCount(savedThreads_); }
 
 private:
     int savedThreads_ = 1;

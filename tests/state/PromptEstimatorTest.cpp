@@ -5,6 +5,7 @@
 #include "state/PromptEstimator.h"
 
 #include "model/store/DataStore.h"
+#include "model/work/ParallelWork.h"
 #include "parsers/LogParsers.h"
 #include "state/AppState.h"
 #include "support/Eventually.h"
@@ -64,7 +65,7 @@ protected:
     // Holds every worker of the pool at the gate until the guard goes.
     [[nodiscard]] auto holdWorkers() {
         auto open = gate.closeForScope();
-        QThreadPool* pool = QThreadPool::globalInstance();
+        QThreadPool* pool = &workPool();
         for (int i = 0; i < pool->maxThreadCount(); ++i)
             pool->start([this] { gate.pass(); });
         EXPECT_EVENTUALLY_EQ(gate.waiters(), pool->maxThreadCount());

@@ -146,9 +146,9 @@ void DataStore::startFileBatch(const QStringList& paths) {
     // Many files go to the pool in groups, each task parsing its group's files
     // in turn: starting and answering ten thousand tasks would cost the GUI
     // thread more than the parsing costs the pool. And only a few groups are
-    // queued at a time, one fewer than the pool has threads: the pool also
-    // paints (Qt hands it the slices of large fills), and a paint queued
-    // behind every file of the batch would hold the window until the end.
+    // queued at a time, one fewer than the pool has threads: a screen's work
+    // started meanwhile (in another window) is not queued behind every file
+    // of the batch.
     const auto files = static_cast<std::size_t>(paths.size());
     const std::size_t tasks = std::min(files, kMaxParseTasks);
     waitingGroups_.clear();

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one way this application runs work in the background. Work runs on the
-// global thread pool, the same pool runInParallel shares out, so all of it
+// work pool (workPool()), the same pool runInParallel shares out, so all of it
 // together never uses more threads than the machine has cores. The work
 // receives a token and returns its result; the result is handed to `deliver`
 // on the owner's thread, and only while it is still current:
@@ -23,6 +23,8 @@
 //     BackgroundWork work{this};
 //     work.start([entries](const WorkToken& token) { return compute(entries, token); },
 //                [this](Results&& r) { show(std::move(r)); });
+
+#include "model/work/ParallelWork.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -136,16 +138,15 @@ private:
         }
         // Held by pointer: the pool copies its task, the work may be move-only.
         auto task = std::make_shared<Work>(std::move(work));
-        QThreadPool::globalInstance()->start(
-            [state = state_, promise, token = WorkToken(state_, generation), task]() mutable {
-                promise->start();
-                if (!token.isStale()) promise->addResult((*task)(token)); // stale before it began: skipped
-                promise->finish();
-                promise.reset();
-                task.reset();
-                std::lock_guard lock(state->mutex);
-                if (--state->running == 0) state->idle.notify_all();
-            });
+        startOnWorkPool([state = state_, promise, token = WorkToken(state_, generation), task]() mutable {
+            promise->start();
+            if (!token.isStale()) promise->addResult((*task)(token)); // stale before it began: skipped
+            promise->finish();
+            promise.reset();
+            task.reset();
+            std::lock_guard lock(state->mutex);
+            if (--state->running == 0) state->idle.notify_all();
+        });
     }
 
     QObject* owner_;

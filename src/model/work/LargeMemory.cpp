@@ -2,7 +2,6 @@
 
 #include "model/work/ParallelWork.h"
 
-#include <QThreadPool>
 #include <algorithm>
 #include <cstdint>
 
@@ -43,7 +42,7 @@ void releaseFreedMemory() {
 }
 
 void releaseFreedMemoryInBackground(std::shared_ptr<const void> held) {
-    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable {
+    startOnWorkPool([held = std::move(held)]() mutable {
         held.reset();
         releaseFreedMemory();
     });

@@ -1,11 +1,18 @@
 #include "model/work/ParallelWork.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace quorvane {
 
@@ -36,10 +43,44 @@ struct Batch {
     }
 };
 
+// Lets the GUI thread have the processor first whenever both want it: a pool
+// thread is marked so on its first task. On Linux a thread's priority is its
+// nice value (QThread's priorities do nothing there).
+void giveWayToTheGuiThread() {
+    thread_local bool marked = false;
+    if (marked) return;
+    marked = true;
+#if defined(Q_OS_LINUX)
+    const int now = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    if (now < kWorkThreadNice) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkThreadNice);
+#else
+    QThread::currentThread()->setPriority(QThread::LowPriority);
+#endif
+}
+
 } // namespace
 
+void startOnWorkPool(std::function<void()> task) {
+    workPool().start([task = std::move(task)] {
+        giveWayToTheGuiThread();
+        task();
+    });
+}
+
+QThreadPool& workPool() {
+    static QThreadPool pool;
+    static const bool waitedForAtExit = [] {
+        // Work still running when the application object goes finishes first,
+        // as on Qt's global pool; the pool's own destructor waits at exit too.
+        qAddPostRoutine([] { workPool().waitForDone(); });
+        return true;
+    }();
+    (void)waitedForAtExit;
+    return pool;
+}
+
 std::size_t parallelWorkers() {
-    return static_cast<std::size_t>(std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
+    return static_cast<std::size_t>(std::max(1, workPool().maxThreadCount()));
 }
 
 void runInParallel(std::size_t count, const std::function<void(std::size_t)>& task) {
@@ -52,18 +93,21 @@ void runInParallel(std::size_t count, const std::function<void(std::size_t)>& ta
     batch->count = count;
     batch->task = &task;
     const std::size_t wanted = std::min(count, parallelWorkers()) - 1;
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &workPool();
     std::size_t helpers = 0;
     // Threads the pool has idle now, and again after each of the caller's own
     // tasks: a pool busy with other work when this started (a table's sort,
     // another screen) lends the threads it frees meanwhile.
-    // One thread of the pool stays free for what must not wait behind a long
-    // computation: Qt's raster engine fills large areas of a window being
-    // painted on the pool's threads, and the GUI thread waits for them.
+    // One thread of the pool stays free for short work that must not wait
+    // behind a long computation (a screen's figures, a table's sort).
     const auto askForHelpers = [&] {
         while (helpers < wanted && batch->next.load(std::memory_order_relaxed) < count &&
                pool->activeThreadCount() + 1 < pool->maxThreadCount()) {
-            if (!pool->tryStart([batch] { batch->work([] {}); })) return; // busy: the caller goes on
+            if (!pool->tryStart([batch] {
+                    giveWayToTheGuiThread();
+                    batch->work([] {});
+                }))
+                return; // busy: the caller goes on
             ++helpers;
         }
     };

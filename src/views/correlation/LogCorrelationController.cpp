@@ -1,11 +1,10 @@
 #include "views/correlation/LogCorrelationController.h"
 
 #include "model/store/DataStore.h"
+#include "model/work/ParallelWork.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
 #include "views/correlation/LogCorrelationCharts.h"
-
-#include <QThreadPool>
 
 namespace quorvane {
 
@@ -45,8 +44,7 @@ namespace {
 // shown is let go on a worker.
 void releaseInBackground(LogCorrelationResults&& results) {
     if (results.analysis.use_count() > 1 || results.analysis->anomalies.empty()) return;
-    QThreadPool::globalInstance()->start(
-        [held = std::make_shared<LogCorrelationResults>(std::move(results))] {});
+    startOnWorkPool([held = std::make_shared<LogCorrelationResults>(std::move(results))] {});
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "analysis/timeline/GanttDataBuilder.h"
 #include "model/store/DataStore.h"
+#include "model/work/ParallelWork.h"
 #include "state/AppState.h"
 
 #include <QDateTime>
-#include <QThreadPool>
 
 namespace quorvane {
 
@@ -28,7 +28,7 @@ namespace {
 // let go on a worker when nothing else holds them.
 void releaseInBackground(GanttSessions&& sessions) {
     if (sessions.use_count() != 1 || sessions->empty()) return;
-    QThreadPool::globalInstance()->start([held = std::move(sessions)] {});
+    startOnWorkPool([held = std::move(sessions)] {});
 }
 
 } // namespace

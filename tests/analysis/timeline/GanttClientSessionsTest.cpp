@@ -4,6 +4,7 @@
 #include "GanttTestSupport.h"
 #include "analysis/grouping/EntrySegments.h"
 #include "analysis/timeline/GanttDataBuilder.h"
+#include "model/work/ParallelWork.h"
 
 #include <QThreadPool>
 #include <cstdio>
@@ -408,11 +409,11 @@ std::string clockAt(int seconds) {
 
 class GanttBuildOnCores : public ::testing::Test {
 protected:
-    void SetUp() override { savedThreads_ = QThreadPool::globalInstance()->maxThreadCount(); }
-    void TearDown() override { QThreadPool::globalInstance()->setMaxThreadCount(savedThreads_); }
+    void SetUp() override { savedThreads_ = workPool().maxThreadCount(); }
+    void TearDown() override { workPool().setMaxThreadCount(savedThreads_); }
 
     static std::vector<std::string> buildWith(int threads, const GanttEntries& in) {
-        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+        workPool().setMaxThreadCount(threads);
         std::vector<std::string> out;
         for (const GanttSession& s : GanttDataBuilder::buildSessions(in.events(), in.accessEntries()))
             out.push_back(describe(s));

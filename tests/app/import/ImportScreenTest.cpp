@@ -11,9 +11,11 @@
 #include "app/shell/AppLanguage.h"
 #include "app/shell/MainWindow.h"
 #include "components/DismissibleAlert.h"
+#include "model/work/BackgroundWork.h"
 #include "support/DrawnText.h"
 #include "support/Eventually.h"
 #include "support/QtTestPrinters.h"
+#include "support/WorkerGate.h"
 
 #include <QAbstractItemModelTester>
 #include <QDialogButtonBox>
@@ -26,10 +28,14 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace quorvane;
 using quorvane::test::ImportAppFixture;
@@ -684,6 +690,52 @@ TEST(ImportScreenWhileParsingTest, ShowsTheStoreProgressAndHoldsBackNewStarts) {
     EXPECT_EQ(second->importScreen(), other);
     EXPECT_TRUE(begin->isEnabled());
     EXPECT_FALSE(other->findChild<QWidget*>(QStringLiteral("parsingProgress"))->isVisibleTo(other));
+}
+
+// While every worker is taken (a parse of large files takes them all), the
+// window still paints: Qt's raster engine fills large areas in slices on Qt's
+// global pool and waits for them, so the application's work never holds that
+// pool. Should the paint wait for the workers all the same, they are let go
+// after a while, so that the case ends and says so.
+TEST_F(ImportScreenTest, PaintsWhileEveryWorkerIsBusy) {
+    static test::WorkerGate gate; // outlives the held workers
+    const auto held = gate.closeForScope();
+    std::mutex mutex;
+    std::condition_variable painted;
+    bool done = false;
+    std::thread letGo([&] {
+        std::unique_lock lock(mutex);
+        if (!painted.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) gate.release();
+    });
+    const auto stopLetGo = qScopeGuard([&] {
+        {
+            const std::lock_guard lock(mutex);
+            done = true;
+        }
+        painted.notify_all();
+        letGo.join();
+    });
+    QObject owner;
+    BackgroundWork work(&owner);
+    const int workers = workPool().maxThreadCount();
+    for (int i = 0; i < workers; ++i)
+        work.add(
+            [](const WorkToken&) {
+                gate.pass();
+                return 0;
+            },
+            [](int) {});
+    // Waited for outside the event loop, so that nothing paints before the grab.
+    const auto since = std::chrono::steady_clock::now();
+    while (gate.waiters() < workers && std::chrono::steady_clock::now() - since < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(gate.waiters(), workers);
+
+    window->resize(1200, 800);
+    window->show();
+    const QPixmap shot = window->grab();
+    EXPECT_EQ(gate.waiters(), workers) << "the paint waited until the workers were let go";
+    EXPECT_EQ(shot.size(), window->size() * shot.devicePixelRatio());
 }
 
 } // namespace

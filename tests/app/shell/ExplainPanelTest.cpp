@@ -12,6 +12,7 @@
 #include "app/sidebar/SidebarModel.h"
 #include "app/sidebar/SidebarView.h"
 #include "components/ChatMessageViews.h"
+#include "model/work/ParallelWork.h"
 #include "state/AppState.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
@@ -165,7 +166,7 @@ TEST_F(ExplainPanelTest, TheTimelineEstimateArrivesFromAWorker) {
     static test::WorkerGate gate;
     {
         const auto held = gate.closeForScope();
-        QThreadPool* pool = QThreadPool::globalInstance();
+        QThreadPool* pool = &workPool();
         for (int i = 0; i < pool->maxThreadCount(); ++i)
             pool->start([] { gate.pass(); });
         EXPECT_EVENTUALLY_EQ(gate.waiters(), pool->maxThreadCount());

@@ -5,6 +5,7 @@
 
 #include "DataTableTestSupport.h"
 #include "model/settings/SettingsFile.h"
+#include "model/work/ParallelWork.h"
 #include "support/Eventually.h"
 
 #include <QElapsedTimer>
@@ -240,7 +241,7 @@ TEST_F(ControllerFixture, BackgroundSearchPublishesOnlyTheNewestResult) {
     EXPECT_EQ(shownNames(c).front(), QStringLiteral("r29999"));
     EXPECT_EQ(c.shownCount(), 1u + 10 + 100 + 1000 + 10000);
     // A superseded result arriving late must not replace it.
-    QThreadPool::globalInstance()->waitForDone();
+    workPool().waitForDone();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(shownNames(c).front(), QStringLiteral("r29999"));

@@ -23,7 +23,7 @@ namespace {
 
 // Runs whatever the pool has finished through the event loop.
 void deliverFinishedWork() {
-    QThreadPool::globalInstance()->waitForDone();
+    workPool().waitForDone();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
@@ -234,7 +234,7 @@ TEST(BackgroundWork, NothingIsDeliveredAfterTheOwnerIsGone) {
 }
 
 TEST(BackgroundWork, WorkThatSharesOutWorkNeverDeadlocksAFullPool) {
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &workPool();
     const int threads = pool->maxThreadCount();
     pool->setMaxThreadCount(2);
     QObject owner;

@@ -5,6 +5,7 @@
 #include "views/schemaimport/DDRImportView.h"
 
 #include "ddr/DDRXMLReader.h"
+#include "model/work/ParallelWork.h"
 #include "support/QtTestPrinters.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
@@ -169,7 +170,7 @@ TEST_F(DDRImportViewTest, LoggedDatabasesShowTheirSchemaOrNone) {
 TEST_F(DDRImportViewTest, NamesFoundForLogsClearedMeanwhileAreNeverShown) {
     load({LogType::access, LogType::topCallStats});
     store().clearAll(); // before the names of the loaded logs arrive
-    QThreadPool::globalInstance()->waitForDone();
+    workPool().waitForDone();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_FALSE(child("databasesInLogsBox")->isVisible());

@@ -15,7 +15,7 @@
 using namespace quorvane;
 
 TEST(ParallelChunks, ChunksAndSortsStartedFromEveryPoolThreadFinish) {
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &workPool();
     const int threads = pool->maxThreadCount();
     const std::size_t n = 5 * detail::kChunkRows + 17;
     std::vector<std::atomic<std::size_t>> covered(static_cast<std::size_t>(threads));
