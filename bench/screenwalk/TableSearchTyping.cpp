@@ -4,6 +4,7 @@
 #include "app/shell/MainWindow.h"
 #include "components/table/DataTableToolbar.h"
 #include "components/table/DataTableViewBase.h"
+#include "model/work/ParallelWork.h"
 #include "screenwalk/ScreenWalk.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ void runEventLoopFor(qint64 ms) {
 // a quiet stretch: the found rows laid out and painted.
 void settle(const QWidget& window) {
     constexpr qint64 kQuietMs = 100;
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &workPool();
     QElapsedTimer unchanged;
     unchanged.start();
     qsizetype widgets = -1;

@@ -393,6 +393,9 @@ void SettingsFile::enqueue(Request request) {
         start = !shared_->running;
         shared_->running = true;
     }
+    // On Qt's pool rather than the work pool: a write must not queue behind a
+    // parse that holds every work thread, and one thread writing leaves the
+    // others free for the slices of a paint.
     if (start) QThreadPool::globalInstance()->start([shared = shared_] { runBatches(shared); });
 }
 

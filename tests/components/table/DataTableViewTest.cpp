@@ -12,6 +12,7 @@
 #include "components/table/DataTableToolbar.h"
 #include "components/table/TablePrinting.h"
 #include "components/table/TableStyle.h"
+#include "model/work/ParallelWork.h"
 #include "support/Eventually.h"
 #include "support/TestSupport.h"
 #include "support/WorkerGate.h"
@@ -378,7 +379,7 @@ TEST_F(ViewFixture, TypingIntoASearchOfLongTextsLeavesTheGuiThreadToAWorker) {
     gate.gate.release();
     EXPECT_EVENTUALLY(!c.isFiltering());
     EXPECT_FALSE(table->toolbar()->spinner()->isSpinning());
-    QThreadPool::globalInstance()->waitForDone(); // the first search has ended too
+    workPool().waitForDone(); // the first search has ended too
     QCoreApplication::processEvents();
 
     EXPECT_EQ(published, std::vector<std::size_t>{1u}); // the first search's three rows never showed
