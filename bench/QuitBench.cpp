@@ -18,6 +18,7 @@
 #include "app/shell/SSLTrustPrompt.h"
 #include "model/store/DataStore.h"
 #include "screenwalk/BenchApplication.h"
+#include "screenwalk/ScreenWalk.h"
 #include "server/ServerConnectionState.h"
 #include "state/AppState.h"
 #include "views/liveserver/ServerConnectionPanel.h"
@@ -49,7 +50,6 @@ constexpr const char* kUsage =
     "close), the longest GUI stall meanwhile, and how many times the emulator was asked to\n"
     "end the session token.\n";
 
-constexpr int kTickMs = 5;
 constexpr int kWaitLimitMs = 60'000;
 
 // The emulator on a thread of its own, so that it can stop answering while
@@ -112,33 +112,6 @@ private:
     QString address_;
     QSemaphore gate_;
     bool paused_ = false;
-};
-
-// A timer on the GUI thread; how late it fires is how long the thread was
-// away from its event loop.
-class StallProbe {
-public:
-    StallProbe() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(kTickMs);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const qint64 now = clock_.elapsed();
-            longest_ = std::max(longest_, now - last_ - kTickMs);
-            last_ = now;
-        });
-    }
-    void start() {
-        clock_.start();
-        last_ = 0;
-        timer_.start();
-    }
-    qint64 longestMs() const { return longest_; }
-
-private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 last_ = 0;
-    qint64 longest_ = 0;
 };
 
 bool waitFor(const std::function<bool()>& done) {
@@ -214,10 +187,10 @@ bool run(Ending ending, bool serverStopped, bool reportModels) {
     const QString token = server.lastToken();
     if (serverStopped) server.pause();
 
-    StallProbe probe;
+    inspect::StallProbe probe;
     QElapsedTimer clock;
     QTimer::singleShot(50, window, [&, window] {
-        probe.start();
+        probe.reset();
         clock.start();
         if (ending == Ending::quitInTheFileMenu) {
             if (!chooseQuit(*window)) std::fputs("the window has no Quit in its menus\n", stderr);
@@ -231,7 +204,7 @@ bool run(Ending ending, bool serverStopped, bool reportModels) {
     outer.start(kWaitLimitMs);
     const int status = QApplication::exec();
     const qint64 loopEnded = clock.elapsed();
-    const qint64 stall = probe.longestMs();
+    const auto stall = static_cast<qint64>(probe.longestMs());
     app.reset();
     const qint64 gone = clock.elapsed();
     server.resume();

@@ -111,47 +111,6 @@ void settleInEventLoop(const QWidget* window) {
     }
 }
 
-// The longest stretch the GUI thread stayed away from its event loop (a 10 ms
-// timer's longest lateness) and when, in ms since start(), that stretch ended.
-class LoadStallProbe {
-public:
-    LoadStallProbe() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(kTickMs);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-    }
-    void start() {
-        longestMs_ = 0;
-        endedMs_ = 0;
-        clock_.start();
-        last_ = 0;
-        timer_.start();
-    }
-    void stop() {
-        tick();
-        timer_.stop();
-    }
-    double longestMs() const { return longestMs_; }
-    double endedMs() const { return endedMs_; }
-    double elapsedMs() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
-
-private:
-    static constexpr int kTickMs = 10;
-    void tick() {
-        const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
-        if (now - last_ - kTickMs > longestMs_) {
-            longestMs_ = now - last_ - kTickMs;
-            endedMs_ = now;
-        }
-        last_ = now;
-    }
-    QTimer timer_;
-    QElapsedTimer clock_;
-    double last_ = 0;
-    double longestMs_ = 0;
-    double endedMs_ = 0;
-};
-
 int runPrints(const QString& dir, const QString& language, bool everything, const QStringList& logs) {
     if (!QDir().mkpath(dir)) {
         std::fprintf(stderr, "could not make %s\n", qPrintable(dir));
@@ -380,8 +339,7 @@ int main(int argc, char** argv) {
             std::fputs("no drop zone on the import screen\n", stderr);
             return -1.0;
         }
-        LoadStallProbe probe;
-        probe.start();
+        inspect::StallProbe probe;
         {
             QList<QUrl> dropped;
             for (const QString& log : logs)
@@ -423,16 +381,16 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         loadedSeconds = static_cast<double>(timer.elapsed()) / 1000.0;
         if (app.data().totalEntryCount() > 0) settleInEventLoop(window);
-        probe.stop();
+        const double longestMs = probe.longestMs();
         for (const QString& error : app.data().parseErrors())
             std::fprintf(stderr, "not loaded: %s\n", qPrintable(error));
         if (app.data().totalEntryCount() == 0) {
             std::fputs("no entries were loaded\n", stderr);
             return -1.0;
         }
-        std::printf("%s: longest GUI stall %.0f ms\n", what, probe.longestMs());
+        std::printf("%s: longest GUI stall %.0f ms\n", what, longestMs);
         std::printf("%s: the longest stall ended %.1f s after the click on \"Begin Parsing\"\n", what,
-                    (probe.endedMs() - clickedMs) / 1000.0);
+                    (probe.longestEndedMs() - clickedMs) / 1000.0);
         std::fflush(stdout);
         return static_cast<double>(bench::processStatusKb("VmHWM:")) / 1024.0;
     };

@@ -1141,11 +1141,14 @@ StallProbe::StallProbe()
     QObject::connect(timer_.get(), &QTimer::timeout, [this] { tick(); });
     timer_->start(kIntervalMs);
     clock_.start();
+    since_.start();
 }
 
 void StallProbe::reset() {
     clock_.start();
+    since_.start();
     longestMs_ = 0;
+    longestEndedMs_ = 0;
 }
 
 double StallProbe::longestMs() {
@@ -1153,9 +1156,16 @@ double StallProbe::longestMs() {
     return longestMs_;
 }
 
+double StallProbe::elapsedMs() const {
+    return static_cast<double>(since_.nsecsElapsed()) / 1e6;
+}
+
 void StallProbe::tick() {
     const double gap = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
-    longestMs_ = std::max(longestMs_, gap - kIntervalMs);
+    if (gap - kIntervalMs > longestMs_) {
+        longestMs_ = gap - kIntervalMs;
+        longestEndedMs_ = elapsedMs();
+    }
     clock_.start();
 }
 

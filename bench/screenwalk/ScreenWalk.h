@@ -119,13 +119,18 @@ public:
     StallProbe();
     void reset();
     double longestMs();
+    // The time since the last reset, and when in it the longest stretch ended.
+    double elapsedMs() const;
+    double longestEndedMs() const { return longestEndedMs_; }
 
 private:
     static constexpr int kIntervalMs = 10;
     void tick();
     std::unique_ptr<QTimer> timer_;
-    QElapsedTimer clock_;
+    QElapsedTimer clock_; // since the last tick
+    QElapsedTimer since_; // since the last reset
     double longestMs_ = 0;
+    double longestEndedMs_ = 0;
 };
 
 // One file a print walk wrote.
