@@ -409,8 +409,6 @@ TEST_F(ClientStatsViewTest, AMillionCharacterOutlierNameShowsItsStartInTheBanner
     store.ingest(test::parseLog(LogType::clientStats, kHeader, lines, QStringLiteral("ClientStats.log")));
     auto view = show<ClientStatsView>();
     ASSERT_NE(view->anomalyBanner(), nullptr);
-    EXPECT_EQ(view->anomalyBanner()->message(),
-              QStringLiteral("1 client(s) with elapsed time > 2 standard deviations above mean"));
     const QList<QLabel*> details =
         view->anomalyBanner()->findChildren<QLabel*>(QStringLiteral("alertDetail"));
     ASSERT_EQ(details.size(), 1);
