@@ -1,6 +1,7 @@
 #include "components/AlertBox.h"
 
 #include "components/OutsideText.h"
+#include "components/WrappedOutsideText.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
 #include "components/style/SymbolGlyphs.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int kAlertPadding = 12;
 constexpr double kAlertRadius = 8;
+// Lines a detail shows at most: a detail quotes a log, and a name in a log
+// may run to a million characters.
+constexpr int kDetailLines = 3;
 
 class SymbolView : public QWidget {
 public:
@@ -98,10 +102,8 @@ AlertBox::AlertBox(const QString& title, const QString& message, AlertSeverity s
 
     if (details)
         for (const QString& line : *details) {
-            auto* label = new QLabel(this);
-            setOutsideText(label, QStringLiteral("  ") + line);
+            auto* label = new WrappedOutsideTextLabel(QStringLiteral("  ") + line, kDetailLines, this);
             label->setObjectName(QStringLiteral("alertDetail"));
-            label->setWordWrap(true);
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
             column->addWidget(label);
             details_.append(label);
@@ -118,8 +120,8 @@ QString AlertBox::message() const {
 
 QStringList AlertBox::detailLines() const {
     QStringList lines;
-    for (const QLabel* l : details_)
-        lines.append(withoutBreakOpportunities(l->text()));
+    for (const WrappedOutsideTextLabel* l : details_)
+        lines.append(l->wholeText());
     return lines;
 }
 
@@ -133,7 +135,7 @@ void AlertBox::applyFonts() {
     QPalette secondary = palette();
     secondary.setColor(QPalette::WindowText, secondaryTextColor(palette()));
     message_->setPalette(secondary);
-    for (QLabel* l : details_) {
+    for (WrappedOutsideTextLabel* l : details_) {
         l->setFont(caption);
         l->setPalette(secondary);
     }

@@ -13,6 +13,8 @@ class QLabel;
 
 namespace quorvane {
 
+class WrappedOutsideTextLabel;
+
 class AlertBox : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +30,8 @@ public:
     QString title() const;
     QString message() const;
     AlertSeverity alertSeverity() const { return severity_; }
-    // The detail lines shown (each indented by two spaces); absent and empty
-    // details both show none.
+    // The detail lines (each indented by two spaces); absent and empty
+    // details both show none. A long one shows the start its lines hold.
     QStringList detailLines() const;
 
 protected:
@@ -42,7 +44,7 @@ private:
     AlertSeverity severity_;
     QLabel* title_ = nullptr;
     QLabel* message_ = nullptr;
-    QList<QLabel*> details_;
+    QList<WrappedOutsideTextLabel*> details_;
     QWidget* symbol_ = nullptr;
 };
 

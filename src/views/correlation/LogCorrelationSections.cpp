@@ -2,6 +2,7 @@
 
 #include "components/OutsideText.h"
 #include "components/PaintedText.h"
+#include "components/WrappedOutsideText.h"
 #include "components/cards/AdaptiveGridLayout.h"
 #include "components/cards/Badge.h"
 #include "components/cards/FlowLayout.h"
@@ -35,6 +36,10 @@ namespace {
 struct CorrelationViewText {
     Q_DECLARE_TR_FUNCTIONS(quorvane::LogCorrelationView)
 };
+
+// Lines an anomaly's detail and a key detail show at most.
+constexpr int kDetailLines = 12;
+constexpr int kKeyDetailLines = 4;
 
 QColor color(SystemColor c) {
     return paletteColor(c);
@@ -380,10 +385,11 @@ AnomalyDisclosureRow::AnomalyDisclosureRow(const Anomaly& anomaly, QWidget* pare
 QLabel* AnomalyDisclosureRow::detailLabel() {
     if (!detail_) {
         // Made when first unfolded: most rows never are.
-        detail_ = new QLabel(this);
-        setOutsideText(detail_, detailText_);
+        // An Event description or Admin Console message may run to a
+        // million characters: the lines the row shows of it, the start of
+        // the rest in the tool tip.
+        detail_ = new WrappedOutsideTextLabel(detailText_, kDetailLines, this);
         detail_->setFont(styleFont(TextStyle::caption));
-        detail_->setWordWrap(true);
         detail_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         detail_->setContentsMargins(32, 0, 8, 8);
         QPalette p = detail_->palette();
@@ -691,8 +697,9 @@ QWidget* makeKeyDetailsBox(const std::vector<KeyDetail>& details, QWidget* paren
         label->setFont(f);
         card->stack()->addWidget(label);
         for (const QString& item : d.items) {
-            auto* line = styledLabel(item, TextStyle::callout, QColor(), card);
-            line->setWordWrap(true);
+            // A client or script name may run to a million characters.
+            auto* line = new WrappedOutsideTextLabel(item, kKeyDetailLines, card);
+            line->setFont(textStyleFont(TextStyle::callout, card->font()));
             line->setTextInteractionFlags(Qt::TextSelectableByMouse);
             card->stack()->addWidget(line);
         }

@@ -5,6 +5,7 @@
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
 #include "components/style/TextStyles.h"
+#include "components/table/DataTableColumn.h"
 #include "components/table/DataTableGrid.h"
 #include "model/Formatting.h"
 #include "model/Timestamps.h"
@@ -206,7 +207,7 @@ void SectionCard::updateContentVisibility() {
 
 QString eventAlertDetailLine(const EventLogEntry& entry) {
     return formatDateTime(entry.timestamp) + QStringLiteral(": ") +
-           leadingCharacters(entry.description.toQString(), kDetailLength);
+           leadingCharacters(utf8Start(entry.description.view(), kDetailLength), kDetailLength);
 }
 
 AlertBox* makeCrashAlert(const EventSummary& summary, QWidget* parent) {

@@ -3,6 +3,7 @@
 #include "ai/AnalyzeWithAI.h"
 #include "components/AlertBox.h"
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/StatCard.h"
 #include "components/charts/ChartExport.h"
@@ -11,6 +12,7 @@
 #include "components/print/PrintSequence.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
+#include "components/table/DataTableColumn.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/TableStyle.h"
 #include "model/Formatting.h"
@@ -197,7 +199,7 @@ void ClientStatsView::applyResults() {
         const auto& names = results->anomalousClients;
         QStringList details;
         for (std::size_t i = 0; i < names.size() && i < kBannerNames; ++i)
-            details << names[i].toQString();
+            details << utf8Start(names[i].view(), kOutsideTextShown); // a name may be a million characters
         banner_ = new AlertBox(tr("Anomalous Clients Detected"),
                                names.size() == 1
                                    ? tr("1 client with elapsed time > 2 standard deviations above mean")

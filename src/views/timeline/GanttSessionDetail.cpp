@@ -1,5 +1,7 @@
 #include "views/timeline/GanttSessionDetail.h"
 
+#include "components/OutsideText.h"
+#include "components/WrappedOutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -17,6 +19,8 @@
 namespace quorvane {
 
 namespace {
+
+constexpr int kValueLines = 3;
 
 QString at(EpochMs ms, const QTimeZone& zone, const char* format) {
     return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms, zone), QString::fromLatin1(format));
@@ -110,8 +114,12 @@ void GanttSessionDetail::setSession(const GanttSession& session, const QTimeZone
         auto* name = label(cells[i].first, TextStyle::caption, this, true);
         name->setFixedWidth(80);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* value = label(cells[i].second, TextStyle::caption, this, false, QFont::Medium);
-        value->setWordWrap(true);
+        // A client, script or schedule name may run to a million characters.
+        auto* value = new WrappedOutsideTextLabel(cells[i].second, kValueLines, this);
+        QFont valueFont = textStyleFont(TextStyle::caption, font());
+        valueFont.setWeight(QFont::Medium);
+        value->setFont(valueFont);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         cell->addWidget(name);
         cell->addWidget(value, 1);
         fields_->addLayout(cell, static_cast<int>(i / 2), static_cast<int>(i % 2));
@@ -133,7 +141,11 @@ void GanttSessionDetail::setSession(const GanttSession& session, const QTimeZone
         const int size = QFontMetrics(textStyleFont(TextStyle::caption2, font())).height();
         icon->setPixmap(symbolIcon(QStringLiteral("cylinder"), secondary).pixmap(size, size));
         row->addWidget(icon);
-        row->addWidget(label(name, TextStyle::caption, this, false));
+        // One line, cut with "…" when the panel is narrower than the name.
+        QLabel* nameLabel = outsideTextLabel(name, this);
+        nameLabel->setFont(textStyleFont(TextStyle::caption, font()));
+        nameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        row->addWidget(nameLabel);
         row->addStretch(1);
         if (!range.isEmpty())
             row->addWidget(label(range, TextStyle::caption2, this, true, QFont::Normal, true));

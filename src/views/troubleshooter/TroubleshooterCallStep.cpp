@@ -2,6 +2,7 @@
 
 #include "components/AlertBox.h"
 #include "components/OutsideText.h"
+#include "components/WrappedOutsideText.h"
 #include "components/cards/Badge.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/StatCard.h"
@@ -12,6 +13,7 @@
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 #include "components/table/DataTableGrid.h"
+#include "components/table/DataTableModel.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/Timestamps.h"
@@ -45,6 +47,8 @@ namespace quorvane {
 using namespace troubleshooter;
 
 namespace {
+
+constexpr int kSubtitleLines = 2;
 
 // The advice beside the time breakdown: a faint yellow panel.
 class AdvicePanel : public QWidget {
@@ -133,7 +137,12 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
     connect(back_, &QPushButton::clicked, this, [this] { controller_.goBackToStep(2); });
     column->addWidget(back_);
     column->addWidget(titleLabel(TroubleshooterStepText::tr("Identify Expensive Operations"), this));
-    subtitle_ = styledLabel({}, TextStyle::caption, this, true);
+    // Names the chosen client, whose name may run to a million characters.
+    subtitle_ = new WrappedOutsideTextLabel({}, kSubtitleLines, this);
+    subtitle_->setFont(textStyleFont(TextStyle::caption, subtitle_->font()));
+    QPalette secondary = subtitle_->palette();
+    secondary.setColor(QPalette::WindowText, secondaryColor(secondary));
+    subtitle_->setPalette(secondary);
     column->addWidget(subtitle_);
 
     auto* grid = new StatCardGrid(this, kStepCardColumnWidth);
@@ -229,8 +238,9 @@ void CallStepPage::applyColumns() {
 
 void CallStepPage::applyCalls() {
     const auto& client = controller_.selectedClient();
-    setOutsideText(subtitle_, client ? TroubleshooterStepText::tr("Client: %1").arg(*client)
-                                     : TroubleshooterStepText::tr("All clients in selected time window"));
+    subtitle_->setWholeText(
+        client ? TroubleshooterStepText::tr("Client: %1").arg(textStart(*client, kOutsideTextShown))
+               : TroubleshooterStepText::tr("All clients in selected time window"));
     const CallAnalysis& analysis = controller_.callAnalysis();
     const CallTotals& t = analysis.totals;
     const QString dominant = dominantBottleneckOf(t);

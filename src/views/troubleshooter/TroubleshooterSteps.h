@@ -11,6 +11,7 @@
 //    chart, the top targets and every call; or why there are no calls.
 
 #include "analysis/Troubleshooter.h"
+#include "components/WrappedOutsideText.h"
 #include "components/table/DataTableView.h"
 
 #include <QAbstractTableModel>
@@ -179,7 +180,7 @@ private:
 
     TroubleshooterController& controller_;
     QPushButton* back_ = nullptr;
-    QLabel* subtitle_ = nullptr;
+    WrappedOutsideTextLabel* subtitle_ = nullptr;
     QList<StatCard*> cards_;
     QWidget* breakdown_ = nullptr;
     PieChartView* pie_ = nullptr;

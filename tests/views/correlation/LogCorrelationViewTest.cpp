@@ -43,6 +43,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -860,4 +861,45 @@ TEST(LogCorrelationSevenLogs, TheBadgesOfAnIncidentOverSevenLogsWrapInsideThePag
     ASSERT_TRUE(byLog);
     EXPECT_TRUE(byLog->isVisible());
     EXPECT_LE(rightEdge(byLog), inPage.width());
+}
+
+// An anomaly's detail may quote an Event description of a million characters:
+// a click unfolds the first lines of it, "…" in place of the rest and its start
+// in the tool tip, and its words can be selected.
+TEST(AnomalyDisclosureRowTest, AMillionCharacterDetailUnfoldsAsItsFirstLines) {
+    Anomaly anomaly;
+    anomaly.id = QUuid::createUuid();
+    anomaly.summary = QStringLiteral("Error 802");
+    anomaly.detail = QStringLiteral("Database closed: ") + QString(1'000'000, u'x');
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    auto* row = new AnomalyDisclosureRow(anomaly, &host);
+    column->addWidget(row);
+    column->addStretch(1);
+    host.resize(700, 600);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, 8));
+    ASSERT_TRUE(row->isExpanded());
+    QCoreApplication::processEvents();
+    QLabel* detail = row->detailLabel();
+    ASSERT_TRUE(detail->isVisible());
+    const QFontMetrics metrics(detail->font());
+    const QStringList lines = detail->text().split(u'\n');
+    EXPECT_TRUE(lines.join(u' ').startsWith(QStringLiteral("Database closed: xxx")))
+        << lines.front().toStdString();
+    EXPECT_LE(lines.size(), 12);
+    EXPECT_TRUE(lines.back().endsWith(QChar(0x2026)));
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), detail->contentsRect().width());
+    EXPECT_LE(detail->contentsRect().height(), 12 * metrics.lineSpacing()) << "its lines, no more";
+    QTextDocument tip;
+    tip.setHtml(detail->toolTip());
+    EXPECT_TRUE(tip.toPlainText().startsWith(QStringLiteral("Database closed: xxx")));
+
+    QTest::mouseDClick(detail, Qt::LeftButton, {},
+                       detail->contentsRect().topLeft() +
+                           QPoint(metrics.horizontalAdvance(QStringLiteral("Data")), metrics.height() / 2));
+    EXPECT_EQ(detail->selectedText(), QStringLiteral("Database"));
 }

@@ -11,6 +11,7 @@
 #include "components/charts/time/TimeSeriesChartView.h"
 #include "components/print/PrintableTable.h"
 #include "components/table/DataTableGrid.h"
+#include "components/table/DataTableToolbar.h"
 #include "components/table/TableStyle.h"
 #include "model/Formatting.h"
 #include "views/event/EventLogSections.h"
@@ -19,12 +20,14 @@
 #include "views/stats/StatsScreenTestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTextDocument>
 #include <deque>
 #include <string>
 
@@ -389,6 +392,69 @@ TEST_F(ClientStatsViewTest, ALongClientNameReadsWholeInTheSummary) {
     ASSERT_EQ(drawn.size(), 2) << drawn.join(u'|').toStdString();
     EXPECT_EQ(drawn.join(u' '), QString::fromStdString(name + " [10.0.0.0]"));
     EXPECT_FALSE(drawn.join(QString()).contains(QChar(0x2026))) << "no ellipsis";
+}
+
+// A client name of a million characters (a damaged or hostile log line) among
+// the outliers: the banner's line holds only the start of it that three lines
+// show, "…" in place of the rest, and a start of it in its tool tip, also
+// after a search in the summary lays the page out again and in a narrower
+// window. The summary table still holds the whole name: copying its row gives
+// all of it.
+TEST_F(ClientStatsViewTest, AMillionCharacterOutlierNameShowsItsStartInTheBanner) {
+    const std::string huge = "Render Farm " + std::string(1'000'000, 'x') + " [10.9.9.9]";
+    std::string lines;
+    for (int i = 0; i < 9; ++i)
+        lines += line(0, "Desk " + std::to_string(i) + " (WS) [10.0.0." + std::to_string(i) + "]", 2, 100);
+    lines += line(0, huge, 5, 600'000);
+    store.ingest(test::parseLog(LogType::clientStats, kHeader, lines, QStringLiteral("ClientStats.log")));
+    auto view = show<ClientStatsView>();
+    ASSERT_NE(view->anomalyBanner(), nullptr);
+    const QList<QLabel*> details =
+        view->anomalyBanner()->findChildren<QLabel*>(QStringLiteral("alertDetail"));
+    ASSERT_EQ(details.size(), 1);
+    QLabel* detail = details.front();
+
+    const auto expectBounded = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QCoreApplication::processEvents();
+        const QString shown = detail->text();
+        const QFontMetrics metrics(detail->font());
+        EXPECT_TRUE(QString(shown).replace(u'\n', u' ').startsWith(QStringLiteral("  Render Farm xxxx")))
+            << shown.left(40).toStdString();
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+        const QStringList shownLines = shown.split(u'\n');
+        EXPECT_LE(shownLines.size(), 3);
+        for (const QString& l : shownLines)
+            EXPECT_LE(metrics.horizontalAdvance(l), detail->contentsRect().width()) << "no line is cut off";
+        EXPECT_LE(detail->height(), 3 * metrics.lineSpacing() + 2) << "three lines, no more";
+        EXPECT_LT(shown.size(), 4'000) << "the label lays out what its lines show";
+        QTextDocument tip;
+        tip.setHtml(detail->toolTip());
+        const QString tipText = tip.toPlainText();
+        EXPECT_TRUE(tipText.startsWith(QStringLiteral("  Render Farm xxxx")));
+        EXPECT_TRUE(tipText.endsWith(QChar(0x2026)));
+        EXPECT_LT(tipText.size(), 5'000) << "the tool tip holds a start of it too";
+    };
+    expectBounded("shown");
+    // Its words can be selected as before.
+    const QFontMetrics metrics(detail->font());
+    QTest::mouseDClick(detail, Qt::LeftButton, {},
+                       detail->contentsRect().topLeft() +
+                           QPoint(metrics.horizontalAdvance(QStringLiteral("  Ren")), metrics.height() / 2));
+    EXPECT_EQ(detail->selectedText(), QStringLiteral("Render"));
+    QTest::keyClicks(view->summaryTable()->toolbar()->searchField(), QStringLiteral("Render"));
+    EXPECT_EVENTUALLY_EQ(view->summaryTable()->controller().shownCount(), 1u);
+    expectBounded("after a search");
+    view->resize(640, 900);
+    expectBounded("in a narrower window");
+
+    // The whole name in the summary table and in the copy of its row.
+    auto* grid = static_cast<QTableView*>(view->summaryTable()->grid());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
+    QTest::mouseClick(view->summaryTable()->toolbar()->copyButton(), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(QString::fromStdString(huge))) << copied.size();
 }
 
 } // namespace
