@@ -302,8 +302,6 @@ void SettingsFile::waitAtExit() {
         if (const std::shared_ptr<SettingsFile> file = weak.lock()) file->waitForWrites();
 }
 
-namespace {} // namespace
-
 std::shared_ptr<SettingsFile> SettingsFile::of(const QSettings& store) {
     Registry& r = registry();
     const QString key = QFileInfo(store.fileName()).absoluteFilePath();
