@@ -62,6 +62,21 @@ struct ScreensTest : ::testing::Test {
         ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
     }
 
+    // Fills in the page's Connect form as the user types it and clicks
+    // Connect; true once the connection is up.
+    bool connectByHand(ServerView& page) {
+        ServerConnectionPanel* panel = page.connectionPanel();
+        if (!panel) return false;
+        panel->hostField()->clear();
+        panel->usernameField()->clear();
+        panel->passwordField()->clear();
+        QTest::keyClicks(panel->hostField(), emulator->address());
+        QTest::keyClicks(panel->usernameField(), kUser);
+        QTest::keyClicks(panel->passwordField(), kPassword);
+        QTest::mouseClick(panel->connectButton(), Qt::LeftButton);
+        return waitUntil([&] { return state.status().kind == Kind::connected; });
+    }
+
     std::unique_ptr<AdminApiEmulator> emulator = startEmulator();
     ServerConnectionState state{std::make_unique<TrustedHostStore>(std::unique_ptr<QSettings>{})};
 };
@@ -451,13 +466,7 @@ TEST_F(ScreensTest, ServerPageKeepsTheFormFilledAndTheLastFactsWhenTheServerStop
     page.resize(1000, 800);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    ServerConnectionPanel* first = page.connectionPanel();
-    ASSERT_TRUE(first);
-    QTest::keyClicks(first->hostField(), emulator->address());
-    QTest::keyClicks(first->usernameField(), kUser);
-    QTest::keyClicks(first->passwordField(), kPassword);
-    QTest::mouseClick(first->connectButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    ASSERT_TRUE(connectByHand(page));
     ASSERT_TRUE(state.lastFetchTime());
     const QDateTime fetched = *state.lastFetchTime();
     EXPECT_EQ(page.databasesBox()->header()->text(), QStringLiteral("Database Definitions (12)"));
@@ -509,19 +518,7 @@ TEST_F(ScreensTest, ARefreshThatFailsKeepsTheFormAndSaysWhatHappened) {
     page.resize(1000, 800);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    const auto connectByHand = [&] {
-        ServerConnectionPanel* panel = page.connectionPanel();
-        ASSERT_TRUE(panel);
-        panel->hostField()->clear();
-        panel->usernameField()->clear();
-        panel->passwordField()->clear();
-        QTest::keyClicks(panel->hostField(), emulator->address());
-        QTest::keyClicks(panel->usernameField(), kUser);
-        QTest::keyClicks(panel->passwordField(), kPassword);
-        QTest::mouseClick(panel->connectButton(), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
-    };
-    connectByHand();
+    ASSERT_TRUE(connectByHand(page));
     const QDateTime fetched = *state.lastFetchTime();
     const QString at = formatDateTime(fetched.toMSecsSinceEpoch());
 
@@ -578,7 +575,7 @@ TEST_F(ScreensTest, ARefreshThatFailsKeepsTheFormAndSaysWhatHappened) {
         EXPECT_EQ(page.staleFactsText(), QString::fromUtf8(c.line).arg(readAt));
         for (const QString& path : AdminApiEmulator::readPaths())
             emulator->overrideAnswer(path, std::nullopt);
-        connectByHand();
+        ASSERT_TRUE(connectByHand(page));
     }
 }
 
@@ -590,13 +587,7 @@ TEST_F(ScreensTest, ARefreshWaitingForTheCertificateAnswerKeepsTheLastFacts) {
     page.resize(1000, 800);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    ServerConnectionPanel* panel = page.connectionPanel();
-    ASSERT_TRUE(panel);
-    QTest::keyClicks(panel->hostField(), emulator->address());
-    QTest::keyClicks(panel->usernameField(), kUser);
-    QTest::keyClicks(panel->passwordField(), kPassword);
-    QTest::mouseClick(panel->connectButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+    ASSERT_TRUE(connectByHand(page));
     const QString at = formatDateTime(state.lastFetchTime()->toMSecsSinceEpoch());
 
     restartWithNewCertificate(emulator);
