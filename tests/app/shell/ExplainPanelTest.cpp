@@ -65,6 +65,17 @@ protected:
     AIAssistantState& ai() { return window->appState().aiAssistant(); }
     void click() { QTest::mouseClick(button, Qt::LeftButton); }
 
+    // Opens the timeline with a click on its row in the sidebar.
+    void clickTimelineInTheSidebar() {
+        auto* sidebar = window->findChild<SidebarView*>();
+        ASSERT_NE(sidebar, nullptr);
+        const QModelIndex row = sidebar->model()->indexOf(ActiveView::of(ActiveView::Kind::ganttChart));
+        ASSERT_TRUE(row.isValid());
+        QTest::mouseClick(sidebar->list()->viewport(), Qt::LeftButton, {},
+                          sidebar->list()->visualRect(row).center());
+        ASSERT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::ganttChart));
+    }
+
     emulator::Settings emulatorSettings{40, {}};
     test::LocalHttpServer emulatorServer;
     MainWindow* window = nullptr;
@@ -171,13 +182,7 @@ TEST_F(ExplainPanelTest, TheTimelineEstimateArrivesFromAWorker) {
             pool->start([] { gate.pass(); });
         EXPECT_EVENTUALLY_EQ(gate.waiters(), pool->maxThreadCount());
 
-        auto* sidebar = window->findChild<SidebarView*>();
-        ASSERT_NE(sidebar, nullptr);
-        const QModelIndex row = sidebar->model()->indexOf(ActiveView::of(ActiveView::Kind::ganttChart));
-        ASSERT_TRUE(row.isValid());
-        QTest::mouseClick(sidebar->list()->viewport(), Qt::LeftButton, {},
-                          sidebar->list()->visualRect(row).center());
-        ASSERT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::ganttChart));
+        ASSERT_NO_FATAL_FAILURE(clickTimelineInTheSidebar());
         EXPECT_TRUE(button->isVisible());
         EXPECT_FALSE(button->isEnabled());
         EXPECT_TRUE(button->isEstimating()); // the hourglass in place of its symbol
@@ -211,13 +216,7 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
     store().ingest(parseLogTextAs(LogType::event, false, QStringLiteral("Schedules.log"), std::move(text),
                                   builtinLogParsers()));
     EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 131072);
-    auto* sidebar = window->findChild<SidebarView*>();
-    ASSERT_NE(sidebar, nullptr);
-    const QModelIndex row = sidebar->model()->indexOf(ActiveView::of(ActiveView::Kind::ganttChart));
-    ASSERT_TRUE(row.isValid());
-    QTest::mouseClick(sidebar->list()->viewport(), Qt::LeftButton, {},
-                      sidebar->list()->visualRect(row).center());
-    ASSERT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::ganttChart));
+    ASSERT_NO_FATAL_FAILURE(clickTimelineInTheSidebar());
     EXPECT_EVENTUALLY(button->isVisible() && button->isEnabled() && !button->isEstimating());
     const std::int64_t estimate = (80 * 1 + 800 + 60) * 10 / 35;
     EXPECT_EQ(button->toolTip(),
@@ -253,7 +252,9 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
     // A budget of 500 tokens: the estimate fits, the written question (the
     // timeline's long question twice over) does not. Refused, with its size.
     ai().setSelectedModelContextLength(999);
-    EXPECT_TRUE(button->toolTip().startsWith(QStringLiteral("Get AI analysis")));
+    // The new budget is estimated against again before the button offers it.
+    EXPECT_EVENTUALLY(button->isEnabled() && !button->isEstimating() &&
+                      button->toolTip().startsWith(QStringLiteral("Get AI analysis")));
     click();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EVENTUALLY(ai().contextOverflow().has_value());
