@@ -247,7 +247,13 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
     EXPECT_LE(builtPromptTokens(prompt), promptBudget(131072));
     EXPECT_LT(prompt.size(), 10'000);
     EXPECT_EVENTUALLY(!ai().isGenerating());
-    click(); // closes the pane
+    // Closes the pane. On a busy machine the button may take its new label
+    // between the press and the release, so that the release falls outside
+    // it; the user clicks again.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (ai().showChatPanel() && button->isVisible() && button->isEnabled()) click();
+        return !ai().showChatPanel();
+    }));
 
     // A budget of 500 tokens: the estimate fits, the written question (the
     // timeline's long question twice over) does not. Refused, with its size.
