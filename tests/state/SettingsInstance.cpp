@@ -11,6 +11,7 @@
 #include "model/settings/SettingsFile.h"
 #include "server/TrustedHostStore.h"
 #include "state/SettingsState.h"
+#include "support/ProbeOutput.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -20,23 +21,13 @@
 
 using namespace quorvane;
 
-namespace {
-
-void say(const QByteArray& line) {
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 2) return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
     SettingsState settings(std::make_unique<QSettings>(path, QSettings::IniFormat));
     TrustedHostStore pins(std::make_unique<QSettings>(path, QSettings::IniFormat));
-    say("ready");
+    test::sayLine("ready");
     std::string line;
     while (std::getline(std::cin, line)) {
         const QStringList words = QString::fromStdString(line).split(u' ');
@@ -58,16 +49,16 @@ int main(int argc, char** argv) {
             prompts.insert(words[1], words[2]);
             settings.setCustomPrompts(prompts);
         } else {
-            say("unknown command");
+            test::sayLine("unknown command");
             continue;
         }
         // Answers once the change is written and the lists hold what is stored.
         SettingsFile::flushAll();
-        say(QStringLiteral("pins %1 connections %2 prompts %3")
-                .arg(pins.entries().size())
-                .arg(settings.aiConnections().size())
-                .arg(settings.customPrompts().size())
-                .toUtf8());
+        test::sayLine(QStringLiteral("pins %1 connections %2 prompts %3")
+                          .arg(pins.entries().size())
+                          .arg(settings.aiConnections().size())
+                          .arg(settings.customPrompts().size())
+                          .toUtf8());
     }
     return 0;
 }

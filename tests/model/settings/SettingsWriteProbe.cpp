@@ -9,6 +9,7 @@
 // its writes fail part way, as they do on a full disk.
 
 #include "model/settings/SettingsFile.h"
+#include "support/ProbeOutput.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,12 +24,6 @@
 using namespace quorvane;
 
 namespace {
-
-void say(const QByteArray& line) {
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
 
 const char* reasonName(SettingsWriteFailure::Reason reason) {
     switch (reason) {
@@ -69,11 +64,11 @@ int main(int argc, char** argv) {
                         outcome = QByteArray("outcome: not saved, ") + reasonName(o.failure->reason);
                 });
     file->flush();
-    say(outcome);
-    say("in force: " + file->value(QStringLiteral("probe")).toString().toUtf8());
-    say("told: " + QByteArray::number(told));
+    test::sayLine(outcome);
+    test::sayLine("in force: " + file->value(QStringLiteral("probe")).toString().toUtf8());
+    test::sayLine("told: " + QByteArray::number(told));
     QFile written(path);
-    say("file: " +
-        (written.open(QIODevice::ReadOnly) ? written.readAll().replace('\n', "\\n") : QByteArray()));
+    test::sayLine("file: " + (written.open(QIODevice::ReadOnly) ? written.readAll().replace('\n', "\\n")
+                                                                : QByteArray()));
     return 0;
 }
