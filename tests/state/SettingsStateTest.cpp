@@ -2,6 +2,7 @@
 
 #include "model/settings/SettingsFile.h"
 #include "server/TrustedHostStore.h"
+#include "support/BlockedSettings.h"
 #include "support/QtTestPrinters.h"
 #include "support/TestSupport.h"
 
@@ -843,12 +844,8 @@ TEST_F(SettingsStateTest, StoredPinsThatDoNotDecodeAreCopiedAndNamed) {
 // marked unsaved), the user is told once for all of them, and nothing is kept.
 TEST_F(SettingsStateTest, ChangesThatCannotBeWrittenStayInForceForThisRunOnly) {
     const QString blocker = dir_.filePath(QStringLiteral("not-a-folder"));
-    {
-        QFile file(blocker);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("a file where the settings folder must be");
-    }
-    const QString file = blocker + QStringLiteral("/settings.ini");
+    const QString file = test::settingsPathBlockedAt(blocker, QStringLiteral("settings.ini"));
+    ASSERT_FALSE(file.isEmpty());
     auto settings = std::make_unique<SettingsState>(std::make_unique<QSettings>(file, QSettings::IniFormat));
     TrustedHostStore pins(std::make_unique<QSettings>(file, QSettings::IniFormat));
     QSignalSpy told(&SettingsNotices::instance(), &SettingsNotices::notSaved);

@@ -23,6 +23,7 @@
 #include "server/ServerConnectionState.h"
 #include "server/ServerTestSupport.h"
 #include "state/SettingsState.h"
+#include "support/BlockedSettings.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestSupport.h"
@@ -53,9 +54,7 @@ bool secretServiceExpected() {
 // The settings file of a test, and a file standing where its folder must be.
 struct BlockedSettings {
     BlockedSettings() {
-        QFile file(blocker);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("a file where the settings folder must be");
+        EXPECT_EQ(test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf")), path);
     }
     std::unique_ptr<QSettings> open() const {
         return std::make_unique<QSettings>(path, QSettings::IniFormat);

@@ -7,6 +7,7 @@
 #include "views/correlation/ThresholdPanel.h"
 
 #include "components/OutsideText.h"
+#include "support/BlockedSettings.h"
 #include "support/Eventually.h"
 #include "support/ScreenTestSupport.h"
 #include "views/correlation/LogCorrelationController.h"
@@ -120,12 +121,8 @@ TEST_F(ThresholdPanelTest, TypedTextIsAppliedOnlyWhenItIsAWholeNumberInRange) {
 // must be) is in use all the same, and the popover says it is not kept.
 TEST_F(ThresholdPanelTest, AThresholdThatCannotBeSavedIsInUseAndSaysSo) {
     const QString blocker = dir.filePath(QStringLiteral("not-a-folder"));
-    {
-        QFile file(blocker);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
-    const QString file = blocker + QStringLiteral("/s.ini");
+    const QString file = test::settingsPathBlockedAt(blocker, QStringLiteral("s.ini"));
+    ASSERT_FALSE(file.isEmpty());
     open({}, file);
     auto* error = panel->saveErrorLabel();
     ASSERT_NE(error, nullptr);
