@@ -488,14 +488,13 @@ PrintTextLayout::Options PrintableTable::cellOptions(ColumnKind kind, double wid
     // A name wraps over up to three lines and then gives way by whole words;
     // the long text wraps over the lines it needs. Both break at the joints
     // of a path or a target, and inside a piece only when the piece is wider
-    // than its column (for a name, only a piece wider than
-    // kLongestUnbrokenName), where the line ends in the continuation mark.
+    // than its column, where the line ends in the continuation mark: the fit
+    // gives a name's words up to kLongestUnbrokenName their room, and a row
+    // that had to give way breaks them too rather than lose characters.
     options.maxLines = kind == ColumnKind::text ? kMaxTextLines : kMaxNameLines;
     options.breakAfterMarks = true;
     options.breakInsideWords = true;
     options.elideWholeWords = kind == ColumnKind::name;
-    // The fit measures a little generously (Measure): a word it took for too long breaks here too.
-    if (kind == ColumnKind::name) options.unbrokenWordWidth = kLongestUnbrokenName * 0.98 - 1;
     // A figure, a date, an address stays on its line: its column holds it.
     options.wrap = kind != ColumnKind::figure;
     return options;

@@ -119,8 +119,9 @@ public:
     static constexpr int kMaxTextLines = 40;
     // What the long text gets, or its widest cell, while the names have room.
     static constexpr double kLongTextLeast = 200;
-    // A name's word up to this wide is never broken inside (it gives way,
-    // "…", in a narrower column); a longer one (a host name, a token) breaks,
+    // A name's word up to this wide gets the room to stay whole while the
+    // row has it (in a row that gave way it breaks, marked, as any word
+    // wider than its column); a longer one (a host name, a token) breaks,
     // marked, rather than hold its column and its page that wide.
     static constexpr double kLongestUnbrokenName = 150;
     // The least the long text and a name give way to, or their widest cell.
