@@ -2,6 +2,7 @@
 
 #include "components/OutsideText.h"
 #include "components/print/PrintText.h"
+#include "components/print/PrintedCells.h"
 
 #include <QHash>
 #include <QPainter>
@@ -569,13 +570,30 @@ void PrintableTable::paint(QPainter& painter, QPointF topLeft) const {
             x += columnWidths()[i] + 2 * kHorizontalPadding;
         }
     };
+    // Whoever checks the prints learns which value each cell shows, and where.
+    const auto reportRow = [&](std::size_t r, double y) {
+        if (!printedcells::listening() || r >= cells_.size()) return;
+        double x = topLeft.x();
+        for (std::size_t i = 0; i < rows_[r].cells.size(); ++i) {
+            const QString value =
+                static_cast<qsizetype>(i) < cells_[r].size() ? cells_[r][qsizetype(i)] : QString();
+            if (!value.trimmed().isEmpty() && columnWidths()[i] >= 1)
+                printedcells::report(painter,
+                                     QRectF(x + kHorizontalPadding, y + kCellVerticalPadding,
+                                            columnWidths()[i], rows_[r].cells[i]->height()),
+                                     value);
+            x += columnWidths()[i] + 2 * kHorizontalPadding;
+        }
+    };
     double y = topLeft.y();
     painter.fillRect(QRectF(topLeft.x(), y, width, headerRow_.height), kHeaderBackground);
     paintRow(headerRow_, y, kHeaderVerticalPadding);
     y += headerRow_.height;
     drawDivider(painter, topLeft.x(), y, width);
     y += kDividerHeight;
-    for (const RowLayout& row : rows_) {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const RowLayout& row = rows_[r];
+        reportRow(r, y);
         paintRow(row, y, kCellVerticalPadding);
         y += row.height;
         drawDivider(painter, topLeft.x(), y, width);
