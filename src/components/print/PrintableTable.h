@@ -111,10 +111,10 @@ public:
     static constexpr double kHorizontalPadding = 3;
     static constexpr double kHeaderVerticalPadding = 3;
     static constexpr double kCellVerticalPadding = 2;
-    // A name wraps over up to three lines before it gives way ("…"), a word
-    // wider than kLongestUnbrokenName broken inside with the continuation mark; the
-    // long text over as many as it needs, up to a bound that keeps its row on
-    // one sheet (a text of a million characters shows its start).
+    // A name wraps over up to three lines before its last line gives way
+    // ("…"), a word wider than its column broken inside with the continuation
+    // mark; the long text over as many as it needs, up to a bound that keeps
+    // its row on one sheet (a text of a million characters shows its start).
     static constexpr int kMaxNameLines = 3;
     static constexpr int kMaxTextLines = 40;
     // What the long text gets, or its widest cell, while the names have room.
