@@ -180,6 +180,96 @@ QStringList brokenValues(const std::vector<PdfWord>& words, int* continued) {
     return faults;
 }
 
+namespace {
+
+// What of a text a reader compares: its characters in canonical form,
+// without blanks (where a line broke, and how pdftotext spaces words, is no
+// part of the value) and without format characters, which draw nothing.
+QString comparable(const QString& text) {
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    QString kept;
+    kept.reserve(composed.size());
+    for (const QChar c : composed)
+        if (!c.isSpace() && c.category() != QChar::Other_Format) kept += c;
+    return kept;
+}
+
+// A text shortened for a fault's line.
+QString excerpt(const QString& text) {
+    constexpr qsizetype kMost = 160;
+    return text.size() <= kMost ? text : text.left(kMost) + QChar(0x2026);
+}
+
+} // namespace
+
+QStringList cellFaults(const std::vector<PdfWord>& words, const std::vector<printedcells::Cell>& cells,
+                       int* checked) {
+    const QChar mark{kPrintContinuationMark};
+    const QChar ellipsis(0x2026);
+    std::map<int, std::vector<const PdfWord*>> byPage;
+    for (const PdfWord& word : words)
+        byPage[word.page].push_back(&word);
+    QStringList faults;
+    int found = 0;
+    for (const printedcells::Cell& cell : cells) {
+        const int page = cell.sheet + 1;
+        // The words drawn in the cell's room: their middles lie in it (the
+        // padding between two cells and two rows keeps others out).
+        const QRectF room = cell.rect.adjusted(-1, -1, 1, 1);
+        std::vector<const PdfWord*> in;
+        for (const PdfWord* word : byPage[page])
+            if (room.contains(word->box.center())) in.push_back(word);
+        const QString where = QStringLiteral("page %1: ").arg(page);
+        if (in.empty()) {
+            faults << where + QStringLiteral("value not printed: ") + excerpt(cell.value);
+            continue;
+        }
+        ++found;
+        // The cell's lines from top to bottom (words whose middles lie within
+        // half a word's height), each word from left to right.
+        std::sort(in.begin(), in.end(), [](const PdfWord* a, const PdfWord* b) {
+            return a->box.center().y() < b->box.center().y();
+        });
+        std::vector<std::vector<const PdfWord*>> rows;
+        for (const PdfWord* word : in) {
+            if (rows.empty() ||
+                word->box.center().y() - rows.back().front()->box.center().y() > 0.5 * word->box.height())
+                rows.emplace_back();
+            rows.back().push_back(word);
+        }
+        QStringList lines;
+        for (std::vector<const PdfWord*>& row : rows) {
+            std::sort(row.begin(), row.end(),
+                      [](const PdfWord* a, const PdfWord* b) { return a->box.left() < b->box.left(); });
+            QStringList texts;
+            for (const PdfWord* word : row)
+                texts << word->text;
+            lines << texts.join(QLatin1Char(' '));
+        }
+        // A line that broke inside a word ends in the mark, which is no part of the value.
+        QString printed;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QString line = lines[i];
+            if (i + 1 < lines.size() && line.endsWith(mark)) line.chop(1);
+            printed += line;
+        }
+        const QString shown = comparable(printed);
+        const QString value = comparable(cell.value);
+        if (shown == value || shown.isEmpty()) continue;
+        // A value cut where its cell ends: what is shown is its start, then "…".
+        if (shown.endsWith(ellipsis) && value.startsWith(QStringView(shown).chopped(1))) continue;
+        QString what = QStringLiteral("characters lost");
+        if (QStringView(shown).chopped(1).contains(ellipsis) && !value.contains(ellipsis))
+            what = QStringLiteral("value cut with \u2026 and continued");
+        else if (shown.contains(mark) && !value.contains(mark))
+            what = QStringLiteral("continuation mark inside a line");
+        faults << where + what + QStringLiteral(": ") + excerpt(lines.join(QStringLiteral(" / "))) +
+                      QStringLiteral(" | value: ") + excerpt(cell.value);
+    }
+    if (checked) *checked = found;
+    return faults;
+}
+
 QStringList layoutFaults(const QString& text) {
     QStringList faults;
     const QStringList lines = text.split(u'\n');
@@ -257,7 +347,7 @@ std::vector<double> sheetScales(const std::vector<PdfWord>& words) {
     return scales;
 }
 
-PrintCheck checkPrintedFile(const QString& pdfPath) {
+PrintCheck checkPrintedFile(const QString& pdfPath, const std::vector<printedcells::Cell>& cells) {
     PrintCheck check;
     bool layoutRead = false;
     bool boxesRead = false;
@@ -274,6 +364,9 @@ PrintCheck checkPrintedFile(const QString& pdfPath) {
     const QStringList broken = brokenValues(words, &check.continued);
     check.brokenValues = static_cast<int>(broken.size());
     check.faults += broken;
+    const QStringList notWhole = cellFaults(words, cells, &check.cellsChecked);
+    check.cellsNotWhole = static_cast<int>(notWhole.size());
+    check.faults += notWhole;
     check.ligatures = ligatureCount(layout);
     if (check.ligatures > 0)
         check.faults << QStringLiteral("%1 ligature glyphs in the text").arg(check.ligatures);

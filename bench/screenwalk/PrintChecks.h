@@ -7,6 +7,10 @@
 //  - no value broken inside a number or a %-escape ("param=1" over "2",
 //    "Layout%2" over "0(JSON)") unless its line ends in the continuation mark
 //    (kPrintContinuationMark), read from where each word stands (-bbox);
+//  - every table cell shows its value whole (its characters, blanks aside,
+//    in order), "…" only at the end of a value cut there and the
+//    continuation mark only at a line's end, read from where the print drew
+//    each cell (printedcells) and where pdftotext places each word;
 //  - no ligature glyph (U+FB00-U+FB06) in the text, so that it copies and
 //    searches as written;
 //  - the scale each sheet was printed at, from the height of its header's
@@ -14,6 +18,8 @@
 //
 // Used by `screen_bench --print` and the layout tests alike. GUI thread (it
 // measures the header's font).
+
+#include "components/print/PrintedCells.h"
 
 #include <QRectF>
 #include <QString>
@@ -38,6 +44,13 @@ std::vector<PdfWord> pdfWords(const QString& bboxXhtml);
 // the lines that end in the mark.
 QStringList brokenValues(const std::vector<PdfWord>& words, int* continued = nullptr);
 
+// The table cells `cells` (as the print reported them) whose text on the
+// page does not show their value whole, one line each ("page 2: characters
+// lost: integration.service…affiliate.example.com / value …"); `checked`
+// counts the cells found on their sheets.
+QStringList cellFaults(const std::vector<PdfWord>& words, const std::vector<printedcells::Cell>& cells,
+                       int* checked = nullptr);
+
 // Cut figures, figures broken after their decimal mark and split times in a
 // document's text as pdftotext -layout writes it, one line each.
 QStringList layoutFaults(const QString& layoutText);
@@ -53,11 +66,14 @@ struct PrintCheck {
     QStringList faults;    // every fault, one line each
     int brokenValues = 0;  // of those, values broken without the mark
     int ligatures = 0;     // ligature glyphs in the text
+    int cellsChecked = 0;  // table cells compared with their values
+    int cellsNotWhole = 0; // of those, cells that do not show their value whole
     int continued = 0;     // lines ending in the continuation mark
     double leastScale = 0; // the smallest sheet scale; 0 when not read
 };
 
-// Reads `pdfPath` with pdftotext and checks it.
-PrintCheck checkPrintedFile(const QString& pdfPath);
+// Reads `pdfPath` with pdftotext and checks it, its table cells against
+// `cells`, the cells its print reported.
+PrintCheck checkPrintedFile(const QString& pdfPath, const std::vector<printedcells::Cell>& cells = {});
 
 } // namespace quorvane::inspect

@@ -10,6 +10,7 @@
 #include "components/PaintedText.h"
 #include "components/print/PrintJob.h"
 #include "components/print/PrintableTable.h"
+#include "components/print/PrintedCells.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableModel.h"
 #include "components/table/TableStyle.h"
@@ -40,6 +41,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMutex>
 #include <QPicture>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -1224,13 +1226,29 @@ std::vector<PrintedFile> InspectedWindow::printWalk(const QString& dir) {
         });
         return current->path;
     });
+    // The cells each print draws, told from its thread; one print runs at a time.
+    QMutex cellsMutex;
+    std::vector<printedcells::Cell> cells;
+    printedcells::setListener([&](const printedcells::Cell& cell) {
+        const QMutexLocker lock(&cellsMutex);
+        cells.push_back(cell);
+    });
     const auto print = [&](PrintedFile file, const std::function<void()>& request) {
         files.push_back(std::move(file));
         current = &files.back();
         stalls.reset();
+        {
+            const QMutexLocker lock(&cellsMutex);
+            cells.clear();
+        }
         request();
         // A print asked for during a screen's run waits for it before its job starts.
         awaitPrint([&] { return running == 0 && PrintAfterRun::waitingCount() == 0; });
+        {
+            const QMutexLocker lock(&cellsMutex);
+            current->cells = std::move(cells);
+            cells.clear();
+        }
         current->longestStallMs = stalls.longestMs();
         current->pages = pdfPageCount(current->path);
         if (!current->written) files.pop_back();
@@ -1256,6 +1274,7 @@ std::vector<PrintedFile> InspectedWindow::printWalk(const QString& dir) {
         }
     });
     PrintJob::setPdfDestination({});
+    printedcells::setListener({});
     return files;
 }
 

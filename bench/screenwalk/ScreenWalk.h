@@ -11,6 +11,8 @@
 //
 // Used by `screen_bench --inspect` and by the layout tests alike.
 
+#include "components/print/PrintedCells.h"
+
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
@@ -142,6 +144,7 @@ struct PrintedFile {
     std::size_t pages = 0;     // the print's pages (a tall page may take more than one sheet)
     double longestStallMs = 0; // the GUI thread's longest stall from the request to the written file
     bool written = false;
+    std::vector<printedcells::Cell> cells{}; // every table cell the print drew, for the print checks
 };
 
 // An application and one content window of it, shown. Build one per

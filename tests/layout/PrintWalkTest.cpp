@@ -8,7 +8,8 @@
 // decimal mark ("6." over "9 ms"), no time is split across lines, no value is
 // broken inside a number or a %-escape without the continuation mark, the
 // text holds no ligature glyph, and every printed request keeps its endpoint
-// whole. Long client names wrap in the Access print instead of shrinking it.
+// whole, and every table cell shows its value whole. Long client names wrap
+// in the Access print instead of shrinking it.
 
 #include "LayoutFixtures.h"
 #include "app/shell/ScreenRegistry.h"
@@ -123,6 +124,74 @@ TEST(PrintFaults, FindsValuesBrokenWithoutTheMark) {
     EXPECT_EQ(inspect::ligatureCount(QString::fromUtf8("fe80::1\uFB00:fe23 o\uFB03ce \uFB01eld office")), 3);
 }
 
+// Table cells read back from where pdftotext places their words and compared
+// with the values the print drew in them: a value that lost characters, or
+// shows "…" and then goes on, or the mark inside a line, is a fault; a value
+// broken at its marks or inside a word with the mark, or cut where its cell
+// ends, and the words of the cell beside it, are none.
+TEST(PrintFaults, FindsCellsThatDoNotShowTheirValueWhole) {
+    const QString account = QStringLiteral(
+        "integration.service.account.for.the.office.field.offset@subsidiary-affiliate.example.com");
+    const struct {
+        QString value;
+        std::vector<const char*> lines; // as printed, top to bottom
+        int page;                       // where the words are
+        const char* fault;              // the start of the fault's kind, or nothing
+    } cases[] = {
+        {account,
+         {"integration.service.account.for.\u21a9", "the.office.field.offset@subsidia\u2026",
+          "affiliate.example.com"},
+         1,
+         "value cut with"},
+        {account, {"integration.service.account.for.", "affiliate.example.com"}, 1, "characters lost"},
+        {account,
+         {"integration.service\u21a9.account.for.the.office.field.offset@subsidiary-affiliate.example.com"},
+         1,
+         "continuation mark"},
+        {account,
+         {"integration.service.account.for.the.office.field.offset@subsidiary-affiliate.example.com"},
+         2,
+         "value not printed"},
+        {account,
+         {"integration.service.account.for.\u21a9", "the.office.field.offset@subsidiary-",
+          "affiliate.example.com"},
+         1,
+         nullptr},
+        {account, {"integration.service.account.for.", "the.office \u2026"}, 1, nullptr},
+        {QStringLiteral("Anna Keller (iPad)"), {"Anna Keller", "(iPad)"}, 1, nullptr},
+        {QStringLiteral("Loading\u2026 again"), {"Loading\u2026", "again"}, 1, nullptr},
+        {QStringLiteral("\u5c71\u7530 \u592a\u90ce (PC)"), {"\u5c71\u7530 \u592a\u90ce", "(PC)"}, 1, nullptr},
+    };
+    constexpr double kLine = 8.7;
+    for (const auto& c : cases) {
+        std::vector<inspect::PdfWord> words;
+        for (std::size_t k = 0; k < c.lines.size(); ++k) {
+            double x = 36;
+            for (const QString& word : QString::fromUtf8(c.lines[k]).split(u' ')) {
+                const double width = 4.0 * static_cast<double>(word.size());
+                words.push_back(
+                    {c.page, QRectF(x, 100 + kLine * static_cast<double>(k), width, kLine), word});
+                x += width + 2;
+            }
+        }
+        // The cell to the right, and the next row below.
+        words.push_back({1, QRectF(250, 100, 30, kLine), QStringLiteral("GET")});
+        words.push_back({1, QRectF(36, 100 + kLine * 4, 30, kLine), QStringLiteral("ogrant")});
+        const printedcells::Cell cell{0, QRectF(36, 100, 200, kLine * static_cast<double>(c.lines.size())),
+                                      c.value};
+        int checked = 0;
+        const QStringList faults = inspect::cellFaults(words, {cell}, &checked);
+        const std::string what = c.value.toStdString() + " as " + c.lines.front();
+        if (c.fault) {
+            ASSERT_EQ(faults.size(), 1) << what;
+            EXPECT_TRUE(faults.front().contains(QString::fromUtf8(c.fault))) << faults.front().toStdString();
+        } else {
+            EXPECT_TRUE(faults.isEmpty()) << what << ": " << faults.join(u'\n').toStdString();
+            EXPECT_EQ(checked, 1) << what;
+        }
+    }
+}
+
 // The endpoints a document prints that are not whole: every printed
 // endpoint ("/fmi/…", read in the order the page draws its text, blanks and
 // continuation marks removed) must continue as one of the logged endpoints
@@ -215,7 +284,7 @@ protected:
         for (const inspect::PrintedFile& file : result.files) {
             result.tables += file.table ? 1 : 0;
             const inspect::PrintCheck& check =
-                result.checks.emplace_back(inspect::checkPrintedFile(file.path));
+                result.checks.emplace_back(inspect::checkPrintedFile(file.path, file.cells));
             result.continued += check.continued;
             for (const QString& fault : check.faults)
                 result.faults << dir.relativeFilePath(file.path) + u' ' + fault;
@@ -253,6 +322,26 @@ TEST_P(PrintWalkTest, DeepRequestsPrintEveryValueWhole) {
     ASSERT_EQ(logs.size(), 2u);
     const WalkResult walk = printAndCheck(QStringLiteral("deep"), logs);
     EXPECT_GE(walk.printedEndpoints, 100) << "the Data API and OData tables print their requests";
+    EXPECT_TRUE(walk.faults.isEmpty()) << GetParam() << ": " << walk.faults.size() << " faults:\n"
+                                       << walk.faults.join(u'\n').toStdString();
+}
+
+// Accounts, client names and targets of many lengths beside long endpoints
+// and messages (make-long-values.py): in their narrow columns each value
+// breaks, marked, where it must, and no printed table cell loses characters
+// or shows "…" inside its value.
+TEST_P(PrintWalkTest, LongValuesInNarrowColumnsPrintWhole) {
+    QStringList paths;
+    for (const char* name : {"fmdapi", "fmodata", "wpe", "topcallstats", "access"})
+        paths << QStringLiteral(QUORVANE_TEST_DATA_DIR "/print/%1-2024-03-07.log").arg(QLatin1String(name));
+    const std::vector<ParseResult> logs = parsedLogs(paths);
+    ASSERT_EQ(logs.size(), 5u);
+    const WalkResult walk = printAndCheck(QStringLiteral("long-values"), logs);
+    int cells = 0;
+    for (const inspect::PrintCheck& check : walk.checks)
+        cells += check.cellsChecked;
+    EXPECT_GE(cells, 500) << "the printed tables' cells are compared with their values";
+    EXPECT_GE(walk.continued, 10) << "words wider than their columns break, marked";
     EXPECT_TRUE(walk.faults.isEmpty()) << GetParam() << ": " << walk.faults.size() << " faults:\n"
                                        << walk.faults.join(u'\n').toStdString();
 }

@@ -1,5 +1,7 @@
 #include "components/print/PrintRenderer.h"
 
+#include "components/print/PrintedCells.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -115,6 +117,7 @@ bool paintSheets(QPainter& painter, QPagedPaintDevice& device, const std::vector
         if (progress && !progress(static_cast<double>(i) / static_cast<double>(sheets.size()))) return false;
         if (i > 0 && !device.newPage()) return false;
         const PrintSheet& sheet = sheets[i];
+        printedcells::beginSheet(static_cast<int>(i));
         // Paper colours, not the screen's: white sheet, black ink.
         painter.fillRect(QRectF(QPointF(0, 0), geometry.sheet), Qt::white);
         painter.save();

@@ -306,14 +306,10 @@ void PrintTextLayout::wrapAtMarks(const QString& hardLine, int start) {
                 high = mid;
         }
         qsizetype to = low != next ? *(low - 1) : -1;
-        const auto breaksInside = [&] {
-            if (!options_.breakInsideWords) return false;
-            if (options_.unbrokenWordWidth <= 0) return true;
-            const qsizetype end = next != breaks.end() ? *next : hardLine.size();
-            return singleLineWidth(hardLine.mid(from, end - from).trimmed(), font_) >
-                   options_.unbrokenWordWidth;
-        };
-        if (to < 0 && breaksInside()) {
+        // Whatever its width, a piece that no line of this width holds
+        // breaks: cut with "…", the rest of it would read as the value
+        // going on, with characters missing in between.
+        if (to < 0 && options_.breakInsideWords) {
             // A piece wider than the line breaks between characters, so that
             // nothing is lost, and its line ends in the continuation mark.
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, hardLine.constData() + from,

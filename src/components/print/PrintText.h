@@ -62,10 +62,6 @@ public:
         // With breakAfterMarks: the last this many characters stay on one
         // line (a title's " (cont.)" mark, which may still go to a line of its own).
         int unbrokenEnd = 0;
-        // With breakInsideWords: a word no wider than this (in points) is
-        // never broken; on a line too narrow for it, it is cut with "…" as
-        // with breakInsideWords off. 0: every word too wide breaks.
-        double unbrokenWordWidth = 0;
         // With maxLines: the last line shown keeps whole words and ends in
         // " …" (elideWordsForPrint), as a name gives way; otherwise it is
         // cut where "…" fits (elideForPrint).

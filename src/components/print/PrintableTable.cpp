@@ -2,6 +2,7 @@
 
 #include "components/OutsideText.h"
 #include "components/print/PrintText.h"
+#include "components/print/PrintedCells.h"
 
 #include <QHash>
 #include <QPainter>
@@ -488,14 +489,13 @@ PrintTextLayout::Options PrintableTable::cellOptions(ColumnKind kind, double wid
     // A name wraps over up to three lines and then gives way by whole words;
     // the long text wraps over the lines it needs. Both break at the joints
     // of a path or a target, and inside a piece only when the piece is wider
-    // than its column (for a name, only a piece wider than
-    // kLongestUnbrokenName), where the line ends in the continuation mark.
+    // than its column, where the line ends in the continuation mark: the fit
+    // gives a name's words up to kLongestUnbrokenName their room, and a row
+    // that had to give way breaks them too rather than lose characters.
     options.maxLines = kind == ColumnKind::text ? kMaxTextLines : kMaxNameLines;
     options.breakAfterMarks = true;
     options.breakInsideWords = true;
     options.elideWholeWords = kind == ColumnKind::name;
-    // The fit measures a little generously (Measure): a word it took for too long breaks here too.
-    if (kind == ColumnKind::name) options.unbrokenWordWidth = kLongestUnbrokenName * 0.98 - 1;
     // A figure, a date, an address stays on its line: its column holds it.
     options.wrap = kind != ColumnKind::figure;
     return options;
@@ -570,13 +570,30 @@ void PrintableTable::paint(QPainter& painter, QPointF topLeft) const {
             x += columnWidths()[i] + 2 * kHorizontalPadding;
         }
     };
+    // Whoever checks the prints learns which value each cell shows, and where.
+    const auto reportRow = [&](std::size_t r, double y) {
+        if (!printedcells::listening() || r >= cells_.size()) return;
+        double x = topLeft.x();
+        for (std::size_t i = 0; i < rows_[r].cells.size(); ++i) {
+            const QString value =
+                static_cast<qsizetype>(i) < cells_[r].size() ? cells_[r][qsizetype(i)] : QString();
+            if (!value.trimmed().isEmpty() && columnWidths()[i] >= 1)
+                printedcells::report(painter,
+                                     QRectF(x + kHorizontalPadding, y + kCellVerticalPadding,
+                                            columnWidths()[i], rows_[r].cells[i]->height()),
+                                     value);
+            x += columnWidths()[i] + 2 * kHorizontalPadding;
+        }
+    };
     double y = topLeft.y();
     painter.fillRect(QRectF(topLeft.x(), y, width, headerRow_.height), kHeaderBackground);
     paintRow(headerRow_, y, kHeaderVerticalPadding);
     y += headerRow_.height;
     drawDivider(painter, topLeft.x(), y, width);
     y += kDividerHeight;
-    for (const RowLayout& row : rows_) {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const RowLayout& row = rows_[r];
+        reportRow(r, y);
         paintRow(row, y, kCellVerticalPadding);
         y += row.height;
         drawDivider(painter, topLeft.x(), y, width);

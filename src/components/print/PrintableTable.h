@@ -111,16 +111,17 @@ public:
     static constexpr double kHorizontalPadding = 3;
     static constexpr double kHeaderVerticalPadding = 3;
     static constexpr double kCellVerticalPadding = 2;
-    // A name wraps over up to three lines before it gives way ("…"), a word
-    // wider than kLongestUnbrokenName broken inside with the continuation mark; the
-    // long text over as many as it needs, up to a bound that keeps its row on
-    // one sheet (a text of a million characters shows its start).
+    // A name wraps over up to three lines before its last line gives way
+    // ("…"), a word wider than its column broken inside with the continuation
+    // mark; the long text over as many as it needs, up to a bound that keeps
+    // its row on one sheet (a text of a million characters shows its start).
     static constexpr int kMaxNameLines = 3;
     static constexpr int kMaxTextLines = 40;
     // What the long text gets, or its widest cell, while the names have room.
     static constexpr double kLongTextLeast = 200;
-    // A name's word up to this wide is never broken inside (it gives way,
-    // "…", in a narrower column); a longer one (a host name, a token) breaks,
+    // A name's word up to this wide gets the room to stay whole while the
+    // row has it (in a row that gave way it breaks, marked, as any word
+    // wider than its column); a longer one (a host name, a token) breaks,
     // marked, rather than hold its column and its page that wide.
     static constexpr double kLongestUnbrokenName = 150;
     // The least the long text and a name give way to, or their widest cell.

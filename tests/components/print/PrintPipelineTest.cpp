@@ -246,10 +246,10 @@ TEST_F(PrintPipelineTest, DescriptionTakesTheRoomAndAddressesStayWhole) {
     }
 }
 
-// A name's word wider than its cell ends in "…" instead of breaking, in
-// cells and labels; the long text breaks at the joints of its target and
-// keeps it whole.
-TEST_F(PrintPipelineTest, WordsAreNeverBroken) {
+// A word wider than its line ends in "…" instead of breaking where words
+// are never broken (labels); a name's word wider than its cell breaks,
+// marked, and shows whole, as the long text does at the joints of its target.
+TEST_F(PrintPipelineTest, WordsTooWideAreCutInLabelsAndBrokenMarkedInCells) {
     const QString word = QStringLiteral("AssetManagementEmployees(203)");
     PrintTextLayout cell(word + QStringLiteral(" 663.3\u00a0ms"), printFont(7.5),
                          {40, 2, Qt::AlignLeft, Qt::black, false});
@@ -261,8 +261,14 @@ TEST_F(PrintPipelineTest, WordsAreNeverBroken) {
     const QString text = pdfText(writePdf({page}, false));
     EXPECT_TRUE(text.contains(QStringLiteral("Intervals"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("16,088,328"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("(203)"))) << "the word is cut, not wrapped";
-    EXPECT_TRUE(text.contains(QStringLiteral("\u2026")));
+    EXPECT_TRUE(text.contains(QChar{kPrintContinuationMark})) << "the word breaks, marked";
+    EXPECT_FALSE(text.contains(QStringLiteral("\u2026"))) << "no character of it is lost";
+    // In drawing order, the cell's lines follow each other.
+    QString name = runTool(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-raw"), writePdf({page}, false), QStringLiteral("-")});
+    name.remove(QRegularExpression(QStringLiteral("\\s+")));
+    name.remove(QChar{kPrintContinuationMark});
+    EXPECT_TRUE(name.contains(word)) << name.toStdString();
 
     PrintTableColumn target{QStringLiteral("Target"), false, 40.0, Qt::AlignLeft, ColumnKind::text};
     PrintPage whole(header(QStringLiteral("Calls")));
@@ -755,6 +761,37 @@ TEST(FitPrintColumns, AHostNameTooLongForANameBreaksMarked) {
             EXPECT_GE(need.threeLines, widestPiece) << "a word of a name no wider than that stays whole";
         }
     }
+}
+
+// A word that no line of its column holds breaks, marked, whatever its
+// width: a name's word narrower than kLongestUnbrokenName in a column that
+// gave way too. Read back, each line's text goes on where the last stopped:
+// nothing is cut with "…" and then continued.
+TEST_F(PrintPipelineTest, AWordNoLineHoldsBreaksMarkedAndLosesNothing) {
+    const QString account = QStringLiteral(
+        "integration.service.account.for.the.office.field.offset@subsidiary-affiliate.example.com");
+    const QFont font = printFont(7.5);
+    PrintPage page(header(QStringLiteral("Data API \u2014 Table")));
+    int drawn = 0;
+    for (double width = 40; width <= 150; width += 5) {
+        for (const ColumnKind kind : {ColumnKind::name, ColumnKind::text}) {
+            PrintTextLayout::Options options = PrintableTable::cellOptions(kind, width);
+            options.maxLines = 0; // every line shown: the whole value must be there
+            auto layout = std::make_shared<PrintTextLayout>(account, font, options);
+            EXPECT_LE(layout->naturalWidth(), width + 0.01) << width;
+            page.addPainted(layout->height() + 4, [layout](QPainter& painter, const QRectF& frame) {
+                layout->draw(painter, frame.topLeft());
+            });
+            ++drawn;
+        }
+    }
+    const QString raw = runTool(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-raw"), writePdf({page}, false), QStringLiteral("-")});
+    EXPECT_FALSE(raw.contains(QChar(0x2026))) << raw.toStdString();
+    QString joined = raw;
+    joined.remove(QRegularExpression(QStringLiteral("\\s+")));
+    joined.remove(QChar{kPrintContinuationMark});
+    EXPECT_EQ(joined.count(account), drawn) << raw.toStdString();
 }
 
 // Printed text holds the letters as written: no ligature glyph ("ﬀ", "ﬁ",
