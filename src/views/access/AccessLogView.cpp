@@ -89,7 +89,9 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     auto* activity = new QVBoxLayout(activityCards_);
     activity->setContentsMargins(0, 0, 0, 0);
     activity->setSpacing(16);
-    auto* row = new ReflowRowLayout;
+    // The database table beside the donut only where its columns fit;
+    // below it otherwise, where it has the whole width.
+    auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
     row->setSpacing(16);
     auto* databaseCard = new CardPanel(activityCards_);
     databaseSection_ = new DatabaseActivitySection(*controller_, databaseCard);
