@@ -96,7 +96,10 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     auto* databaseCard = new CardPanel(activityCards_);
     databaseSection_ = new DatabaseActivitySection(*controller_, databaseCard);
     databaseCard->stack()->addWidget(databaseSection_);
-    row->addWidget(databaseCard, 1, Qt::AlignTop);
+    // No stretch: stacked, a stretch would hand the row's spare height to this
+    // card's box, a gap under it; side by side it still takes the width the
+    // donut leaves (it expands, the donut's card does not).
+    row->addWidget(databaseCard, 0, Qt::AlignTop);
     auto* typesCard = new CardPanel(activityCards_);
     typesCard->setMaximumWidth(300);
     typesCard->setMinimumWidth(240);
