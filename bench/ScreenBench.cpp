@@ -180,8 +180,11 @@ constexpr const char* kUsage =
     "(run under a real display, e.g. Xvfb, to see the screens as a user does).\n"
     "--language CODE shows the interface in that language (de, ja, fr, es, it).\n"
     "--inspect FILE.jsonl visits every screen once (both Log Correlation steps, all three\n"
-    "troubleshooter steps) and writes one JSON line per visible text-bearing widget and one per\n"
-    "screen (\"record\": \"page\").\n"
+    "troubleshooter steps) and writes one JSON line per visible text-bearing widget, one per\n"
+    "screen (\"record\": \"page\") and one per visible table or list (\"record\": \"table\", with\n"
+    "\"scrollsSideways\": true when its columns are wider than it); it prints a line for each table\n"
+    "that needs a sideways scroll and their count (a data table's grid scrolls sideways by design:\n"
+    "\"sidewaysByDesign\": true, counted apart).\n"
     "--size WxH sets the window size (default 1200x800); --pane opens the AI Analysis pane on\n"
     "every screen (both for --shots and --inspect).\n"
     "--all shows every entry (the \"All\" date preset) in place of the last seven days (for\n"
@@ -238,14 +241,33 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
     options.size = size;
     options.analysisPane = pane;
     int widgets = 0;
+    int tables = 0;
+    int sideways = 0;
+    int byDesign = 0; // data table grids, which scroll sideways by design
     for (const inspect::ScreenRecords& screen : window.walk(options)) {
         out.write(QJsonDocument(screen.page.toJson()).toJson(QJsonDocument::Compact) + '\n');
         for (const inspect::WidgetRecord& record : screen.widgets) {
             out.write(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact) + '\n');
             ++widgets;
         }
+        for (const inspect::TableRecord& table : screen.tables) {
+            out.write(QJsonDocument(table.toJson()).toJson(QJsonDocument::Compact) + '\n');
+            ++tables;
+            if (table.scrollsSideways() && table.sidewaysByDesign) ++byDesign;
+            if (!table.needsSidewaysScroll()) continue;
+            ++sideways;
+            std::printf("%s%s: table %s (%s) needs a sideways scroll: columns %d px in %d px\n",
+                        qPrintable(screen.page.screen),
+                        table.step ? qPrintable(QStringLiteral(" step %1").arg(table.step)) : "",
+                        qPrintable(table.name.isEmpty() ? table.className : table.name),
+                        qPrintable(table.headings.join(QStringLiteral(", "))), table.contentWidth,
+                        table.viewportWidth);
+        }
     }
     std::printf("%d widget records written to %s\n", widgets, qPrintable(file));
+    std::printf("%d tables, %d of them need a sideways scroll (and %d data table grids scroll sideways by "
+                "design)\n",
+                tables, sideways, byDesign);
     return 0;
 }
 

@@ -38,6 +38,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -821,12 +822,52 @@ PageRecord pageOf(QWidget* screen, const QString& name, int step) {
     return page;
 }
 
+// The width a view's columns take: its horizontal header's sections (a
+// scroll bar turned off still hides what lies past the viewport), or what the
+// scroll bar's range adds to the viewport, whichever is more.
+TableRecord tableOf(const QAbstractItemView& view, const QString& screen, int step) {
+    TableRecord table;
+    table.screen = screen;
+    table.step = step;
+    table.className = className(view);
+    table.name = view.objectName();
+    table.sidewaysByDesign = qobject_cast<const DataTableGrid*>(&view) != nullptr;
+    table.viewportWidth = view.viewport()->width();
+    const QScrollBar* bar = view.horizontalScrollBar();
+    table.contentWidth = table.viewportWidth + std::max(0, bar->maximum() - bar->minimum());
+    const QHeaderView* header = nullptr;
+    if (auto* tree = qobject_cast<const QTreeView*>(&view))
+        header = tree->header();
+    else if (auto* grid = qobject_cast<const QTableView*>(&view))
+        header = grid->horizontalHeader();
+    if (header && header->model()) {
+        table.contentWidth = std::max(table.contentWidth, header->length());
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section)) continue;
+            QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
+            heading.replace(u'\n', u' ');
+            table.headings << heading.simplified();
+        }
+    }
+    return table;
+}
+
+void collectTables(QWidget& widget, const QString& screen, int step, std::vector<TableRecord>& tables) {
+    if (!widget.isVisible() || widget.width() <= 0 || widget.height() <= 0) return;
+    if (auto* view = qobject_cast<QAbstractItemView*>(&widget); view && !qobject_cast<QHeaderView*>(view))
+        tables.push_back(tableOf(*view, screen, step));
+    for (QObject* child : widget.children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
+            collectTables(*w, screen, step, tables);
+}
+
 ScreenRecords recordScreen(MainWindow& window, const QString& name, int step) {
     ScreenRecords records;
     records.page =
         pageOf(window.detailRouter() ? window.detailRouter()->currentScreen() : nullptr, name, step);
     records.page.windowWidth = window.width();
     records.widgets = inspectWidgets(window, name, step);
+    records.tables = inspectTables(window, name, step);
     return records;
 }
 
@@ -865,6 +906,20 @@ QJsonObject PageRecord::toJson() const {
     return o;
 }
 
+QJsonObject TableRecord::toJson() const {
+    QJsonObject o{{QStringLiteral("screen"), screen},
+                  {QStringLiteral("record"), QStringLiteral("table")},
+                  {QStringLiteral("class"), className},
+                  {QStringLiteral("name"), name},
+                  {QStringLiteral("headings"), QJsonArray::fromStringList(headings)},
+                  {QStringLiteral("contentWidth"), contentWidth},
+                  {QStringLiteral("viewportWidth"), viewportWidth}};
+    if (scrollsSideways()) o.insert(QStringLiteral("scrollsSideways"), true);
+    if (sidewaysByDesign) o.insert(QStringLiteral("sidewaysByDesign"), true);
+    if (step) o.insert(QStringLiteral("step"), step);
+    return o;
+}
+
 void installLanguage(const QString& code) {
     for (QTranslator* translator : installedTranslators()) {
         QCoreApplication::removeTranslator(translator);
@@ -891,6 +946,12 @@ std::vector<WidgetRecord> inspectWidgets(QWidget& root, const QString& screen, i
     recorder.recordPainted();
     recorder.markCrowded();
     return std::move(recorder.records);
+}
+
+std::vector<TableRecord> inspectTables(QWidget& root, const QString& screen, int step) {
+    std::vector<TableRecord> tables;
+    collectTables(root, screen, step, tables);
+    return tables;
 }
 
 namespace {

@@ -6,8 +6,9 @@
 // that shows text: its text as shown, whether Qt renders it as rich text,
 // whether it shows less than its whole text ("cut"), whether any of it lies
 // outside what its scroll area or window shows ("clipped"), its point size
-// and the contrast of its text against its background; and per screen the
-// width of the page's content beside the width it is shown in.
+// and the contrast of its text against its background; per screen the
+// width of the page's content beside the width it is shown in; and every
+// visible table or list with the width of its columns beside its viewport's.
 //
 // Used by `screen_bench --inspect` and by the layout tests alike.
 
@@ -72,9 +73,31 @@ struct PageRecord {
     QJsonObject toJson() const;
 };
 
+// One visible item view (table, tree or list): the width its columns take
+// beside the width of its viewport. Wider means the reader scrolls sideways
+// to see the columns on the right.
+struct TableRecord {
+    QString screen;
+    int step = 0;
+    QString className;
+    QString name;          // the view's object name
+    QStringList headings;  // its column headings, as the header shows them on one line each
+    int contentWidth = 0;  // its columns' width (or the scroll bar's range past the viewport)
+    int viewportWidth = 0; // the width they are shown in
+    // A data table's grid, which scrolls sideways past its columns' least
+    // widths by design, its toolbar and page footer staying in view.
+    bool sidewaysByDesign = false;
+
+    bool scrollsSideways() const { return contentWidth > viewportWidth; }
+    // Scrolls sideways where it should fit.
+    bool needsSidewaysScroll() const { return scrollsSideways() && !sidewaysByDesign; }
+    QJsonObject toJson() const; // "record": "table"
+};
+
 struct ScreenRecords {
     PageRecord page;
     std::vector<WidgetRecord> widgets;
+    std::vector<TableRecord> tables;
 };
 
 // Installs the interface translation of `code` ("en", "de", "ja", "fr", "es",
@@ -84,6 +107,8 @@ void installLanguage(const QString& code);
 
 // The records of every visible text-bearing widget under `root`.
 std::vector<WidgetRecord> inspectWidgets(QWidget& root, const QString& screen, int step = 0);
+// The records of every visible item view under `root`.
+std::vector<TableRecord> inspectTables(QWidget& root, const QString& screen, int step = 0);
 
 // Runs the event loop until the screens have settled: background work
 // delivered, no "Analyzing" veil or streamed answer under way, nothing more

@@ -4,7 +4,8 @@
 // elided (whatever its tool tip says), a figure cut, a wrapped
 // text losing its last lines without "…", two texts running into each other
 // and a capsule's text too faint on its tint. The same texts set right are
-// not faults.
+// not faults. A table whose columns are wider than it (with or without its
+// scroll bar) needs a sideways scroll; one whose columns fit does not.
 
 #include "components/PaintedText.h"
 #include "components/cards/Badge.h"
@@ -16,11 +17,13 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPainter>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace quorvane {
 namespace {
@@ -172,6 +175,62 @@ INSTANTIATE_TEST_SUITE_P(Kinds, InspectorTest,
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name + (info.param.faulty ? "_faulty" : "_right");
                          });
+
+struct TableCase {
+    const char* what;
+    int columnWidth; // three columns of it in a table 400 px wide
+    Qt::ScrollBarPolicy bar;
+    bool sideways;
+};
+
+class SidewaysTableTest : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(SidewaysTableTest, SeesColumnsWiderThanTheTable) {
+    const TableCase c = GetParam();
+    QWidget window;
+    window.resize(600, 300);
+    auto* column = new QVBoxLayout(&window);
+    QAbstractItemView* view = nullptr;
+    if (std::string_view(c.what).starts_with("tree")) {
+        auto* tree = new QTreeWidget(&window);
+        tree->setHeaderLabels({QStringLiteral("Database"), QStringLiteral("Opens"), QStringLiteral("Last")});
+        tree->header()->setStretchLastSection(false);
+        for (int i = 0; i < 3; ++i)
+            tree->header()->resizeSection(i, c.columnWidth);
+        new QTreeWidgetItem(tree, {QStringLiteral("CRM"), QStringLiteral("12"), QStringLiteral("Mar 5")});
+        view = tree;
+    } else {
+        auto* table = new QTableWidget(1, 3, &window);
+        table->setHorizontalHeaderLabels(
+            {QStringLiteral("Database"), QStringLiteral("Opens"), QStringLiteral("Last")});
+        for (int i = 0; i < 3; ++i)
+            table->horizontalHeader()->resizeSection(i, c.columnWidth);
+        view = table;
+    }
+    view->setObjectName(QStringLiteral("activity"));
+    view->setHorizontalScrollBarPolicy(c.bar);
+    view->setFixedWidth(400);
+    column->addWidget(view);
+    column->addStretch(1);
+    window.show();
+    inspect::settle();
+    const std::vector<inspect::TableRecord> tables = inspect::inspectTables(window, QStringLiteral("test"));
+    ASSERT_EQ(tables.size(), std::size_t{1});
+    EXPECT_EQ(tables[0].name, u"activity");
+    EXPECT_EQ(tables[0].headings,
+              QStringList({QStringLiteral("Database"), QStringLiteral("Opens"), QStringLiteral("Last")}));
+    EXPECT_EQ(tables[0].scrollsSideways(), c.sideways)
+        << QJsonDocument(tables[0].toJson()).toJson().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SidewaysTableTest,
+    ::testing::Values(TableCase{"tree_fits", 120, Qt::ScrollBarAsNeeded, false},
+                      TableCase{"tree_too_wide", 200, Qt::ScrollBarAsNeeded, true},
+                      TableCase{"tree_too_wide_bar_off", 200, Qt::ScrollBarAlwaysOff, true},
+                      TableCase{"table_fits", 100, Qt::ScrollBarAsNeeded, false},
+                      TableCase{"table_too_wide", 200, Qt::ScrollBarAsNeeded, true}),
+    [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace quorvane

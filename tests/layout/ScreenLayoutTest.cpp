@@ -7,7 +7,9 @@
 // minimum, connected with its lists open and after a failed login: no text
 // (widgets' and texts painted by hand: table headings and cells, badges,
 // capsules) is cut or clipped or runs into the text beside it, no page is
-// wider than its viewport, no text is under 9 pt and every text stands out
+// wider than its viewport, no table's columns are wider than the table (a
+// sideways scroll to reach them; a data table's grid scrolls sideways by
+// design), no text is under 9 pt and every text stands out
 // from its background at 4.5:1 or more. The walk sees the timeline's day
 // position capsule and the charts' annotations, so that it judges them too.
 
@@ -98,17 +100,25 @@ struct KnownFault {
     const char* what;
     const char* configuration; // "1200x800", "1000x600 pane open", …
     const char* className;     // the record's class; empty: any (and the page records)
-    const char* fault;         // "cut", "clipped", "crowded", "contrast", "page"; empty: any
+    const char* name;          // the record's object name; empty: any
+    const char* fault;         // "cut", "clipped", "crowded", "contrast", "page", "sideways"; empty: any
 };
 
-// None at present.
-constexpr std::array<KnownFault, 0> kKnownFaults{};
+constexpr std::array kKnownFaults{
+    KnownFault{"the Access screen's User Activity table: nine columns of names, versions, addresses and "
+               "dates need more than the page's width below 1200 px and with the pane open",
+               "", "quorvane::AccessActivityTable", "userActivityTable", "sideways"},
+    KnownFault{"the troubleshooter's client table (step 2): its figure columns need more than the page's "
+               "width with the pane open",
+               "", "QTableView", "", "sideways"},
+};
 
-bool isKnown(const QString& configuration, const QString& className, const QString& fault) {
+bool isKnown(const QString& configuration, const QString& className, const QString& fault,
+             const QString& name = QString()) {
     return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&](const KnownFault& k) {
         return (!*k.configuration || configuration == QLatin1String(k.configuration)) &&
                (!*k.className || className == QLatin1String(k.className)) &&
-               (!*k.fault || fault == QLatin1String(k.fault));
+               (!*k.name || name == QLatin1String(k.name)) && (!*k.fault || fault == QLatin1String(k.fault));
     });
 }
 
@@ -126,6 +136,11 @@ QStringList faultsOf(const std::vector<ScreenRecords>& walk, const QString& lang
             faults << where + QStringLiteral(": page wider than its viewport: ") +
                           QString::fromUtf8(
                               QJsonDocument(screen.page.toJson()).toJson(QJsonDocument::Compact));
+        for (const inspect::TableRecord& t : screen.tables)
+            if (t.needsSidewaysScroll() &&
+                !isKnown(configuration, t.className, QStringLiteral("sideways"), t.name))
+                faults << where + QStringLiteral(": table needs a sideways scroll: ") +
+                              QString::fromUtf8(QJsonDocument(t.toJson()).toJson(QJsonDocument::Compact));
         for (const WidgetRecord& r : screen.widgets) {
             QStringList what;
             const auto check = [&](bool failed, const char* fault, const char* text) {

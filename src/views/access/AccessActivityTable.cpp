@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kCellPadding = 4; // left and right of every column (the cells add their own margin)
 constexpr int kTextMargin = 6;  // the cells' own margin around the text
+constexpr double kColumnPadding = 2 * kCellPadding + kTextMargin;
 constexpr double kFlexibleLeast = 120;
 constexpr int kDetailInset = 24; // left and right of the detail lines
 constexpr int kKeyRole = Qt::UserRole + 1;
@@ -235,6 +236,7 @@ void AccessActivityTable::setColumns(std::vector<ActivityColumn> columns, bool c
         headerItem()->setToolTip(i, columns_[static_cast<std::size_t>(i)].header);
     }
     applyColumnWidths();
+    updateGeometry();
 }
 
 void AccessActivityTable::setDetailColumns(std::vector<ActivityColumn> columns) {
@@ -279,6 +281,7 @@ void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
     }
     applyColumnWidths();
     updateHeight();
+    updateGeometry();
 }
 
 QStringList AccessActivityTable::rowTexts(int row) const {
@@ -290,20 +293,19 @@ QStringList AccessActivityTable::rowTexts(int row) const {
     return texts;
 }
 
-// Short columns as wide as their typical text (declared widths are a guide),
-// the remaining column takes the rest, as in the data tables.
-void AccessActivityTable::applyColumnWidths() {
-    const double padding = 2 * kCellPadding + kTextMargin;
+// What each column needs: at least its heading, on one line or, `headingsWrap`,
+// as wide as its longest word; a declared column also its cells, which are
+// counts, sizes and dates shown whole.
+std::vector<ColumnNeed> AccessActivityTable::columnNeeds(bool headingsWrap) const {
     const QFontMetricsF headerMetrics(header()->font());
     const QFontMetricsF rowMetrics(font());
     std::vector<ColumnNeed> needs(columns_.size());
-    std::vector<double> cellLeast(columns_.size(), 0);
     std::vector<double> widths;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const ActivityColumn& c = columns_[i];
         ColumnNeed& need = needs[i];
         if (chevronColumn_ && i == 0) {
-            need.userWidth = kChevronColumnWidth - padding;
+            need.userWidth = kChevronColumnWidth - kColumnPadding;
             continue;
         }
         need.least = std::ceil(headerMetrics.horizontalAdvance(c.header));
@@ -317,29 +319,31 @@ void AccessActivityTable::applyColumnWidths() {
             widths.push_back(rowMetrics.horizontalAdvance(elidableStart(cell.text, 0)) + icon);
         }
         measureCells(need, widths, 1);
-        // Counts, sizes and dates show whole.
-        need.least = std::max(need.least, need.widest);
-        cellLeast[i] = need.widest;
+        // A heading wider than its column's cells wraps between its words
+        // (the User Guide names the columns, so a heading is never cut).
+        const double heading =
+            headingsWrap ? std::ceil(tablestyle::widestHeadingWord(c.header, headerMetrics)) : need.least;
+        need.least = std::max(heading, need.widest);
     }
-    std::vector<double> fitted = fitColumnWidths(needs, viewport()->width(), padding, kFlexibleLeast);
+    return needs;
+}
+
+// Short columns as wide as their typical text (declared widths are a guide),
+// the remaining column takes the rest, as in the data tables.
+void AccessActivityTable::applyColumnWidths() {
+    const QFontMetricsF headerMetrics(header()->font());
+    std::vector<double> fitted =
+        fitColumnWidths(columnNeeds(false), viewport()->width(), kColumnPadding, kFlexibleLeast);
     double total = 0;
     for (double w : fitted)
-        total += w + padding;
-    if (total > viewport()->width()) {
-        // Too narrow for the headings on one line: a heading wider than its
-        // column's cells wraps between its words (the User Guide names the
-        // columns, so a heading is never cut), before the table scrolls.
-        for (std::size_t i = 0; i < needs.size(); ++i)
-            if (needs[i].declared)
-                needs[i].least =
-                    std::max(cellLeast[i],
-                             std::ceil(tablestyle::widestHeadingWord(columns_[i].header, headerMetrics)));
-        fitted = fitColumnWidths(needs, viewport()->width(), padding, kFlexibleLeast);
-    }
+        total += w + kColumnPadding;
+    // Too narrow for the headings on one line: they wrap before the table scrolls.
+    if (total > viewport()->width())
+        fitted = fitColumnWidths(columnNeeds(true), viewport()->width(), kColumnPadding, kFlexibleLeast);
     const int margin = 2 * header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
     const int headerHeight = header()->sizeHint().height();
     for (std::size_t i = 0; i < fitted.size(); ++i) {
-        const int section = static_cast<int>(std::lround(fitted[i] + padding));
+        const int section = static_cast<int>(std::lround(fitted[i] + kColumnPadding));
         header()->resizeSection(static_cast<int>(i), section);
         headerItem()->setText(static_cast<int>(i), wrappedHeading(columns_[i].header, headerMetrics,
                                                                   std::max(0, section - margin)));
@@ -360,7 +364,7 @@ double AccessActivityTable::decorationWidth(const QIcon& icon) const {
     return icon.actualSize(asked).width() + 2 * margin;
 }
 
-void AccessActivityTable::updateHeight() {
+int AccessActivityTable::contentHeight() const {
     int height = header()->sizeHint().height() + 2 * frameWidth() + 2;
     for (int i = 0; i < topLevelItemCount(); ++i) {
         const QModelIndex index = indexFromItem(topLevelItem(i));
@@ -368,6 +372,11 @@ void AccessActivityTable::updateHeight() {
         for (int c = 0; c < topLevelItem(i)->childCount() && topLevelItem(i)->isExpanded(); ++c)
             height += indexRowSizeHint(model()->index(c, 0, index));
     }
+    return height;
+}
+
+void AccessActivityTable::updateHeight() {
+    int height = contentHeight();
     // Columns wider than the table bring a horizontal scroll bar, which
     // takes its height from the rows unless the table grows by it.
     const QScrollBar* bar = horizontalScrollBar();
@@ -375,8 +384,15 @@ void AccessActivityTable::updateHeight() {
     setFixedHeight(std::min(height, maximumHeight_));
 }
 
+// As wide as the columns with their headings on one line and their figures
+// whole (the remaining column at its least), so that a row of cards can put
+// the table below its neighbour rather than scroll it sideways.
 QSize AccessActivityTable::sizeHint() const {
-    return {400, height()};
+    double width = 2 * frameWidth();
+    for (double w : fitColumnWidths(columnNeeds(false), 0, kColumnPadding, kFlexibleLeast))
+        width += w + kColumnPadding;
+    if (contentHeight() > maximumHeight_) width += verticalScrollBar()->sizeHint().width();
+    return {static_cast<int>(std::ceil(width)), height()};
 }
 
 void AccessActivityTable::resizeEvent(QResizeEvent* event) {

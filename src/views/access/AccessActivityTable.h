@@ -7,6 +7,8 @@
 // with columns of their own. A click anywhere else on a row selects it.
 // Rows are items painted by the view, not widgets. GUI thread only.
 
+#include "components/table/ColumnFit.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QStringList>
@@ -78,7 +80,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    std::vector<ColumnNeed> columnNeeds(bool headingsWrap) const;
     void applyColumnWidths();
+    int contentHeight() const; // header and rows, without a scroll bar
     double decorationWidth(const QIcon& icon) const;
     void updateHeight();
 

@@ -72,6 +72,7 @@ DatabaseActivitySection::DatabaseActivitySection(AccessLogController& controller
     empty_ = captionLabel(tr("No database activity data available"), this);
     layout->addWidget(empty_);
     table_ = new AccessActivityTable(300, this);
+    table_->setObjectName(QStringLiteral("databaseActivityTable"));
     table_->setDetailColumns({{tr("User"), 0, Qt::AlignLeft},
                               {tr("Account"), 180, Qt::AlignRight},
                               {tr("Privilege Set"), 160, Qt::AlignRight},
@@ -187,6 +188,7 @@ UserActivitySection::UserActivitySection(AccessLogController& controller, QWidge
     empty_ = captionLabel(tr("No user activity data available"), this);
     layout->addWidget(empty_);
     table_ = new AccessActivityTable(500, this);
+    table_->setObjectName(QStringLiteral("userActivityTable"));
     table_->setDetailColumns({{tr("Database"), 0, Qt::AlignLeft},
                               {tr("Account"), 160, Qt::AlignRight},
                               {tr("Privilege Set"), 160, Qt::AlignRight}});

@@ -89,12 +89,17 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     auto* activity = new QVBoxLayout(activityCards_);
     activity->setContentsMargins(0, 0, 0, 0);
     activity->setSpacing(16);
-    auto* row = new ReflowRowLayout;
+    // The database table beside the donut only where its columns fit;
+    // below it otherwise, where it has the whole width.
+    auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
     row->setSpacing(16);
     auto* databaseCard = new CardPanel(activityCards_);
     databaseSection_ = new DatabaseActivitySection(*controller_, databaseCard);
     databaseCard->stack()->addWidget(databaseSection_);
-    row->addWidget(databaseCard, 1, Qt::AlignTop);
+    // No stretch: stacked, a stretch would hand the row's spare height to this
+    // card's box, a gap under it; side by side it still takes the width the
+    // donut leaves (it expands, the donut's card does not).
+    row->addWidget(databaseCard, 0, Qt::AlignTop);
     auto* typesCard = new CardPanel(activityCards_);
     typesCard->setMaximumWidth(300);
     typesCard->setMinimumWidth(240);

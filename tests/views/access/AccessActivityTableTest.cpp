@@ -1,10 +1,13 @@
 // The activity tables of the Access screen as tall as their rows: also when
 // the columns are wider than the table and a horizontal scroll bar shows.
+// A table asks for the width its columns need, so that the screen can give it
+// that width (or put it below its neighbour) rather than scroll it sideways.
 
 #include "views/access/AccessActivityTable.h"
 
 #include "support/Eventually.h"
 
+#include <QHBoxLayout>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -56,6 +59,50 @@ TEST(AccessActivityTable, EveryRowShowsWholeWhateverTheColumnWidths) {
                 << "the scroll bar shows whole";
         }
         EXPECT_EQ(table->height(), table->minimumHeight()) << "the page made room for the table";
+    }
+}
+
+TEST(AccessActivityTable, AsksForTheWidthItsColumnsNeed) {
+    // The database table's columns while connected, with rows of every width.
+    const std::vector<ActivityColumn> columns{{QString(), 12, Qt::AlignHCenter},
+                                              {QStringLiteral("Database"), 0, Qt::AlignLeft},
+                                              {QStringLiteral("Status"), 70, Qt::AlignHCenter},
+                                              {QStringLiteral("Clients"), 55, Qt::AlignRight},
+                                              {QStringLiteral("Size"), 70, Qt::AlignRight},
+                                              {QStringLiteral("Opens"), 70, Qt::AlignRight},
+                                              {QStringLiteral("Unique Users"), 90, Qt::AlignRight},
+                                              {QStringLiteral("Last Accessed"), 140, Qt::AlignRight}};
+    for (const int rowCount : {1, 30}) { // 30: taller than the table, a vertical scroll bar
+        SCOPED_TRACE(rowCount);
+        QWidget page;
+        auto* layout = new QHBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* table = new AccessActivityTable(300, &page);
+        layout->addWidget(table, 0, Qt::AlignTop | Qt::AlignLeft);
+        layout->addStretch(1);
+        table->setColumns(columns, true);
+        std::vector<ActivityRow> rows;
+        for (int r = 0; r < rowCount; ++r) {
+            ActivityRow row;
+            row.key = QStringLiteral("Inventory%1").arg(r);
+            row.cells = {{},
+                         {row.key},
+                         {QStringLiteral("Normal")},
+                         {QString::number(r * 7)},
+                         {QStringLiteral("12.4 MB")},
+                         {QString::number(r * 1234)},
+                         {QString::number(r)},
+                         {QStringLiteral("Mar 15, 2024")}};
+            rows.push_back(row);
+        }
+        table->setRows(rows);
+        page.resize(1200, 400);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        EXPECT_EVENTUALLY_EQ(table->width(), table->sizeHint().width());
+        EXPECT_EVENTUALLY_EQ(table->horizontalScrollBar()->maximum(), 0); // no sideways scroll
+        for (int i = 0; i < table->columnCount(); ++i)
+            EXPECT_FALSE(table->headerItem()->text(i).contains(u'\n')) << "heading " << i << " on one line";
     }
 }
 
