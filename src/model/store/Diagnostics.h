@@ -44,8 +44,9 @@ QString anonymizeDiagnosticLine(const QString& line);
 // Groups uninterpreted lines by kind: lines that differ only in numbers, quoted
 // text or addresses count as one kind. At most kMaxKinds kinds are kept; known
 // kinds keep counting after that. Used from the GUI thread; the lines of a
-// whole parse are grouped on a worker (recordInBackground), since grouping a
-// few hundred thousand lines held up the window for a quarter of a second.
+// whole parse are grouped on a worker (recordInBackground): grouping the few
+// thousand lines of a large load during its merge held the window up for a
+// quarter of a second.
 class DiagnosticCapture : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isEnabled READ isEnabled WRITE setEnabled NOTIFY isEnabledChanged)
