@@ -15,7 +15,7 @@
 //   analysis_bench [ACCESS_LOG EVENT_LOG [STATS_LOG TOPCALLSTATS_LOG CLIENTSTATS_LOG]]
 //                  [--requests] [--size-mb N] [--keep DIR] [--only NAME,...]
 //
-// (parse_bench --keep DIR writes suitable 200 MB logs.)
+// (parse_bench --keep DIR writes suitable logs.)
 
 #include "HelpOption.h"
 #include "analysis/AccessLogAnalysis.h"
@@ -121,8 +121,9 @@ template <typename Fn> void time(const char* name, std::size_t entries, Fn&& fn)
 
 using Writer = SampleLines (*)(std::int64_t, const SampleSession&, SampleRandom&);
 
-// About `megabytes` of one log from its sample writer, in batches, the header
-// (where the log has one) once at the top.
+// About `megabytes` MiB of one log from its sample writer, in batches, the
+// header (where the log has one) once at the top; it ends at a line end short
+// of the size, as the application refuses a log of 200 MiB or more.
 bool writeSampleLog(const QString& path, Writer writer, bool hasHeader, std::int64_t megabytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
@@ -134,10 +135,15 @@ bool writeSampleLog(const QString& path, Writer writer, bool hasHeader, std::int
     const std::int64_t target = megabytes * 1024 * 1024;
     std::string chunk;
     bool first = true;
-    while (file.size() < target) {
+    bool full = false;
+    while (!full) {
         const SampleLines lines = writer(50'000, session, random);
         chunk.clear();
         for (std::size_t i = (hasHeader && !first) ? 1 : 0; i < lines.size(); ++i) {
+            if (file.size() + static_cast<qint64>(chunk.size() + lines[i].size()) + 1 >= target) {
+                full = true;
+                break;
+            }
             chunk += lines[i];
             chunk += '\n';
         }
@@ -213,18 +219,19 @@ constexpr const char* kUsage =
     "statistics logs too, the Server Stats, Client Stats and Top Call Stats screens'\n"
     "computations, the troubleshooter's three steps over the whole logs, each anomaly rule\n"
     "and one whole anomaly analysis over the five logs together (best of 3, wall clock and\n"
-    "this thread's processor time). parse_bench --keep DIR writes suitable 200 MB logs.\n"
+    "this thread's processor time). parse_bench --keep DIR writes suitable logs.\n"
     "Without logs, or with --requests, the Data API, OData, Admin Console, WPE, script\n"
-    "errors and script events figures and table filters over logs of N MB each (default\n"
-    "200) written from the sample writers into a temporary directory, or into DIR and kept\n"
-    "there. --only times just the figures of these names (as printed, e.g. clistats,who).\n";
+    "errors and script events figures and table filters over logs of N MiB each (default\n"
+    "199: the application reads no log of 200 MiB or more) written from the sample writers\n"
+    "into a temporary directory, or into DIR and kept there. --only times just the figures of these names "
+    "(as printed, e.g. clistats,who).\n";
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
     QCoreApplication app(argc, argv);
     std::vector<QString> paths;
     bool requests = false;
-    std::int64_t megabytes = 200;
+    std::int64_t megabytes = 199;
     QString keepDir;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--requests") == 0)

@@ -226,6 +226,7 @@ bool run(Ending ending, bool serverStopped, bool reportModels) {
 
 int main(int argc, char** argv) {
     if (tools::printUsageIfAsked(argc, argv, kUsage)) return 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
     bench::PrivateSettings privateSettings;
     startLikeTheApplication(qtApp);

@@ -173,8 +173,9 @@ constexpr const char* kUsage =
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "The logs are loaded as a user loads them: dropped on the import screen, then \"Begin Parsing\"\n"
-    "clicked; \"load: longest GUI stall N ms\" is the longest time the GUI thread did not return to\n"
-    "its event loop from the drop until the overview had settled, and the line after it says how\n"
+    "clicked; \"load: longest GUI stall N ms\" is the longest time the GUI thread took to answer a\n"
+    "ping posted from another thread every 10 ms (as a window manager's ping), from the drop\n"
+    "until the overview had settled, and the line after it says how\n"
     "long after the click that stall ended.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
     "(run under a real display, e.g. Xvfb, to see the screens as a user does).\n"
@@ -190,7 +191,7 @@ constexpr const char* kUsage =
     "--all shows every entry (the \"All\" date preset) in place of the last seven days (for\n"
     "--inspect too), and adds to each visit the time until its figures were shown (no \"Analyzing\" overlay "
     "left)\n"
-    "and the longest GUI stall (the longest time the GUI thread did not return to its event loop).\n"
+    "and the longest GUI stall (the longest time the GUI thread took to answer a ping).\n"
     "--print DIR writes every screen's print (both Log Correlation steps, all three\n"
     "troubleshooter steps, the timeline's day) and every shown table's print into DIR as PDF\n"
     "files, without the print dialog, and prints one line per file: its path, its pages and\n"
@@ -379,8 +380,10 @@ int main(int argc, char** argv) {
             QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(zone, &drop);
         }
+        // Blocking waits: processEvents with a time limit never sleeps, and
+        // spinning here took a core from the load it measures.
         while (import->isStaging())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         if (!begin->isEnabled()) {
             std::fprintf(stderr, "%s\n", qPrintable(import->loadNotice()));
@@ -405,7 +408,7 @@ int main(int argc, char** argv) {
                     state.activeView() != ActiveView::of(ActiveView::Kind::overview));
         };
         while (loading())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         loadedSeconds = static_cast<double>(timer.elapsed()) / 1000.0;
         if (app.data().totalEntryCount() > 0) settleInEventLoop(window);
         const double longestMs = probe.longestMs();

@@ -1,7 +1,7 @@
 // How long the window stops answering while it loads many files or exports a
-// large table, in the real application window (1200 × 800): a 10 ms timer on
-// the GUI thread notes how late it fires, and the longest lateness is the
-// longest stretch in which the GUI thread did not come back to its event loop.
+// large table, in the real application window (1200 × 800): the longest time
+// the GUI thread took to answer a ping posted from a thread of its own, as a
+// window manager's ping is (inspect::StallProbe).
 //
 //   stall_bench --files N [DIR]      writes N one-line Event logs (into DIR,
 //                                    or a temporary folder), opens their
@@ -89,8 +89,8 @@ constexpr const char* kUsage =
     "(timing the opening of their folder, the selection and the staging), or exports the\n"
     "Access table of LOG with every entry shown as CSV, or prints Log Correlation or the\n"
     "timeline's busiest day of LOG... to a PDF file as the print dialog would, in the real\n"
-    "window, and prints the longest stretch the GUI thread spent away from its event loop\n"
-    "and the resident memory. The application is built as it builds itself (model servers\n"
+    "window, and prints the longest time the GUI thread took to answer a ping from another\n"
+    "thread and the resident memory. The application is built as it builds itself (model servers\n"
     "looked for on their default ports), with its settings in a private folder; a first line\n"
     "names the model servers asked and what answered.\n";
 
@@ -98,42 +98,35 @@ double rssMb() {
     return static_cast<double>(bench::processStatusKb("VmRSS:")) / 1024.0;
 }
 
-// A 10 ms timer on the GUI thread; its lateness is the time the thread spent
-// elsewhere. Also samples the resident memory at every tick.
+// The window benches' ping probe (inspect::StallProbe) from start() to
+// stop(), and the highest resident memory in between, sampled every 10 ms.
 class StallProbe {
 public:
     StallProbe() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(kTickMs);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const qint64 now = clock_.elapsed();
-            if (now - last_ - kTickMs > longest_) {
-                longest_ = now - last_ - kTickMs;
-                longestEnd_ = now;
-            }
-            last_ = now;
-            peakRss_ = std::max(peakRss_, rssMb());
-        });
+        memory_.setInterval(kTickMs);
+        QObject::connect(&memory_, &QTimer::timeout, [this] { peakRss_ = std::max(peakRss_, rssMb()); });
     }
     void start() {
-        longest_ = 0;
         peakRss_ = rssMb();
-        clock_.start();
-        last_ = 0;
-        timer_.start();
+        pings_.reset();
+        memory_.start();
     }
-    void stop() { timer_.stop(); }
+    void stop() {
+        memory_.stop();
+        longest_ = static_cast<qint64>(pings_.longestMs());
+        longestEnd_ = static_cast<qint64>(pings_.longestEndedMs());
+    }
+    // Both as of stop().
     qint64 longestMs() const { return longest_; }
     // When the longest stall ended, in ms since start().
     qint64 longestEndMs() const { return longestEnd_; }
-    qint64 elapsedMs() const { return clock_.elapsed(); }
+    qint64 elapsedMs() const { return static_cast<qint64>(pings_.elapsedMs()); }
     double peakRssMb() const { return peakRss_; }
 
 private:
-    static constexpr qint64 kTickMs = 10;
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 last_ = 0;
+    static constexpr int kTickMs = 10;
+    inspect::StallProbe pings_;
+    QTimer memory_;
     qint64 longest_ = 0;
     qint64 longestEnd_ = 0;
     double peakRss_ = 0;

@@ -65,8 +65,11 @@
 #include <QTranslator>
 #include <QTreeView>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <queue>
 
 namespace quorvane::inspect {
@@ -1198,38 +1201,87 @@ std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize&
     return out;
 }
 
+struct StallProbe::Pings {
+    std::mutex mutex;
+    std::condition_variable wake;
+    QElapsedTimer clock;   // since the probe began; read on both threads
+    bool stopping = false; // guarded by mutex, as are all below
+    bool waiting = false;  // a ping is posted and not yet answered
+    qint64 postedNs = 0;   // when the waiting ping was posted
+    qint64 resetNs = 0;    // the last reset
+    double longestMs = 0;
+    double longestEndedMs = 0; // since the last reset
+
+    // A stretch without an answer from `fromNs` until now (lock held).
+    void count(qint64 fromNs) {
+        const qint64 now = clock.nsecsElapsed();
+        const double ms = static_cast<double>(now - std::max(fromNs, resetNs)) / 1e6;
+        if (ms > longestMs) {
+            longestMs = ms;
+            longestEndedMs = static_cast<double>(now - resetNs) / 1e6;
+        }
+    }
+};
+
 StallProbe::StallProbe()
-    : timer_(std::make_unique<QTimer>()) {
-    timer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer_.get(), &QTimer::timeout, [this] { tick(); });
-    timer_->start(kIntervalMs);
-    clock_.start();
-    since_.start();
+    : pings_(std::make_shared<Pings>())
+    , answerer_(std::make_unique<QObject>()) {
+    pings_->clock.start();
+    thread_ = std::thread([pings = pings_, answerer = answerer_.get()] {
+        constexpr auto kInterval = std::chrono::milliseconds(10);
+        std::unique_lock lock(pings->mutex);
+        while (!pings->stopping) {
+            pings->waiting = true;
+            pings->postedNs = pings->clock.nsecsElapsed();
+            lock.unlock();
+            // Handled on the GUI thread once it comes back to its event loop;
+            // dropped unhandled when the probe (and so the answerer) goes.
+            QMetaObject::invokeMethod(
+                answerer,
+                [pings] {
+                    const std::lock_guard answered(pings->mutex);
+                    pings->count(pings->postedNs);
+                    pings->waiting = false;
+                    pings->wake.notify_all();
+                },
+                Qt::QueuedConnection);
+            lock.lock();
+            pings->wake.wait(lock, [&] { return pings->stopping || !pings->waiting; });
+            pings->wake.wait_for(lock, kInterval, [&] { return pings->stopping; });
+        }
+    });
+}
+
+StallProbe::~StallProbe() {
+    {
+        const std::lock_guard lock(pings_->mutex);
+        pings_->stopping = true;
+    }
+    pings_->wake.notify_all();
+    thread_.join();
 }
 
 void StallProbe::reset() {
-    clock_.start();
-    since_.start();
-    longestMs_ = 0;
-    longestEndedMs_ = 0;
+    const std::lock_guard lock(pings_->mutex);
+    pings_->resetNs = pings_->clock.nsecsElapsed();
+    pings_->longestMs = 0;
+    pings_->longestEndedMs = 0;
 }
 
 double StallProbe::longestMs() {
-    tick();
-    return longestMs_;
+    const std::lock_guard lock(pings_->mutex);
+    if (pings_->waiting) pings_->count(pings_->postedNs);
+    return pings_->longestMs;
 }
 
 double StallProbe::elapsedMs() const {
-    return static_cast<double>(since_.nsecsElapsed()) / 1e6;
+    const std::lock_guard lock(pings_->mutex);
+    return static_cast<double>(pings_->clock.nsecsElapsed() - pings_->resetNs) / 1e6;
 }
 
-void StallProbe::tick() {
-    const double gap = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
-    if (gap - kIntervalMs > longestMs_) {
-        longestMs_ = gap - kIntervalMs;
-        longestEndedMs_ = elapsedMs();
-    }
-    clock_.start();
+double StallProbe::longestEndedMs() const {
+    const std::lock_guard lock(pings_->mutex);
+    return pings_->longestEndedMs;
 }
 
 namespace {

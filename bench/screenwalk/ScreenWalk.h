@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
+#include <QObject>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -24,9 +25,9 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
-class QTimer;
 class QWidget;
 
 namespace quorvane {
@@ -139,25 +140,32 @@ struct WalkOptions {
     bool analysisPane = false; // open the AI Analysis pane on every screen
 };
 
-// The longest stretch in which the GUI thread did not come back to its event
-// loop: a 10 ms timer's longest lateness since the last reset.
+// The longest stretch in which the GUI thread did not answer, timed from a
+// thread of its own as a window manager's ping times it: every 10 ms (once
+// the last one was answered) a ping is posted to the GUI thread and the time
+// until it is handled counts. A timer on the GUI thread cannot do this: it is
+// late by the very stall it should time, and only a tick after the stall has
+// ended tells of it, so a stall that the bench's next step overtakes is never
+// seen whole. Only the part after the last reset counts.
 class StallProbe {
 public:
     StallProbe();
+    ~StallProbe();
+    StallProbe(const StallProbe&) = delete;
+    StallProbe& operator=(const StallProbe&) = delete;
     void reset();
+    // Counts a ping still waiting for its answer up to now.
     double longestMs();
     // The time since the last reset, and when in it the longest stretch ended.
     double elapsedMs() const;
-    double longestEndedMs() const { return longestEndedMs_; }
+    double longestEndedMs() const;
+
+    struct Pings; // shared with the probe's thread and its posted pings
 
 private:
-    static constexpr int kIntervalMs = 10;
-    void tick();
-    std::unique_ptr<QTimer> timer_;
-    QElapsedTimer clock_; // since the last tick
-    QElapsedTimer since_; // since the last reset
-    double longestMs_ = 0;
-    double longestEndedMs_ = 0;
+    std::shared_ptr<Pings> pings_;
+    std::unique_ptr<QObject> answerer_; // lives on the GUI thread
+    std::thread thread_;
 };
 
 // One file a print walk wrote.

@@ -18,6 +18,11 @@ DataStore::DataStore(const LogParserTable& parsers, QObject* parent)
     mergeTimer_.setSingleShot(true);
     mergeTimer_.setInterval(kMergeIntervalMs);
     connect(&mergeTimer_, &QTimer::timeout, this, &DataStore::mergeFinishedFiles);
+    connect(&diagnostics_, &DiagnosticCapture::recordingFinished, this, [this] {
+        if (!finishWhenCaptured_) return;
+        finishWhenCaptured_ = false;
+        finishBatch();
+    });
 }
 
 DataStore::~DataStore() {
@@ -27,6 +32,7 @@ DataStore::~DataStore() {
 void DataStore::waitForBackgroundWork() {
     parseWork_.waitForDone();
     schemaWork_.waitForDone();
+    diagnostics_.waitForBackgroundWork();
 }
 
 void DataStore::setServerConnection(ServerConnection* connection) {
@@ -196,21 +202,21 @@ void DataStore::fileFinished(const QString& filename, ParseOutcome outcome) {
 void DataStore::mergeFinishedFiles() {
     mergeTimer_.stop();
     if (unmerged_.empty()) return;
-    const std::vector<FinishedFile> files = std::move(unmerged_);
+    std::vector<FinishedFile> files = std::move(unmerged_);
     unmerged_.clear();
     const auto total = static_cast<qlonglong>(batchSize_);
     QStringList errors;
     QString status;
-    std::vector<const ParseResult*> results;
+    std::vector<ParseResult*> results;
     results.reserve(files.size());
-    for (const FinishedFile& file : files) {
+    for (FinishedFile& file : files) {
         const auto finished = static_cast<qlonglong>(file.ordinal);
         if (const auto* error = std::get_if<ParseError>(&file.outcome)) {
             errors.append(file.filename + QStringLiteral(": ") + error->message());
             status = tr("File %1 of %2 failed").arg(finished).arg(total);
             continue;
         }
-        const auto& result = std::get<ParseResult>(file.outcome);
+        auto& result = std::get<ParseResult>(file.outcome);
         results.push_back(&result);
         // A file that yields nothing (a header line alone, or lines that are
         // none of the type's entries), or that changed while it was read, is
@@ -224,10 +230,27 @@ void DataStore::mergeFinishedFiles() {
                           QString::number(total));
     }
     setProgress(static_cast<double>(files.back().ordinal) / static_cast<double>(total));
-    if (!results.empty()) ingestAll(results);
+    if (!results.empty()) {
+        ingestAll({results.begin(), results.end()});
+        captureDiagnostics(std::move(results));
+    }
     if (!errors.isEmpty()) setParseErrors(parseErrors_ + errors);
     setStatus(status);
-    if (batchFinished_ == batchSize_) finishBatch();
+    if (batchFinished_ == batchSize_) finishBatchOnceCaptured();
+}
+
+void DataStore::captureDiagnostics(std::vector<ParseResult*> results) {
+    if (!diagnostics_.isEnabled()) return;
+    for (ParseResult* result : results)
+        if (!result->diagnosticEntries.empty())
+            diagnostics_.recordInBackground(std::move(result->diagnosticEntries));
+}
+
+void DataStore::finishBatchOnceCaptured() {
+    if (diagnostics_.isRecording())
+        finishWhenCaptured_ = true;
+    else
+        finishBatch();
 }
 
 void DataStore::finishBatch() {
@@ -259,16 +282,18 @@ void DataStore::startSampleBatch(std::int64_t baseCount) {
 void DataStore::sampleFinished(std::vector<ParseResult> results) {
     const std::size_t count = results.size();
     for (std::size_t i = 0; i < count; ++i) {
-        ingest(results[i]);
+        ingestAll({&results[i]});
+        captureDiagnostics({&results[i]});
         setProgress(static_cast<double>(i + 1) / static_cast<double>(count));
     }
-    finishBatch();
+    finishBatchOnceCaptured();
 }
 
 // --- merge ---
 
 void DataStore::ingest(const ParseResult& result) {
     ingestAll({&result});
+    if (diagnostics_.isEnabled()) diagnostics_.recordAll(result.diagnosticEntries);
 }
 
 void DataStore::ingestAll(const std::vector<const ParseResult*>& results) {
@@ -318,9 +343,6 @@ void DataStore::ingestAll(const std::vector<const ParseResult*>& results) {
     emit logFilenamesChanged();
     updateTimestampCache(lo, hi);
     bumpDataVersion();
-    if (diagnostics_.isEnabled())
-        for (const ParseResult* result : results)
-            if (!result->diagnosticEntries.empty()) diagnostics_.recordAll(result->diagnosticEntries);
 }
 
 void DataStore::updateTimestampCache(std::optional<EpochMs> lo, std::optional<EpochMs> hi) {
@@ -366,6 +388,7 @@ void DataStore::clearAll() {
     unmerged_.clear();
     waitingGroups_.clear();
     pending_.clear();
+    finishWhenCaptured_ = false;
     if (batchRunning_) {
         batchRunning_ = false;
         setParsing(false);

@@ -171,6 +171,10 @@ private:
     // Merges the results in order, with one notification of each kind.
     void ingestAll(const std::vector<const ParseResult*>& results);
     void sampleFinished(std::vector<ParseResult> results);
+    // Hands the results' diagnostics to the capture's worker.
+    void captureDiagnostics(std::vector<ParseResult*> results);
+    // A batch is done once its diagnostics are captured too.
+    void finishBatchOnceCaptured();
     void finishBatch();
     void updateTimestampCache(std::optional<EpochMs> lo, std::optional<EpochMs> hi);
 
@@ -207,6 +211,7 @@ private:
 
     std::deque<Batch> pending_;
     bool batchRunning_ = false;
+    bool finishWhenCaptured_ = false; // the batch is merged; its diagnostics are still being grouped
     bool sampleBatch_ = false;
     std::size_t batchSize_ = 0;
     std::size_t batchFinished_ = 0;

@@ -3,8 +3,11 @@
 #include "model/LogEntryList.h"
 #include "model/text/Utf8Chars.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <deque>
+#include <mutex>
 
 namespace quorvane {
 
@@ -84,8 +87,107 @@ QString anonymizeDiagnosticLine(const QString& line) {
     return masked;
 }
 
+// Shared by the GUI thread and the worker. The lock is held only for the
+// look-ups and the counting, never while a line is turned into its keys, so
+// the GUI thread never waits for more than one line.
+struct DiagnosticCapture::Kinds {
+    struct Queued {
+        std::uint64_t generation = 0;
+        std::vector<DiagnosticEntry> lines;
+    };
+
+    std::mutex mutex; // guards all below
+    std::vector<DiagnosticEntry> entries;
+    QHash<QString, std::size_t> indexLookup;
+    std::uint64_t version = 0;    // changes with every change of entries
+    std::uint64_t generation = 0; // changes with every clear
+    std::deque<Queued> queue;     // waiting for the worker
+    bool draining = false;        // a worker is going through the queue
+
+    // Records one line unless a clear came after `generation`; true when an
+    // entry changed.
+    bool record(const QString& parser, const QString& line, const QString& reason, std::uint64_t generation);
+    // Goes through the queue; what the entries are afterwards.
+    Shown drain();
+};
+
+bool DiagnosticCapture::Kinds::record(const QString& parser, const QString& line, const QString& reason,
+                                      std::uint64_t lineGeneration) {
+    static const QRegularExpression kDigits(QStringLiteral("\\d+"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    const QString prefix = parser + QLatin1Char('|') + reason + QLatin1Char('|');
+    const QString key1 = prefix + diagnosticLinePattern(line);
+    const auto countAt = [&](std::size_t index) {
+        auto& entry = entries[index];
+        ++entry.count;
+        entry.lastSeen = QDateTime::currentDateTimeUtc();
+        ++version;
+    };
+    {
+        const std::lock_guard lock(mutex);
+        if (generation != lineGeneration) return false;
+        if (auto it = indexLookup.constFind(key1); it != indexLookup.cend()) {
+            countAt(*it);
+            return true;
+        }
+    }
+    const QString sample = anonymizeDiagnosticLine(line);
+    QString key2 = sample;
+    key2.replace(kDigits, QStringLiteral("N"));
+    key2.prepend(prefix);
+    const std::lock_guard lock(mutex);
+    if (generation != lineGeneration) return false;
+    // Only a line recorded by the other thread meanwhile can have added key 1.
+    if (auto it = indexLookup.constFind(key1); it != indexLookup.cend()) {
+        countAt(*it);
+        return true;
+    }
+    if (auto it = indexLookup.constFind(key2); it != indexLookup.cend()) {
+        const std::size_t index = *it;
+        countAt(index);
+        indexLookup.insert(key1, index);
+        return true;
+    }
+    if (entries.size() >= kMaxKinds) return false;
+    const std::size_t index = entries.size();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    entries.push_back(DiagnosticEntry{reserveEntryIds(1), parser, reason, sample, 1, now, now});
+    indexLookup.insert(key1, index);
+    indexLookup.insert(key2, index);
+    ++version;
+    return true;
+}
+
+DiagnosticCapture::Shown DiagnosticCapture::Kinds::drain() {
+    std::unique_lock lock(mutex);
+    while (!queue.empty()) {
+        Queued next = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        for (const DiagnosticEntry& d : next.lines)
+            if (!record(d.parser, d.sampleRawLine, d.reason, next.generation)) {
+                const std::lock_guard cleared(mutex);
+                if (generation != next.generation) break;
+            }
+        next.lines.clear(); // freed here, not under the lock
+        lock.lock();
+    }
+    draining = false;
+    return Shown{entries, version};
+}
+
 DiagnosticCapture::DiagnosticCapture(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , kinds_(std::make_shared<Kinds>()) {}
+
+DiagnosticCapture::~DiagnosticCapture() {
+    {
+        const std::lock_guard lock(kinds_->mutex);
+        ++kinds_->generation; // the worker stops at its next line
+        kinds_->queue.clear();
+    }
+    work_.waitForDone();
+}
 
 void DiagnosticCapture::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -93,54 +195,64 @@ void DiagnosticCapture::setEnabled(bool enabled) {
     emit isEnabledChanged(enabled_);
 }
 
-bool DiagnosticCapture::recordOne(const QString& parser, const QString& line, const QString& reason) {
-    static const QRegularExpression kDigits(QStringLiteral("\\d+"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    const QString prefix = parser + QLatin1Char('|') + reason + QLatin1Char('|');
-    const QString key1 = prefix + diagnosticLinePattern(line);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (auto it = indexLookup_.constFind(key1); it != indexLookup_.cend()) {
-        auto& entry = entries_[*it];
-        ++entry.count;
-        entry.lastSeen = now;
-        return true;
-    }
-    const QString sample = anonymizeDiagnosticLine(line);
-    QString key2 = sample;
-    key2.replace(kDigits, QStringLiteral("N"));
-    key2.prepend(prefix);
-    if (auto it = indexLookup_.constFind(key2); it != indexLookup_.cend()) {
-        const std::size_t index = *it;
-        auto& entry = entries_[index];
-        ++entry.count;
-        entry.lastSeen = now;
-        indexLookup_.insert(key1, index);
-        return true;
-    }
-    if (entries_.size() >= kMaxKinds) return false;
-    const std::size_t index = entries_.size();
-    entries_.push_back(DiagnosticEntry{reserveEntryIds(1), parser, reason, sample, 1, now, now});
-    indexLookup_.insert(key1, index);
-    indexLookup_.insert(key2, index);
-    return true;
-}
-
 void DiagnosticCapture::record(const QString& parser, const QString& line, const QString& reason) {
     if (!enabled_) return;
-    if (recordOne(parser, line, reason)) emit entriesChanged();
+    recordAll({DiagnosticEntry{0, parser, reason, line, 1, {}, {}}});
 }
 
 void DiagnosticCapture::recordAll(const std::vector<DiagnosticEntry>& diagnostics) {
-    if (!enabled_) return;
+    if (!enabled_ || diagnostics.empty()) return;
+    std::uint64_t generation = 0;
+    {
+        const std::lock_guard lock(kinds_->mutex);
+        generation = kinds_->generation;
+    }
     bool changed = false;
     for (const auto& d : diagnostics)
-        changed = recordOne(d.parser, d.sampleRawLine, d.reason) || changed;
-    if (changed) emit entriesChanged();
+        changed = kinds_->record(d.parser, d.sampleRawLine, d.reason, generation) || changed;
+    if (!changed) return;
+    Shown shown;
+    {
+        const std::lock_guard lock(kinds_->mutex);
+        shown = Shown{kinds_->entries, kinds_->version};
+    }
+    show(std::move(shown));
+}
+
+void DiagnosticCapture::recordInBackground(std::vector<DiagnosticEntry> diagnostics) {
+    if (!enabled_ || diagnostics.empty()) return;
+    {
+        const std::lock_guard lock(kinds_->mutex);
+        kinds_->queue.push_back(Kinds::Queued{kinds_->generation, std::move(diagnostics)});
+        if (kinds_->draining) return; // the worker at it takes these too
+        kinds_->draining = true;
+    }
+    work_.add([kinds = kinds_](const WorkToken&) { return kinds->drain(); },
+              [this](Shown&& shown) {
+                  show(std::move(shown));
+                  if (!work_.isRunning()) emit recordingFinished();
+              });
+}
+
+void DiagnosticCapture::show(Shown shown) {
+    // A worker's view from before a later record or clear is out of date.
+    if (shown.version <= shownVersion_) return;
+    entries_ = std::move(shown.entries);
+    shownVersion_ = shown.version;
+    emit entriesChanged();
 }
 
 void DiagnosticCapture::clear() {
+    std::vector<DiagnosticEntry> dropped;
+    QHash<QString, std::size_t> droppedKeys;
+    {
+        const std::lock_guard lock(kinds_->mutex);
+        dropped.swap(kinds_->entries);
+        droppedKeys.swap(kinds_->indexLookup);
+        ++kinds_->generation;
+        shownVersion_ = ++kinds_->version;
+    }
     entries_.clear();
-    indexLookup_.clear();
     emit entriesChanged();
 }
 

@@ -4,11 +4,13 @@
 // groups them by kind for the diagnostics report.
 
 #include "model/LogEntries.h"
+#include "model/work/BackgroundWork.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -41,7 +43,10 @@ QString anonymizeDiagnosticLine(const QString& line);
 
 // Groups uninterpreted lines by kind: lines that differ only in numbers, quoted
 // text or addresses count as one kind. At most kMaxKinds kinds are kept; known
-// kinds keep counting after that. GUI thread only.
+// kinds keep counting after that. Used from the GUI thread; the lines of a
+// whole parse are grouped on a worker (recordInBackground): grouping the few
+// thousand lines of a large load during its merge held the window up for a
+// quarter of a second.
 class DiagnosticCapture : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isEnabled READ isEnabled WRITE setEnabled NOTIFY isEnabledChanged)
@@ -49,6 +54,7 @@ public:
     static constexpr std::size_t kMaxKinds = 1000;
 
     explicit DiagnosticCapture(QObject* parent = nullptr);
+    ~DiagnosticCapture() override;
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -58,18 +64,36 @@ public:
     void record(const QString& parser, const QString& line, const QString& reason);
     // Records each diagnostic of a parse result in order; notifies once.
     void recordAll(const std::vector<DiagnosticEntry>& diagnostics);
+    // The same on a worker, after whatever was handed over before; entries()
+    // and entriesChanged follow once the worker has gone through them. A
+    // clear() before then drops what is left of them.
+    void recordInBackground(std::vector<DiagnosticEntry> diagnostics);
+    // True until what recordInBackground was given is shown in entries().
+    bool isRecording() const { return work_.isRunning(); }
+    // Blocks until the worker is through; its entries arrive through the
+    // event loop afterwards. For tests and shutdown.
+    void waitForBackgroundWork() const { work_.waitForDone(); }
     void clear();
 
 signals:
     void isEnabledChanged(bool enabled);
     void entriesChanged();
+    // The worker is through and entries() shows all it was given.
+    void recordingFinished();
 
 private:
-    bool recordOne(const QString& parser, const QString& line, const QString& reason);
+    struct Kinds; // the kinds and their keys, shared with the worker
+    struct Shown {
+        std::vector<DiagnosticEntry> entries;
+        std::uint64_t version = 0;
+    };
+    void show(Shown shown);
 
     bool enabled_ = false;
-    std::vector<DiagnosticEntry> entries_;
-    QHash<QString, std::size_t> indexLookup_;
+    std::shared_ptr<Kinds> kinds_;
+    std::vector<DiagnosticEntry> entries_; // what the kinds held at version shownVersion_
+    std::uint64_t shownVersion_ = 0;
+    BackgroundWork work_{this};
 };
 
 } // namespace quorvane

@@ -213,6 +213,23 @@ TEST_F(DataStoreTest, CaptureOffDropsTheDiagnosticsOfResults) {
     EXPECT_TRUE(store_.diagnostics().entries().empty());
 }
 
+// The merge hands a file's uninterpreted lines to the capture's worker: none
+// is grouped while the merge runs on the GUI thread, every one by the time
+// parsing is reported finished.
+TEST_F(DataStoreTest, DiagnosticsAreGroupedOffTheMergeAndInPlaceWhenParsingFinishes) {
+    store_.diagnostics().setEnabled(true);
+    std::optional<std::size_t> capturedAtMerge;
+    QObject::connect(&store_, &DataStore::parseStatusMessageChanged, &store_, [&](const QString& status) {
+        if (status.startsWith(u("Parsed "))) capturedAtMerge = store_.diagnostics().entries().size();
+    });
+    std::size_t capturedAtFinish = 0;
+    QObject::connect(&store_, &DataStore::parsingFinished, &store_,
+                     [&] { capturedAtFinish = store_.diagnostics().entries().size(); });
+    parseAndWait({write(u("event.log"), "1 not a time\n22 nor this\n")});
+    EXPECT_EQ(capturedAtMerge, std::optional<std::size_t>(0));
+    EXPECT_EQ(capturedAtFinish, 2u);
+}
+
 TEST_F(DataStoreTest, BatchAskedForWhileOneRunsWaitsForIt) {
     const auto reopen = parserGate().closeForScope();
     store_.parseFiles({write(u("fac.log"), eventLines(1, 10))});

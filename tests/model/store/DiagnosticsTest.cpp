@@ -5,6 +5,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -248,4 +249,58 @@ TEST_F(DiagnosticCaptureTest, RecordAllTakesParserLineAndReasonInOrder) {
     capture_.setEnabled(false);
     capture_.recordAll(batch);
     EXPECT_EQ(capture_.entries()[0].count, 2);
+}
+
+// The lines of a parse are grouped on a worker: the same kinds, in the same
+// order, with the same counts and samples as grouping them at once.
+TEST_F(DiagnosticCaptureTest, RecordingInBackgroundGroupsAsRecordingAtOnce) {
+    const std::vector<DiagnosticEntry> lines = {
+        makeDiagnostic("AccessLog", u("R"), "Client \"Ann\" from 192.168.1.20 failed"),
+        makeDiagnostic("AccessLog", u("R"), "row 12 of 40"),
+        makeDiagnostic("AccessLog", u("R"), "Client \"Bob\" from 10.0.0.7 failed"),
+        makeDiagnostic("AccessLog", u("Other"), "row 12 of 40"),
+        makeDiagnostic("AccessLog", u("R"), "row 345 of 40"),
+        makeDiagnostic("EventLog", u("R"), "host fe80::a failed"),
+        makeDiagnostic("AccessLog", u("R"), "Client \u201CCy\u201D from 10.0.0.8 failed"),
+    };
+    DiagnosticCapture atOnce;
+    atOnce.setEnabled(true);
+    atOnce.recordAll(lines);
+
+    int finished = 0;
+    QObject::connect(&capture_, &DiagnosticCapture::recordingFinished, [&] { ++finished; });
+    // Handed over as two files' results are.
+    capture_.recordInBackground({lines.begin(), lines.begin() + 3});
+    capture_.recordInBackground({lines.begin() + 3, lines.end()});
+    EXPECT_TRUE(capture_.isRecording());
+    EXPECT_TRUE(capture_.entries().empty()); // shown once the worker is through
+    ASSERT_TRUE(test::waitUntil([&] { return finished > 0; }));
+    EXPECT_FALSE(capture_.isRecording());
+    ASSERT_EQ(capture_.entries().size(), atOnce.entries().size());
+    for (std::size_t i = 0; i < atOnce.entries().size(); ++i) {
+        const DiagnosticEntry& got = capture_.entries()[i];
+        const DiagnosticEntry& want = atOnce.entries()[i];
+        EXPECT_EQ(got.parser, want.parser) << i;
+        EXPECT_EQ(got.reason, want.reason) << i;
+        EXPECT_EQ(got.sampleRawLine, want.sampleRawLine) << i;
+        EXPECT_EQ(got.count, want.count) << i;
+    }
+    EXPECT_EQ(finished, 1);
+}
+
+// A clear drops whatever the worker has not gone through yet, and what it
+// went through before: nothing handed over before it turns up afterwards.
+TEST_F(DiagnosticCaptureTest, ClearDropsLinesHandedToTheWorkerBeforeIt) {
+    std::vector<DiagnosticEntry> many;
+    for (int i = 0; i < 20'000; ++i)
+        many.push_back(makeDiagnostic("AccessLog", QStringLiteral("kind %1").arg(i % 2000), "line"));
+    capture_.recordInBackground(std::move(many));
+    capture_.clear();
+    record("after the clear");
+    ASSERT_TRUE(test::waitUntil([&] { return !capture_.isRecording(); }));
+    capture_.waitForBackgroundWork();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(capture_.entries().size(), 1u);
+    EXPECT_EQ(capture_.entries()[0].sampleRawLine, u("after the clear"));
+    EXPECT_EQ(capture_.entries()[0].count, 1);
 }
