@@ -1,6 +1,7 @@
 #include "model/Timestamps.h"
 
 #include "model/text/TextStorage.h"
+#include "model/text/Utf16Text.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QTimeZone>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -262,10 +264,12 @@ std::size_t plainAsciiPrefix(const unsigned char* data, std::size_t n) {
 namespace {
 
 // What cleaning a file's bytes comes to: only a byte-order mark of `skip`
-// bytes to drop from the front, or the cleaned text.
+// bytes to drop from the front, or the cleaned text and where it changed.
 struct Cleaning {
     std::size_t skip = 0;
     std::optional<std::string> cleaned;
+    std::vector<std::size_t> replacedAt;
+    std::size_t droppedNuls = 0;
 };
 
 Cleaning cleaning(std::string_view bytes) {
@@ -288,8 +292,9 @@ Cleaning cleaning(std::string_view bytes) {
         if (len == 0) break;
         i += len;
     }
-    if (i == n) return Cleaning{begin, std::nullopt};
+    if (i == n) return Cleaning{begin, std::nullopt, {}, 0};
 
+    Cleaning result;
     std::string out;
     out.reserve(n - begin + 64);
     out.append(bytes, begin, i - begin);
@@ -303,6 +308,7 @@ Cleaning cleaning(std::string_view bytes) {
         const unsigned char c = data[i];
         if (c == 0) {
             ++i;
+            ++result.droppedNuls;
         } else {
             std::size_t bad = 0;
             const std::size_t len = utf8Sequence(data + i, n - i, bad);
@@ -310,12 +316,14 @@ Cleaning cleaning(std::string_view bytes) {
                 out.append(bytes, i, len);
                 i += len;
             } else {
+                result.replacedAt.push_back(out.size());
                 appendReplacement(out);
                 i += bad;
             }
         }
     }
-    return Cleaning{0, std::move(out)};
+    result.cleaned = std::move(out);
+    return result;
 }
 
 } // namespace
@@ -356,34 +364,128 @@ bool endsLinesWithCarriageReturns(std::string_view text) {
     return lone > other;
 }
 
-bool breakLinesAtCarriageReturns(char* text, std::size_t size) {
-    if (!endsLinesWithCarriageReturns(std::string_view(text, size))) return false;
-    char* const end = text + size;
-    for (char* at = text; at < end;) {
-        auto* cr = static_cast<char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at)));
+namespace {
+
+// What a lone carriage return (one no line feed follows) is, in a text that
+// does not end its lines in carriage returns alone.
+enum class LoneReturn : std::uint8_t {
+    inText,      // inside a line, as FileMaker writes a return in a text
+    beforeEntry, // the line after it opens a new entry
+    beforeBreak, // only more CRs stand between it and a line feed or the end
+};
+
+struct LoneReturnAt {
+    std::size_t at;
+    LoneReturn kind;
+};
+
+LoneReturn loneReturnKind(const char* cr, const char* end) {
+    const char* next = cr + 1;
+    while (next < end && *next == '\r')
+        ++next;
+    if (next == end || *next == '\n') return LoneReturn::beforeBreak;
+    return lineStartsWithTimestamp(std::string_view(next, static_cast<std::size_t>(end - next)))
+               ? LoneReturn::beforeEntry
+               : LoneReturn::inText;
+}
+
+// The lone carriage returns of [from, to), as offsets from `text`; one at the
+// very end of the text is left to the line splitter, which drops it. Reads only.
+void findLoneReturns(const char* text, const char* from, const char* to, const char* end,
+                     std::vector<LoneReturnAt>& out) {
+    for (const char* at = from; at < to;) {
+        const auto* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(to - at)));
         if (!cr) break;
-        if (cr + 1 == end || cr[1] != '\n') *cr = '\n';
         at = cr + 1;
+        if (at == end || *at == '\n') continue;
+        out.push_back({static_cast<std::size_t>(cr - text), loneReturnKind(cr, end)});
     }
-    return true;
 }
 
-void cleanLogText(std::string& bytes) {
-    Cleaning c = cleaning(bytes);
-    if (c.cleaned)
-        bytes.swap(*c.cleaned);
+} // namespace
+
+bool breakLinesAtCarriageReturns(char* text, std::size_t size, std::vector<std::size_t>* keptAt) {
+    char* const end = text + size;
+    if (endsLinesWithCarriageReturns(std::string_view(text, size))) {
+        for (char* at = text; at < end;) {
+            auto* cr = static_cast<char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at)));
+            if (!cr) break;
+            if (cr + 1 == end || cr[1] != '\n') *cr = '\n';
+            at = cr + 1;
+        }
+        return true;
+    }
+    // Any other text may still change its line ends part of the way through.
+    // The carriage returns are found in slices at once, reading only, and
+    // changed afterwards.
+    constexpr std::size_t kSlice = 4 * 1024 * 1024;
+    const std::size_t slices = std::max<std::size_t>(1, (size + kSlice - 1) / kSlice);
+    std::vector<std::vector<LoneReturnAt>> found(slices);
+    const auto findInSlice = [&](std::size_t k) {
+        const char* from = text + k * kSlice;
+        const char* to = k + 1 == slices ? end : from + kSlice;
+        findLoneReturns(text, from, to, end, found[k]);
+    };
+    if (slices == 1)
+        findInSlice(0);
     else
-        bytes.erase(0, c.skip);
-    breakLinesAtCarriageReturns(bytes.data(), bytes.size());
+        runInParallel(slices, findInSlice);
+    std::vector<LoneReturnAt> lone;
+    for (auto& part : found)
+        lone.insert(lone.end(), part.begin(), part.end());
+
+    // Between two line feeds, one CR before a new entry makes every lone CR
+    // there a line end: a log that ends its lines in CR alone, joined to one
+    // that does not, is one such stretch, continuation lines and all.
+    bool changed = false;
+    for (std::size_t first = 0; first < lone.size();) {
+        std::size_t last = first;
+        bool entries = lone[first].kind == LoneReturn::beforeEntry;
+        while (last + 1 < lone.size()) {
+            const std::size_t from = lone[last].at + 1, to = lone[last + 1].at;
+            if (std::memchr(text + from, '\n', to - from)) break;
+            ++last;
+            entries = entries || lone[last].kind == LoneReturn::beforeEntry;
+        }
+        for (std::size_t k = first; k <= last; ++k) {
+            if (entries || lone[k].kind != LoneReturn::inText) {
+                text[lone[k].at] = '\n';
+                changed = true;
+            } else if (keptAt) {
+                keptAt->push_back(lone[k].at);
+            }
+        }
+        first = last + 1;
+    }
+    return changed;
 }
 
-void cleanLogText(FileText& text) {
-    Cleaning c = cleaning(text);
-    if (c.cleaned)
-        text = FileText(std::move(*c.cleaned));
-    else
-        text.dropFront(c.skip);
-    breakLinesAtCarriageReturns(text.data(), text.size());
+void cleanLogText(std::string& bytes, CleaningNotes* notes) {
+    FileText text(std::move(bytes));
+    cleanLogText(text, notes);
+    bytes.assign(text.view());
+}
+
+void cleanLogText(FileText& text, CleaningNotes* notes) {
+    CleaningNotes local;
+    CleaningNotes& n = notes ? *notes : local;
+    n = CleaningNotes{};
+    if (const std::optional<Utf16Layout> layout = detectUtf16(text)) {
+        Utf16Decoded decoded = decodeUtf16(text, *layout);
+        text = std::move(decoded.text);
+        n.utf16 = true;
+        n.replacedAt = std::move(decoded.replacedAt);
+        n.droppedNuls = decoded.droppedNuls;
+    } else {
+        Cleaning c = cleaning(text);
+        if (c.cleaned)
+            text = FileText(std::move(*c.cleaned));
+        else
+            text.dropFront(c.skip);
+        n.replacedAt = std::move(c.replacedAt);
+        n.droppedNuls = c.droppedNuls;
+    }
+    breakLinesAtCarriageReturns(text.data(), text.size(), &n.loneReturnsAt);
 }
 
 std::optional<std::pair<EpochMs, EpochMs>> timestampRange(const LogEntryList& entries) {
