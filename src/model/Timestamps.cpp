@@ -135,6 +135,10 @@ std::optional<EpochMs> isoPath(std::string_view text) {
     return epochMsFromCivil(year, month, day, hour, minute, second, millis) - offset * 1000;
 }
 
+bool holdsLineBreak(const char* data, std::size_t size) {
+    return std::memchr(data, '\n', size) || std::memchr(data, '\r', size);
+}
+
 void appendReplacement(std::string& out) {
     out.append("\xEF\xBF\xBD");
 }
@@ -298,6 +302,16 @@ Cleaning cleaning(std::string_view bytes) {
     std::string out;
     out.reserve(n - begin + 64);
     out.append(bytes, begin, i - begin);
+    // A replacement is noted where it is the first since a line break: its
+    // line is what matters, and a damaged file may hold millions of them.
+    std::size_t noBreakUpTo = 0;
+    const auto noteReplacement = [&] {
+        const std::size_t at = out.size();
+        const bool first =
+            result.replacedAt.empty() || holdsLineBreak(out.data() + noBreakUpTo, at - noBreakUpTo);
+        noBreakUpTo = at;
+        if (first) result.replacedAt.push_back(at);
+    };
     while (i < n) {
         const std::size_t run = plainAsciiRun(data + i, n - i);
         if (run > 0) {
@@ -316,7 +330,7 @@ Cleaning cleaning(std::string_view bytes) {
                 out.append(bytes, i, len);
                 i += len;
             } else {
-                result.replacedAt.push_back(out.size());
+                noteReplacement();
                 appendReplacement(out);
                 i += bad;
             }
@@ -366,40 +380,16 @@ bool endsLinesWithCarriageReturns(std::string_view text) {
 
 namespace {
 
-// What a lone carriage return (one no line feed follows) is, in a text that
-// does not end its lines in carriage returns alone.
-enum class LoneReturn : std::uint8_t {
-    inText,      // inside a line, as FileMaker writes a return in a text
-    beforeEntry, // the line after it opens a new entry
-    beforeBreak, // only more CRs stand between it and a line feed or the end
-};
-
-struct LoneReturnAt {
-    std::size_t at;
-    LoneReturn kind;
-};
-
-LoneReturn loneReturnKind(const char* cr, const char* end) {
-    const char* next = cr + 1;
-    while (next < end && *next == '\r')
-        ++next;
-    if (next == end || *next == '\n') return LoneReturn::beforeBreak;
-    return lineStartsWithTimestamp(std::string_view(next, static_cast<std::size_t>(end - next)))
-               ? LoneReturn::beforeEntry
-               : LoneReturn::inText;
-}
-
-// The lone carriage returns of [from, to), as offsets from `text`; one at the
-// very end of the text is left to the line splitter, which drops it. Reads only.
-void findLoneReturns(const char* text, const char* from, const char* to, const char* end,
-                     std::vector<LoneReturnAt>& out) {
+// Whether [from, to) holds a lone carriage return (one no line feed follows),
+// other than one at the very end of the text, which the line splitter drops.
+bool holdsLoneReturn(const char* from, const char* to, const char* end) {
     for (const char* at = from; at < to;) {
         const auto* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(to - at)));
-        if (!cr) break;
+        if (!cr) return false;
         at = cr + 1;
-        if (at == end || *at == '\n') continue;
-        out.push_back({static_cast<std::size_t>(cr - text), loneReturnKind(cr, end)});
+        if (at < end && *at != '\n') return true;
     }
+    return false;
 }
 
 } // namespace
@@ -415,48 +405,84 @@ bool breakLinesAtCarriageReturns(char* text, std::size_t size, std::vector<std::
         }
         return true;
     }
+
     // Any other text may still change its line ends part of the way through.
-    // The carriage returns are found in slices at once, reading only, and
-    // changed afterwards.
+    // Most hold no lone CR at all: that is found out in slices at once, and
+    // only slices that hold one are gone through again.
     constexpr std::size_t kSlice = 4 * 1024 * 1024;
     const std::size_t slices = std::max<std::size_t>(1, (size + kSlice - 1) / kSlice);
-    std::vector<std::vector<LoneReturnAt>> found(slices);
-    const auto findInSlice = [&](std::size_t k) {
-        const char* from = text + k * kSlice;
-        const char* to = k + 1 == slices ? end : from + kSlice;
-        findLoneReturns(text, from, to, end, found[k]);
-    };
+    std::vector<char> holds(slices, 0);
+    const auto sliceEnd = [&](std::size_t k) { return k + 1 == slices ? end : text + (k + 1) * kSlice; };
+    const auto look = [&](std::size_t k) { holds[k] = holdsLoneReturn(text + k * kSlice, sliceEnd(k), end); };
     if (slices == 1)
-        findInSlice(0);
+        look(0);
     else
-        runInParallel(slices, findInSlice);
-    std::vector<LoneReturnAt> lone;
-    for (auto& part : found)
-        lone.insert(lone.end(), part.begin(), part.end());
+        runInParallel(slices, look);
+    if (std::find(holds.begin(), holds.end(), 1) == holds.end()) return false;
 
-    // Between two line feeds, one CR before a new entry makes every lone CR
-    // there a line end: a log that ends its lines in CR alone, joined to one
-    // that does not, is one such stretch, continuation lines and all.
-    bool changed = false;
-    for (std::size_t first = 0; first < lone.size();) {
-        std::size_t last = first;
-        bool entries = lone[first].kind == LoneReturn::beforeEntry;
-        while (last + 1 < lone.size()) {
-            const std::size_t from = lone[last].at + 1, to = lone[last + 1].at;
-            if (std::memchr(text + from, '\n', to - from)) break;
-            ++last;
-            entries = entries || lone[last].kind == LoneReturn::beforeEntry;
-        }
-        for (std::size_t k = first; k <= last; ++k) {
-            if (entries || lone[k].kind != LoneReturn::inText) {
-                text[lone[k].at] = '\n';
-                changed = true;
-            } else if (keptAt) {
-                keptAt->push_back(lone[k].at);
+    // The next lone CR from `from`, or none.
+    const auto nextLone = [&](char* from) -> char* {
+        while (from < end) {
+            const auto k = static_cast<std::size_t>(from - text) / kSlice;
+            char* const to = sliceEnd(k);
+            if (!holds[k]) {
+                from = to;
+                continue;
             }
+            auto* cr = static_cast<char*>(std::memchr(from, '\r', static_cast<std::size_t>(to - from)));
+            if (!cr) {
+                from = to;
+                continue;
+            }
+            if (cr + 1 == end) return nullptr;
+            if (cr[1] != '\n') return cr;
+            from = cr + 2;
         }
-        first = last + 1;
+        return nullptr;
+    };
+
+    // Runs of lone CRs in file order. Between two line feeds (a stretch), one
+    // run before a new entry makes every lone CR there a line end: a log that
+    // ends its lines in CR alone, joined to one that does not, is one such
+    // stretch, continuation lines and all. Otherwise a run ends its line only
+    // where a line feed or the end follows it; the others stay, and the first
+    // of each stretch is told.
+    bool changed = false;
+    char* firstKept = nullptr; // in the current stretch
+    bool stretchHasEntry = false;
+    const auto endStretch = [&] {
+        if (firstKept && keptAt) keptAt->push_back(static_cast<std::size_t>(firstKept - text));
+        firstKept = nullptr;
+        stretchHasEntry = false;
+    };
+    const auto toLineFeeds = [&](char* from, char* to) {
+        std::replace(from, to, '\r', '\n');
+        changed = changed || from < to;
+    };
+    char* previous = text;
+    for (char* cr = nextLone(text); cr; cr = nextLone(previous)) {
+        if (std::memchr(previous, '\n', static_cast<std::size_t>(cr - previous))) endStretch();
+        char* runEnd = cr;
+        while (runEnd < end && *runEnd == '\r')
+            ++runEnd;
+        previous = runEnd;
+        if (runEnd == end || *runEnd == '\n') {
+            // More CRs, then a line feed or the end: the last one stays for the splitter.
+            toLineFeeds(cr, runEnd - 1);
+        } else if (lineStartsWithTimestamp(
+                       std::string_view(runEnd, static_cast<std::size_t>(end - runEnd)))) {
+            // The stretch holds no line feed, so whatever CRs were kept in it are lone ones.
+            if (firstKept) toLineFeeds(firstKept, cr);
+            firstKept = nullptr;
+            stretchHasEntry = true;
+            toLineFeeds(cr, runEnd);
+        } else if (stretchHasEntry) {
+            toLineFeeds(cr, runEnd);
+        } else if (!firstKept) {
+            firstKept = cr;
+        }
     }
+    endStretch();
     return changed;
 }
 

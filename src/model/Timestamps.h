@@ -37,10 +37,13 @@ LogLines splitLogLines(std::string_view text);
 // What cleaning changed in a text that its reader should hear of; offsets are
 // bytes into the cleaned text, ascending.
 struct CleaningNotes {
-    bool utf16 = false;                     // the bytes were UTF-16
-    std::size_t droppedNuls = 0;            // NUL characters taken out
-    std::vector<std::size_t> replacedAt;    // a U+FFFD put in for bytes that were no text
-    std::vector<std::size_t> loneReturnsAt; // a carriage return left inside its line
+    bool utf16 = false;          // the bytes were UTF-16
+    std::size_t droppedNuls = 0; // NUL characters taken out
+    // Where a U+FFFD was put in for bytes that were no text, and where a
+    // carriage return was left inside its line: at least the first of each
+    // line, not every one (a damaged file may hold millions).
+    std::vector<std::size_t> replacedAt;
+    std::vector<std::size_t> loneReturnsAt;
 };
 
 // Cleans a file's bytes: UTF-16 (detectUtf16) becomes UTF-8; then a leading
@@ -63,9 +66,10 @@ bool endsLinesWithCarriageReturns(std::string_view text);
 // lines in CR alone that is every one. In any other it is one that the start
 // of a new entry (lineStartsWithTimestamp) follows, every other one between
 // the same two line feeds as such a one, and one that only more CRs stand
-// between and a line feed. The offsets of the others, which stay inside their
-// lines, go to `keptAt` (one at the very end of the text, which the line
-// splitter drops, counts as neither). True when it changed any.
+// between and a line feed. The others stay inside their lines; the offset of
+// the first of each line goes to `keptAt` (one at the very end of the text,
+// which the line splitter drops, counts as neither). True when it changed any.
+// Reads the text once, and a second time only where it holds lone CRs.
 bool breakLinesAtCarriageReturns(char* text, std::size_t size, std::vector<std::size_t>* keptAt = nullptr);
 
 // Earliest and latest timestamp of the entries; none for an empty list.

@@ -358,7 +358,7 @@ TEST(CleanLogTextTest, ALoneCarriageReturnBeforeANewEntryEndsItsLine) {
          t2 + "\n" + t1 + " x\r\ry\n",
          t2 + "\n" + t1 + " x\r\ry\n",
          2,
-         {t2.size() + t1.size() + 3, t2.size() + t1.size() + 4}},
+         {t2.size() + t1.size() + 3}},
         {"a CR before a line that opens no entry",
          t1 + "\r2024-03-05T14:07:10 b\n",
          t1 + "\r2024-03-05T14:07:10 b\n",
@@ -404,6 +404,25 @@ TEST(CleanLogTextTest, ALoneCarriageReturnBeforeANewEntryEndsItsLine) {
     cleanLogText(large, &notes);
     EXPECT_TRUE(large == expected);
     EXPECT_EQ(notes.loneReturnsAt, std::vector<std::size_t>{keptAt});
+}
+
+// Millions of lone carriage returns in one line, or in one run, are gone
+// through once: the text keeps them, and where they stand is told once.
+TEST(CleanLogTextTest, MillionsOfCarriageReturnsAreToldOnce) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "2024-03-05 14:07:09 a\n";
+    const std::size_t lineStart = text.size();
+    for (int i = 0; i < 5'000'000; ++i)
+        text += "x\r";
+    text += "y\n";
+    const std::size_t runStart = text.size() + 1;
+    text += "z" + std::string(10'000'000, '\r') + "w\n";
+    const std::string before = text;
+    CleaningNotes notes;
+    cleanLogText(text, &notes);
+    EXPECT_TRUE(text == before);
+    EXPECT_EQ(notes.loneReturnsAt, (std::vector<std::size_t>{lineStart + 1, runStart}));
 }
 
 TEST(FileTextTest, KeepsItsBytesWhenMovedOrCut) {

@@ -33,13 +33,15 @@ constexpr bool isLowSurrogate(char16_t u) {
 
 // Converts `units` units at `in` to UTF-8, into `out` when it is set (else it
 // only counts), and returns the number of bytes. The offset of each U+FFFD put
-// in for an unpaired surrogate, counted from `base`, goes to `replaced`; NUL
+// in for an unpaired surrogate that is the first since a line break, counted
+// from `base`, goes to `replaced`; NUL
 // characters left out are added to `nuls`.
 template <bool Big>
 std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::size_t base,
                     std::vector<std::size_t>* replaced, std::size_t& nuls) {
     std::size_t o = 0;
     std::size_t i = 0;
+    std::size_t noBreakUpTo = 0; // no line break in out[last noted replacement, noBreakUpTo)
     const auto put = [&](auto c) {
         if (out) out[o] = static_cast<char>(c);
         ++o;
@@ -97,7 +99,12 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
         char32_t cp = u;
         if (isHighSurrogate(u) || isLowSurrogate(u)) {
             cp = 0xFFFD;
-            if (out && replaced) replaced->push_back(base + o);
+            // Noted where it is the first since a line break: its line is what matters.
+            if (out && replaced &&
+                (replaced->empty() || std::memchr(out + noBreakUpTo, '\n', o - noBreakUpTo) ||
+                 std::memchr(out + noBreakUpTo, '\r', o - noBreakUpTo)))
+                replaced->push_back(base + o);
+            noBreakUpTo = o;
         }
         put(0xE0 | (cp >> 12));
         put(0x80 | ((cp >> 6) & 0x3F));

@@ -26,9 +26,10 @@ struct Utf16Layout {
 std::optional<Utf16Layout> detectUtf16(std::string_view bytes);
 
 struct Utf16Decoded {
-    FileText text;                       // UTF-8, without the mark
-    std::vector<std::size_t> replacedAt; // offsets in `text` of each U+FFFD put in, ascending
-    std::size_t droppedNuls = 0;         // NUL characters left out
+    FileText text; // UTF-8, without the mark
+    std::vector<std::size_t>
+        replacedAt;              // offsets in `text` of U+FFFD put in, the first after each line break
+    std::size_t droppedNuls = 0; // NUL characters left out
 };
 
 // The UTF-8 text of UTF-16 bytes laid out as `layout` says. NUL characters
