@@ -4405,7 +4405,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+196"/>
+        <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
+        <translation>Die Datei ist UTF-16, und Bytes in dieser Zeile sind kein UTF-16-Text (ein Surrogat ohne Partner oder ein einzelnes letztes Byte); jedes wurde durch � ersetzt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bytes in this line are no UTF-8 text; each was replaced by �</source>
+        <translation>Bytes in dieser Zeile sind kein UTF-8-Text; jedes wurde durch � ersetzt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
+        <translation>Ein Wagenrücklauf in dieser Zeile beendet sie nicht (die nächste Zeile beginnt keinen Eintrag); er wurde als Teil des Textes behalten</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>Error reading file: </source>
         <translation>Fehler beim Lesen der Datei: </translation>
     </message>
@@ -5498,7 +5513,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+73"/>
         <location line="+201"/>
         <source>Client Stats</source>
         <translation>Client-Statistik</translation>
@@ -6751,7 +6766,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Neustarts</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+215"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Erkannte Prozessabstürze</translation>
@@ -7582,7 +7597,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttSessionDetail</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+72"/>
+        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+76"/>
         <source>%1 — open</source>
         <translation>%1 — offen</translation>
     </message>
@@ -7607,7 +7622,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Databases (%1):</source>
         <translation>Datenbanken (%1):</translation>
     </message>
@@ -7628,7 +7643,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+182"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+187"/>
         <source>Select</source>
         <translation>Auswählen</translation>
     </message>
@@ -7781,7 +7796,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+23"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+22"/>
         <source>By Severity</source>
         <translation>Nach Schweregrad</translation>
     </message>
@@ -7791,7 +7806,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nach Protokoll</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+210"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>Der zuvor analysierte Vorfall ist nicht unter den Vorfällen der neuen Analyse.</translation>
     </message>
@@ -7966,7 +7981,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+365"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+366"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Schweregrad</translation>
@@ -8042,7 +8057,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+110"/>
         <source>General Troubleshooting</source>
         <translation>Allgemeine Fehlersuche</translation>
     </message>
@@ -8078,7 +8093,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die Kombination von Anomalien in diesem Vorfall passt zu keinem bekannten FMS-Fehlermuster. Prüfen Sie die Anomaliedetails oben für eine manuelle Analyse.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-159"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
@@ -10164,7 +10179,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-568"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-569"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10862,8 +10877,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
-        <location line="+136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
@@ -10873,8 +10888,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-133"/>
-        <location line="+135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-139"/>
+        <location line="+141"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11020,7 +11035,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Engpass</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-129"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11145,7 +11160,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+148"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Alle Clients im gewählten Zeitfenster</translation>
@@ -11186,7 +11201,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>% | Verarbeitung </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-79"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Zeitaufteilung</translation>
@@ -11432,7 +11447,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeitfenster: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-64"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-69"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
@@ -11447,7 +11462,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Aufwendige Vorgänge finden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Total Calls</source>
         <translation>Aufrufe gesamt</translation>
     </message>
@@ -11477,7 +11492,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Teuerste Aufrufe</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Client: %1</source>
         <translation>Client: %1</translation>
     </message>

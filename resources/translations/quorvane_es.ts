@@ -4405,7 +4405,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+196"/>
+        <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
+        <translation>El archivo es UTF-16 y hay bytes en esta línea que no son texto UTF-16 (un sustituto sin pareja o un último byte suelto); cada uno se ha reemplazado por �</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bytes in this line are no UTF-8 text; each was replaced by �</source>
+        <translation>Hay bytes en esta línea que no son texto UTF-8; cada uno se ha reemplazado por �</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
+        <translation>Un retorno de carro dentro de esta línea no la termina (la línea siguiente no abre ninguna entrada); se ha conservado como parte del texto</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>Error reading file: </source>
         <translation>Error al leer el archivo: </translation>
     </message>
@@ -5498,7 +5513,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+73"/>
         <location line="+201"/>
         <source>Client Stats</source>
         <translation>Estadísticas de clientes</translation>
@@ -6751,7 +6766,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reinicios</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+215"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Fallos de proceso detectados</translation>
@@ -7582,7 +7597,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttSessionDetail</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+72"/>
+        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+76"/>
         <source>%1 — open</source>
         <translation>%1 — abierta</translation>
     </message>
@@ -7607,7 +7622,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Databases (%1):</source>
         <translation>Bases de datos (%1):</translation>
     </message>
@@ -7628,7 +7643,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+182"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+187"/>
         <source>Select</source>
         <translation>Seleccionar</translation>
     </message>
@@ -7781,7 +7796,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+23"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+22"/>
         <source>By Severity</source>
         <translation>Por gravedad</translation>
     </message>
@@ -7791,7 +7806,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Por registro</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+210"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>El incidente que estaba analizando no está entre los incidentes del nuevo análisis.</translation>
     </message>
@@ -7966,7 +7981,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+365"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+366"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravedad</translation>
@@ -8042,7 +8057,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+110"/>
         <source>General Troubleshooting</source>
         <translation>Diagnóstico general</translation>
     </message>
@@ -8078,7 +8093,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>La combinación de anomalías de este incidente no coincide con ningún patrón de fallo reconocido de FMS. Revise los detalles de las anomalías de arriba para un análisis manual.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-159"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
         <source>Count</source>
         <translation>Recuento</translation>
     </message>
@@ -10164,7 +10179,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-568"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-569"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10862,8 +10877,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
-        <location line="+136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
@@ -10873,8 +10888,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-133"/>
-        <location line="+135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-139"/>
+        <location line="+141"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11020,7 +11035,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cuello de botella</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-129"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11145,7 +11160,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cliente: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+148"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Todos los clientes de la ventana de tiempo seleccionada</translation>
@@ -11186,7 +11201,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>% | Procesamiento </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-79"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Reparto del tiempo</translation>
@@ -11432,7 +11447,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Ventana de tiempo: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-64"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-69"/>
         <source>Network</source>
         <translation>Red</translation>
     </message>
@@ -11447,7 +11462,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Identificar operaciones costosas</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Total Calls</source>
         <translation>Llamadas totales</translation>
     </message>
@@ -11477,7 +11492,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Llamadas más costosas</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Client: %1</source>
         <translation>Cliente: %1</translation>
     </message>

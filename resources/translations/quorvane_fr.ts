@@ -4405,7 +4405,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+196"/>
+        <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
+        <translation>Le fichier est en UTF-16, et des octets de cette ligne ne sont pas du texte UTF-16 (un substitut non apparié ou un dernier octet isolé) ; chacun a été remplacé par �</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bytes in this line are no UTF-8 text; each was replaced by �</source>
+        <translation>Des octets de cette ligne ne sont pas du texte UTF-8 ; chacun a été remplacé par �</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
+        <translation>Un retour chariot dans cette ligne ne la termine pas (la ligne suivante n’ouvre aucune entrée) ; il a été conservé dans le texte</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>Error reading file: </source>
         <translation>Erreur de lecture du fichier&#xa0;: </translation>
     </message>
@@ -5498,7 +5513,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+73"/>
         <location line="+201"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
@@ -6751,7 +6766,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrages</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+215"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Plantages de processus détectés</translation>
@@ -7582,7 +7597,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttSessionDetail</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+72"/>
+        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+76"/>
         <source>%1 — open</source>
         <translation>%1 — en cours</translation>
     </message>
@@ -7607,7 +7622,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Databases (%1):</source>
         <translation>Bases de données (%1)&#xa0;:</translation>
     </message>
@@ -7628,7 +7643,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+182"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+187"/>
         <source>Select</source>
         <translation>Sélectionner</translation>
     </message>
@@ -7781,7 +7796,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+23"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+22"/>
         <source>By Severity</source>
         <translation>Par gravité</translation>
     </message>
@@ -7791,7 +7806,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Par journal</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+210"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L’incident que vous analysiez ne figure pas parmi les incidents de la nouvelle analyse.</translation>
     </message>
@@ -7966,7 +7981,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+365"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+366"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravité</translation>
@@ -8042,7 +8057,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+110"/>
         <source>General Troubleshooting</source>
         <translation>Dépannage général</translation>
     </message>
@@ -8078,7 +8093,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>La combinaison d’anomalies de cet incident ne correspond à aucun schéma de panne FMS reconnu. Examinez le détail des anomalies ci-dessus pour une analyse manuelle.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-159"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
         <source>Count</source>
         <translation>Nombre</translation>
     </message>
@@ -10164,7 +10179,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-568"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-569"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10862,8 +10877,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
-        <location line="+136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
@@ -10873,8 +10888,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-133"/>
-        <location line="+135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-139"/>
+        <location line="+141"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11020,7 +11035,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Goulot</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-129"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11145,7 +11160,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Client&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+148"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tous les clients de la fenêtre de temps choisie</translation>
@@ -11186,7 +11201,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>&#xa0;% | Traitement </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-79"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Répartition du temps</translation>
@@ -11432,7 +11447,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Fenêtre de temps&#xa0;: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-64"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-69"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
@@ -11447,7 +11462,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Identifier les opérations coûteuses</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
@@ -11477,7 +11492,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Appels les plus coûteux</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Client: %1</source>
         <translation>Client&#xa0;: %1</translation>
     </message>

@@ -4405,7 +4405,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+196"/>
+        <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
+        <translation>Il file è in UTF-16 e alcuni byte di questa riga non sono testo UTF-16 (un surrogato spaiato o un ultimo byte isolato); ciascuno è stato sostituito da �</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bytes in this line are no UTF-8 text; each was replaced by �</source>
+        <translation>Alcuni byte di questa riga non sono testo UTF-8; ciascuno è stato sostituito da �</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
+        <translation>Un ritorno a capo in questa riga non la termina (la riga successiva non apre alcuna voce); è stato mantenuto come parte del testo</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>Error reading file: </source>
         <translation>Errore di lettura del file: </translation>
     </message>
@@ -5498,7 +5513,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+73"/>
         <location line="+201"/>
         <source>Client Stats</source>
         <translation>Statistiche client</translation>
@@ -6751,7 +6766,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riavvii</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+215"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Arresti anomali dei processi rilevati</translation>
@@ -7582,7 +7597,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttSessionDetail</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+72"/>
+        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+76"/>
         <source>%1 — open</source>
         <translation>%1 — aperto</translation>
     </message>
@@ -7607,7 +7622,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Databases (%1):</source>
         <translation>Database (%1):</translation>
     </message>
@@ -7628,7 +7643,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+182"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+187"/>
         <source>Select</source>
         <translation>Seleziona</translation>
     </message>
@@ -7781,7 +7796,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+23"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+22"/>
         <source>By Severity</source>
         <translation>Per gravità</translation>
     </message>
@@ -7791,7 +7806,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Per log</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+210"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L&apos;incidente che stavi analizzando non è tra gli incidenti della nuova analisi.</translation>
     </message>
@@ -7966,7 +7981,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+365"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+366"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravità</translation>
@@ -8042,7 +8057,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+110"/>
         <source>General Troubleshooting</source>
         <translation>Risoluzione problemi generale</translation>
     </message>
@@ -8078,7 +8093,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>La combinazione di anomalie di questo incidente non corrisponde a uno schema di guasto FMS riconosciuto. Esamina i dettagli delle anomalie qui sopra per un&apos;analisi manuale.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-159"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
         <source>Count</source>
         <translation>Conteggio</translation>
     </message>
@@ -10164,7 +10179,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-568"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-569"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10862,8 +10877,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
-        <location line="+136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
@@ -10873,8 +10888,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-133"/>
-        <location line="+135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-139"/>
+        <location line="+141"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11020,7 +11035,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Collo di bottiglia</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-129"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11145,7 +11160,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Client: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+148"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tutti i client nella finestra temporale selezionata</translation>
@@ -11186,7 +11201,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>% | Elaborazione </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-79"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Ripartizione del tempo</translation>
@@ -11432,7 +11447,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Finestra temporale: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-64"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-69"/>
         <source>Network</source>
         <translation>Rete</translation>
     </message>
@@ -11447,7 +11462,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Individua le operazioni costose</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Total Calls</source>
         <translation>Chiamate totali</translation>
     </message>
@@ -11477,7 +11492,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Chiamate più costose</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Client: %1</source>
         <translation>Client: %1</translation>
     </message>

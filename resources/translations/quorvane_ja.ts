@@ -4399,7 +4399,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+264"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+196"/>
+        <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
+        <translation>このファイルは UTF-16 ですが、この行に UTF-16 テキストではないバイト（対になっていないサロゲート、または末尾の半端なバイト）があります。それぞれ � に置き換えました</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Bytes in this line are no UTF-8 text; each was replaced by �</source>
+        <translation>この行に UTF-8 テキストではないバイトがあります。それぞれ � に置き換えました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
+        <translation>この行の中の復帰文字（CR）は行の終わりではありません（次の行は新しいエントリを始めていません）。テキストの一部として残しました</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -5491,7 +5506,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::ClientStatsView</name>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+71"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+73"/>
         <location line="+201"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
@@ -6732,7 +6747,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+214"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+215"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
@@ -7553,7 +7568,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttSessionDetail</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+72"/>
+        <location filename="../../src/views/timeline/GanttSessionDetail.cpp" line="+76"/>
         <source>%1 — open</source>
         <translation>%1 — 継続中</translation>
     </message>
@@ -7578,7 +7593,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Databases (%1):</source>
         <translation>データベース (%1):</translation>
     </message>
@@ -7599,7 +7614,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+182"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+187"/>
         <source>Select</source>
         <translation>選択</translation>
     </message>
@@ -7752,7 +7767,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::LogCorrelationController</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+23"/>
+        <location filename="../../src/views/correlation/LogCorrelationController.cpp" line="+22"/>
         <source>By Severity</source>
         <translation>重大度別</translation>
     </message>
@@ -7762,7 +7777,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ別</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+210"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>分析していたインシデントは、新しい分析のインシデントに含まれていません。</translation>
     </message>
@@ -7937,7 +7952,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+365"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+366"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
@@ -8013,7 +8028,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+110"/>
         <source>General Troubleshooting</source>
         <translation>一般的なトラブルシューティング</translation>
     </message>
@@ -8049,7 +8064,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このインシデントの異常の組み合わせは、既知の FMS の障害パターンに一致しません。上の異常の詳細を確認して、手動で分析してください。</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-159"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
         <source>Count</source>
         <translation>件数</translation>
     </message>
@@ -10127,7 +10142,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-568"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-569"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10820,8 +10835,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+107"/>
-        <location line="+136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
+        <location line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
@@ -10831,8 +10846,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-133"/>
-        <location line="+135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-139"/>
+        <location line="+141"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -10978,7 +10993,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ボトルネック</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-129"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-135"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11103,7 +11118,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアント: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+148"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
@@ -11144,7 +11159,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>% | 処理時間 </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-78"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-79"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>時間の内訳</translation>
@@ -11388,7 +11403,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>時間枠: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-64"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-69"/>
         <source>Network</source>
         <translation>ネットワーク</translation>
     </message>
@@ -11403,7 +11418,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>負荷の高い処理を特定</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
@@ -11433,7 +11448,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>負荷の高い呼び出しの上位</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Client: %1</source>
         <translation>クライアント: %1</translation>
     </message>

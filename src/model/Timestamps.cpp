@@ -1,6 +1,7 @@
 #include "model/Timestamps.h"
 
 #include "model/text/TextStorage.h"
+#include "model/text/Utf16Text.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QTimeZone>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -131,6 +133,10 @@ std::optional<EpochMs> isoPath(std::string_view text) {
         return std::nullopt;
     }
     return epochMsFromCivil(year, month, day, hour, minute, second, millis) - offset * 1000;
+}
+
+bool holdsLineBreak(const char* data, std::size_t size) {
+    return std::memchr(data, '\n', size) || std::memchr(data, '\r', size);
 }
 
 void appendReplacement(std::string& out) {
@@ -262,10 +268,12 @@ std::size_t plainAsciiPrefix(const unsigned char* data, std::size_t n) {
 namespace {
 
 // What cleaning a file's bytes comes to: only a byte-order mark of `skip`
-// bytes to drop from the front, or the cleaned text.
+// bytes to drop from the front, or the cleaned text and where it changed.
 struct Cleaning {
     std::size_t skip = 0;
     std::optional<std::string> cleaned;
+    std::vector<std::size_t> replacedAt;
+    std::size_t droppedNuls = 0;
 };
 
 Cleaning cleaning(std::string_view bytes) {
@@ -288,11 +296,22 @@ Cleaning cleaning(std::string_view bytes) {
         if (len == 0) break;
         i += len;
     }
-    if (i == n) return Cleaning{begin, std::nullopt};
+    if (i == n) return Cleaning{begin, std::nullopt, {}, 0};
 
+    Cleaning result;
     std::string out;
     out.reserve(n - begin + 64);
     out.append(bytes, begin, i - begin);
+    // A replacement is noted where it is the first since a line break: its
+    // line is what matters, and a damaged file may hold millions of them.
+    std::size_t noBreakUpTo = 0;
+    const auto noteReplacement = [&] {
+        const std::size_t at = out.size();
+        const bool first =
+            result.replacedAt.empty() || holdsLineBreak(out.data() + noBreakUpTo, at - noBreakUpTo);
+        noBreakUpTo = at;
+        if (first) result.replacedAt.push_back(at);
+    };
     while (i < n) {
         const std::size_t run = plainAsciiRun(data + i, n - i);
         if (run > 0) {
@@ -303,6 +322,7 @@ Cleaning cleaning(std::string_view bytes) {
         const unsigned char c = data[i];
         if (c == 0) {
             ++i;
+            ++result.droppedNuls;
         } else {
             std::size_t bad = 0;
             const std::size_t len = utf8Sequence(data + i, n - i, bad);
@@ -310,12 +330,14 @@ Cleaning cleaning(std::string_view bytes) {
                 out.append(bytes, i, len);
                 i += len;
             } else {
+                noteReplacement();
                 appendReplacement(out);
                 i += bad;
             }
         }
     }
-    return Cleaning{0, std::move(out)};
+    result.cleaned = std::move(out);
+    return result;
 }
 
 } // namespace
@@ -356,34 +378,140 @@ bool endsLinesWithCarriageReturns(std::string_view text) {
     return lone > other;
 }
 
-bool breakLinesAtCarriageReturns(char* text, std::size_t size) {
-    if (!endsLinesWithCarriageReturns(std::string_view(text, size))) return false;
-    char* const end = text + size;
-    for (char* at = text; at < end;) {
-        auto* cr = static_cast<char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at)));
-        if (!cr) break;
-        if (cr + 1 == end || cr[1] != '\n') *cr = '\n';
+namespace {
+
+// Whether [from, to) holds a lone carriage return (one no line feed follows),
+// other than one at the very end of the text, which the line splitter drops.
+bool holdsLoneReturn(const char* from, const char* to, const char* end) {
+    for (const char* at = from; at < to;) {
+        const auto* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(to - at)));
+        if (!cr) return false;
         at = cr + 1;
+        if (at < end && *at != '\n') return true;
     }
-    return true;
+    return false;
 }
 
-void cleanLogText(std::string& bytes) {
-    Cleaning c = cleaning(bytes);
-    if (c.cleaned)
-        bytes.swap(*c.cleaned);
+} // namespace
+
+bool breakLinesAtCarriageReturns(char* text, std::size_t size, std::vector<std::size_t>* keptAt) {
+    char* const end = text + size;
+    if (endsLinesWithCarriageReturns(std::string_view(text, size))) {
+        for (char* at = text; at < end;) {
+            auto* cr = static_cast<char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at)));
+            if (!cr) break;
+            if (cr + 1 == end || cr[1] != '\n') *cr = '\n';
+            at = cr + 1;
+        }
+        return true;
+    }
+
+    // Any other text may still change its line ends part of the way through.
+    // Most hold no lone CR at all: that is found out in slices at once, and
+    // only slices that hold one are gone through again.
+    constexpr std::size_t kSlice = 4 * 1024 * 1024;
+    const std::size_t slices = std::max<std::size_t>(1, (size + kSlice - 1) / kSlice);
+    std::vector<char> holds(slices, 0);
+    const auto sliceEnd = [&](std::size_t k) { return k + 1 == slices ? end : text + (k + 1) * kSlice; };
+    const auto look = [&](std::size_t k) { holds[k] = holdsLoneReturn(text + k * kSlice, sliceEnd(k), end); };
+    if (slices == 1)
+        look(0);
     else
-        bytes.erase(0, c.skip);
-    breakLinesAtCarriageReturns(bytes.data(), bytes.size());
+        runInParallel(slices, look);
+    if (std::find(holds.begin(), holds.end(), 1) == holds.end()) return false;
+
+    // The next lone CR from `from`, or none.
+    const auto nextLone = [&](char* from) -> char* {
+        while (from < end) {
+            const auto k = static_cast<std::size_t>(from - text) / kSlice;
+            char* const to = sliceEnd(k);
+            if (!holds[k]) {
+                from = to;
+                continue;
+            }
+            auto* cr = static_cast<char*>(std::memchr(from, '\r', static_cast<std::size_t>(to - from)));
+            if (!cr) {
+                from = to;
+                continue;
+            }
+            if (cr + 1 == end) return nullptr;
+            if (cr[1] != '\n') return cr;
+            from = cr + 2;
+        }
+        return nullptr;
+    };
+
+    // Runs of lone CRs in file order. Between two line feeds (a stretch), one
+    // run before a new entry makes every lone CR there a line end: a log that
+    // ends its lines in CR alone, joined to one that does not, is one such
+    // stretch, continuation lines and all. Otherwise a run ends its line only
+    // where a line feed or the end follows it; the others stay, and the first
+    // of each stretch is told.
+    bool changed = false;
+    char* firstKept = nullptr; // in the current stretch
+    bool stretchHasEntry = false;
+    const auto endStretch = [&] {
+        if (firstKept && keptAt) keptAt->push_back(static_cast<std::size_t>(firstKept - text));
+        firstKept = nullptr;
+        stretchHasEntry = false;
+    };
+    const auto toLineFeeds = [&](char* from, char* to) {
+        std::replace(from, to, '\r', '\n');
+        changed = changed || from < to;
+    };
+    char* previous = text;
+    for (char* cr = nextLone(text); cr; cr = nextLone(previous)) {
+        if (std::memchr(previous, '\n', static_cast<std::size_t>(cr - previous))) endStretch();
+        char* runEnd = cr;
+        while (runEnd < end && *runEnd == '\r')
+            ++runEnd;
+        previous = runEnd;
+        if (runEnd == end || *runEnd == '\n') {
+            // More CRs, then a line feed or the end: the last one stays for the splitter.
+            toLineFeeds(cr, runEnd - 1);
+        } else if (lineStartsWithTimestamp(
+                       std::string_view(runEnd, static_cast<std::size_t>(end - runEnd)))) {
+            // The stretch holds no line feed, so whatever CRs were kept in it are lone ones.
+            if (firstKept) toLineFeeds(firstKept, cr);
+            firstKept = nullptr;
+            stretchHasEntry = true;
+            toLineFeeds(cr, runEnd);
+        } else if (stretchHasEntry) {
+            toLineFeeds(cr, runEnd);
+        } else if (!firstKept) {
+            firstKept = cr;
+        }
+    }
+    endStretch();
+    return changed;
 }
 
-void cleanLogText(FileText& text) {
-    Cleaning c = cleaning(text);
-    if (c.cleaned)
-        text = FileText(std::move(*c.cleaned));
-    else
-        text.dropFront(c.skip);
-    breakLinesAtCarriageReturns(text.data(), text.size());
+void cleanLogText(std::string& bytes, CleaningNotes* notes) {
+    FileText text(std::move(bytes));
+    cleanLogText(text, notes);
+    bytes.assign(text.view());
+}
+
+void cleanLogText(FileText& text, CleaningNotes* notes) {
+    CleaningNotes local;
+    CleaningNotes& n = notes ? *notes : local;
+    n = CleaningNotes{};
+    if (const std::optional<Utf16Layout> layout = detectUtf16(text)) {
+        Utf16Decoded decoded = decodeUtf16(text, *layout);
+        text = std::move(decoded.text);
+        n.utf16 = true;
+        n.replacedAt = std::move(decoded.replacedAt);
+        n.droppedNuls = decoded.droppedNuls;
+    } else {
+        Cleaning c = cleaning(text);
+        if (c.cleaned)
+            text = FileText(std::move(*c.cleaned));
+        else
+            text.dropFront(c.skip);
+        n.replacedAt = std::move(c.replacedAt);
+        n.droppedNuls = c.droppedNuls;
+    }
+    breakLinesAtCarriageReturns(text.data(), text.size(), &n.loneReturnsAt);
 }
 
 std::optional<std::pair<EpochMs, EpochMs>> timestampRange(const LogEntryList& entries) {

@@ -37,6 +37,23 @@ const LogParserTable& builtinLogParsers() {
         t.english[index(LogType::fmscwpc)] = &eraseParser<parseFmscwpcLog>;
         t.english[index(LogType::loadSchedules)] = &eraseParser<parseLoadSchedulesLog>;
         t.english[index(LogType::wpe)] = &eraseParser<parseWpeLog>;
+        const std::pair<LogType, const char*> names[] = {
+            {LogType::topCallStats, "TopCallStats"},
+            {LogType::event, kEventLogParserName},
+            {LogType::access, kAccessLogParserName},
+            {LogType::clientStats, "ClientStats"},
+            {LogType::stats, "ServerStats"},
+            {LogType::scriptEvent, "ScriptEvent"},
+            {LogType::scriptError, "ScriptError"},
+            {LogType::fmdapi, "DataAPI"},
+            {LogType::fmodata, "OData"},
+            {LogType::fac, "FAC"},
+            {LogType::fmscwpc, "WebPublishing"},
+            {LogType::loadSchedules, "LoadSchedules"},
+            {LogType::wpe, "WPE"},
+        };
+        for (const auto& [type, name] : names)
+            t.diagnosticNames[index(type)] = name;
         for (LogType type :
              {LogType::event, LogType::access, LogType::stats, LogType::topCallStats, LogType::clientStats})
             t.recordStartsAtTimestamp[index(type)] = true;

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 namespace quorvane {
@@ -178,6 +179,78 @@ ParseResult makeResult(LogType type, bool german, const QString& filename, FileT
     return result;
 }
 
+// Lines the cleaning of a file's text spoilt are listed one by one up to this
+// many; the rest go into one more entry that counts them, so that a file
+// damaged throughout never hands the store a million reports.
+constexpr std::size_t kListedSpoiltLines = 1000;
+
+// One diagnostic for each line of `text` that cleaning spoilt, in file order,
+// the line as the splitter cuts it: for bytes that were no text where the
+// line has such, else for a carriage return left inside it.
+std::vector<DiagnosticEntry> cleaningDiagnostics(std::string_view text, const CleaningNotes& notes,
+                                                 const char* parser) {
+    std::vector<DiagnosticEntry> out;
+    if (!parser || (notes.replacedAt.empty() && notes.loneReturnsAt.empty())) return out;
+    const QString replacedReason =
+        notes.utf16
+            ? QCoreApplication::translate("ParseError",
+                                          "The file is UTF-16, and bytes in this line are no UTF-16 text "
+                                          "(an unpaired surrogate or a lone last byte); each was "
+                                          "replaced by \uFFFD")
+            : QCoreApplication::translate(
+                  "ParseError", "Bytes in this line are no UTF-8 text; each was replaced by \uFFFD");
+    const QString returnReason =
+        QCoreApplication::translate("ParseError", "A carriage return inside this line does not end it (the "
+                                                  "next line opens no entry); it was kept as part "
+                                                  "of the text");
+
+    std::optional<DiagnosticEntry> rest;
+    auto replaced = notes.replacedAt.begin();
+    auto lone = notes.loneReturnsAt.begin();
+    while (replaced != notes.replacedAt.end() || lone != notes.loneReturnsAt.end()) {
+        const bool nextIsReplaced =
+            lone == notes.loneReturnsAt.end() || (replaced != notes.replacedAt.end() && *replaced < *lone);
+        const std::size_t at = nextIsReplaced ? *replaced : *lone;
+        const std::size_t before = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
+        const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        // Everything else cleaning marked in the line goes with it.
+        bool hasReplaced = false;
+        for (; replaced != notes.replacedAt.end() && *replaced < end; ++replaced)
+            hasReplaced = true;
+        while (lone != notes.loneReturnsAt.end() && *lone < end)
+            ++lone;
+        std::string_view line = text.substr(begin, end - begin);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const QString& reason = hasReplaced ? replacedReason : returnReason;
+        if (out.size() < kListedSpoiltLines)
+            out.push_back(makeDiagnostic(parser, reason, line));
+        else if (!rest)
+            rest = makeDiagnostic(parser, reason, line);
+        else
+            ++rest->count;
+    }
+    if (rest) out.push_back(std::move(*rest));
+    return out;
+}
+
+// Puts the diagnostics of the text's own faults before the parser's (they
+// were met first), leaving out a line the parser reports already.
+void addCleaningDiagnostics(std::vector<DiagnosticEntry> spoilt, ParseResult& result) {
+    if (spoilt.empty()) return;
+    QSet<QString> ours;
+    for (const DiagnosticEntry& d : spoilt)
+        ours.insert(d.sampleRawLine);
+    QSet<QString> reported;
+    for (const DiagnosticEntry& d : result.diagnosticEntries)
+        if (ours.contains(d.sampleRawLine)) reported.insert(d.sampleRawLine);
+    std::erase_if(
+        spoilt, [&](const DiagnosticEntry& d) { return d.count == 1 && reported.contains(d.sampleRawLine); });
+    spoilt.insert(spoilt.end(), std::make_move_iterator(result.diagnosticEntries.begin()),
+                  std::make_move_iterator(result.diagnosticEntries.end()));
+    result.diagnosticEntries = std::move(spoilt);
+}
+
 struct SliceRead {
     qint64 bytes = 0;             // read up to the first gap (a file that shrank meanwhile)
     std::optional<QString> error; // the platform's message when reading failed
@@ -339,12 +412,9 @@ bool isGermanLog(LogType type, const LogLines& lines) {
 
 ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogParserTable& parsers) {
     const auto fileSize = static_cast<std::int64_t>(bytes.size());
-    const bool byteOrderMark = bytes.view().starts_with("\xEF\xBB\xBF");
-    cleanLogText(bytes);
-    // Text of white space alone holds no replacement characters, so any bytes
-    // beyond the mark that cleaning took away were NULs.
-    const bool onlyWhiteSpaceLeft = trimWhitespaceAndNewlines(bytes.view()).empty();
-    if (onlyWhiteSpaceLeft && fileSize - (byteOrderMark ? 3 : 0) > static_cast<std::int64_t>(bytes.size()))
+    CleaningNotes notes;
+    cleanLogText(bytes, &notes);
+    if (notes.droppedNuls > 0 && trimWhitespaceAndNewlines(bytes.view()).empty())
         return ParseError{ParseError::Kind::onlyNulBytes, {}};
     if (bytes.empty()) return ParseError{ParseError::Kind::emptyFile, {}};
 
@@ -370,7 +440,11 @@ ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogPar
     if (!type) return ParseError{ParseError::Kind::unknownLogType, {}};
 
     const bool german = isGermanLog(*type, head);
-    return makeResult(*type, german, filename, std::move(bytes), fileSize, parsers);
+    std::vector<DiagnosticEntry> spoilt =
+        cleaningDiagnostics(text, notes, parsers.diagnosticNames[index(*type)]);
+    ParseResult result = makeResult(*type, german, filename, std::move(bytes), fileSize, parsers);
+    addCleaningDiagnostics(std::move(spoilt), result);
+    return result;
 }
 
 ParseOutcome parseLogFile(const QString& path, const LogParserTable& parsers) {

@@ -42,6 +42,10 @@ template <auto Parser> ParsedRows eraseParser(const LogLines& lines, TextArena& 
 struct LogParserTable {
     std::array<ParseFn, kLogTypeCount> english{};
     std::array<ParseFn, kLogTypeCount> german{};
+    // The name each type's parser reports its diagnostics under; lines the
+    // file's text itself spoilt (bytes that were no text, a carriage return
+    // left inside a line) are reported under it too.
+    std::array<const char*, kLogTypeCount> diagnosticNames{};
     // Set for a type whose parser starts a fresh record at every line that
     // begins with a timestamp and names no column, independent of all lines
     // before it: a large file of that type is parsed in pieces at once, cut

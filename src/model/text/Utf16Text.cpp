@@ -1,0 +1,190 @@
+#include "model/text/Utf16Text.h"
+
+#include "model/work/LargeMemory.h"
+#include "model/work/ParallelWork.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace quorvane {
+
+namespace {
+
+constexpr std::size_t kProbeBytes = 4096;
+// Fewer characters than this show nothing plainly; their NULs are dropped as
+// from any other text, which reads plain ASCII right.
+constexpr std::size_t kMinProbeUnits = 8;
+// Units per slice of a large text converted at once.
+constexpr std::size_t kSliceUnits = 2 * 1024 * 1024;
+
+template <bool Big> char16_t unitAt(const unsigned char* p) {
+    return Big ? static_cast<char16_t>((p[0] << 8) | p[1]) : static_cast<char16_t>(p[0] | (p[1] << 8));
+}
+
+constexpr bool isHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+
+constexpr bool isLowSurrogate(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+
+// Converts `units` units at `in` to UTF-8, into `out` when it is set (else it
+// only counts), and returns the number of bytes. The offset of each U+FFFD put
+// in for an unpaired surrogate that is the first since a line break, counted
+// from `base`, goes to `replaced`; NUL
+// characters left out are added to `nuls`.
+template <bool Big>
+std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::size_t base,
+                    std::vector<std::size_t>* replaced, std::size_t& nuls) {
+    std::size_t o = 0;
+    std::size_t i = 0;
+    std::size_t noBreakUpTo = 0; // no line break in out[last noted replacement, noBreakUpTo)
+    const auto put = [&](auto c) {
+        if (out) out[o] = static_cast<char>(c);
+        ++o;
+    };
+    while (i < units) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // Four ASCII characters other than NUL at a time: nearly all of a log.
+            constexpr std::uint64_t kNotAscii = Big ? 0x80FF80FF80FF80FFULL : 0xFF80FF80FF80FF80ULL;
+            constexpr std::uint64_t kOnes = 0x0001000100010001ULL;
+            constexpr std::uint64_t kHigh = 0x8000800080008000ULL;
+            while (i + 4 <= units) {
+                std::uint64_t w;
+                std::memcpy(&w, in + 2 * i, 8);
+                if ((w & kNotAscii) != 0 || ((w - kOnes) & ~w & kHigh) != 0) break;
+                if (out) {
+                    const unsigned char* p = in + 2 * i + (Big ? 1 : 0);
+                    out[o] = static_cast<char>(p[0]);
+                    out[o + 1] = static_cast<char>(p[2]);
+                    out[o + 2] = static_cast<char>(p[4]);
+                    out[o + 3] = static_cast<char>(p[6]);
+                }
+                o += 4;
+                i += 4;
+            }
+            if (i >= units) break;
+        }
+        const char16_t u = unitAt<Big>(in + 2 * i);
+        ++i;
+        if (u == 0) { // a NUL character, dropped as from any text
+            ++nuls;
+            continue;
+        }
+        if (u < 0x80) {
+            put(u);
+            continue;
+        }
+        if (u < 0x800) {
+            put(0xC0 | (u >> 6));
+            put(0x80 | (u & 0x3F));
+            continue;
+        }
+        if (isHighSurrogate(u) && i < units) {
+            const char16_t low = unitAt<Big>(in + 2 * i);
+            if (isLowSurrogate(low)) {
+                ++i;
+                const char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) +
+                                    (static_cast<char32_t>(low) - 0xDC00);
+                put(0xF0 | (cp >> 18));
+                put(0x80 | ((cp >> 12) & 0x3F));
+                put(0x80 | ((cp >> 6) & 0x3F));
+                put(0x80 | (cp & 0x3F));
+                continue;
+            }
+        }
+        char32_t cp = u;
+        if (isHighSurrogate(u) || isLowSurrogate(u)) {
+            cp = 0xFFFD;
+            // Noted where it is the first since a line break: its line is what matters.
+            if (out && replaced &&
+                (replaced->empty() || std::memchr(out + noBreakUpTo, '\n', o - noBreakUpTo) ||
+                 std::memchr(out + noBreakUpTo, '\r', o - noBreakUpTo)))
+                replaced->push_back(base + o);
+            noBreakUpTo = o;
+        }
+        put(0xE0 | (cp >> 12));
+        put(0x80 | ((cp >> 6) & 0x3F));
+        put(0x80 | (cp & 0x3F));
+    }
+    return o;
+}
+
+template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t size) {
+    const std::size_t units = size / 2;
+    const bool oddByte = size % 2 != 0;
+
+    // Slices that never part a surrogate pair: a cut after a high surrogate moves on.
+    std::vector<std::size_t> cuts{0};
+    for (std::size_t k = kSliceUnits; k < units; k += kSliceUnits) {
+        std::size_t cut = std::max(k, cuts.back() + 1);
+        while (cut < units && isHighSurrogate(unitAt<Big>(data + 2 * (cut - 1))))
+            ++cut;
+        if (cut >= units) break;
+        cuts.push_back(cut);
+    }
+    cuts.push_back(units);
+    const std::size_t slices = cuts.size() - 1;
+
+    // Counted first, so that each slice writes straight to its place.
+    std::vector<std::size_t> starts(slices + 1, 0);
+    std::vector<std::size_t> nuls(slices, 0);
+    runInParallel(slices, [&](std::size_t k) {
+        starts[k + 1] = convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr, nuls[k]);
+    });
+    Utf16Decoded out;
+    for (std::size_t k = 0; k < slices; ++k) {
+        starts[k + 1] += starts[k];
+        out.droppedNuls += nuls[k];
+    }
+    const std::size_t total = starts[slices] + (oddByte ? 3 : 0);
+
+    out.text = FileText::withRoomFor(total);
+    adviseHugePages(out.text.data(), total);
+    std::vector<std::vector<std::size_t>> replaced(slices);
+    runInParallel(slices, [&](std::size_t k) {
+        std::size_t unused = 0;
+        convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], out.text.data() + starts[k], starts[k],
+                     &replaced[k], unused);
+    });
+    for (const auto& part : replaced)
+        out.replacedAt.insert(out.replacedAt.end(), part.begin(), part.end());
+    if (oddByte) {
+        std::memcpy(out.text.data() + starts[slices], "\xEF\xBF\xBD", 3);
+        out.replacedAt.push_back(starts[slices]);
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<Utf16Layout> detectUtf16(std::string_view bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE) return Utf16Layout{false, 2};
+    if (bytes.size() >= 2 && b[0] == 0xFE && b[1] == 0xFF) return Utf16Layout{true, 2};
+    const std::size_t units = std::min(bytes.size(), kProbeBytes) / 2;
+    if (units < kMinProbeUnits || !std::memchr(b, 0, 2 * units)) return std::nullopt;
+    std::size_t evenZeros = 0, oddZeros = 0;
+    for (std::size_t i = 0; i < units; ++i) {
+        evenZeros += b[2 * i] == 0;
+        oddZeros += b[2 * i + 1] == 0;
+    }
+    const auto plainly = [units](std::size_t many, std::size_t few) {
+        return many * 4 >= units * 3 && few * 8 <= units;
+    };
+    if (plainly(oddZeros, evenZeros)) return Utf16Layout{false, 0};
+    if (plainly(evenZeros, oddZeros)) return Utf16Layout{true, 0};
+    return std::nullopt;
+}
+
+Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout) {
+    const std::size_t skip = std::min(layout.markBytes, bytes.size());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
+    const std::size_t size = bytes.size() - skip;
+    return layout.bigEndian ? decode<true>(data, size) : decode<false>(data, size);
+}
+
+} // namespace quorvane

@@ -1,0 +1,40 @@
+#pragma once
+
+// Log files saved as UTF-16 (Windows PowerShell's ">" and Out-File, "Unicode"
+// in Windows editors), turned into the UTF-8 text every parser reads.
+
+#include "model/text/TextStorage.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+struct Utf16Layout {
+    bool bigEndian = false;
+    std::size_t markBytes = 0; // 2 when the text starts with a byte-order mark
+};
+
+// Whether the bytes are UTF-16, and in which byte order: by a leading mark
+// (FF FE little-endian, FE FF big-endian), else by where the zero bytes of the
+// first 4 KB lie. Without a mark, at least three quarters of the characters
+// must have their zero byte on one side and hardly any on the other, which
+// mostly-ASCII text in UTF-16 always has and UTF-8 text, a text padded with
+// NULs or a file of NULs only never has. Reads at most 4 KB.
+std::optional<Utf16Layout> detectUtf16(std::string_view bytes);
+
+struct Utf16Decoded {
+    FileText text; // UTF-8, without the mark
+    std::vector<std::size_t>
+        replacedAt;              // offsets in `text` of U+FFFD put in, the first after each line break
+    std::size_t droppedNuls = 0; // NUL characters left out
+};
+
+// The UTF-8 text of UTF-16 bytes laid out as `layout` says. NUL characters
+// are left out (as from a UTF-8 file); an unpaired surrogate and an odd last
+// byte each become U+FFFD. A large text is converted in slices at once.
+Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout);
+
+} // namespace quorvane
