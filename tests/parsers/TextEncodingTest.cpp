@@ -243,19 +243,19 @@ TEST(TextEncodingTest, DamagedTextIsReportedLineByLine) {
     }
 }
 
-// A file damaged throughout lists its first thousand damaged lines one by one
-// and counts the rest in one more report.
-TEST(TextEncodingTest, ManyDamagedLinesAreCountedNotListed) {
+// A file damaged throughout reports every damaged line once, each counted as
+// one (the capture counts a report as one line, whatever its count).
+TEST(TextEncodingTest, EveryDamagedLineIsReportedOnce) {
     std::string text;
     for (int i = 0; i < 1500; ++i)
         text += "2024-03-05 14:07:09.123 -0800\tInformation\t30\tsrv\tline " + std::to_string(i) + "\rmore\n";
     ParseOutcome outcome = parseLogBytes(QStringLiteral("Event.log"), text, builtinLogParsers());
     const auto& result = std::get<ParseResult>(outcome);
     EXPECT_EQ(result.entryCount, 1500);
-    ASSERT_EQ(result.diagnosticEntries.size(), 1001u);
-    EXPECT_EQ(result.diagnosticEntries[999].count, 1);
-    EXPECT_EQ(result.diagnosticEntries[1000].count, 500);
-    EXPECT_TRUE(result.diagnosticEntries[1000].sampleRawLine.contains(QStringLiteral("line 1000\rmore")));
+    ASSERT_EQ(result.diagnosticEntries.size(), 1500u);
+    for (const DiagnosticEntry& d : result.diagnosticEntries)
+        EXPECT_EQ(d.count, 1);
+    EXPECT_TRUE(result.diagnosticEntries[1499].sampleRawLine.contains(QStringLiteral("line 1499\rmore")));
 }
 
 // A file of NULs is still told apart from UTF-16, also with a mark before them.

@@ -179,11 +179,6 @@ ParseResult makeResult(LogType type, bool german, const QString& filename, FileT
     return result;
 }
 
-// Lines the cleaning of a file's text spoilt are listed one by one up to this
-// many; the rest go into one more entry that counts them, so that a file
-// damaged throughout never hands the store a million reports.
-constexpr std::size_t kListedSpoiltLines = 1000;
-
 // One diagnostic for each line of `text` that cleaning spoilt, in file order,
 // the line as the splitter cuts it: for bytes that were no text where the
 // line has such, else for a carriage return left inside it.
@@ -204,7 +199,6 @@ std::vector<DiagnosticEntry> cleaningDiagnostics(std::string_view text, const Cl
                                                   "next line opens no entry); it was kept as part "
                                                   "of the text");
 
-    std::optional<DiagnosticEntry> rest;
     auto replaced = notes.replacedAt.begin();
     auto lone = notes.loneReturnsAt.begin();
     while (replaced != notes.replacedAt.end() || lone != notes.loneReturnsAt.end()) {
@@ -223,14 +217,10 @@ std::vector<DiagnosticEntry> cleaningDiagnostics(std::string_view text, const Cl
         std::string_view line = text.substr(begin, end - begin);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const QString& reason = hasReplaced ? replacedReason : returnReason;
-        if (out.size() < kListedSpoiltLines)
-            out.push_back(makeDiagnostic(parser, reason, line));
-        else if (!rest)
-            rest = makeDiagnostic(parser, reason, line);
-        else
-            ++rest->count;
+        // One report per line, as a parser reports each line it cannot read:
+        // the capture groups them into kinds and counts them.
+        out.push_back(makeDiagnostic(parser, reason, line));
     }
-    if (rest) out.push_back(std::move(*rest));
     return out;
 }
 
