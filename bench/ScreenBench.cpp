@@ -11,6 +11,7 @@
 //   screen_bench --print DIR [--all] [--language CODE] LOG...   (status 1 on a print fault)
 //   screen_bench --presets [--all] LOG...
 //   screen_bench --search TEXT [--all] LOG...
+//   screen_bench --explain [--all] LOG...
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
 // waits until the screen's background work has delivered. The application
@@ -18,10 +19,14 @@
 // and named on the first line), with its settings in a private folder.
 
 #include "HelpOption.h"
+#include "ModelEmulator.h"
 #include "ProcessStatus.h"
 #include "ai/AIAssistantState.h"
+#include "ai/AssistantPrompts.h"
+#include "ai/PromptEstimate.h"
 #include "app/import/FileImportView.h"
 #include "app/shell/Application.h"
+#include "app/shell/ExplainButton.h"
 #include "components/AnalyzingOverlay.h"
 #include "model/store/DataStore.h"
 #include "model/work/ParallelWork.h"
@@ -31,6 +36,8 @@
 #include "screenwalk/ScreenWalk.h"
 #include "screenwalk/TableSearchTyping.h"
 #include "state/AppState.h"
+#include "state/PromptEstimator.h"
+#include "support/LocalHttpServer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +45,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -55,6 +64,7 @@
 #include <cstring>
 #include <functional>
 #include <malloc.h>
+#include <string>
 
 using namespace quorvane;
 
@@ -169,7 +179,7 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
 constexpr const char* kUsage =
     "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
     "                    [--clear-all] [--reload] [--presets]\n"
-    "                    [--search TEXT] [--inspect FILE.jsonl] [--print DIR] LOG...\n"
+    "                    [--search TEXT] [--explain] [--inspect FILE.jsonl] [--print DIR] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "The logs are loaded as a user loads them: dropped on the import screen, then \"Begin Parsing\"\n"
@@ -209,6 +219,12 @@ constexpr const char* kUsage =
     "--search TEXT types TEXT into the search field of every table of every visited screen, a key\n"
     "every 25 ms, and prints for each such screen \"SCREEN search: longest GUI stall N ms, R rows\n"
     "found\" (from the first key until the found rows are shown; R over all its tables).\n"
+    "--explain serves the model emulator (Ollama) on 127.0.0.1:11434 itself and, after each visit\n"
+    "where the explain button shows, measures the screen's prompt afresh and clicks the button, then\n"
+    "prints \"SCREEN explain: estimate E, shown S, sent T tokens (budget B)\": E the characters-per-entry\n"
+    "estimate, S the button's figure, T the size of the question the emulator received (or, when S\n"
+    "exceeds the budget and nothing is sent, of the question written as the click writes it), then\n"
+    "the time until the figure showed and the longest GUI stall meanwhile; \"DIFFERENT\" marks S != T.\n"
     "--clear-all ends the run with Clear All and prints its longest GUI stall, then the memory\n"
     "beside a fresh window's.\n"
     "--reload (with --clear-all) then loads the logs again, prints its longest GUI stall\n"
@@ -291,6 +307,7 @@ int main(int argc, char** argv) {
     bool clearAll = false;
     bool reload = false;
     bool presets = false;
+    bool explain = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
@@ -312,6 +329,8 @@ int main(int argc, char** argv) {
             clearAll = reload = true;
         else if (std::strcmp(argv[i], "--presets") == 0)
             presets = true;
+        else if (std::strcmp(argv[i], "--explain") == 0)
+            explain = true;
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
             const QStringList wh = QString::fromLocal8Bit(argv[++i]).split(u'x');
             if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) {
@@ -334,6 +353,18 @@ int main(int argc, char** argv) {
     startLikeTheApplication(qtApp, language.isEmpty() ? std::nullopt : std::optional(QStringList{language}));
     if (!inspectFile.isEmpty()) return runInspection(inspectFile, language, size, pane, everything, logs);
     if (!printDir.isEmpty()) return runPrints(printDir, language, everything, logs);
+    // The model the explain button's questions go to, recording them: on the
+    // default Ollama port, where the window looks for one.
+    test::LocalHttpServer model;
+    if (explain) {
+        if (!model.listen(11434)) {
+            std::fputs("--explain: 127.0.0.1:11434 is taken (stop the model server there)\n", stderr);
+            return 1;
+        }
+        model.setHandler([](const test::RecordedRequest& request) {
+            return emulator::reply(emulator::Protocol::ollama, emulator::Settings{0, {}}, request);
+        });
+    }
     const std::unique_ptr<Application> application = Application::create();
     Application& app = *application;
     MainWindow* window = app.newWindow();
@@ -452,6 +483,79 @@ int main(int argc, char** argv) {
 
     double peakRss = loaded.rssMb;
     inspect::StallProbe stalls;
+    // The button's figure against the question a click sends.
+    const auto explainCheck = [&](const QString& title) {
+        auto* button = window->findChild<ExplainButton*>();
+        if (!button || !button->isVisible()) return;
+        const auto press = [](QAbstractButton* target) {
+            const QPointF at = QRectF(target->rect()).center();
+            QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &down);
+            QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &up);
+        };
+        AIAssistantState& ai = state.aiAssistant();
+        // Measured afresh, as after a change of the date window.
+        stalls.reset();
+        QElapsedTimer measuring;
+        measuring.start();
+        state.promptEstimator().invalidate();
+        button->refresh();
+        while (button->isEstimating() || state.promptEstimator().isCounting())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        const double measuredSeconds = static_cast<double>(measuring.elapsed()) / 1000.0;
+        const double stallMs = stalls.longestMs();
+        if (!button->shownTokens()) return;
+        const std::int64_t shown = *button->shownTokens();
+        const std::int64_t budget = promptBudget(ai.selectedModelContextLength());
+        const std::optional<std::int64_t> estimate = estimatedPromptTokens(state);
+        const auto chats = [&] {
+            QStringList prompts;
+            for (const test::RecordedRequest& r : model.requests())
+                if (r.path() == "/api/chat")
+                    prompts << QJsonDocument::fromJson(r.body)
+                                   .object()
+                                   .value(u"messages")
+                                   .toArray()
+                                   .at(1)
+                                   .toObject()
+                                   .value(u"content")
+                                   .toString();
+            return prompts;
+        };
+        const qsizetype before = chats().size();
+        press(button);
+        std::optional<std::int64_t> sent;
+        const char* how = "sent";
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 120'000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            if (const QStringList prompts = chats(); prompts.size() > before) {
+                sent = builtPromptTokens(prompts.last());
+                break;
+            }
+            if (ai.contextOverflow()) {
+                // Refused: the question as the click writes it, written here.
+                how = "refused, written";
+                sent = builtPromptTokens(buildUserPrompt(ai.questionForView(state.activeView()), state));
+                break;
+            }
+        }
+        while (ai.isGenerating() || ai.isBuildingPrompt())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        if (ai.showChatPanel()) press(button);
+        settleInEventLoop(window);
+        std::printf("%s explain: estimate %s, shown %lld, %s %s tokens (budget %lld)%s; shown after %.2f s, "
+                    "longest GUI stall %.0f ms\n",
+                    qPrintable(title), estimate ? std::to_string(*estimate).c_str() : "none",
+                    static_cast<long long>(shown), how, sent ? std::to_string(*sent).c_str() : "nothing",
+                    static_cast<long long>(budget), sent == shown ? "" : "  DIFFERENT", measuredSeconds,
+                    stallMs);
+        std::fflush(stdout);
+    };
     // One visit: `go` shows the screen or takes a step on it; the visit lasts
     // until its figures are shown and the window has settled.
     const auto visit = [&](int round, const QString& title, const QString& shotName,
@@ -486,6 +590,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "could not save %s\n", qPrintable(path));
         }
         if (!searchText.isEmpty()) inspect::printTableSearch(*window, title, searchText);
+        if (explain && round == 1) explainCheck(title);
         if (presets && round == 1)
             inspect::printPresetStalls(
                 title, inspect::clickEveryPreset(*window, stalls, [&] { settleInEventLoop(window); }));

@@ -6895,8 +6895,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+25"/>
-        <source>Estimating the size of the data…</source>
-        <translation>Größe der Daten wird geschätzt…</translation>
+        <source>Measuring the size of the data…</source>
+        <translation>Größe der Daten wird gemessen…</translation>
     </message>
     <message>
         <location line="+36"/>

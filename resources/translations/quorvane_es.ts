@@ -6895,8 +6895,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+25"/>
-        <source>Estimating the size of the data…</source>
-        <translation>Estimando el tamaño de los datos…</translation>
+        <source>Measuring the size of the data…</source>
+        <translation>Midiendo el tamaño de los datos…</translation>
     </message>
     <message>
         <location line="+36"/>

@@ -6895,8 +6895,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+25"/>
-        <source>Estimating the size of the data…</source>
-        <translation>Estimation de la taille des données…</translation>
+        <source>Measuring the size of the data…</source>
+        <translation>Mesure de la taille des données…</translation>
     </message>
     <message>
         <location line="+36"/>

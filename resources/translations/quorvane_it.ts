@@ -6895,8 +6895,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+25"/>
-        <source>Estimating the size of the data…</source>
-        <translation>Stima della dimensione dei dati…</translation>
+        <source>Measuring the size of the data…</source>
+        <translation>Misurazione della dimensione dei dati…</translation>
     </message>
     <message>
         <location line="+36"/>

@@ -6872,8 +6872,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+25"/>
-        <source>Estimating the size of the data…</source>
-        <translation>データのサイズを見積もっています…</translation>
+        <source>Measuring the size of the data…</source>
+        <translation>データのサイズを測定しています…</translation>
     </message>
     <message>
         <location line="+36"/>

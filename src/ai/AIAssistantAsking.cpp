@@ -51,9 +51,15 @@ std::shared_ptr<const LLMProvider> AIAssistantState::beginQuestion(const QString
     return nullptr;
 }
 
-void AIAssistantState::askQuestion(const QString& question, AIContextSource& window, bool isAutoQuestion) {
+void AIAssistantState::askQuestion(const QString& question, AIContextSource& window, bool isAutoQuestion,
+                                   std::optional<QString> builtPrompt) {
     const std::shared_ptr<const LLMProvider> provider = beginQuestion(question, isAutoQuestion);
     if (!provider) return;
+    if (builtPrompt) {
+        sendWhenBuilt(
+            provider, [prompt = std::move(*builtPrompt)] { return prompt; }, true);
+        return;
+    }
     // The snapshot shares the window's selections; the text of a screen of
     // many entries takes time to write, and the window answers meanwhile.
     sendWhenBuilt(
@@ -102,13 +108,15 @@ void AIAssistantState::sendWhenBuilt(const std::shared_ptr<const LLMProvider>& p
         });
 }
 
-void AIAssistantState::analyzeCurrentView(AIContextSource& window) {
+QString AIAssistantState::questionForView(const ActiveView& view) const {
+    const AssistantSettings* current = settings();
+    return promptForView(view, current ? current->customPrompts() : CustomPrompts());
+}
+
+void AIAssistantState::analyzeCurrentView(AIContextSource& window, std::optional<QString> builtPrompt) {
     stopGeneration();
     setMessages({});
-    const AssistantSettings* current = settings();
-    const QString question =
-        promptForView(window.activeView(), current ? current->customPrompts() : CustomPrompts());
-    askQuestion(question, window, true);
+    askQuestion(questionForView(window.activeView()), window, true, std::move(builtPrompt));
 }
 
 void AIAssistantState::analyzeSelectedEntries(const FilteredEntries& entries, LogType type,
@@ -118,9 +126,7 @@ void AIAssistantState::analyzeSelectedEntries(const FilteredEntries& entries, Lo
     setMessages({});
     setShowChatPanel(true);
     setContextOverflow(std::nullopt);
-    const AssistantSettings* current = settings();
-    const QString viewQuestion =
-        promptForView(ActiveView::log(type), current ? current->customPrompts() : CustomPrompts());
+    const QString viewQuestion = questionForView(ActiveView::log(type));
     const QString n = QString::number(entries.size());
     const QString noun =
         QStringLiteral("entr") + (entries.size() == 1 ? QStringLiteral("y") : QStringLiteral("ies"));

@@ -17,6 +17,7 @@
 #include "ai/AssistantSettings.h"
 #include "ai/ChatMessage.h"
 #include "ai/providers/LLMProvider.h"
+#include "model/ActiveView.h"
 #include "model/EntryView.h"
 #include "model/settings/SettingsFile.h"
 #include "model/work/BackgroundWork.h"
@@ -162,7 +163,8 @@ public:
     // meanwhile) and measured: a prompt larger than the model's budget is not
     // sent but refused as a selected-rows prompt is, and its size is kept
     // (refusedPromptTokens).
-    void askQuestion(const QString& question, AIContextSource& window, bool isAutoQuestion);
+    void askQuestion(const QString& question, AIContextSource& window, bool isAutoQuestion,
+                     std::optional<QString> builtPrompt = std::nullopt);
     // The same with a prompt already built; refused (contextOverflow, and the
     // question leaves the transcript again) when it exceeds the model's budget.
     void askAboutSelectedEntries(const QString& question, const QString& userPrompt, bool isAutoQuestion);
@@ -175,8 +177,12 @@ public:
     void forgetRefusedPrompt();
     // A question's prompt is being built; its answer has not begun.
     bool isBuildingPrompt() const { return promptWork_.isRunning(); }
-    // Stops any answer, empties the transcript and asks the active screen's question.
-    void analyzeCurrentView(AIContextSource& window);
+    // The question asked about a screen: the user's override, else the built-in one.
+    QString questionForView(const ActiveView& view) const;
+    // Stops any answer, empties the transcript and asks the active screen's
+    // question. `builtPrompt`: that question's prompt, already written for
+    // the window as it is now (it is measured again, not written again).
+    void analyzeCurrentView(AIContextSource& window, std::optional<QString> builtPrompt = std::nullopt);
     // Stops any answer, empties the transcript, opens the panel and asks the
     // log view's question about the selected entries only. No entries: nothing.
     void analyzeSelectedEntries(const FilteredEntries& entries, LogType type, AIContextSource& window);

@@ -1,5 +1,6 @@
 #include "ai/PromptEstimate.h"
 
+#include "ai/AssistantPrompts.h"
 #include "ai/context/AIContextSource.h"
 #include "ai/context/ToolContextText.h"
 #include "analysis/anomaly/AnomalyModel.h"
@@ -138,6 +139,21 @@ QString tokenCountText(std::int64_t tokens) {
 std::int64_t builtPromptTokens(const QString& prompt) {
     const std::int64_t x = static_cast<std::int64_t>(graphemeCount(prompt)) * 10;
     return x < 35 ? 1 : x / 35;
+}
+
+std::function<std::optional<MeasuredPrompt>()>
+screenPromptMeasure(AIContextSource& window, const QString& question, std::int64_t budget) {
+    const bool timeline = promptCountKey(window).has_value();
+    // Every screen but the timeline knows at once whether it has anything to
+    // analyse; the timeline finds out from its sessions, on the worker.
+    if (!timeline && !estimatedPromptTokens(window)) return [] { return std::optional<MeasuredPrompt>(); };
+    return [question, budget, timeline, snapshot = ContextSnapshot(window)]() mutable {
+        if (timeline && ganttAISessions(snapshot).empty()) return std::optional<MeasuredPrompt>();
+        MeasuredPrompt prompt{buildUserPrompt(question, snapshot), 0};
+        prompt.tokens = builtPromptTokens(prompt.text);
+        if (prompt.tokens > budget) prompt.text = QString();
+        return std::optional<MeasuredPrompt>(std::move(prompt));
+    };
 }
 
 } // namespace quorvane

@@ -1,13 +1,12 @@
 #pragma once
 
-// How large a question about the active screen would be, judged without
-// building it, and whether it fits the chosen model: a fixed number of
-// characters per entry of the log in view (or a fixed amount per tool),
-// converted to tokens at 3.5 characters per token. Reading the window's state
-// is for the GUI thread; every screen's estimate is known from it at once but
-// the timeline's, which counts the day's sessions (a pass over every Event
-// and Access entry of the date window): that count is handed out as work on
-// a snapshot, for any thread.
+// How large a question about the active screen is, and whether it fits the
+// chosen model. The size shown and checked is the prompt's own, written as a
+// click sends it and measured at 3.5 characters per token
+// (screenPromptMeasure, work for any thread on a snapshot). The quick
+// character model (a fixed number of characters per entry of the log in view,
+// or a fixed amount per tool) remains to tell whether a screen has anything to
+// analyse at all. Reading the window's state is for the GUI thread.
 
 #include "model/EntryView.h"
 
@@ -52,8 +51,22 @@ std::optional<PromptCountKey> promptCountKey(AIContextSource& window);
 // (shared immutable entries), to run on any thread.
 std::function<std::optional<std::int64_t>()> promptEstimateCount(AIContextSource& window);
 
-// The estimate of a prompt already built (the selected-rows question): its
-// characters (grapheme clusters) × 10 ÷ 35, at least 1.
+// The size of a prompt already built: its characters (grapheme clusters)
+// × 10 ÷ 35, at least 1.
 std::int64_t builtPromptTokens(const QString& prompt);
+
+// The active screen's prompt as a click would send it, and its size.
+struct MeasuredPrompt {
+    QString text; // empty when it exceeded the budget it was built for (it is never sent)
+    std::int64_t tokens = 0;
+};
+
+// A job that writes the active screen's prompt for `question` from a
+// snapshot of the window (taken here, on the GUI thread) and measures it, to
+// run on any thread; it gives none when the screen has nothing to analyse
+// (the screens and conditions of estimatedPromptTokens). A prompt larger than
+// `budget` keeps only its size: it would only be refused.
+std::function<std::optional<MeasuredPrompt>()>
+screenPromptMeasure(AIContextSource& window, const QString& question, std::int64_t budget);
 
 } // namespace quorvane

@@ -17,6 +17,9 @@ AppState::AppState(DataStore& data, QObject* parent)
     if (storeHasEntries()) activeView_ = ActiveView::of(ActiveView::Kind::overview);
     // Before anyone who shows the estimate hears of the change.
     onPromptEstimateInputsChanged(*this, this, [this] { aiAssistant_->forgetRefusedPrompt(); });
+    // The prompt does not depend on the model: another budget only judges
+    // the same size afresh.
+    onPromptInputsChanged(*this, this, [this] { promptEstimator_->invalidate(); });
     connect(&data_, &DataStore::parsingFinished, this, [this] {
         if (!loadPending_) return;
         loadPending_ = false;

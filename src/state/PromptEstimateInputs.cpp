@@ -4,7 +4,7 @@
 
 namespace quorvane {
 
-void onPromptEstimateInputsChanged(AppState& state, QObject* context, const std::function<void()>& changed) {
+void onPromptInputsChanged(AppState& state, QObject* context, const std::function<void()>& changed) {
     for (auto signal :
          {&AppState::activeViewChanged, &AppState::troubleshooterContextChanged,
           &AppState::logCorrelationSelectedIncidentChanged, &AppState::ganttSelectedDateChanged})
@@ -16,6 +16,10 @@ void onPromptEstimateInputsChanged(AppState& state, QObject* context, const std:
     QObject::connect(&data, &DataStore::dataVersionChanged, context, changed);
     // Top Call Stats targets take more room once a Design Report names them.
     QObject::connect(&data, &DataStore::ddrDatabasesChanged, context, changed);
+}
+
+void onPromptEstimateInputsChanged(AppState& state, QObject* context, const std::function<void()>& changed) {
+    onPromptInputsChanged(state, context, changed);
     AIAssistantState& ai = state.aiAssistant();
     for (auto signal :
          {&AIAssistantState::selectedModelNameChanged, &AIAssistantState::selectedModelContextLengthChanged})

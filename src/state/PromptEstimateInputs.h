@@ -16,5 +16,8 @@ class AppState;
 // Calls `changed` (in `context`'s thread, while `context` lives) after any
 // change of an input of the estimate or the budget.
 void onPromptEstimateInputsChanged(AppState& state, QObject* context, const std::function<void()>& changed);
+// The same for the inputs of the prompt itself: all but the chosen model and
+// its context length.
+void onPromptInputsChanged(AppState& state, QObject* context, const std::function<void()>& changed);
 
 } // namespace quorvane

@@ -1,9 +1,11 @@
-// The window's prompt-size estimate: the timeline's session count runs on a
-// worker while the GUI thread goes on, once per data, date window and day;
-// every other screen's estimate is known at once.
+// The window's prompt size: the screen's prompt is written and measured on a
+// worker while the GUI thread goes on (the timeline's once per data, date
+// window and day); a screen with nothing to analyse is known at once.
 
 #include "state/PromptEstimator.h"
 
+#include "ai/AIAssistantState.h"
+#include "ai/AssistantPrompts.h"
 #include "model/store/DataStore.h"
 #include "model/work/ParallelWork.h"
 #include "parsers/LogParsers.h"
@@ -46,10 +48,6 @@ ParseResult schedules() {
                           builtinLogParsers());
 }
 
-std::int64_t tokensFor(std::int64_t sessions) {
-    return (80 * sessions + 800 + 60) * 10 / 35;
-}
-
 // The start of a local day of March 2024, as the timeline stores it.
 EpochMs day(int day) {
     return QDateTime(QDate(2024, 3, day), QTime(0, 0)).toMSecsSinceEpoch();
@@ -76,6 +74,11 @@ protected:
         return estimator().current();
     }
     PromptEstimator& estimator() { return state.promptEstimator(); }
+    // The question a click on the active screen sends now, and its size.
+    QString promptNow() {
+        return buildUserPrompt(state.aiAssistant().questionForView(state.activeView()), state);
+    }
+    std::int64_t sizeNow() { return builtPromptTokens(promptNow()); }
 
     inline static test::WorkerGate gate; // outlives the held workers
     DataStore store{builtinLogParsers()};
@@ -93,26 +96,29 @@ TEST_F(PromptEstimatorTest, TheTimelineIsCountedOnAWorkerOncePerDay) {
         EXPECT_TRUE(estimator().isCounting());
         EXPECT_EQ(arrivals.count(), 0);
     }
-    EXPECT_EQ(arrived().tokens, tokensFor(3)); // no day yet: every session of the date window
+    EXPECT_EQ(arrived().tokens, sizeNow()); // no day yet: every session of the date window
     EXPECT_EQ(arrivals.count(), 1);
+    const std::int64_t everyDay = sizeNow();
 
     state.setGanttSelectedDate(day(5));
-    EXPECT_EQ(arrived().tokens, tokensFor(2));
+    EXPECT_EQ(arrived().tokens, sizeNow());
+    const std::int64_t fifth = sizeNow();
+    EXPECT_LT(fifth, everyDay);
     state.setGanttSelectedDate(day(6));
-    EXPECT_EQ(arrived().tokens, tokensFor(1));
+    EXPECT_EQ(arrived().tokens, sizeNow());
     state.setGanttSelectedDate(day(7));
     EXPECT_EQ(arrived().tokens, std::nullopt) << "a day without sessions has no estimate";
     EXPECT_EQ(arrivals.count(), 4);
 
     // Back to a day counted before: known at once, nothing counted.
     state.setGanttSelectedDate(day(5));
-    EXPECT_EQ(estimator().current().tokens, tokensFor(2));
+    EXPECT_EQ(estimator().current().tokens, fifth);
     EXPECT_FALSE(estimator().current().pending);
 
     // A narrower date window, or other data, is counted afresh.
     state.setDateStart(QDateTime(QDate(2024, 3, 5), QTime(11, 30)).toMSecsSinceEpoch());
     EXPECT_TRUE(estimator().current().pending);
-    EXPECT_EQ(arrived().tokens, tokensFor(1));
+    EXPECT_EQ(arrived().tokens, sizeNow());
     store.ingest(schedules());
     EXPECT_TRUE(estimator().current().pending);
     arrived();
@@ -128,23 +134,67 @@ TEST_F(PromptEstimatorTest, TheTimelineIsCountedOnAWorkerOncePerDay) {
     EXPECT_EQ(estimator().current().tokens, std::nullopt); // the import screen
 }
 
-TEST_F(PromptEstimatorTest, OtherScreensAreKnownAtOnce) {
+TEST_F(PromptEstimatorTest, AScreenWithNothingToAnalyseIsKnownAtOnce) {
     const auto held = holdWorkers();
     const struct {
         const char* screen;
         ActiveView view;
-        std::optional<std::int64_t> tokens;
     } cases[] = {
-        {"overview", ActiveView::of(ActiveView::Kind::overview), (700 + 60) * 10 / 35},
-        {"event", ActiveView::log(LogType::event), (7 * 120 + 1000 + 60) * 10 / 35},
-        {"access (not loaded)", ActiveView::log(LogType::access), std::nullopt},
-        {"troubleshooter before step 3", ActiveView::of(ActiveView::Kind::troubleshooter), std::nullopt},
-        {"server", ActiveView::of(ActiveView::Kind::server), std::nullopt},
+        {"access (not loaded)", ActiveView::log(LogType::access)},
+        {"troubleshooter before step 3", ActiveView::of(ActiveView::Kind::troubleshooter)},
+        {"correlation before step 2", ActiveView::of(ActiveView::Kind::logCorrelation)},
+        {"server", ActiveView::of(ActiveView::Kind::server)},
+        {"import", ActiveView::of(ActiveView::Kind::fileImport)},
     };
     for (const auto& c : cases) {
         state.setActiveView(c.view);
         const PromptEstimator::Reading reading = estimator().current();
         EXPECT_FALSE(reading.pending) << c.screen;
-        EXPECT_EQ(reading.tokens, c.tokens) << c.screen;
+        EXPECT_EQ(reading.tokens, std::nullopt) << c.screen;
+        EXPECT_EQ(estimator().currentPrompt(), std::nullopt) << c.screen;
     }
+}
+
+// The size is the prompt's own, written on a worker; the prompt is kept for
+// the click while nothing it was written from has changed.
+TEST_F(PromptEstimatorTest, AScreensSizeIsThatOfItsPromptWrittenOnAWorker) {
+    for (const ActiveView& view :
+         {ActiveView::of(ActiveView::Kind::overview), ActiveView::log(LogType::event)}) {
+        state.setActiveView(view);
+        {
+            const auto held = holdWorkers();
+            EXPECT_TRUE(estimator().current().pending);
+            EXPECT_TRUE(estimator().isCounting());
+            EXPECT_EQ(estimator().currentPrompt(), std::nullopt);
+        }
+        EXPECT_EQ(arrived().tokens, sizeNow());
+        EXPECT_EQ(estimator().currentPrompt(), promptNow());
+    }
+    state.setDateEnd(QDateTime(QDate(2024, 3, 5), QTime(11, 0)).toMSecsSinceEpoch());
+    EXPECT_EQ(estimator().currentPrompt(), std::nullopt) << "written for another date window";
+    EXPECT_EQ(arrived().tokens, sizeNow());
+    EXPECT_EQ(estimator().currentPrompt(), promptNow());
+    // A prompt larger than the budget keeps only its size.
+    state.setDateEnd(std::nullopt);
+    state.aiAssistant().setSelectedModelContextLength(10);
+    EXPECT_EQ(arrived().tokens, sizeNow());
+    EXPECT_GT(sizeNow(), 500);
+    EXPECT_EQ(estimator().currentPrompt(), std::nullopt);
+}
+
+// Inputs that change while a prompt is written: the written prompt is
+// dropped and the window as it is now is written next; one size arrives.
+TEST_F(PromptEstimatorTest, APromptOvertakenByAChangeIsDropped) {
+    state.setActiveView(ActiveView::log(LogType::event));
+    QSignalSpy arrivals(&estimator(), &PromptEstimator::arrived);
+    {
+        const auto held = holdWorkers();
+        EXPECT_TRUE(estimator().current().pending);
+        state.setDateStart(QDateTime(QDate(2024, 3, 5), QTime(11, 30)).toMSecsSinceEpoch());
+        EXPECT_TRUE(estimator().current().pending);
+        EXPECT_FALSE(estimator().isCounting()) << "what runs is of no more use";
+    }
+    EXPECT_EQ(arrived().tokens, sizeNow());
+    EXPECT_EQ(estimator().currentPrompt(), promptNow());
+    EXPECT_EQ(arrivals.count(), 1);
 }

@@ -30,7 +30,11 @@ DetailRouter::DetailRouter(WindowContext context, const ScreenRegistry& screens,
     toolbar_->addStretch(1);
     explainButton_ = new ExplainButton(
         context_.appState, ExplainButton::WindowEstimate{},
-        [](AppState& state) { state.aiAssistant().analyzeCurrentView(state); }, bar);
+        [](AppState& state) {
+            // The prompt the button measured, when it is still the screen's.
+            state.aiAssistant().analyzeCurrentView(state, state.promptEstimator().currentPrompt());
+        },
+        bar);
     // Its room stays when it is hidden, so the date presets keep their place
     // from screen to screen.
     QSizePolicy keepRoom = explainButton_->sizePolicy();

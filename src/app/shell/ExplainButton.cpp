@@ -39,7 +39,7 @@ ExplainButton::ExplainButton(AppState& appState, Reader reader, Analyzer analyze
     AIAssistantState& ai = appState_.aiAssistant();
     connect(&ai, &AIAssistantState::statusChanged, this, &ExplainButton::refresh);
     connect(&ai, &AIAssistantState::showChatPanelChanged, this, &ExplainButton::refresh);
-    // A prompt refused as too large once built changes the estimate.
+    // A prompt refused as too large once built changes the size.
     connect(&ai, &AIAssistantState::contextOverflowChanged, this, &ExplainButton::refresh);
     onPromptEstimateInputsChanged(appState_, this, [this] { refresh(); });
     connect(&appState_.promptEstimator(), &PromptEstimator::arrived, this, &ExplainButton::refresh);
@@ -55,10 +55,10 @@ void ExplainButton::refresh() {
     if (reading && reading->pending) {
         // Until the count arrives (refresh again) the button keeps its place
         // and colours; it only closes an open panel, since opening one asks
-        // for the estimate. Meanwhile an hourglass stands for its symbol.
+        // for the size. Meanwhile an hourglass stands for its symbol.
         setEnabled(ai.showChatPanel());
         if (estimating_) {
-            setToolTip(tr("Estimating the size of the data\u2026"));
+            setToolTip(tr("Measuring the size of the data\u2026"));
             setIcon(symbolIcon(QStringLiteral("hourglass"),
                                labelColor_.isValid() ? labelColor_ : secondaryColor(palette())));
         }

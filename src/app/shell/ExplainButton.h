@@ -1,11 +1,11 @@
 #pragma once
 
 // "Explain These Findings": asks the window's assistant to explain the visible
-// screen, after checking that the screen's data fits the model's prompt budget.
-// Hidden while no model is available or the screen has nothing to explain.
-// While the window's estimate is still being counted (the timeline's) the
+// screen, after checking that the prompt a click sends fits the model's
+// budget. Hidden while no model is available or the screen has nothing to
+// explain. While the window's prompt is still being written and measured the
 // button keeps its place and colours, shows an hourglass in place of its
-// symbol and does not open the panel; it shows the estimate once it arrives.
+// symbol and does not open the panel; it shows the size once it arrives.
 
 #include "ai/PromptEstimate.h"
 #include "state/PromptEstimator.h"
@@ -23,12 +23,12 @@ class AppState;
 class ExplainButton : public QPushButton {
     Q_OBJECT
 public:
-    // The estimated prompt size of the active screen, or none.
+    // The prompt size of the active screen, or none.
     using Estimator = std::function<std::optional<std::int64_t>(AppState&)>;
     // Starts the assistant's analysis of the active screen.
     using Analyzer = std::function<void(AppState&)>;
 
-    // Stands for the window's own estimate (AppState::promptEstimator).
+    // Stands for the window's own measure (AppState::promptEstimator).
     struct WindowEstimate {};
 
     ExplainButton(AppState& appState, WindowEstimate, Analyzer analyzer, QWidget* parent = nullptr);
@@ -38,12 +38,15 @@ public:
     // Re-reads the assistant and the estimate (called whenever either may change).
     void refresh();
 
+    // The prompt size the button shows (its help text rounds it), or none.
+    std::optional<std::int64_t> shownTokens() const { return estimate_; }
+
     // The colours in force: purple while the data fits or the panel is open,
     // otherwise a secondary label on a gray tint.
     QColor labelColor() const { return labelColor_; }
     QColor tintColor() const { return tint_; }
-    // The estimate is being counted: the button shows an hourglass in place
-    // of its symbol and opens nothing until the count arrives.
+    // The prompt is being measured: the button shows an hourglass in place
+    // of its symbol and opens nothing until the size arrives.
     bool isEstimating() const { return estimating_; }
 
     // Where the toolbar is too narrow for the label (the analysis panel open

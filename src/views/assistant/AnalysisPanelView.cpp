@@ -350,7 +350,9 @@ void AnalysisPanelView::refreshRemoteWarning() {
 void AnalysisPanelView::runAnalysis() {
     AIAssistantState& ai = appState_.aiAssistant();
     ai.setContextOverflow(std::nullopt);
-    QTimer::singleShot(0, &ai, [&ai, state = &appState_] { ai.analyzeCurrentView(*state); });
+    QTimer::singleShot(0, &ai, [&ai, state = &appState_] {
+        ai.analyzeCurrentView(*state, state->promptEstimator().currentPrompt());
+    });
 }
 
 void AnalysisPanelView::showEvent(QShowEvent* event) {

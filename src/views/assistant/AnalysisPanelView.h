@@ -8,8 +8,8 @@
 // assistant asks for the window is an automatic one). It neither opens nor
 // closes itself and offers no way to stop or empty the transcript: the
 // explain button, the row actions and a change of screen do that. While the
-// window's estimate is still being counted (the timeline's) the pane keeps
-// what it shows and turns to the figures when they arrive. GUI thread.
+// window's prompt is still being measured the pane keeps what it shows and
+// turns to the figures when they arrive. GUI thread.
 
 #include "state/PromptEstimator.h"
 

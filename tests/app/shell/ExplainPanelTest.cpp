@@ -9,6 +9,7 @@
 #include "app/shell/DetailRouter.h"
 #include "app/shell/ExplainButton.h"
 #include "app/shell/MainWindow.h"
+#include "app/shell/ScreenRegistry.h"
 #include "app/sidebar/SidebarModel.h"
 #include "app/sidebar/SidebarView.h"
 #include "components/ChatMessageViews.h"
@@ -156,10 +157,10 @@ TEST_F(ExplainPanelTest, TooLargeOpensTheWarningAndSendsNothing) {
     EXPECT_EQ(chats(), 0);
 }
 
-// The timeline's estimate counts the sessions of every Event entry of the
-// date window: a worker counts them. While no worker may run, the window goes
+// The timeline's question is written from the sessions of every Event entry
+// of the date window, on a worker. While no worker may run, the window goes
 // on answering, the button keeps its place but opens nothing and says it is
-// estimating; the estimate shows once the count arrives.
+// measuring; the size shows once it arrives, and is the size sent.
 TEST_F(ExplainPanelTest, TheTimelineEstimateArrivesFromAWorker) {
     std::string text;
     for (int i = 0; i < 3; ++i) {
@@ -186,26 +187,43 @@ TEST_F(ExplainPanelTest, TheTimelineEstimateArrivesFromAWorker) {
         EXPECT_TRUE(button->isVisible());
         EXPECT_FALSE(button->isEnabled());
         EXPECT_TRUE(button->isEstimating()); // the hourglass in place of its symbol
-        EXPECT_EQ(button->toolTip(), QStringLiteral("Estimating the size of the data\u2026"));
+        EXPECT_EQ(button->toolTip(), QStringLiteral("Measuring the size of the data\u2026"));
         click();
         EXPECT_FALSE(panel->isVisible());
     }
-    // Three sessions of the day.
     EXPECT_EVENTUALLY(button->isEnabled());
     EXPECT_FALSE(button->isEstimating());
-    EXPECT_EVENTUALLY_EQ(button->toolTip(), QStringLiteral("Get AI analysis of findings (~%1 tokens)")
-                                                .arg(tokenCountText((80 * 3 + 800 + 60) * 10 / 35)));
+    ASSERT_TRUE(button->shownTokens());
+    const std::int64_t shown = *button->shownTokens();
+    EXPECT_EQ(button->toolTip(),
+              QStringLiteral("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(shown)));
     click();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EVENTUALLY(ai().isGenerating());
+    const auto chatOf = [&] {
+        return std::find_if(emulatorServer.requests().rbegin(), emulatorServer.requests().rend(),
+                            [](const test::RecordedRequest& r) { return r.path() == "/api/chat"; });
+    };
+    EXPECT_EVENTUALLY(chatOf() != emulatorServer.requests().rend());
+    const auto chat = chatOf();
+    ASSERT_NE(chat, emulatorServer.requests().rend());
+    EXPECT_EQ(builtPromptTokens(QJsonDocument::fromJson(chat->body)
+                                    .object()
+                                    .value(u"messages")
+                                    .toArray()
+                                    .at(1)
+                                    .toObject()
+                                    .value(u"content")
+                                    .toString()),
+              shown);
 }
 
 // The timeline over an Event log whose schedule and script names run to a
 // million characters. The question the model receives holds each name's
-// first 200 characters and "…", and fits the model's budget. With a budget
-// that its estimate fits but the written question does not, the question is
-// refused with its measured size, which the button and the pane show; no
-// question is ever sent larger than the budget.
+// first 200 characters and "…", fits the model's budget and is the size the
+// button shows. With a budget the written question does not fit, the button
+// says so with its size before any click, and a click shows the warning with
+// that size; no question is ever sent larger than the budget.
 TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefusedWithItsSize) {
     const std::string schedule = "Nightly " + std::string(1'010'000, 's');
     const std::string script = "Import " + std::string(1'010'000, 'x');
@@ -218,7 +236,8 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
     EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 131072);
     ASSERT_NO_FATAL_FAILURE(clickTimelineInTheSidebar());
     EXPECT_EVENTUALLY(button->isVisible() && button->isEnabled() && !button->isEstimating());
-    const std::int64_t estimate = (80 * 1 + 800 + 60) * 10 / 35;
+    ASSERT_TRUE(button->shownTokens());
+    const std::int64_t estimate = *button->shownTokens();
     EXPECT_EQ(button->toolTip(),
               QStringLiteral("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(estimate)));
 
@@ -245,6 +264,7 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
                                 QString::fromLatin1(script.substr(0, 200)) + QChar(0x2026)))
         << prompt.left(3000).toStdString();
     EXPECT_LE(builtPromptTokens(prompt), promptBudget(131072));
+    EXPECT_EQ(builtPromptTokens(prompt), estimate);
     EXPECT_LT(prompt.size(), 10'000);
     EXPECT_EVENTUALLY(!ai().isGenerating());
     // Closes the pane. On a busy machine the button may take its new label
@@ -255,18 +275,19 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
         return !ai().showChatPanel();
     }));
 
-    // A budget of 500 tokens: the estimate fits, the written question (the
-    // timeline's long question twice over) does not. Refused, with its size.
+    // A budget of 500 tokens: the written question (the timeline's long
+    // question twice over) does not fit, and the button says so at once.
     ai().setSelectedModelContextLength(999);
-    // The new budget is estimated against again before the button offers it.
     EXPECT_EVENTUALLY(button->isEnabled() && !button->isEstimating() &&
-                      button->toolTip().startsWith(QStringLiteral("Get AI analysis")));
+                      button->toolTip().startsWith(QStringLiteral("Dataset too large")));
+    const std::int64_t measured = *button->shownTokens();
+    EXPECT_EQ(measured, estimate);
+    EXPECT_GT(measured, 500);
+    const std::size_t messages = ai().messages().size();
     click();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EVENTUALLY(ai().contextOverflow().has_value());
-    const std::int64_t measured = ai().contextOverflow()->estimatedTokens;
-    EXPECT_GT(measured, 500);
-    EXPECT_EQ(ai().refusedPromptTokens(), measured);
+    EXPECT_EQ(ai().contextOverflow()->estimatedTokens, measured);
     EXPECT_EQ(panel->state(), AnalysisPanelView::State::tooLarge);
     auto* tooLarge = panel->findChild<QWidget*>(QStringLiteral("tooLargeView"));
     ASSERT_NE(tooLarge, nullptr);
@@ -274,7 +295,7 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
     ASSERT_EQ(figures.size(), 3);
     EXPECT_EQ(figures[0]->text(), tokenCountText(measured) + QStringLiteral(" tokens"));
     EXPECT_EQ(figures[2]->text(), tokenCountText(measured - 500) + QStringLiteral(" tokens"));
-    EXPECT_TRUE(ai().messages().empty());
+    EXPECT_EQ(ai().messages().size(), messages) << "nothing was asked";
     EXPECT_EQ(sent().size(), 1);
     click(); // closes the pane
     EXPECT_EQ(button->toolTip(), QStringLiteral("Dataset too large (~%1 tokens, prompt budget %2). Click for "
@@ -283,11 +304,76 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
 
     // A larger window: the question is asked afresh and fits.
     ai().setSelectedModelContextLength(8192);
-    EXPECT_EQ(button->toolTip(),
-              QStringLiteral("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(estimate)));
+    EXPECT_EVENTUALLY_EQ(
+        button->toolTip(),
+        QStringLiteral("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(estimate)));
     click();
     EXPECT_EVENTUALLY_EQ(sent().size(), 2);
     EXPECT_LE(builtPromptTokens(sent().last()), promptBudget(8192));
+}
+
+// Every log view and the overview and timeline, over a sample log of every
+// type and million-character Event messages and schedule names: the size
+// the button shows is the size of the question a click sends, as the model
+// receives it.
+TEST_F(ExplainPanelTest, TheButtonShowsTheSizeOfTheQuestionAClickSends) {
+    for (LogType type : kAllLogTypes)
+        store().ingest(test::sampleLog(type));
+    const std::string huge(1'010'000, 'w');
+    std::string text = "2024-03-05 10:00:00.000 +0000\tError\t689\tfms.example\tSchedule \"" + huge +
+                       "\" has started FileMaker script \"Import " + huge + "\".\n";
+    text += "2024-03-05 10:05:00.000 +0000\tInformation\t150\tfms.example\tSchedule \"" + huge +
+            "\" completed.\n";
+    store().ingest(parseLogTextAs(LogType::event, false, QStringLiteral("Long.log"), std::move(text),
+                                  builtinLogParsers()));
+    EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 131072);
+    ai().setSelectedModelContextLength(1'000'000); // every screen's question fits
+    emulatorSettings.pieceDelayMs = 0;
+    AppState& state = window->appState();
+    const auto sent = [&] {
+        QStringList prompts;
+        for (const test::RecordedRequest& r : emulatorServer.requests())
+            if (r.path() == "/api/chat")
+                prompts << QJsonDocument::fromJson(r.body)
+                               .object()
+                               .value(u"messages")
+                               .toArray()
+                               .at(1)
+                               .toObject()
+                               .value(u"content")
+                               .toString();
+        return prompts;
+    };
+    std::vector<ActiveView> screens;
+    for (LogType type : kAllLogTypes)
+        screens.push_back(ActiveView::log(type));
+    // (The troubleshooter's step 3 and Log Correlation's step 2 need spikes
+    // of slow calls and incidents, which the samples have not: screen_bench
+    // --explain takes them over large logs.)
+    for (ActiveView::Kind kind : {ActiveView::Kind::overview, ActiveView::Kind::ganttChart})
+        screens.push_back(ActiveView::of(kind));
+    for (const ActiveView& view : screens) {
+        const std::string name = screenTitle(view).toStdString();
+        state.setActiveView(view);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return button->isVisible() && button->isEnabled() && !button->isEstimating();
+        })) << name;
+        ASSERT_TRUE(button->shownTokens()) << name;
+        const std::int64_t shown = *button->shownTokens();
+        EXPECT_EQ(button->toolTip(),
+                  QStringLiteral("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(shown)))
+            << name;
+        const qsizetype before = sent().size();
+        click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sent().size() == before + 1; })) << name;
+        ASSERT_EQ(sent().size(), before + 1) << name << ": nothing was sent";
+        EXPECT_EQ(builtPromptTokens(sent().last()), shown) << name;
+        EXPECT_EVENTUALLY(!ai().isGenerating());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            if (ai().showChatPanel() && button->isVisible() && button->isEnabled()) click();
+            return !ai().showChatPanel();
+        })) << name;
+    }
 }
 
 // An answer holding a 10,000-character word and long lines wraps inside the

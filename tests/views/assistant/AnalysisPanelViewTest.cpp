@@ -155,24 +155,26 @@ TEST_F(AnalysisPanelTest, TooLargeFiguresAndTheBudgetRule) {
 TEST_F(AnalysisPanelTest, NarrowingTheDateWindowFitsAndRunAnalysisStreamsTheAnswer) {
     discover();
     ai().setSelectedModelContextLength(4096);
-    showEvents(200); // (200 × 120 + 1000 + 60) × 10 ÷ 35 = 7160 tokens
+    showEvents(200); // about 7K tokens
     makePanel();
     ai().setShowChatPanel(true);
     ai().setContextOverflow(ContextOverflow{7160, 2048});
-    EXPECT_EQ(panel->state(), AnalysisPanelView::State::tooLarge);
-    EXPECT_EQ(figures("tooLargeView").first(), QStringLiteral("Current dataset=7.2K tokens"));
+    EXPECT_EVENTUALLY_EQ(panel->state(), AnalysisPanelView::State::tooLarge);
+    EXPECT_EQ(
+        figures("tooLargeView").first(),
+        QStringLiteral("Current dataset=%1 tokens").arg(tokenCountText(panel->tokenEstimate()->estimate)));
 
     // Thirty minutes: about 1.4K tokens.
     state.setDateStart(kFirst.toMSecsSinceEpoch());
     state.setDateEnd(kFirst.addSecs(30 * 60).toMSecsSinceEpoch());
-    EXPECT_EQ(panel->state(), AnalysisPanelView::State::fits);
+    EXPECT_EVENTUALLY_EQ(panel->state(), AnalysisPanelView::State::fits);
     ASSERT_LE(panel->tokenEstimate()->estimate, 2048);
     EXPECT_EQ(
         figures("fitsView").first(),
         QStringLiteral("Current dataset=%1 tokens").arg(tokenCountText(panel->tokenEstimate()->estimate)));
     // Widening it again turns it back.
     state.setDateEnd(std::nullopt);
-    EXPECT_EQ(panel->state(), AnalysisPanelView::State::tooLarge);
+    EXPECT_EVENTUALLY_EQ(panel->state(), AnalysisPanelView::State::tooLarge);
     state.setDateEnd(kFirst.addSecs(30 * 60).toMSecsSinceEpoch());
 
     // "Run AI Analysis": the transcript at once, "Thinking..." until the first
@@ -234,7 +236,7 @@ TEST_F(AnalysisPanelTest, RemoteModelBannerFollowsTheChosenModel) {
     // In every state.
     showEvents(10);
     ai().setContextOverflow(ContextOverflow{1, 1});
-    EXPECT_EQ(panel->state(), AnalysisPanelView::State::fits);
+    EXPECT_EVENTUALLY_EQ(panel->state(), AnalysisPanelView::State::fits);
     EXPECT_TRUE(remoteBannerShown());
 
     ai().setSelectedModelName(QStringLiteral("llama3.2:latest"));
@@ -282,7 +284,8 @@ TEST_F(AnalysisPanelTest, AChatReplyWithoutAnAnswerIsShownAsAnError) {
         ai().setSelectedModelName(QString::fromLatin1(c.model));
         ai().setMessages({});
         ai().setContextOverflow(ContextOverflow{1, 1});
-        ASSERT_EQ(panel->state(), AnalysisPanelView::State::fits) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }))
+            << c.what;
         QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
                           Qt::LeftButton);
         EXPECT_EVENTUALLY(!ai().isGenerating() && !shownTexts().isEmpty());
@@ -309,7 +312,7 @@ TEST_F(AnalysisPanelTest, AnAnswerCutShortIsKeptAndMarkedUnfinished) {
         return cut;
     });
     ai().setContextOverflow(ContextOverflow{1, 1});
-    ASSERT_EQ(panel->state(), AnalysisPanelView::State::fits);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")), Qt::LeftButton);
     EXPECT_EVENTUALLY(!ai().isGenerating() && shownTexts().size() == 2);
     const QList<QWidget*> messages = panel->findChildren<QWidget*>(QStringLiteral("chatMessage"));
