@@ -40,48 +40,68 @@ struct Moment {
     const char* argument;
 };
 
+// The application in its own process, connected to `emulator`, run until it
+// made the change of `moment`.
+struct Instance {
+    Instance(const AdminApiEmulator& emulator, const char* moment) {
+        child.setProgram(QStringLiteral(QUORVANE_APPLICATION_INSTANCE));
+        child.setArguments({dir.path(), emulator.address(), kUser, kPassword,
+                            QString::number(kSettingsMegabytes), QString::fromLatin1(moment)});
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start();
+        EXPECT_TRUE(child.waitForStarted());
+    }
+    ~Instance() {
+        if (child.state() == QProcess::NotRunning) return;
+        child.kill();
+        child.waitForFinished();
+    }
+
+    // Whether the instance printed `line` (it is still running then).
+    bool waitForLine(const QByteArray& line) {
+        const bool running = waitUntil(
+            [&] {
+                output += child.readAllStandardOutput();
+                return output.split('\n').contains(line) || child.state() == QProcess::NotRunning;
+            },
+            60000);
+        return running && child.state() == QProcess::Running;
+    }
+    void send(int signal) { ::kill(static_cast<pid_t>(child.processId()), signal); }
+    // The emulator answers on this thread: the event loop runs while the application ends.
+    bool waitForEnd() {
+        const bool ended = waitUntil([&] { return child.state() == QProcess::NotRunning; }, 60000);
+        output += child.readAllStandardOutput();
+        return ended;
+    }
+    QString settingsPath() const {
+        for (const QByteArray& line : output.split('\n'))
+            if (line.startsWith("settings: ")) return QString::fromUtf8(line.mid(10));
+        return {};
+    }
+    QByteArray told() { return output + child.readAllStandardError(); }
+
+    QTemporaryDir dir;
+    QProcess child;
+    QByteArray output;
+};
+
 class QuitOnSignal : public ::testing::TestWithParam<Moment> {};
-
-// What the instance printed, once it printed `line` (or ended, or a minute passed).
-bool waitForLine(QProcess& child, QByteArray& output, const QByteArray& line) {
-    return waitUntil(
-        [&] {
-            output += child.readAllStandardOutput();
-            return output.split('\n').contains(line) || child.state() == QProcess::NotRunning;
-        },
-        60000);
-}
-
-QString settingsPathIn(const QByteArray& output) {
-    for (const QByteArray& line : output.split('\n'))
-        if (line.startsWith("settings: ")) return QString::fromUtf8(line.mid(10));
-    return {};
-}
 
 TEST_P(QuitOnSignal, SigtermJustAfterASettingsChangeKeepsItAndLogsTheSessionOut) {
     const Moment moment = GetParam();
-    QTemporaryDir dir;
     const auto emulator = startEmulator();
-    QProcess child;
-    child.setProgram(QStringLiteral(QUORVANE_APPLICATION_INSTANCE));
-    child.setArguments({dir.path(), emulator->address(), kUser, kPassword,
-                        QString::number(kSettingsMegabytes), QString::fromLatin1(moment.argument)});
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start();
-    ASSERT_TRUE(child.waitForStarted());
-    QByteArray output;
-    ASSERT_TRUE(waitForLine(child, output, "changed")) << output.constData();
-    ASSERT_EQ(child.state(), QProcess::Running)
-        << output.constData() << child.readAllStandardError().constData();
+    Instance instance(*emulator, moment.argument);
+    ASSERT_TRUE(instance.waitForLine("changed")) << instance.told().constData();
 
-    ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
-    // The emulator answers on this thread: the event loop runs while the application ends.
-    ASSERT_TRUE(waitUntil([&] { return child.state() == QProcess::NotRunning; }, 60000));
-    output += child.readAllStandardOutput();
+    instance.send(SIGTERM);
+    ASSERT_TRUE(instance.waitForEnd());
+    QProcess& child = instance.child;
+    const QByteArray& output = instance.output;
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
     EXPECT_EQ(child.exitCode(), 0) << output.constData() << child.readAllStandardError().constData();
 
-    const QString path = settingsPathIn(output);
+    const QString path = instance.settingsPath();
     ASSERT_FALSE(path.isEmpty()) << output.constData();
     const ServerCertificate certificate = certificateOf(*emulator);
     EXPECT_TRUE(TrustedHostStore(std::make_unique<QSettings>(path, QSettings::IniFormat))
@@ -101,6 +121,22 @@ TEST_P(QuitOnSignal, SigtermJustAfterASettingsChangeKeepsItAndLogsTheSessionOut)
     if (QByteArray(moment.argument) == "language") {
         EXPECT_FALSE(emulator->issuedTokens().isEmpty());
     }
+}
+
+// A second signal while the application quits (here waiting for a server that
+// stopped answering) ends it at once, by that signal.
+TEST(QuitOnTwoSignals, TheSecondEndsTheApplicationAtOnce) {
+    const auto emulator = startEmulator();
+    Instance instance(*emulator, "language");
+    ASSERT_TRUE(instance.waitForLine("changed")) << instance.told().constData();
+    emulator->http().setHandler([](const HttpRequest&, LoopbackHttpServer::Respond) {});
+
+    instance.send(SIGTERM);
+    ASSERT_TRUE(instance.waitForLine("[Shell] Quitting on signal 15")) << instance.told().constData();
+    instance.send(SIGINT);
+    ASSERT_TRUE(instance.waitForEnd());
+    EXPECT_EQ(instance.child.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(instance.child.exitCode(), SIGINT);
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuitOnSignal,
