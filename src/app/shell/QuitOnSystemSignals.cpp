@@ -50,11 +50,14 @@ void onEndingSignal(int signal) {
 QuitOnSystemSignals::QuitOnSystemSignals(std::function<void()> quit, QObject* parent)
     : QObject(parent)
     , quit_(std::move(quit)) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeFds) != 0) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, wakeFds) != 0) {
         std::perror("[Shell] No quit on system signals: socketpair");
         wakeFds[0] = wakeFds[1] = -1;
         return;
     }
+    // Not passed on to the programs the application starts.
+    for (const int fd : wakeFds)
+        ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
     // The handler never waits on a full socket.
     ::fcntl(wakeFds[0], F_SETFL, ::fcntl(wakeFds[0], F_GETFL) | O_NONBLOCK);
     alreadyAsked = 0;
