@@ -3,39 +3,61 @@
 // built as `main` builds it (settings in a private folder), connects to the
 // Admin API emulator (on 127.0.0.1, on a thread of its own) through the
 // import screen's form, trusting its certificate in the prompt, and is then
-// ended as the user ends it: Quit in the File menu, or closing its last window. Each
+// ended as the user ends it: Quit in the File menu, or closing its last window;
+// or as the system ends it: SIGTERM (as at logout) 0.1 s after the user chose
+// another interface language, with a settings file of 50 MB (a key of 50
+// million characters), so that the write of the choice is under way. Each
 // way runs twice: with the server answering, and with the server stopped
 // (its thread paused: connections are taken, nothing is answered), as a
 // server that hangs. One line per run:
 //
 //   File > Quit, server answering: event loop ended after N ms, application gone after M ms,
 //   longest GUI stall S ms, logouts of the session token: L
+//
+// the SIGTERM runs timed from the signal, and ending with whether the choice
+// is in the settings file and how many lock files the settings writer left:
+//
+//   ..., logouts of the session token: L, language kept: yes, lock files left: 0
 
 #include "AdminApiEmulator.h"
 #include "HelpOption.h"
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
+#include "app/shell/QuitOnSystemSignals.h"
 #include "app/shell/SSLTrustPrompt.h"
+#include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
 #include "screenwalk/BenchApplication.h"
 #include "screenwalk/ScreenWalk.h"
 #include "server/ServerConnectionState.h"
 #include "state/AppState.h"
+#include "state/SettingsState.h"
 #include "views/liveserver/ServerConnectionPanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QSettings>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using namespace quorvane;
 
@@ -45,10 +67,12 @@ constexpr const char* kUsage =
     "usage: quit_bench\n"
     "Connects the application (built as it builds itself, settings in a private folder) to the\n"
     "Admin API emulator through the import screen's form, then ends it with Quit in the File menu or by\n"
-    "closing its last window, with the server answering and with the server stopped, and prints\n"
-    "for each run when the event loop ended and the application was gone (from the click or the\n"
-    "close), the longest GUI stall meanwhile, and how many times the emulator was asked to\n"
-    "end the session token.\n";
+    "closing its last window, or with SIGTERM 0.1 s after choosing another interface language with\n"
+    "a settings file of 50 MB, with the server answering and with the server stopped, and prints\n"
+    "for each run when the event loop ended and the application was gone (from the click, the\n"
+    "close or the signal), the longest GUI stall meanwhile, and how many times the emulator was\n"
+    "asked to end the session token; after SIGTERM also whether the language chosen is in the\n"
+    "settings file and how many lock files were left beside it.\n";
 
 constexpr int kWaitLimitMs = 60'000;
 
@@ -153,7 +177,34 @@ bool connectByHand(MainWindow& window, EmulatorThread& server) {
     return settled && kind() == ConnectionStatus::Kind::connected;
 }
 
-enum class Ending { quitInTheFileMenu, closingTheLastWindow };
+enum class Ending { quitInTheFileMenu, closingTheLastWindow, sigtermAfterAChange };
+
+const char* nameOf(Ending ending) {
+    switch (ending) {
+    case Ending::quitInTheFileMenu:
+        return "File > Quit";
+    case Ending::closingTheLastWindow:
+        return "closing the last window";
+    case Ending::sigtermAfterAChange:
+        break;
+    }
+    return "SIGTERM 0.1 s after choosing Fran\u00e7ais (settings file 50 MB)";
+}
+
+constexpr int kLargeSettingsMb = 50;
+
+// The settings file of many megabytes (as damage or another program can leave one).
+bool writeLargeSettings(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    file.write("[General]\nsettings.diagnosticUnknownsEnabled=true\n");
+    const QByteArray chunk(1'000'000, 'x');
+    for (int i = 0; i < kLargeSettingsMb; ++i)
+        file.write(chunk);
+    file.write("=1\n");
+    return file.error() == QFileDevice::NoError;
+}
 
 // Opens the window's File menu and clicks its Quit item.
 bool chooseQuit(MainWindow& window) {
@@ -174,7 +225,16 @@ bool chooseQuit(MainWindow& window) {
 
 bool run(Ending ending, bool serverStopped, bool reportModels) {
     EmulatorThread server;
-    auto app = Application::create();
+    const bool signalled = ending == Ending::sigtermAfterAChange;
+    const QString settingsPath = QSettings().fileName();
+    if (signalled && !writeLargeSettings(settingsPath)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(settingsPath));
+        return false;
+    }
+    std::unique_ptr<Application> app = Application::create();
+    // As runApplication hears the system's signals.
+    std::optional<QuitOnSystemSignals> systemQuit;
+    if (signalled) systemQuit.emplace([&app] { app->quit(); });
     MainWindow* window = app->newWindow();
     if (!QTest::qWaitForWindowExposed(window)) return false;
     if (reportModels) bench::reportModelServers(*window);
@@ -190,6 +250,19 @@ bool run(Ending ending, bool serverStopped, bool reportModels) {
     inspect::StallProbe probe;
     QElapsedTimer clock;
     QTimer::singleShot(50, window, [&, window] {
+        if (signalled) {
+            QAction* french = window->findChild<QAction*>(QStringLiteral("language_fr"));
+            if (!french) std::fputs("the window has no language picker\n", stderr);
+            if (french) french->trigger();
+            QTimer::singleShot(100, window, [&] {
+                probe.reset();
+                clock.start();
+#ifdef Q_OS_UNIX
+                ::kill(::getpid(), SIGTERM);
+#endif
+            });
+            return;
+        }
         probe.reset();
         clock.start();
         if (ending == Ending::quitInTheFileMenu) {
@@ -206,18 +279,32 @@ bool run(Ending ending, bool serverStopped, bool reportModels) {
     const qint64 loopEnded = clock.elapsed();
     const auto stall = static_cast<qint64>(probe.longestMs());
     app.reset();
+    SettingsFile::flushAll(); // as runApplication ends
     const qint64 gone = clock.elapsed();
+    systemQuit.reset();
     server.resume();
     // A request the stopped server took in is read once it runs again.
     if (serverStopped) QThread::msleep(500);
+    QString kept;
+    if (signalled) {
+        const bool french =
+            SettingsState::readAppleLanguages(QSettings(settingsPath, QSettings::IniFormat)) ==
+            QStringList{QStringLiteral("fr")};
+        const qsizetype locks = QDir(QFileInfo(settingsPath).absolutePath())
+                                    .entryList({QStringLiteral("*.lock")}, QDir::Files)
+                                    .size();
+        kept = QStringLiteral(", language kept: %1, lock files left: %2")
+                   .arg(french ? QStringLiteral("yes") : QStringLiteral("NO"))
+                   .arg(locks);
+        QFile::remove(settingsPath); // the next runs start without it
+    }
     std::printf(
         "%s, server %s: event loop ended after %lld ms%s, application gone after %lld ms, longest GUI "
-        "stall %lld ms, logouts of the session token%s: %d\n",
-        ending == Ending::quitInTheFileMenu ? "File > Quit" : "closing the last window",
-        serverStopped ? "stopped" : "answering", static_cast<long long>(loopEnded),
+        "stall %lld ms, logouts of the session token%s: %d%s\n",
+        nameOf(ending), serverStopped ? "stopped" : "answering", static_cast<long long>(loopEnded),
         status == 2 ? " (did NOT end by itself: stopped after 60 s)" : "", static_cast<long long>(gone),
         static_cast<long long>(stall), serverStopped ? " (read by the server once it ran again)" : "",
-        server.logouts(token));
+        server.logouts(token), qPrintable(kept));
     std::fflush(stdout);
     return status == 0;
 }
@@ -232,8 +319,12 @@ int main(int argc, char** argv) {
     startLikeTheApplication(qtApp);
     bool ok = true;
     bool first = true;
-    for (const Ending ending : {Ending::quitInTheFileMenu, Ending::closingTheLastWindow})
+    for (const Ending ending :
+         {Ending::quitInTheFileMenu, Ending::closingTheLastWindow, Ending::sigtermAfterAChange})
         for (const bool stopped : {false, true}) {
+#ifndef Q_OS_UNIX
+            if (ending == Ending::sigtermAfterAChange) continue; // no such signal here
+#endif
             ok = run(ending, stopped, first) && ok;
             first = false;
         }

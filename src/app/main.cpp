@@ -4,8 +4,5 @@
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
-    quorvane::startLikeTheApplication(qtApp);
-    auto app = quorvane::Application::create();
-    app->newWindow();
-    return QApplication::exec();
+    return quorvane::runApplication(qtApp);
 }

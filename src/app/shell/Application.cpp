@@ -7,6 +7,7 @@
 #include "app/keychain/KeychainHelper.h"
 #include "app/keychain/RunOnlyKeys.h"
 #include "app/shell/AppLanguage.h"
+#include "app/shell/QuitOnSystemSignals.h"
 #include "components/DismissibleAlert.h"
 #include "components/OutsideText.h"
 #include "components/SelectableText.h"
@@ -35,6 +36,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -46,6 +48,28 @@ void startLikeTheApplication(QApplication& qtApp, std::optional<QStringList> lan
     // stored choice, or else the system's, before any text is translated.
     installAppTranslations(qtApp, languages ? *languages : SettingsState::readAppleLanguages(QSettings()),
                            QLocale::system().uiLanguages());
+}
+
+int runApplication(QApplication& qtApp, const std::function<void(Application&)>& started) {
+    // Heard from the start, so that a logout while the application starts
+    // ends it as File > Quit does too, once it is up; and up to the end, so
+    // that a signal while the settings are written does not cut the write.
+    std::unique_ptr<Application> app;
+    std::function<void()> quit = [&] {
+        if (app)
+            app->quit();
+        else
+            QTimer::singleShot(50, &qtApp, quit);
+    };
+    const QuitOnSystemSignals systemQuit(quit);
+    startLikeTheApplication(qtApp);
+    app = Application::create();
+    app->newWindow();
+    if (started) started(*app);
+    const int status = QApplication::exec();
+    app.reset();
+    SettingsFile::flushAll();
+    return status;
 }
 
 namespace {
@@ -88,6 +112,7 @@ Application::Application(std::unique_ptr<DataStore> store, std::unique_ptr<Setti
         return rootWindow(in);
     });
     connect(&SettingsNotices::instance(), &SettingsNotices::notSaved, this, &Application::showNotSaved);
+    connect(&SettingsNotices::instance(), &SettingsNotices::savedNow, this, &Application::settingsSavedNow);
     // Every window mirrors the one switch into the shared capture.
     connect(settings_.get(), &SettingsState::diagnosticUnknownsEnabledChanged, this,
             &Application::syncDiagnosticCapture);
@@ -290,12 +315,18 @@ void Application::showNotSaved(const SettingsNotSaved& notice) {
         connect(alert, &DismissibleAlert::dismissed, alert, &QObject::deleteLater);
         return alert;
     };
+    const QString file = QFileInfo(notice.failure.file).absoluteFilePath();
+    std::erase_if(notSavedShown_, [](const auto& shown) { return shown.second.isNull(); });
     if (auto* content = qobject_cast<MainWindow*>(window)) {
-        content->addNotice(makeAlert(content));
+        DismissibleAlert* alert = makeAlert(content);
+        content->addNotice(alert);
+        notSavedShown_.emplace_back(file, alert);
         return;
     }
     if (window && window == settingsWindow_ && settingsNotices_) {
-        settingsNotices_->addWidget(makeAlert(window));
+        DismissibleAlert* alert = makeAlert(window);
+        settingsNotices_->addWidget(alert);
+        notSavedShown_.emplace_back(file, alert);
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window);
@@ -304,6 +335,27 @@ void Application::showNotSaved(const SettingsNotSaved& notice) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     box->open();
+    notSavedShown_.emplace_back(file, box);
+}
+
+void Application::settingsSavedNow(const QString& file) {
+    const QString saved = QFileInfo(file).absoluteFilePath();
+    // Taken out first: a message closed here deletes itself.
+    std::vector<QPointer<QWidget>> untrue;
+    std::erase_if(notSavedShown_, [&](const auto& shown) {
+        if (shown.first != saved) return false;
+        untrue.push_back(shown.second);
+        return true;
+    });
+    for (const QPointer<QWidget>& notice : untrue) {
+        if (!notice) continue;
+        if (auto* box = qobject_cast<QMessageBox*>(notice.data())) {
+            box->close();
+            continue;
+        }
+        notice->hide();
+        notice->deleteLater();
+    }
 }
 
 void Application::quit() {

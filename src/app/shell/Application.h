@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QApplication;
@@ -39,6 +40,16 @@ struct StagingResult;
 // the tools that stand in for the application start through it too, so that
 // their texts, figures and files are the application's.
 void startLikeTheApplication(QApplication& qtApp, std::optional<QStringList> languages = std::nullopt);
+
+class Application;
+
+// Runs the application as the user starts it, on `qtApp`: started as above,
+// built by Application::create, with one window; the system's requests to
+// end it (SIGTERM, SIGINT, SIGHUP) quit it as File > Quit does. `started`
+// runs once the window is open (the tests drive the application from it).
+// Returns when the application ended and every settings write under way was
+// made, with the exit status.
+int runApplication(QApplication& qtApp, const std::function<void(Application&)>& started = {});
 
 class Application : public QObject, public ApplicationCommands {
     Q_OBJECT
@@ -103,6 +114,8 @@ public:
     // changed: above the screens of a content window, above the tabs of the
     // settings window, else in a message over the window.
     void showNotSaved(const SettingsNotSaved& notice);
+    // The file was written since: its notices of changes not saved go.
+    void settingsSavedNow(const QString& file);
     QWidget* helpWindow() const { return helpWindow_; }
     QList<MainWindow*> windows() const;
 
@@ -129,6 +142,8 @@ private:
     QPointer<QDialog> settingsWindow_;
     QPointer<QVBoxLayout> settingsNotices_; // above the settings window's tabs
     QPointer<QWidget> helpWindow_;
+    // The notices of settings not saved that are up, with the file of each.
+    std::vector<std::pair<QString, QPointer<QWidget>>> notSavedShown_;
     std::unique_ptr<QEventLoopLocker> sessionEndHold_;
     std::vector<std::function<void()>> afterSessionEnd_;
 };

@@ -426,7 +426,10 @@ void SettingsFile::deliver() {
         if (request.job.change) values_.insert(request.job.key, outcome.value);
         if (request.done && (!request.hasContext || request.context)) request.done(outcome);
         if (!outcome.failure) {
-            told_.clear();
+            if (!told_.isEmpty()) {
+                told_.clear();
+                emit SettingsNotices::instance().savedNow(fileName_);
+            }
             stored = true;
             continue;
         }

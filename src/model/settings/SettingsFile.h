@@ -85,7 +85,8 @@ struct SettingsWriteOutcome {
 };
 
 // The process's one channel for failures the user is to be told of: one per
-// cause (a file and a reason), until that file is written again.
+// cause (a file and a reason), until that file is written again; and for the
+// write that stored what they were about.
 class SettingsNotices : public QObject {
     Q_OBJECT
 public:
@@ -96,6 +97,9 @@ public:
 
 signals:
     void notSaved(const quorvane::SettingsNotSaved& notice);
+    // `file` was written after a failure that was told: what was not saved
+    // then is stored now (with everything else in force).
+    void savedNow(const QString& file);
 
 private:
     friend class SettingsFile;

@@ -11,7 +11,9 @@
 #include "app/settings/AIConnectionCard.h"
 #include "app/settings/AIConnectionsView.h"
 #include "app/settings/ConnectionEditor.h"
+#include "app/settings/DiagnosticsSettingsView.h"
 #include "app/settings/SymbolLabel.h"
+#include "app/settings/ToggleSwitch.h"
 #include "app/settings/TrustedServersSettingsView.h"
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
@@ -118,6 +120,52 @@ TEST(SettingsNotSaved, TrustAndConnectConnectsAndTheWindowSaysTheServerIsNotKept
     QTest::mouseClick(notice->dismissButton(), Qt::LeftButton);
     EXPECT_EVENTUALLY(notSavedNotices(*window).isEmpty());
     EXPECT_TRUE(QFileInfo(settings.blocker).isFile()) << "nothing was written";
+    server->startDisconnect();
+    EXPECT_EVENTUALLY(server->status().kind == Kind::disconnected);
+}
+
+// The notice tells of changes not saved; once a later change could be written
+// (the file in the settings folder's place is gone), both changes are in the
+// file and the notice, untrue now, goes.
+TEST(SettingsNotSaved, TheNoticeGoesOnceALaterChangeSavedWhatItToldOf) {
+    BlockedSettings settings;
+    auto store = std::make_unique<DataStore>();
+    auto* server = new ServerConnectionState(std::make_unique<TrustedHostStore>(settings.open()));
+    store->setServerConnection(server);
+    Application app(std::move(store), std::make_unique<SettingsState>(settings.open()));
+    app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& s, QWidget* parent) {
+        return new DiagnosticsSettingsView(s, parent);
+    };
+    MainWindow* window = app.newWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    const auto emulator = test::startEmulator();
+    server->startConnect(emulator->address(), test::kUser, test::kPassword, false);
+    SSLTrustPrompt* prompt = nullptr;
+    EXPECT_EVENTUALLY((prompt = window->findChild<SSLTrustPrompt*>()) && prompt->isVisible());
+    ASSERT_NE(prompt, nullptr);
+    QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("trustButton")), Qt::LeftButton);
+    EXPECT_EVENTUALLY(server->status().kind == Kind::connected);
+    EXPECT_EVENTUALLY(notSavedNotices(*window).size() == 1);
+
+    // The folder can be made again; the user turns capture off in the settings window.
+    ASSERT_TRUE(QFile::remove(settings.blocker));
+    app.showSettings();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.settingsWindow()));
+    auto* diagnostics = app.settingsWindow()->findChild<DiagnosticsSettingsView*>();
+    ASSERT_NE(diagnostics, nullptr);
+    app.settingsWindow()->findChild<QTabWidget*>()->setCurrentWidget(diagnostics);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(diagnostics->captureSwitch()));
+    QTest::mouseClick(diagnostics->captureSwitch(), Qt::LeftButton);
+    ASSERT_FALSE(app.settings().diagnosticUnknownsEnabled());
+
+    EXPECT_EVENTUALLY(notSavedNotices(*window).isEmpty());
+    EXPECT_TRUE(notSavedNotices(*app.settingsWindow()).isEmpty());
+    const QSettings written(settings.path, QSettings::IniFormat);
+    EXPECT_FALSE(written.value(SettingsState::kDiagnosticUnknownsEnabledKey, true).toBool());
+    EXPECT_TRUE(
+        written.value(TrustedHostStore::defaultsKey).toString().contains(test::certificateOf(*emulator).host))
+        << qPrintable(written.value(TrustedHostStore::defaultsKey).toString());
     server->startDisconnect();
     EXPECT_EVENTUALLY(server->status().kind == Kind::disconnected);
 }
