@@ -317,14 +317,22 @@ void ClientStepPage::measureColumns() {
                                                 margin);
         }
         const QString label = ClientTableModel::heading(c);
-        const auto headingWidth = [&](double text) { return static_cast<int>(std::ceil(text)) + margin + 8; };
+        const auto headingWidth = [&](double text) {
+            return static_cast<int>(std::ceil(text)) + headingMargin();
+        };
         oneLine_[c] = std::max(figures, headingWidth(heading.horizontalAdvance(label)));
         twoLines_[c] = std::max(figures, headingWidth(tablestyle::widestHeadingWord(label, heading)));
     }
 }
 
+// The cells' and headings' own margins around their text, and a pixel to spare on each side.
 int ClientStepPage::cellMargin() const {
-    return 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 8;
+    return 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 2;
+}
+
+int ClientStepPage::headingMargin() const {
+    const QHeaderView* h = table_->horizontalHeader();
+    return 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
 }
 
 // The figure columns take their declared widths when the table has room,
@@ -349,7 +357,7 @@ void ClientStepPage::fitColumns() {
     QStringList shown{ClientTableModel::heading(0)};
     for (int c = 1; c < kClientColumns; ++c)
         shown << wrappedHeading(ClientTableModel::heading(c), heading,
-                                table_->columnWidth(c) - cellMargin() - 8);
+                                table_->columnWidth(c) - headingMargin());
     model_->setShownHeadings(shown);
 }
 

@@ -156,6 +156,7 @@ private:
     void measureColumns();
     void fitColumns();
     int cellMargin() const;
+    int headingMargin() const;
 
     TroubleshooterController& controller_;
     QPushButton* back_ = nullptr;
