@@ -108,9 +108,6 @@ constexpr std::array kKnownFaults{
     KnownFault{"the Access screen's User Activity table: nine columns of names, versions, addresses and "
                "dates need more than the page's width below 1200 px and with the pane open",
                "", "quorvane::AccessActivityTable", "userActivityTable", "sideways"},
-    KnownFault{"the troubleshooter's client table (step 2): its figure columns need more than the page's "
-               "width with the pane open",
-               "", "QTableView", "", "sideways"},
 };
 
 bool isKnown(const QString& configuration, const QString& className, const QString& fault,

@@ -13,6 +13,7 @@
 #include "components/style/TextStyles.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableModel.h"
+#include "components/table/TableStyle.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
 #include "model/Timestamps.h"
@@ -26,6 +27,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,6 +41,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <limits>
 
 namespace quorvane {
@@ -73,6 +76,26 @@ public:
 
 } // namespace
 
+namespace {
+
+// `text` in lines of at most `width` pixels, broken between words.
+QString wrappedHeading(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
+            lines.last() += u' ' + word;
+        else
+            lines << word;
+    }
+    return lines.join(u'\n');
+}
+
+// The client names keep at least this much of the row; they are elided with
+// the whole name in the tooltip.
+constexpr int kLeastClientWidth = 100;
+
+} // namespace
+
 // --- step 2 -----------------------------------------------------------------------
 
 void ClientTableModel::setClients(std::shared_ptr<const ClientAggregates> clients) {
@@ -102,6 +125,10 @@ QVariant ClientTableModel::headerData(int section, Qt::Orientation orientation, 
             section == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                          : (section == kDrillColumn ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter));
     if (role != Qt::DisplayRole) return {};
+    return section < shownHeadings_.size() ? shownHeadings_[section] : heading(section);
+}
+
+QString ClientTableModel::heading(int section) {
     switch (section) {
     case 0:
         return TroubleshooterStepText::tr("Client");
@@ -118,6 +145,12 @@ QVariant ClientTableModel::headerData(int section, Qt::Orientation orientation, 
     default:
         return QString();
     }
+}
+
+void ClientTableModel::setShownHeadings(const QStringList& headings) {
+    if (headings == shownHeadings_) return;
+    shownHeadings_ = headings;
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
@@ -220,11 +253,9 @@ ClientStepPage::ClientStepPage(TroubleshooterController& controller, QWidget* pa
     headerFont.setWeight(QFont::DemiBold);
     h->setFont(headerFont);
     h->setSectionResizeMode(0, QHeaderView::Stretch);
-    const int widths[] = {0, 70, 90, 90, 90, 120, 60};
-    for (int i = 1; i < 7; ++i) {
+    for (int i = 1; i < 7; ++i)
         h->setSectionResizeMode(i, QHeaderView::Fixed);
-        table_->setColumnWidth(i, widths[i]);
-    }
+    table_->viewport()->installEventFilter(this);
     table_->setItemDelegateForColumn(ClientTableModel::kDrillColumn, new DrillButtonDelegate(table_));
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == ClientTableModel::kDrillColumn) drill(index.row());
@@ -260,32 +291,85 @@ void ClientStepPage::applyClients() {
     chart_->setVisible(!clients.empty());
     chart_->setDefinition(topClientsChart(clients));
     model_->setClients(controller_.clientTotals());
+    measureColumns();
     fitColumns();
     fitTable();
 }
 
-// The figure columns are as wide as their widest figure or heading (a
-// language's longer units included), never cutting one; the client names
-// take the rest, elided with the whole name in the tooltip, and a table
-// narrower than its figures scrolls sideways.
-void ClientStepPage::fitColumns() {
+// What each figure column needs: its widest figure (never cut; a
+// language's longer units included) and its heading on one line, or on two.
+void ClientStepPage::measureColumns() {
     constexpr int kMeasuredRows = 2000; // spread over the clients of a very long window
-    const int declared[] = {0, 70, 90, 90, 90, 120};
-    const int margin =
-        2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 8;
+    const int margin = cellMargin();
     const QFontMetrics cells(table_->font());
-    const QFontMetrics heading(table_->horizontalHeader()->font());
+    const QFontMetricsF heading(table_->horizontalHeader()->font());
     const int rows = model_->rowCount();
     const int step = std::max(1, (rows + kMeasuredRows - 1) / kMeasuredRows);
-    for (int c = 1; c < ClientTableModel::kDrillColumn; ++c) {
-        const QString label = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        int widest = heading.horizontalAdvance(label) + margin + 8; // the header's own margins
-        for (int r = 0; r < rows; r += step)
-            widest = std::max(
-                widest,
-                cells.horizontalAdvance(elidableStart(model_->index(r, c).data().toString(), 0)) + margin);
-        table_->setColumnWidth(c, std::max(declared[c], widest));
+    for (int c = 1; c < kClientColumns; ++c) {
+        int figures = 0;
+        if (c == ClientTableModel::kDrillColumn) {
+            // The drawn button: its text and its frame.
+            figures = cells.horizontalAdvance(TroubleshooterStepText::tr("Drill")) + 14 + margin;
+        } else {
+            for (int r = 0; r < rows; r += step)
+                figures = std::max(figures, cells.horizontalAdvance(
+                                                elidableStart(model_->index(r, c).data().toString(), 0)) +
+                                                margin);
+        }
+        const QString label = ClientTableModel::heading(c);
+        const auto headingWidth = [&](double text) {
+            return static_cast<int>(std::ceil(text)) + headingMargin();
+        };
+        oneLine_[c] = std::max(figures, headingWidth(heading.horizontalAdvance(label)));
+        twoLines_[c] = std::max(figures, headingWidth(tablestyle::widestHeadingWord(label, heading)));
     }
+}
+
+// The cells' and headings' own margins around their text, and a pixel to spare on each side.
+int ClientStepPage::cellMargin() const {
+    return 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 2;
+}
+
+int ClientStepPage::headingMargin() const {
+    const QHeaderView* h = table_->horizontalHeader();
+    return 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
+}
+
+// The figure columns take their declared widths when the table has room,
+// else just what their figures and headings need, and then their headings
+// go onto a second line; the client names take the rest, elided with the
+// whole name in the tooltip.
+void ClientStepPage::fitColumns() {
+    constexpr int declared[kClientColumns] = {0, 70, 90, 90, 90, 120, 60};
+    const int room = table_->viewport()->width() - kLeastClientWidth;
+    const auto total = [&](const auto& widthOf) {
+        int sum = 0;
+        for (int c = 1; c < kClientColumns; ++c)
+            sum += widthOf(c);
+        return sum;
+    };
+    const auto roomy = [&](int c) { return std::max(declared[c], oneLine_[c]); };
+    const auto snug = [&](int c) { return oneLine_[c]; };
+    const auto tight = [&](int c) { return twoLines_[c]; };
+    for (int c = 1; c < kClientColumns; ++c)
+        table_->setColumnWidth(c, total(roomy) <= room ? roomy(c) : total(snug) <= room ? snug(c) : tight(c));
+    const QFontMetrics heading(table_->horizontalHeader()->font());
+    QStringList shown{ClientTableModel::heading(0)};
+    for (int c = 1; c < kClientColumns; ++c)
+        shown << wrappedHeading(ClientTableModel::heading(c), heading,
+                                table_->columnWidth(c) - headingMargin());
+    model_->setShownHeadings(shown);
+}
+
+bool ClientStepPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) {
+        const int headerHeight = table_->horizontalHeader()->sizeHint().height();
+        fitColumns();
+        // Headings that went onto two lines (or back) change the header's height.
+        if (table_->horizontalHeader()->sizeHint().height() != headerHeight)
+            QMetaObject::invokeMethod(this, &ClientStepPage::fitTable, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ClientStepPage::fitTable() {
@@ -293,7 +377,7 @@ void ClientStepPage::fitTable() {
     // more clients than a page can sensibly hold (a widget is at most
     // 16,777,215 pixels high: some 700,000 rows) gets a table that scrolls
     // itself, a screenful high.
-    const int frame = table_->horizontalHeader()->height() + 2 * table_->frameWidth() + 2;
+    const int frame = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth() + 2;
     const int rows = model_->rowCount();
     if (rows > kMostRowsInPage) {
         table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

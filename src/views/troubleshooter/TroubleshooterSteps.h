@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QList>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 class QButtonGroup;
@@ -115,9 +116,15 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The heading of `section` on one line.
+    static QString heading(int section);
+    // The headings as the header shows them: a narrow figure column's heading
+    // broken between its words onto a second line.
+    void setShownHeadings(const QStringList& headings);
 
 private:
     std::shared_ptr<const ClientAggregates> clients_ = std::make_shared<const ClientAggregates>();
+    QStringList shownHeadings_;
     std::optional<double> threshold_;
 };
 
@@ -140,10 +147,16 @@ public:
     // "Drill" of a row, as a click on its cell does.
     void drill(int row);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void applyClients();
     void fitTable();
+    void measureColumns();
     void fitColumns();
+    int cellMargin() const;
+    int headingMargin() const;
 
     TroubleshooterController& controller_;
     QPushButton* back_ = nullptr;
@@ -154,6 +167,9 @@ private:
     QPushButton* selectAll_ = nullptr;
     QTableView* table_ = nullptr;
     ClientTableModel* model_ = nullptr;
+    static constexpr int kClientColumns = ClientTableModel::kDrillColumn + 1;
+    std::array<int, kClientColumns> oneLine_{}; // each column's width with its heading on one line
+    std::array<int, kClientColumns> twoLines_{};
 };
 
 class CallStepPage : public QWidget {
