@@ -4405,7 +4405,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+196"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+191"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Die Datei ist UTF-16, und Bytes in dieser Zeile sind kein UTF-16-Text (ein Surrogat ohne Partner oder ein einzelnes letztes Byte); jedes wurde durch � ersetzt</translation>
     </message>
@@ -4420,7 +4420,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ein Wagenrücklauf in dieser Zeile beendet sie nicht (die nächste Zeile beginnt keinen Eintrag); er wurde als Teil des Textes behalten</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+129"/>
         <source>Error reading file: </source>
         <translation>Fehler beim Lesen der Datei: </translation>
     </message>
@@ -4506,7 +4506,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>PrintRenderer</name>
     <message>
-        <location filename="../../src/components/print/PrintRenderer.cpp" line="+163"/>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+166"/>
         <source>There is nothing to print.</source>
         <translation>Es gibt nichts zu drucken.</translation>
     </message>
@@ -4712,7 +4712,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Kein KI-Modell verfügbar. Stellen Sie sicher, dass Ollama oder LM Studio läuft und ein Modell ausgewählt ist.</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+131"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -5022,21 +5022,21 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+122"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+127"/>
         <source>Analyzing…</source>
         <translation>Wird analysiert…</translation>
     </message>
     <message>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
         <location line="+15"/>
-        <location line="+47"/>
+        <location line="+52"/>
         <location line="+140"/>
         <source>Access Log</source>
         <translation>Zugriffsprotokoll</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-179"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-184"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -5218,7 +5218,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+19"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+24"/>
         <source>Client Types</source>
         <translation>Client-Typen</translation>
     </message>
@@ -5348,7 +5348,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation> Token (halber Kontext, mindestens 500)</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Unfinished answer</source>
         <translation>Unvollständige Antwort</translation>
     </message>
@@ -5356,7 +5356,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+76"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+100"/>
         <source>AI Prompts</source>
         <translation>KI-Prompts</translation>
     </message>
@@ -5376,7 +5376,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vertrauenswürdige Server</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -6056,7 +6056,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+138"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+144"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>%n Datei wird gelesen...</numerusform>
@@ -6074,7 +6074,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1 eingelesen — %2 Einträge (%3 von %4)</translation>
     </message>
     <message numerus="yes">
-        <location line="+14"/>
+        <location line="+31"/>
         <source>Done — %1 entries from %n log type(s)</source>
         <translation>
             <numerusform>Fertig — %1 Einträge aus %n Protokolltyp</numerusform>
@@ -6272,7 +6272,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine Daten zur Datenbankaktivität verfügbar</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+65"/>
         <source>User</source>
         <translation>Benutzer</translation>
@@ -10879,7 +10879,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -11382,17 +11382,18 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Bytes ein/aus</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>%1/%2</source>
         <translation>%1/%2</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+134"/>
         <source>Drill</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-118"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Auffällig: &gt; Mittelwert + 2 Std.-Abw.</translation>
     </message>
@@ -11442,7 +11443,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Alle Clients auswählen</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>Time window: %1 - %2</source>
         <translation>Zeitfenster: %1 - %2</translation>
     </message>
@@ -11571,7 +11572,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine Daten zur Benutzeraktivität verfügbar</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+97"/>
         <source>Database</source>
         <translation>Datenbank</translation>

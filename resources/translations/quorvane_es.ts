@@ -4405,7 +4405,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+196"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+191"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>El archivo es UTF-16 y hay bytes en esta línea que no son texto UTF-16 (un sustituto sin pareja o un último byte suelto); cada uno se ha reemplazado por �</translation>
     </message>
@@ -4420,7 +4420,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Un retorno de carro dentro de esta línea no la termina (la línea siguiente no abre ninguna entrada); se ha conservado como parte del texto</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+129"/>
         <source>Error reading file: </source>
         <translation>Error al leer el archivo: </translation>
     </message>
@@ -4506,7 +4506,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>PrintRenderer</name>
     <message>
-        <location filename="../../src/components/print/PrintRenderer.cpp" line="+163"/>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+166"/>
         <source>There is nothing to print.</source>
         <translation>No hay nada que imprimir.</translation>
     </message>
@@ -4712,7 +4712,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+131"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -5022,21 +5022,21 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+122"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+127"/>
         <source>Analyzing…</source>
         <translation>Analizando…</translation>
     </message>
     <message>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
         <location line="+15"/>
-        <location line="+47"/>
+        <location line="+52"/>
         <location line="+140"/>
         <source>Access Log</source>
         <translation>Registro de acceso</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-179"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-184"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
@@ -5218,7 +5218,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+19"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+24"/>
         <source>Client Types</source>
         <translation>Tipos de cliente</translation>
     </message>
@@ -5348,7 +5348,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation> tokens (la mitad del contexto, al menos 500)</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Unfinished answer</source>
         <translation>Respuesta sin terminar</translation>
     </message>
@@ -5356,7 +5356,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+76"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+100"/>
         <source>AI Prompts</source>
         <translation>Prompts de IA</translation>
     </message>
@@ -5376,7 +5376,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Servidores de confianza</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -6056,7 +6056,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+138"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+144"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Leyendo %n archivo...</numerusform>
@@ -6074,7 +6074,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Procesado %1: %2 entradas (%3 de %4)</translation>
     </message>
     <message numerus="yes">
-        <location line="+14"/>
+        <location line="+31"/>
         <source>Done — %1 entries from %n log type(s)</source>
         <translation>
             <numerusform>Listo: %1 entradas de %n tipo de registro</numerusform>
@@ -6272,7 +6272,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay datos de actividad de bases de datos</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+65"/>
         <source>User</source>
         <translation>Usuario</translation>
@@ -10879,7 +10879,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -11382,17 +11382,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Bytes ent./sal.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>%1/%2</source>
         <translation>%1/%2</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+134"/>
         <source>Drill</source>
         <translation>Ver</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-118"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Anómalo: &gt; media + 2 desv. est.</translation>
     </message>
@@ -11442,7 +11443,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Seleccionar todos los clientes</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>Time window: %1 - %2</source>
         <translation>Ventana de tiempo: %1 - %2</translation>
     </message>
@@ -11571,7 +11572,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay datos de actividad de usuarios</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+97"/>
         <source>Database</source>
         <translation>Base de datos</translation>

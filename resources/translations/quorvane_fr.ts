@@ -4405,7 +4405,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+196"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+191"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Le fichier est en UTF-16, et des octets de cette ligne ne sont pas du texte UTF-16 (un substitut non apparié ou un dernier octet isolé) ; chacun a été remplacé par �</translation>
     </message>
@@ -4420,7 +4420,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Un retour chariot dans cette ligne ne la termine pas (la ligne suivante n’ouvre aucune entrée) ; il a été conservé dans le texte</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+129"/>
         <source>Error reading file: </source>
         <translation>Erreur de lecture du fichier&#xa0;: </translation>
     </message>
@@ -4506,7 +4506,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>PrintRenderer</name>
     <message>
-        <location filename="../../src/components/print/PrintRenderer.cpp" line="+163"/>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+166"/>
         <source>There is nothing to print.</source>
         <translation>Il n’y a rien à imprimer.</translation>
     </message>
@@ -4712,7 +4712,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucun modèle d’IA n’est disponible. Vérifiez qu’Ollama ou LM Studio est en marche et qu’un modèle est sélectionné.</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+131"/>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
@@ -5022,21 +5022,21 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+122"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+127"/>
         <source>Analyzing…</source>
         <translation>Analyse en cours…</translation>
     </message>
     <message>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
         <location line="+15"/>
-        <location line="+47"/>
+        <location line="+52"/>
         <location line="+140"/>
         <source>Access Log</source>
         <translation>Journal d’accès</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-179"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-184"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -5218,7 +5218,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+19"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+24"/>
         <source>Client Types</source>
         <translation>Types de clients</translation>
     </message>
@@ -5348,7 +5348,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation> jetons (moitié du contexte, 500 minimum)</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Unfinished answer</source>
         <translation>Réponse inachevée</translation>
     </message>
@@ -5356,7 +5356,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+76"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+100"/>
         <source>AI Prompts</source>
         <translation>Prompts IA</translation>
     </message>
@@ -5376,7 +5376,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Serveurs approuvés</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -6056,7 +6056,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+138"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+144"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Lecture de %n fichier...</numerusform>
@@ -6074,7 +6074,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 analysé — %2 entrées (%3 sur %4)</translation>
     </message>
     <message numerus="yes">
-        <location line="+14"/>
+        <location line="+31"/>
         <source>Done — %1 entries from %n log type(s)</source>
         <translation>
             <numerusform>Terminé — %1 entrées de %n type de journal</numerusform>
@@ -6272,7 +6272,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune donnée d’activité des bases de données</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+65"/>
         <source>User</source>
         <translation>Utilisateur</translation>
@@ -10879,7 +10879,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -11382,17 +11382,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Entrée/sortie</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>%1/%2</source>
         <translation>%1/%2</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+134"/>
         <source>Drill</source>
         <translation>Détail</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-118"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Atypique&#xa0;: &gt; moyenne + 2 écarts-types</translation>
     </message>
@@ -11442,7 +11443,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Sélectionner tous les clients</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>Time window: %1 - %2</source>
         <translation>Fenêtre de temps&#xa0;: %1 - %2</translation>
     </message>
@@ -11571,7 +11572,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune donnée d’activité des utilisateurs</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+97"/>
         <source>Database</source>
         <translation>Base de données</translation>

@@ -4405,7 +4405,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+196"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+191"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Il file è in UTF-16 e alcuni byte di questa riga non sono testo UTF-16 (un surrogato spaiato o un ultimo byte isolato); ciascuno è stato sostituito da �</translation>
     </message>
@@ -4420,7 +4420,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Un ritorno a capo in questa riga non la termina (la riga successiva non apre alcuna voce); è stato mantenuto come parte del testo</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+129"/>
         <source>Error reading file: </source>
         <translation>Errore di lettura del file: </translation>
     </message>
@@ -4506,7 +4506,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>PrintRenderer</name>
     <message>
-        <location filename="../../src/components/print/PrintRenderer.cpp" line="+163"/>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+166"/>
         <source>There is nothing to print.</source>
         <translation>Non c&apos;è nulla da stampare.</translation>
     </message>
@@ -4712,7 +4712,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessun modello IA disponibile. Assicurati che Ollama o LM Studio sia in esecuzione e che sia selezionato un modello.</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+131"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -5022,21 +5022,21 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+122"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+127"/>
         <source>Analyzing…</source>
         <translation>Analisi in corso…</translation>
     </message>
     <message>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
         <location line="+15"/>
-        <location line="+47"/>
+        <location line="+52"/>
         <location line="+140"/>
         <source>Access Log</source>
         <translation>Registro accessi</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-179"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-184"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -5218,7 +5218,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+19"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+24"/>
         <source>Client Types</source>
         <translation>Tipi di client</translation>
     </message>
@@ -5348,7 +5348,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation> token (metà del contesto, almeno 500)</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Unfinished answer</source>
         <translation>Risposta incompleta</translation>
     </message>
@@ -5356,7 +5356,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+76"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+100"/>
         <source>AI Prompts</source>
         <translation>Prompt IA</translation>
     </message>
@@ -5376,7 +5376,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Server attendibili</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -6056,7 +6056,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+138"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+144"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Lettura di %n file...</numerusform>
@@ -6074,7 +6074,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analizzato %1 — %2 voci (%3 di %4)</translation>
     </message>
     <message numerus="yes">
-        <location line="+14"/>
+        <location line="+31"/>
         <source>Done — %1 entries from %n log type(s)</source>
         <translation>
             <numerusform>Fatto — %1 voci da %n tipo di log</numerusform>
@@ -6272,7 +6272,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessun dato di attività dei database disponibile</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+65"/>
         <source>User</source>
         <translation>Utente</translation>
@@ -10879,7 +10879,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -11382,17 +11382,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Byte in/out</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>%1/%2</source>
         <translation>%1/%2</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+134"/>
         <source>Drill</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-118"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Anomalo: &gt; media + 2 dev. std.</translation>
     </message>
@@ -11442,7 +11443,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Seleziona tutti i client</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>Time window: %1 - %2</source>
         <translation>Finestra temporale: %1 - %2</translation>
     </message>
@@ -11571,7 +11572,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessun dato di attività degli utenti disponibile</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+97"/>
         <source>Database</source>
         <translation>Database</translation>

@@ -4399,7 +4399,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+196"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+191"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>このファイルは UTF-16 ですが、この行に UTF-16 テキストではないバイト（対になっていないサロゲート、または末尾の半端なバイト）があります。それぞれ � に置き換えました</translation>
     </message>
@@ -4414,7 +4414,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>この行の中の復帰文字（CR）は行の終わりではありません（次の行は新しいエントリを始めていません）。テキストの一部として残しました</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+129"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -4500,7 +4500,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintRenderer</name>
     <message>
-        <location filename="../../src/components/print/PrintRenderer.cpp" line="+163"/>
+        <location filename="../../src/components/print/PrintRenderer.cpp" line="+166"/>
         <source>There is nothing to print.</source>
         <translation>印刷する内容がありません。</translation>
     </message>
@@ -4706,7 +4706,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>使用できる AI モデルがありません。Ollama または LM Studio が実行中で、モデルが選択されていることを確認してください。</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+131"/>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
     </message>
@@ -5016,21 +5016,21 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+122"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+127"/>
         <source>Analyzing…</source>
         <translation>分析中…</translation>
     </message>
     <message>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-67"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
         <location line="+15"/>
-        <location line="+47"/>
+        <location line="+52"/>
         <location line="+140"/>
         <source>Access Log</source>
         <translation>アクセスログ</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-179"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-184"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -5211,7 +5211,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+19"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+24"/>
         <source>Client Types</source>
         <translation>クライアントの種類</translation>
     </message>
@@ -5341,7 +5341,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation> トークン (コンテキストの半分、最小 500)</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Unfinished answer</source>
         <translation>未完了の回答</translation>
     </message>
@@ -5349,7 +5349,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+76"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+100"/>
         <source>AI Prompts</source>
         <translation>AI プロンプト</translation>
     </message>
@@ -5369,7 +5369,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>信頼するサーバー</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -6044,7 +6044,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+138"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+144"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>%n 個のファイルを読み取り中...</numerusform>
@@ -6061,7 +6061,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1 を解析しました — %2 件 (%3/%4)</translation>
     </message>
     <message numerus="yes">
-        <location line="+14"/>
+        <location line="+31"/>
         <source>Done — %1 entries from %n log type(s)</source>
         <translation>
             <numerusform>完了 — %n 種類のログから %1 件</numerusform>
@@ -6254,7 +6254,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>データベースアクティビティのデータがありません</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+65"/>
         <source>User</source>
         <translation>ユーザ</translation>
@@ -10837,7 +10837,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+113"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -11338,17 +11338,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>入力/出力バイト</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>%1/%2</source>
         <translation>%1/%2</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+134"/>
         <source>Drill</source>
         <translation>掘り下げ</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-118"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>異常: &gt; 平均 + 標準偏差の 2 倍</translation>
     </message>
@@ -11398,7 +11399,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>すべてのクライアントを選択</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>Time window: %1 - %2</source>
         <translation>時間枠: %1 - %2</translation>
     </message>
@@ -11527,7 +11528,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ユーザアクティビティのデータがありません</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location line="+97"/>
         <source>Database</source>
         <translation>データベース</translation>
