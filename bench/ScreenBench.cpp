@@ -511,20 +511,7 @@ int main(int argc, char** argv) {
         const std::int64_t shown = *button->shownTokens();
         const std::int64_t budget = promptBudget(ai.selectedModelContextLength());
         const std::optional<std::int64_t> estimate = estimatedPromptTokens(state);
-        const auto chats = [&] {
-            QStringList prompts;
-            for (const test::RecordedRequest& r : model.requests())
-                if (r.path() == "/api/chat")
-                    prompts << QJsonDocument::fromJson(r.body)
-                                   .object()
-                                   .value(u"messages")
-                                   .toArray()
-                                   .at(1)
-                                   .toObject()
-                                   .value(u"content")
-                                   .toString();
-            return prompts;
-        };
+        const auto chats = [&] { return emulator::chatPrompts(model.requests()); };
         const qsizetype before = chats().size();
         press(button);
         std::optional<std::int64_t> sent;

@@ -27,6 +27,12 @@ PromptEstimator::Reading PromptEstimator::measured() {
     if (measured_ && measured_->generation == generation_ && measured_->question == question)
         return {false, measured_->tokens};
     const std::optional<PromptCountKey> key = promptCountKey(window_);
+    // A screen with nothing to analyse is known at once, even while a build
+    // for another screen runs.
+    if (!key && !estimatedPromptTokens(window_)) {
+        measured_ = Measured{generation_, question, std::nullopt, QString()};
+        return {false, std::nullopt};
+    }
     if (key) {
         if (countedQuestion_ != question) {
             counted_.clear();
@@ -40,11 +46,11 @@ PromptEstimator::Reading PromptEstimator::measured() {
             buildingFor_ = 0;
             wanted_ = true;
         }
-        return {true, std::nullopt};
+        return {true, std::nullopt, !key};
     }
     build();
     if (measured_ && measured_->generation == generation_) return {false, measured_->tokens};
-    return {true, std::nullopt};
+    return {true, std::nullopt, !key};
 }
 
 void PromptEstimator::build() {

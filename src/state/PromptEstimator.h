@@ -32,6 +32,9 @@ public:
     struct Reading {
         bool pending = false;               // still being measured: arrived() follows
         std::optional<std::int64_t> tokens; // when not pending: the size, or none
+        // While pending: the screen is known to have something to analyse
+        // (only the timeline finds that out on the worker).
+        bool analysable = false;
     };
 
     PromptEstimator(AIContextSource& window, const AIAssistantState& assistant, QObject* parent = nullptr);

@@ -200,6 +200,21 @@ ScriptedReply openAIReply(const Settings& settings, const RecordedRequest& reque
 
 } // namespace
 
+QStringList chatPrompts(const QList<test::RecordedRequest>& requests) {
+    QStringList prompts;
+    for (const test::RecordedRequest& r : requests)
+        if (r.path() == "/api/chat")
+            prompts << QJsonDocument::fromJson(r.body)
+                           .object()
+                           .value(u"messages")
+                           .toArray()
+                           .at(1)
+                           .toObject()
+                           .value(u"content")
+                           .toString();
+    return prompts;
+}
+
 QString cannedAnswer() {
     return QStringLiteral("## What the logs show\n\n"
                           "The server was **busy but healthy** in the selected window:\n\n"

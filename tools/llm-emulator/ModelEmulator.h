@@ -26,4 +26,8 @@ test::ScriptedReply reply(Protocol protocol, const Settings& settings, const tes
 QString cannedAnswer();
 QStringList answerPieces();
 
+// The user's message of each Ollama chat among `requests`, in the order sent:
+// the prompt the application built.
+QStringList chatPrompts(const QList<test::RecordedRequest>& requests);
+
 } // namespace quorvane::emulator

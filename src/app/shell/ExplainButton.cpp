@@ -55,7 +55,10 @@ void ExplainButton::refresh() {
     if (reading && reading->pending) {
         // Until the count arrives (refresh again) the button keeps its place
         // and colours; it only closes an open panel, since opening one asks
-        // for the size. Meanwhile an hourglass stands for its symbol.
+        // for the size. Meanwhile an hourglass stands for its symbol. A screen
+        // known to have something to analyse shows it at once, so that the
+        // toolbar does not shift when the size arrives.
+        if (reading->analysable) setVisible(true);
         setEnabled(ai.showChatPanel());
         if (estimating_) {
             setToolTip(tr("Measuring the size of the data\u2026"));

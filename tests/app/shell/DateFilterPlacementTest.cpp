@@ -8,6 +8,7 @@
 #include "app/shell/MainWindow.h"
 #include "components/filters/DateRangeFilter.h"
 #include "state/AppState.h"
+#include "support/Eventually.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -90,6 +91,8 @@ TEST_F(DateFilterPlacementTest, PresetsKeepTheirPlaceAfterAScreenWithThePaneOpen
 
     state.setActiveView(ActiveView::log(LogType::event));
     ASSERT_TRUE(explain->isVisible());
+    // The user waits for the size in place of the hourglass, then clicks.
+    EXPECT_EVENTUALLY(!explain->isEstimating());
     QTest::mouseClick(explain, Qt::LeftButton);
     ASSERT_TRUE(state.aiAssistant().showChatPanel());
     filterX();

@@ -86,7 +86,7 @@ protected:
 
 TEST_F(ExplainPanelTest, ExplainOpensThePanelAndASecondClickOnlyClosesIt) {
     ASSERT_NE(panel, nullptr) << "the window hosts the analysis panel";
-    EXPECT_EVENTUALLY(button->isVisible());
+    EXPECT_EVENTUALLY(button->isVisible() && !button->isEstimating());
     EXPECT_FALSE(panel->isVisible());
 
     click();
@@ -112,7 +112,7 @@ TEST_F(ExplainPanelTest, ExplainOpensThePanelAndASecondClickOnlyClosesIt) {
 }
 
 TEST_F(ExplainPanelTest, LeavingTheScreenWithThePanelOpenStopsClearsAndCloses) {
-    EXPECT_EVENTUALLY(button->isVisible());
+    EXPECT_EVENTUALLY(button->isVisible() && !button->isEstimating());
     click();
     EXPECT_EVENTUALLY(!ai().streamingContent().isEmpty());
 
@@ -139,7 +139,7 @@ TEST_F(ExplainPanelTest, LeavingTheScreenWithThePanelOpenStopsClearsAndCloses) {
 }
 
 TEST_F(ExplainPanelTest, TooLargeOpensTheWarningAndSendsNothing) {
-    EXPECT_EVENTUALLY(button->isVisible());
+    EXPECT_EVENTUALLY(button->isVisible() && !button->isEstimating());
     EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 131072); // details loaded
     ai().setSelectedModelContextLength(999);                         // budget 500; 20 events take 988 tokens
     const auto chats = [&] {
@@ -241,20 +241,7 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
     EXPECT_EQ(button->toolTip(),
               QStringLiteral("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(estimate)));
 
-    const auto sent = [&] {
-        QStringList prompts;
-        for (const test::RecordedRequest& r : emulatorServer.requests())
-            if (r.path() == "/api/chat")
-                prompts << QJsonDocument::fromJson(r.body)
-                               .object()
-                               .value(u"messages")
-                               .toArray()
-                               .at(1)
-                               .toObject()
-                               .value(u"content")
-                               .toString();
-        return prompts;
-    };
+    const auto sent = [&] { return emulator::chatPrompts(emulatorServer.requests()); };
     click();
     EXPECT_EVENTUALLY_EQ(sent().size(), 1);
     ASSERT_EQ(sent().size(), 1) << "the timeline's question was not sent";
@@ -330,20 +317,7 @@ TEST_F(ExplainPanelTest, TheButtonShowsTheSizeOfTheQuestionAClickSends) {
     ai().setSelectedModelContextLength(1'000'000); // every screen's question fits
     emulatorSettings.pieceDelayMs = 0;
     AppState& state = window->appState();
-    const auto sent = [&] {
-        QStringList prompts;
-        for (const test::RecordedRequest& r : emulatorServer.requests())
-            if (r.path() == "/api/chat")
-                prompts << QJsonDocument::fromJson(r.body)
-                               .object()
-                               .value(u"messages")
-                               .toArray()
-                               .at(1)
-                               .toObject()
-                               .value(u"content")
-                               .toString();
-        return prompts;
-    };
+    const auto sent = [&] { return emulator::chatPrompts(emulatorServer.requests()); };
     std::vector<ActiveView> screens;
     for (LogType type : kAllLogTypes)
         screens.push_back(ActiveView::log(type));
@@ -382,7 +356,7 @@ TEST_F(ExplainPanelTest, TheButtonShowsTheSizeOfTheQuestionAClickSends) {
 // copying part of the word gives it as the model wrote it.
 TEST_F(ExplainPanelTest, ALongWordWrapsInsideThePaneAndTheWindowKeepsItsWidth) {
     window->resize(1200, 800);
-    EXPECT_EVENTUALLY(button->isVisible());
+    EXPECT_EVENTUALLY(button->isVisible() && !button->isEstimating());
     const int before = window->frameGeometry().width();
     click();
     EXPECT_EVENTUALLY(!ai().isGenerating());

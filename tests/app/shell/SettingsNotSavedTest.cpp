@@ -79,6 +79,16 @@ QString shown(const QString& text) {
     return withoutBreakOpportunities(text);
 }
 
+// Connects to the server at `address` and trusts its certificate in the
+// window's prompt, as a user does.
+void connectTrusting(MainWindow& window, ServerConnectionState& server, const QString& address) {
+    server.startConnect(address, test::kUser, test::kPassword, false);
+    SSLTrustPrompt* prompt = nullptr;
+    EXPECT_EVENTUALLY((prompt = window.findChild<SSLTrustPrompt*>()) && prompt->isVisible());
+    ASSERT_NE(prompt, nullptr);
+    QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("trustButton")), Qt::LeftButton);
+}
+
 TEST(SettingsNotSaved, TrustAndConnectConnectsAndTheWindowSaysTheServerIsNotKept) {
     BlockedSettings settings;
     auto store = std::make_unique<DataStore>();
@@ -89,11 +99,7 @@ TEST(SettingsNotSaved, TrustAndConnectConnectsAndTheWindowSaysTheServerIsNotKept
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
     const auto emulator = test::startEmulator();
-    server->startConnect(emulator->address(), test::kUser, test::kPassword, false);
-    SSLTrustPrompt* prompt = nullptr;
-    EXPECT_EVENTUALLY((prompt = window->findChild<SSLTrustPrompt*>()) && prompt->isVisible());
-    ASSERT_NE(prompt, nullptr);
-    QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("trustButton")), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(connectTrusting(*window, *server, emulator->address()));
 
     EXPECT_EVENTUALLY(server->status().kind == Kind::connected);
     EXPECT_EVENTUALLY(notSavedNotices(*window).size() == 1);
@@ -140,11 +146,7 @@ TEST(SettingsNotSaved, TheNoticeGoesOnceALaterChangeSavedWhatItToldOf) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
     const auto emulator = test::startEmulator();
-    server->startConnect(emulator->address(), test::kUser, test::kPassword, false);
-    SSLTrustPrompt* prompt = nullptr;
-    EXPECT_EVENTUALLY((prompt = window->findChild<SSLTrustPrompt*>()) && prompt->isVisible());
-    ASSERT_NE(prompt, nullptr);
-    QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("trustButton")), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(connectTrusting(*window, *server, emulator->address()));
     EXPECT_EVENTUALLY(server->status().kind == Kind::connected);
     EXPECT_EVENTUALLY(notSavedNotices(*window).size() == 1);
 
