@@ -55,9 +55,9 @@ TEST(PromptText, CountsAsTheWholeTextHoweverItIsCut) {
         std::int64_t limit;
         bool kept;
     };
-    for (const Case& c : {Case{1, characters, true}, Case{1, characters - 1, false}, Case{7, 1 << 20, true},
-                          Case{7, 0, false}, Case{1 << 20, characters, true}, Case{1 << 20, 3, false},
-                          Case{1, -1, false}}) {
+    for (const Case& c :
+         {Case{1, characters, true}, Case{1, characters - 1, false}, Case{7, 1 << 20, true},
+          Case{7, 0, false}, Case{1 << 20, characters, true}, Case{1 << 20, 3, false}, Case{1, -1, false}}) {
         PromptText out(c.limit, c.piece);
         writeLines(out);
         EXPECT_EQ(out.characters(), characters) << c.piece << " " << c.limit;
