@@ -295,11 +295,12 @@ QString aiContextForActiveView(const ActiveView& view, AIContextInputs& window) 
     return QString();
 }
 
-QString buildUserPrompt(const QString& question, AIContextInputs& window) {
-    QStringList blocks{L("QUESTION: ") + question};
+void writeUserPrompt(PromptText& out, const QString& question, AIContextInputs& window) {
+    // Blocks set apart by a blank line.
+    out += L("QUESTION: ") + question;
     const std::vector<LogType> loaded = window.loadedLogTypes();
     if (!loaded.empty()) {
-        QString inventory = QStringLiteral("LOADED DATA:");
+        QString inventory = QStringLiteral("\n\nLOADED DATA:");
         for (LogType type : loaded) {
             const FilteredEntries entries = window.filteredEntries(type);
             inventory += L("\n- ") + englishName(type) + L(": ") +
@@ -309,12 +310,23 @@ QString buildUserPrompt(const QString& question, AIContextInputs& window) {
         const std::optional<EpochMs> start = window.dateStart(), end = window.dateEnd();
         if (start && end)
             inventory += L("\nDate filter: ") + contextTimestamp(*start) + L(" to ") + contextTimestamp(*end);
-        blocks << inventory;
+        out += inventory;
     }
-    const QString context = aiContextForActiveView(window.activeView(), window);
-    if (!context.isEmpty()) blocks << L("DATA:\n") + context;
-    blocks << L("QUESTION (answer this): ") + question + closingInstruction();
-    return blocks.join(QStringLiteral("\n\n"));
+    const ActiveView& view = window.activeView();
+    if (view.kind == ActiveView::Kind::logView) {
+        // Written, not returned: a log view's lines are the bulk of a prompt.
+        out += L("\n\nDATA:\n");
+        writeLogViewAIContext(out, view.logType, window, window.describeTarget());
+    } else if (const QString context = aiContextForActiveView(view, window); !context.isEmpty()) {
+        out += L("\n\nDATA:\n") + context;
+    }
+    out += L("\n\nQUESTION (answer this): ") + question + closingInstruction();
+}
+
+QString buildUserPrompt(const QString& question, AIContextInputs& window) {
+    PromptText out;
+    writeUserPrompt(out, question, window);
+    return out.takeText();
 }
 
 QString buildSelectedEntriesPrompt(const QString& question, const FilteredEntries& entries, LogType type,

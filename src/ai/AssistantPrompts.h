@@ -19,6 +19,7 @@
 namespace quorvane {
 
 class AIContextInputs;
+class PromptText;
 
 // The instructions sent before every question (594 characters).
 QString assistantSystemPrompt();
@@ -40,6 +41,8 @@ QString aiContextForActiveView(const ActiveView& view, AIContextInputs& window);
 // The question, the loaded logs, the date filter, the active screen's context
 // text and the question again with the closing instruction.
 QString buildUserPrompt(const QString& question, AIContextInputs& window);
+// The same prompt written to `out`.
+void writeUserPrompt(PromptText& out, const QString& question, AIContextInputs& window);
 // The question, one line per selected entry, and the question again.
 QString buildSelectedEntriesPrompt(const QString& question, const FilteredEntries& entries, LogType type,
                                    AIContextInputs& window);

@@ -2,6 +2,7 @@
 
 #include "ai/AssistantPrompts.h"
 #include "ai/context/AIContextSource.h"
+#include "ai/context/PromptText.h"
 #include "ai/context/ToolContextText.h"
 #include "analysis/anomaly/AnomalyModel.h"
 #include "model/store/DataStore.h"
@@ -136,9 +137,19 @@ QString tokenCountText(std::int64_t tokens) {
     return QString::fromLatin1(buf, static_cast<qsizetype>(r.ptr - buf)) + QLatin1Char('K');
 }
 
-std::int64_t builtPromptTokens(const QString& prompt) {
-    const std::int64_t x = static_cast<std::int64_t>(graphemeCount(prompt)) * 10;
+std::int64_t promptTokens(std::int64_t characters) {
+    const std::int64_t x = characters * 10;
     return x < 35 ? 1 : x / 35;
+}
+
+std::int64_t builtPromptTokens(const QString& prompt) {
+    return promptTokens(static_cast<std::int64_t>(graphemeCount(prompt)));
+}
+
+std::int64_t promptCharactersWithin(std::int64_t budget) {
+    // The most characters c with c × 10 ÷ 35 (rounded down) at most the
+    // budget; no text fits a budget below 1.
+    return budget < 1 ? -1 : (35 * budget + 34) / 10;
 }
 
 std::function<std::optional<MeasuredPrompt>()>
@@ -149,9 +160,13 @@ screenPromptMeasure(AIContextSource& window, const QString& question, std::int64
     if (!timeline && !estimatedPromptTokens(window)) return [] { return std::optional<MeasuredPrompt>(); };
     return [question, budget, timeline, snapshot = ContextSnapshot(window)]() mutable {
         if (timeline && ganttAISessions(snapshot).empty()) return std::optional<MeasuredPrompt>();
-        MeasuredPrompt prompt{buildUserPrompt(question, snapshot), 0};
-        prompt.tokens = builtPromptTokens(prompt.text);
-        if (prompt.tokens > budget) prompt.text = QString();
+        // Counted as it is written, and held only while it fits: a prompt
+        // over the budget is never sent, and one of a screen of millions of
+        // entries is hundreds of millions of characters.
+        PromptText out(promptCharactersWithin(budget));
+        writeUserPrompt(out, question, snapshot);
+        MeasuredPrompt prompt{QString(), promptTokens(out.characters())};
+        if (prompt.tokens <= budget) prompt.text = out.takeText();
         return std::optional<MeasuredPrompt>(std::move(prompt));
     };
 }

@@ -54,6 +54,10 @@ std::function<std::optional<std::int64_t>()> promptEstimateCount(AIContextSource
 // The size of a prompt already built: its characters (grapheme clusters)
 // × 10 ÷ 35, at least 1.
 std::int64_t builtPromptTokens(const QString& prompt);
+// The same for a prompt of `characters` grapheme clusters.
+std::int64_t promptTokens(std::int64_t characters);
+// The most characters a prompt within `budget` tokens has (-1 when none fits).
+std::int64_t promptCharactersWithin(std::int64_t budget);
 
 // The active screen's prompt as a click would send it, and its size.
 struct MeasuredPrompt {
@@ -65,7 +69,8 @@ struct MeasuredPrompt {
 // snapshot of the window (taken here, on the GUI thread) and measures it, to
 // run on any thread; it gives none when the screen has nothing to analyse
 // (the screens and conditions of estimatedPromptTokens). A prompt larger than
-// `budget` keeps only its size: it would only be refused.
+// `budget` keeps only its size: it would only be refused, so it is counted as
+// it is written and never held whole.
 std::function<std::optional<MeasuredPrompt>()>
 screenPromptMeasure(AIContextSource& window, const QString& question, std::int64_t budget);
 

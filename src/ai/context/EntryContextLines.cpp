@@ -17,7 +17,7 @@ constexpr qsizetype kParameterCharacters = 120;
 // the log's texts bounded.
 class Line {
 public:
-    explicit Line(QString& out)
+    explicit Line(PromptText& out)
         : out_(out) {}
 
     Line& operator<<(QLatin1StringView literal) {
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    QString& out_;
+    PromptText& out_;
 };
 
 using L = QLatin1StringView;
@@ -166,26 +166,37 @@ void write(Line& l, const WpeEntry& e, const DescribeTarget&) {
     l.first(e.message, kMessageCharacters);
 }
 
-template <typename E> QString linesOf(const EntryView<E>& entries, const DescribeTarget& describeTarget) {
-    QString out;
+template <typename E>
+void writeLines(PromptText& out, const EntryView<E>& entries, const DescribeTarget& describeTarget) {
     Line line(out);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i > 0) out += QLatin1Char('\n');
         write(line, entries[i], describeTarget);
+        out.mayCount();
     }
-    return out;
 }
 
 } // namespace
 
+bool hasEntryAIContextLines(LogType type, const FilteredEntries& entries) {
+    return entries.list() && entries.list()->type() == type && entries.size() > 0;
+}
+
+void writeEntryAIContextLines(PromptText& out, LogType type, const FilteredEntries& entries,
+                              const DescribeTarget& describeTarget) {
+    if (!hasEntryAIContextLines(type, entries)) return;
+    const DescribeTarget describe = describeTarget ? describeTarget : DescribeTarget(unchangedTarget);
+    entries.list()->visitEntries([&](const auto& all) {
+        using E = typename std::decay_t<decltype(all)>::value_type;
+        writeLines(out, EntryView<E>(entries), describe);
+    });
+}
+
 QString entryAIContextLine(LogType type, const FilteredEntries& entries,
                            const DescribeTarget& describeTarget) {
-    if (!entries.list() || entries.list()->type() != type) return QString();
-    const DescribeTarget describe = describeTarget ? describeTarget : DescribeTarget(unchangedTarget);
-    return entries.list()->visitEntries([&](const auto& all) {
-        using E = typename std::decay_t<decltype(all)>::value_type;
-        return linesOf(EntryView<E>(entries), describe);
-    });
+    PromptText out;
+    writeEntryAIContextLines(out, type, entries, describeTarget);
+    return out.takeText();
 }
 
 } // namespace quorvane

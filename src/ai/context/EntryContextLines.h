@@ -8,6 +8,7 @@
 // formatBytes. QtCore only; any thread.
 
 #include "ai/context/AIContextFormat.h"
+#include "ai/context/PromptText.h"
 #include "model/EntryView.h"
 
 #include <QString>
@@ -20,5 +21,10 @@ namespace quorvane {
 // targets; other logs do not use it.
 QString entryAIContextLine(LogType type, const FilteredEntries& entries,
                            const DescribeTarget& describeTarget);
+// The same lines written to `out`.
+void writeEntryAIContextLines(PromptText& out, LogType type, const FilteredEntries& entries,
+                              const DescribeTarget& describeTarget);
+// Whether there are such lines (the entries are of `type`, and there are some).
+bool hasEntryAIContextLines(LogType type, const FilteredEntries& entries);
 
 } // namespace quorvane

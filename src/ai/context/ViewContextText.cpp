@@ -44,16 +44,23 @@ QString overviewAIContext(AIContextInputs& window) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QString logViewAIContext(LogType type, AIContextInputs& window, const DescribeTarget& describeTarget) {
+void writeLogViewAIContext(PromptText& out, LogType type, AIContextInputs& window,
+                           const DescribeTarget& describeTarget) {
     const FilteredEntries entries = window.filteredEntries(type);
     const QString count = formatDecimal(static_cast<std::int64_t>(entries.size()));
-    QString text = L("I'm viewing ") + englishName(type) + L(" (") + count + L(" entries") +
-                   aiContextDateRange(entries) + L(").");
+    out += L("I'm viewing ") + englishName(type) + L(" (") + count + L(" entries") +
+           aiContextDateRange(entries) + L(").");
     const QString summary = logTypeAISummary(type, entries);
-    if (!summary.isEmpty()) text += L("\n\nSummary:\n") + summary;
-    const QString lines = entryAIContextLine(type, entries, describeTarget);
-    if (!lines.isEmpty()) text += L("\n\nEntries (") + count + L("):\n") + lines;
-    return text;
+    if (!summary.isEmpty()) out += L("\n\nSummary:\n") + summary;
+    if (!hasEntryAIContextLines(type, entries)) return;
+    out += L("\n\nEntries (") + count + L("):\n");
+    writeEntryAIContextLines(out, type, entries, describeTarget);
+}
+
+QString logViewAIContext(LogType type, AIContextInputs& window, const DescribeTarget& describeTarget) {
+    PromptText out;
+    writeLogViewAIContext(out, type, window, describeTarget);
+    return out.takeText();
 }
 
 } // namespace quorvane

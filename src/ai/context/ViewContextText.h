@@ -6,6 +6,7 @@
 // the GUI thread over the window's state, on any thread over a snapshot of it.
 
 #include "ai/context/AIContextFormat.h"
+#include "ai/context/PromptText.h"
 #include "model/EntryView.h"
 
 #include <QString>
@@ -26,5 +27,8 @@ QString overviewAIContext(AIContextInputs& window);
 // log has one, and one line per entry in the date window (no cap: the size is
 // judged beforehand by the estimate).
 QString logViewAIContext(LogType type, AIContextInputs& window, const DescribeTarget& describeTarget);
+// The same text written to `out`.
+void writeLogViewAIContext(PromptText& out, LogType type, AIContextInputs& window,
+                           const DescribeTarget& describeTarget);
 
 } // namespace quorvane
