@@ -111,8 +111,6 @@ constexpr std::array kKnownFaults{
                "", "1000x600 pane open", "quorvane::AccessActivityTable", "userActivityTable", "sideways"},
     KnownFault{"the same table with these languages' longer headings at 1200 px with the pane", "de fr es it",
                "1200x800 pane open", "quorvane::AccessActivityTable", "userActivityTable", "sideways"},
-    KnownFault{"the same table with the German headings at 1000 px without the pane", "de", "1000x600",
-               "quorvane::AccessActivityTable", "userActivityTable", "sideways"},
 };
 
 bool isKnown(const QString& language, const QString& configuration, const QString& className,

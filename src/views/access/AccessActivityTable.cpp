@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
@@ -50,14 +51,40 @@ QFont headerFont(const QWidget* w) {
     return f;
 }
 
-// `heading` in lines of at most `width` pixels, broken between words.
+// The pieces a heading may break between: its words, and a hyphenated word
+// after each hyphen ("DB-", "Öffnungen"). A piece that starts a word other
+// than the first keeps the space before it.
+QStringList headingPieces(const QString& heading) {
+    QStringList pieces;
+    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts)) {
+        const QString space = pieces.isEmpty() ? QString() : QStringLiteral(" ");
+        qsizetype start = 0;
+        for (qsizetype k = 1; k + 1 < word.size(); ++k) {
+            if (word[k] != u'-') continue;
+            pieces << (start == 0 ? space : QString()) + word.mid(start, k + 1 - start);
+            start = k + 1;
+        }
+        pieces << (start == 0 ? space : QString()) + word.mid(start);
+    }
+    return pieces;
+}
+
+// The widest piece of a heading: a column that wraps its heading is never narrower.
+double widestHeadingPiece(const QString& heading, const QFontMetricsF& metrics) {
+    double widest = 0;
+    for (const QString& piece : headingPieces(heading))
+        widest = std::max(widest, metrics.horizontalAdvance(piece.trimmed()));
+    return widest;
+}
+
+// `heading` in lines of at most `width` pixels, broken between words or after a hyphen.
 QString wrappedHeading(const QString& heading, const QFontMetricsF& metrics, double width) {
     QStringList lines;
-    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
-            lines.last() += u' ' + word;
+    for (const QString& piece : headingPieces(heading)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + piece) <= width)
+            lines.last() += piece;
         else
-            lines << word;
+            lines << piece.trimmed();
     }
     return lines.join(u'\n');
 }
@@ -380,7 +407,7 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(Fit fit) const {
         // A heading wider than its column's cells wraps between its words
         // (the User Guide names the columns, so a heading is never cut).
         const double heading =
-            headingsWrap ? std::ceil(tablestyle::widestHeadingWord(c.header, headerMetrics)) : need.least;
+            headingsWrap ? std::ceil(widestHeadingPiece(c.header, headerMetrics)) : need.least;
         need.least = std::max(heading, need.widest);
     }
     return needs;
@@ -405,14 +432,16 @@ void AccessActivityTable::applyColumnWidths() {
         fitColumnWidths(columnNeeds(Fit::oneLine), available, kColumnPadding, kFlexibleLeast);
     if (!fits(fitted))
         fitted = fitColumnWidths(columnNeeds(Fit::headingsWrap), available, kColumnPadding, kFlexibleLeast);
-    if (!fits(fitted)) {
+    const bool anyTwoLines =
+        std::any_of(columns_.begin(), columns_.end(), [](const ActivityColumn& c) { return c.twoLines; });
+    if (anyTwoLines && !fits(fitted)) {
         twoLineRows = true;
         // The names give way, but never past their heading's longest word.
         double flexibleLeast = kTwoLineFlexibleLeast;
         for (const ActivityColumn& c : columns_)
             if (c.width <= 0)
-                flexibleLeast = std::max(flexibleLeast,
-                                         std::ceil(tablestyle::widestHeadingWord(c.header, headerMetrics)));
+                flexibleLeast =
+                    std::max(flexibleLeast, std::ceil(widestHeadingPiece(c.header, headerMetrics)));
         fitted =
             fitColumnWidths(columnNeeds(Fit::twoLineRows), available, kTwoLineColumnPadding, flexibleLeast);
     }
