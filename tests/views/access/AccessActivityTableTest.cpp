@@ -120,7 +120,8 @@ TEST(AccessActivityTable, TooNarrowForOneLineRowsGoToTwo) {
     auto* table = new AccessActivityTable(500, &page);
     layout->addWidget(table);
     layout->addStretch(1);
-    table->setColumns({{q("Client Name"), 0, Qt::AlignLeft},
+    // A hyphenated heading (as the German "Client-Name") wraps after its hyphen.
+    table->setColumns({{q("Client-Name"), 0, Qt::AlignLeft},
                        {q("Connections"), 80, Qt::AlignRight},
                        {q("DB Opens"), 70, Qt::AlignRight},
                        {q("Unique DBs"), 70, Qt::AlignRight},
@@ -165,6 +166,7 @@ TEST(AccessActivityTable, TooNarrowForOneLineRowsGoToTwo) {
                 << "whole: " << line.toStdString();
     EXPECT_GT(metrics.horizontalAdvance(texts[0]), table->header()->sectionSize(0)) << "the name gives way";
     EXPECT_EQ(table->topLevelItem(0)->toolTip(0), texts[0]);
+    EXPECT_EQ(table->headerItem()->text(0), q("Client-\nName"));
     // Rows keep one height, two lines of text, also the row without an address.
     const int rowHeight = table->visualItemRect(table->topLevelItem(0)).height();
     EXPECT_GE(rowHeight, 2 * metrics.height());
