@@ -98,6 +98,7 @@ private:
 // goes as soon as its fault is fixed. `configuration` empty: any size and pane.
 struct KnownFault {
     const char* what;
+    const char* languages;     // "de fr": in these interface languages only; empty: any
     const char* configuration; // "1200x800", "1000x600 pane open", …
     const char* className;     // the record's class; empty: any (and the page records)
     const char* name;          // the record's object name; empty: any
@@ -105,15 +106,18 @@ struct KnownFault {
 };
 
 constexpr std::array kKnownFaults{
-    KnownFault{"the Access screen's User Activity table: nine columns of names, versions, addresses and "
-               "dates need more than the page's width below 1200 px and with the pane open",
-               "", "quorvane::AccessActivityTable", "userActivityTable", "sideways"},
+    KnownFault{"the Access screen's User Activity table: nine columns on two-line rows still need more than "
+               "the page's width with the pane open",
+               "", "1000x600 pane open", "quorvane::AccessActivityTable", "userActivityTable", "sideways"},
+    KnownFault{"the same table with these languages' longer headings at 1200 px with the pane", "de fr es it",
+               "1200x800 pane open", "quorvane::AccessActivityTable", "userActivityTable", "sideways"},
 };
 
-bool isKnown(const QString& configuration, const QString& className, const QString& fault,
-             const QString& name = QString()) {
+bool isKnown(const QString& language, const QString& configuration, const QString& className,
+             const QString& fault, const QString& name = QString()) {
     return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&](const KnownFault& k) {
-        return (!*k.configuration || configuration == QLatin1String(k.configuration)) &&
+        return (!*k.languages || QString::fromLatin1(k.languages).split(u' ').contains(language)) &&
+               (!*k.configuration || configuration == QLatin1String(k.configuration)) &&
                (!*k.className || className == QLatin1String(k.className)) &&
                (!*k.name || name == QLatin1String(k.name)) && (!*k.fault || fault == QLatin1String(k.fault));
     });
@@ -129,19 +133,19 @@ QStringList faultsOf(const std::vector<ScreenRecords>& walk, const QString& lang
     QStringList faults;
     const QString where = language + u' ' + configuration;
     for (const ScreenRecords& screen : walk) {
-        if (screen.page.tooWide() && !isKnown(configuration, QString(), QStringLiteral("page")))
+        if (screen.page.tooWide() && !isKnown(language, configuration, QString(), QStringLiteral("page")))
             faults << where + QStringLiteral(": page wider than its viewport: ") +
                           QString::fromUtf8(
                               QJsonDocument(screen.page.toJson()).toJson(QJsonDocument::Compact));
         for (const inspect::TableRecord& t : screen.tables)
             if (t.needsSidewaysScroll() &&
-                !isKnown(configuration, t.className, QStringLiteral("sideways"), t.name))
+                !isKnown(language, configuration, t.className, QStringLiteral("sideways"), t.name))
                 faults << where + QStringLiteral(": table needs a sideways scroll: ") +
                               QString::fromUtf8(QJsonDocument(t.toJson()).toJson(QJsonDocument::Compact));
         for (const WidgetRecord& r : screen.widgets) {
             QStringList what;
             const auto check = [&](bool failed, const char* fault, const char* text) {
-                if (failed && !isKnown(configuration, r.className, QLatin1String(fault)))
+                if (failed && !isKnown(language, configuration, r.className, QLatin1String(fault)))
                     what << QLatin1String(text);
             };
             check(r.cut, "cut", "cut");

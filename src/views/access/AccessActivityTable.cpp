@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
@@ -25,7 +26,11 @@ namespace {
 constexpr int kCellPadding = 4; // left and right of every column (the cells add their own margin)
 constexpr int kTextMargin = 6;  // the cells' own margin around the text
 constexpr double kColumnPadding = 2 * kCellPadding + kTextMargin;
+// Two-line rows keep less room between their columns: every pixel goes to the figures.
+constexpr double kTwoLineColumnPadding = 2 + kTextMargin;
 constexpr double kFlexibleLeast = 120;
+// With two-line rows the names give way further: cut with "…", whole in the tooltip.
+constexpr double kTwoLineFlexibleLeast = 50;
 constexpr int kDetailInset = 24; // left and right of the detail lines
 constexpr int kKeyRole = Qt::UserRole + 1;
 constexpr int kDetailRole = Qt::UserRole + 2; // QStringList of a detail line
@@ -46,16 +51,74 @@ QFont headerFont(const QWidget* w) {
     return f;
 }
 
-// `heading` in lines of at most `width` pixels, broken between words.
+// The pieces a heading may break between: its words, and a hyphenated word
+// after each hyphen ("DB-", "Öffnungen"). A piece that starts a word other
+// than the first keeps the space before it.
+QStringList headingPieces(const QString& heading) {
+    QStringList pieces;
+    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts)) {
+        const QString space = pieces.isEmpty() ? QString() : QStringLiteral(" ");
+        qsizetype start = 0;
+        for (qsizetype k = 1; k + 1 < word.size(); ++k) {
+            if (word[k] != u'-') continue;
+            pieces << (start == 0 ? space : QString()) + word.mid(start, k + 1 - start);
+            start = k + 1;
+        }
+        pieces << (start == 0 ? space : QString()) + word.mid(start);
+    }
+    return pieces;
+}
+
+// The widest piece of a heading: a column that wraps its heading is never narrower.
+double widestHeadingPiece(const QString& heading, const QFontMetricsF& metrics) {
+    double widest = 0;
+    for (const QString& piece : headingPieces(heading))
+        widest = std::max(widest, metrics.horizontalAdvance(piece.trimmed()));
+    return widest;
+}
+
+// `heading` in lines of at most `width` pixels, broken between words or after a hyphen.
 QString wrappedHeading(const QString& heading, const QFontMetricsF& metrics, double width) {
     QStringList lines;
-    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
-            lines.last() += u' ' + word;
+    for (const QString& piece : headingPieces(heading)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + piece) <= width)
+            lines.last() += piece;
         else
-            lines << word;
+            lines << piece.trimmed();
     }
     return lines.join(u'\n');
+}
+
+// Where `text` breaks into two lines of the most even width: after a space
+// (which goes) or after a dot, comma, colon, slash or hyphen (which stay on
+// the first line); -1 when it cannot break or is no wider on one line.
+int evenBreak(const QString& text, const QFontMetricsF& metrics) {
+    int best = -1;
+    double bestWidth = metrics.horizontalAdvance(text);
+    for (int i = 1; i < text.size(); ++i) {
+        const QChar c = text[i - 1];
+        if (c != u' ' && c != u'.' && c != u',' && c != u':' && c != u'/' && c != u'-') continue;
+        const double width = std::max(metrics.horizontalAdvance(text.left(i).trimmed()),
+                                      metrics.horizontalAdvance(text.mid(i).trimmed()));
+        if (width < bestWidth) {
+            best = i;
+            bestWidth = width;
+        }
+    }
+    return best;
+}
+
+QString inTwoLines(const QString& text, const QFontMetricsF& metrics) {
+    const int at = evenBreak(text, metrics);
+    if (at < 0) return text;
+    return text.left(at).trimmed() + u'\n' + text.mid(at).trimmed();
+}
+
+double twoLineWidth(const QString& text, const QFontMetricsF& metrics) {
+    double width = 0;
+    for (const QString& line : inTwoLines(text, metrics).split(u'\n'))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
 }
 
 // Paints the detail lines (spanning the whole row) and leaves the rest to the style.
@@ -69,8 +132,15 @@ public:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         // Cells hold outside text (client, database and plug-in names): drawn
-        // as isolated runs, so a direction control in one reorders nothing.
-        option->text = isolatedText(elidableStart(option->text, option->rect.width()));
+        // as isolated runs, line by line, so a direction control in one
+        // reorders nothing.
+        const bool twoLines = table_->twoLineRows() && !index.data(kDetailKindRole).toInt();
+        const QString text = elidableStart(option->text, (twoLines ? 2 : 1) * option->rect.width());
+        const QString shown = twoLines ? table_->shownText(index.column(), text) : text;
+        const qsizetype lineBreak = shown == text ? -1 : shown.indexOf(u'\n');
+        option->text = lineBreak < 0 ? isolatedText(text)
+                                     : isolatedText(shown.left(lineBreak)) + u'\n' +
+                                           isolatedText(shown.mid(lineBreak + 1));
         if (index.data(Qt::UserRole + 4).toBool()) option->decorationPosition = QStyleOptionViewItem::Right;
         option->state &= ~QStyle::State_HasFocus;
     }
@@ -79,7 +149,9 @@ public:
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         const int kind = index.data(kDetailKindRole).toInt();
         const int lineHeight = QFontMetrics(rowFont(table_)).height();
-        size.setHeight(kind ? lineHeight + (kind == valueLine ? 4 : 6) : lineHeight + 6);
+        // Every row is as high as the others (two lines when any may need them).
+        const int rowLines = table_->twoLineRows() ? 2 : 1;
+        size.setHeight(kind ? lineHeight + (kind == valueLine ? 4 : 6) : rowLines * lineHeight + 6);
         return size;
     }
 
@@ -293,10 +365,20 @@ QStringList AccessActivityTable::rowTexts(int row) const {
     return texts;
 }
 
-// What each column needs: at least its heading, on one line or, `headingsWrap`,
+QString AccessActivityTable::shownText(int column, const QString& text) const {
+    if (!twoLineRows_ || column < 0 || static_cast<std::size_t>(column) >= columns_.size() ||
+        !columns_[static_cast<std::size_t>(column)].twoLines)
+        return text;
+    return inTwoLines(text, QFontMetricsF(font()));
+}
+
+// What each column needs: at least its heading, on one line or, when it wraps,
 // as wide as its longest word; a declared column also its cells, which are
-// counts, sizes and dates shown whole.
-std::vector<ColumnNeed> AccessActivityTable::columnNeeds(bool headingsWrap) const {
+// counts, sizes and dates shown whole (on two lines where the column allows
+// it and the rows are two lines high).
+std::vector<ColumnNeed> AccessActivityTable::columnNeeds(Fit fit) const {
+    const bool headingsWrap = fit != Fit::oneLine;
+    const double padding = fit == Fit::twoLineRows ? kTwoLineColumnPadding : kColumnPadding;
     const QFontMetricsF headerMetrics(header()->font());
     const QFontMetricsF rowMetrics(font());
     std::vector<ColumnNeed> needs(columns_.size());
@@ -305,7 +387,7 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(bool headingsWrap) cons
         const ActivityColumn& c = columns_[i];
         ColumnNeed& need = needs[i];
         if (chevronColumn_ && i == 0) {
-            need.userWidth = kChevronColumnWidth - kColumnPadding;
+            need.userWidth = kChevronColumnWidth - padding;
             continue;
         }
         need.least = std::ceil(headerMetrics.horizontalAdvance(c.header));
@@ -316,13 +398,16 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(bool headingsWrap) cons
             if (i >= row.cells.size()) continue;
             const ActivityCell& cell = row.cells[i];
             const double icon = cell.icon.isNull() ? 0 : decorationWidth(cell.icon);
-            widths.push_back(rowMetrics.horizontalAdvance(elidableStart(cell.text, 0)) + icon);
+            const QString text = elidableStart(cell.text, 0);
+            const double width = fit == Fit::twoLineRows && c.twoLines ? twoLineWidth(text, rowMetrics)
+                                                                       : rowMetrics.horizontalAdvance(text);
+            widths.push_back(width + icon);
         }
         measureCells(need, widths, 1);
         // A heading wider than its column's cells wraps between its words
         // (the User Guide names the columns, so a heading is never cut).
         const double heading =
-            headingsWrap ? std::ceil(tablestyle::widestHeadingWord(c.header, headerMetrics)) : need.least;
+            headingsWrap ? std::ceil(widestHeadingPiece(c.header, headerMetrics)) : need.least;
         need.least = std::max(heading, need.widest);
     }
     return needs;
@@ -332,18 +417,45 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(bool headingsWrap) cons
 // the remaining column takes the rest, as in the data tables.
 void AccessActivityTable::applyColumnWidths() {
     const QFontMetricsF headerMetrics(header()->font());
+    const double available = viewport()->width();
+    const auto fits = [&](const std::vector<double>& widths) {
+        double total = 0;
+        for (double w : widths)
+            total += w + kColumnPadding;
+        return total <= available;
+    };
+    // Too narrow for the headings on one line: they wrap; narrower still,
+    // every row takes two lines and the names give way, before the table
+    // scrolls sideways.
+    bool twoLineRows = false;
     std::vector<double> fitted =
-        fitColumnWidths(columnNeeds(false), viewport()->width(), kColumnPadding, kFlexibleLeast);
-    double total = 0;
-    for (double w : fitted)
-        total += w + kColumnPadding;
-    // Too narrow for the headings on one line: they wrap before the table scrolls.
-    if (total > viewport()->width())
-        fitted = fitColumnWidths(columnNeeds(true), viewport()->width(), kColumnPadding, kFlexibleLeast);
+        fitColumnWidths(columnNeeds(Fit::oneLine), available, kColumnPadding, kFlexibleLeast);
+    if (!fits(fitted))
+        fitted = fitColumnWidths(columnNeeds(Fit::headingsWrap), available, kColumnPadding, kFlexibleLeast);
+    const bool anyTwoLines =
+        std::any_of(columns_.begin(), columns_.end(), [](const ActivityColumn& c) { return c.twoLines; });
+    if (anyTwoLines && !fits(fitted)) {
+        twoLineRows = true;
+        // The names give way, but never past their heading's longest word.
+        double flexibleLeast = kTwoLineFlexibleLeast;
+        for (const ActivityColumn& c : columns_)
+            if (c.width <= 0)
+                flexibleLeast =
+                    std::max(flexibleLeast, std::ceil(widestHeadingPiece(c.header, headerMetrics)));
+        fitted =
+            fitColumnWidths(columnNeeds(Fit::twoLineRows), available, kTwoLineColumnPadding, flexibleLeast);
+    }
+    if (twoLineRows != twoLineRows_) {
+        twoLineRows_ = twoLineRows;
+        // The rows change height: laid out again, and the table's height follows.
+        scheduleDelayedItemsLayout();
+        QMetaObject::invokeMethod(this, &AccessActivityTable::updateHeight, Qt::QueuedConnection);
+    }
     const int margin = 2 * header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
     const int headerHeight = header()->sizeHint().height();
     for (std::size_t i = 0; i < fitted.size(); ++i) {
-        const int section = static_cast<int>(std::lround(fitted[i] + kColumnPadding));
+        const int section =
+            static_cast<int>(std::lround(fitted[i] + (twoLineRows ? kTwoLineColumnPadding : kColumnPadding)));
         header()->resizeSection(static_cast<int>(i), section);
         headerItem()->setText(static_cast<int>(i), wrappedHeading(columns_[i].header, headerMetrics,
                                                                   std::max(0, section - margin)));
@@ -389,7 +501,7 @@ void AccessActivityTable::updateHeight() {
 // the table below its neighbour rather than scroll it sideways.
 QSize AccessActivityTable::sizeHint() const {
     double width = 2 * frameWidth();
-    for (double w : fitColumnWidths(columnNeeds(false), 0, kColumnPadding, kFlexibleLeast))
+    for (double w : fitColumnWidths(columnNeeds(Fit::oneLine), 0, kColumnPadding, kFlexibleLeast))
         width += w + kColumnPadding;
     if (contentHeight() > maximumHeight_) width += verticalScrollBar()->sizeHint().width();
     return {static_cast<int>(std::ceil(width)), height()};

@@ -2,7 +2,8 @@
 
 // The compact table of the Access screen's activity sections: a header row of
 // fixed-width columns (one column takes the rest of the width), one line per
-// row in a small monospaced face, an optional chevron column whose click
+// row in a small monospaced face (two lines for every row when the table is
+// too narrow for its long texts on one line), an optional chevron column whose click
 // expands a row, and under an expanded row a tinted block of detail lines
 // with columns of their own. A click anywhere else on a row selects it.
 // Rows are items painted by the view, not widgets. GUI thread only.
@@ -22,6 +23,10 @@ struct ActivityColumn {
     QString header{};
     int width = 0; // content width in points; 0 = takes the remaining width
     Qt::Alignment alignment = Qt::AlignLeft;
+    // A long text (an address, a version, a day) that goes onto two lines,
+    // broken at a space or a separator, when the table is too narrow for it
+    // on one line.
+    bool twoLines = false;
 };
 
 struct ActivityCell {
@@ -68,6 +73,12 @@ public:
     const std::vector<ActivityRow>& rows() const { return rows_; }
     // The texts of a row's line, in column order (tests and accessibility).
     QStringList rowTexts(int row) const;
+    // Rows are two lines high: the columns that may do so show their texts
+    // on two lines.
+    bool twoLineRows() const { return twoLineRows_; }
+    // `text` of `column` as the row shows it: broken onto two lines when
+    // the rows are two lines high and the column allows it.
+    QString shownText(int column, const QString& text) const;
 
     QSize sizeHint() const override;
 
@@ -80,7 +91,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    std::vector<ColumnNeed> columnNeeds(bool headingsWrap) const;
+    enum class Fit { oneLine, headingsWrap, twoLineRows };
+    std::vector<ColumnNeed> columnNeeds(Fit fit) const;
     void applyColumnWidths();
     int contentHeight() const; // header and rows, without a scroll bar
     double decorationWidth(const QIcon& icon) const;
@@ -88,6 +100,7 @@ private:
 
     int maximumHeight_;
     bool chevronColumn_ = false;
+    bool twoLineRows_ = false;
     std::vector<ActivityColumn> columns_;
     std::vector<ActivityColumn> detailColumns_;
     std::vector<ActivityRow> rows_;

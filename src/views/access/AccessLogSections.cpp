@@ -262,10 +262,10 @@ void UserActivitySection::rebuild() {
     columns.push_back({tr("DB Opens"), 70, Qt::AlignRight});
     columns.push_back({tr("Unique DBs"), 70, Qt::AlignRight});
     columns.push_back({tr("Denied"), 50, Qt::AlignRight});
-    columns.push_back({tr("Last Version"), 200, Qt::AlignRight});
-    columns.push_back({tr("Last IP"), 120, Qt::AlignRight});
-    columns.push_back({tr("First Seen"), 120, Qt::AlignRight});
-    columns.push_back({tr("Last Seen"), 120, Qt::AlignRight});
+    columns.push_back({tr("Last Version"), 200, Qt::AlignRight, true});
+    columns.push_back({tr("Last IP"), 120, Qt::AlignRight, true});
+    columns.push_back({tr("First Seen"), 120, Qt::AlignRight, true});
+    columns.push_back({tr("Last Seen"), 120, Qt::AlignRight, true});
     table_->setColumns(std::move(columns), connected);
 
     const QColor red = textColor(SystemColor::red, palette());

@@ -8,6 +8,7 @@
 #include "support/Eventually.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -104,6 +105,80 @@ TEST(AccessActivityTable, AsksForTheWidthItsColumnsNeed) {
         for (int i = 0; i < table->columnCount(); ++i)
             EXPECT_FALSE(table->headerItem()->text(i).contains(u'\n')) << "heading " << i << " on one line";
     }
+}
+
+// The User Activity table in the width a 1200 px window with the AI pane
+// leaves it: rather than scroll sideways, every row goes to two lines, the
+// address, version and days break at a separator, the name gives way (whole
+// in its tooltip), and every figure still shows whole. Wide enough, one line
+// per row again.
+TEST(AccessActivityTable, TooNarrowForOneLineRowsGoToTwo) {
+    const auto q = [](const char* text) { return QString::fromUtf8(text); };
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* table = new AccessActivityTable(500, &page);
+    layout->addWidget(table);
+    layout->addStretch(1);
+    // A hyphenated heading (as the German "Client-Name") wraps after its hyphen.
+    table->setColumns({{q("Client-Name"), 0, Qt::AlignLeft},
+                       {q("Connections"), 80, Qt::AlignRight},
+                       {q("DB Opens"), 70, Qt::AlignRight},
+                       {q("Unique DBs"), 70, Qt::AlignRight},
+                       {q("Denied"), 50, Qt::AlignRight},
+                       {q("Last Version"), 200, Qt::AlignRight, true},
+                       {q("Last IP"), 120, Qt::AlignRight, true},
+                       {q("First Seen"), 120, Qt::AlignRight, true},
+                       {q("Last Seen"), 120, Qt::AlignRight, true}},
+                      false);
+    const QStringList texts{q("Regional Sales Office Workstation 12"),
+                            q("12345"),
+                            q("678"),
+                            q("9"),
+                            q("3"),
+                            q("ProConnect 21.0.1"),
+                            q("192.168.100.200"),
+                            q("Mar 15, 2024"),
+                            q("Dec 31, 2024")};
+    std::vector<ActivityRow> rows;
+    for (int r = 0; r < 3; ++r) {
+        ActivityRow row;
+        row.key = texts[0] + QString::number(r);
+        for (const QString& text : texts)
+            row.cells.push_back({r == 1 && text == texts[6] ? q("—") : text});
+        rows.push_back(row);
+    }
+    table->setRows(rows);
+    page.resize(574, 400);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EVENTUALLY_EQ(table->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(table->twoLineRows());
+    EXPECT_EQ(table->shownText(6, texts[6]), q("192.168.\n100.200"));
+    EXPECT_EQ(table->shownText(7, texts[7]), q("Mar 15,\n2024"));
+    EXPECT_EQ(table->shownText(5, texts[5]), q("ProConnect\n21.0.1"));
+    EXPECT_EQ(table->shownText(0, texts[0]), texts[0]) << "a name stays on one line";
+    const QFontMetrics metrics(table->font());
+    for (int c = 1; c < table->columnCount(); ++c)
+        for (const QString& line : table->shownText(c, texts[c]).split(u'\n'))
+            EXPECT_LE(metrics.horizontalAdvance(line),
+                      table->header()->sectionSize(c) - 6) // less the cell's margin
+                << "whole: " << line.toStdString();
+    EXPECT_GT(metrics.horizontalAdvance(texts[0]), table->header()->sectionSize(0)) << "the name gives way";
+    EXPECT_EQ(table->topLevelItem(0)->toolTip(0), texts[0]);
+    EXPECT_EQ(table->headerItem()->text(0), q("Client-\nName"));
+    // Rows keep one height, two lines of text, also the row without an address.
+    const int rowHeight = table->visualItemRect(table->topLevelItem(0)).height();
+    EXPECT_GE(rowHeight, 2 * metrics.height());
+    for (int r = 1; r < 3; ++r)
+        EXPECT_EQ(table->visualItemRect(table->topLevelItem(r)).height(), rowHeight) << r;
+    EXPECT_EVENTUALLY_EQ(table->verticalScrollBar()->maximum(), 0); // the table grew by the lines
+
+    page.resize(1400, 400);
+    EXPECT_EVENTUALLY_EQ(table->twoLineRows(), false);
+    EXPECT_EQ(table->shownText(6, texts[6]), texts[6]);
+    EXPECT_EVENTUALLY(table->visualItemRect(table->topLevelItem(0)).height() < 2 * metrics.height());
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
 }
 
 } // namespace
