@@ -24,9 +24,6 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QListView>
 #include <QScreen>
@@ -200,22 +197,10 @@ TEST_F(ExplainPanelTest, TheTimelineEstimateArrivesFromAWorker) {
     click();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EVENTUALLY(ai().isGenerating());
-    const auto chatOf = [&] {
-        return std::find_if(emulatorServer.requests().rbegin(), emulatorServer.requests().rend(),
-                            [](const test::RecordedRequest& r) { return r.path() == "/api/chat"; });
-    };
-    EXPECT_EVENTUALLY(chatOf() != emulatorServer.requests().rend());
-    const auto chat = chatOf();
-    ASSERT_NE(chat, emulatorServer.requests().rend());
-    EXPECT_EQ(builtPromptTokens(QJsonDocument::fromJson(chat->body)
-                                    .object()
-                                    .value(u"messages")
-                                    .toArray()
-                                    .at(1)
-                                    .toObject()
-                                    .value(u"content")
-                                    .toString()),
-              shown);
+    const auto prompts = [&] { return emulator::chatPrompts(emulatorServer.requests()); };
+    EXPECT_EVENTUALLY(!prompts().isEmpty());
+    ASSERT_FALSE(prompts().isEmpty());
+    EXPECT_EQ(builtPromptTokens(prompts().back()), shown);
 }
 
 // The timeline over an Event log whose schedule and script names run to a
