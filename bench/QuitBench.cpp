@@ -19,6 +19,7 @@
 //
 //   ..., logouts of the session token: L, language kept: yes, lock files left: 0
 
+#include "../tests/support/LargeSettingsFile.h"
 #include "AdminApiEmulator.h"
 #include "HelpOption.h"
 #include "app/shell/Application.h"
@@ -193,19 +194,6 @@ const char* nameOf(Ending ending) {
 
 constexpr int kLargeSettingsMb = 50;
 
-// The settings file of many megabytes (as damage or another program can leave one).
-bool writeLargeSettings(const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    file.write("[General]\nsettings.diagnosticUnknownsEnabled=true\n");
-    const QByteArray chunk(1'000'000, 'x');
-    for (int i = 0; i < kLargeSettingsMb; ++i)
-        file.write(chunk);
-    file.write("=1\n");
-    return file.error() == QFileDevice::NoError;
-}
-
 // Opens the window's File menu and clicks its Quit item.
 bool chooseQuit(MainWindow& window) {
     QMenuBar* bar = window.menuBar();
@@ -227,7 +215,7 @@ bool run(Ending ending, bool serverStopped, bool reportModels) {
     EmulatorThread server;
     const bool signalled = ending == Ending::sigtermAfterAChange;
     const QString settingsPath = QSettings().fileName();
-    if (signalled && !writeLargeSettings(settingsPath)) {
+    if (signalled && !test::writeLargeSettingsFile(settingsPath, kLargeSettingsMb)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(settingsPath));
         return false;
     }

@@ -100,6 +100,17 @@ void resetPeakRss() {
     }
 }
 
+// A left click in the middle of `target`, pressed and released as the mouse does.
+void clickWithMouse(QWidget* target) {
+    const QPointF at = QRectF(target->rect()).center();
+    QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(target, &up);
+}
+
 // As inspect::settle, but waiting in the event loop only, so that the probe
 // sees the screen's own stalls and not the bench's waits: until no
 // background work runs and the window's widgets stayed the same for a quiet
@@ -422,15 +433,7 @@ int main(int argc, char** argv) {
             return -1.0;
         }
         const double clickedMs = probe.elapsedMs();
-        {
-            const QPointF at = QRectF(begin->rect()).center();
-            QMouseEvent press(QEvent::MouseButtonPress, at, begin->mapToGlobal(at), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(begin, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, begin->mapToGlobal(at), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(begin, &release);
-        }
+        clickWithMouse(begin);
         // The import screen goes once the overview is shown.
         const QPointer<FileImportView> importing(import);
         const auto loading = [&] {
@@ -487,15 +490,6 @@ int main(int argc, char** argv) {
     const auto explainCheck = [&](const QString& title) {
         auto* button = window->findChild<ExplainButton*>();
         if (!button || !button->isVisible()) return;
-        const auto press = [](QAbstractButton* target) {
-            const QPointF at = QRectF(target->rect()).center();
-            QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &down);
-            QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
-                           Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &up);
-        };
         AIAssistantState& ai = state.aiAssistant();
         // Measured afresh, as after a change of the date window.
         stalls.reset();
@@ -513,7 +507,7 @@ int main(int argc, char** argv) {
         const std::optional<std::int64_t> estimate = estimatedPromptTokens(state);
         const auto chats = [&] { return emulator::chatPrompts(model.requests()); };
         const qsizetype before = chats().size();
-        press(button);
+        clickWithMouse(button);
         std::optional<std::int64_t> sent;
         const char* how = "sent";
         QElapsedTimer waited;
@@ -533,7 +527,7 @@ int main(int argc, char** argv) {
         }
         while (ai.isGenerating() || ai.isBuildingPrompt())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-        if (ai.showChatPanel()) press(button);
+        if (ai.showChatPanel()) clickWithMouse(button);
         settleInEventLoop(window);
         std::printf("%s explain: estimate %s, shown %lld, %s %s tokens (budget %lld)%s; shown after %.2f s, "
                     "longest GUI stall %.0f ms\n",

@@ -17,6 +17,7 @@
 // GUI thread did not come back to its event loop. The first lines give the
 // file's size and the time from the start until the window was shown.
 
+#include "../tests/support/LargeSettingsFile.h"
 #include "AdminApiEmulator.h"
 #include "HelpOption.h"
 #include "app/import/LanguagePicker.h"
@@ -148,20 +149,6 @@ bool showTab(Application& app, const QString& label) {
     return false;
 }
 
-// A file of the application's own keys, with a key of `megabytes` million
-// characters appended.
-bool writeLargeSettings(const QString& path, int megabytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    file.write("[General]\nsettings.diagnosticUnknownsEnabled=true\ntableRowsPerPage=50\n");
-    const QByteArray chunk(1'000'000, 'x');
-    for (int i = 0; i < megabytes; ++i)
-        file.write(chunk);
-    if (megabytes > 0) file.write("=1\n");
-    return file.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -181,7 +168,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setOrganizationName(QStringLiteral("Halvadore"));
     const QString path = QSettings().fileName();
-    if (!writeLargeSettings(path, megabytes)) {
+    if (!test::writeLargeSettingsFile(path, megabytes,
+                                      "settings.diagnosticUnknownsEnabled=true\ntableRowsPerPage=50\n")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }

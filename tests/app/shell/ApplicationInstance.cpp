@@ -18,6 +18,7 @@
 #include "app/shell/SSLTrustPrompt.h"
 #include "model/store/DataStore.h"
 #include "server/ServerConnectionState.h"
+#include "support/LargeSettingsFile.h"
 #include "support/ProbeOutput.h"
 #include "views/liveserver/ServerConnectionPanel.h"
 
@@ -37,18 +38,6 @@
 using namespace quorvane;
 
 namespace {
-
-bool writeLargeSettings(const QString& path, int megabytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    file.write("[General]\nsettings.diagnosticUnknownsEnabled=true\n");
-    const QByteArray chunk(1'000'000, 'x');
-    for (int i = 0; i < megabytes; ++i)
-        file.write(chunk);
-    if (megabytes > 0) file.write("=1\n");
-    return file.error() == QFileDevice::NoError;
-}
 
 bool waitFor(const std::function<bool()>& done) {
     QDeadlineTimer deadline(30'000);
@@ -108,7 +97,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setOrganizationName(QStringLiteral("Halvadore"));
     const QString path = QSettings().fileName();
-    if (!writeLargeSettings(path, QByteArray(argv[5]).toInt())) return 3;
+    if (!test::writeLargeSettingsFile(path, QByteArray(argv[5]).toInt())) return 3;
     test::sayLine("settings: " + path.toUtf8());
     const Steps steps{QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                       QString::fromLocal8Bit(argv[4]), QByteArray(argv[6]) == "language"};
