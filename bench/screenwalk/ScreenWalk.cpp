@@ -742,6 +742,8 @@ private:
         r.clipped = p.overflows || pastSide || isClipped(widget, rect.intersected(widget.rect()), root_);
         // What was drawn of it, as one line.
         const auto flat = [](QString text) {
+            // A line broken where a long word may break joins without a space.
+            text.replace(QStringLiteral("\u200b\n"), QString());
             text.replace(QChar::LineSeparator, u' ');
             text.replace(u'\n', u' ');
             // Marks that keep outside text in its own run, and places where

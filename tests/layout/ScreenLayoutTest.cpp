@@ -105,13 +105,7 @@ struct KnownFault {
     const char* fault;         // "cut", "clipped", "crowded", "contrast", "page", "sideways"; empty: any
 };
 
-constexpr std::array kKnownFaults{
-    KnownFault{"the Access screen's User Activity table: nine columns on two-line rows still need more than "
-               "the page's width with the pane open",
-               "", "1000x600 pane open", "quorvane::AccessActivityTable", "userActivityTable", "sideways"},
-    KnownFault{"the same table with these languages' longer headings at 1200 px with the pane", "de fr es it",
-               "1200x800 pane open", "quorvane::AccessActivityTable", "userActivityTable", "sideways"},
-};
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool isKnown(const QString& language, const QString& configuration, const QString& className,
              const QString& fault, const QString& name = QString()) {

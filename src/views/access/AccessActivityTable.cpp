@@ -133,13 +133,13 @@ public:
         QStyledItemDelegate::initStyleOption(option, index);
         // Cells hold outside text (client, database and plug-in names): drawn
         // as isolated runs, line by line, so a direction control in one
-        // reorders nothing.
-        const bool twoLines = table_->twoLineRows() && !index.data(kDetailKindRole).toInt();
+        // reorders nothing. The style breaks lines at a line separator only.
+        const bool twoLines = !index.data(kDetailKindRole).toInt() && table_->cellLines(index.column()) == 2;
         const QString text = elidableStart(option->text, (twoLines ? 2 : 1) * option->rect.width());
         const QString shown = twoLines ? table_->shownText(index.column(), text) : text;
         const qsizetype lineBreak = shown == text ? -1 : shown.indexOf(u'\n');
         option->text = lineBreak < 0 ? isolatedText(text)
-                                     : isolatedText(shown.left(lineBreak)) + u'\n' +
+                                     : isolatedText(shown.left(lineBreak)) + QChar::LineSeparator +
                                            isolatedText(shown.mid(lineBreak + 1));
         if (index.data(Qt::UserRole + 4).toBool()) option->decorationPosition = QStyleOptionViewItem::Right;
         option->state &= ~QStyle::State_HasFocus;
@@ -150,8 +150,7 @@ public:
         const int kind = index.data(kDetailKindRole).toInt();
         const int lineHeight = QFontMetrics(rowFont(table_)).height();
         // Every row is as high as the others (two lines when any may need them).
-        const int rowLines = table_->twoLineRows() ? 2 : 1;
-        size.setHeight(kind ? lineHeight + (kind == valueLine ? 4 : 6) : rowLines * lineHeight + 6);
+        size.setHeight(kind ? lineHeight + (kind == valueLine ? 4 : 6) : table_->rowHeight());
         return size;
     }
 
@@ -159,7 +158,12 @@ public:
                const QModelIndex& index) const override {
         const int kind = index.data(kDetailKindRole).toInt();
         if (!kind) {
-            QStyledItemDelegate::paint(painter, option, index);
+            // A first-tier cell keeps to its tier, over the second.
+            QStyleOptionViewItem cell = option;
+            if (table_->twoTiers() && !table_->inSecondTier(index.column()))
+                cell.rect.setHeight(table_->firstTierHeight());
+            QStyledItemDelegate::paint(painter, cell, index);
+            reportCell(*painter, cell, index);
             return;
         }
         painter->save();
@@ -199,8 +203,102 @@ public:
     }
 
 private:
+    // What a row's cell shows, told to whoever inspects the screen: a count,
+    // size, version, address or day (a column of declared width) is never
+    // cut; a name may end in "…" (whole in its tooltip).
+    void reportCell(const QPainter& painter, const QStyleOptionViewItem& option,
+                    const QModelIndex& index) const {
+        if (!paintedtext::listening()) return;
+        const QString whole = index.data(Qt::DisplayRole).toString();
+        const auto column = static_cast<std::size_t>(index.column());
+        if (whole.isEmpty() || column >= table_->activityColumns().size()) return;
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QRect rect = table_->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, table_);
+        const QFontMetrics metrics(cell.font);
+        QStringList lines = cell.text.split(QChar::LineSeparator);
+        for (QString& line : lines)
+            line = metrics.elidedText(line, Qt::ElideRight, rect.width());
+        // A break after a dot or a slash (an address, a version) is no space
+        // between words: marked as a place where the word may break.
+        const auto letters = [](QString text) {
+            text.removeIf([](QChar c) { return c >= QChar(0x2066) && c <= QChar(0x2069); });
+            return text;
+        };
+        const bool inWord = lines.size() == 2 && letters(lines[0]) + letters(lines[1]) == whole;
+        const bool figure = table_->activityColumns()[column].width > 0;
+        paintedtext::report(painter, rect, whole,
+                            lines.join(inWord ? QStringLiteral("\u200b\n") : QStringLiteral("\n")),
+                            figure ? paintedtext::Kind::figure : paintedtext::Kind::text,
+                            int(cell.displayAlignment), !index.data(Qt::ToolTipRole).toString().isEmpty());
+    }
+
     const AccessActivityTable* table_;
     const std::vector<ActivityColumn>* detailColumns_;
+};
+
+// The header of a table in two tiers: the first-tier headings in their
+// sections, and under them a band with the second tier's headings, each over
+// its column.
+class TieredHeader : public QHeaderView {
+public:
+    struct Heading {
+        int x = 0; // in content coordinates, as the sections
+        int width = 0;
+        QString text;  // the whole heading
+        QString lines; // as shown, wrapped
+        Qt::Alignment alignment;
+    };
+
+    explicit TieredHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent) {}
+
+    // No headings: one band.
+    void setSecondTier(std::vector<Heading> headings, int bandHeight) {
+        const int band = headings.empty() ? 0 : bandHeight;
+        const bool resized = band != band_;
+        headings_ = std::move(headings);
+        band_ = band;
+        if (resized) emit geometriesChanged();
+        viewport()->update();
+    }
+    QSize sizeHint() const override {
+        QSize size = QHeaderView::sizeHint();
+        size.rheight() += band_;
+        return size;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        QRect first = rect;
+        if (band_ > 0) first.setHeight(std::max(0, height() - band_));
+        QHeaderView::paintSection(painter, first, logicalIndex);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QHeaderView::paintEvent(event);
+        if (headings_.empty()) return;
+        QPainter painter(viewport());
+        const int top = height() - band_;
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = QRect(0, top, viewport()->width(), band_);
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::ButtonText));
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        for (const Heading& h : headings_) {
+            const QRect rect(h.x - offset() + margin, top, h.width - 2 * margin, band_);
+            const int flags = int(h.alignment | Qt::AlignVCenter);
+            painter.drawText(rect, flags, h.lines);
+            paintedtext::report(painter, rect, h.text, h.lines, paintedtext::Kind::heading, flags);
+        }
+    }
+
+private:
+    std::vector<Heading> headings_;
+    int band_ = 0;
 };
 
 QIcon chevronIcon(const QColor& color, bool down) {
@@ -259,6 +357,7 @@ QIcon dotIcon(const QColor& color) {
 AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     : QTreeWidget(parent)
     , maximumHeight_(maximumHeight) {
+    setHeader(new TieredHeader(this));
     showItemToolTipsAsText(this);
     setRootIsDecorated(false);
     setIndentation(0);
@@ -365,11 +464,42 @@ QStringList AccessActivityTable::rowTexts(int row) const {
     return texts;
 }
 
-QString AccessActivityTable::shownText(int column, const QString& text) const {
-    if (!twoLineRows_ || column < 0 || static_cast<std::size_t>(column) >= columns_.size() ||
+bool AccessActivityTable::inSecondTier(int column) const {
+    return std::any_of(secondTier_.begin(), secondTier_.end(),
+                       [column](const TierCell& cell) { return cell.column == column; });
+}
+
+int AccessActivityTable::cellLines(int column) const {
+    if (column < 0 || static_cast<std::size_t>(column) >= columns_.size() ||
         !columns_[static_cast<std::size_t>(column)].twoLines)
-        return text;
+        return 1;
+    if (twoTiers()) return inSecondTier(column) ? secondTierLines_ : 1;
+    return twoLineRows_ ? 2 : 1;
+}
+
+QString AccessActivityTable::shownText(int column, const QString& text) const {
+    if (cellLines(column) < 2) return text;
     return inTwoLines(text, QFontMetricsF(font()));
+}
+
+int AccessActivityTable::firstTierHeight() const {
+    const int lineHeight = QFontMetrics(font()).height();
+    if (twoTiers()) return lineHeight + 4;
+    return (twoLineRows_ ? 2 : 1) * lineHeight + 6;
+}
+
+int AccessActivityTable::rowHeight() const {
+    const int first = firstTierHeight();
+    if (!twoTiers()) return first;
+    return first + secondTierLines_ * QFontMetrics(font()).height() + 4;
+}
+
+// The width a cell's text (on two lines when `twoLines`) and icon take.
+double AccessActivityTable::cellWidth(const ActivityCell& cell, bool twoLines) const {
+    const QFontMetricsF metrics(font());
+    const double icon = cell.icon.isNull() ? 0 : decorationWidth(cell.icon);
+    const QString text = elidableStart(cell.text, 0);
+    return (twoLines ? twoLineWidth(text, metrics) : metrics.horizontalAdvance(text)) + icon;
 }
 
 // What each column needs: at least its heading, on one line or, when it wraps,
@@ -380,7 +510,6 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(Fit fit) const {
     const bool headingsWrap = fit != Fit::oneLine;
     const double padding = fit == Fit::twoLineRows ? kTwoLineColumnPadding : kColumnPadding;
     const QFontMetricsF headerMetrics(header()->font());
-    const QFontMetricsF rowMetrics(font());
     std::vector<ColumnNeed> needs(columns_.size());
     std::vector<double> widths;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -394,15 +523,9 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(Fit fit) const {
         if (c.width <= 0) continue; // the column that takes the rest
         need.declared = c.width;
         widths.clear();
-        for (const ActivityRow& row : rows_) {
-            if (i >= row.cells.size()) continue;
-            const ActivityCell& cell = row.cells[i];
-            const double icon = cell.icon.isNull() ? 0 : decorationWidth(cell.icon);
-            const QString text = elidableStart(cell.text, 0);
-            const double width = fit == Fit::twoLineRows && c.twoLines ? twoLineWidth(text, rowMetrics)
-                                                                       : rowMetrics.horizontalAdvance(text);
-            widths.push_back(width + icon);
-        }
+        for (const ActivityRow& row : rows_)
+            if (i < row.cells.size())
+                widths.push_back(cellWidth(row.cells[i], fit == Fit::twoLineRows && c.twoLines));
         measureCells(need, widths, 1);
         // A heading wider than its column's cells wraps between its words
         // (the User Guide names the columns, so a heading is never cut).
@@ -411,6 +534,90 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(Fit fit) const {
         need.least = std::max(heading, need.widest);
     }
     return needs;
+}
+
+// Rows in two tiers: the first-tier columns fitted to the width as on
+// two-line rows (their headings wrap, the names give way); the second tier
+// starts where the names start, each column as wide as its heading's longest
+// word and its widest cell, on one line or else on two, and they share what
+// is left. Returns the first tier's content widths (0 for the second tier's
+// columns) and sets out the second tier.
+std::vector<double> AccessActivityTable::fitTwoTiers(double available) {
+    const QFontMetricsF headerMetrics(header()->font());
+    const std::vector<ColumnNeed> needs = columnNeeds(Fit::headingsWrap);
+    std::vector<ColumnNeed> first;
+    std::vector<std::size_t> firstColumns;
+    std::vector<std::size_t> secondColumns;
+    double flexibleLeast = kTwoLineFlexibleLeast;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].secondTier) {
+            secondColumns.push_back(i);
+            continue;
+        }
+        first.push_back(needs[i]);
+        firstColumns.push_back(i);
+        if (columns_[i].width <= 0)
+            flexibleLeast =
+                std::max(flexibleLeast, std::ceil(widestHeadingPiece(columns_[i].header, headerMetrics)));
+    }
+    const std::vector<double> firstWidths = fitColumnWidths(first, available, kColumnPadding, flexibleLeast);
+    std::vector<double> fitted(columns_.size(), 0);
+    double used = 0;
+    double namesStart = -1;
+    for (std::size_t k = 0; k < firstColumns.size(); ++k) {
+        fitted[firstColumns[k]] = firstWidths[k];
+        if (namesStart < 0 && columns_[firstColumns[k]].width <= 0) namesStart = used;
+        used += firstWidths[k] + kColumnPadding;
+    }
+    namesStart = std::max(0.0, namesStart);
+
+    const double room = std::max(available, used) - namesStart;
+    std::vector<double> headings;
+    for (std::size_t i : secondColumns)
+        headings.push_back(std::ceil(widestHeadingPiece(columns_[i].header, headerMetrics)));
+    const auto widthsOn = [&](bool twoLines) {
+        std::vector<double> widths = headings;
+        for (std::size_t k = 0; k < secondColumns.size(); ++k) {
+            const std::size_t i = secondColumns[k];
+            for (const ActivityRow& row : rows_)
+                if (i < row.cells.size())
+                    widths[k] = std::max(
+                        widths[k], std::ceil(cellWidth(row.cells[i], twoLines && columns_[i].twoLines)));
+        }
+        return widths;
+    };
+    const auto total = [](const std::vector<double>& widths) {
+        double sum = 0;
+        for (double w : widths)
+            sum += w + kColumnPadding;
+        return sum;
+    };
+    std::vector<double> widths = widthsOn(false);
+    secondTierLines_ = 1;
+    if (total(widths) > room) {
+        widths = widthsOn(true);
+        secondTierLines_ = 2;
+    }
+    if (const double over = total(widths) - room; over > 0) {
+        // Still too wide: every column gives way in proportion to what it
+        // needs beyond its heading (its texts cut with "…", whole in their tooltips).
+        double beyond = 0;
+        for (std::size_t k = 0; k < widths.size(); ++k)
+            beyond += widths[k] - headings[k];
+        const double keep = beyond > 0 ? std::max(0.0, 1 - over / beyond) : 0;
+        for (std::size_t k = 0; k < widths.size(); ++k)
+            widths[k] = headings[k] + (widths[k] - headings[k]) * keep;
+    }
+    const double extra = widths.empty() ? 0 : std::max(0.0, room - total(widths)) / double(widths.size());
+    secondTier_.clear();
+    double x = namesStart;
+    for (std::size_t k = 0; k < secondColumns.size(); ++k) {
+        const double width = widths[k] + kColumnPadding + extra;
+        secondTier_.push_back({static_cast<int>(secondColumns[k]), static_cast<int>(std::lround(x)),
+                               static_cast<int>(std::floor(width))});
+        x += width;
+    }
+    return fitted;
 }
 
 // Short columns as wide as their typical text (declared widths are a guide),
@@ -425,17 +632,24 @@ void AccessActivityTable::applyColumnWidths() {
         return total <= available;
     };
     // Too narrow for the headings on one line: they wrap; narrower still,
-    // every row takes two lines and the names give way, before the table
-    // scrolls sideways.
+    // every row takes two lines and the names give way; narrower still, the
+    // rows go to two tiers, before the table scrolls sideways.
+    const int rowHeightBefore = rowHeight();
+    const bool tiersBefore = twoTiers();
     bool twoLineRows = false;
+    secondTier_.clear();
     std::vector<double> fitted =
         fitColumnWidths(columnNeeds(Fit::oneLine), available, kColumnPadding, kFlexibleLeast);
     if (!fits(fitted))
         fitted = fitColumnWidths(columnNeeds(Fit::headingsWrap), available, kColumnPadding, kFlexibleLeast);
     const bool anyTwoLines =
         std::any_of(columns_.begin(), columns_.end(), [](const ActivityColumn& c) { return c.twoLines; });
+    const bool anySecondTier =
+        std::any_of(columns_.begin(), columns_.end(), [](const ActivityColumn& c) { return c.secondTier; });
+    double padding = kColumnPadding;
     if (anyTwoLines && !fits(fitted)) {
         twoLineRows = true;
+        padding = kTwoLineColumnPadding;
         // The names give way, but never past their heading's longest word.
         double flexibleLeast = kTwoLineFlexibleLeast;
         for (const ActivityColumn& c : columns_)
@@ -444,9 +658,17 @@ void AccessActivityTable::applyColumnWidths() {
                     std::max(flexibleLeast, std::ceil(widestHeadingPiece(c.header, headerMetrics)));
         fitted =
             fitColumnWidths(columnNeeds(Fit::twoLineRows), available, kTwoLineColumnPadding, flexibleLeast);
+        double total = 0;
+        for (double w : fitted)
+            total += w + kTwoLineColumnPadding;
+        if (anySecondTier && total > available) {
+            twoLineRows = false;
+            padding = kColumnPadding;
+            fitted = fitTwoTiers(available);
+        }
     }
-    if (twoLineRows != twoLineRows_) {
-        twoLineRows_ = twoLineRows;
+    twoLineRows_ = twoLineRows;
+    if (rowHeight() != rowHeightBefore || twoTiers() != tiersBefore) {
         // The rows change height: laid out again, and the table's height follows.
         scheduleDelayedItemsLayout();
         QMetaObject::invokeMethod(this, &AccessActivityTable::updateHeight, Qt::QueuedConnection);
@@ -454,16 +676,72 @@ void AccessActivityTable::applyColumnWidths() {
     const int margin = 2 * header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
     const int headerHeight = header()->sizeHint().height();
     for (std::size_t i = 0; i < fitted.size(); ++i) {
-        const int section =
-            static_cast<int>(std::lround(fitted[i] + (twoLineRows ? kTwoLineColumnPadding : kColumnPadding)));
-        header()->resizeSection(static_cast<int>(i), section);
-        headerItem()->setText(static_cast<int>(i), wrappedHeading(columns_[i].header, headerMetrics,
-                                                                  std::max(0, section - margin)));
+        const int column = static_cast<int>(i);
+        const bool hidden = inSecondTier(column);
+        if (isColumnHidden(column) != hidden) setColumnHidden(column, hidden);
+        if (hidden) continue;
+        const int section = static_cast<int>(std::lround(fitted[i] + padding));
+        header()->resizeSection(column, section);
+        headerItem()->setText(
+            column, wrappedHeading(columns_[i].header, headerMetrics, std::max(0, section - margin)));
     }
+    // The second tier's headings in the header's second band.
+    std::vector<TieredHeader::Heading> headings;
+    int bandLines = 0;
+    for (const TierCell& cell : secondTier_) {
+        const ActivityColumn& c = columns_[static_cast<std::size_t>(cell.column)];
+        const QString lines = wrappedHeading(c.header, headerMetrics, std::max(0, cell.width - margin));
+        bandLines = std::max(bandLines, int(lines.count(u'\n')) + 1);
+        headings.push_back({cell.x, cell.width, c.header, lines, c.alignment});
+    }
+    const int band = bandLines * QFontMetrics(header()->font()).height() + margin + 2;
+    static_cast<TieredHeader*>(header())->setSecondTier(std::move(headings), band);
     // Headings that wrap make the header taller: the table grows by it once
     // this layout pass is over.
     if (header()->sizeHint().height() != headerHeight)
         QMetaObject::invokeMethod(this, &AccessActivityTable::updateHeight, Qt::QueuedConnection);
+}
+
+QRect AccessActivityTable::visualRect(const QModelIndex& index) const {
+    if (!twoTiers() || !index.isValid() || index.parent().isValid() || !inSecondTier(index.column()))
+        return QTreeWidget::visualRect(index);
+    const QRect row = QTreeWidget::visualRect(index.siblingAtColumn(0));
+    if (!row.isValid()) return {};
+    for (const TierCell& cell : secondTier_)
+        if (cell.column == index.column())
+            return {cell.x - horizontalOffset(), row.top() + firstTierHeight(), cell.width,
+                    row.height() - firstTierHeight()};
+    return {};
+}
+
+QModelIndex AccessActivityTable::indexAt(const QPoint& point) const {
+    const QModelIndex index = QTreeWidget::indexAt(point);
+    if (!twoTiers() || !index.isValid() || index.parent().isValid()) return index;
+    for (const TierCell& cell : secondTier_) {
+        const QModelIndex at = index.siblingAtColumn(cell.column);
+        if (visualRect(at).contains(point)) return at;
+    }
+    return index;
+}
+
+// The view draws a row's first tier; its second tier is drawn under it by
+// the same delegate, and a hairline under the row tells it from the next.
+void AccessActivityTable::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QTreeWidget::drawRow(painter, option, index);
+    if (!twoTiers() || index.parent().isValid()) return;
+    for (const TierCell& cell : secondTier_) {
+        const QModelIndex at = index.siblingAtColumn(cell.column);
+        QStyleOptionViewItem cellOption = option;
+        cellOption.rect = visualRect(at);
+        cellOption.viewItemPosition = QStyleOptionViewItem::OnlyOne;
+        itemDelegateForIndex(at)->paint(painter, cellOption, at);
+    }
+    const QRect row = QTreeWidget::visualRect(index.siblingAtColumn(0));
+    painter->save();
+    painter->setPen(withOpacity(secondaryColor(palette()), 0.2));
+    painter->drawLine(0, row.bottom(), viewport()->width(), row.bottom());
+    painter->restore();
 }
 
 // What an icon adds to its cell's text: the icon as the delegate draws it

@@ -6,7 +6,10 @@
 // too narrow for its long texts on one line), an optional chevron column whose click
 // expands a row, and under an expanded row a tinted block of detail lines
 // with columns of their own. A click anywhere else on a row selects it.
-// Rows are items painted by the view, not widgets. GUI thread only.
+// Narrower still, a table whose long columns may go to a second tier shows
+// every row in two tiers: the first holds the other columns, the second,
+// under it, the long ones, each with its heading in a second band of the
+// header. Rows are items painted by the view, not widgets. GUI thread only.
 
 #include "components/table/ColumnFit.h"
 
@@ -27,6 +30,9 @@ struct ActivityColumn {
     // broken at a space or a separator, when the table is too narrow for it
     // on one line.
     bool twoLines = false;
+    // Goes to the row's second tier when the columns do not fit beside each
+    // other even on two-line rows.
+    bool secondTier = false;
 };
 
 struct ActivityCell {
@@ -76,11 +82,24 @@ public:
     // Rows are two lines high: the columns that may do so show their texts
     // on two lines.
     bool twoLineRows() const { return twoLineRows_; }
+    // Rows are shown in two tiers, the second-tier columns under the others.
+    bool twoTiers() const { return !secondTier_.empty(); }
+    // The column is drawn in the rows' second tier.
+    bool inSecondTier(int column) const;
     // `text` of `column` as the row shows it: broken onto two lines when
-    // the rows are two lines high and the column allows it.
+    // the column's cells are two lines high and the column allows it.
     QString shownText(int column, const QString& text) const;
+    // The lines a cell of `column` shows its text on (1 or 2).
+    int cellLines(int column) const;
+    // The height of every row (its detail lines aside), and of its first
+    // tier (the whole row without tiers).
+    int rowHeight() const;
+    int firstTierHeight() const;
 
     QSize sizeHint() const override;
+    // A second-tier cell lies under its row's first tier.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
 
 signals:
     void rowClicked(const QString& key);
@@ -89,10 +108,20 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
 
 private:
     enum class Fit { oneLine, headingsWrap, twoLineRows };
+    // A second-tier column: where it lies in the row (in content coordinates).
+    struct TierCell {
+        int column = 0;
+        int x = 0;
+        int width = 0;
+    };
     std::vector<ColumnNeed> columnNeeds(Fit fit) const;
+    double cellWidth(const ActivityCell& cell, bool twoLines) const;
+    std::vector<double> fitTwoTiers(double available);
     void applyColumnWidths();
     int contentHeight() const; // header and rows, without a scroll bar
     double decorationWidth(const QIcon& icon) const;
@@ -101,6 +130,8 @@ private:
     int maximumHeight_;
     bool chevronColumn_ = false;
     bool twoLineRows_ = false;
+    std::vector<TierCell> secondTier_; // empty: one tier
+    int secondTierLines_ = 1;
     std::vector<ActivityColumn> columns_;
     std::vector<ActivityColumn> detailColumns_;
     std::vector<ActivityRow> rows_;

@@ -255,17 +255,17 @@ void UserActivitySection::rebuild() {
     columns.push_back({tr("Client Name"), 0, Qt::AlignLeft});
     if (connected) {
         columns.push_back({QString(), 20, Qt::AlignHCenter});
-        columns.push_back({tr("Duration"), 80, Qt::AlignRight});
-        columns.push_back({tr("Open DBs"), 65, Qt::AlignRight});
+        columns.push_back({tr("Duration"), 80, Qt::AlignRight, false, true});
+        columns.push_back({tr("Open DBs"), 65, Qt::AlignRight, false, true});
     }
     columns.push_back({tr("Connections"), 80, Qt::AlignRight});
     columns.push_back({tr("DB Opens"), 70, Qt::AlignRight});
     columns.push_back({tr("Unique DBs"), 70, Qt::AlignRight});
     columns.push_back({tr("Denied"), 50, Qt::AlignRight});
-    columns.push_back({tr("Last Version"), 200, Qt::AlignRight, true});
-    columns.push_back({tr("Last IP"), 120, Qt::AlignRight, true});
-    columns.push_back({tr("First Seen"), 120, Qt::AlignRight, true});
-    columns.push_back({tr("Last Seen"), 120, Qt::AlignRight, true});
+    columns.push_back({tr("Last Version"), 200, Qt::AlignRight, true, true});
+    columns.push_back({tr("Last IP"), 120, Qt::AlignRight, true, true});
+    columns.push_back({tr("First Seen"), 120, Qt::AlignRight, true, true});
+    columns.push_back({tr("Last Seen"), 120, Qt::AlignRight, true, true});
     table_->setColumns(std::move(columns), connected);
 
     const QColor red = textColor(SystemColor::red, palette());

@@ -19,6 +19,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <tuple>
 
@@ -26,21 +27,29 @@ namespace quorvane {
 namespace {
 
 // Answers nothing and notes what was asked in our own contexts (Qt's
-// classes, "Q" and a capital, have their own translations).
+// classes, "Q" and a capital, have their own translations). Workers look
+// texts up as well, at the same time as the GUI thread: the notes are kept
+// under a lock.
 class RecordingTranslator : public QTranslator {
 public:
     using Lookup = std::tuple<QByteArray, QByteArray, QByteArray, bool>; // context, source, comment, plural
 
     QString translate(const char* context, const char* source, const char* disambiguation,
                       int n) const override {
-        if (context && source && *source && !(context[0] == 'Q' && context[1] >= 'A' && context[1] <= 'Z'))
+        if (context && source && *source && !(context[0] == 'Q' && context[1] >= 'A' && context[1] <= 'Z')) {
+            const std::lock_guard<std::mutex> lock(mutex_);
             asked.insert(
                 {context, source, disambiguation ? QByteArray(disambiguation) : QByteArray(), n >= 0});
+        }
         return {};
     }
     bool isEmpty() const override { return false; }
 
+    // Read once the recorder is removed and no thread can add to it.
     mutable std::set<Lookup> asked;
+
+private:
+    mutable std::mutex mutex_;
 };
 
 // The lookups that `language` has no translation for.

@@ -5,17 +5,57 @@
 
 #include "views/access/AccessActivityTable.h"
 
+#include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "support/Eventually.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
+
+// The texts painted on `on` while `widget` renders.
+std::vector<paintedtext::Report> paintedOn(QWidget& widget, const QWidget* on) {
+    std::vector<paintedtext::Report> painted;
+    const paintedtext::Listener listener = [&](const paintedtext::Report& r) {
+        if (r.widget == on) painted.push_back(r);
+    };
+    QImage image(widget.size(), QImage::Format_RGB32);
+    paintedtext::setListener(&listener);
+    widget.render(&image);
+    paintedtext::setListener(nullptr);
+    return painted;
+}
+
+// A text's letters: without the spaces and line breaks between its lines, the
+// marks where a word may break and those that isolate outside text.
+QString lettersOf(QString text) {
+    text.removeIf([](QChar c) {
+        return c.isSpace() || c == QChar(0x200b) || (c >= QChar(0x2066) && c <= QChar(0x2069));
+    });
+    return text;
+}
+
+// Every figure, version, address and day painted in `table`'s rows shows
+// whole (on one line or two); `cells` of them were painted.
+void expectFiguresPaintedWhole(AccessActivityTable& table, std::size_t cells) {
+    const std::vector<paintedtext::Report> painted = paintedOn(table, table.viewport());
+    EXPECT_EQ(painted.size(), cells);
+    for (const paintedtext::Report& r : painted) {
+        if (r.kind != paintedtext::Kind::figure) continue;
+        EXPECT_EQ(lettersOf(r.shown), lettersOf(r.text)) << r.text.toStdString();
+        EXPECT_FALSE(r.overflows) << r.text.toStdString();
+    }
+}
 
 TEST(AccessActivityTable, EveryRowShowsWholeWhateverTheColumnWidths) {
     const struct {
@@ -167,6 +207,7 @@ TEST(AccessActivityTable, TooNarrowForOneLineRowsGoToTwo) {
     EXPECT_GT(metrics.horizontalAdvance(texts[0]), table->header()->sectionSize(0)) << "the name gives way";
     EXPECT_EQ(table->topLevelItem(0)->toolTip(0), texts[0]);
     EXPECT_EQ(table->headerItem()->text(0), q("Client-\nName"));
+    expectFiguresPaintedWhole(*table, 3 * 9);
     // Rows keep one height, two lines of text, also the row without an address.
     const int rowHeight = table->visualItemRect(table->topLevelItem(0)).height();
     EXPECT_GE(rowHeight, 2 * metrics.height());
@@ -179,6 +220,134 @@ TEST(AccessActivityTable, TooNarrowForOneLineRowsGoToTwo) {
     EXPECT_EQ(table->shownText(6, texts[6]), texts[6]);
     EXPECT_EVENTUALLY(table->visualItemRect(table->topLevelItem(0)).height() < 2 * metrics.height());
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+}
+
+// The User Activity table in the width a 1000 px window with the AI pane
+// leaves it, with long headings, without and with a live server (a chevron,
+// a dot, the connection's duration and open files): not even two-line rows
+// fit, so every row goes to two tiers, the live figures, version, address and
+// days under the name and the counts, each under its heading in the header's
+// second band. Nothing scrolls sideways, no figure is cut, a click on the
+// second tier selects its row, and its cells tell their text in a tooltip.
+// Wide enough, one tier again.
+TEST(AccessActivityTable, TooNarrowForTwoLineRowsGoesToTwoTiers) {
+    const auto q = [](const char* text) { return QString::fromUtf8(text); };
+    const std::vector<ActivityColumn> counts{{q("Verbindungen"), 80, Qt::AlignRight},
+                                             {q("DB-Öffnungen"), 70, Qt::AlignRight},
+                                             {q("Eindeutige DBs"), 70, Qt::AlignRight},
+                                             {q("Abgelehnt"), 50, Qt::AlignRight}};
+    const std::vector<ActivityColumn> history{{q("Letzte Version"), 200, Qt::AlignRight, true, true},
+                                              {q("Letzte IP"), 120, Qt::AlignRight, true, true},
+                                              {q("Zuerst gesehen"), 120, Qt::AlignRight, true, true},
+                                              {q("Zuletzt gesehen"), 120, Qt::AlignRight, true, true}};
+    const QStringList countTexts{q("12345"), q("678"), q("9"), q("3")};
+    const QStringList historyTexts{q("ProConnect 21.0.1"), q("192.168.100.200"), q("15. März 2024"),
+                                   q("31. Dez. 2024")};
+    const QString name = q("Regional Sales Office Workstation 12");
+    for (const bool live : {false, true}) {
+        SCOPED_TRACE(live ? "with a live server" : "without a server");
+        std::vector<ActivityColumn> columns;
+        QStringList texts;
+        if (live) {
+            columns.push_back({QString(), 12, Qt::AlignHCenter});
+            texts << QString();
+        }
+        columns.push_back({q("Client-Name"), 0, Qt::AlignLeft});
+        texts << name;
+        if (live) {
+            columns.push_back({QString(), 20, Qt::AlignHCenter});
+            columns.push_back({q("Dauer"), 80, Qt::AlignRight, false, true});
+            columns.push_back({q("Offene DBs"), 65, Qt::AlignRight, false, true});
+            texts << QString() << q("2h 41m") << q("3");
+        }
+        columns.insert(columns.end(), counts.begin(), counts.end());
+        columns.insert(columns.end(), history.begin(), history.end());
+        texts << countTexts << historyTexts;
+
+        QWidget page;
+        auto* layout = new QVBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* table = new AccessActivityTable(500, &page);
+        layout->addWidget(table);
+        layout->addStretch(1);
+        table->setColumns(columns, live);
+        std::vector<ActivityRow> rows;
+        for (int r = 0; r < 3; ++r) {
+            ActivityRow row;
+            row.key = QStringLiteral("client %1").arg(r);
+            row.hasChevron = live;
+            for (const QString& text : texts)
+                row.cells.push_back({text});
+            rows.push_back(row);
+        }
+        table->setRows(rows);
+        page.resize(474, 400);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        EXPECT_EVENTUALLY(table->twoTiers());
+        EXPECT_EVENTUALLY_EQ(table->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EVENTUALLY_EQ(table->verticalScrollBar()->maximum(), 0); // the table grew by the tiers
+
+        const QFontMetrics metrics(table->font());
+        const int rowTop = table->visualItemRect(table->topLevelItem(1)).top();
+        QRect previous;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const ActivityColumn& column = columns[static_cast<std::size_t>(c)];
+            SCOPED_TRACE(column.header.toStdString());
+            EXPECT_EQ(table->isColumnHidden(c), column.secondTier)
+                << "a second-tier column has no section of its own";
+            if (!column.secondTier) {
+                if (column.width > 0) {
+                    EXPECT_LE(metrics.horizontalAdvance(texts[c]), table->header()->sectionSize(c) - 6);
+                }
+                continue;
+            }
+            const QModelIndex index = table->model()->index(1, c);
+            const QRect cell = table->visualRect(index);
+            EXPECT_GE(cell.top(), rowTop + table->firstTierHeight()) << "under the first tier";
+            EXPECT_GE(cell.left(), previous.right()) << "beside the column before it";
+            EXPECT_LE(cell.right(), table->viewport()->width());
+            for (const QString& line : table->shownText(c, texts[c]).split(u'\n'))
+                EXPECT_LE(metrics.horizontalAdvance(line), cell.width() - 6)
+                    << "whole: " << line.toStdString();
+            EXPECT_EQ(table->indexAt(cell.center()), index);
+            previous = cell;
+        }
+
+        // A click on the second tier selects the row; its cell's tooltip holds the text.
+        const int address = static_cast<int>(columns.size()) - 3;
+        const QRect addressCell = table->visualRect(table->model()->index(2, address));
+        QSignalSpy clicked(table, &AccessActivityTable::rowClicked);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, addressCell.center());
+        ASSERT_EQ(clicked.size(), 1);
+        EXPECT_EQ(clicked[0][0].toString(), QStringLiteral("client 2"));
+        QHelpEvent help(QEvent::ToolTip, addressCell.center(),
+                        table->viewport()->mapToGlobal(addressCell.center()));
+        QApplication::sendEvent(table->viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), outsideToolTip(texts[address]));
+        QToolTip::hideText();
+
+        expectFiguresPaintedWhole(*table,
+                                  3 * static_cast<std::size_t>(texts.size() - texts.count(QString())));
+        // The second tier's headings are painted whole in the header's second band.
+        const std::vector<paintedtext::Report> headings = paintedOn(*table, table->header()->viewport());
+        QStringList secondTier;
+        for (const ActivityColumn& c : columns)
+            if (c.secondTier) secondTier << c.header;
+        ASSERT_EQ(headings.size(), static_cast<std::size_t>(secondTier.size()));
+        for (std::size_t k = 0; k < headings.size(); ++k) {
+            EXPECT_EQ(headings[k].text, secondTier[static_cast<qsizetype>(k)]);
+            EXPECT_FALSE(headings[k].overflows) << headings[k].text.toStdString();
+            EXPECT_GE(headings[k].rect.top(), table->header()->height() - headings[k].rect.height() - 1);
+            EXPECT_LE(headings[k].rect.bottom(), table->header()->height() + 1);
+        }
+
+        page.resize(1400, 400);
+        EXPECT_EVENTUALLY(!table->twoTiers());
+        for (int c = 0; c < table->columnCount(); ++c)
+            EXPECT_FALSE(table->isColumnHidden(c)) << c;
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 } // namespace
