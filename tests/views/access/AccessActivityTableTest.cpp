@@ -23,6 +23,21 @@
 namespace quorvane {
 namespace {
 
+// A page that lays a table out as the screen's section does: the table at
+// the top, as tall as its rows, and room below it.
+struct SectionPage {
+    QWidget page;
+    AccessActivityTable* table;
+
+    SectionPage() {
+        auto* layout = new QVBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        table = new AccessActivityTable(500, &page);
+        layout->addWidget(table);
+        layout->addStretch(1);
+    }
+};
+
 // The texts painted on `on` while `widget` renders.
 std::vector<paintedtext::Report> paintedOn(QWidget& widget, const QWidget* on) {
     std::vector<paintedtext::Report> painted;
@@ -66,13 +81,10 @@ TEST(AccessActivityTable, EveryRowShowsWholeWhateverTheColumnWidths) {
         {"columns that fit", 3, 2}, {"columns wider than the table", 9, 1}, {"wide, several rows", 9, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QWidget page; // lays the table out as the screen's section does
+        SectionPage section;
+        QWidget& page = section.page;
+        AccessActivityTable* table = section.table;
         page.resize(600, 700);
-        auto* layout = new QVBoxLayout(&page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* table = new AccessActivityTable(500, &page);
-        layout->addWidget(table);
-        layout->addStretch(1);
         std::vector<ActivityColumn> columns;
         for (int i = 0; i < c.columns; ++i)
             columns.push_back({QStringLiteral("Column %1").arg(i), i == 0 ? 0 : 150, Qt::AlignLeft});
@@ -154,12 +166,9 @@ TEST(AccessActivityTable, AsksForTheWidthItsColumnsNeed) {
 // per row again.
 TEST(AccessActivityTable, TooNarrowForOneLineRowsGoToTwo) {
     const auto q = [](const char* text) { return QString::fromUtf8(text); };
-    QWidget page;
-    auto* layout = new QVBoxLayout(&page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* table = new AccessActivityTable(500, &page);
-    layout->addWidget(table);
-    layout->addStretch(1);
+    SectionPage section;
+    QWidget& page = section.page;
+    AccessActivityTable* table = section.table;
     // A hyphenated heading (as the German "Client-Name") wraps after its hyphen.
     table->setColumns({{q("Client-Name"), 0, Qt::AlignLeft},
                        {q("Connections"), 80, Qt::AlignRight},
@@ -264,12 +273,9 @@ TEST(AccessActivityTable, TooNarrowForTwoLineRowsGoesToTwoTiers) {
         columns.insert(columns.end(), history.begin(), history.end());
         texts << countTexts << historyTexts;
 
-        QWidget page;
-        auto* layout = new QVBoxLayout(&page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* table = new AccessActivityTable(500, &page);
-        layout->addWidget(table);
-        layout->addStretch(1);
+        SectionPage section;
+        QWidget& page = section.page;
+        AccessActivityTable* table = section.table;
         table->setColumns(columns, live);
         std::vector<ActivityRow> rows;
         for (int r = 0; r < 3; ++r) {
