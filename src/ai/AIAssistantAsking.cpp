@@ -9,6 +9,7 @@
 #include "ai/AssistantPrompts.h"
 #include "ai/PromptEstimate.h"
 #include "ai/context/AIContextSource.h"
+#include "ai/context/PromptText.h"
 #include "ai/providers/ChatStream.h"
 
 #include <chrono>
@@ -27,11 +28,6 @@ QList<LLMChatMessage> requestFor(const QString& userPrompt) {
     return {{LLMChatMessage::Role::system, assistantSystemPrompt()},
             {LLMChatMessage::Role::user, userPrompt}};
 }
-
-struct BuiltPrompt {
-    QString text;
-    std::int64_t tokens = 0;
-};
 
 } // namespace
 
@@ -57,15 +53,15 @@ void AIAssistantState::askQuestion(const QString& question, AIContextSource& win
     if (!provider) return;
     if (builtPrompt) {
         sendWhenBuilt(
-            provider, [prompt = std::move(*builtPrompt)] { return prompt; }, true);
+            provider, [prompt = std::move(*builtPrompt)](PromptText& out) { out += prompt; }, true);
         return;
     }
     // The snapshot shares the window's selections; the text of a screen of
     // many entries takes time to write, and the window answers meanwhile.
     sendWhenBuilt(
         provider,
-        [question, snapshot = ContextSnapshot(window)]() mutable {
-            return buildUserPrompt(question, snapshot);
+        [question, snapshot = ContextSnapshot(window)](PromptText& out) mutable {
+            writeUserPrompt(out, question, snapshot);
         },
         true);
 }
@@ -75,7 +71,7 @@ void AIAssistantState::askAboutSelectedEntries(const QString& question, const QS
     const std::shared_ptr<const LLMProvider> provider = beginQuestion(question, isAutoQuestion);
     if (!provider) return;
     sendWhenBuilt(
-        provider, [userPrompt] { return userPrompt; }, false);
+        provider, [userPrompt](PromptText& out) { out += userPrompt; }, false);
 }
 
 void AIAssistantState::forgetRefusedPrompt() {
@@ -84,16 +80,12 @@ void AIAssistantState::forgetRefusedPrompt() {
 }
 
 void AIAssistantState::sendWhenBuilt(const std::shared_ptr<const LLMProvider>& provider,
-                                     std::function<QString()> build, bool ofScreen) {
+                                     std::function<void(PromptText&)> write, bool ofScreen) {
+    const std::int64_t budget = promptBudget(selectedModelContextLength_);
     promptWork_.start(
-        [build = std::move(build)](const WorkToken&) {
-            BuiltPrompt prompt{build(), 0};
-            prompt.tokens = builtPromptTokens(prompt.text);
-            return prompt;
-        },
-        [this, provider, model = *selectedModelName_, inputs = promptInputs_,
-         ofScreen](BuiltPrompt&& prompt) {
-            const std::int64_t budget = promptBudget(selectedModelContextLength_);
+        [write = std::move(write), budget](const WorkToken&) { return measuredPrompt(budget, write); },
+        [this, provider, model = *selectedModelName_, inputs = promptInputs_, ofScreen,
+         budget](MeasuredPrompt&& prompt) {
             if (prompt.tokens > budget) {
                 // Refused: the question leaves the transcript again and
                 // nothing is sent. The screen's estimate shows what was
@@ -141,8 +133,8 @@ void AIAssistantState::analyzeSelectedEntries(const FilteredEntries& entries, Lo
     if (!provider) return;
     sendWhenBuilt(
         provider,
-        [focused, entries, type, describe = window.describeTarget()] {
-            return buildSelectedEntriesPrompt(focused, entries, type, describe);
+        [focused, entries, type, describe = window.describeTarget()](PromptText& out) {
+            out += buildSelectedEntriesPrompt(focused, entries, type, describe);
         },
         false);
 }

@@ -39,6 +39,7 @@ namespace quorvane {
 
 class AIContextSource;
 class ChatStream;
+class PromptText;
 struct ProbeOutcome;
 
 struct AIConnectionStatus {
@@ -243,10 +244,12 @@ private:
     // Adds the question to the transcript and returns the provider to ask,
     // or answers with the no-model text and returns nothing.
     std::shared_ptr<const LLMProvider> beginQuestion(const QString& question, bool isAutoQuestion);
-    // Builds the user prompt on a worker, then sends it, or refuses it when
-    // it exceeds the budget; `ofScreen`: it is the active screen's prompt.
-    void sendWhenBuilt(const std::shared_ptr<const LLMProvider>& provider, std::function<QString()> build,
-                       bool ofScreen);
+    // Writes the user prompt on a worker, then sends it, or refuses it when
+    // it exceeds the model's budget at the time of asking (a prompt over it
+    // is only counted, never held whole); `ofScreen`: it is the active
+    // screen's prompt.
+    void sendWhenBuilt(const std::shared_ptr<const LLMProvider>& provider,
+                       std::function<void(PromptText&)> write, bool ofScreen);
     void startAnswer(const std::shared_ptr<const LLMProvider>& provider, const QString& model,
                      const QList<LLMChatMessage>& request);
     void removeLastMessage();

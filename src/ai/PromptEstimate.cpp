@@ -152,6 +152,14 @@ std::int64_t promptCharactersWithin(std::int64_t budget) {
     return budget < 1 ? -1 : (35 * budget + 34) / 10;
 }
 
+MeasuredPrompt measuredPrompt(std::int64_t budget, const std::function<void(PromptText&)>& write) {
+    PromptText out(promptCharactersWithin(budget));
+    write(out);
+    MeasuredPrompt prompt{QString(), promptTokens(out.characters())};
+    if (prompt.tokens <= budget) prompt.text = out.takeText();
+    return prompt;
+}
+
 std::function<std::optional<MeasuredPrompt>()>
 screenPromptMeasure(AIContextSource& window, const QString& question, std::int64_t budget) {
     const bool timeline = promptCountKey(window).has_value();
@@ -160,14 +168,10 @@ screenPromptMeasure(AIContextSource& window, const QString& question, std::int64
     if (!timeline && !estimatedPromptTokens(window)) return [] { return std::optional<MeasuredPrompt>(); };
     return [question, budget, timeline, snapshot = ContextSnapshot(window)]() mutable {
         if (timeline && ganttAISessions(snapshot).empty()) return std::optional<MeasuredPrompt>();
-        // Counted as it is written, and held only while it fits: a prompt
-        // over the budget is never sent, and one of a screen of millions of
-        // entries is hundreds of millions of characters.
-        PromptText out(promptCharactersWithin(budget));
-        writeUserPrompt(out, question, snapshot);
-        MeasuredPrompt prompt{QString(), promptTokens(out.characters())};
-        if (prompt.tokens <= budget) prompt.text = out.takeText();
-        return std::optional<MeasuredPrompt>(std::move(prompt));
+        // A prompt over the budget is never sent, and one of a screen of
+        // millions of entries is hundreds of millions of characters.
+        return std::optional<MeasuredPrompt>(
+            measuredPrompt(budget, [&](PromptText& out) { writeUserPrompt(out, question, snapshot); }));
     };
 }
 

@@ -19,6 +19,7 @@
 namespace quorvane {
 
 class AIContextSource;
+class PromptText;
 
 // Half the model's context window, or 500 tokens for a window of 999 tokens
 // or less. A prompt fits when its estimate is at most the budget.
@@ -64,6 +65,11 @@ struct MeasuredPrompt {
     QString text; // empty when it exceeded the budget it was built for (it is never sent)
     std::int64_t tokens = 0;
 };
+
+// The prompt `write` writes, measured for `budget`: held only while it
+// fits; one larger keeps only its size, counted as it is written (it would
+// only be refused). Any thread.
+MeasuredPrompt measuredPrompt(std::int64_t budget, const std::function<void(PromptText&)>& write);
 
 // A job that writes the active screen's prompt for `question` from a
 // snapshot of the window (taken here, on the GUI thread) and measures it, to
