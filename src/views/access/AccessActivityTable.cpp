@@ -8,6 +8,7 @@
 #include "components/table/ColumnFit.h"
 #include "components/table/TableStyle.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QIconEngine>
 #include <QMouseEvent>
@@ -145,13 +146,15 @@ public:
         option->state &= ~QStyle::State_HasFocus;
     }
 
+    // The view asks only for the height (the columns have widths of their
+    // own): it is known without laying the cell's text out, which for
+    // thousands of rows on every resize would hold the window for seconds.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
         const int kind = index.data(kDetailKindRole).toInt();
-        const int lineHeight = QFontMetrics(rowFont(table_)).height();
         // Every row is as high as the others (two lines when any may need them).
-        size.setHeight(kind ? lineHeight + (kind == valueLine ? 4 : 6) : table_->rowHeight());
-        return size;
+        if (!kind) return {option.rect.width(), table_->rowHeight()};
+        const int lineHeight = QFontMetrics(rowFont(table_)).height();
+        return {option.rect.width(), lineHeight + (kind == valueLine ? 4 : 6)};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -396,6 +399,7 @@ AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
 void AccessActivityTable::setColumns(std::vector<ActivityColumn> columns, bool chevronColumn) {
     columns_ = std::move(columns);
     chevronColumn_ = chevronColumn;
+    cellWidths_.clear();
     setColumnCount(static_cast<int>(columns_.size()));
     QStringList labels;
     for (const ActivityColumn& c : columns_)
@@ -416,10 +420,16 @@ void AccessActivityTable::setDetailColumns(std::vector<ActivityColumn> columns) 
 
 void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
     rows_ = std::move(rows);
+    cellWidths_.clear();
     clear();
     const QColor secondary = secondaryColor(palette());
+    // The rows go into the view at once: one by one, each would be laid out
+    // on its own.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows_.size()));
     for (const ActivityRow& row : rows_) {
-        auto* item = new QTreeWidgetItem(this);
+        auto* item = new QTreeWidgetItem();
+        items << item;
         item->setData(0, kKeyRole, row.key);
         for (std::size_t i = 0; i < row.cells.size() && i < columns_.size(); ++i) {
             const ActivityCell& cell = row.cells[i];
@@ -433,6 +443,12 @@ void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
             item->setToolTip(column, cell.toolTip.isEmpty() && cell.textAsToolTip ? cell.text : cell.toolTip);
         }
         if (chevronColumn_ && row.hasChevron) item->setIcon(0, chevronIcon(secondary, row.expanded));
+    }
+    addTopLevelItems(items);
+    // Detail lines span the row, which an item can only do in the view.
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const ActivityRow& row = rows_[r];
+        QTreeWidgetItem* item = items[static_cast<qsizetype>(r)];
         if (!row.expanded) continue;
         const auto addDetail = [&](const QStringList& texts, DetailKind kind) {
             auto* child = new QTreeWidgetItem(item);
@@ -494,12 +510,31 @@ int AccessActivityTable::rowHeight() const {
     return first + secondTierLines_ * QFontMetrics(font()).height() + 4;
 }
 
-// The width a cell's text (on two lines when `twoLines`) and icon take.
-double AccessActivityTable::cellWidth(const ActivityCell& cell, bool twoLines) const {
-    const QFontMetricsF metrics(font());
-    const double icon = cell.icon.isNull() ? 0 : decorationWidth(cell.icon);
-    const QString text = elidableStart(cell.text, 0);
-    return (twoLines ? twoLineWidth(text, metrics) : metrics.horizontalAdvance(text)) + icon;
+// The widths the cells of `column` take, text (on two lines when `twoLines`
+// and the column may break) and icon, in the order of the rows that have it.
+const std::vector<double>& AccessActivityTable::cellWidths(std::size_t column, bool twoLines) const {
+    if (cellWidths_.size() != columns_.size()) cellWidths_.assign(columns_.size(), {});
+    const bool broken = twoLines && columns_[column].twoLines;
+    std::optional<std::vector<double>>& widths = cellWidths_[column][broken ? 1 : 0];
+    if (!widths) {
+        widths.emplace();
+        const QFontMetricsF metrics(font());
+        // Many cells share their text (a day, a version): each text is measured once.
+        QHash<QString, double> measured;
+        for (const ActivityRow& row : rows_) {
+            if (column >= row.cells.size()) continue;
+            const ActivityCell& cell = row.cells[column];
+            const double icon = cell.icon.isNull() ? 0 : decorationWidth(cell.icon);
+            auto at = measured.constFind(cell.text);
+            if (at == measured.constEnd()) {
+                const QString text = elidableStart(cell.text, 0);
+                at = measured.insert(cell.text,
+                                     broken ? twoLineWidth(text, metrics) : metrics.horizontalAdvance(text));
+            }
+            widths->push_back(*at + icon);
+        }
+    }
+    return *widths;
 }
 
 // What each column needs: at least its heading, on one line or, when it wraps,
@@ -511,7 +546,6 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(Fit fit) const {
     const double padding = fit == Fit::twoLineRows ? kTwoLineColumnPadding : kColumnPadding;
     const QFontMetricsF headerMetrics(header()->font());
     std::vector<ColumnNeed> needs(columns_.size());
-    std::vector<double> widths;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const ActivityColumn& c = columns_[i];
         ColumnNeed& need = needs[i];
@@ -522,11 +556,7 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(Fit fit) const {
         need.least = std::ceil(headerMetrics.horizontalAdvance(c.header));
         if (c.width <= 0) continue; // the column that takes the rest
         need.declared = c.width;
-        widths.clear();
-        for (const ActivityRow& row : rows_)
-            if (i < row.cells.size())
-                widths.push_back(cellWidth(row.cells[i], fit == Fit::twoLineRows && c.twoLines));
-        measureCells(need, widths, 1);
+        measureCells(need, cellWidths(i, fit == Fit::twoLineRows), 1);
         // A heading wider than its column's cells wraps between its words
         // (the User Guide names the columns, so a heading is never cut).
         const double heading =
@@ -578,11 +608,8 @@ std::vector<double> AccessActivityTable::fitTwoTiers(double available) {
     const auto widthsOn = [&](bool twoLines) {
         std::vector<double> widths = headings;
         for (std::size_t k = 0; k < secondColumns.size(); ++k) {
-            const std::size_t i = secondColumns[k];
-            for (const ActivityRow& row : rows_)
-                if (i < row.cells.size())
-                    widths[k] = std::max(
-                        widths[k], std::ceil(cellWidth(row.cells[i], twoLines && columns_[i].twoLines)));
+            for (double cell : cellWidths(secondColumns[k], twoLines))
+                widths[k] = std::max(widths[k], std::ceil(cell));
         }
         return widths;
     };
@@ -754,9 +781,10 @@ double AccessActivityTable::decorationWidth(const QIcon& icon) const {
     return icon.actualSize(asked).width() + 2 * margin;
 }
 
+// Counted only up to the most the table may take: past it, the rows scroll.
 int AccessActivityTable::contentHeight() const {
     int height = header()->sizeHint().height() + 2 * frameWidth() + 2;
-    for (int i = 0; i < topLevelItemCount(); ++i) {
+    for (int i = 0; i < topLevelItemCount() && height <= maximumHeight_; ++i) {
         const QModelIndex index = indexFromItem(topLevelItem(i));
         height += indexRowSizeHint(index);
         for (int c = 0; c < topLevelItem(i)->childCount() && topLevelItem(i)->isExpanded(); ++c)

@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QStringList>
 #include <QTreeWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -120,7 +121,7 @@ private:
         int width = 0;
     };
     std::vector<ColumnNeed> columnNeeds(Fit fit) const;
-    double cellWidth(const ActivityCell& cell, bool twoLines) const;
+    const std::vector<double>& cellWidths(std::size_t column, bool twoLines) const;
     std::vector<double> fitTwoTiers(double available);
     void applyColumnWidths();
     int contentHeight() const; // header and rows, without a scroll bar
@@ -135,6 +136,10 @@ private:
     std::vector<ActivityColumn> columns_;
     std::vector<ActivityColumn> detailColumns_;
     std::vector<ActivityRow> rows_;
+    // The widths of every column's cells on one line and on two, measured
+    // once for the rows (on two lines only once asked for): a resize only
+    // fits them anew.
+    mutable std::vector<std::array<std::optional<std::vector<double>>, 2>> cellWidths_;
 };
 
 } // namespace quorvane
