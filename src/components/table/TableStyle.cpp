@@ -42,11 +42,44 @@ QFont monospacedCaptionFont(const QFont& base) {
     return font;
 }
 
-double widestHeadingWord(const QString& heading, const QFontMetricsF& metrics) {
+namespace {
+
+// The pieces a heading may break between. A piece that starts a word other
+// than the first keeps the space before it.
+QStringList headingPieces(const QString& heading, HeadingBreaks breaks) {
+    QStringList pieces;
+    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts)) {
+        const QString space = pieces.isEmpty() ? QString() : QStringLiteral(" ");
+        qsizetype start = 0;
+        for (qsizetype k = 1; breaks == HeadingBreaks::afterHyphens && k + 1 < word.size(); ++k) {
+            if (word[k] != u'-') continue;
+            pieces << (start == 0 ? space : QString()) + word.mid(start, k + 1 - start);
+            start = k + 1;
+        }
+        pieces << (start == 0 ? space : QString()) + word.mid(start);
+    }
+    return pieces;
+}
+
+} // namespace
+
+double widestHeadingPiece(const QString& heading, const QFontMetricsF& metrics, HeadingBreaks breaks) {
     double widest = 0;
-    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
+    for (const QString& piece : headingPieces(heading, breaks))
+        widest = std::max(widest, metrics.horizontalAdvance(piece.trimmed()));
     return widest;
+}
+
+QString wrappedHeading(const QString& heading, const QFontMetricsF& metrics, double width,
+                       HeadingBreaks breaks) {
+    QStringList lines;
+    for (const QString& piece : headingPieces(heading, breaks)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + piece) <= width)
+            lines.last() += piece;
+        else
+            lines << piece.trimmed();
+    }
+    return lines.join(u'\n');
 }
 
 QColor accent(const QPalette& palette) {

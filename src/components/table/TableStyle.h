@@ -17,9 +17,21 @@ QFont captionFont(const QFont& base);
 QFont caption2Font(const QFont& base);
 QFont monospacedCaptionFont(const QFont& base);
 
-// The widest word of a column heading: a column that wraps its heading
-// between words is never narrower.
-double widestHeadingWord(const QString& heading, const QFontMetricsF& metrics);
+// Where a column heading may go onto another line: between its words, and
+// with `afterHyphens` also after a hyphen inside a word ("DB-", "Öffnungen").
+enum class HeadingBreaks { betweenWords, afterHyphens };
+
+// The widest piece of a heading between its places to break: a column that
+// wraps its heading is never narrower.
+double widestHeadingPiece(const QString& heading, const QFontMetricsF& metrics,
+                          HeadingBreaks breaks = HeadingBreaks::betweenWords);
+// The widest word of a column heading.
+inline double widestHeadingWord(const QString& heading, const QFontMetricsF& metrics) {
+    return widestHeadingPiece(heading, metrics);
+}
+// `heading` in lines of at most `width` pixels, broken at its places to break.
+QString wrappedHeading(const QString& heading, const QFontMetricsF& metrics, double width,
+                       HeadingBreaks breaks = HeadingBreaks::betweenWords);
 
 QColor accent(const QPalette& palette);
 QColor separator(const QPalette& palette);

@@ -52,42 +52,13 @@ QFont headerFont(const QWidget* w) {
     return f;
 }
 
-// The pieces a heading may break between: its words, and a hyphenated word
-// after each hyphen ("DB-", "Öffnungen"). A piece that starts a word other
-// than the first keeps the space before it.
-QStringList headingPieces(const QString& heading) {
-    QStringList pieces;
-    for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts)) {
-        const QString space = pieces.isEmpty() ? QString() : QStringLiteral(" ");
-        qsizetype start = 0;
-        for (qsizetype k = 1; k + 1 < word.size(); ++k) {
-            if (word[k] != u'-') continue;
-            pieces << (start == 0 ? space : QString()) + word.mid(start, k + 1 - start);
-            start = k + 1;
-        }
-        pieces << (start == 0 ? space : QString()) + word.mid(start);
-    }
-    return pieces;
-}
-
-// The widest piece of a heading: a column that wraps its heading is never narrower.
+// The headings break between words and after a hyphen ("Client-" / "Name").
 double widestHeadingPiece(const QString& heading, const QFontMetricsF& metrics) {
-    double widest = 0;
-    for (const QString& piece : headingPieces(heading))
-        widest = std::max(widest, metrics.horizontalAdvance(piece.trimmed()));
-    return widest;
+    return tablestyle::widestHeadingPiece(heading, metrics, tablestyle::HeadingBreaks::afterHyphens);
 }
 
-// `heading` in lines of at most `width` pixels, broken between words or after a hyphen.
 QString wrappedHeading(const QString& heading, const QFontMetricsF& metrics, double width) {
-    QStringList lines;
-    for (const QString& piece : headingPieces(heading)) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + piece) <= width)
-            lines.last() += piece;
-        else
-            lines << piece.trimmed();
-    }
-    return lines.join(u'\n');
+    return tablestyle::wrappedHeading(heading, metrics, width, tablestyle::HeadingBreaks::afterHyphens);
 }
 
 // Where `text` breaks into two lines of the most even width: after a space

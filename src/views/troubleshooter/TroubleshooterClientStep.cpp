@@ -78,18 +78,6 @@ public:
 
 namespace {
 
-// `text` in lines of at most `width` pixels, broken between words.
-QString wrappedHeading(const QString& text, const QFontMetrics& metrics, int width) {
-    QStringList lines;
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
-            lines.last() += u' ' + word;
-        else
-            lines << word;
-    }
-    return lines.join(u'\n');
-}
-
 // The client names keep at least this much of the row; they are elided with
 // the whole name in the tooltip.
 constexpr int kLeastClientWidth = 100;
@@ -353,11 +341,11 @@ void ClientStepPage::fitColumns() {
     const auto tight = [&](int c) { return twoLines_[c]; };
     for (int c = 1; c < kClientColumns; ++c)
         table_->setColumnWidth(c, total(roomy) <= room ? roomy(c) : total(snug) <= room ? snug(c) : tight(c));
-    const QFontMetrics heading(table_->horizontalHeader()->font());
+    const QFontMetricsF heading(table_->horizontalHeader()->font());
     QStringList shown{ClientTableModel::heading(0)};
     for (int c = 1; c < kClientColumns; ++c)
-        shown << wrappedHeading(ClientTableModel::heading(c), heading,
-                                table_->columnWidth(c) - headingMargin());
+        shown << tablestyle::wrappedHeading(ClientTableModel::heading(c), heading,
+                                            table_->columnWidth(c) - headingMargin());
     model_->setShownHeadings(shown);
 }
 

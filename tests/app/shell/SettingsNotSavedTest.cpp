@@ -79,30 +79,39 @@ QString shown(const QString& text) {
     return withoutBreakOpportunities(text);
 }
 
+// An application whose settings cannot be written, with a server connection
+// (`server`) that keeps its trusted servers in them.
+std::unique_ptr<Application> blockedApplication(const BlockedSettings& settings,
+                                                ServerConnectionState*& server) {
+    auto store = std::make_unique<DataStore>();
+    server = new ServerConnectionState(std::make_unique<TrustedHostStore>(settings.open()));
+    store->setServerConnection(server);
+    return std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>(settings.open()));
+}
+
 // Connects to the server at `address` and trusts its certificate in the
-// window's prompt, as a user does.
+// window's prompt, as a user does; the window then tells that the trust was
+// not saved.
 void connectTrusting(MainWindow& window, ServerConnectionState& server, const QString& address) {
     server.startConnect(address, test::kUser, test::kPassword, false);
     SSLTrustPrompt* prompt = nullptr;
     EXPECT_EVENTUALLY((prompt = window.findChild<SSLTrustPrompt*>()) && prompt->isVisible());
     ASSERT_NE(prompt, nullptr);
     QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("trustButton")), Qt::LeftButton);
+    EXPECT_EVENTUALLY(server.status().kind == Kind::connected);
+    EXPECT_EVENTUALLY(notSavedNotices(window).size() == 1);
 }
 
 TEST(SettingsNotSaved, TrustAndConnectConnectsAndTheWindowSaysTheServerIsNotKept) {
     BlockedSettings settings;
-    auto store = std::make_unique<DataStore>();
-    auto* server = new ServerConnectionState(std::make_unique<TrustedHostStore>(settings.open()));
-    store->setServerConnection(server);
-    Application app(std::move(store), std::make_unique<SettingsState>(settings.open()));
+    ServerConnectionState* server = nullptr;
+    const std::unique_ptr<Application> application = blockedApplication(settings, server);
+    Application& app = *application;
     MainWindow* window = app.newWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
     const auto emulator = test::startEmulator();
     ASSERT_NO_FATAL_FAILURE(connectTrusting(*window, *server, emulator->address()));
-
-    EXPECT_EVENTUALLY(server->status().kind == Kind::connected);
-    EXPECT_EVENTUALLY(notSavedNotices(*window).size() == 1);
     const ServerCertificate certificate = test::certificateOf(*emulator);
     const QString hostPort = certificate.host + u':' + QString::number(certificate.port);
     DismissibleAlert* notice = notSavedNotices(*window).value(0);
@@ -135,10 +144,9 @@ TEST(SettingsNotSaved, TrustAndConnectConnectsAndTheWindowSaysTheServerIsNotKept
 // file and the notice, untrue now, goes.
 TEST(SettingsNotSaved, TheNoticeGoesOnceALaterChangeSavedWhatItToldOf) {
     BlockedSettings settings;
-    auto store = std::make_unique<DataStore>();
-    auto* server = new ServerConnectionState(std::make_unique<TrustedHostStore>(settings.open()));
-    store->setServerConnection(server);
-    Application app(std::move(store), std::make_unique<SettingsState>(settings.open()));
+    ServerConnectionState* server = nullptr;
+    const std::unique_ptr<Application> application = blockedApplication(settings, server);
+    Application& app = *application;
     app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& s, QWidget* parent) {
         return new DiagnosticsSettingsView(s, parent);
     };
@@ -147,8 +155,6 @@ TEST(SettingsNotSaved, TheNoticeGoesOnceALaterChangeSavedWhatItToldOf) {
 
     const auto emulator = test::startEmulator();
     ASSERT_NO_FATAL_FAILURE(connectTrusting(*window, *server, emulator->address()));
-    EXPECT_EVENTUALLY(server->status().kind == Kind::connected);
-    EXPECT_EVENTUALLY(notSavedNotices(*window).size() == 1);
 
     // The folder can be made again; the user turns capture off in the settings window.
     ASSERT_TRUE(QFile::remove(settings.blocker));
