@@ -70,6 +70,10 @@ using namespace quorvane;
 
 namespace {
 
+// The model emulator the explain checks put their questions to: answers at
+// once, and a model window of Ollama's own default.
+const emulator::Settings kModelSettings{0, {}, 4096};
+
 double heapMb() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
@@ -232,10 +236,12 @@ constexpr const char* kUsage =
     "found\" (from the first key until the found rows are shown; R over all its tables).\n"
     "--explain serves the model emulator (Ollama) on 127.0.0.1:11434 itself and, after each visit\n"
     "where the explain button shows, measures the screen's prompt afresh and clicks the button, then\n"
-    "prints \"SCREEN explain: estimate E, shown S, sent T tokens (budget B)\": E the characters-per-entry\n"
-    "estimate, S the button's figure, T the size of the question the emulator received (or, when S\n"
-    "exceeds the budget and nothing is sent, of the question written as the click writes it), then\n"
-    "the time until the figure showed and the longest GUI stall meanwhile; \"DIFFERENT\" marks S != T.\n"
+    "prints \"SCREEN explain: estimate E, shown S, sent T tokens (budget B, window W, read whole)\": E the\n"
+    "characters-per-entry estimate, S the button's figure, T the size of the whole request the emulator\n"
+    "received (system prompt and question; or, when S exceeds the budget and nothing is sent, of the\n"
+    "request written as the click writes it), W the window the request named and whether the emulated\n"
+    "server (whose own window is 4,096 tokens) read it whole (\"READ ONLY R of T\" when not), then the\n"
+    "time until the figure showed and the longest GUI stall meanwhile; \"DIFFERENT\" marks S != T.\n"
     "--clear-all ends the run with Clear All and prints its longest GUI stall, then the memory\n"
     "beside a fresh window's.\n"
     "--reload (with --clear-all) then loads the logs again, prints its longest GUI stall\n"
@@ -373,7 +379,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         model.setHandler([](const test::RecordedRequest& request) {
-            return emulator::reply(emulator::Protocol::ollama, emulator::Settings{0, {}}, request);
+            return emulator::reply(emulator::Protocol::ollama, kModelSettings, request);
         });
     }
     const std::unique_ptr<Application> application = Application::create();
@@ -505,23 +511,35 @@ int main(int argc, char** argv) {
         const std::int64_t shown = *button->shownTokens();
         const std::int64_t budget = promptBudget(ai.selectedModelContextLength());
         const std::optional<std::int64_t> estimate = estimatedPromptTokens(state);
-        const auto chats = [&] { return emulator::chatPrompts(model.requests()); };
+        const auto chats = [&] { return emulator::ollamaChats(kModelSettings, model.requests()); };
         const qsizetype before = chats().size();
         clickWithMouse(button);
         std::optional<std::int64_t> sent;
         const char* how = "sent";
+        QString read; // what the emulated server read of it
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 120'000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-            if (const QStringList prompts = chats(); prompts.size() > before) {
-                sent = builtPromptTokens(prompts.last());
+            if (const QList<emulator::OllamaChat> sentNow = chats(); sentNow.size() > before) {
+                // The whole request, every message, counted by the application's rule.
+                QList<LLMChatMessage> request;
+                for (const QString& content : sentNow.last().contents)
+                    request.append({LLMChatMessage::Role::user, content});
+                sent = chatRequestTokens(request);
+                const emulator::OllamaChat& chat = sentNow.last();
+                read = QStringLiteral(", window %1, %2")
+                           .arg(chat.window)
+                           .arg(chat.readWhole() ? QStringLiteral("read whole")
+                                                 : QStringLiteral("READ ONLY %1 of %2")
+                                                       .arg(chat.readTokens)
+                                                       .arg(chat.sentTokens));
                 break;
             }
             if (ai.contextOverflow()) {
-                // Refused: the question as the click writes it, written here.
+                // Refused: the request as the click writes it, written here.
                 how = "refused, written";
-                sent = builtPromptTokens(buildUserPrompt(ai.questionForView(state.activeView()), state));
+                sent = requestTokensOf(buildUserPrompt(ai.questionForView(state.activeView()), state));
                 break;
             }
         }
@@ -529,12 +547,13 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         if (ai.showChatPanel()) clickWithMouse(button);
         settleInEventLoop(window);
-        std::printf("%s explain: estimate %s, shown %lld, %s %s tokens (budget %lld)%s; shown after %.2f s, "
-                    "longest GUI stall %.0f ms\n",
-                    qPrintable(title), estimate ? std::to_string(*estimate).c_str() : "none",
-                    static_cast<long long>(shown), how, sent ? std::to_string(*sent).c_str() : "nothing",
-                    static_cast<long long>(budget), sent == shown ? "" : "  DIFFERENT", measuredSeconds,
-                    stallMs);
+        std::printf(
+            "%s explain: estimate %s, shown %lld, %s %s tokens (budget %lld%s)%s; shown after %.2f s, "
+            "longest GUI stall %.0f ms\n",
+            qPrintable(title), estimate ? std::to_string(*estimate).c_str() : "none",
+            static_cast<long long>(shown), how, sent ? std::to_string(*sent).c_str() : "nothing",
+            static_cast<long long>(budget), qPrintable(read), sent == shown ? "" : "  DIFFERENT",
+            measuredSeconds, stallMs);
         std::fflush(stdout);
     };
     // One visit: `go` shows the screen or takes a step on it; the visit lasts

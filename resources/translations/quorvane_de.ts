@@ -14,7 +14,7 @@
         <translation>F: </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Model: </source>
         <translation>Modell: </translation>
     </message>
@@ -675,6 +675,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
 </context>
 <context>
+    <name>ChatMessage</name>
+    <message>
+        <location filename="../../src/ai/ChatMessage.cpp" line="+31"/>
+        <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
+        <translation>Das Modell hat nur %1 der %2 gesendeten Token gelesen: Diese Antwort beruht auf einem Teil der Daten.</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageView</name>
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
@@ -700,12 +708,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Der Server hat eine Zeile über 1 MiB gesendet.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Der Server hat eine Antwort mit mehr als 4 Millionen Zeichen gesendet.</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-123"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>Die Verbindung wurde geschlossen, bevor die Antwort vollständig war.</translation>
     </message>
@@ -4305,7 +4313,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+100"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+101"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Authentifizierung fehlgeschlagen — prüfen Sie den API-Schlüssel dieser Verbindung.</translation>
     </message>
@@ -4707,12 +4715,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Das Modell %1 ist bis zum Beenden gewählt, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Kein KI-Modell verfügbar. Stellen Sie sicher, dass Ollama oder LM Studio läuft und ein Modell ausgewählt ist.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+142"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -5283,7 +5291,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+194"/>
         <source>AI Analysis</source>
         <translation>KI-Analyse</translation>
     </message>
@@ -5338,7 +5346,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Modell mit größerem Kontextfenster wählen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+27"/>
+        <source>Measuring the size of the data…</source>
+        <translation>Größe der Daten wird gemessen…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The analysis starts as soon as the size is known.</source>
+        <translation>Die Analyse beginnt, sobald die Größe bekannt ist.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source> tokens</source>
         <translation> Token</translation>
     </message>
@@ -5348,7 +5366,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation> Token (halber Kontext, mindestens 500)</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Unfinished answer</source>
         <translation>Unvollständige Antwort</translation>
     </message>
@@ -6894,12 +6912,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ergebnisse erklären</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Measuring the size of the data…</source>
         <translation>Größe der Daten wird gemessen…</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Bereich KI-Analyse schließen (eine laufende Antwort kommt weiter an)</translation>
     </message>
@@ -10879,7 +10897,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>

@@ -14,7 +14,7 @@
         <translation>P: </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Model: </source>
         <translation>Modelo: </translation>
     </message>
@@ -675,6 +675,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>ChatMessage</name>
+    <message>
+        <location filename="../../src/ai/ChatMessage.cpp" line="+31"/>
+        <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
+        <translation>El modelo solo leyó %1 de los %2 tokens enviados: esta respuesta se basa en una parte de los datos.</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageView</name>
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
@@ -700,12 +708,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El servidor envió una línea de más de 1 MiB.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>El servidor envió una respuesta de más de 4 millones de caracteres.</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-123"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La conexión se cerró antes de que terminara la respuesta.</translation>
     </message>
@@ -4305,7 +4313,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+100"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+101"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Error de autenticación: compruebe la clave de API de esta conexión.</translation>
     </message>
@@ -4707,12 +4715,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El modelo %1 queda elegido hasta que salga, pero no se pudo guardar.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+142"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -5283,7 +5291,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+194"/>
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
     </message>
@@ -5338,7 +5346,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Seleccione un modelo con una ventana de contexto mayor</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+27"/>
+        <source>Measuring the size of the data…</source>
+        <translation>Midiendo el tamaño de los datos…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The analysis starts as soon as the size is known.</source>
+        <translation>El análisis comienza en cuanto se conoce el tamaño.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source> tokens</source>
         <translation> tokens</translation>
     </message>
@@ -5348,7 +5366,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation> tokens (la mitad del contexto, al menos 500)</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Unfinished answer</source>
         <translation>Respuesta sin terminar</translation>
     </message>
@@ -6894,12 +6912,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Explicar estos hallazgos</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Measuring the size of the data…</source>
         <translation>Midiendo el tamaño de los datos…</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Cerrar el panel Análisis con IA (una respuesta en curso sigue llegando)</translation>
     </message>
@@ -10879,7 +10897,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>

@@ -14,7 +14,7 @@
         <translation>Q&#xa0;: </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Model: </source>
         <translation>Modèle&#xa0;: </translation>
     </message>
@@ -675,6 +675,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
+    <name>ChatMessage</name>
+    <message>
+        <location filename="../../src/ai/ChatMessage.cpp" line="+31"/>
+        <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
+        <translation>Le modèle n&apos;a lu que %1 des %2 jetons envoyés : cette réponse repose sur une partie des données.</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageView</name>
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
@@ -700,12 +708,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le serveur a envoyé une ligne de plus de 1 Mio.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Le serveur a envoyé une réponse de plus de 4 millions de caractères.</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-123"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La connexion a été fermée avant la fin de la réponse.</translation>
     </message>
@@ -4305,7 +4313,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+100"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+101"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Échec de l’authentification — vérifiez la clé d’API de cette connexion.</translation>
     </message>
@@ -4707,12 +4715,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le modèle %1 reste choisi jusqu’à ce que vous quittiez, mais ce choix n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Aucun modèle d’IA n’est disponible. Vérifiez qu’Ollama ou LM Studio est en marche et qu’un modèle est sélectionné.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+142"/>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
@@ -5283,7 +5291,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+194"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
@@ -5338,7 +5346,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Choisissez un modèle doté d’une fenêtre de contexte plus grande</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+27"/>
+        <source>Measuring the size of the data…</source>
+        <translation>Mesure de la taille des données…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The analysis starts as soon as the size is known.</source>
+        <translation>L&apos;analyse commence dès que la taille est connue.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source> tokens</source>
         <translation> jetons</translation>
     </message>
@@ -5348,7 +5366,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation> jetons (moitié du contexte, 500 minimum)</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Unfinished answer</source>
         <translation>Réponse inachevée</translation>
     </message>
@@ -6894,12 +6912,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Expliquer ces résultats</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Measuring the size of the data…</source>
         <translation>Mesure de la taille des données…</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Fermer le panneau Analyse IA (une réponse en cours continue d’arriver)</translation>
     </message>
@@ -10879,7 +10897,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>

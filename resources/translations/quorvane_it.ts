@@ -14,7 +14,7 @@
         <translation>D: </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Model: </source>
         <translation>Modello: </translation>
     </message>
@@ -675,6 +675,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
 </context>
 <context>
+    <name>ChatMessage</name>
+    <message>
+        <location filename="../../src/ai/ChatMessage.cpp" line="+31"/>
+        <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
+        <translation>Il modello ha letto solo %1 dei %2 token inviati: questa risposta si basa su una parte dei dati.</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageView</name>
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
@@ -700,12 +708,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il server ha inviato una riga più lunga di 1 MiB.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Il server ha inviato una risposta più lunga di 4 milioni di caratteri.</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-123"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La connessione è stata chiusa prima che la risposta fosse completa.</translation>
     </message>
@@ -4305,7 +4313,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+100"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+101"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Autenticazione non riuscita — controlla la chiave API di questa connessione.</translation>
     </message>
@@ -4707,12 +4715,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il modello %1 resta scelto fino all’uscita, ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Nessun modello IA disponibile. Assicurati che Ollama o LM Studio sia in esecuzione e che sia selezionato un modello.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+142"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -5283,7 +5291,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+194"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
@@ -5338,7 +5346,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Seleziona un modello con una finestra di contesto più ampia</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+27"/>
+        <source>Measuring the size of the data…</source>
+        <translation>Misurazione della dimensione dei dati…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The analysis starts as soon as the size is known.</source>
+        <translation>L&apos;analisi inizia non appena la dimensione è nota.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source> tokens</source>
         <translation> token</translation>
     </message>
@@ -5348,7 +5366,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation> token (metà del contesto, almeno 500)</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Unfinished answer</source>
         <translation>Risposta incompleta</translation>
     </message>
@@ -6894,12 +6912,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Spiega questi risultati</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Measuring the size of the data…</source>
         <translation>Misurazione della dimensione dei dati…</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>Chiudi il pannello Analisi IA (una risposta in corso continua ad arrivare)</translation>
     </message>
@@ -10879,7 +10897,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>

@@ -14,7 +14,7 @@
         <translation>Q: </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Model: </source>
         <translation>モデル: </translation>
     </message>
@@ -675,6 +675,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>ChatMessage</name>
+    <message>
+        <location filename="../../src/ai/ChatMessage.cpp" line="+31"/>
+        <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
+        <translation>モデルが読んだのは送信した %2 トークンのうち %1 だけです。この回答はデータの一部に基づいています。</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageView</name>
     <message>
         <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
@@ -700,12 +708,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーが 1 MiB を超える行を送信しました。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>サーバーが 400 万文字を超える回答を送信しました。</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-123"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>回答が完了する前に接続が閉じられました。</translation>
     </message>
@@ -4300,7 +4308,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+100"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+101"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>認証に失敗しました — この接続の API キーを確認してください。</translation>
     </message>
@@ -4701,12 +4709,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>モデル %1 は終了するまで選択されていますが、保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>使用できる AI モデルがありません。Ollama または LM Studio が実行中で、モデルが選択されていることを確認してください。</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+142"/>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
     </message>
@@ -5276,7 +5284,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+191"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+194"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -5331,7 +5339,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>コンテキストウインドウの大きいモデルを選択</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+27"/>
+        <source>Measuring the size of the data…</source>
+        <translation>データのサイズを測定しています…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The analysis starts as soon as the size is known.</source>
+        <translation>サイズがわかり次第、分析を開始します。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source> tokens</source>
         <translation> トークン</translation>
     </message>
@@ -5341,7 +5359,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation> トークン (コンテキストの半分、最小 500)</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Unfinished answer</source>
         <translation>未完了の回答</translation>
     </message>
@@ -6871,12 +6889,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>これらの結果を説明</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Measuring the size of the data…</source>
         <translation>データのサイズを測定しています…</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+44"/>
         <source>Close the AI Analysis panel (an answer in progress keeps arriving)</source>
         <translation>AI 分析パネルを閉じる (生成中の回答は引き続き受信されます)</translation>
     </message>
@@ -10837,7 +10855,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>

@@ -96,7 +96,7 @@ void AIAssistantState::sendWhenBuilt(const std::shared_ptr<const LLMProvider>& p
                 removeLastMessage();
                 return;
             }
-            startAnswer(provider, model, requestFor(prompt.text));
+            startAnswer(provider, model, requestFor(prompt.text), prompt.tokens);
         });
 }
 
@@ -140,19 +140,33 @@ void AIAssistantState::analyzeSelectedEntries(const FilteredEntries& entries, Lo
 }
 
 void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& provider, const QString& model,
-                                   const QList<LLMChatMessage>& request) {
+                                   const QList<LLMChatMessage>& request, std::int64_t requestTokens) {
     // A question put while another answer streams replaces it: the earlier
     // stream is cancelled and changes nothing more.
     if (currentTask_) {
         currentTask_->cancel();
         currentTask_->deleteLater();
     }
-    ChatStream* stream = provider->streamChat(model, request, this);
+    // A server that runs the model with a window of its own unless told
+    // otherwise is told one that holds the whole request and the answer.
+    RequestRead read{requestTokens, std::nullopt};
+    if (provider->namesContextWindow())
+        read.namedWindow = chatWindowFor(requestTokens, selectedModelContextLength_);
+    ChatStream* stream = provider->streamChat(model, request, this, read.namedWindow);
     currentTask_ = stream;
     auto throttle = std::make_shared<AnswerThrottle>(kUIUpdateIntervalMs);
+    // The answer is marked when the server said it read clearly less than
+    // was sent: it answered part of the question.
+    const auto answer = [stream, read](const QString& text) {
+        ChatMessage message = ChatMessage::make(ChatRole::assistant, text);
+        if (const std::optional<qint64> tokens = stream->promptTokensRead();
+            tokens && readOnlyPartOf(read, *tokens))
+            message.readFromPart = ChatMessage::PartRead{read.sentTokens, *tokens};
+        return message;
+    };
     // The provider is kept while its answer runs.
-    const auto finishWith = [this, stream, provider](std::optional<QString> entry) {
-        if (entry && !entry->isEmpty()) appendMessage(ChatMessage::make(ChatRole::assistant, *entry));
+    const auto finishWith = [this, stream, provider](std::optional<ChatMessage> entry) {
+        if (entry && !entry->content.isEmpty()) appendMessage(std::move(*entry));
         setStreamingContent(QString());
         setGenerating(false);
         stream->deleteLater();
@@ -160,17 +174,20 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
     connect(stream, &ChatStream::piece, this, [this, throttle](const QString& piece) {
         if (throttle->append(piece, monotonicMs())) setStreamingContent(throttle->text());
     });
-    connect(stream, &ChatStream::finished, this, [throttle, finishWith] { finishWith(throttle->text()); });
+    connect(stream, &ChatStream::finished, this,
+            [throttle, finishWith, answer] { finishWith(answer(throttle->text())); });
     // A failed answer is dropped: only the error is kept. An answer cut short
     // keeps what arrived, marked unfinished, above the error.
-    connect(stream, &ChatStream::failed, this, [this, throttle, finishWith](const LLMProviderError& error) {
-        if (ChatStream::isCutShort(error) && !throttle->text().isEmpty()) {
-            ChatMessage partial = ChatMessage::make(ChatRole::assistant, throttle->text());
-            partial.isUnfinished = true;
-            appendMessage(std::move(partial));
-        }
-        finishWith(tr("Error: %1").arg(error.errorDescription()));
-    });
+    connect(stream, &ChatStream::failed, this,
+            [this, throttle, finishWith, answer](const LLMProviderError& error) {
+                if (ChatStream::isCutShort(error) && !throttle->text().isEmpty()) {
+                    ChatMessage partial = answer(throttle->text());
+                    partial.isUnfinished = true;
+                    appendMessage(std::move(partial));
+                }
+                finishWith(
+                    ChatMessage::make(ChatRole::assistant, tr("Error: %1").arg(error.errorDescription())));
+            });
 }
 
 void AIAssistantState::stopGeneration() {

@@ -116,7 +116,14 @@ void AIAssistantState::setSelectedModelDetails(std::optional<QString> family,
 void AIAssistantState::setShowChatPanel(bool show) {
     if (showChatPanel_ == show) return;
     showChatPanel_ = show;
+    if (!show) setWaitingForPromptSize(false);
     emit showChatPanelChanged(show);
+}
+
+void AIAssistantState::setWaitingForPromptSize(bool waiting) {
+    if (waitingForPromptSize_ == waiting) return;
+    waitingForPromptSize_ = waiting;
+    emit waitingForPromptSizeChanged(waiting);
 }
 
 void AIAssistantState::setGenerating(bool generating) {

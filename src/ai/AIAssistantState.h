@@ -193,6 +193,11 @@ public:
 
     bool showChatPanel() const { return showChatPanel_; }
     void setShowChatPanel(bool show);
+    // The panel was opened by an explain click made while the size of the
+    // screen's prompt was still being measured: the click is answered once
+    // the size is known. Closing the panel gives the click up.
+    bool isWaitingForPromptSize() const { return waitingForPromptSize_; }
+    void setWaitingForPromptSize(bool waiting);
 
     bool isGenerating() const { return isGenerating_; }
     void setGenerating(bool generating);
@@ -216,6 +221,7 @@ signals:
     void selectedModelContextLengthChanged();
     void selectedModelDetailsChanged();
     void showChatPanelChanged(bool show);
+    void waitingForPromptSizeChanged(bool waiting);
     void isGeneratingChanged(bool generating);
     void streamingContentChanged();
     void messagesChanged();
@@ -250,8 +256,10 @@ private:
     // screen's prompt.
     void sendWhenBuilt(const std::shared_ptr<const LLMProvider>& provider,
                        std::function<void(PromptText&)> write, bool ofScreen);
+    // Streams the answer to `request` of `requestTokens`, naming the window
+    // it needs to a server that takes one.
     void startAnswer(const std::shared_ptr<const LLMProvider>& provider, const QString& model,
-                     const QList<LLMChatMessage>& request);
+                     const QList<LLMChatMessage>& request, std::int64_t requestTokens);
     void removeLastMessage();
 
     std::shared_ptr<SettingsFile> file_;
@@ -273,6 +281,7 @@ private:
     bool isGenerating_ = false;
     QString streamingContent_;
     bool showChatPanel_ = false;
+    bool waitingForPromptSize_ = false;
     std::optional<ContextOverflow> contextOverflow_;
     QPointer<ChatStream> currentTask_;
     BackgroundWork promptWork_{this};

@@ -1,5 +1,8 @@
 #include "ai/ChatMessage.h"
 
+#include "ai/PromptEstimate.h"
+
+#include <QCoreApplication>
 #include <QHash>
 #include <array>
 
@@ -24,8 +27,21 @@ size_t qHash(ChatRole role, size_t seed) {
     return qHash(QByteArrayView(raw.data(), static_cast<qsizetype>(raw.size())), seed);
 }
 
+QString ChatMessage::PartRead::notice() const {
+    return QCoreApplication::translate(
+               "ChatMessage",
+               "The model read only %1 of the %2 tokens sent: this answer rests on part of the data.")
+        .arg(tokenCountText(readTokens), tokenCountText(sentTokens));
+}
+
 ChatMessage ChatMessage::make(ChatRole role, const QString& content, bool isAutoQuestion) {
-    return ChatMessage{QUuid::createUuid(), role, content, QDateTime::currentDateTime(), isAutoQuestion};
+    ChatMessage message;
+    message.id = QUuid::createUuid();
+    message.role = role;
+    message.content = content;
+    message.timestamp = QDateTime::currentDateTime();
+    message.isAutoQuestion = isAutoQuestion;
+    return message;
 }
 
 } // namespace quorvane

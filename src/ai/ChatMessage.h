@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QUuid>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +27,18 @@ struct ChatMessage {
     // An answer whose stream ended before the server marked it complete: the
     // text is what arrived, shown as unfinished.
     bool isUnfinished = false;
+    // An answer from a server that said it read clearly less of the request
+    // than was sent (it dropped what did not fit its window): both sizes, in
+    // tokens, for the mark shown with the answer.
+    struct PartRead {
+        std::int64_t sentTokens = 0;
+        std::int64_t readTokens = 0;
+        // "The model read only 4.1K of the 42.1K tokens sent: this answer
+        // rests on part of the data."
+        QString notice() const;
+        friend bool operator==(const PartRead&, const PartRead&) = default;
+    };
+    std::optional<PartRead> readFromPart;
 
     // A new message with a fresh id, stamped now.
     static ChatMessage make(ChatRole role, const QString& content, bool isAutoQuestion = false);

@@ -4,11 +4,15 @@
 #include "ai/context/AIContextSource.h"
 #include "ai/context/PromptText.h"
 #include "ai/context/ToolContextText.h"
+#include "ai/providers/LLMProvider.h"
 #include "analysis/anomaly/AnomalyModel.h"
 #include "model/store/DataStore.h"
 #include "model/text/TextUtil.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <iterator>
 
 namespace quorvane {
 
@@ -131,10 +135,21 @@ std::optional<std::int64_t> estimatedPromptTokens(AIContextSource& window) {
 
 QString tokenCountText(std::int64_t tokens) {
     if (tokens < 1000) return QString::number(tokens);
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(tokens) / 1000.0,
+    // The unit is chosen by the figure as rounded, so 999,960 reads "1.0M",
+    // never "1000.0K".
+    struct Unit {
+        double size;
+        char mark;
+    };
+    constexpr Unit kUnits[] = {{1e3, 'K'}, {1e6, 'M'}, {1e9, 'B'}};
+    std::size_t unit = 0;
+    while (unit + 1 < std::size(kUnits) &&
+           std::round(static_cast<double>(tokens) / kUnits[unit].size * 10.0) >= 10000.0)
+        ++unit;
+    char buf[48];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(tokens) / kUnits[unit].size,
                                  std::chars_format::fixed, 1);
-    return QString::fromLatin1(buf, static_cast<qsizetype>(r.ptr - buf)) + QLatin1Char('K');
+    return QString::fromLatin1(buf, static_cast<qsizetype>(r.ptr - buf)) + QLatin1Char(kUnits[unit].mark);
 }
 
 std::int64_t promptTokens(std::int64_t characters) {
@@ -146,6 +161,35 @@ std::int64_t builtPromptTokens(const QString& prompt) {
     return promptTokens(static_cast<std::int64_t>(graphemeCount(prompt)));
 }
 
+std::int64_t systemPromptCharacters() {
+    static const std::int64_t characters = static_cast<std::int64_t>(graphemeCount(assistantSystemPrompt()));
+    return characters;
+}
+
+std::int64_t chatRequestTokens(const QList<LLMChatMessage>& request) {
+    std::int64_t characters = 0;
+    for (const LLMChatMessage& message : request)
+        characters += static_cast<std::int64_t>(graphemeCount(message.content));
+    return promptTokens(characters);
+}
+
+std::int64_t requestTokensOf(const QString& userPrompt) {
+    return promptTokens(systemPromptCharacters() + static_cast<std::int64_t>(graphemeCount(userPrompt)));
+}
+
+std::int64_t chatWindowFor(std::int64_t requestTokens, std::int64_t contextLength) {
+    constexpr std::int64_t kSmallest = 4096;
+    std::int64_t window = kSmallest;
+    while (window < contextLength && promptBudget(window) < requestTokens)
+        window *= 2;
+    return std::max<std::int64_t>(1, std::min(window, contextLength));
+}
+
+bool readOnlyPartOf(const RequestRead& request, std::int64_t readTokens) {
+    if (request.namedWindow && readTokens >= *request.namedWindow) return true;
+    return readTokens * 2 < request.sentTokens;
+}
+
 std::int64_t promptCharactersWithin(std::int64_t budget) {
     // The most characters c with c × 10 ÷ 35 (rounded down) at most the
     // budget; no text fits a budget below 1.
@@ -153,9 +197,12 @@ std::int64_t promptCharactersWithin(std::int64_t budget) {
 }
 
 MeasuredPrompt measuredPrompt(std::int64_t budget, const std::function<void(PromptText&)>& write) {
-    PromptText out(promptCharactersWithin(budget));
+    // The system prompt goes with every question: the prompt has the rest.
+    const std::int64_t system = systemPromptCharacters();
+    const std::int64_t within = promptCharactersWithin(budget);
+    PromptText out(within < system ? -1 : within - system);
     write(out);
-    MeasuredPrompt prompt{QString(), promptTokens(out.characters())};
+    MeasuredPrompt prompt{QString(), promptTokens(system + out.characters())};
     if (prompt.tokens <= budget) prompt.text = out.takeText();
     return prompt;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // How large a question about the active screen is, and whether it fits the
-// chosen model. The size shown and checked is the prompt's own, written as a
-// click sends it and measured at 3.5 characters per token
+// chosen model. The size shown and checked is the whole request a click
+// sends (the system prompt and the prompt written as a click writes it),
+// measured at 3.5 characters per token
 // (screenPromptMeasure, work for any thread on a snapshot). The quick
 // character model (a fixed number of characters per entry of the log in view,
 // or a fixed amount per tool) remains to tell whether a screen has anything to
@@ -10,6 +11,7 @@
 
 #include "model/EntryView.h"
 
+#include <QList>
 #include <QString>
 #include <compare>
 #include <cstdint>
@@ -20,6 +22,7 @@ namespace quorvane {
 
 class AIContextSource;
 class PromptText;
+struct LLMChatMessage;
 
 // Half the model's context window, or 500 tokens for a window of 999 tokens
 // or less. A prompt fits when its estimate is at most the budget.
@@ -27,7 +30,8 @@ std::int64_t promptBudget(std::int64_t contextLength);
 
 // A token count as the toolbar and the panel show it: below 1000 the plain
 // number ("999"), else thousands with one decimal and a full stop ("1.0K",
-// "4.1K"), whatever the locale.
+// "4.1K"), from a million millions ("50.8M") and from a thousand millions
+// billions ("1.2B"), whatever the locale.
 QString tokenCountText(std::int64_t tokens);
 
 // The estimate for the window's active screen; none when the screen has
@@ -55,6 +59,32 @@ std::function<std::optional<std::int64_t>()> promptEstimateCount(AIContextSource
 // The size of a prompt already built: its characters (grapheme clusters)
 // × 10 ÷ 35, at least 1.
 std::int64_t builtPromptTokens(const QString& prompt);
+// The characters of the system prompt that goes with every question.
+std::int64_t systemPromptCharacters();
+// The size of a whole chat request: the characters of all its messages
+// × 10 ÷ 35, at least 1.
+std::int64_t chatRequestTokens(const QList<LLMChatMessage>& request);
+// The size of the request a user prompt goes out in (the system prompt and
+// the user prompt).
+std::int64_t requestTokensOf(const QString& userPrompt);
+
+// The context window to name for a request of `requestTokens`: the smallest
+// of 4,096, 8,192, 16,384, … tokens whose budget (promptBudget) holds it, so
+// that half the window stays for the answer and a server keeps the model
+// loaded for questions of similar size, but never more than `contextLength`,
+// the window the model is used with.
+std::int64_t chatWindowFor(std::int64_t requestTokens, std::int64_t contextLength);
+
+// What a server said it read of a request, weighed against what was sent.
+struct RequestRead {
+    std::int64_t sentTokens = 0;             // the request as counted here
+    std::optional<std::int64_t> namedWindow; // the window the request named, when it named one
+};
+// True when the server clearly read only part of the request: it read the
+// whole window the request named (and so dropped what did not fit), or under
+// half of what was sent. (A server's count of what it read takes in what it
+// had kept of an earlier request, as Ollama's and OpenAI's do.)
+bool readOnlyPartOf(const RequestRead& request, std::int64_t readTokens);
 // The same for a prompt of `characters` grapheme clusters.
 std::int64_t promptTokens(std::int64_t characters);
 // The most characters a prompt within `budget` tokens has (-1 when none fits).
@@ -62,13 +92,13 @@ std::int64_t promptCharactersWithin(std::int64_t budget);
 
 // The active screen's prompt as a click would send it, and its size.
 struct MeasuredPrompt {
-    QString text; // empty when it exceeded the budget it was built for (it is never sent)
-    std::int64_t tokens = 0;
+    QString text;            // empty when it exceeded the budget it was built for (it is never sent)
+    std::int64_t tokens = 0; // of the whole request: the system prompt and this prompt
 };
 
-// The prompt `write` writes, measured for `budget`: held only while it
-// fits; one larger keeps only its size, counted as it is written (it would
-// only be refused). Any thread.
+// The prompt `write` writes, measured with the system prompt it goes out
+// with for `budget`: held only while the request fits; one larger keeps only its size, counted as it is
+// written (it would only be refused). Any thread.
 MeasuredPrompt measuredPrompt(std::int64_t budget, const std::function<void(PromptText&)>& write);
 
 // A job that writes the active screen's prompt for `question` from a

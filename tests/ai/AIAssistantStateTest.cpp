@@ -10,7 +10,10 @@
 #include "ai/context/StoreContextSource.h"
 #include "ai/providers/ChatStream.h"
 #include "model/store/DataStore.h"
+#include "model/store/LogFile.h"
+#include "parsers/LogParsers.h"
 #include "support/LocalHttpServer.h"
+#include "support/SentRequestSize.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -506,8 +509,7 @@ TEST_F(Asking, AScreenPromptLargerThanTheBudgetIsRefusedWithItsSize) {
     state->analyzeCurrentView(overview);
     EXPECT_TRUE(state->isGenerating()); // the prompt is being written
     ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
-    const std::int64_t measured =
-        builtPromptTokens(buildUserPrompt(QString(1000, QLatin1Char('q')), overview));
+    const std::int64_t measured = requestTokensOf(buildUserPrompt(QString(1000, QLatin1Char('q')), overview));
     ASSERT_GT(measured, 500);
     ASSERT_TRUE(state->contextOverflow().has_value());
     EXPECT_EQ(state->contextOverflow()->estimatedTokens, measured);
@@ -526,6 +528,81 @@ TEST_F(Asking, AScreenPromptLargerThanTheBudgetIsRefusedWithItsSize) {
     QTest::qWait(200);
     EXPECT_TRUE(chatRequests().isEmpty());
     EXPECT_EQ(state->messages().size(), 1u); // the question, unanswered
+}
+
+namespace {
+
+// The request as the Ollama server received it, with "options" taken out:
+// what the application sent before it named a window.
+RecordedRequest withoutOptions(RecordedRequest request) {
+    QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    body.remove(QStringLiteral("options"));
+    request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return request;
+}
+
+} // namespace
+
+// An Ollama server runs a model with its own window (4,096 tokens, as
+// Ollama's default) unless the request names one, and reads only the back of
+// a longer request without a word. The question about 400 Event entries
+// names a window that holds it and the answer, and is read whole; a server
+// that reads less all the same has its answer marked with both sizes.
+TEST_F(Asking, ALongQuestionNamesItsWindowAndAnAnswerFromPartOfItIsMarked) {
+    std::string text;
+    for (int i = 0; i < 400; ++i) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "2024-03-05 08:%02d:%02d.000 +0000", i / 60, i % 60);
+        text += std::string(stamp) + "\tInformation\t94\tfms.example\tClient \"Workstation " +
+                std::to_string(i) +
+                " (Jürgen Müller)\" opening database \"Inventory Reconciliation\" as \"jm\".\n";
+    }
+    store.ingest(parseLogTextAs(LogType::event, false, QStringLiteral("Event.log"), std::move(text),
+                                builtinLogParsers()));
+    window.view = ActiveView::log(LogType::event);
+    ASSERT_EQ(state->selectedModelContextLength(), 131072);
+
+    state->analyzeCurrentView(window);
+    ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+    ASSERT_EQ(state->messages().size(), 2u);
+    QList<emulator::OllamaChat> chats = emulator::ollamaChats(emulatorSettings, ollama.requests());
+    ASSERT_EQ(chats.size(), 1);
+    const std::int64_t sent = sentRequestTokens(chats[0]);
+    EXPECT_GT(sent, 2 * emulatorSettings.ollamaWindow);
+    EXPECT_EQ(chats[0].numCtx, chatWindowFor(sent, 131072));
+    EXPECT_TRUE(chats[0].readWhole()) << chats[0].readTokens << " of " << chats[0].sentTokens;
+    EXPECT_EQ(state->messages()[1].content, emulator::cannedAnswer());
+    EXPECT_FALSE(state->messages()[1].readFromPart);
+
+    // Without the window the same request lost its front, system prompt
+    // and all: the model read the question and a few of the entries.
+    const RecordedRequest chatRequest =
+        *std::find_if(ollama.requests().begin(), ollama.requests().end(),
+                      [](const RecordedRequest& r) { return r.path() == "/api/chat"; });
+    const emulator::OllamaChat unnamed = emulator::ollamaChat(emulatorSettings, withoutOptions(chatRequest));
+    EXPECT_EQ(unnamed.readTokens, emulatorSettings.ollamaWindow);
+    EXPECT_FALSE(unnamed.readText.contains(assistantSystemPrompt()));
+    EXPECT_TRUE(unnamed.readText.contains(state->questionForView(window.view)));
+    const QString client = QStringLiteral("(J\u00fcrgen M\u00fcller)");
+    EXPECT_EQ(chats[0].readText.count(client), 400);
+    EXPECT_LT(unnamed.readText.count(client), 100);
+
+    // A server that keeps its own window whatever the request names.
+    ollama.setHandler([this](const RecordedRequest& r) {
+        return emulator::reply(emulator::Protocol::ollama, emulatorSettings, withoutOptions(r));
+    });
+    state->analyzeCurrentView(window);
+    ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+    ASSERT_EQ(state->messages().size(), 2u);
+    const ChatMessage& answer = state->messages()[1];
+    EXPECT_EQ(answer.content, emulator::cannedAnswer());
+    ASSERT_TRUE(answer.readFromPart);
+    EXPECT_EQ(answer.readFromPart->sentTokens, sent);
+    EXPECT_EQ(answer.readFromPart->readTokens, emulatorSettings.ollamaWindow);
+    EXPECT_EQ(answer.readFromPart->notice(),
+              QStringLiteral("The model read only 4.1K of the %1 tokens sent: this answer rests on part of "
+                             "the data.")
+                  .arg(tokenCountText(sent)));
 }
 
 TEST_F(Assistant, NoModelAnswersWithTheNotice) {

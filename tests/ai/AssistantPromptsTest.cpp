@@ -4,8 +4,11 @@
 
 #include "AssistantTestSupport.h"
 #include "ai/PromptEstimate.h"
+#include "ai/context/PromptText.h"
 #include "ai/context/ToolContextText.h"
+#include "ai/providers/LLMProvider.h"
 #include "analysis/anomaly/AnomalyModel.h"
+#include "model/text/TextUtil.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +188,68 @@ TEST(PromptEstimate, BudgetAndBuiltPrompts) {
         EXPECT_EQ(builtPromptTokens(QString(b.characters, QLatin1Char('x'))), b.tokens) << b.characters;
     // Characters as the user sees them: 35 accented letters are 10 tokens.
     EXPECT_EQ(builtPromptTokens(QString::fromUtf8("e\xCC\x81").repeated(35)), 10);
+}
+
+// Every question goes out with the system prompt, and the size measured and
+// checked against the budget is that of the whole request.
+TEST(PromptEstimate, TheSizeIsThatOfTheWholeRequest) {
+    const std::int64_t system = systemPromptCharacters();
+    EXPECT_EQ(system, graphemeCount(assistantSystemPrompt()));
+    const QString prompt(7000, QLatin1Char('x'));
+    EXPECT_EQ(requestTokensOf(prompt), (7000 + system) * 10 / 35);
+    EXPECT_EQ(chatRequestTokens({{LLMChatMessage::Role::system, assistantSystemPrompt()},
+                                 {LLMChatMessage::Role::user, prompt}}),
+              requestTokensOf(prompt));
+    const MeasuredPrompt kept = measuredPrompt(4096, [&](PromptText& out) { out += prompt; });
+    EXPECT_EQ(kept.tokens, requestTokensOf(prompt));
+    EXPECT_EQ(kept.text, prompt);
+    // A prompt that fits the budget alone but not with the system prompt is
+    // over it, and not held.
+    const std::int64_t budget = 2000;
+    const QString edge(promptCharactersWithin(budget) - system + 1, QLatin1Char('y'));
+    const MeasuredPrompt over = measuredPrompt(budget, [&](PromptText& out) { out += edge; });
+    EXPECT_GT(over.tokens, budget);
+    EXPECT_LE(builtPromptTokens(edge), budget);
+    EXPECT_TRUE(over.text.isEmpty());
+    const QString within(promptCharactersWithin(budget) - system, QLatin1Char('y'));
+    EXPECT_EQ(measuredPrompt(budget, [&](PromptText& out) { out += within; }).tokens, budget);
+}
+
+// The window named to a server holds the request and as much again for the
+// answer, in steps of powers of two from 4,096, never more than the model's.
+TEST(PromptEstimate, TheWindowNamedForARequest) {
+    const struct {
+        std::int64_t request, context, window;
+    } cases[] = {
+        {169, 131072, 4096},    {2048, 131072, 4096},    {2049, 131072, 8192},    {42059, 131072, 131072},
+        {32768, 131072, 65536}, {32769, 131072, 131072}, {65536, 131072, 131072}, {40000, 100000, 100000},
+        {1500, 2048, 2048},     {400, 999, 999},         {169, 4096, 4096},       {5000, 1'000'000, 16384},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chatWindowFor(c.request, c.context), c.window) << c.request << " in " << c.context;
+}
+
+// A server that read clearly less than was sent answered part of the
+// question: it filled the window the request named, or read under half of it.
+TEST(PromptEstimate, AnAnswerFromPartOfTheRequestIsToldApart) {
+    const struct {
+        RequestRead request;
+        std::int64_t read;
+        bool part;
+    } cases[] = {
+        {{42059, 131072}, 42059, false},
+        {{42059, 131072}, 36000, false}, // the server's tokens are longer than ours
+        {{42059, 131072}, 4096, true},   // the server kept its own window
+        {{42059, 131072}, 21029, true},
+        {{42059, 131072}, 21030, false},
+        {{3000, 4096}, 4096, true}, // our count fell short: the server filled the window
+        {{3000, 4096}, 4095, false},
+        {{42059, std::nullopt}, 4096, true},
+        {{42059, std::nullopt}, 30000, false},
+        {{42059, std::nullopt}, 60000, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readOnlyPartOf(c.request, c.read), c.part) << c.request.sentTokens << " read " << c.read;
 }
 
 TEST(PromptEstimate, PerScreen) {

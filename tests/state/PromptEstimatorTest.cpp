@@ -74,11 +74,12 @@ protected:
         return estimator().current();
     }
     PromptEstimator& estimator() { return state.promptEstimator(); }
-    // The question a click on the active screen sends now, and its size.
+    // The question a click on the active screen sends now, and the size of
+    // the request it goes in.
     QString promptNow() {
         return buildUserPrompt(state.aiAssistant().questionForView(state.activeView()), state);
     }
-    std::int64_t sizeNow() { return builtPromptTokens(promptNow()); }
+    std::int64_t sizeNow() { return requestTokensOf(promptNow()); }
 
     inline static test::WorkerGate gate; // outlives the held workers
     DataStore store{builtinLogParsers()};

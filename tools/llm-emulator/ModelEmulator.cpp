@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <algorithm>
 
 namespace quorvane::emulator {
 
@@ -61,6 +62,29 @@ QString requestedModel(const RecordedRequest& request) {
     return model.isString() ? model.toString() : body.value(QLatin1StringView("name")).toString();
 }
 
+// Tokens as the emulated server counts them: 3.5 characters (code points)
+// to a token.
+qint64 tokensOf(qint64 characters) {
+    return characters * 10 < 35 ? 1 : characters * 10 / 35;
+}
+
+qint64 codePoints(const QString& text) {
+    qint64 n = 0;
+    for (const QChar c : text)
+        if (!c.isLowSurrogate()) ++n;
+    return n;
+}
+
+// The last `count` code points of `text`.
+QString lastCodePoints(const QString& text, qint64 count) {
+    qsizetype at = text.size();
+    for (qint64 n = 0; n < count && at > 0; ++n) {
+        --at;
+        if (at > 0 && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate()) --at;
+    }
+    return text.mid(at);
+}
+
 ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& request) {
     const QByteArray path = request.path();
     if (request.method == "GET" && path == "/api/tags") {
@@ -93,6 +117,7 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
     if (request.method == "POST" && path == "/api/chat") {
         const QString model = requestedModel(request);
         if (!knows(kOllamaModels, model)) return notFound(QStringLiteral("model '%1' not found").arg(model));
+        const OllamaChat read = ollamaChat(settings, request);
         QList<QByteArray> lines;
         for (const QString& piece : answerPieces()) {
             lines.append(compact({{QStringLiteral("model"), model},
@@ -106,7 +131,10 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
                               {QStringLiteral("message"),
                                QJsonObject{{QStringLiteral("role"), QStringLiteral("assistant")},
                                            {QStringLiteral("content"), QString()}}},
-                              {QStringLiteral("done"), true}}) +
+                              {QStringLiteral("done"), true},
+                              {QStringLiteral("done_reason"), QStringLiteral("stop")},
+                              {QStringLiteral("prompt_eval_count"), read.readTokens},
+                              {QStringLiteral("eval_count"), answerPieces().size()}}) +
                      '\n');
         return ScriptedReply::stream(lines, settings.pieceDelayMs, "application/x-ndjson");
     }
@@ -199,6 +227,32 @@ ScriptedReply openAIReply(const Settings& settings, const RecordedRequest& reque
 }
 
 } // namespace
+
+OllamaChat ollamaChat(const Settings& settings, const RecordedRequest& request) {
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    OllamaChat chat;
+    qint64 characters = 0;
+    for (const QJsonValue& message : body.value(u"messages").toArray()) {
+        chat.contents.append(message.toObject().value(u"content").toString());
+        characters += codePoints(chat.contents.last());
+    }
+    const QJsonValue numCtx = body.value(u"options").toObject().value(u"num_ctx");
+    if (numCtx.isDouble() && numCtx.toDouble() >= 1) chat.numCtx = numCtx.toInteger();
+    chat.window = chat.numCtx.value_or(settings.ollamaWindow);
+    chat.sentTokens = tokensOf(characters);
+    chat.readTokens = std::min(chat.sentTokens, chat.window);
+    const QString joined = chat.contents.join(QLatin1Char('\n'));
+    chat.readText =
+        chat.readTokens == chat.sentTokens ? joined : lastCodePoints(joined, chat.readTokens * 35 / 10);
+    return chat;
+}
+
+QList<OllamaChat> ollamaChats(const Settings& settings, const QList<RecordedRequest>& requests) {
+    QList<OllamaChat> chats;
+    for (const RecordedRequest& r : requests)
+        if (r.path() == "/api/chat") chats.append(ollamaChat(settings, r));
+    return chats;
+}
 
 QStringList chatPrompts(const QList<test::RecordedRequest>& requests) {
     QStringList prompts;

@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace quorvane::emulator {
 
@@ -17,7 +19,29 @@ enum class Protocol { ollama, lmstudio, openai };
 struct Settings {
     int pieceDelayMs = 30; // between two streamed pieces
     QString apiKey;        // the OpenAI-compatible endpoint demands it when set
+    // The window the Ollama server runs a model with when a chat request
+    // names none in "options" "num_ctx", as Ollama's own default does.
+    qint64 ollamaWindow = 4096;
 };
+
+// What the Ollama server made of one chat request. As a real server does,
+// it counts the request's tokens (here 3.5 characters to a token, every
+// message's content), runs the model with the window the request names or
+// its default, and reads a longer request only from the back: the front is
+// dropped without an error and the last chunk's "prompt_eval_count" says
+// how much was read.
+struct OllamaChat {
+    QStringList contents;         // every message's content, in order
+    std::optional<qint64> numCtx; // "options" "num_ctx", when the request named a window
+    qint64 window = 0;            // the window the model ran with
+    qint64 sentTokens = 0;
+    qint64 readTokens = 0;
+    QString readText; // the messages' contents joined by line feeds, as far as they were read
+    bool readWhole() const { return readTokens == sentTokens; }
+};
+OllamaChat ollamaChat(const Settings& settings, const test::RecordedRequest& request);
+// Each Ollama chat among `requests`, in the order sent.
+QList<OllamaChat> ollamaChats(const Settings& settings, const QList<test::RecordedRequest>& requests);
 
 // The reply to one request in the given protocol.
 test::ScriptedReply reply(Protocol protocol, const Settings& settings, const test::RecordedRequest& request);

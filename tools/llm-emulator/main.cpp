@@ -4,11 +4,16 @@
 // the tests.
 //
 //   llm-emulator [--ollama PORT] [--lmstudio PORT] [--openai PORT] [--key KEY] [--delay-ms N]
+//                [--ollama-window TOKENS]
 //
 // The defaults are the servers' own ports (11434, 1234) and 8000; 0 picks a
 // free port, "off" leaves a server out. --key makes the OpenAI-compatible
 // endpoint demand that bearer key. One line per server ("ollama
 // http://127.0.0.1:11434") and then "ready" are printed; it runs until stopped.
+// As a real Ollama server, the emulated one runs a model with a window of
+// --ollama-window tokens (default 4096) unless a chat request names one, and
+// reads only the back of a longer request; its last chunk says how much it
+// read ("prompt_eval_count").
 #include "HelpOption.h"
 #include "ModelEmulator.h"
 #include "support/LocalHttpServer.h"
@@ -25,11 +30,16 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: llm-emulator [--ollama PORT] [--lmstudio PORT] [--openai PORT] [--key KEY] [--delay-ms N]\n"
+    "                    [--ollama-window TOKENS]\n"
     "\n"
     "Serves the Ollama (default port 11434), LM Studio (1234) and OpenAI-compatible (8000, base URL\n"
     "http://127.0.0.1:8000/v1) protocols on 127.0.0.1 with a few models and a canned streamed answer.\n"
     "PORT 0 picks a free port, \"off\" leaves the server out. --key makes the OpenAI-compatible\n"
-    "endpoint demand that API key; --delay-ms sets the pause between streamed pieces (default 30).\n";
+    "endpoint demand that API key; --delay-ms sets the pause between streamed pieces (default 30).\n"
+    "--ollama-window sets the window (tokens, 3.5 characters each) the Ollama server runs a model with\n"
+    "when a chat request names none in \"options\" \"num_ctx\" (default 4096, as Ollama's own default);\n"
+    "a longer request is read from the back only, and the last chunk's \"prompt_eval_count\" says how\n"
+    "many tokens were read.\n";
 
 } // namespace
 
@@ -56,6 +66,9 @@ int main(int argc, char** argv) {
         bool ok = true;
         if (a == QLatin1StringView("--key")) {
             settings.apiKey = value;
+        } else if (a == QLatin1StringView("--ollama-window")) {
+            settings.ollamaWindow = value.toLongLong(&ok);
+            ok = ok && settings.ollamaWindow >= 1;
         } else if (a == QLatin1StringView("--delay-ms")) {
             settings.pieceDelayMs = value.toInt(&ok);
             ok = ok && settings.pieceDelayMs >= 0;

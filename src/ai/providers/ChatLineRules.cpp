@@ -19,6 +19,19 @@ constexpr QLatin1StringView kChoices("choices");
 constexpr QLatin1StringView kDelta("delta");
 constexpr QLatin1StringView kFinishReason("finish_reason");
 
+constexpr QLatin1StringView kPromptEvalCount("prompt_eval_count");
+constexpr QLatin1StringView kUsage("usage");
+constexpr QLatin1StringView kPromptTokens("prompt_tokens");
+
+// A count of tokens a server reports beside the answer: only a whole number
+// of at least 0 counts. It is no part of the records the stream is read by,
+// so a value of another kind is passed over, never a reason to fail.
+std::optional<qint64> reportedTokens(const QJsonObject& object, QLatin1StringView key) {
+    const std::optional<qint64> value = json::integralValue(object.value(key));
+    if (value && *value >= 0) return value;
+    return std::nullopt;
+}
+
 // The line as text without white space and line breaks at either end.
 QString trimmedText(QByteArrayView line) {
     return QString::fromUtf8(line).trimmed();
@@ -41,10 +54,11 @@ ChatLineOutcome ollamaChatLine(QByteArrayView line) {
         }
         done = json::requiredBool(*chunk, kDone, problems);
     }
-    if (!problems.ok()) return {{}, Next::fail, problems.first};
+    if (!problems.ok()) return {{}, Next::fail, problems.first, std::nullopt};
     ChatLineOutcome outcome;
     if (content && !content->isEmpty()) outcome.piece = *content;
     if (*done) outcome.next = Next::end;
+    outcome.promptTokens = reportedTokens(*chunk, kPromptEvalCount);
     return outcome;
 }
 
@@ -54,11 +68,14 @@ ChatLineOutcome eventStreamChatLine(QByteArrayView line) {
     // Only "data: " with its one space is a payload prefix; "data:" alone stays
     // and the line then does not read as a chunk.
     if (text.startsWith(QLatin1StringView("data: "))) text.remove(0, 6);
-    if (text == QLatin1StringView("[DONE]")) return {{}, Next::end, {}};
+    if (text == QLatin1StringView("[DONE]")) return {{}, Next::end, {}, std::nullopt};
 
     json::Problems problems;
     const std::optional<QJsonObject> chunk = json::parseObject(text.toUtf8(), problems);
     if (!chunk) return {};
+    std::optional<qint64> promptTokens;
+    if (const QJsonValue usage = chunk->value(kUsage); usage.isObject())
+        promptTokens = reportedTokens(usage.toObject(), kPromptTokens);
     const std::optional<QJsonArray> choices = json::optionalArray(*chunk, kChoices, problems);
     // Every choice must read, as the whole chunk does, though only the first counts.
     struct Choice {
@@ -83,8 +100,9 @@ ChatLineOutcome eventStreamChatLine(QByteArrayView line) {
             if (i == 0) first = read;
         }
     }
-    if (!problems.ok() || !first) return {};
     ChatLineOutcome outcome;
+    outcome.promptTokens = promptTokens;
+    if (!problems.ok() || !first) return outcome;
     if (first->content && !first->content->isEmpty()) outcome.piece = *first->content;
     if (first->finishReason) outcome.next = Next::end;
     return outcome;

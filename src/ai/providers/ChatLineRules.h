@@ -7,6 +7,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 namespace quorvane {
 
@@ -19,17 +20,23 @@ struct ChatLineOutcome {
     QString piece; // answer text to hand on; never empty when handed on
     Next next = Next::readOn;
     QString failure;
+    // How many tokens of the request the server says it read (Ollama's
+    // "prompt_eval_count", an OpenAI-style "usage" "prompt_tokens"), where
+    // the line tells.
+    std::optional<qint64> promptTokens;
 };
 
 // One line of Ollama's "api/chat" reply: a blank line is skipped; a line that
 // is not a chunk object with a Boolean "done" fails the stream; "done" true
-// ends it after the chunk's content.
+// ends it after the chunk's content. A whole number in "prompt_eval_count"
+// is the request's tokens read; anything else there is ignored.
 ChatLineOutcome ollamaChatLine(QByteArrayView line);
 
 // One line of a server-sent event stream: blank lines, comments, event names
 // and payloads that do not read as a chunk are skipped; "data: [DONE]" ends
 // the stream; only the first choice counts, and its finish reason ends the
-// stream after its content.
+// stream after its content. A whole number in "usage" "prompt_tokens" is the
+// request's tokens read, also in a chunk without choices.
 ChatLineOutcome eventStreamChatLine(QByteArrayView line);
 
 } // namespace quorvane

@@ -149,6 +149,7 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
         fail(LLMProviderError::decoding(outcome.failure));
         return false;
     }
+    if (outcome.promptTokens) promptTokensRead_ = outcome.promptTokens;
     if (!outcome.piece.isEmpty()) {
         answerChars_ += outcome.piece.size();
         if (answerChars_ > kMaxAnswerChars) {

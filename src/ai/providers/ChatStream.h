@@ -52,6 +52,9 @@ public:
 
     // True until finished, failed or cancelled.
     bool isActive() const { return state_ == State::running; }
+    // The tokens of the request the server said it read, as the last line
+    // that told; none when no line told (known once the stream finished).
+    std::optional<qint64> promptTokensRead() const { return promptTokensRead_; }
     void cancel();
 
 signals:
@@ -80,6 +83,7 @@ private:
     Mode mode_ = Mode::undecided;
     QString errorBody_;
     qsizetype answerChars_ = 0;
+    std::optional<qint64> promptTokensRead_;
 };
 
 // The error a refused chat request ends with when its body is the only

@@ -128,9 +128,16 @@ public:
     // decodingError.
     virtual void listModels(QObject* context, Callback<QList<LLMModel>> done) const = 0;
     // Starts a streamed answer at once and returns its stream, owned by
-    // `parent` (or by the caller when `parent` is null).
+    // `parent` (or by the caller when `parent` is null). `contextWindow` is
+    // the window in tokens the request needs (itself and the room for the
+    // answer); a client whose server runs a model with a window of its own
+    // unless told otherwise names it in the request (namesContextWindow).
     virtual ChatStream* streamChat(const QString& model, const QList<LLMChatMessage>& messages,
-                                   QObject* parent = nullptr) const = 0;
+                                   QObject* parent = nullptr,
+                                   std::optional<qint64> contextWindow = std::nullopt) const = 0;
+    // True when streamChat names the window to the server, which then runs
+    // the model with it.
+    virtual bool namesContextWindow() const { return false; }
 };
 
 } // namespace quorvane

@@ -92,7 +92,8 @@ void LMStudioClient::fetchModelInfo(const QString& model, QObject* context,
 }
 
 ChatStream* LMStudioClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,
-                                       QObject* parent) const {
+                                       QObject* parent, std::optional<qint64>) const {
+    // LM Studio runs a model with the window it was loaded with.
     return calls::chat(chat_, calls::request(calls::appendPath(baseURL_, kChat)),
                        calls::chatBody(model, messages), &eventStreamChatLine, {}, parent);
 }

@@ -38,7 +38,8 @@ public:
     // Every model of the native list except embedding models, loaded or not.
     void listModels(QObject* context, Callback<QList<LLMModel>> done) const override;
     ChatStream* streamChat(const QString& model, const QList<LLMChatMessage>& messages,
-                           QObject* parent = nullptr) const override;
+                           QObject* parent = nullptr,
+                           std::optional<qint64> contextWindow = std::nullopt) const override;
 
     // The details of the first native entry with exactly this id (embedding
     // models included); nothing on any failure.

@@ -117,9 +117,12 @@ void OllamaClient::fetchModelInfo(const QString& model, QObject* context,
 }
 
 ChatStream* OllamaClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,
-                                     QObject* parent) const {
+                                     QObject* parent, std::optional<qint64> contextWindow) const {
+    QJsonObject extra;
+    if (contextWindow && *contextWindow > 0)
+        extra.insert(QLatin1StringView("options"), QJsonObject{{QStringLiteral("num_ctx"), *contextWindow}});
     return calls::chat(chat_, calls::request(calls::appendPath(baseURL_, kChat)),
-                       calls::chatBody(model, messages), &ollamaChatLine, {}, parent);
+                       calls::chatBody(model, messages, extra), &ollamaChatLine, {}, parent);
 }
 
 } // namespace quorvane

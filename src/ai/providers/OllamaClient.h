@@ -36,8 +36,14 @@ public:
 
     void isAvailable(QObject* context, Callback<bool> done) const override;
     void listModels(QObject* context, Callback<QList<LLMModel>> done) const override;
+    // Names `contextWindow` as the request's "options" "num_ctx": without it
+    // the server runs the model with its own default window (2,048 or 4,096
+    // tokens, or what the server was started with) and silently drops the
+    // front of a longer request.
     ChatStream* streamChat(const QString& model, const QList<LLMChatMessage>& messages,
-                           QObject* parent = nullptr) const override;
+                           QObject* parent = nullptr,
+                           std::optional<qint64> contextWindow = std::nullopt) const override;
+    bool namesContextWindow() const override { return true; }
 
     // One model's details; nothing on any failure.
     void fetchModelInfo(const QString& model, QObject* context,

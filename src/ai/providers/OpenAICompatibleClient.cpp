@@ -91,7 +91,8 @@ void OpenAICompatibleClient::listModels(QObject* context, Callback<QList<LLMMode
 }
 
 ChatStream* OpenAICompatibleClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,
-                                               QObject* parent) const {
+                                               QObject* parent, std::optional<qint64>) const {
+    // The chat completions protocol has no way to name a window.
     if (const auto refused = refusal()) return new ChatStream(*refused, parent);
     // A rejected key is named as such before the body is looked at: an
     // authentication error that mentions a "token" is not a context overflow.

@@ -33,7 +33,8 @@ public:
     void isAvailable(QObject* context, Callback<bool> done) const override;
     void listModels(QObject* context, Callback<QList<LLMModel>> done) const override;
     ChatStream* streamChat(const QString& model, const QList<LLMChatMessage>& messages,
-                           QObject* parent = nullptr) const override;
+                           QObject* parent = nullptr,
+                           std::optional<qint64> contextWindow = std::nullopt) const override;
 
     // The models of a "models" reply, each carrying `providerId`.
     static LLMResult<QList<LLMModel>> readModelList(const QJsonObject& reply, const QString& providerId);

@@ -23,7 +23,7 @@ QNetworkRequest request(const QUrl& url, const std::optional<QString>& bearerKey
     return r;
 }
 
-QByteArray chatBody(const QString& model, const QList<LLMChatMessage>& messages) {
+QByteArray chatBody(const QString& model, const QList<LLMChatMessage>& messages, const QJsonObject& extra) {
     QJsonArray list;
     for (const LLMChatMessage& message : messages) {
         const std::string_view role = LLMChatMessage::rawValue(message.role);
@@ -37,6 +37,8 @@ QByteArray chatBody(const QString& model, const QList<LLMChatMessage>& messages)
     body.insert(QLatin1StringView("model"), model);
     body.insert(QLatin1StringView("messages"), list);
     body.insert(QLatin1StringView("stream"), true);
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        body.insert(it.key(), it.value());
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 

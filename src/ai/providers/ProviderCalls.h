@@ -24,8 +24,10 @@ QUrl appendPath(const QUrl& base, QLatin1StringView path);
 // A request without body or header of its own, and with a bearer key when
 // one is given.
 QNetworkRequest request(const QUrl& url, const std::optional<QString>& bearerKey = std::nullopt);
-// The shared chat body: {"model": …, "messages": [{"role": …, "content": …}], "stream": true}.
-QByteArray chatBody(const QString& model, const QList<LLMChatMessage>& messages);
+// The shared chat body: {"model": …, "messages": [{"role": …, "content": …}], "stream": true},
+// with `extra` members added (Ollama's "options").
+QByteArray chatBody(const QString& model, const QList<LLMChatMessage>& messages,
+                    const QJsonObject& extra = {});
 
 struct HttpAnswer {
     int status = 0;

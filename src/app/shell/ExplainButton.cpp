@@ -47,19 +47,21 @@ ExplainButton::ExplainButton(AppState& appState, Reader reader, Analyzer analyze
 }
 
 void ExplainButton::refresh() {
-    const AIAssistantState& ai = appState_.aiAssistant();
+    AIAssistantState& ai = appState_.aiAssistant();
     estimate_.reset();
     std::optional<PromptEstimator::Reading> reading;
     if (ai.status().kind == AIConnectionStatus::Kind::available && reader_) reading = reader_(appState_);
-    estimating_ = reading && reading->pending && !ai.showChatPanel();
-    if (reading && reading->pending) {
+    pending_ = reading && reading->pending;
+    estimating_ = pending_ && !ai.showChatPanel();
+    if (pending_) {
         // Until the count arrives (refresh again) the button keeps its place
-        // and colours; it only closes an open panel, since opening one asks
-        // for the size. Meanwhile an hourglass stands for its symbol. A screen
-        // known to have something to analyse shows it at once, so that the
-        // toolbar does not shift when the size arrives.
+        // and colours; a click opens the panel, which says the size is being
+        // measured, and is answered once it arrives. Meanwhile an hourglass
+        // stands for its symbol. A screen known to have something to analyse
+        // shows it at once, so that the toolbar does not shift when the size
+        // arrives.
         if (reading->analysable) setVisible(true);
-        setEnabled(ai.showChatPanel());
+        setEnabled(true);
         if (estimating_) {
             setToolTip(tr("Measuring the size of the data\u2026"));
             setIcon(symbolIcon(QStringLiteral("hourglass"),
@@ -70,7 +72,15 @@ void ExplainButton::refresh() {
     setEnabled(true);
     if (reading) estimate_ = reading->tokens;
     setVisible(estimate_.has_value());
-    if (!estimate_) return;
+    // A click that waited for the size is answered now (the assistant gives
+    // it up when the panel it opened is closed).
+    const bool answerClick = ai.isWaitingForPromptSize();
+    ai.setWaitingForPromptSize(false);
+    if (!estimate_) {
+        // Nothing to analyse after all: the panel the click opened goes.
+        if (answerClick) ai.setShowChatPanel(false);
+        return;
+    }
     budget_ = promptBudget(ai.selectedModelContextLength());
     const bool fits = *estimate_ <= budget_;
     const bool highlighted = fits || ai.showChatPanel();
@@ -104,6 +114,7 @@ void ExplainButton::refresh() {
         setToolTip(tr("Dataset too large (~%1 tokens, prompt budget %2). Click for details.")
                        .arg(tokenCountText(*estimate_), tokenCountText(budget_)));
     fitToToolbar();
+    if (answerClick) explain();
 }
 
 QSize ExplainButton::minimumSizeHint() const {
@@ -140,6 +151,22 @@ void ExplainButton::onClicked() {
         ai.setShowChatPanel(false);
         return;
     }
+    if (pending_) {
+        // The size is still being measured: the panel opens at once and says
+        // so, without the answer of an earlier question, and the click is
+        // answered as soon as the size is known.
+        ai.stopGeneration();
+        ai.setMessages({});
+        ai.setContextOverflow(std::nullopt);
+        ai.setWaitingForPromptSize(true);
+        ai.setShowChatPanel(true);
+        return;
+    }
+    explain();
+}
+
+void ExplainButton::explain() {
+    AIAssistantState& ai = appState_.aiAssistant();
     if (!estimate_) return;
     if (*estimate_ <= budget_) {
         ai.setShowChatPanel(true);

@@ -4,8 +4,10 @@
 // screen, after checking that the prompt a click sends fits the model's
 // budget. Hidden while no model is available or the screen has nothing to
 // explain. While the window's prompt is still being written and measured the
-// button keeps its place and colours, shows an hourglass in place of its
-// symbol and does not open the panel; it shows the size once it arrives.
+// button keeps its place and colours and shows an hourglass in place of its
+// symbol; it shows the size once it arrives. A click meanwhile opens the
+// panel, which says the size is being measured, and is answered (the
+// question asked, or the size shown as too large) once the size is known.
 
 #include "ai/PromptEstimate.h"
 #include "state/PromptEstimator.h"
@@ -46,7 +48,7 @@ public:
     QColor labelColor() const { return labelColor_; }
     QColor tintColor() const { return tint_; }
     // The prompt is being measured: the button shows an hourglass in place
-    // of its symbol and opens nothing until the size arrives.
+    // of its symbol until the size arrives.
     bool isEstimating() const { return estimating_; }
 
     // Where the toolbar is too narrow for the label (the analysis panel open
@@ -63,6 +65,9 @@ private:
     ExplainButton(AppState& appState, Reader reader, Analyzer analyzer, QWidget* parent);
 
     void onClicked();
+    // What a click does once the size is known: asks the question, or opens
+    // the panel on the size that is too large.
+    void explain();
     void fitToToolbar();
 
     AppState& appState_;
@@ -74,6 +79,7 @@ private:
     QColor tint_;
     bool compact_ = false;
     bool estimating_ = false;
+    bool pending_ = false;  // the size is being measured
     int labelledWidth_ = 0; // the width with the label, kept while compact
 };
 

@@ -147,9 +147,11 @@ AnalysisPanelView::AnalysisPanelView(AppState& appState, Estimator estimator, QW
     tooLarge_ = tooLargeView();
     fits_ = fitsView();
     transcript_ = transcriptView();
+    measuring_ = measuringView();
     content_->addWidget(transcript_);
     content_->addWidget(tooLarge_);
     content_->addWidget(fits_);
+    content_->addWidget(measuring_);
     column->addWidget(content_, 1);
 
     AIAssistantState& ai = appState_.aiAssistant();
@@ -165,6 +167,7 @@ AnalysisPanelView::AnalysisPanelView(AppState& appState, Estimator estimator, QW
         onMessageCountChanged();
     });
     connect(&ai, &AIAssistantState::isGeneratingChanged, this, &AnalysisPanelView::syncStreaming);
+    connect(&ai, &AIAssistantState::waitingForPromptSizeChanged, this, &AnalysisPanelView::refreshState);
     connect(&ai, &AIAssistantState::streamingContentChanged, this,
             &AnalysisPanelView::onStreamingContentChanged);
 
@@ -293,6 +296,28 @@ QWidget* AnalysisPanelView::fitsView() {
     return view;
 }
 
+QWidget* AnalysisPanelView::measuringView() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("measuringView"));
+    auto* stack = new QVBoxLayout(page);
+    stack->setContentsMargins(20, 20, 20, 20);
+    stack->setSpacing(16);
+    stack->addWidget(symbolLabel(QStringLiteral("hourglass"), secondaryColor(palette()), kStateSymbolSize), 0,
+                     Qt::AlignHCenter);
+    auto* title = textLabel(tr("Measuring the size of the data\u2026"), TextStyle::title3, QFont::Bold);
+    title->setObjectName(QStringLiteral("measuringTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
+    stack->addWidget(title);
+    auto* note = textLabel(tr("The analysis starts as soon as the size is known."), TextStyle::subheadline);
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    setTextColor(note, secondaryColor(note->palette()));
+    stack->addWidget(note);
+    stack->addStretch(1);
+    return scrollingArea(page, this);
+}
+
 QWidget* AnalysisPanelView::transcriptView() {
     transcriptContent_ = new QWidget;
     transcriptLayout_ = new QVBoxLayout(transcriptContent_);
@@ -317,7 +342,12 @@ void AnalysisPanelView::refreshState() {
     if (!isVisible()) return;
     State next = State::transcript;
     std::optional<TokenEstimate> figures;
-    if (appState_.aiAssistant().contextOverflow()) {
+    const AIAssistantState& ai = appState_.aiAssistant();
+    if (ai.isWaitingForPromptSize() && !ai.contextOverflow()) {
+        // Opened by an explain click while the size is measured: the click
+        // is answered once it is known.
+        next = State::measuring;
+    } else if (ai.contextOverflow()) {
         const PromptEstimator::Reading reading = reader_(appState_);
         // Still being counted: what is shown stays until the count arrives.
         if (reading.pending) return;
@@ -338,9 +368,10 @@ void AnalysisPanelView::refreshState() {
         fitsValues_[1]->setText(tokenCountText(figures->budget) + budgetSuffix);
     }
     state_ = next;
-    content_->setCurrentWidget(next == State::tooLarge ? tooLarge_
-                               : next == State::fits   ? fits_
-                                                       : transcript_);
+    content_->setCurrentWidget(next == State::tooLarge    ? tooLarge_
+                               : next == State::fits      ? fits_
+                               : next == State::measuring ? measuring_
+                                                          : transcript_);
 }
 
 void AnalysisPanelView::refreshRemoteWarning() {
@@ -392,6 +423,17 @@ void AnalysisPanelView::syncMessages() {
             mark->setObjectName(QStringLiteral("unfinishedMark"));
             setTextColor(mark, textColor(SystemColor::orange, mark->palette()));
             view->layout()->addWidget(mark);
+        }
+        if (m.readFromPart) {
+            // The server dropped part of the question: the answer is not
+            // about all the data.
+            auto* mark = textLabel(m.readFromPart->notice(), TextStyle::caption);
+            mark->setParent(view);
+            mark->setObjectName(QStringLiteral("partReadMark"));
+            mark->setWordWrap(true);
+            setTextColor(mark, textColor(SystemColor::orange, mark->palette()));
+            // Above the answer, under the sender: read before the answer is.
+            if (auto* column = qobject_cast<QVBoxLayout*>(view->layout())) column->insertWidget(1, mark);
         }
         // Before the streaming answer (if any) and the closing stretch.
         transcriptLayout_->insertWidget(static_cast<int>(i), view);

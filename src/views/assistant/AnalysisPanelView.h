@@ -35,7 +35,9 @@ class StreamingMessageView;
 class AnalysisPanelView : public QWidget {
     Q_OBJECT
 public:
-    enum class State { transcript, tooLarge, fits };
+    // `measuring`: opened by an explain click made while the size of the
+    // screen's data is still being measured.
+    enum class State { transcript, tooLarge, fits, measuring };
     struct TokenEstimate {
         std::int64_t estimate = 0;
         std::int64_t budget = 0;
@@ -72,6 +74,7 @@ private:
     QWidget* tooLargeView();
     QWidget* fitsView();
     QWidget* transcriptView();
+    QWidget* measuringView();
     QWidget* sizeStateView(bool fits);
 
     void refreshState();
@@ -93,6 +96,7 @@ private:
     QWidget* tooLarge_ = nullptr;
     QWidget* fits_ = nullptr;
     QWidget* transcript_ = nullptr;
+    QWidget* measuring_ = nullptr;
     // "Current dataset", "Prompt budget", "Over by" of the too-large state
     // and the first two of the fits state.
     QLabel* tooLargeValues_[3] = {};

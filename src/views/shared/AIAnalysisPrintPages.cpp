@@ -43,6 +43,7 @@ QStringList aiAnalysisPrintLines(const std::vector<ChatMessage>& messages, bool 
             break;
         case ChatRole::assistant:
             appendSplitAtLineBreaks(lines, message.content);
+            if (message.readFromPart) lines.append(message.readFromPart->notice());
             break;
         }
         lines.append(QString());

@@ -128,5 +128,41 @@ TEST(EventStreamChatLine, ServerSentEvents) {
         expectOutcome(eventStreamChatLine(QByteArrayView(c.line)), c);
 }
 
+// What a server says it read of the request rides beside the answer; a
+// count that is no whole number of at least 0 is passed over, never a reason
+// to end the answer.
+TEST(ChatLineRules, TheTokensTheServerReadAreTakenWhereALineTellsThem) {
+    const struct {
+        ChatLineOutcome (*rule)(QByteArrayView);
+        const char* line;
+        std::optional<qint64> tokens;
+        Next next;
+    } cases[] = {
+        {&ollamaChatLine,
+         R"({"message":{"content":""},"done":true,"prompt_eval_count":4096,"eval_count":12})", 4096,
+         Next::end},
+        {&ollamaChatLine, R"({"message":{"content":"a"},"done":false})", std::nullopt, Next::readOn},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":0})", 0, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":4096.0})", 4096, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":"4096"})", std::nullopt, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":-1})", std::nullopt, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":12.5})", std::nullopt, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":null})", std::nullopt, Next::end},
+        {&eventStreamChatLine,
+         R"(data: {"choices":[{"delta":{},"finish_reason":"stop"}],"usage":{"prompt_tokens":812,"completion_tokens":9}})",
+         812, Next::end},
+        // OpenAI's own usage chunk comes without choices.
+        {&eventStreamChatLine, R"(data: {"choices":[],"usage":{"prompt_tokens":90}})", 90, Next::readOn},
+        {&eventStreamChatLine, R"(data: {"usage":{"prompt_tokens":"90"}})", std::nullopt, Next::readOn},
+        {&eventStreamChatLine, R"(data: {"usage":null,"choices":[{"delta":{"content":"x"}}]})", std::nullopt,
+         Next::readOn},
+    };
+    for (const auto& c : cases) {
+        const ChatLineOutcome outcome = c.rule(QByteArrayView(c.line));
+        EXPECT_EQ(outcome.promptTokens, c.tokens) << c.line;
+        EXPECT_EQ(outcome.next, c.next) << c.line;
+    }
+}
+
 } // namespace
 } // namespace quorvane

@@ -222,6 +222,29 @@ TEST_F(OllamaClientTest, ChatSendsTheSharedBodyAndStreamsPieces) {
               R"({"messages":[{"content":"Hi","role":"user"}],"model":"llama3.2","stream":true})");
 }
 
+// Without a window in the request the server runs the model with its own
+// default and drops the front of a longer request: the client names the
+// window it is given, and the stream says how much the server read.
+TEST_F(OllamaClientTest, ChatNamesTheWindowItIsGivenAndTellsWhatTheServerRead) {
+    server.setReply(ScriptedReply::stream(
+        {ndjsonChunk("Hi", false), R"({"message":{"content":""},"done":true,"prompt_eval_count":2048})"
+                                   "\n"},
+        10, "application/x-ndjson"));
+    const OllamaClient c = client();
+    ChatStream* stream = c.streamChat(QStringLiteral("llama3.2"),
+                                      {{LLMChatMessage::Role::system, QStringLiteral("Be brief.")},
+                                       {LLMChatMessage::Role::user, QStringLiteral("Hi")}},
+                                      &owner, 16384);
+    const auto rec = record(stream);
+    waitUntil([&] { return rec->ended(); });
+    EXPECT_TRUE(rec->finished);
+    EXPECT_EQ(stream->promptTokensRead(), 2048);
+    EXPECT_EQ(server.requests().last().body,
+              R"({"messages":[{"content":"Be brief.","role":"system"},{"content":"Hi","role":"user"}],)"
+              R"("model":"llama3.2","options":{"num_ctx":16384},"stream":true})");
+    EXPECT_TRUE(c.namesContextWindow());
+}
+
 TEST_F(OllamaClientTest, ChatLineRuleEndsOnABadLine) {
     const struct {
         QList<QByteArray> pieces;

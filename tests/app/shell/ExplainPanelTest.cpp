@@ -17,6 +17,7 @@
 #include "state/AppState.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
+#include "support/SentRequestSize.h"
 #include "support/WorkerGate.h"
 #include "views/assistant/AnalysisPanelView.h"
 
@@ -156,8 +157,9 @@ TEST_F(ExplainPanelTest, TooLargeOpensTheWarningAndSendsNothing) {
 
 // The timeline's question is written from the sessions of every Event entry
 // of the date window, on a worker. While no worker may run, the window goes
-// on answering, the button keeps its place but opens nothing and says it is
-// measuring; the size shows once it arrives, and is the size sent.
+// on answering and the button keeps its place and says it is measuring; a
+// click opens the pane, which says so too, and the question goes once the
+// size is known, of the size measured.
 TEST_F(ExplainPanelTest, TheTimelineEstimateArrivesFromAWorker) {
     std::string text;
     for (int i = 0; i < 3; ++i) {
@@ -182,25 +184,29 @@ TEST_F(ExplainPanelTest, TheTimelineEstimateArrivesFromAWorker) {
 
         ASSERT_NO_FATAL_FAILURE(clickTimelineInTheSidebar());
         EXPECT_TRUE(button->isVisible());
-        EXPECT_FALSE(button->isEnabled());
         EXPECT_TRUE(button->isEstimating()); // the hourglass in place of its symbol
         EXPECT_EQ(button->toolTip(), QStringLiteral("Measuring the size of the data\u2026"));
+        // A click meanwhile opens the pane, which says the size is being
+        // measured; nothing is asked yet.
+        EXPECT_TRUE(button->isEnabled());
         click();
-        EXPECT_FALSE(panel->isVisible());
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->state(), AnalysisPanelView::State::measuring);
+        EXPECT_TRUE(ai().isWaitingForPromptSize());
+        EXPECT_FALSE(ai().isGenerating());
+        EXPECT_TRUE(emulator::chatPrompts(emulatorServer.requests()).isEmpty());
     }
-    EXPECT_EVENTUALLY(button->isEnabled());
-    EXPECT_FALSE(button->isEstimating());
+    // Once the size is known the click is answered: the question goes.
+    const auto chats = [&] { return emulator::ollamaChats(emulatorSettings, emulatorServer.requests()); };
+    EXPECT_EVENTUALLY(!chats().isEmpty());
+    ASSERT_FALSE(chats().isEmpty());
+    EXPECT_FALSE(ai().isWaitingForPromptSize());
+    EXPECT_EQ(panel->state(), AnalysisPanelView::State::transcript);
     ASSERT_TRUE(button->shownTokens());
     const std::int64_t shown = *button->shownTokens();
-    EXPECT_EQ(button->toolTip(),
-              QStringLiteral("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(shown)));
-    click();
-    EXPECT_TRUE(panel->isVisible());
-    EXPECT_EVENTUALLY(ai().isGenerating());
-    const auto prompts = [&] { return emulator::chatPrompts(emulatorServer.requests()); };
-    EXPECT_EVENTUALLY(!prompts().isEmpty());
-    ASSERT_FALSE(prompts().isEmpty());
-    EXPECT_EQ(builtPromptTokens(prompts().back()), shown);
+    EXPECT_EQ(test::sentRequestTokens(chats().back()), shown);
+    EXPECT_TRUE(chats().back().readWhole());
+    EXPECT_EVENTUALLY(!ai().isGenerating());
 }
 
 // The timeline over an Event log whose schedule and script names run to a
@@ -227,6 +233,7 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
               QStringLiteral("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(estimate)));
 
     const auto sent = [&] { return emulator::chatPrompts(emulatorServer.requests()); };
+    const auto chats = [&] { return emulator::ollamaChats(emulatorSettings, emulatorServer.requests()); };
     click();
     EXPECT_EVENTUALLY_EQ(sent().size(), 1);
     ASSERT_EQ(sent().size(), 1) << "the timeline's question was not sent";
@@ -235,8 +242,8 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
                                 QChar(0x2026) + QStringLiteral(" | Script: ") +
                                 QString::fromLatin1(script.substr(0, 200)) + QChar(0x2026)))
         << prompt.left(3000).toStdString();
-    EXPECT_LE(builtPromptTokens(prompt), promptBudget(131072));
-    EXPECT_EQ(builtPromptTokens(prompt), estimate);
+    EXPECT_LE(test::sentRequestTokens(chats().front()), promptBudget(131072));
+    EXPECT_EQ(test::sentRequestTokens(chats().front()), estimate);
     EXPECT_LT(prompt.size(), 10'000);
     EXPECT_EVENTUALLY(!ai().isGenerating());
     // Closes the pane. On a busy machine the button may take its new label
@@ -281,7 +288,12 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
         QStringLiteral("Get AI analysis of findings (~%1 tokens)").arg(tokenCountText(estimate)));
     click();
     EXPECT_EVENTUALLY_EQ(sent().size(), 2);
-    EXPECT_LE(builtPromptTokens(sent().last()), promptBudget(8192));
+    const std::int64_t larger = test::sentRequestTokens(chats().last());
+    EXPECT_LE(larger, promptBudget(8192));
+    // The window named holds the request and as much again, within the model's.
+    ASSERT_TRUE(chats().last().numCtx);
+    EXPECT_GE(*chats().last().numCtx, 2 * larger);
+    EXPECT_LE(*chats().last().numCtx, 8192);
 }
 
 // Every log view and the overview and timeline, over a sample log of every
@@ -302,7 +314,7 @@ TEST_F(ExplainPanelTest, TheButtonShowsTheSizeOfTheQuestionAClickSends) {
     ai().setSelectedModelContextLength(1'000'000); // every screen's question fits
     emulatorSettings.pieceDelayMs = 0;
     AppState& state = window->appState();
-    const auto sent = [&] { return emulator::chatPrompts(emulatorServer.requests()); };
+    const auto sent = [&] { return emulator::ollamaChats(emulatorSettings, emulatorServer.requests()); };
     std::vector<ActiveView> screens;
     for (LogType type : kAllLogTypes)
         screens.push_back(ActiveView::log(type));
@@ -326,7 +338,8 @@ TEST_F(ExplainPanelTest, TheButtonShowsTheSizeOfTheQuestionAClickSends) {
         click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return sent().size() == before + 1; })) << name;
         ASSERT_EQ(sent().size(), before + 1) << name << ": nothing was sent";
-        EXPECT_EQ(builtPromptTokens(sent().last()), shown) << name;
+        EXPECT_EQ(test::sentRequestTokens(sent().last()), shown) << name;
+        EXPECT_TRUE(sent().last().readWhole()) << name;
         EXPECT_EVENTUALLY(!ai().isGenerating());
         ASSERT_TRUE(QTest::qWaitFor([&] {
             if (ai().showChatPanel() && button->isVisible() && button->isEnabled()) click();

@@ -111,7 +111,16 @@ TEST(ExplainButtonTest, BudgetAndCountTexts) {
     const struct {
         std::int64_t tokens;
         const char* text;
-    } counts[] = {{0, "0"}, {999, "999"}, {1000, "1.0K"}, {2560, "2.6K"}, {12345, "12.3K"}};
+    } counts[] = {{0, "0"},
+                  {999, "999"},
+                  {1000, "1.0K"},
+                  {2560, "2.6K"},
+                  {12345, "12.3K"},
+                  {999'949, "999.9K"},
+                  {999'950, "1.0M"},
+                  {50'834'200, "50.8M"},
+                  {1'234'567'890, "1.2B"},
+                  {5'000'000'000'000, "5000.0B"}};
     for (const auto& c : counts)
         EXPECT_EQ(tokenCountText(c.tokens), QString::fromLatin1(c.text));
 }

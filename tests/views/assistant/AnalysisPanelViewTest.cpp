@@ -11,6 +11,8 @@
 #include "support/LocalHttpServer.h"
 #include "support/ScreenTestSupport.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -325,6 +327,54 @@ TEST_F(AnalysisPanelTest, AnAnswerCutShortIsKeptAndMarkedUnfinished) {
     EXPECT_TRUE(shownTexts()[1]->text().contains(
         QStringLiteral("Error: The connection closed before the answer was finished.")));
     EXPECT_EQ(messages[1]->findChild<QLabel*>(QStringLiteral("unfinishedMark")), nullptr);
+}
+
+// A model server that keeps its own window (4,096 tokens) whatever the
+// request names reads only the back of the question: the answer comes with
+// a mark above it that says how much of the question the model read.
+TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionSaysSoAboveIt) {
+    discover();
+    showEvents(1000);
+    makePanel();
+    ai().setShowChatPanel(true);
+    ollama.setHandler([this](const RecordedRequest& r) {
+        RecordedRequest ownWindow = r;
+        QJsonObject body = QJsonDocument::fromJson(r.body).object();
+        body.remove(QStringLiteral("options"));
+        ownWindow.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        return emulator::reply(emulator::Protocol::ollama, emulatorSettings, ownWindow);
+    });
+    ai().setContextOverflow(ContextOverflow{1, 1});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")), Qt::LeftButton);
+    EXPECT_EVENTUALLY(!ai().isGenerating() && shownTexts().size() == 1);
+    const QList<QWidget*> messages = panel->findChildren<QWidget*>(QStringLiteral("chatMessage"));
+    ASSERT_EQ(messages.size(), 1);
+    auto* mark = messages[0]->findChild<QLabel*>(QStringLiteral("partReadMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EVENTUALLY(mark->isVisibleTo(panel.get()));
+    ASSERT_TRUE(ai().messages().back().readFromPart);
+    const std::int64_t sent = ai().messages().back().readFromPart->sentTokens;
+    EXPECT_GT(sent, 8192);
+    EXPECT_EQ(mark->text(),
+              QStringLiteral("The model read only 4.1K of the %1 tokens sent: this answer rests on "
+                             "part of the data.")
+                  .arg(tokenCountText(sent)));
+    EXPECT_LT(mark->mapTo(messages[0], QPoint()).y(), shownTexts()[0]->mapTo(messages[0], QPoint()).y())
+        << "the mark is read before the answer";
+    // A server that reads the whole question: a plain answer.
+    ollama.setHandler([this](const RecordedRequest& r) {
+        return emulator::reply(emulator::Protocol::ollama, emulatorSettings, r);
+    });
+    const QUuid marked = ai().messages().back().id;
+    ai().setContextOverflow(ContextOverflow{1, 1});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")), Qt::LeftButton);
+    EXPECT_EVENTUALLY(!ai().isGenerating() && shownTexts().size() == 1 && !ai().messages().empty() &&
+                      ai().messages().back().role == ChatRole::assistant &&
+                      ai().messages().back().id != marked);
+    EXPECT_FALSE(ai().messages().back().readFromPart);
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("partReadMark")), nullptr);
 }
 
 TEST_F(AnalysisPanelTest, OnlyAutomaticQuestionsAreHiddenAndAnswersAreRelabelled) {

@@ -240,7 +240,7 @@ TEST_F(RowAnalysisTest, AMillionCharacterRowIsCutToFitTheModel) {
     EXPECT_TRUE(lines[0].contains(QStringLiteral("| Client:") + QString::fromLatin1(name.substr(0, 200)) +
                                   QChar(0x2026) + QStringLiteral(" | DB:Sales | Account:anna")))
         << lines[0].left(300).toStdString();
-    EXPECT_LE(builtPromptTokens(prompt), promptBudget(assistant().selectedModelContextLength()));
+    EXPECT_LE(requestTokensOf(prompt), promptBudget(assistant().selectedModelContextLength()));
     EXPECT_LT(prompt.size(), 10'000);
     waitForAnswer();
 }
