@@ -11,6 +11,7 @@
 //   long_field_logs [--length N] [--seed S] DIR
 
 #include "HelpOption.h"
+#include "ServerLogNames.h"
 #include "model/LogType.h"
 #include "sample/SampleGenerator.h"
 #include "sample/SampleRandom.h"
@@ -135,39 +136,6 @@ bool hasHeader(LogType type) {
     }
 }
 
-// The name FileMaker Server gives the type's log, which the application recognises.
-const char* fileName(LogType type) {
-    switch (type) {
-    case LogType::topCallStats:
-        return "TopCallStats.log";
-    case LogType::event:
-        return "Event.log";
-    case LogType::access:
-        return "Access.log";
-    case LogType::clientStats:
-        return "ClientStats.log";
-    case LogType::stats:
-        return "Stats.log";
-    case LogType::scriptEvent:
-        return "ScriptEvent.log";
-    case LogType::scriptError:
-        return "fmsescripterrors.log";
-    case LogType::fmdapi:
-        return "fmdapi.log";
-    case LogType::fmodata:
-        return "fmodata.log";
-    case LogType::fac:
-        return "fac.log";
-    case LogType::fmscwpc:
-        return "fmscwpc.log";
-    case LogType::loadSchedules:
-        return "LoadSchedules.log";
-    case LogType::wpe:
-        return "wpe.log";
-    }
-    return "other.log";
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -233,7 +201,7 @@ int main(int argc, char** argv) {
             text += line;
             text += '\n';
         }
-        const QString path = QDir(dir).filePath(QString::fromLatin1(fileName(type)));
+        const QString path = QDir(dir).filePath(QString::fromLatin1(bench::serverLogFileName(type)));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {

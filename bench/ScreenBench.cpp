@@ -21,6 +21,7 @@
 #include "HelpOption.h"
 #include "ModelEmulator.h"
 #include "ProcessStatus.h"
+#include "ServerLogNames.h"
 #include "ai/AIAssistantState.h"
 #include "ai/AssistantPrompts.h"
 #include "ai/PromptEstimate.h"
@@ -30,6 +31,8 @@
 #include "components/AnalyzingOverlay.h"
 #include "model/store/DataStore.h"
 #include "model/work/ParallelWork.h"
+#include "sample/SampleGenerator.h"
+#include "sample/SampleRandom.h"
 #include "screenwalk/BenchApplication.h"
 #include "screenwalk/PresetClicks.h"
 #include "screenwalk/PrintChecks.h"
@@ -194,7 +197,8 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
 constexpr const char* kUsage =
     "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
     "                    [--clear-all] [--reload] [--presets]\n"
-    "                    [--search TEXT] [--explain] [--inspect FILE.jsonl] [--print DIR] LOG...\n"
+    "                    [--search TEXT] [--explain] [--inspect FILE.jsonl] [--print DIR]\n"
+    "                    [--samples DIR] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "The logs are loaded as a user loads them: dropped on the import screen, then \"Begin Parsing\"\n"
@@ -234,6 +238,8 @@ constexpr const char* kUsage =
     "--search TEXT types TEXT into the search field of every table of every visited screen, a key\n"
     "every 25 ms, and prints for each such screen \"SCREEN search: longest GUI stall N ms, R rows\n"
     "found\" (from the first key until the found rows are shown; R over all its tables).\n"
+    "--samples DIR writes the sample logs of every type into DIR, as the application's sample\n"
+    "generator writes them (its default volume, the 14 days before now), and loads them with the LOGs.\n"
     "--explain serves the model emulator (Ollama) on 127.0.0.1:11434 itself and, after each visit\n"
     "where the explain button shows, measures the screen's prompt afresh and clicks the button, then\n"
     "prints \"SCREEN explain: estimate E, shown S, sent T tokens (budget B, window W, read whole)\": E the\n"
@@ -305,6 +311,33 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
     return 0;
 }
 
+// The sample logs of every type, as the application's generator writes them
+// (its default volume, the 14 days before now), as files in `dir`: the
+// paths, or none when one could not be written.
+QStringList writeSampleLogFiles(const QString& dir) {
+    QDir().mkpath(dir);
+    SampleRandom random(*QRandomGenerator::global());
+    QStringList paths;
+    bool failed = false;
+    writeSampleLogs(kDefaultSampleBaseCount, random, QDateTime::currentDateTime(),
+                    [&](LogType type, const SampleLines& lines) {
+                        // Named as the server names them, as a user's copies are.
+                        const QString path =
+                            QDir(dir).filePath(QString::fromLatin1(bench::serverLogFileName(type)));
+                        QFile file(path);
+                        const std::string text = joinSampleLines(lines);
+                        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                            file.write(text.data(), static_cast<qint64>(text.size())) !=
+                                static_cast<qint64>(text.size()) ||
+                            !file.flush()) {
+                            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                            failed = true;
+                        }
+                        paths << path;
+                    });
+    return failed ? QStringList() : paths;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -348,7 +381,11 @@ int main(int argc, char** argv) {
             presets = true;
         else if (std::strcmp(argv[i], "--explain") == 0)
             explain = true;
-        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+        else if (std::strcmp(argv[i], "--samples") == 0 && i + 1 < argc) {
+            const QStringList written = writeSampleLogFiles(QString::fromLocal8Bit(argv[++i]));
+            if (written.isEmpty()) return 1;
+            logs << written;
+        } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
             const QStringList wh = QString::fromLocal8Bit(argv[++i]).split(u'x');
             if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) {
                 std::fputs(kUsage, stderr);
