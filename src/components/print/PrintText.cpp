@@ -230,9 +230,13 @@ QString elideForPrint(const QString& whole, const QFont& font, double width, boo
         while (cut > 0 && inNumber(cut - 1))
             --cut;
     // Nor is a %-escape or an address cut: "%E6%A5%A…" and "8a2e:03…" read
-    // as other values; and the text shown never ends in a digit ("-07…"
-    // reads as a figure cut).
-    while (cut > 0 && (cutsInsideValue(text, cut) || text[cut - 1].isDigit()))
+    // as other values; and the text shown never ends in a digit or a digit
+    // and its mark ("-07…", "ipadpro12.…" read as a figure cut).
+    const auto endsInFigure = [&](qsizetype at) {
+        return text[at - 1].isDigit() ||
+               (at >= 2 && QStringView(u".,:").contains(text[at - 1]) && text[at - 2].isDigit());
+    };
+    while (cut > 0 && (cutsInsideValue(text, cut) || endsInFigure(cut)))
         --cut;
     return text.left(cut).trimmed() + kEllipsis;
 }

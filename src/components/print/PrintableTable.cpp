@@ -459,42 +459,67 @@ namespace {
 
 // One cell of a column that wraps: the widths of its pieces
 // (printBreakPositions), each hard line on its own.
-using CellPieces = std::vector<std::vector<double>>;
+// A piece a line cannot break inside without the mark, and its parts: where
+// it breaks, marked, when no line holds it (after ".", "-", "@" and the like).
+struct Piece {
+    double width = 0;
+    std::vector<double> parts;
+};
+using CellPieces = std::vector<std::vector<Piece>>;
 
 CellPieces cellPieces(Measure& measure, const QString& cell) {
     CellPieces lines;
     for (const QString& line : cell.split(QLatin1Char('\n'))) {
-        std::vector<double>& pieces = lines.emplace_back();
+        std::vector<Piece>& pieces = lines.emplace_back();
         qsizetype from = 0;
         std::vector<qsizetype> cuts = printBreakPositions(line);
         cuts.push_back(line.size());
         for (const qsizetype to : cuts) {
-            pieces.push_back(measure(QStringView(line).mid(from, to - from)));
+            const QStringView text = QStringView(line).mid(from, to - from);
+            Piece piece{measure(text), {}};
+            qsizetype start = 0;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (i + 1 < text.size() && !QStringView(u".-,;:)]}@+").contains(text[i])) continue;
+                piece.parts.push_back(measure(text.mid(start, i + 1 - start)));
+                start = i + 1;
+            }
+            pieces.push_back(std::move(piece));
             from = to;
         }
     }
     return lines;
 }
 
-// The lines a cell takes at `width`, a piece wider than that broken with
-// the mark (`mark` wide) at the end of each of its lines but the last.
+// The lines a cell takes at `width`: a piece wider than that breaks after
+// its parts, each line but the last ending in the mark (`mark` wide), and a
+// part wider than a line where it must.
 int linesAt(const CellPieces& cell, double width, double mark) {
     int count = 0;
-    const double step = std::max(width - mark, 1.0);
-    for (const std::vector<double>& pieces : cell) {
+    const double room = std::max(width - mark, 1.0);
+    for (const std::vector<Piece>& pieces : cell) {
         int lines = 1;
         double line = 0;
-        for (double piece : pieces) {
-            if (line > 0 && line + piece > width) {
+        for (const Piece& piece : pieces) {
+            if (line > 0 && line + piece.width > width) {
                 ++lines;
                 line = 0;
             }
-            if (piece > width) {
-                const int more = static_cast<int>(std::ceil((piece - width) / step));
-                lines += more;
-                piece -= more * step;
+            if (piece.width <= width) {
+                line += piece.width;
+                continue;
             }
-            line += piece;
+            for (double part : piece.parts) {
+                if (line > 0 && line + part > room) {
+                    ++lines;
+                    line = 0;
+                }
+                if (part > room) {
+                    const int more = static_cast<int>(std::ceil(part / room)) - 1;
+                    lines += more;
+                    part -= more * room;
+                }
+                line += part;
+            }
         }
         count += lines;
     }
@@ -541,8 +566,8 @@ void PrintableTable::balanceColumns(std::vector<double>& widths,
     // The table's height in lines as the rows lay it out (a name takes the
     // lines its row needs for its other cells, at least kMaxNameLines, the
     // long text at most kMaxTextLines), and each name cut at its end
-    // weighed as eight more: a name is worth some height shown whole.
-    constexpr long kCutWeight = 8;
+    // weighed as sixteen more: a name is worth some height shown whole.
+    constexpr long kCutWeight = 16;
     using Lines = std::vector<std::vector<int>>; // per open column, per row
     const auto linesOf = [&](std::size_t i, double width) {
         std::vector<int> lines(rows.size());
