@@ -312,14 +312,30 @@ double widestPiece(Measure& measure, const QString& text) {
 // The least width that holds `text` in `lines` lines broken at its breaks
 // (printBreakPositions), each piece measured alone: a little generous, as
 // the pieces of a line measured together are never wider.
-double linesWidth(Measure& measure, const QString& text, double oneLine, int lines) {
+// With `marked`, also after the parts of a word (".", "-", "@" and the
+// like, never inside a number, a %-escape or an address), where a line
+// breaks with the mark (`mark` wide, added to every piece that ends there).
+double linesWidth(Measure& measure, const QString& text, double oneLine, int lines, double mark = 0) {
     std::vector<double> pieces;
     qsizetype from = 0;
     std::vector<qsizetype> cuts = printBreakPositions(text);
+    if (mark > 0) {
+        const std::vector<qsizetype> words = cuts;
+        for (qsizetype i = 1; i < text.size(); ++i)
+            if (QStringView(u".-,;:)]}@+").contains(text[i - 1]) && !text[i].isSpace() &&
+                !breaksInsideValue(text, i) && !cutsInsideValue(text, i) &&
+                !std::binary_search(words.begin(), words.end(), i))
+                cuts.push_back(i);
+        std::sort(cuts.begin(), cuts.end());
+        // Where a part ends inside a word its line ends in the mark.
+        for (qsizetype& cut : cuts)
+            if (!std::binary_search(words.begin(), words.end(), cut)) cut = -cut;
+    }
     cuts.push_back(text.size());
-    for (const qsizetype to : cuts) {
+    for (const qsizetype cut : cuts) {
+        const qsizetype to = std::abs(cut);
         // With the blank after it: a line that goes on sets it.
-        pieces.push_back(measure(QStringView(text).mid(from, to - from)));
+        pieces.push_back(measure(QStringView(text).mid(from, to - from)) + (cut < 0 ? mark : 0));
         from = to;
     }
     const auto linesAt = [&](double width) {
@@ -377,6 +393,7 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
     Measure label(printFont(8, QFont::DemiBold));
     Measure text(printFont(7.5));
     Measure figure(printFont(7.5, QFont::Normal, true));
+    const double mark = printTextWidth(QString(QChar{kPrintContinuationMark}), printFont(7.5));
     // A column's share of the row, from the preferred widths.
     double preferred = 0;
     for (const PrintTableColumn& column : columns_)
@@ -438,7 +455,10 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
             if (oneLine > need.twoLines)
                 need.twoLines = std::max(need.twoLines, linesWidth(measure, cell, oneLine, 2));
             if (oneLine > need.threeLines) {
-                double three = linesWidth(measure, cell, oneLine, kMaxNameLines);
+                // Its words break, marked, after their parts ("@", ".", "-")
+                // before the page shrinks for them.
+                double three = std::min(linesWidth(measure, cell, oneLine, kMaxNameLines),
+                                        linesWidth(measure, cell, oneLine, kMaxNameLines, mark));
                 // A word longer than a name may hold its column breaks,
                 // marked, before the page would shrink for it.
                 if (three > kLongestUnbrokenName) {

@@ -56,36 +56,26 @@ def stamp(day, i):
     return "2024-03-%02d %02d:%02d:%02d.%03d +0000" % (day, 9 + i // 60, i % 60, (i * 17) % 60, (i * 137) % 1000)
 
 
-def data_api(path, day, count, addresses, accounts):
+DATA_API = [("GET", "/fmi/data/vLatest/databases/{db}/layouts/Buchungen/records?_offset={n}&_limit=50"),
+            ("PATCH", "/fmi/data/vLatest/databases/{db}/layouts/Buchungen/records/{id}"),
+            ("POST", "/fmi/data/vLatest/databases/{db}/layouts/Kontoauszug/_find"),
+            ("POST", "/fmi/data/vLatest/databases/{db}/sessions")]
+ODATA = [("GET", "/fmi/odata/v4/{db}/Kunden?$filter=contains(Kunde,%27M%C3%BCller%27)%20and%20Umsatz%20gt%20{n}"
+                 "&$select=Name,Ort,Umsatz&$top=50"),
+         ("GET", "/fmi/odata/v4/{db}/Buchungen({id})?$expand=Positionen($select=Konto,Betrag)"),
+         ("PATCH", "/fmi/odata/v4/{db}/Buchungen({id})")]
+
+
+def request_log(path, day, count, shapes, addresses, accounts, number):
+    """Data API or OData requests (the same columns); `number(i)` is the figure in request i's query."""
     header = "Timestamp\tError\tLevel\tIP Address\tAccount\tMethod\tEndpoint\tUsage"
-    shapes = [("GET", "/fmi/data/vLatest/databases/{db}/layouts/Buchungen/records?_offset={n}&_limit=50"),
-              ("PATCH", "/fmi/data/vLatest/databases/{db}/layouts/Buchungen/records/{id}"),
-              ("POST", "/fmi/data/vLatest/databases/{db}/layouts/Kontoauszug/_find"),
-              ("POST", "/fmi/data/vLatest/databases/{db}/sessions")]
     lines = [header]
     for i in range(count):
         method, shape = shapes[i % len(shapes)]
         error = [0, 0, 0, 401, 952][i % 5]
         lines.append("\t".join([stamp(day, i), str(error), "INFO" if error == 0 else "ERROR",
                                 addresses[i % len(addresses)], accounts[(i * 3) % len(accounts)], method,
-                                shape.format(db=DATABASES[i % len(DATABASES)], n=1 + i * 50, id=100000 + i * 7919),
-                                str(1000 + i * 311)]))
-    write(path, lines)
-
-
-def odata(path, day):
-    header = "Timestamp\tError\tLevel\tIP Address\tAccount\tMethod\tEndpoint\tUsage"
-    shapes = [("GET", "/fmi/odata/v4/{db}/Kunden?$filter=contains(Kunde,%27M%C3%BCller%27)%20and%20Umsatz%20gt%20{n}"
-                      "&$select=Name,Ort,Umsatz&$top=50"),
-              ("GET", "/fmi/odata/v4/{db}/Buchungen({id})?$expand=Positionen($select=Konto,Betrag)"),
-              ("PATCH", "/fmi/odata/v4/{db}/Buchungen({id})")]
-    lines = [header]
-    for i in range(24):
-        method, shape = shapes[i % len(shapes)]
-        error = [0, 0, 0, 401, 952][i % 5]
-        lines.append("\t".join([stamp(day, i), str(error), "INFO" if error == 0 else "ERROR",
-                                ADDRESSES[i % len(ADDRESSES)], ACCOUNTS[(i * 3) % len(ACCOUNTS)], method,
-                                shape.format(db=DATABASES[i % len(DATABASES)], n=1000 + i * 37, id=100000 + i * 7919),
+                                shape.format(db=DATABASES[i % len(DATABASES)], n=number(i), id=100000 + i * 7919),
                                 str(1000 + i * 311)]))
     write(path, lines)
 
@@ -144,15 +134,18 @@ def client_stats(path, day):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     long_accounts = os.path.join(out, "long-accounts")
-    data_api(os.path.join(long_accounts, "fmdapi-2024-03-08.log"), 8, 24, ADDRESSES, ACCOUNTS)
-    odata(os.path.join(long_accounts, "fmodata-2024-03-08.log"), 8)
+    request_log(os.path.join(long_accounts, "fmdapi-2024-03-08.log"), 8, 24, DATA_API, ADDRESSES, ACCOUNTS,
+                lambda i: 1 + i * 50)
+    request_log(os.path.join(long_accounts, "fmodata-2024-03-08.log"), 8, 24, ODATA, ADDRESSES, ACCOUNTS,
+                lambda i: 1000 + i * 37)
     wpe(os.path.join(long_accounts, "wpe-2024-03-08.log"), 8)
     access(os.path.join(long_accounts, "access-2024-03-08.log"), 8)
     client_stats(os.path.join(long_accounts, "clientstats-2024-03-08.log"), 8)
-    data_api(os.path.join(out, "ordinary-ipv6", "fmdapi-2024-03-09.log"), 9, 40,
-             [a for a in ADDRESSES if ":" in a], ["ogrant", "lmoreau", "api_integration_user"])
-    data_api(os.path.join(out, "ordinary-ipv4", "fmdapi-2024-03-09.log"), 9, 40,
-             ["10.0.0.88", "192.168.100.200", "172.16.254.31"], ["reporting-sync@demo.test", "ogrant"])
+    request_log(os.path.join(out, "ordinary-ipv6", "fmdapi-2024-03-09.log"), 9, 40, DATA_API,
+                [a for a in ADDRESSES if ":" in a], ["ogrant", "lmoreau", "api_integration_user"], lambda i: 1 + i * 50)
+    request_log(os.path.join(out, "ordinary-ipv4", "fmdapi-2024-03-09.log"), 9, 40, DATA_API,
+                ["10.0.0.88", "192.168.100.200", "172.16.254.31"], ["reporting-sync@demo.test", "ogrant"],
+                lambda i: 1 + i * 50)
 
 
 if __name__ == "__main__":
