@@ -165,13 +165,16 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
     std::printf("RSS before the first print %.0f MB, after the last print %.0f MB (%+.0f MB)\n", before,
                 after, after - before);
     // Each file read back as its reader meets it.
-    int faults = 0, broken = 0, ligatures = 0, continued = 0, cells = 0, notWhole = 0;
+    int faults = 0, broken = 0, ligatures = 0, continued = 0, cells = 0, notWhole = 0, cut = 0;
     double leastScale = 1;
     QString leastFile;
     for (const inspect::PrintedFile& file : files) {
         const inspect::PrintCheck check = inspect::checkPrintedFile(file.path, file.cells);
         for (const QString& fault : check.faults)
             std::printf("%s: %s\n", qPrintable(file.path), qPrintable(fault));
+        for (const QString& value : check.cut)
+            std::printf("%s: %s\n", qPrintable(file.path), qPrintable(value));
+        cut += static_cast<int>(check.cut.size());
         faults += static_cast<int>(check.faults.size());
         broken += check.brokenValues;
         ligatures += check.ligatures;
@@ -185,9 +188,10 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
     }
     std::printf(
         "print checks: %d faults in %zu files (%d values broken without the mark, %d ligature glyphs, "
-        "%d table cells not showing their value whole of %d compared); %d lines continued with the mark; "
-        "least sheet scale %.2f%s%s\n",
-        faults, files.size(), broken, ligatures, notWhole, cells, continued, leastScale,
+        "%d table cells not showing their value whole of %d compared); %d values cut at their end (no "
+        "fault); "
+        "%d lines continued with the mark; least sheet scale %.2f%s%s\n",
+        faults, files.size(), broken, ligatures, notWhole, cells, cut, continued, leastScale,
         leastFile.isEmpty() ? "" : " in ", qPrintable(leastFile));
     return faults > 0 ? 1 : 0;
 }
@@ -227,11 +231,13 @@ constexpr const char* kUsage =
     "the longest GUI stall from the request until the file was written; then the resident memory\n"
     "before the first print and after the last (back on the overview); then reads every file back\n"
     "with pdftotext and prints \"FILE: FAULT\" for each cut figure, figure or time broken over two\n"
-    "lines, value broken inside a number or a %-escape without the continuation mark, table cell\n"
-    "that does not show its value whole (characters lost, \"…\" inside the value, the mark inside a\n"
-    "line) and ligature glyph in the text, and a \"print checks:\" line with their counts, the cells\n"
-    "compared, the lines continued with the mark and the least scale a sheet was printed at; the\n"
-    "status is 1 when a file has a fault.\n"
+    "lines, value broken inside a number, a %-escape or an address without the continuation mark,\n"
+    "table cell that does not show its value whole (characters lost, \"…\" inside the value, the mark\n"
+    "inside a line, a line broken inside a word without the mark, a cut inside a %-escape or an\n"
+    "address) and ligature glyph in the text, and \"FILE: page N: cut at its end: …\" for each table\n"
+    "cell cut with \"…\" where its lines end (no fault), then a \"print checks:\" line with their\n"
+    "counts, the cells compared, the values cut at their end, the lines continued with the mark and\n"
+    "the least scale a sheet was printed at; the status is 1 when a file has a fault.\n"
     "--presets clicks every date preset (\"24h\", \"7d\", \"14d\", \"30d\", then \"All\") on every\n"
     "screen and wizard step after its visit in the first round, as a user clicks them, and prints for each\n"
     "\"SCREEN PRESET: longest GUI stall N ms\" (from the click until the screen has settled).\n"

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace quorvane::inspect {
 
@@ -97,6 +98,10 @@ QString brokenInside(const QString& end, const QString& next) {
         return QStringLiteral("%-escape broken");
     if (end.size() >= 2 && end[end.size() - 2] == u'%' && isHex(last) && isHex(first))
         return QStringLiteral("%-escape broken");
+    // "8a2e:" over "0370:7334]": an address goes on below.
+    const QString lastWord = end.section(QLatin1Char(' '), -1);
+    if (insideAddress(QString(lastWord + next.section(QLatin1Char(' '), 0, 0)), lastWord.size()))
+        return QStringLiteral("address broken");
     return {};
 }
 
@@ -202,8 +207,55 @@ QString excerpt(const QString& text) {
 
 } // namespace
 
+namespace {
+
+// Chinese, Japanese and Korean, whose lines break between any two characters.
+bool writtenWithoutBlanks(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x2e80 && u <= 0x9fff) || (u >= 0xac00 && u <= 0xd7af) || (u >= 0xf900 && u <= 0xfaff) ||
+           (u >= 0xff00 && u <= 0xffef);
+}
+
+bool skipped(QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Format;
+}
+
+// Where in `value` each of `lines` ends (after its last character), the
+// lines read in order as the value's start, blanks and format characters
+// aside; nothing when they do not.
+std::optional<std::vector<qsizetype>> lineEnds(const QString& value, const QStringList& lines) {
+    std::vector<qsizetype> ends;
+    qsizetype v = 0;
+    for (const QString& line : lines) {
+        for (const QChar c : line) {
+            if (skipped(c)) continue;
+            while (v < value.size() && skipped(value[v]))
+                ++v;
+            if (v >= value.size() || value[v] != c) return std::nullopt;
+            ++v;
+        }
+        ends.push_back(v);
+    }
+    return ends;
+}
+
+// A line may end at `at` without the continuation mark: at a blank, after
+// the joints of a path, a query or a table target ("/", "?", "&", "=", "_",
+// "::" outside an address), or between two characters of a script written
+// without blanks. Anywhere else the value breaks inside a word.
+bool breaksWithoutMark(const QString& value, qsizetype at) {
+    if (at <= 0 || at >= value.size()) return true;
+    const QChar before = value[at - 1];
+    if (before.isSpace() || value[at].isSpace()) return true;
+    if (QStringView(u"/?&=_").contains(before)) return true;
+    if (before == u':' && at >= 2 && value[at - 2] == u':' && !insideAddress(value, at)) return true;
+    return writtenWithoutBlanks(before) && writtenWithoutBlanks(value[at]);
+}
+
+} // namespace
+
 QStringList cellFaults(const std::vector<PdfWord>& words, const std::vector<printedcells::Cell>& cells,
-                       int* checked) {
+                       int* checked, QStringList* cut) {
     const QChar mark{kPrintContinuationMark};
     const QChar ellipsis(0x2026);
     std::map<int, std::vector<const PdfWord*>> byPage;
@@ -248,16 +300,49 @@ QStringList cellFaults(const std::vector<PdfWord>& words, const std::vector<prin
         }
         // A line that broke inside a word ends in the mark, which is no part of the value.
         QString printed;
+        QStringList unmarked; // the lines without the marks
+        std::vector<bool> marked;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QString line = lines[i];
-            if (i + 1 < lines.size() && line.endsWith(mark)) line.chop(1);
+            marked.push_back(i + 1 < lines.size() && line.endsWith(mark));
+            if (marked.back()) line.chop(1);
             printed += line;
+            unmarked << line.normalized(QString::NormalizationForm_C);
         }
         const QString shown = comparable(printed);
         const QString value = comparable(cell.value);
-        if (shown == value || shown.isEmpty()) continue;
+        if (shown.isEmpty()) continue;
+        const bool whole = shown == value;
         // A value cut where its cell ends: what is shown is its start, then "…".
-        if (shown.endsWith(ellipsis) && value.startsWith(QStringView(shown).chopped(1))) continue;
+        const bool cutAtEnd =
+            !whole && shown.endsWith(ellipsis) && value.startsWith(QStringView(shown).chopped(1));
+        if (whole || cutAtEnd) {
+            const QString full = cell.value.normalized(QString::NormalizationForm_C);
+            if (cutAtEnd && unmarked.back().trimmed().endsWith(ellipsis))
+                unmarked.back() = unmarked.back().trimmed().chopped(1);
+            const std::optional<std::vector<qsizetype>> ends = lineEnds(full, unmarked);
+            const QString lineText = excerpt(lines.join(QStringLiteral(" / ")));
+            if (ends) {
+                // Every line broken inside a word carries the mark.
+                for (std::size_t i = 0; i + 1 < ends->size(); ++i)
+                    if (!marked[i] && !breaksWithoutMark(full, (*ends)[i]))
+                        faults << where + QStringLiteral("broken inside a value without the mark: ") +
+                                      lineText + QStringLiteral(" | value: ") + excerpt(cell.value);
+                // A value cut inside a %-escape or an address reads as another value.
+                if (cutAtEnd && cutsInsideValue(full, ends->back())) {
+                    const bool escape = full.lastIndexOf(u'%', ends->back() - 1) >= ends->back() - 2;
+                    faults << where +
+                                  (escape ? QStringLiteral("cut inside a %-escape: ")
+                                          : QStringLiteral("cut inside an address: ")) +
+                                  lineText + QStringLiteral(" | value: ") + excerpt(cell.value);
+                    continue;
+                }
+            }
+            if (cutAtEnd && cut)
+                *cut << where + QStringLiteral("cut at its end: ") + lineText + QStringLiteral(" | value: ") +
+                            excerpt(cell.value);
+            continue;
+        }
         QString what = QStringLiteral("characters lost");
         if (QStringView(shown).chopped(1).contains(ellipsis) && !value.contains(ellipsis))
             what = QStringLiteral("value cut with \u2026 and continued");
@@ -278,6 +363,8 @@ QStringList layoutFaults(const QString& text) {
         return at < line.size() ? line.mid(at) : QString();
     };
     static const QRegularExpression cut(QStringLiteral("\\d[.,:]?\u2026"));
+    // "%E6%A5%A…": a cut escape reads as another character.
+    static const QRegularExpression cutEscape(QStringLiteral("%[0-9A-Fa-f]?\u2026"));
     // A cell that ends where a figure or a time goes on: after a decimal mark
     // ("6." over "9 ms"), after a date (its time below), after the minutes
     // (the seconds below) or inside a Japanese time ("0時33" over "分08秒").
@@ -298,6 +385,7 @@ QStringList layoutFaults(const QString& text) {
         const QString& line = lines[i];
         const auto where = [&] { return QStringLiteral("line %1: ").arg(i + 1); };
         if (line.contains(cut)) faults << where() + QStringLiteral("cut figure: ") + line.trimmed();
+        if (line.contains(cutEscape)) faults << where() + QStringLiteral("cut %-escape: ") + line.trimmed();
         if (line.contains(splitJapaneseTime))
             faults << where() + QStringLiteral("time split: ") + line.trimmed();
         if (i + 1 >= lines.size()) continue;
@@ -364,7 +452,7 @@ PrintCheck checkPrintedFile(const QString& pdfPath, const std::vector<printedcel
     const QStringList broken = brokenValues(words, &check.continued);
     check.brokenValues = static_cast<int>(broken.size());
     check.faults += broken;
-    const QStringList notWhole = cellFaults(words, cells, &check.cellsChecked);
+    const QStringList notWhole = cellFaults(words, cells, &check.cellsChecked, &check.cut);
     check.cellsNotWhole = static_cast<int>(notWhole.size());
     check.faults += notWhole;
     check.ligatures = ligatureCount(layout);

@@ -4,13 +4,17 @@
 // of the paper or of the file meets it (poppler's pdftotext):
 //  - no figure cut ("16,088,…") or broken after its decimal mark ("6." over
 //    "9 ms"), no time split across lines (the -layout text);
-//  - no value broken inside a number or a %-escape ("param=1" over "2",
-//    "Layout%2" over "0(JSON)") unless its line ends in the continuation mark
+//  - no value broken inside a number, a %-escape or an address ("param=1"
+//    over "2", "Layout%2" over "0(JSON)", "8a2e:" over "0370:7334") unless
+//    its line ends in the continuation mark
 //    (kPrintContinuationMark), read from where each word stands (-bbox);
 //  - every table cell shows its value whole (its characters, blanks aside,
 //    in order), "…" only at the end of a value cut there and the
-//    continuation mark only at a line's end, read from where the print drew
-//    each cell (printedcells) and where pdftotext places each word;
+//    continuation mark only at a line's end, a line broken inside a word
+//    (after "-", ".", ",", a single ":") always with the mark, read from
+//    where the print drew each cell (printedcells) and where pdftotext
+//    places each word; a value cut at its end is listed, and a fault when
+//    the cut falls inside a %-escape or an address;
 //  - no ligature glyph (U+FB00-U+FB06) in the text, so that it copies and
 //    searches as written;
 //  - the scale each sheet was printed at, from the height of its header's
@@ -45,11 +49,15 @@ std::vector<PdfWord> pdfWords(const QString& bboxXhtml);
 QStringList brokenValues(const std::vector<PdfWord>& words, int* continued = nullptr);
 
 // The table cells `cells` (as the print reported them) whose text on the
-// page does not show their value whole, one line each ("page 2: characters
-// lost: integration.service…affiliate.example.com / value …"); `checked`
-// counts the cells found on their sheets.
+// page does not show their value as it should, one line each ("page 2:
+// characters lost: integration.service…affiliate.example.com / value …"):
+// characters lost, "…" inside the value, the mark inside a line, a line
+// broken inside a word without the mark, a value cut inside a %-escape or
+// an address. `checked` counts the cells found on their sheets; `cut` gets
+// one line for each value cut where its cell ends ("page 2: cut at its end:
+// …"), which is no fault: the cell shows its start and "…".
 QStringList cellFaults(const std::vector<PdfWord>& words, const std::vector<printedcells::Cell>& cells,
-                       int* checked = nullptr);
+                       int* checked = nullptr, QStringList* cut = nullptr);
 
 // Cut figures, figures broken after their decimal mark and split times in a
 // document's text as pdftotext -layout writes it, one line each.
@@ -69,6 +77,7 @@ struct PrintCheck {
     int cellsChecked = 0;  // table cells compared with their values
     int cellsNotWhole = 0; // of those, cells that do not show their value whole
     int continued = 0;     // lines ending in the continuation mark
+    QStringList cut;       // table cells cut at their end, one line each (no fault)
     double leastScale = 0; // the smallest sheet scale; 0 when not read
 };
 

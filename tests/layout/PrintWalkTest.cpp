@@ -8,8 +8,9 @@
 // decimal mark ("6." over "9 ms"), no time is split across lines, no value is
 // broken inside a number or a %-escape without the continuation mark, the
 // text holds no ligature glyph, and every printed request keeps its endpoint
-// whole, and every table cell shows its value whole. Long client names wrap
-// in the Access print instead of shrinking it.
+// whole, and every table cell shows its value whole or cut at its end (and
+// then listed). Long client names and accounts wrap, marked, instead of
+// shrinking the sheets below 0.8.
 
 #include "LayoutFixtures.h"
 #include "app/shell/ScreenRegistry.h"
@@ -83,10 +84,12 @@ TEST(PrintFaults, FindsCutAndBrokenFigures) {
 }
 
 // Lines of a cell read back from where pdftotext places their words: a value
-// broken inside a number or a %-escape where its line was full is a fault
-// unless the line ends in the continuation mark; the next row, another
-// column, a line that ended short of its column (a line of its own) and a
-// percent sign after a figure are none.
+// broken inside a number, a %-escape
+// or an address ("8a2e:" over "0370:7334]", "fe80::" over "1ff:…") where
+// its line was full is a fault unless the line ends in the continuation
+// mark; the next row, another column, a line that ended short of its column
+// (a line of its own), a table target's "::" and a percent sign after a
+// figure are none.
 TEST(PrintFaults, FindsValuesBrokenWithoutTheMark) {
     constexpr double kLine = 8.7; // a 7.5 pt cell line as pdftotext measures it
     const struct {
@@ -111,7 +114,11 @@ TEST(PrintFaults, FindsValuesBrokenWithoutTheMark) {
         {"records/", "2443455", kLine, 0, 0, false},
         {"Layout%20", "(JSON)", kLine, 0, 0, false},
         {"scheduled for 10:", "02 AM", kLine, 0, 0, true},
-        {"[2001:0db8:85a3:", "0000:8a2e:0370:7334]", kLine, 0, 0, false},
+        {"[2001:0db8:85a3:", "0000:8a2e:0370:7334]", kLine, 0, 0, true},
+        {"\"2001:0db8:85a3:0000:0000:8a2e:", "0370:7334\" using", kLine, 0, 0, true},
+        {"Client Stats fe80::", "1ff:fe23:4567:890a]", kLine, 0, 0, true},
+        {"\"2001:0db8:85a3:0000:0000:8a2e:\u21a9", "0370:7334\" using", kLine, 0, 0, false},
+        {"Invoices.fmp12::", "definitions(4)", kLine, 0, 0, false},
     };
     for (const auto& c : cases) {
         const std::vector<inspect::PdfWord> words{
@@ -132,6 +139,11 @@ TEST(PrintFaults, FindsValuesBrokenWithoutTheMark) {
 TEST(PrintFaults, FindsCellsThatDoNotShowTheirValueWhole) {
     const QString account = QStringLiteral(
         "integration.service.account.for.the.office.field.offset@subsidiary-affiliate.example.com");
+    const QString account2 = QString::fromUtf8(
+        "j\u00fcrgen.gr\u00f6\u00dfe-wei\u00dfenb\u00e4cker@stra\u00dfenbau-m\u00fcller.example.de");
+    const QString odata = QStringLiteral("/Kunden?$filter=contains(Kunde,%27M%C3%BCller%27)");
+    const QString escaped = QStringLiteral("/databases/%E5%96%B6%E6%A5%AD%E7%AE%A1%E7%90%86");
+    const QString address = QStringLiteral("opening from \"2001:0db8:85a3:0000:0000:8a2e:0370:7334\"");
     const struct {
         QString value;
         std::vector<const char*> lines; // as printed, top to bottom
@@ -153,14 +165,33 @@ TEST(PrintFaults, FindsCellsThatDoNotShowTheirValueWhole) {
          2,
          "value not printed"},
         {account,
-         {"integration.service.account.for.\u21a9", "the.office.field.offset@subsidiary-",
+         {"integration.service.account.for.\u21a9", "the.office.field.offset@subsidiary-\u21a9",
           "affiliate.example.com"},
          1,
          nullptr},
-        {account, {"integration.service.account.for.", "the.office \u2026"}, 1, nullptr},
+        {account, {"integration.service.account.for.\u21a9", "the.office \u2026"}, 1, nullptr},
         {QStringLiteral("Anna Keller (iPad)"), {"Anna Keller", "(iPad)"}, 1, nullptr},
         {QStringLiteral("Loading\u2026 again"), {"Loading\u2026", "again"}, 1, nullptr},
         {QStringLiteral("\u5c71\u7530 \u592a\u90ce (PC)"), {"\u5c71\u7530 \u592a\u90ce", "(PC)"}, 1, nullptr},
+        {QStringLiteral("\u7d4c\u7406\u90e8\u9023\u643a"),
+         {"\u7d4c\u7406\u90e8", "\u9023\u643a"},
+         1,
+         nullptr},
+        // Broken inside a word without the mark: after ",", "-", a single ":".
+        {odata, {"/Kunden?$filter=contains(Kunde,", "%27M%C3%BCller%27)"}, 1, "broken inside a value"},
+        {odata, {"/Kunden?$filter=contains(Kunde,\u21a9", "%27M%C3%BCller%27)"}, 1, nullptr},
+        {account2,
+         {"j\u00fcrgen.gr\u00f6\u00dfe-wei\u00dfenb\u00e4cker@stra\u00dfenbau-", "m\u00fcller.example.de"},
+         1,
+         "broken inside a value"},
+        {address,
+         {"opening from \"2001:0db8:85a3:0000:0000:8a2e:", "0370:7334\""},
+         1,
+         "broken inside a value"},
+        {address, {"opening from \"2001:0db8:85a3:0000:0000:8a2e:\u21a9", "0370:7334\""}, 1, nullptr},
+        // Cut where the cell ends: listed, and a fault inside an escape or an address.
+        {escaped, {"/databases/%E5%96%B6%E6%A5%A\u2026"}, 1, "cut inside a %-escape"},
+        {address, {"opening from \"2001:0db8:85a3:00\u2026"}, 1, "cut inside an address"},
     };
     constexpr double kLine = 8.7;
     for (const auto& c : cases) {
@@ -180,7 +211,8 @@ TEST(PrintFaults, FindsCellsThatDoNotShowTheirValueWhole) {
         const printedcells::Cell cell{0, QRectF(36, 100, 200, kLine * static_cast<double>(c.lines.size())),
                                       c.value};
         int checked = 0;
-        const QStringList faults = inspect::cellFaults(words, {cell}, &checked);
+        QStringList cut;
+        const QStringList faults = inspect::cellFaults(words, {cell}, &checked, &cut);
         const std::string what = c.value.toStdString() + " as " + c.lines.front();
         if (c.fault) {
             ASSERT_EQ(faults.size(), 1) << what;
@@ -188,6 +220,12 @@ TEST(PrintFaults, FindsCellsThatDoNotShowTheirValueWhole) {
         } else {
             EXPECT_TRUE(faults.isEmpty()) << what << ": " << faults.join(u'\n').toStdString();
             EXPECT_EQ(checked, 1) << what;
+        }
+        // Every value cut at its end, and only those, is listed (a cut that is a fault is not).
+        const bool cutAtEnd = QString::fromUtf8(c.lines.back()).endsWith(QChar(0x2026)) && !c.fault;
+        EXPECT_EQ(cut.size(), cutAtEnd ? 1 : 0) << what << ": " << cut.join(u'\n').toStdString();
+        if (cutAtEnd && !cut.isEmpty()) {
+            EXPECT_TRUE(cut.front().contains(QStringLiteral("cut at its end"))) << what;
         }
     }
 }
@@ -342,6 +380,38 @@ TEST_P(PrintWalkTest, LongValuesInNarrowColumnsPrintWhole) {
         cells += check.cellsChecked;
     EXPECT_GE(cells, 500) << "the printed tables' cells are compared with their values";
     EXPECT_GE(walk.continued, 10) << "words wider than their columns break, marked";
+    EXPECT_TRUE(walk.faults.isEmpty()) << GetParam() << ": " << walk.faults.size() << " faults:\n"
+                                       << walk.faults.join(u'\n').toStdString();
+}
+
+// Accounts and client names of 50 to 200 characters beside full IPv6
+// addresses, databases that differ only in their end, a %-escaped database
+// name and OData filters with commas (make-long-accounts.py): every sheet
+// prints at 0.8 or more, its table text at 6 pt or more, the names breaking
+// (marked) rather than the sheet shrinking; no line breaks inside a value
+// without the mark; every value cut at its end is listed, none inside a
+// %-escape or an address.
+TEST_P(PrintWalkTest, LongAccountsPrintAtEightyPercentOrMore) {
+    QStringList paths;
+    for (const char* name : {"fmdapi", "fmodata", "wpe", "access", "clientstats"})
+        paths << QStringLiteral(QUORVANE_TEST_DATA_DIR "/print/long-accounts/%1-2024-03-08.log")
+                     .arg(QLatin1String(name));
+    const std::vector<ParseResult> logs = parsedLogs(paths);
+    ASSERT_EQ(logs.size(), 5u);
+    const WalkResult walk = printAndCheck(QStringLiteral("long-accounts"), logs);
+    int cells = 0;
+    QStringList cut;
+    for (std::size_t i = 0; i < walk.checks.size(); ++i) {
+        const inspect::PrintCheck& check = walk.checks[i];
+        cells += check.cellsChecked;
+        cut += check.cut;
+        EXPECT_TRUE(check.read) << walk.files[i].path.toStdString();
+        EXPECT_GE(check.leastScale, 0.8) << GetParam() << ": " << walk.files[i].path.toStdString();
+    }
+    EXPECT_GE(cells, 300) << "the printed tables' cells are compared with their values";
+    EXPECT_GE(walk.continued, 10) << "accounts wider than their columns break, marked";
+    for (const QString& value : cut)
+        EXPECT_TRUE(value.contains(QStringLiteral("cut at its end: "))) << value.toStdString();
     EXPECT_TRUE(walk.faults.isEmpty()) << GetParam() << ": " << walk.faults.size() << " faults:\n"
                                        << walk.faults.join(u'\n').toStdString();
 }

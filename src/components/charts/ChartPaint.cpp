@@ -277,12 +277,17 @@ void paintCategoryAxes(QPainter& painter, const QRectF& rect, const QRectF& plot
             const QString label =
                 elidableStart(t.label, categoryLabelWidth * std::max(1.0, band / metrics.height()));
             if (metrics.horizontalAdvance(label) > categoryLabelWidth) {
-                const int flags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap;
+                // Broken as a printed cell breaks: inside a word (an address,
+                // a host name) only with the continuation mark.
+                const QString lines = wrapForPrint(label, categoryLabelWidth, [&](const QString& line) {
+                                          return metrics.horizontalAdvance(line);
+                                      }).join(QLatin1Char('\n'));
+                const int flags = Qt::AlignRight | Qt::AlignVCenter;
                 const double height =
-                    metrics.boundingRect(QRectF(0, 0, categoryLabelWidth, 1e6), flags, label).height();
+                    metrics.boundingRect(QRectF(0, 0, categoryLabelWidth, 1e6), flags, lines).height();
                 if (height <= band) {
                     painter.drawText(QRectF(rect.left(), t.position - height / 2, categoryLabelWidth, height),
-                                     flags, label);
+                                     flags, lines);
                     continue;
                 }
             }

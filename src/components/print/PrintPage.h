@@ -26,10 +26,11 @@ namespace quorvane {
 
 class PrintTextLayout;
 
-// A sheet is never printed smaller than this: what does not fit at this
-// scale gives way (long texts show their start and "…") or is cut at the
-// sheet's edge, rather than the whole page shrinking to nothing.
-inline constexpr double kLeastPageScale = 0.6;
+// A sheet is never printed smaller than this, so that 7.5 pt table text
+// prints at 6 pt or more: what does not fit at this scale gives way (names
+// and long texts break, marked, and show their start and "…" beyond their
+// lines) or is cut at the sheet's edge, rather than the whole page shrinking.
+inline constexpr double kLeastPageScale = 0.8;
 
 // One item of a page's vertical stack.
 class PrintBlock {

@@ -92,6 +92,13 @@ bool isAsciiHex(QChar c) {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
+// Chinese, Japanese and Korean: lines break between any two characters.
+bool isWrittenWithoutBlanks(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x2e80 && u <= 0x9fff) || (u >= 0xac00 && u <= 0xd7af) || (u >= 0xf900 && u <= 0xfaff) ||
+           (u >= 0xff00 && u <= 0xffef);
+}
+
 // Whether the mark at `at` stands between the digits of one figure: a
 // decimal or grouping mark, a date's slash, a time's colon ("10:02", not
 // the colon between the groups of an address, "0db8:0000").
@@ -109,8 +116,14 @@ bool joinsDigits(QStringView text, qsizetype at) {
 std::vector<qsizetype> breakPositions(QStringView text, bool joints) {
     std::vector<qsizetype> positions;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.data(), text.size());
+    // Only where a reader sees that the value goes on: after a blank, and
+    // between two characters of a script written without blanks. The
+    // others (after "-", ".", ",", a single ":") fall inside a name, an
+    // address or a query, where a line breaks only with the mark.
     for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
-        positions.push_back(at);
+        if (text[at - 1].isSpace() ||
+            (isWrittenWithoutBlanks(text[at - 1]) && isWrittenWithoutBlanks(text[at])))
+            positions.push_back(at);
     std::vector<qsizetype> marks;
     for (qsizetype i = 0; joints && i + 1 < text.size(); ++i) {
         const QChar c = text[i];
@@ -120,7 +133,8 @@ std::vector<qsizetype> breakPositions(QStringView text, bool joints) {
         if (next == c) continue;
         const bool joint = c == u'/' || c == u'?' || c == u'&' || c == u'=' || c == u'_' ||
                            (c == u':' && i > 0 && text[i - 1] == u':');
-        if (joint && !next.isSpace()) marks.push_back(i + 1);
+        // "::" joins a table and its field, not the groups of an address ("fe80::1").
+        if (joint && !next.isSpace() && !insideAddress(text, i + 1)) marks.push_back(i + 1);
     }
     std::vector<qsizetype> all;
     all.reserve(positions.size() + marks.size());
@@ -150,6 +164,34 @@ bool breaksInsideValue(QStringView text, qsizetype at) {
         if (p >= 0 && p < at - 1 && text[p].isDigit()) return true;
     }
     return before.isDigit() && joinsDigits(text, at) && at + 1 < text.size() && text[at + 1].isDigit();
+}
+
+bool insideAddress(QStringView text, qsizetype at) {
+    if (at <= 0 || at >= text.size()) return false;
+    const auto part = [](QChar c) { return isAsciiHex(c) || c == u':' || c == u'.'; };
+    if (!part(text[at - 1]) || !part(text[at])) return false;
+    qsizetype from = at, to = at;
+    while (from > 0 && part(text[from - 1]))
+        --from;
+    while (to < text.size() && part(text[to]))
+        ++to;
+    // A word of its own: "fe80::1" in "[fe80::1]", not "12::def" in "Invoices.fmp12::definitions".
+    if ((from > 0 && text[from - 1].isLetterOrNumber()) || (to < text.size() && text[to].isLetterOrNumber()))
+        return false;
+    const QStringView run = text.mid(from, to - from);
+    const qsizetype colons = run.count(u':');
+    if (colons >= 2) return std::any_of(run.begin(), run.end(), [](QChar c) { return isAsciiHex(c); });
+    // Four numbers with dots: "192.168.10.42".
+    return colons == 0 && run.count(u'.') == 3 &&
+           std::all_of(run.begin(), run.end(), [](QChar c) { return c.isDigit() || c == u'.'; });
+}
+
+bool cutsInsideValue(QStringView text, qsizetype at) {
+    if (at <= 0 || at >= text.size()) return false;
+    for (qsizetype p = std::max<qsizetype>(at - 2, 0); p < at; ++p)
+        if (text[p] == u'%' && p + 2 < text.size() && isAsciiHex(text[p + 1]) && isAsciiHex(text[p + 2]))
+            return true;
+    return insideAddress(text, at);
 }
 
 std::vector<qsizetype> printBreakPositions(QStringView text) {
@@ -187,6 +229,15 @@ QString elideForPrint(const QString& whole, const QFont& font, double width, boo
     if (inNumber(cut))
         while (cut > 0 && inNumber(cut - 1))
             --cut;
+    // Nor is a %-escape or an address cut: "%E6%A5%A…" and "8a2e:03…" read
+    // as other values; and the text shown never ends in a digit or a digit
+    // and its mark ("-07…", "ipadpro12.…" read as a figure cut).
+    const auto endsInFigure = [&](qsizetype at) {
+        return text[at - 1].isDigit() ||
+               (at >= 2 && QStringView(u".,:").contains(text[at - 1]) && text[at - 2].isDigit());
+    };
+    while (cut > 0 && (cutsInsideValue(text, cut) || endsInFigure(cut)))
+        --cut;
     return text.left(cut).trimmed() + kEllipsis;
 }
 
@@ -205,6 +256,92 @@ QString elideWordsForPrint(const QString& whole, const QFont& font, double width
     // Not even the first word: it is cut.
     if (kept.isEmpty()) return elideForPrint(text, font, width, true);
     return kept + more;
+}
+
+namespace {
+
+// Where a line that must break inside a piece of `line` from `from` (up to
+// `reach`) ends, the continuation mark after it (`fitsMarked(end)`: the
+// line up to `end` fits with the mark); -1 when the piece is one grapheme.
+qsizetype markedBreakEnd(QStringView line, qsizetype from, qsizetype reach,
+                         const std::function<bool(qsizetype)>& fitsMarked) {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line.data() + from, reach - from);
+    std::vector<qsizetype> cuts; // before the end of the line's text
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0 && from + at < line.size();
+         at = graphemes.toNextBoundary())
+        cuts.push_back(from + at);
+    if (cuts.empty()) return -1;
+    std::size_t lo = 1, hi = cuts.size(); // the first grapheme always goes
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (fitsMarked(cuts[mid - 1]))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    // Where the line keeps most of what fits, after a mark that ends
+    // a part ("example.", "Desk-", "(JSON)"); else the last place
+    // not inside a number or a %-escape, however short the line gets
+    // (the value then starts the next line); else where it must.
+    const double most = PrintTextLayout::kLeastBrokenLineShare * static_cast<double>(cuts[lo - 1] - from);
+    std::size_t chosen = 0;
+    for (std::size_t k = lo; k > 0; --k) {
+        const qsizetype at = cuts[k - 1];
+        if (breaksInsideValue(line, at)) continue;
+        if (!chosen) chosen = k;
+        if (static_cast<double>(at - from) < most) break;
+        if (QStringView(u".-,;:)]}@+").contains(line[at - 1])) {
+            chosen = k;
+            break;
+        }
+    }
+    return cuts[(chosen ? chosen : lo) - 1];
+}
+
+} // namespace
+
+QStringList wrapForPrint(const QString& text, double width,
+                         const std::function<double(const QString&)>& measure) {
+    const QString mark(QChar{kPrintContinuationMark});
+    const auto trimmedEnd = [](QStringView part) {
+        while (!part.isEmpty() && part.back().isSpace())
+            part.chop(1);
+        return part.toString();
+    };
+    QStringList lines;
+    for (const QString& hardLine : text.split(QLatin1Char('\n'))) {
+        const std::vector<qsizetype> breaks = printBreakPositions(hardLine);
+        qsizetype from = 0;
+        while (from < hardLine.size()) {
+            const QString rest = trimmedEnd(QStringView(hardLine).mid(from));
+            if (measure(rest) <= width) {
+                lines << rest;
+                break;
+            }
+            qsizetype to = -1;
+            for (const qsizetype at : breaks) {
+                if (at <= from) continue;
+                if (measure(trimmedEnd(QStringView(hardLine).mid(from, at - from))) > width) break;
+                to = at;
+            }
+            if (to >= 0) {
+                lines << trimmedEnd(QStringView(hardLine).mid(from, to - from));
+            } else {
+                const auto next = std::upper_bound(breaks.begin(), breaks.end(), from);
+                to = markedBreakEnd(
+                    hardLine, from, next != breaks.end() ? *next : hardLine.size(),
+                    [&](qsizetype end) { return measure(hardLine.mid(from, end - from) + mark) <= width; });
+                if (to < 0) { // a single grapheme wider than the line
+                    lines << rest;
+                    break;
+                }
+                lines << hardLine.mid(from, to - from) + mark;
+            }
+            from = to;
+        }
+        if (hardLine.isEmpty()) lines << QString();
+    }
+    return lines;
 }
 
 PrintTextLayout::PrintTextLayout(const QString& text, const QFont& font)
@@ -312,45 +449,14 @@ void PrintTextLayout::wrapAtMarks(const QString& hardLine, int start) {
         if (to < 0 && options_.breakInsideWords) {
             // A piece wider than the line breaks between characters, so that
             // nothing is lost, and its line ends in the continuation mark.
-            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, hardLine.constData() + from,
-                                          reach - from);
-            std::vector<qsizetype> cuts; // before the end of the line's text
-            for (qsizetype at = graphemes.toNextBoundary(); at > 0 && from + at < hardLine.size();
-                 at = graphemes.toNextBoundary())
-                cuts.push_back(from + at);
-            if (cuts.empty()) { // a single grapheme wider than the line
+            const QString mark(QChar{kPrintContinuationMark});
+            to = markedBreakEnd(hardLine, from, reach, [&](qsizetype end) {
+                return singleLineWidth(hardLine.mid(from, end - from) + mark, font_) <= width;
+            });
+            if (to < 0) { // a single grapheme wider than the line
                 addLine(hardLine.mid(from), start + int(from));
                 break;
             }
-            const QString mark(QChar{kPrintContinuationMark});
-            const auto fitsMarked = [&](qsizetype to) {
-                return singleLineWidth(hardLine.mid(from, to - from) + mark, font_) <= width;
-            };
-            std::size_t lo = 1, hi = cuts.size(); // the first grapheme always goes
-            while (lo < hi) {
-                const std::size_t mid = (lo + hi + 1) / 2;
-                if (fitsMarked(cuts[mid - 1]))
-                    lo = mid;
-                else
-                    hi = mid - 1;
-            }
-            // Where the line keeps most of what fits, after a mark that ends
-            // a part ("example.", "Desk-", "(JSON)"); else the last place
-            // not inside a number or a %-escape, however short the line gets
-            // (the value then starts the next line); else where it must.
-            const double most = kLeastBrokenLineShare * static_cast<double>(cuts[lo - 1] - from);
-            std::size_t chosen = 0;
-            for (std::size_t k = lo; k > 0; --k) {
-                const qsizetype at = cuts[k - 1];
-                if (breaksInsideValue(hardLine, at)) continue;
-                if (!chosen) chosen = k;
-                if (static_cast<double>(at - from) < most) break;
-                if (QStringView(u".-,;:)]}@+").contains(hardLine[at - 1])) {
-                    chosen = k;
-                    break;
-                }
-            }
-            to = cuts[(chosen ? chosen : lo) - 1];
             addLine(hardLine.mid(from, to - from) + mark, start + int(from));
             from = to;
             continue;

@@ -10,7 +10,9 @@
 #include <QFont>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QTextLayout>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,11 +110,14 @@ private:
 // The width `text` takes on one printed line, as PrintTextLayout sets it.
 double printTextWidth(const QString& text, const QFont& font);
 
-// Where a printed line may break inside `text`, ascending, never at 0 or at
-// the end: between words (and between ideographs), and after "/", "::", "?",
-// "&", "=" and "_", the joints of a path, a table target or a query
+// Where a printed line may break inside `text` without the continuation
+// mark, ascending, never at 0 or at the end: after a blank, between two
+// characters of Chinese, Japanese or Korean, and after "/", "::", "?", "&",
+// "=" and "_", the joints of a path, a table target or a query
 // ("/fmi/data/vLatest/" | "databases/" | "Sales_" | "Orders/" | "param=" |
-// "12"); never inside a number ("2024/03/05", "12 345") or a %-escape.
+// "12"); never inside a number ("2024/03/05", "12 345"), a %-escape or an
+// address ("fe80::1"). A line that breaks anywhere else ("-", ".", ",", a
+// single ":") breaks inside a word and ends in the mark.
 std::vector<qsizetype> printBreakPositions(QStringView text);
 // The same without the joints: between words and ideographs only.
 std::vector<qsizetype> printWordBreakPositions(QStringView text);
@@ -120,6 +125,20 @@ std::vector<qsizetype> printWordBreakPositions(QStringView text);
 // A line broken at `at` would split a number ("param=1" over "2", "6." over
 // "9", "12" over "345") or a %-escape ("Layout%2" over "0(JSON)").
 bool breaksInsideValue(QStringView text, qsizetype at);
+
+// `at` lies inside an address, a word of its own: "2001:db8::8a2e" in
+// "[2001:db8::8a2e]:80", "192.168.10.42"; not "12::def" in "Invoices.fmp12::definitions".
+bool insideAddress(QStringView text, qsizetype at);
+// A text cut at `at` would end inside a %-escape ("%E6%A5%A") or an address
+// ("2001:0db8:85a3:00"), and read as another value.
+bool cutsInsideValue(QStringView text, qsizetype at);
+
+// `text` in lines no wider than `width` as `measure` sets them, broken as
+// a printed cell breaks (printBreakPositions), a piece no line holds broken
+// where it fits and its line ending in kPrintContinuationMark. For text
+// drawn without PrintTextLayout (a chart's labels).
+QStringList wrapForPrint(const QString& text, double width,
+                         const std::function<double(const QString&)>& measure);
 
 // `text` cut to fit `width` on one line; `forceEllipsis` adds "…" even when
 // it fits (the text goes on beyond what is shown).

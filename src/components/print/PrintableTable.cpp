@@ -195,8 +195,9 @@ std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, d
     if (level == least) {
         // The row is wider than the room and its page shrinks, but only so far.
         const double most = std::max(room, (targetWidth / kLeastPageScale) - padding);
-        // Names keep their three lines while the page can shrink to hold them;
-        // beyond that they give way toward their least, all alike.
+        // Names keep their three lines, a word too long for them broken
+        // (marked), while the page can shrink to hold them; beyond that they
+        // give way toward their least, all alike.
         const double above = sumAt(namesThree) - sum;
         const double share = above > 0 ? std::clamp((most - sum) / above, 0.0, 1.0) : 0;
         for (std::size_t i = 0; i < n; ++i)
@@ -311,14 +312,30 @@ double widestPiece(Measure& measure, const QString& text) {
 // The least width that holds `text` in `lines` lines broken at its breaks
 // (printBreakPositions), each piece measured alone: a little generous, as
 // the pieces of a line measured together are never wider.
-double linesWidth(Measure& measure, const QString& text, double oneLine, int lines) {
+// With `marked`, also after the parts of a word (".", "-", "@" and the
+// like, never inside a number, a %-escape or an address), where a line
+// breaks with the mark (`mark` wide, added to every piece that ends there).
+double linesWidth(Measure& measure, const QString& text, double oneLine, int lines, double mark = 0) {
     std::vector<double> pieces;
     qsizetype from = 0;
     std::vector<qsizetype> cuts = printBreakPositions(text);
+    if (mark > 0) {
+        const std::vector<qsizetype> words = cuts;
+        for (qsizetype i = 1; i < text.size(); ++i)
+            if (QStringView(u".-,;:)]}@+").contains(text[i - 1]) && !text[i].isSpace() &&
+                !breaksInsideValue(text, i) && !cutsInsideValue(text, i) &&
+                !std::binary_search(words.begin(), words.end(), i))
+                cuts.push_back(i);
+        std::sort(cuts.begin(), cuts.end());
+        // Where a part ends inside a word its line ends in the mark.
+        for (qsizetype& cut : cuts)
+            if (!std::binary_search(words.begin(), words.end(), cut)) cut = -cut;
+    }
     cuts.push_back(text.size());
-    for (const qsizetype to : cuts) {
+    for (const qsizetype cut : cuts) {
+        const qsizetype to = std::abs(cut);
         // With the blank after it: a line that goes on sets it.
-        pieces.push_back(measure(QStringView(text).mid(from, to - from)));
+        pieces.push_back(measure(QStringView(text).mid(from, to - from)) + (cut < 0 ? mark : 0));
         from = to;
     }
     const auto linesAt = [&](double width) {
@@ -376,6 +393,7 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
     Measure label(printFont(8, QFont::DemiBold));
     Measure text(printFont(7.5));
     Measure figure(printFont(7.5, QFont::Normal, true));
+    const double mark = printTextWidth(QString(QChar{kPrintContinuationMark}), printFont(7.5));
     // A column's share of the row, from the preferred widths.
     double preferred = 0;
     for (const PrintTableColumn& column : columns_)
@@ -423,9 +441,10 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
             need.oneLine = std::max(need.oneLine, oneLine);
             if (need.kind != ColumnKind::name) continue;
             // A figure, an address or a time inside a name is never cut either
-            // (a "figure" wider than a long text's least is no figure).
+            // (a "figure" wider than a long text's least is no figure, nor
+            // is a %-escaped name).
             for (const QStringView word : wordsOf(cell))
-                if (word.size() > 3 && looksLikeFigure(word.toString()))
+                if (word.size() > 3 && !word.contains(u'%') && looksLikeFigure(word.toString()))
                     need.figureWord = std::max(need.figureWord, std::min(measure(word), kLongTextLeast));
             // Only a cell wider than the widest lines so far can widen them.
             if (lines.size() > 1) {
@@ -436,7 +455,10 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
             if (oneLine > need.twoLines)
                 need.twoLines = std::max(need.twoLines, linesWidth(measure, cell, oneLine, 2));
             if (oneLine > need.threeLines) {
-                double three = linesWidth(measure, cell, oneLine, kMaxNameLines);
+                // Its words break, marked, after their parts ("@", ".", "-")
+                // before the page shrinks for them.
+                double three = std::min(linesWidth(measure, cell, oneLine, kMaxNameLines),
+                                        linesWidth(measure, cell, oneLine, kMaxNameLines, mark));
                 // A word longer than a name may hold its column breaks,
                 // marked, before the page would shrink for it.
                 if (three > kLongestUnbrokenName) {
@@ -453,6 +475,257 @@ std::vector<PrintColumnNeed> PrintableTable::columnNeeds() const {
     return needs;
 }
 
+namespace {
+
+// One cell of a column that wraps: the widths of its pieces
+// (printBreakPositions), each hard line on its own.
+// A piece a line cannot break inside without the mark, and its parts: where
+// it breaks, marked, when no line holds it (after ".", "-", "@" and the like).
+struct Piece {
+    double width = 0;
+    std::vector<double> parts;
+};
+using CellPieces = std::vector<std::vector<Piece>>;
+
+CellPieces cellPieces(Measure& measure, const QString& cell) {
+    CellPieces lines;
+    for (const QString& line : cell.split(QLatin1Char('\n'))) {
+        std::vector<Piece>& pieces = lines.emplace_back();
+        qsizetype from = 0;
+        std::vector<qsizetype> cuts = printBreakPositions(line);
+        cuts.push_back(line.size());
+        for (const qsizetype to : cuts) {
+            const QStringView text = QStringView(line).mid(from, to - from);
+            Piece piece{measure(text), {}};
+            qsizetype start = 0;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (i + 1 < text.size() && !QStringView(u".-,;:)]}@+").contains(text[i])) continue;
+                piece.parts.push_back(measure(text.mid(start, i + 1 - start)));
+                start = i + 1;
+            }
+            pieces.push_back(std::move(piece));
+            from = to;
+        }
+    }
+    return lines;
+}
+
+// The lines a cell takes at `width`: a piece wider than that breaks after
+// its parts, each line but the last ending in the mark (`mark` wide), and a
+// part wider than a line where it must.
+int linesAt(const CellPieces& cell, double width, double mark) {
+    int count = 0;
+    const double room = std::max(width - mark, 1.0);
+    for (const std::vector<Piece>& pieces : cell) {
+        int lines = 1;
+        double line = 0;
+        for (const Piece& piece : pieces) {
+            if (line > 0 && line + piece.width > width) {
+                ++lines;
+                line = 0;
+            }
+            if (piece.width <= width) {
+                line += piece.width;
+                continue;
+            }
+            for (double part : piece.parts) {
+                if (line > 0 && line + part > room) {
+                    ++lines;
+                    line = 0;
+                }
+                if (part > room) {
+                    const int more = static_cast<int>(std::ceil(part / room)) - 1;
+                    lines += more;
+                    part -= more * room;
+                }
+                line += part;
+            }
+        }
+        count += lines;
+    }
+    return count;
+}
+
+} // namespace
+
+void PrintableTable::balanceColumns(std::vector<double>& widths,
+                                    const std::vector<PrintColumnNeed>& needs) const {
+    // The columns that wrap: the names and the long text.
+    std::vector<std::size_t> open;
+    for (std::size_t c = 0; c < needs.size(); ++c)
+        if (needs[c].kind != ColumnKind::figure && !needs[c].empty && widths[c] > 0) open.push_back(c);
+    if (open.size() < 2) return;
+    // A long table is weighed on a sample of its rows.
+    constexpr std::size_t kMostRows = 400;
+    const std::size_t every = std::max<std::size_t>(1, (cells_.size() + kMostRows - 1) / kMostRows);
+    std::vector<std::size_t> rows;
+    for (std::size_t r = 0; r < cells_.size(); r += every)
+        rows.push_back(r);
+    Measure text(printFont(7.5));
+    Measure figure(printFont(7.5, QFont::Normal, true));
+    const double mark = printTextWidth(QString(QChar{kPrintContinuationMark}), printFont(7.5));
+    // What each open column's cells are made of, and each row's lines outside them.
+    std::vector<std::vector<CellPieces>> pieces(open.size(), std::vector<CellPieces>(rows.size()));
+    std::vector<int> fixed(rows.size(), 1);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const QStringList& row = cells_[rows[k]];
+        for (std::size_t c = 0; c < needs.size() && static_cast<qsizetype>(c) < row.size(); ++c) {
+            const QString& cell = row[qsizetype(c)];
+            const auto at = std::find(open.begin(), open.end(), c);
+            if (at == open.end()) {
+                if (needs[c].kind == ColumnKind::figure)
+                    fixed[k] = std::max(fixed[k], static_cast<int>(cell.count(QLatin1Char('\n'))) + 1);
+                continue;
+            }
+            const bool name = needs[c].kind == ColumnKind::name;
+            const QString start = elidableStart(cell, targetWidth_ * (name ? kMaxNameLines : kMaxTextLines));
+            pieces[std::size_t(at - open.begin())][k] =
+                cellPieces(columns_[c].numeric ? figure : text, start);
+        }
+    }
+    // The table's height in lines as the rows lay it out (a name takes the
+    // lines its row needs for its other cells, at least kMaxNameLines, the
+    // long text at most kMaxTextLines), and each name cut at its end
+    // weighed as sixteen more: a name is worth some height shown whole.
+    constexpr long kCutWeight = 16;
+    using Lines = std::vector<std::vector<int>>; // per open column, per row
+    const auto linesOf = [&](std::size_t i, double width) {
+        std::vector<int> lines(rows.size());
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            lines[k] = linesAt(pieces[i][k], width, mark);
+        return lines;
+    };
+    const auto weigh = [&](const Lines& lines) {
+        long total = 0;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            int others = fixed[k];
+            for (std::size_t i = 0; i < open.size(); ++i)
+                if (needs[open[i]].kind != ColumnKind::name)
+                    others = std::max(others, std::min(lines[i][k], kMaxTextLines));
+            const int nameLines = std::max(others, kMaxNameLines);
+            int height = others;
+            for (std::size_t i = 0; i < open.size(); ++i) {
+                if (needs[open[i]].kind != ColumnKind::name) continue;
+                height = std::max(height, std::min(lines[i][k], nameLines));
+                if (lines[i][k] > nameLines) total += kCutWeight;
+            }
+            total += height;
+        }
+        return total;
+    };
+    const auto linesFor = [&](const std::vector<double>& w) {
+        Lines lines;
+        for (std::size_t i = 0; i < open.size(); ++i)
+            lines.push_back(linesOf(i, w[open[i]]));
+        return lines;
+    };
+    // From each column's least, the room goes step by step where it saves
+    // the most lines for its width; what saves none goes to the long text.
+    std::vector<double> least = widths;
+    std::vector<double> most = widths;
+    double budget = 0;
+    for (const std::size_t c : open) {
+        const PrintColumnNeed& n = needs[c];
+        const double whole = std::max(n.oneLine, n.label);
+        const double lower = n.kind == ColumnKind::name
+                                 ? std::max({n.labelWord, n.figureWord, kNameFloor})
+                                 : std::max(n.labelWord, std::min(n.oneLine, kLongTextFloor));
+        least[c] = std::min(widths[c], lower);
+        most[c] = std::max(widths[c], whole);
+        budget += widths[c] - least[c];
+    }
+    std::vector<double> balanced = least;
+    Lines lines = linesFor(balanced);
+    long now = weigh(lines);
+    while (budget > 0.5) {
+        double bestRate = 0, bestStep = 0;
+        std::size_t best = 0;
+        std::vector<int> bestLines;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            const std::size_t c = open[i];
+            const std::vector<int> kept = std::move(lines[i]);
+            for (double step = 2; step < 1024; step *= 2) {
+                const double grow = std::min({step, budget, most[c] - balanced[c]});
+                if (grow <= 0.01) break;
+                lines[i] = linesOf(i, balanced[c] + grow);
+                const double rate = static_cast<double>(now - weigh(lines)) / grow;
+                // The larger step where two save alike.
+                if (rate > bestRate + 1e-9 || (rate > 0 && rate > bestRate - 1e-9 && grow > bestStep)) {
+                    bestRate = rate;
+                    bestStep = grow;
+                    best = i;
+                    bestLines = lines[i];
+                }
+                if (grow < step) break;
+            }
+            lines[i] = kept;
+        }
+        if (bestRate <= 0) break;
+        balanced[open[best]] += bestStep;
+        budget -= bestStep;
+        lines[best] = std::move(bestLines);
+        now = weigh(lines);
+    }
+    // What saves no line: to the long text, else to the names in proportion.
+    const auto giveRest = [&](std::vector<double>& w, double rest) {
+        if (rest <= 0.5) return;
+        std::size_t texts = 0;
+        double names = 0;
+        for (const std::size_t c : open) {
+            texts += needs[c].kind == ColumnKind::text ? 1 : 0;
+            names += w[c];
+        }
+        for (const std::size_t c : open)
+            w[c] += texts > 0   ? (needs[c].kind == ColumnKind::text ? rest / double(texts) : 0)
+                    : names > 0 ? rest * w[c] / names
+                                : rest / double(open.size());
+    };
+    giveRest(balanced, budget);
+    // Room given a step at a time may miss a better share that only a
+    // larger change finds (the long text narrower and every name wider at
+    // once): for each number of lines a name may take, the names as wide
+    // as those lines need, the long text the rest.
+    double total = 0;
+    for (const std::size_t c : open)
+        total += widths[c];
+    long weight = weigh(linesFor(balanced));
+    constexpr int kMostNameLinesTried = 16;
+    for (int most_lines = kMaxNameLines; most_lines <= kMostNameLinesTried; ++most_lines) {
+        std::vector<double> tried = least;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            const std::size_t c = open[i];
+            if (needs[c].kind != ColumnKind::name) continue;
+            // The cells those lines hold at the column's widest, at `w` too.
+            const std::vector<int> widest = linesOf(i, most[c]);
+            const auto holds = [&](double w) {
+                for (std::size_t k = 0; k < rows.size(); ++k)
+                    if (widest[k] <= most_lines && linesAt(pieces[i][k], w, mark) > most_lines) return false;
+                return true;
+            };
+            double low = least[c], high = most[c];
+            if (holds(low)) continue;
+            for (int step = 0; step < 14 && high - low > 0.5; ++step) {
+                const double mid = (low + high) / 2;
+                (holds(mid) ? high : low) = mid;
+            }
+            tried[c] = std::ceil(high);
+        }
+        double used = 0;
+        for (const std::size_t c : open)
+            used += tried[c];
+        if (used > total + 0.5) continue; // more than the row has
+        giveRest(tried, total - used);
+        const long w = weigh(linesFor(tried));
+        if (w < weight) {
+            weight = w;
+            balanced = std::move(tried);
+        }
+    }
+    // Only a layout that saves lines replaces the one the levels gave.
+    const long before = weigh(linesFor(widths));
+    if (weigh(linesFor(balanced)) < before - std::max(1L, before / 50)) widths = std::move(balanced);
+}
+
 const PrintableTable::Fit& PrintableTable::fit() const {
     if (fit_) return *fit_;
     Fit fit;
@@ -466,6 +739,7 @@ const PrintableTable::Fit& PrintableTable::fit() const {
     } else {
         const std::vector<PrintColumnNeed> needs = columnNeeds();
         fit.widths = fitPrintColumns(needs, targetWidth_);
+        balanceColumns(fit.widths, needs);
         for (const PrintColumnNeed& need : needs)
             fit.kinds.push_back(need.kind);
     }
@@ -505,12 +779,13 @@ PrintableTable::RowLayout PrintableTable::layoutRow(const QStringList& texts, bo
     RowLayout row;
     const std::vector<double>& widths = columnWidths();
     const double verticalPadding = header ? kHeaderVerticalPadding : kCellVerticalPadding;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
+    const auto cellAt = [&](std::size_t i, int nameLines) {
         const PrintTableColumn& column = columns_[i];
         const ColumnKind kind = fit().kinds[i];
         PrintTextLayout::Options options = header ? PrintTextLayout::Options{} : cellOptions(kind, widths[i]);
         options.width = widths[i];
         options.alignment = column.alignment;
+        if (!header && kind == ColumnKind::name) options.maxLines = nameLines;
         // Long labels wrap between words.
         if (header) options.breakInsideWords = false;
         const QFont font =
@@ -526,10 +801,23 @@ PrintableTable::RowLayout PrintableTable::layoutRow(const QStringList& texts, bo
                 line = elideForPrint(line, font, widths[i], false);
             text = lines.join(QLatin1Char('\n'));
         }
-        auto cell = std::make_shared<PrintTextLayout>(text, font, options);
-        row.height = std::max(row.height, cell->height() + 2 * verticalPadding);
-        row.cells.push_back(std::move(cell));
+        return std::make_shared<PrintTextLayout>(text, font, options);
+    };
+    row.cells.resize(columns_.size());
+    // The other cells first: a name may take as many lines as they need
+    // before it gives way (never fewer than kMaxNameLines).
+    double others = 0;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (!header && fit().kinds[i] == ColumnKind::name) continue;
+        row.cells[i] = cellAt(i, kMaxNameLines);
+        others = std::max(others, row.cells[i]->height());
     }
+    const int nameLines = std::max(
+        kMaxNameLines, static_cast<int>(std::floor(others / printLineSpacing(printFont(7.5)) + 0.01)));
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (!row.cells[i]) row.cells[i] = cellAt(i, nameLines);
+    for (const auto& cell : row.cells)
+        row.height = std::max(row.height, cell->height() + 2 * verticalPadding);
     return row;
 }
 

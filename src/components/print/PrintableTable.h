@@ -69,12 +69,13 @@ struct PrintColumnNeed {
 // kLongTextLeast (or its widest cell); then the labels of figures and empty
 // columns wrap between words, then the names take two lines, then the long
 // text gives way down to the widest name (never below its floor), then the
-// names take three lines and the long text its least; the long text takes
-// what is left, wrapping over as many lines as it needs. When even that is
-// too wide, the row is wider than the target (its page is shrunk), but never
-// more than a page may shrink (kLeastPageScale): beyond that the names give
-// way toward their least (never below a figure inside a name), and then the
-// widest columns, figures too.
+// names take three lines and the long text its least, then the names give
+// way toward their least (never below a figure inside a name), breaking
+// marked over their rows' lines; the long text takes what is left, wrapping
+// over as many lines as it needs. When even that is too wide, the row is
+// wider than the target (its page is shrunk), but never more than a page
+// may shrink (kLeastPageScale): beyond that the widest columns give way,
+// figures too.
 std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, double targetWidth);
 
 namespace print_detail {
@@ -111,10 +112,10 @@ public:
     static constexpr double kHorizontalPadding = 3;
     static constexpr double kHeaderVerticalPadding = 3;
     static constexpr double kCellVerticalPadding = 2;
-    // A name wraps over up to three lines before its last line gives way
-    // ("…"), a word wider than its column broken inside with the continuation
-    // mark; the long text over as many as it needs, up to a bound that keeps
-    // its row on one sheet (a text of a million characters shows its start).
+    // A name wraps over up to three lines, or as many as its row takes for
+    // its other cells, before its last line gives way ("…"), a word wider
+    // than its column broken inside with the continuation mark; the long text over as many as it needs, up to
+    // a bound that keeps its row on one sheet (a text of a million characters shows its start).
     static constexpr int kMaxNameLines = 3;
     static constexpr int kMaxTextLines = 40;
     // What the long text gets, or its widest cell, while the names have room.
@@ -206,6 +207,11 @@ private:
     };
     PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells, double targetWidth,
                    std::optional<Fit> fit);
+    // Shares the width the names and the long text were given among them
+    // again, by the lines each saves on this table's rows, when that makes
+    // the table markedly shorter: a column as wide as its lines need, a
+    // name over the lines its row takes anyway, the rest to the long text.
+    void balanceColumns(std::vector<double>& widths, const std::vector<PrintColumnNeed>& needs) const;
     const Fit& fit() const;
 
     std::vector<PrintTableColumn> columns_;

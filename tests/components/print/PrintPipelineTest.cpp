@@ -197,6 +197,65 @@ TEST(PrintText, BreaksAtTheJointsOfPathsTargetsAndQueries) {
     }
 }
 
+// Inside a value a line breaks only with the mark: never without it inside
+// an address, after a comma, a hyphen, a dot or "@" (names, accounts,
+// queries); between words, at the joints and between Japanese characters
+// it breaks as before. Wrapped at many widths, each value reads back whole
+// once the marks are taken out, and every line that ends elsewhere than at
+// a blank or a joint ends in the mark.
+TEST(PrintText, BreaksInsideAValueOnlyWithTheMark) {
+    const struct {
+        const char* text;
+        std::vector<const char*> noBreakAfter; // starts of the text no unmarked line ends after
+    } cases[] = {
+        {"Client \"Olivia\" opening a connection from \"2001:0db8:85a3:0000:0000:8a2e:0370:7334\" using "
+         "\"Pro\".",
+         {"Client \"Olivia\" opening a connection from \"2001:",
+          "Client \"Olivia\" opening a connection from "
+          "\"2001:0db8:85a3:0000:0000:8a2e:"}},
+        {"/fmi/odata/v4/Kunden?$filter=contains(Kunde,%27M%C3%BCller%27)%20and%20Umsatz",
+         {"/fmi/odata/v4/Kunden?$filter=contains(Kunde,"}},
+        {"j\u00fcrgen.gr\u00f6\u00dfe-wei\u00dfenb\u00e4cker@stra\u00dfenbau-m\u00fcller.example.de",
+         {"j\u00fcrgen.", "j\u00fcrgen.gr\u00f6\u00dfe-",
+          "j\u00fcrgen.gr\u00f6\u00dfe-wei\u00dfenb\u00e4cker@",
+          "j\u00fcrgen.gr\u00f6\u00dfe-wei\u00dfenb\u00e4cker@stra\u00dfenbau-"}},
+        {"Olivia Grant (Laptop) [fe80::1ff:fe23:4567:890a]", {"Olivia Grant (Laptop) [fe80::"}},
+        {"\u7d4c\u7406\u90e8_\u9023\u643a\u30a2\u30ab\u30a6\u30f3\u30c8 Invoices.fmp12::definitions(4)", {}},
+    };
+    const QFont font = printFont(7.5);
+    const QString mark(QChar{kPrintContinuationMark});
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const std::vector<qsizetype> breaks = printBreakPositions(text);
+        for (const char* start : c.noBreakAfter) {
+            const qsizetype at = QString::fromUtf8(start).size();
+            EXPECT_TRUE(std::find(breaks.begin(), breaks.end(), at) == breaks.end()) << start;
+        }
+        for (double width = 30; width <= 170; width += 10) {
+            const QStringList lines =
+                wrapForPrint(text, width, [&](const QString& line) { return printTextWidth(line, font); });
+            qsizetype at = 0; // where in the text the next line starts
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QString line = lines[i];
+                const bool marked = line.endsWith(mark);
+                if (marked) line.chop(1);
+                EXPECT_LE(printTextWidth(lines[i], font), width + 0.01) << c.text << " at " << width;
+                while (at < text.size() && text[at].isSpace())
+                    ++at;
+                ASSERT_TRUE(QStringView(text).mid(at).startsWith(line))
+                    << c.text << " at " << width << ": " << line.toStdString();
+                at += line.size();
+                if (i + 1 == lines.size() || marked) continue;
+                const bool allowed =
+                    text[at].isSpace() || std::find(breaks.begin(), breaks.end(), at) != breaks.end();
+                EXPECT_TRUE(allowed) << c.text << " at " << width << ": unmarked after "
+                                     << line.toStdString();
+            }
+            EXPECT_EQ(at, text.size()) << c.text << " at " << width;
+        }
+    }
+}
+
 // An entry table as the log screens print it: short columns with generous
 // preferred widths and the description without one.
 struct LogRow {
@@ -257,7 +316,7 @@ TEST_F(PrintPipelineTest, WordsTooWideAreCutInLabelsAndBrokenMarkedInCells) {
     PrintPage page(header(QStringLiteral("Calls")));
     page.add(PrintableTable({{QStringLiteral("Target"), false, 40.0, Qt::AlignLeft},
                              {QStringLiteral("Intervals"), true, 10.0, Qt::AlignRight}},
-                            {{word, QStringLiteral("16,088,328")}}, 90));
+                            {{word, QStringLiteral("16,088,328")}}, 130));
     const QString text = pdfText(writePdf({page}, false));
     EXPECT_TRUE(text.contains(QStringLiteral("Intervals"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("16,088,328"))) << text.toStdString();
@@ -422,15 +481,17 @@ TEST(PrintPageHeader, EmptySubtitleKeepsItsLine) {
 
 // --- layout on sheets ---
 
-// Down to 60 %, never below: what is wider still is cut at the sheet's edge.
+// Down to 80 %, never below (7.5 pt table text prints at 6 pt or more):
+// what is wider still is cut at the sheet's edge.
 TEST(PrintSheets, WidePagesShrinkToTheWidthOnly) {
     struct Case {
         double width;
         bool landscape;
         double scale;
     };
-    const Case cases[] = {{810, false, 540.0 / 810}, {400, false, 1},   {0, false, 1},
-                          {1080, false, 0.6},        {1440, true, 0.6}, {467'000, false, 0.6}};
+    const Case cases[] = {{640, false, 540.0 / 640}, {400, false, 1},    {0, false, 1},
+                          {810, false, 0.8},         {1080, false, 0.8}, {1440, true, 0.8},
+                          {467'000, false, 0.8}};
     for (const Case& c : cases) {
         PrintPage page(header(QStringLiteral("Wide")));
         page.addPainted(100, nullptr, c.width);
@@ -442,11 +503,11 @@ TEST(PrintSheets, WidePagesShrinkToTheWidthOnly) {
 
 TEST(PrintSheets, AFigureTallerThanASheetIsShrunkNotCut) {
     PrintPage page(header(QStringLiteral("Tall")));
-    page.addPainted(1000, nullptr);
+    page.addPainted(800, nullptr);
     const auto sheets = layoutSheets({page}, false);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_NEAR(sheets[0].height * sheets[0].scale, 720, 0.001);
-    // Far taller: shrunk to 60 %, its foot cut at the sheet's edge.
+    // Far taller: shrunk to 80 %, its foot cut at the sheet's edge.
     PrintPage tower(header(QStringLiteral("Tower")));
     tower.addPainted(100'000, nullptr);
     EXPECT_DOUBLE_EQ(layoutSheets({tower}, false).at(0).scale, kLeastPageScale);
@@ -589,19 +650,19 @@ TEST(FitPrintColumns, FiguresStayWholeAndNamesGiveWayFirst) {
          {figure(90, 50), name(100, 60, 30), text(400)},
          234,
          {90, 60, 72}},
-        {"beyond that the names give way",
+        {"beyond that (80 %) the names give way",
          {figure(90, 50), name(300, 150, 30), text(400)},
-         180,
-         {90, 120, 72}},
+         200,
+         {90, 70, 72}},
         {"a figure never gives way: the row grows",
          {figure(200, 50), name(100, 60, 30), text(400)},
-         220,
+         280,
          {200, 60, 72}},
         {"but only as far as a page may shrink: then the widest column gives way",
          {figure(300, 50), name(100, 60, 30), text(400)},
          200,
-         {195.3, 48, 72}},
-        {"nor does an address inside a name", {figure(90, 50), addressed, text(400)}, 160, {90, 86.7, 72}},
+         {112, 48, 72}},
+        {"nor does an address inside a name", {figure(90, 50), addressed, text(400)}, 220, {90, 95, 72}},
         {"an empty column takes no more than its label",
          {figure(90, 50), empty, text(400)},
          400,
@@ -677,18 +738,42 @@ TEST_F(PrintPipelineTest, TablePagesOfTallRowsFillTheirSheets) {
     EXPECT_FALSE(short_[1].header()->subtitle.has_value());
 }
 
-// The long text shows every line; a name stops at three with "…".
-TEST_F(PrintPipelineTest, NamesStopAtThreeLinesWithAnEllipsis) {
-    PrintPage page(header(QStringLiteral("Cells")));
-    page.add(PrintableTable(
-        {{QStringLiteral("Message"), false, std::nullopt, Qt::AlignLeft},
-         {QStringLiteral("Client"), false, 100.0, Qt::AlignLeft}},
-        {{QStringLiteral("one\ntwo\nthree\nfour"), QStringLiteral("uno\ndos\ntres\ncuatro")}}, 540));
-    const QString text = pdfPageTexts(writePdf({page}, false)).join(QString());
-    for (const char* line : {"one", "two", "three", "four", "uno", "dos"})
-        EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
-    EXPECT_TRUE(text.contains(QStringLiteral("tres \u2026"))) << "the line is whole, more follows";
-    EXPECT_FALSE(text.contains(QStringLiteral("cuatro")));
+// The long text shows every line; a name takes as many lines as its row
+// needs for the long text, at least three, and is cut beyond them with "…".
+TEST_F(PrintPipelineTest, NamesTakeTheirRowsLinesThenAnEllipsis) {
+    const struct {
+        const char* message;
+        const char* client;
+        std::vector<const char*> shown;
+        const char* cut; // the last line shown, cut; none when the name is whole
+    } cases[] = {
+        {"one\ntwo", "uno\ndos\ntres\ncuatro", {"uno", "dos"}, "tres \u2026"},
+        {"one\ntwo\nthree\nfour", "uno\ndos\ntres\ncuatro", {"uno", "dos", "tres", "cuatro"}, nullptr},
+        {"one\ntwo\nthree\nfour\nfive",
+         "uno\ndos\ntres\ncuatro\ncinco\nseis\nsiete y ocho",
+         {"uno", "cuatro"},
+         "cinco \u2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.client);
+        PrintPage page(header(QStringLiteral("Cells")));
+        page.add(PrintableTable({{QStringLiteral("Message"), false, std::nullopt, Qt::AlignLeft},
+                                 {QStringLiteral("Client"), false, 100.0, Qt::AlignLeft}},
+                                {{QString::fromUtf8(c.message), QString::fromUtf8(c.client)}}, 540));
+        const QString text = pdfPageTexts(writePdf({page}, false)).join(QString());
+        for (const QString& line : QString::fromUtf8(c.message).split(u'\n'))
+            EXPECT_TRUE(text.contains(line)) << line.toStdString();
+        for (const char* line : c.shown)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
+        if (c.cut) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.cut)))
+                << "the line is whole, more follows: " << text.toStdString();
+            const QStringList lines = QString::fromUtf8(c.client).split(u'\n');
+            EXPECT_FALSE(text.contains(lines.back().left(5))) << text.toStdString();
+        } else {
+            EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+        }
+    }
 }
 
 // A piece of the long text too wide for its column breaks where it fits,
