@@ -1,7 +1,7 @@
 #include "app/import/FileStaging.h"
 
-#include "model/Timestamps.h"
 #include "model/store/LogTypeDetection.h"
+#include "model/text/TextDecoding.h"
 #include "state/LoadedFileRecord.h"
 
 #include <QCoreApplication>

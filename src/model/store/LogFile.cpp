@@ -2,8 +2,10 @@
 
 #include "model/CompactNumbers.h"
 #include "model/LogType.h"
+#include "model/Timestamps.h"
 #include "model/store/LogTypeDetection.h"
 #include "model/store/RegularFile.h"
+#include "model/text/TextDecoding.h"
 #include "model/text/TextUtil.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"

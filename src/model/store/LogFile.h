@@ -6,6 +6,7 @@
 #include "model/LogEntryList.h"
 #include "model/Timestamps.h"
 #include "model/store/Diagnostics.h"
+#include "model/text/LineSplitting.h"
 #include "model/text/TextStorage.h"
 
 #include <QString>
