@@ -3,11 +3,13 @@
 #include "model/text/LineSplitting.h"
 #include "model/text/TextStorage.h"
 #include "model/text/Utf16Text.h"
+#include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,36 +100,68 @@ std::size_t plainAsciiPrefix(const unsigned char* data, std::size_t n) {
 
 namespace {
 
+constexpr bool isLineBreakByte(unsigned char c) {
+    return c == '\n' || c == '\r';
+}
+
+// A UTF-8 byte-order mark (U+FEFF) at `p`, `left` bytes before the text's end.
+bool isUtf8Mark(const unsigned char* p, std::size_t left) {
+    return left >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
+}
+
 // What cleaning a file's bytes comes to: only a byte-order mark of `skip`
-// bytes to drop from the front, or the cleaned text and where it changed.
+// bytes to drop from the front, the cleaned text and where it changed, or
+// the finding that the bytes are Windows-1252.
 struct Cleaning {
     std::size_t skip = 0;
     std::optional<std::string> cleaned;
     std::vector<std::size_t> replacedAt;
     std::size_t droppedNuls = 0;
+    bool windows1252 = false;
 };
 
 Cleaning cleaning(std::string_view bytes) {
-    std::size_t begin = 0;
-    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
-        static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF)
-        begin = 3;
-
-    // Find the first byte that needs attention; plain ASCII text is left alone.
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
+    const std::size_t begin = isUtf8Mark(data, n) ? 3 : 0;
+
+    // Find the first byte that needs attention (a NUL, bytes that are no
+    // UTF-8, a byte-order mark where a line starts); plain ASCII text is left
+    // alone. Bytes that are no UTF-8 in a text that holds no UTF-8 character
+    // of more than one byte are Windows-1252 (and a UTF-8 mark in front says
+    // UTF-8): until a UTF-8 character turns up, the text is read on to its end.
     std::size_t i = begin + plainAsciiPrefix(data + begin, n - begin);
+    std::size_t attention = std::string_view::npos;
+    bool multibyte = begin > 0, invalid = false;
     while (i < n) {
         i += plainAsciiRun(data + i, n - i);
         if (i == n) break;
-        const unsigned char c = data[i];
-        if (c == 0) break;
-        std::size_t bad = 0;
-        const std::size_t len = utf8Sequence(data + i, n - i, bad);
-        if (len == 0) break;
-        i += len;
+        if (data[i] == 0) {
+            attention = std::min(attention, i);
+            ++i;
+        } else {
+            std::size_t bad = 0;
+            const std::size_t len = utf8Sequence(data + i, n - i, bad);
+            if (len == 0) {
+                attention = std::min(attention, i);
+                invalid = true;
+                i += bad;
+            } else {
+                if (len == 3 && isUtf8Mark(data + i, n - i) && (i == begin || isLineBreakByte(data[i - 1])))
+                    attention = std::min(attention, i);
+                multibyte = true;
+                i += len;
+            }
+        }
+        if (multibyte && attention != std::string_view::npos) break;
     }
-    if (i == n) return Cleaning{begin, std::nullopt, {}, 0};
+    if (attention == std::string_view::npos) return Cleaning{begin, std::nullopt, {}, 0, false};
+    if (invalid && !multibyte) {
+        Cleaning result;
+        result.windows1252 = true;
+        return result;
+    }
+    i = attention;
 
     Cleaning result;
     std::string out;
@@ -158,7 +192,9 @@ Cleaning cleaning(std::string_view bytes) {
             std::size_t bad = 0;
             const std::size_t len = utf8Sequence(data + i, n - i, bad);
             if (len) {
-                out.append(bytes, i, len);
+                // A byte-order mark where a line starts (files joined) is no text.
+                const bool lineStart = out.empty() || isLineBreakByte(static_cast<unsigned char>(out.back()));
+                if (!(len == 3 && isUtf8Mark(data + i, n - i) && lineStart)) out.append(bytes, i, len);
                 i += len;
             } else {
                 noteReplacement();
@@ -169,6 +205,155 @@ Cleaning cleaning(std::string_view bytes) {
     }
     result.cleaned = std::move(out);
     return result;
+}
+
+// Windows-1252 at 0x80-0x9F; the five bytes it leaves undefined stand for the
+// C1 controls of their value, as in web browsers. Above, it is Latin-1.
+constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t windows1252Char(unsigned char c) {
+    return c >= 0x80 && c < 0xA0 ? kWindows1252High[c - 0x80] : char16_t{c};
+}
+
+// Converts Windows-1252 bytes to UTF-8 into `out` when set (else it only
+// counts) and returns the number of bytes; NULs are left out and counted.
+std::size_t convertWindows1252(const unsigned char* in, std::size_t size, char* out, std::size_t& nuls) {
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < size;) {
+        const std::size_t run = plainAsciiRun(in + i, size - i);
+        if (run > 0) {
+            if (out) std::memcpy(out + o, in + i, run);
+            o += run;
+            i += run;
+            continue;
+        }
+        const unsigned char c = in[i++];
+        if (c == 0) {
+            ++nuls;
+            continue;
+        }
+        const char16_t u = windows1252Char(c);
+        if (u < 0x800) {
+            if (out) {
+                out[o] = static_cast<char>(0xC0 | (u >> 6));
+                out[o + 1] = static_cast<char>(0x80 | (u & 0x3F));
+            }
+            o += 2;
+        } else {
+            if (out) {
+                out[o] = static_cast<char>(0xE0 | (u >> 12));
+                out[o + 1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                out[o + 2] = static_cast<char>(0x80 | (u & 0x3F));
+            }
+            o += 3;
+        }
+    }
+    return o;
+}
+
+// The UTF-8 text of Windows-1252 bytes, a large text in slices at once.
+FileText decodeWindows1252(std::string_view bytes, std::size_t& nuls) {
+    constexpr std::size_t kSlice = 4 * 1024 * 1024;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t slices = std::max<std::size_t>(1, (bytes.size() + kSlice - 1) / kSlice);
+    const auto sliceSize = [&](std::size_t k) { return std::min(kSlice, bytes.size() - k * kSlice); };
+    std::vector<std::size_t> starts(slices + 1, 0);
+    std::vector<std::size_t> sliceNuls(slices, 0);
+    runInParallel(slices, [&](std::size_t k) {
+        starts[k + 1] = convertWindows1252(data + k * kSlice, sliceSize(k), nullptr, sliceNuls[k]);
+    });
+    nuls = 0;
+    for (std::size_t k = 0; k < slices; ++k) {
+        starts[k + 1] += starts[k];
+        nuls += sliceNuls[k];
+    }
+    FileText text = FileText::withRoomFor(starts[slices]);
+    adviseHugePages(text.data(), starts[slices]);
+    runInParallel(slices, [&](std::size_t k) {
+        std::size_t unused = 0;
+        convertWindows1252(data + k * kSlice, sliceSize(k), text.data() + starts[k], unused);
+    });
+    return text;
+}
+
+struct Utf32Decoded {
+    FileText text;
+    std::vector<std::size_t> replacedAt;
+    std::size_t droppedNuls = 0;
+};
+
+// Whether the bytes start with a UTF-32 byte-order mark, and which: FF FE 00 00
+// little-endian, 00 00 FE FF big-endian. FF FE 00 00 may also be a UTF-16
+// mark and a NUL: it is UTF-32 when whole units follow or the first of them
+// is a character.
+std::optional<bool> utf32BigEndian(std::string_view bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() < 4) return std::nullopt;
+    if (b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF) return true;
+    if (b[0] != 0xFF || b[1] != 0xFE || b[2] != 0 || b[3] != 0) return std::nullopt;
+    if (bytes.size() % 4 == 0) return false;
+    if (bytes.size() >= 8 && (b[4] != 0 || b[5] != 0) && b[6] <= 0x10 && b[7] == 0) return false;
+    return std::nullopt;
+}
+
+// The UTF-8 text of UTF-32 bytes after their mark: NULs and a byte-order mark
+// where a line starts are left out; a value that is no character (a surrogate,
+// beyond U+10FFFF) and a cut last unit each become U+FFFD, the first of each
+// line noted.
+Utf32Decoded decodeUtf32(std::string_view bytes, bool bigEndian) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data()) + 4;
+    const std::size_t size = bytes.size() - 4;
+    const std::size_t units = size / 4;
+    Utf32Decoded out;
+    out.text = FileText::withRoomFor(units * 4 + 3);
+    char* const o = out.text.data();
+    std::size_t at = 0;
+    bool lineStart = true, replacedInLine = false;
+    const auto replace = [&] {
+        if (!replacedInLine) out.replacedAt.push_back(at);
+        replacedInLine = true;
+        std::memcpy(o + at, "\xEF\xBF\xBD", 3);
+        at += 3;
+        lineStart = false;
+    };
+    for (std::size_t k = 0; k < units; ++k) {
+        const unsigned char* p = data + 4 * k;
+        const char32_t cp =
+            bigEndian ? (char32_t{p[0]} << 24) | (char32_t{p[1]} << 16) | (char32_t{p[2]} << 8) | p[3]
+                      : (char32_t{p[3]} << 24) | (char32_t{p[2]} << 16) | (char32_t{p[1]} << 8) | p[0];
+        if (cp == 0) {
+            ++out.droppedNuls;
+            continue;
+        }
+        if (cp == 0xFEFF && lineStart) continue;
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            replace();
+            continue;
+        }
+        if (cp < 0x80) {
+            o[at++] = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            o[at++] = static_cast<char>(0xC0 | (cp >> 6));
+            o[at++] = static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            o[at++] = static_cast<char>(0xE0 | (cp >> 12));
+            o[at++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            o[at++] = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            o[at++] = static_cast<char>(0xF0 | (cp >> 18));
+            o[at++] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            o[at++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            o[at++] = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+        lineStart = cp == '\n' || cp == '\r';
+        if (lineStart) replacedInLine = false;
+    }
+    if (size % 4 != 0) replace();
+    out.text.truncate(at);
+    return out;
 }
 
 } // namespace
@@ -183,20 +368,31 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
     CleaningNotes local;
     CleaningNotes& n = notes ? *notes : local;
     n = CleaningNotes{};
-    if (const std::optional<Utf16Layout> layout = detectUtf16(text)) {
+    if (const std::optional<bool> big = utf32BigEndian(text)) {
+        Utf32Decoded decoded = decodeUtf32(text, *big);
+        text = std::move(decoded.text);
+        n.encoding = *big ? TextEncoding::utf32be : TextEncoding::utf32le;
+        n.replacedAt = std::move(decoded.replacedAt);
+        n.droppedNuls = decoded.droppedNuls;
+    } else if (const std::optional<Utf16Layout> layout = detectUtf16(text)) {
         Utf16Decoded decoded = decodeUtf16(text, *layout);
         text = std::move(decoded.text);
-        n.utf16 = true;
+        n.encoding = layout->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le;
         n.replacedAt = std::move(decoded.replacedAt);
         n.droppedNuls = decoded.droppedNuls;
     } else {
         Cleaning c = cleaning(text);
-        if (c.cleaned)
-            text = FileText(std::move(*c.cleaned));
-        else
-            text.dropFront(c.skip);
-        n.replacedAt = std::move(c.replacedAt);
-        n.droppedNuls = c.droppedNuls;
+        if (c.windows1252) {
+            text = decodeWindows1252(text, n.droppedNuls);
+            n.encoding = TextEncoding::windows1252;
+        } else {
+            if (c.cleaned)
+                text = FileText(std::move(*c.cleaned));
+            else
+                text.dropFront(c.skip);
+            n.replacedAt = std::move(c.replacedAt);
+            n.droppedNuls = c.droppedNuls;
+        }
     }
     breakLinesAtCarriageReturns(text.data(), text.size(), &n.loneReturnsAt);
 }

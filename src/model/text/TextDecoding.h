@@ -12,10 +12,13 @@ namespace quorvane {
 
 class FileText;
 
+// How a file's bytes were read.
+enum class TextEncoding { utf8, utf16le, utf16be, utf32le, utf32be, windows1252 };
+
 // What cleaning changed in a text that its reader should hear of; offsets are
 // bytes into the cleaned text, ascending.
 struct CleaningNotes {
-    bool utf16 = false;          // the bytes were UTF-16
+    TextEncoding encoding = TextEncoding::utf8;
     std::size_t droppedNuls = 0; // NUL characters taken out
     // Where a U+FFFD was put in for bytes that were no text, and where a
     // carriage return was left inside its line: at least the first of each
@@ -24,9 +27,13 @@ struct CleaningNotes {
     std::vector<std::size_t> loneReturnsAt;
 };
 
-// Cleans a file's bytes: UTF-16 (detectUtf16) becomes UTF-8; then a leading
-// byte-order mark and every NUL go and each invalid sequence becomes U+FFFD,
-// so that the text is valid UTF-8 and no line is ever lost to an odd byte.
+// Cleans a file's bytes: UTF-32 (told by its byte-order mark) and UTF-16
+// (detectUtf16) become UTF-8, and so do bytes that are no UTF-8 in a text
+// that holds no UTF-8 character of more than one byte and no UTF-8 mark in
+// front: those are Windows-1252, as older Windows editors save a file. A
+// leading byte-order mark, one where a line starts (files joined) and every
+// NUL go; in UTF-8 each invalid sequence becomes U+FFFD, so that the text is
+// valid UTF-8 and no line is ever lost to an odd byte.
 // Lines ended by a carriage return alone, throughout or from some point on,
 // get a line feed there (breakLinesAtCarriageReturns). Plain UTF-8 is
 // cleaned in place.
