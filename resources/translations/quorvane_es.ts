@@ -773,7 +773,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+47"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -1067,7 +1067,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Este archivo ya está cargado y no ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+117"/>
         <source>Zero KB</source>
         <translation>Cero KB</translation>
     </message>
@@ -4405,22 +4405,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+191"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+195"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>El archivo es UTF-16 y hay bytes en esta línea que no son texto UTF-16 (un sustituto sin pareja o un último byte suelto); cada uno se ha reemplazado por �</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
+        <translation>El archivo es UTF-32 y hay bytes en esta línea que no son texto UTF-32 (un valor que no es un carácter o un último valor cortado); cada uno se ha reemplazado por �</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Bytes in this line are no UTF-8 text; each was replaced by �</source>
         <translation>Hay bytes en esta línea que no son texto UTF-8; cada uno se ha reemplazado por �</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
         <translation>Un retorno de carro dentro de esta línea no la termina (la línea siguiente no abre ninguna entrada); se ha conservado como parte del texto</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+143"/>
         <source>Error reading file: </source>
         <translation>Error al leer el archivo: </translation>
     </message>
@@ -4456,6 +4461,11 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+8"/>
+        <source>The file is not UTF-8: it holds bytes that are no UTF-8 text and no UTF-8 character. It was read as Windows-1252 (Western European).</source>
+        <translation>El archivo no es UTF-8: contiene bytes que no son texto UTF-8 y ningún carácter UTF-8. Se ha leído como Windows-1252 (Europa occidental).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>
     </message>
@@ -4707,12 +4717,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El modelo %1 queda elegido hasta que salga, pero no se pudo guardar.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+127"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -6446,9 +6456,9 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Es una ayuda para desarrolladores: muestra las líneas que el analizador descartó en silencio o procesó a medias, para poder notificarlas y mejorar el analizador. Al desactivarlo se borran las entradas capturadas.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>Instrumentados: registro de eventos, registro de acceso, eventos de script, FAC, Data API, OData, Publicación web, estadísticas del servidor, llamadas principales, estadísticas de clientes, WPE.</translation>
+        <location line="+3"/>
+        <source>Instrumented: Event Log, Access Log, Script Events, Script Errors, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE, Load Schedules.</source>
+        <translation>Instrumentados: registro de eventos, registro de acceso, eventos de script, errores de script, FAC, Data API, OData, Publicación web, estadísticas del servidor, llamadas principales, estadísticas de clientes, WPE, carga de programaciones.</translation>
     </message>
 </context>
 <context>
@@ -6894,7 +6904,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Explicar estos hallazgos</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Measuring the size of the data…</source>
         <translation>Midiendo el tamaño de los datos…</translation>
     </message>
@@ -10149,7 +10159,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+72"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
@@ -10879,7 +10889,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>

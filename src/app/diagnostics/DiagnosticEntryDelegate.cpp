@@ -27,7 +27,6 @@ constexpr int kBadgePadX = 6;
 constexpr int kBadgePadY = 2;
 constexpr int kSamplePad = 8;
 constexpr int kTabWidthChars = 4;
-constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere;
 
 struct RowFonts {
     QFont parser, reason, count, sample;
@@ -59,11 +58,31 @@ QTextOption sampleTextOption(const QFont& font) {
 // fills about four lines ("…" in place of the rest); its editor, for selecting
 // and copying, holds the whole line.
 qreal layoutSample(QTextLayout& layout, const QString& text, const QFont& font, qreal width) {
-    QString shown = elidableStart(text, 4 * width);
+    // A carriage return the line kept shows as a mark.
+    QString shown = withVisibleCarriageReturns(elidableStart(text, 4 * width));
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     layout.setText(shown);
     layout.setFont(font);
     layout.setTextOption(sampleTextOption(font));
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return std::max(y, QFontMetricsF(font).height());
+}
+
+// Lays the reason out at `width`, broken between words and inside a word only
+// where one is wider than the line; returns its height.
+qreal layoutReason(QTextLayout& layout, const QString& text, const QFont& font, qreal width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setText(text);
+    layout.setFont(font);
+    layout.setTextOption(option);
     layout.beginLayout();
     qreal y = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -86,20 +105,22 @@ RowGeometry rowGeometry(const QPoint& origin, int width, const RowFonts& fonts, 
     const QString reason = index.data(DiagnosticsListModel::ReasonRole).toString();
     const qint64 count = index.data(DiagnosticsListModel::CountRole).toLongLong();
 
-    const QFontMetrics parserFm(fonts.parser), countFm(fonts.count), reasonFm(fonts.reason);
+    const QFontMetrics parserFm(fonts.parser), countFm(fonts.count);
     const QSize parserSize(parserFm.horizontalAdvance(parser) + 2 * kBadgePadX,
                            parserFm.height() + 2 * kBadgePadY);
     const QSize countSize(countFm.horizontalAdvance(countText(count)) + 2 * kBadgePadX,
                           countFm.height() + 2 * kBadgePadY);
     const int reasonWidth = std::max(40, width - parserSize.width() - countSize.width() - 2 * kItemGap);
-    const QRect reasonBounds = reasonFm.boundingRect(QRect(0, 0, reasonWidth, 100000), kWrapFlags, reason);
-    const int line1 = std::max({parserSize.height(), countSize.height(), reasonBounds.height()});
+    QTextLayout reasonLayout;
+    const int reasonHeight =
+        static_cast<int>(std::ceil(layoutReason(reasonLayout, reason, fonts.reason, reasonWidth)));
+    const int line1 = std::max({parserSize.height(), countSize.height(), reasonHeight});
 
     RowGeometry g;
     const int x = origin.x(), y = origin.y();
     g.parserBadge = QRect(QPoint(x, y + (line1 - parserSize.height()) / 2), parserSize);
-    g.reason = QRect(g.parserBadge.right() + 1 + kItemGap, y + (line1 - reasonBounds.height()) / 2,
-                     reasonWidth, reasonBounds.height());
+    g.reason = QRect(g.parserBadge.right() + 1 + kItemGap, y + (line1 - reasonHeight) / 2, reasonWidth,
+                     reasonHeight);
     g.countBadge =
         QRect(QPoint(x + width - countSize.width(), y + (line1 - countSize.height()) / 2), countSize);
 
@@ -154,9 +175,11 @@ void DiagnosticEntryDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->setFont(fonts.reason);
     painter->setPen(st::secondaryText(pal));
     const QString reason = index.data(DiagnosticsListModel::ReasonRole).toString();
-    painter->drawText(g.reason, kWrapFlags | Qt::AlignLeft | Qt::AlignVCenter, reason);
+    QTextLayout reasonLayout;
+    layoutReason(reasonLayout, reason, fonts.reason, g.reason.width());
+    reasonLayout.draw(painter, g.reason.topLeft());
     paintedtext::report(*painter, g.reason, reason, {}, paintedtext::Kind::text,
-                        kWrapFlags | Qt::AlignLeft | Qt::AlignVCenter);
+                        Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter);
 
     // The sample box: text background, thin outline (the accent while selected).
     const QRectF box = QRectF(g.sampleBox).adjusted(0.5, 0.5, -0.5, -0.5);

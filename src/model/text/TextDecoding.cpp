@@ -275,6 +275,9 @@ FileText decodeWindows1252(std::string_view bytes, std::size_t& nuls) {
     runInParallel(slices, [&](std::size_t k) {
         std::size_t unused = 0;
         convertWindows1252(data + k * kSlice, sliceSize(k), text.data() + starts[k], unused);
+        // Bytes read are not read again: the file's text and its decoded
+        // copy are not both held whole.
+        releasePagesOf(data + k * kSlice, sliceSize(k));
     });
     return text;
 }
