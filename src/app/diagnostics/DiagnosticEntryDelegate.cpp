@@ -53,33 +53,9 @@ QTextOption sampleTextOption(const QFont& font) {
     return option;
 }
 
-// Lays the sample out at `width`; the layout's height is the text's height.
-// A sample line may run to a million characters: the row shows the start that
-// fills about four lines ("…" in place of the rest); its editor, for selecting
-// and copying, holds the whole line.
-qreal layoutSample(QTextLayout& layout, const QString& text, const QFont& font, qreal width) {
-    // A carriage return the line kept shows as a mark.
-    QString shown = withVisibleCarriageReturns(elidableStart(text, 4 * width));
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    layout.setText(shown);
-    layout.setFont(font);
-    layout.setTextOption(sampleTextOption(font));
-    layout.beginLayout();
-    qreal y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
-    return std::max(y, QFontMetricsF(font).height());
-}
-
-// Lays the reason out at `width`, broken between words and inside a word only
-// where one is wider than the line; returns its height.
-qreal layoutReason(QTextLayout& layout, const QString& text, const QFont& font, qreal width) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+// Lays `text` out in lines of `width`; returns its height (a line's at least).
+qreal layOutLines(QTextLayout& layout, const QString& text, const QFont& font, const QTextOption& option,
+                  qreal width) {
     layout.setText(text);
     layout.setFont(font);
     layout.setTextOption(option);
@@ -92,6 +68,25 @@ qreal layoutReason(QTextLayout& layout, const QString& text, const QFont& font, 
     }
     layout.endLayout();
     return std::max(y, QFontMetricsF(font).height());
+}
+
+// Lays the sample out at `width`; the layout's height is the text's height.
+// A sample line may run to a million characters: the row shows the start that
+// fills about four lines ("…" in place of the rest); its editor, for selecting
+// and copying, holds the whole line.
+qreal layoutSample(QTextLayout& layout, const QString& text, const QFont& font, qreal width) {
+    // A carriage return the line kept shows as a mark.
+    QString shown = withVisibleCarriageReturns(elidableStart(text, 4 * width));
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return layOutLines(layout, shown, font, sampleTextOption(font), width);
+}
+
+// Lays the reason out at `width`, broken between words and inside a word only
+// where one is wider than the line; returns its height.
+qreal layoutReason(QTextLayout& layout, const QString& text, const QFont& font, qreal width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return layOutLines(layout, text, font, option, width);
 }
 
 int availableWidth(const QStyleOptionViewItem& option) {
