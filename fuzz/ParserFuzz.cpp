@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes, cleaned and split as a file would be, to one parser.
 #include "model/store/LogFile.h"
+#include "model/text/TextDecoding.h"
 #include "parsers/LogParsers.h"
 
 #include <cstdint>

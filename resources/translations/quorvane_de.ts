@@ -781,7 +781,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+47"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -1075,7 +1075,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Diese Datei ist bereits geladen und hat sich seither nicht geändert.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+117"/>
         <source>Zero KB</source>
         <translation>Null KB</translation>
     </message>
@@ -4413,22 +4413,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+191"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+195"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Die Datei ist UTF-16, und Bytes in dieser Zeile sind kein UTF-16-Text (ein Surrogat ohne Partner oder ein einzelnes letztes Byte); jedes wurde durch � ersetzt</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
+        <translation>Die Datei ist UTF-32, und Bytes in dieser Zeile sind kein UTF-32-Text (ein Wert, der kein Zeichen ist, oder ein abgeschnittener letzter); jedes wurde durch � ersetzt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Bytes in this line are no UTF-8 text; each was replaced by �</source>
         <translation>Bytes in dieser Zeile sind kein UTF-8-Text; jedes wurde durch � ersetzt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
         <translation>Ein Wagenrücklauf in dieser Zeile beendet sie nicht (die nächste Zeile beginnt keinen Eintrag); er wurde als Teil des Textes behalten</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+143"/>
         <source>Error reading file: </source>
         <translation>Fehler beim Lesen der Datei: </translation>
     </message>
@@ -4464,6 +4469,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+8"/>
+        <source>The file is not UTF-8: it holds bytes that are no UTF-8 text and no UTF-8 character. It was read as Windows-1252 (Western European).</source>
+        <translation>Die Datei ist kein UTF-8: Sie enthält Bytes, die kein UTF-8-Text sind, und kein UTF-8-Zeichen. Sie wurde als Windows-1252 (westeuropäisch) gelesen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Die Datei hat sich beim Lesen geändert; geladen wurde nur, was sie zu Beginn des Lesens enthielt. Laden Sie sie erneut für den Rest.</translation>
     </message>
@@ -4720,7 +4730,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Kein KI-Modell verfügbar. Stellen Sie sicher, dass Ollama oder LM Studio läuft und ein Modell ausgewählt ist.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -6464,9 +6474,9 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Dies ist eine Hilfe für Entwickler: Sie zeigt Zeilen, die der Parser stillschweigend verworfen oder nur teilweise eingelesen hat, damit sie gemeldet und der Parser verbessert werden kann. Das Ausschalten löscht alle erfassten Einträge.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>Erfasst in: Ereignisprotokoll, Zugriffsprotokoll, Script-Ereignisse, FAC, Data API, OData, Web Publishing, Serverstatistik, Top-Aufrufstatistik, Client-Statistik, WPE.</translation>
+        <location line="+3"/>
+        <source>Instrumented: Event Log, Access Log, Script Events, Script Errors, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE, Load Schedules.</source>
+        <translation>Erfasst in: Ereignisprotokoll, Zugriffsprotokoll, Script-Ereignisse, Script-Fehler, FAC, Data API, OData, Web Publishing, Serverstatistik, Top-Aufrufstatistik, Client-Statistik, WPE, Zeitplan-Importe.</translation>
     </message>
 </context>
 <context>
@@ -10167,7 +10177,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+72"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>

@@ -781,7 +781,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+47"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -1075,7 +1075,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Este archivo ya está cargado y no ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+117"/>
         <source>Zero KB</source>
         <translation>Cero KB</translation>
     </message>
@@ -4413,22 +4413,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+191"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+195"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>El archivo es UTF-16 y hay bytes en esta línea que no son texto UTF-16 (un sustituto sin pareja o un último byte suelto); cada uno se ha reemplazado por �</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
+        <translation>El archivo es UTF-32 y hay bytes en esta línea que no son texto UTF-32 (un valor que no es un carácter o un último valor cortado); cada uno se ha reemplazado por �</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Bytes in this line are no UTF-8 text; each was replaced by �</source>
         <translation>Hay bytes en esta línea que no son texto UTF-8; cada uno se ha reemplazado por �</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
         <translation>Un retorno de carro dentro de esta línea no la termina (la línea siguiente no abre ninguna entrada); se ha conservado como parte del texto</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+143"/>
         <source>Error reading file: </source>
         <translation>Error al leer el archivo: </translation>
     </message>
@@ -4464,6 +4469,11 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+8"/>
+        <source>The file is not UTF-8: it holds bytes that are no UTF-8 text and no UTF-8 character. It was read as Windows-1252 (Western European).</source>
+        <translation>El archivo no es UTF-8: contiene bytes que no son texto UTF-8 y ningún carácter UTF-8. Se ha leído como Windows-1252 (Europa occidental).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>
     </message>
@@ -4720,7 +4730,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -6464,9 +6474,9 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Es una ayuda para desarrolladores: muestra las líneas que el analizador descartó en silencio o procesó a medias, para poder notificarlas y mejorar el analizador. Al desactivarlo se borran las entradas capturadas.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>Instrumentados: registro de eventos, registro de acceso, eventos de script, FAC, Data API, OData, Publicación web, estadísticas del servidor, llamadas principales, estadísticas de clientes, WPE.</translation>
+        <location line="+3"/>
+        <source>Instrumented: Event Log, Access Log, Script Events, Script Errors, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE, Load Schedules.</source>
+        <translation>Instrumentados: registro de eventos, registro de acceso, eventos de script, errores de script, FAC, Data API, OData, Publicación web, estadísticas del servidor, llamadas principales, estadísticas de clientes, WPE, carga de programaciones.</translation>
     </message>
 </context>
 <context>
@@ -10167,7 +10177,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+72"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>

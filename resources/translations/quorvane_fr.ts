@@ -781,7 +781,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+47"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -1075,7 +1075,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Ce fichier est déjà chargé et n’a pas changé depuis.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+117"/>
         <source>Zero KB</source>
         <translation>Zéro Ko</translation>
     </message>
@@ -4413,22 +4413,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+191"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+195"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Le fichier est en UTF-16, et des octets de cette ligne ne sont pas du texte UTF-16 (un substitut non apparié ou un dernier octet isolé) ; chacun a été remplacé par �</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
+        <translation>Le fichier est en UTF-32, et des octets de cette ligne ne sont pas du texte UTF-32 (une valeur qui n’est pas un caractère ou une dernière valeur tronquée) ; chacun a été remplacé par �</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Bytes in this line are no UTF-8 text; each was replaced by �</source>
         <translation>Des octets de cette ligne ne sont pas du texte UTF-8 ; chacun a été remplacé par �</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
         <translation>Un retour chariot dans cette ligne ne la termine pas (la ligne suivante n’ouvre aucune entrée) ; il a été conservé dans le texte</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+143"/>
         <source>Error reading file: </source>
         <translation>Erreur de lecture du fichier&#xa0;: </translation>
     </message>
@@ -4464,6 +4469,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+8"/>
+        <source>The file is not UTF-8: it holds bytes that are no UTF-8 text and no UTF-8 character. It was read as Windows-1252 (Western European).</source>
+        <translation>Le fichier n’est pas en UTF-8 : il contient des octets qui ne sont pas du texte UTF-8 et aucun caractère UTF-8. Il a été lu comme Windows-1252 (Europe occidentale).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Le fichier a changé pendant sa lecture ; seul ce qu’il contenait au début de la lecture a été chargé. Chargez-le à nouveau pour le reste.</translation>
     </message>
@@ -4720,7 +4730,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucun modèle d’IA n’est disponible. Vérifiez qu’Ollama ou LM Studio est en marche et qu’un modèle est sélectionné.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
@@ -6464,9 +6474,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>C’est une aide au développement&#xa0;: elle fait apparaître les lignes que l’analyseur a ignorées sans le signaler ou analysées en partie, afin qu’elles puissent être signalées et l’analyseur amélioré. La désactiver efface les entrées capturées.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>Instrumentés&#xa0;: Journal des événements, Journal d’accès, Événements de script, FAC, Data API, OData, Publication Web, Statistiques serveur, Appels principaux, Statistiques clients, WPE.</translation>
+        <location line="+3"/>
+        <source>Instrumented: Event Log, Access Log, Script Events, Script Errors, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE, Load Schedules.</source>
+        <translation>Instrumentés : Journal des événements, Journal d’accès, Événements de script, Erreurs de script, FAC, Data API, OData, Publication Web, Statistiques serveur, Appels principaux, Statistiques clients, WPE, Programmes chargés.</translation>
     </message>
 </context>
 <context>
@@ -10167,7 +10177,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+72"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>

@@ -781,7 +781,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+47"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -1075,7 +1075,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Questo file è già caricato e da allora non è cambiato.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+117"/>
         <source>Zero KB</source>
         <translation>Zero KB</translation>
     </message>
@@ -4413,22 +4413,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+191"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+195"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Il file è in UTF-16 e alcuni byte di questa riga non sono testo UTF-16 (un surrogato spaiato o un ultimo byte isolato); ciascuno è stato sostituito da �</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
+        <translation>Il file è in UTF-32 e alcuni byte di questa riga non sono testo UTF-32 (un valore che non è un carattere o un ultimo valore troncato); ciascuno è stato sostituito da �</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Bytes in this line are no UTF-8 text; each was replaced by �</source>
         <translation>Alcuni byte di questa riga non sono testo UTF-8; ciascuno è stato sostituito da �</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
         <translation>Un ritorno a capo in questa riga non la termina (la riga successiva non apre alcuna voce); è stato mantenuto come parte del testo</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+143"/>
         <source>Error reading file: </source>
         <translation>Errore di lettura del file: </translation>
     </message>
@@ -4464,6 +4469,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+8"/>
+        <source>The file is not UTF-8: it holds bytes that are no UTF-8 text and no UTF-8 character. It was read as Windows-1252 (Western European).</source>
+        <translation>Il file non è in UTF-8: contiene byte che non sono testo UTF-8 e nessun carattere UTF-8. È stato letto come Windows-1252 (Europa occidentale).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Il file è cambiato durante la lettura; è stato caricato solo ciò che conteneva all’inizio della lettura. Caricalo di nuovo per il resto.</translation>
     </message>
@@ -4720,7 +4730,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessun modello IA disponibile. Assicurati che Ollama o LM Studio sia in esecuzione e che sia selezionato un modello.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -6464,9 +6474,9 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>È un aiuto per gli sviluppatori: mostra le righe che il parser ha scartato senza avvisare o analizzato solo in parte, così possono essere segnalate e il parser migliorato. Disattivandolo si cancellano le voci registrate.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>Strumentati: Registro eventi, Registro accessi, Eventi script, FAC, Data API, OData, Web Publishing, Statistiche server, Chiamate principali, Statistiche client, WPE.</translation>
+        <location line="+3"/>
+        <source>Instrumented: Event Log, Access Log, Script Events, Script Errors, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE, Load Schedules.</source>
+        <translation>Strumentati: Registro eventi, Registro accessi, Eventi script, Errori script, FAC, Data API, OData, Web Publishing, Statistiche server, Chiamate principali, Statistiche client, WPE, Caricamento programmi.</translation>
     </message>
 </context>
 <context>
@@ -10167,7 +10177,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+72"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>

@@ -781,7 +781,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+47"/>
+        <location filename="../../src/app/diagnostics/DiagnosticEntryDelegate.cpp" line="+46"/>
         <location filename="../../src/app/diagnostics/DiagnosticsListModel.cpp" line="+37"/>
         <source>×%1</source>
         <translation>×%1</translation>
@@ -1075,7 +1075,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このファイルはすでに読み込まれており、その後変更されていません。</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+117"/>
         <source>Zero KB</source>
         <translation>0 KB</translation>
     </message>
@@ -4407,22 +4407,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+191"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+195"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>このファイルは UTF-16 ですが、この行に UTF-16 テキストではないバイト（対になっていないサロゲート、または末尾の半端なバイト）があります。それぞれ � に置き換えました</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
+        <translation>このファイルは UTF-32 ですが、この行に UTF-32 テキストではないバイト（文字ではない値、または途中で切れた末尾の値）があります。それぞれ � に置き換えました</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Bytes in this line are no UTF-8 text; each was replaced by �</source>
         <translation>この行に UTF-8 テキストではないバイトがあります。それぞれ � に置き換えました</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
         <translation>この行の中の復帰文字（CR）は行の終わりではありません（次の行は新しいエントリを始めていません）。テキストの一部として残しました</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+143"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -4458,6 +4463,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+8"/>
+        <source>The file is not UTF-8: it holds bytes that are no UTF-8 text and no UTF-8 character. It was read as Windows-1252 (Western European).</source>
+        <translation>このファイルは UTF-8 ではありません。UTF-8 テキストではないバイトがあり、UTF-8 の文字がありません。Windows-1252（西ヨーロッパ）として読み込みました。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>読み込み中にファイルが変更されました。読み込み開始時点の内容のみを読み込みました。残りを読み込むには、もう一度読み込んでください。</translation>
     </message>
@@ -4714,7 +4724,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>使用できる AI モデルがありません。Ollama または LM Studio が実行中で、モデルが選択されていることを確認してください。</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+144"/>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
     </message>
@@ -6446,9 +6456,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>これは開発者向けの補助機能です: パーサが黙って捨てたり一部だけ解析したりした行を表示し、報告してパーサを改善できるようにします。オフにすると記録されたエントリは消去されます。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE.</source>
-        <translation>対象: イベントログ、アクセスログ、スクリプトイベント、FAC、Data API、OData、Web 公開、サーバーの使用状況、上位呼び出し統計、クライアントの使用状況、WPE。</translation>
+        <location line="+3"/>
+        <source>Instrumented: Event Log, Access Log, Script Events, Script Errors, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE, Load Schedules.</source>
+        <translation>対象: イベントログ、アクセスログ、スクリプトイベント、スクリプトエラー、FAC、Data API、OData、Web 公開、サーバーの使用状況、上位呼び出し統計、クライアントの使用状況、WPE、スケジュールの読み込み。</translation>
     </message>
 </context>
 <context>
@@ -10130,7 +10140,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+72"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
         <source>Unknown</source>
         <translation>不明</translation>
     </message>

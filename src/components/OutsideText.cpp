@@ -168,7 +168,22 @@ QString withVisibleControls(const QString& text, HiddenCharacters which) {
     return out;
 }
 
-QString isolatedText(const QString& text) {
+QString withVisibleCarriageReturns(const QString& text) {
+    qsizetype at = text.indexOf(QLatin1Char('\r'));
+    if (at < 0) return text;
+    QString out = text;
+    // A line feed ends the line, also after the end of a run we isolated.
+    const auto endsLine = [&out](qsizetype next) {
+        if (next < out.size() && out[next] == kPopDirectionalIsolate) ++next;
+        return next < out.size() && out[next] == QLatin1Char('\n');
+    };
+    for (; at >= 0; at = out.indexOf(QLatin1Char('\r'), at + 1))
+        if (!endsLine(at + 1)) out[at] = kCarriageReturnMark;
+    return out;
+}
+
+QString isolatedText(const QString& raw) {
+    const QString text = withVisibleCarriageReturns(raw);
     if (!mayReorder(text)) return text;
     QString out;
     out.reserve(text.size() + 8);

@@ -57,12 +57,19 @@ enum class HiddenCharacters {
 // names on a certificate.
 QString withVisibleControls(const QString& text, HiddenCharacters which = HiddenCharacters::all);
 
+// A carriage return that ends no line (one no line feed follows, as a log line
+// may keep inside it) shows as this mark, U+240D SYMBOL FOR CARRIAGE RETURN.
+inline constexpr QChar kCarriageReturnMark(0x240D);
+// The text with each such carriage return shown as the mark, one for one.
+QString withVisibleCarriageReturns(const QString& text);
+
 // Outside text as shown among other text: its direction controls made visible
 // (`HiddenCharacters::direction`), so that none flips the characters after
 // it, and each line that holds a right-to-left letter or one of those
 // controls isolated between U+2068 FIRST STRONG ISOLATE and U+2069 POP
 // DIRECTIONAL ISOLATE, so that it cannot reorder the text around it. A line
 // of left-to-right text only is already a run of its own and stays as it is.
+// A carriage return inside a line shows as kCarriageReturnMark.
 // Applying it to its own result changes nothing. Only for showing: exports and
 // the clipboard keep the text as read.
 QString isolatedText(const QString& text);

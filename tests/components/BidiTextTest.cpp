@@ -56,6 +56,12 @@ TEST(IsolatedText, DirectionControlsBecomeMarksInsideAnIsolatedRun) {
          fsi + QStringLiteral("שלום") + pdi},
         {"a run that only looks isolated", fsi + QStringLiteral("a\u202Eb") + pdi,
          fsi + mark + QStringLiteral("a%1b").arg(mark) + mark + pdi},
+        // A carriage return kept inside a log line shows as a mark; one that
+        // ends a line before its line feed stays.
+        {"a carriage return inside a line", QStringLiteral("first\rsecond\r"),
+         QStringLiteral("first\u240Dsecond\u240D")},
+        {"a carriage return in a right-to-left line", QStringLiteral("a\r\u05E9\r\nb"),
+         fsi + QStringLiteral("a\u240D\u05E9\r") + pdi + QStringLiteral("\nb")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 // entries or reports than it was given lines, and must keep every text inside the file it came from.
 
 #include "model/store/LogFile.h"
+#include "model/text/TextDecoding.h"
 #include "parsers/LogParsers.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,199 @@ TEST(TextEncodingTest, EveryEncodingAndMixOfLineEndsReadsAsTheUtf8Copy) {
     }
 }
 
+const std::vector<std::string> kJapaneseEventLines = {
+    "2024-03-05 14:07:09.123 "
+    "-0800\tInformation\t30\tFMS01\t\u30b5\u30fc\u30d0\u30fc\u304c\u8d77\u52d5\u3057\u307e"
+    "\u3057\u305f\u3002\u30c7\u30fc\u30bf\u30d9\u30fc\u30b9\u300c\u58f2\u4e0a\u7ba1\u7406\u300d\u3092\u958b"
+    "\u3044"
+    "\u3066\u3044\u307e\u3059\u3002\u3057\u3070\u3089\u304f\u304a\u5f85\u3061\u304f\u3060\u3055\u3044\u3002",
+    "2024-03-05 14:08:00.000 "
+    "-0800\tWarning\t51\tFMS01\t\u30af\u30e9\u30a4\u30a2\u30f3\u30c8\u300c\u5c71\u7530 "
+    "\u592a\u90ce\u300d\u304c\u5fdc\u7b54\u3057\u306a\u304f\u306a\u308a\u307e\u3057\u305f\u3002\u63a5\u7d9a"
+    "\u3092"
+    "\u9589\u3058\u307e\u3057\u305f\u3002\u30cd\u30c3\u30c8\u30ef\u30fc\u30af\u3092\u78ba\u8a8d\u3057\u3066"
+    "\u304f"
+    "\u3060\u3055\u3044\u3002",
+    "2024-03-05 14:09:00.000 "
+    "-0800\tError\t20\tFMS01\t\u30b9\u30b1\u30b8\u30e5\u30fc\u30eb\u300c\u591c\u9593\u30d0"
+    "\u30c3\u30af\u30a2\u30c3\u30d7\u300d\u304c\u5931\u6557\u3057\u307e\u3057\u305f\u3002\u30c7\u30a3\u30b9"
+    "\u30af"
+    "\u306e\u7a7a\u304d\u5bb9\u91cf\u304c\u8db3\u308a\u307e\u305b\u3093\u3002\u7ba1\u7406\u8005\u306b\u9023"
+    "\u7d61"
+    "\u3057\u3066\u304f\u3060\u3055\u3044\u3002",
+};
+
+// German logs with nothing outside Windows-1252: umlauts, "ß", the German
+// quotes and the dash, which Windows-1252 keeps at 0x80-0x9F.
+const std::vector<std::string> kGermanEventLines = {
+    "2024-03-05 14:07:09.123 -0800\tInformationen\t30\tFMS01\tServer gestartet",
+    "2024-03-05 14:08:30.000 -0800\tFehler\t20\tFMS01\tZeitplan \u201eN\u00e4chtliche Sicherung\u201c "
+    "fehlgeschlagen \u2013 Gr\u00f6\u00dfe \u00fcberschritten",
+    "    at Stra\u00dfe.run(Worker.java:42)",
+    "2024-03-05 14:09:00.000 -0800\tWarnung\t51\tFMS01\tClient \"J\u00fcrgen M\u00f6ller\" antwortet nicht "
+    "mehr.",
+};
+
+const std::vector<std::string> kGermanAccessLines = {
+    "2024-03-05 14:07:10.000 -0800\tInformationen\t94\tFMS01\tClient \"J\u00fcrgen M\u00fcller "
+    "(B\u00fcro-PC) "
+    "[192.168.1.20]\" \u00f6ffnet Datenbank \"Verk\u00e4ufe\" als \"J\u00fcrgen M\u00fcller\".",
+    "2024-03-05 14:07:11.000 -0800\tInformationen\t94\tFMS01\tClient \"J\u00fcrgen M\u00f6ller "
+    "(B\u00fcro-PC) "
+    "[192.168.1.21]\" \u00f6ffnet Datenbank \"Verk\u00e4ufe\" als \"J\u00fcrgen M\u00f6ller\".",
+    "2024-03-05 14:08:00.000 -0800\tInformationen\t98\tFMS01\tClient \"J\u00fcrgen M\u00fcller "
+    "(B\u00fcro-PC) "
+    "[192.168.1.20]\" schlie\u00dft Datenbank \"Verk\u00e4ufe\" als \"J\u00fcrgen M\u00fcller\".",
+    "2024-03-05 14:09:00.000 -0800\tInformationen\t22\tFMS01\tClient \"Zo\u00eb (Mac) [10.0.0.9]\" getrennt.",
+};
+
+std::string utf32(const std::string& utf8, bool big) {
+    std::string out = big ? std::string("\0\0\xFE\xFF", 4) : std::string("\xFF\xFE\0\0", 4);
+    for (const char32_t c : QString::fromStdString(utf8).toUcs4()) {
+        const char b[4] = {static_cast<char>(c >> 24), static_cast<char>((c >> 16) & 0xFF),
+                           static_cast<char>((c >> 8) & 0xFF), static_cast<char>(c & 0xFF)};
+        out += big ? std::string(b, 4) : std::string{b[3], b[2], b[1], b[0]};
+    }
+    return out;
+}
+
+std::string windows1252(const std::string& utf8) {
+    std::string out;
+    for (const QChar c : QString::fromStdString(utf8)) {
+        switch (c.unicode()) {
+        case 0x201E:
+            out += '\x84';
+            break;
+        case 0x201C:
+            out += '\x93';
+            break;
+        case 0x2013:
+            out += '\x96';
+            break;
+        default:
+            EXPECT_LT(c.unicode(), 0x100);
+            out += static_cast<char>(c.unicode());
+        }
+    }
+    return out;
+}
+
+// A wide-character file: each (ASCII) character followed by a NUL.
+std::string widened(const std::string& ascii) {
+    std::string out;
+    for (const char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+// Logs joined by other tools, re-saved under other encodings or written by
+// other programs read as their UTF-8 copy: the same entries with the same
+// texts (so the same users), each marked where a file of the pair starts
+// dropped, and what was read otherwise said once; or a refusal that says why.
+TEST(TextEncodingTest, LogsOtherToolsWroteReadAsTheirUtf8Copy) {
+    const auto half = [](const std::vector<std::string>& lines, bool second) {
+        const std::size_t mid = lines.size() / 2;
+        return std::vector<std::string>(
+            second ? lines.begin() + static_cast<std::ptrdiff_t>(mid) : lines.begin(),
+            second ? lines.end() : lines.begin() + static_cast<std::ptrdiff_t>(mid));
+    };
+    const auto pair = [&](const std::vector<std::string>& lines, const std::string& ends,
+                          const std::function<std::string(const std::string&)>& save) {
+        return save(joined(half(lines, false), {ends}, {ends})) +
+               save(joined(half(lines, true), {ends}, {ends}));
+    };
+    const auto utf8Marked = [](const std::string& t) { return "\xEF\xBB\xBF" + t; };
+    const auto utf16LeMarked = [](const std::string& t) { return encoded(t, Encoding::utf16LeMarked); };
+    const auto utf16BeMarked = [](const std::string& t) { return encoded(t, Encoding::utf16BeMarked); };
+    const std::vector<std::string> asciiEventLines = {kEventLines[0], kEventLines[5]};
+    const QString readAs1252 =
+        QStringLiteral("The file is not UTF-8: it holds bytes that are no UTF-8 text and no "
+                       "UTF-8 character. It was read as Windows-1252 (Western European).");
+    const struct {
+        const char* what;
+        const char* name;
+        const std::vector<std::string>* lines;
+        std::string bytes;
+        std::optional<QString> said; // the one diagnostic, and the file's warning
+    } cases[] = {
+        {"Event logs with UTF-8 marks joined",
+         "Event.log",
+         &kEventLines,
+         pair(kEventLines, "\r\n", utf8Marked),
+         {}},
+        {"Access logs with UTF-8 marks joined",
+         "Access.log",
+         &kAccessLines,
+         pair(kAccessLines, "\n", utf8Marked),
+         {}},
+        {"Event logs with UTF-16LE marks joined",
+         "Event.log",
+         &kEventLines,
+         pair(kEventLines, "\r\n", utf16LeMarked),
+         {}},
+        {"Access logs with UTF-16BE marks joined",
+         "Access.log",
+         &kAccessLines,
+         pair(kAccessLines, "\r\n", utf16BeMarked),
+         {}},
+        {"Access logs with UTF-16LE marks joined, named otherwise",
+         "export.txt",
+         &kAccessLines,
+         pair(kAccessLines, "\n", utf16LeMarked),
+         {}},
+        {"a UTF-8 mark and a NUL after every character",
+         "export.txt",
+         &asciiEventLines,
+         "\xEF\xBB\xBF" + widened(joined(asciiEventLines, {"\r\n"}, {"\r\n"})),
+         {}},
+        {"Japanese UTF-16LE without a mark",
+         "Event.log",
+         &kJapaneseEventLines,
+         encoded(joined(kJapaneseEventLines, {"\r\n"}, {"\r\n"}), Encoding::utf16Le),
+         {}},
+        {"Japanese UTF-16BE without a mark",
+         "export.txt",
+         &kJapaneseEventLines,
+         encoded(joined(kJapaneseEventLines, {"\n"}, {"\n"}), Encoding::utf16Be),
+         {}},
+        {"UTF-32LE", "Event.log", &kEventLines, utf32(joined(kEventLines, {"\r\n"}, {"\r\n"}), false), {}},
+        {"UTF-32BE", "Access.log", &kAccessLines, utf32(joined(kAccessLines, {"\n"}, {"\n"}), true), {}},
+        {"German Event log in Windows-1252", "Event.log", &kGermanEventLines,
+         windows1252(joined(kGermanEventLines, {"\r\n"}, {"\r\n"})), readAs1252},
+        {"German Access log in Windows-1252", "Access.log", &kGermanAccessLines,
+         windows1252(joined(kGermanAccessLines, {"\n"}, {"\n"})), readAs1252},
+    };
+    const LogParserTable& parsers = builtinLogParsers();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString::fromLatin1(c.name);
+        const ParseOutcome copy = parseLogBytes(name, joined(*c.lines, {"\n"}, {"\n"}), parsers);
+        ASSERT_TRUE(std::holds_alternative<ParseResult>(copy));
+        ASSERT_EQ(std::get<ParseResult>(copy).entryCount,
+                  static_cast<std::int64_t>(std::count_if(
+                      c.lines->begin(), c.lines->end(), [](const auto& l) { return !l.starts_with(' '); })));
+        ParseOutcome outcome = parseLogBytes(name, c.bytes, parsers);
+        const auto* result = std::get_if<ParseResult>(&outcome);
+        ASSERT_TRUE(result) << std::get<ParseError>(outcome).message().toStdString();
+        EXPECT_EQ(result->type, std::get<ParseResult>(copy).type);
+        EXPECT_EQ(entriesJson(outcome), entriesJson(copy));
+        EXPECT_EQ(encodingMessage(*result), c.said);
+        if (c.said) {
+            ASSERT_EQ(result->diagnosticEntries.size(), 1u);
+            EXPECT_EQ(result->diagnosticEntries[0].reason, *c.said);
+            EXPECT_TRUE(result->diagnosticEntries[0].sampleRawLine.contains(QStringLiteral("\u00e4")) ||
+                        result->diagnosticEntries[0].sampleRawLine.contains(QStringLiteral("\u00fc")));
+            const std::string record = tools::fileRecordJson(name, outcome, 0);
+            EXPECT_NE(record.find("\"warning\":\"The file is not UTF-8"), std::string::npos) << record;
+        } else {
+            EXPECT_TRUE(result->diagnosticEntries.empty())
+                << result->diagnosticEntries.front().reason.toStdString();
+        }
+    }
+}
+
 // The file is read from disk as the application reads it (in slices), and a
 // file too large for one slice parses as a small one.
 TEST(TextEncodingTest, AUtf16FileOnDiskReadsAsItsUtf8Copy) {
@@ -211,10 +407,17 @@ TEST(TextEncodingTest, DamagedTextIsReportedLineByLine) {
            line2Text.left(40) + fffd + line2Text.mid(40)}}},
         {"unpaired low surrogate at the end", unpairedLow, 5, {{utf16Reason, fffd}}},
         {"Latin-1 in a UTF-8 file",
-         kEventLines[0] + "\nJ\xFCrgen\n",
+         kEventLines[0] + "\nJ\xFCrgen M\xC3\xBCller\n",
          1,
          {{QStringLiteral("Bytes in this line are no UTF-8 text; each was replaced by \uFFFD"),
-           QStringLiteral("J") + fffd + QStringLiteral("rgen")}}},
+           QStringLiteral("J") + fffd + QStringLiteral("rgen M\u00fcller")}}},
+        // Without a UTF-8 character the file is Windows-1252, said once.
+        {"Windows-1252",
+         kEventLines[0] + "\nJ\xFCrgen\n\xFC\n",
+         1,
+         {{QStringLiteral("The file is not UTF-8: it holds bytes that are no UTF-8 text and no UTF-8 "
+                          "character. It was read as Windows-1252 (Western European)."),
+           QStringLiteral("J\u00fcrgen")}}},
         {"a CR inside a message",
          kEventLines[0] + "\n" + kEventLines[1] + "\rsecond line\n" + kEventLines[5],
          3,
@@ -260,8 +463,8 @@ TEST(TextEncodingTest, EveryDamagedLineIsReportedOnce) {
 
 // A file of NULs is still told apart from UTF-16, also with a mark before them.
 TEST(TextEncodingTest, NulsOnlyAreNoUtf16Text) {
-    for (const std::string& bytes :
-         {std::string(4096, '\0'), std::string("\xFF\xFE") + std::string(64, '\0')}) {
+    for (const std::string& bytes : {std::string(4096, '\0'), std::string("\xFF\xFE") + std::string(64, '\0'),
+                                     std::string("\xFF\xFE") + std::string(62, '\0')}) {
         ParseOutcome outcome = parseLogBytes(QStringLiteral("Event.log"), bytes, builtinLogParsers());
         ASSERT_TRUE(std::holds_alternative<ParseError>(outcome));
         EXPECT_EQ(std::get<ParseError>(outcome).kind, ParseError::Kind::onlyNulBytes);

@@ -250,8 +250,11 @@ std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome,
                 w.field("error", *error);
             else
                 w.null("error");
-            if (const std::optional<QString> warning = changedWhileReadMessage(*result))
-                w.field("warning", *warning);
+            QStringList warnings;
+            for (const auto& message : {encodingMessage(*result), changedWhileReadMessage(*result)})
+                if (message) warnings.append(*message);
+            if (!warnings.isEmpty())
+                w.field("warning", warnings.join(QLatin1Char(' ')));
             else
                 w.null("warning");
         } else {

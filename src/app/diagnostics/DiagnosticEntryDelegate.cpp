@@ -27,7 +27,6 @@ constexpr int kBadgePadX = 6;
 constexpr int kBadgePadY = 2;
 constexpr int kSamplePad = 8;
 constexpr int kTabWidthChars = 4;
-constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere;
 
 struct RowFonts {
     QFont parser, reason, count, sample;
@@ -54,16 +53,12 @@ QTextOption sampleTextOption(const QFont& font) {
     return option;
 }
 
-// Lays the sample out at `width`; the layout's height is the text's height.
-// A sample line may run to a million characters: the row shows the start that
-// fills about four lines ("…" in place of the rest); its editor, for selecting
-// and copying, holds the whole line.
-qreal layoutSample(QTextLayout& layout, const QString& text, const QFont& font, qreal width) {
-    QString shown = elidableStart(text, 4 * width);
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    layout.setText(shown);
+// Lays `text` out in lines of `width`; returns its height (a line's at least).
+qreal layOutLines(QTextLayout& layout, const QString& text, const QFont& font, const QTextOption& option,
+                  qreal width) {
+    layout.setText(text);
     layout.setFont(font);
-    layout.setTextOption(sampleTextOption(font));
+    layout.setTextOption(option);
     layout.beginLayout();
     qreal y = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -73,6 +68,25 @@ qreal layoutSample(QTextLayout& layout, const QString& text, const QFont& font, 
     }
     layout.endLayout();
     return std::max(y, QFontMetricsF(font).height());
+}
+
+// Lays the sample out at `width`; the layout's height is the text's height.
+// A sample line may run to a million characters: the row shows the start that
+// fills about four lines ("…" in place of the rest); its editor, for selecting
+// and copying, holds the whole line.
+qreal layoutSample(QTextLayout& layout, const QString& text, const QFont& font, qreal width) {
+    // A carriage return the line kept shows as a mark.
+    QString shown = withVisibleCarriageReturns(elidableStart(text, 4 * width));
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return layOutLines(layout, shown, font, sampleTextOption(font), width);
+}
+
+// Lays the reason out at `width`, broken between words and inside a word only
+// where one is wider than the line; returns its height.
+qreal layoutReason(QTextLayout& layout, const QString& text, const QFont& font, qreal width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return layOutLines(layout, text, font, option, width);
 }
 
 int availableWidth(const QStyleOptionViewItem& option) {
@@ -86,20 +100,22 @@ RowGeometry rowGeometry(const QPoint& origin, int width, const RowFonts& fonts, 
     const QString reason = index.data(DiagnosticsListModel::ReasonRole).toString();
     const qint64 count = index.data(DiagnosticsListModel::CountRole).toLongLong();
 
-    const QFontMetrics parserFm(fonts.parser), countFm(fonts.count), reasonFm(fonts.reason);
+    const QFontMetrics parserFm(fonts.parser), countFm(fonts.count);
     const QSize parserSize(parserFm.horizontalAdvance(parser) + 2 * kBadgePadX,
                            parserFm.height() + 2 * kBadgePadY);
     const QSize countSize(countFm.horizontalAdvance(countText(count)) + 2 * kBadgePadX,
                           countFm.height() + 2 * kBadgePadY);
     const int reasonWidth = std::max(40, width - parserSize.width() - countSize.width() - 2 * kItemGap);
-    const QRect reasonBounds = reasonFm.boundingRect(QRect(0, 0, reasonWidth, 100000), kWrapFlags, reason);
-    const int line1 = std::max({parserSize.height(), countSize.height(), reasonBounds.height()});
+    QTextLayout reasonLayout;
+    const int reasonHeight =
+        static_cast<int>(std::ceil(layoutReason(reasonLayout, reason, fonts.reason, reasonWidth)));
+    const int line1 = std::max({parserSize.height(), countSize.height(), reasonHeight});
 
     RowGeometry g;
     const int x = origin.x(), y = origin.y();
     g.parserBadge = QRect(QPoint(x, y + (line1 - parserSize.height()) / 2), parserSize);
-    g.reason = QRect(g.parserBadge.right() + 1 + kItemGap, y + (line1 - reasonBounds.height()) / 2,
-                     reasonWidth, reasonBounds.height());
+    g.reason = QRect(g.parserBadge.right() + 1 + kItemGap, y + (line1 - reasonHeight) / 2, reasonWidth,
+                     reasonHeight);
     g.countBadge =
         QRect(QPoint(x + width - countSize.width(), y + (line1 - countSize.height()) / 2), countSize);
 
@@ -154,9 +170,11 @@ void DiagnosticEntryDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->setFont(fonts.reason);
     painter->setPen(st::secondaryText(pal));
     const QString reason = index.data(DiagnosticsListModel::ReasonRole).toString();
-    painter->drawText(g.reason, kWrapFlags | Qt::AlignLeft | Qt::AlignVCenter, reason);
+    QTextLayout reasonLayout;
+    layoutReason(reasonLayout, reason, fonts.reason, g.reason.width());
+    reasonLayout.draw(painter, g.reason.topLeft());
     paintedtext::report(*painter, g.reason, reason, {}, paintedtext::Kind::text,
-                        kWrapFlags | Qt::AlignLeft | Qt::AlignVCenter);
+                        Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter);
 
     // The sample box: text background, thin outline (the accent while selected).
     const QRectF box = QRectF(g.sampleBox).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -1,7 +1,7 @@
 #include "app/import/FileStaging.h"
 
-#include "model/Timestamps.h"
 #include "model/store/LogTypeDetection.h"
+#include "model/text/TextDecoding.h"
 #include "state/LoadedFileRecord.h"
 
 #include <QCoreApplication>
@@ -150,6 +150,18 @@ std::optional<LogType> detectLogType(const QString& path) {
     return detectLogTypeFromFirstLine(line ? std::string_view(*line) : std::string_view());
 }
 
+bool startsAsWindows1252(const QString& path) {
+    QFile file;
+    if (openRegularFile(file, path).error) return false;
+    QByteArray bytes = file.read(kEncodingProbeBytes);
+    // A UTF-8 character cut off at the end is no sign of another encoding.
+    if (bytes.size() >= kEncodingProbeBytes) bytes.truncate(completeUtf8Length(bytes));
+    std::string sample(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    CleaningNotes notes;
+    cleanLogText(sample, &notes);
+    return notes.encoding == TextEncoding::windows1252;
+}
+
 QStringList StagingResult::acceptedPaths() const {
     QStringList paths;
     paths.reserve(static_cast<qsizetype>(accepted.size()));
@@ -173,8 +185,8 @@ StagingResult stageFiles(const QStringList& paths, const QStringList& alreadySta
             result.refused.push_back(RefusedFile{path, name, *refusal});
             continue;
         }
-        result.accepted.push_back(
-            StagedFile{QUuid::createUuid(), path, name, info.size(), detectLogType(path)});
+        result.accepted.push_back(StagedFile{QUuid::createUuid(), path, name, info.size(),
+                                             detectLogType(path), startsAsWindows1252(path)});
     }
     return result;
 }

@@ -52,12 +52,19 @@ std::optional<std::string> readFirstLine(const QString& path);
 // The guessed type: from the file name, failing that from the first line.
 std::optional<LogType> detectLogType(const QString& path);
 
+// The file's first kEncodingProbeBytes are bytes that are no UTF-8 and hold no
+// UTF-8 character (cleaned as the store cleans a file): it will read as
+// Windows-1252, unless a UTF-8 character follows further on.
+inline constexpr qint64 kEncodingProbeBytes = 64 * 1024;
+bool startsAsWindows1252(const QString& path);
+
 struct StagedFile {
     QUuid id;
     QString path;
     QString filename;
     qint64 fileSize = 0;
     std::optional<LogType> detectedType;
+    bool windows1252 = false; // startsAsWindows1252
 };
 
 struct RefusedFile {

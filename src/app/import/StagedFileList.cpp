@@ -4,6 +4,7 @@
 #include "components/OutsideText.h"
 #include "components/PaintedText.h"
 #include "components/style/Palette.h"
+#include "model/store/LogFile.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,13 +66,19 @@ QVariant StagedFileModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return file.filename;
     case Qt::ToolTipRole:
+        // The path, and why the file will read as Windows-1252.
+        if (file.windows1252)
+            return QString(file.path + u'\n' +
+                           encodingMessage(TextEncoding::windows1252).value_or(QString()));
         return file.path;
     case IdRole:
         return file.id;
     case TypeTextRole:
         return type ? displayName(*type) : tr("Unknown");
     case SizeTextRole:
-        return fileSizeText(file.fileSize);
+        // The encoding's name is no word to translate.
+        return file.windows1252 ? fileSizeText(file.fileSize) + QStringLiteral(" \u00B7 Windows-1252")
+                                : fileSizeText(file.fileSize);
     case IdentifiedRole:
         return type.has_value();
     case SymbolRole:

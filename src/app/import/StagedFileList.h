@@ -18,7 +18,7 @@ public:
     enum Role {
         IdRole = Qt::UserRole + 1,
         TypeTextRole,   // the type's display name, or "Unknown"
-        SizeTextRole,   // the file size as written for files
+        SizeTextRole,   // the file size as written for files (and Windows-1252 when it reads so)
         IdentifiedRole, // whether a type was guessed
         SymbolRole,     // the symbol name for the type (or the unknown mark)
         SymbolColorRole,

@@ -49,10 +49,9 @@ DiagnosticsSettingsView::DiagnosticsSettingsView(SettingsState& settings, QWidge
         tr("This is a developer aid: it surfaces lines the parser silently dropped or partially parsed, so "
            "they can be reported back and the parser improved. Turning it off clears any captured entries."),
         st::calloutFont(font()), st::secondaryText(pal));
-    addText(
-        tr("Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web Publishing, Server "
-           "Stats, Top Call Stats, Client Stats, WPE."),
-        st::captionFont(font()), st::tertiaryText(pal));
+    addText(tr("Instrumented: Event Log, Access Log, Script Events, Script Errors, FAC, Data API, OData, Web "
+               "Publishing, Server Stats, Top Call Stats, Client Stats, WPE, Load Schedules."),
+            st::captionFont(font()), st::tertiaryText(pal));
     column->addStretch(1);
     setWidget(content);
 

@@ -2,8 +2,10 @@
 
 #include "model/CompactNumbers.h"
 #include "model/LogType.h"
+#include "model/Timestamps.h"
 #include "model/store/LogTypeDetection.h"
 #include "model/store/RegularFile.h"
+#include "model/text/TextDecoding.h"
 #include "model/text/TextUtil.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
@@ -186,14 +188,25 @@ std::vector<DiagnosticEntry> cleaningDiagnostics(std::string_view text, const Cl
                                                  const char* parser) {
     std::vector<DiagnosticEntry> out;
     if (!parser || (notes.replacedAt.empty() && notes.loneReturnsAt.empty())) return out;
-    const QString replacedReason =
-        notes.utf16
-            ? QCoreApplication::translate("ParseError",
-                                          "The file is UTF-16, and bytes in this line are no UTF-16 text "
-                                          "(an unpaired surrogate or a lone last byte); each was "
-                                          "replaced by \uFFFD")
-            : QCoreApplication::translate(
-                  "ParseError", "Bytes in this line are no UTF-8 text; each was replaced by \uFFFD");
+    QString replacedReason;
+    switch (notes.encoding) {
+    case TextEncoding::utf16le:
+    case TextEncoding::utf16be:
+        replacedReason = QCoreApplication::translate(
+            "ParseError", "The file is UTF-16, and bytes in this line are no UTF-16 text "
+                          "(an unpaired surrogate or a lone last byte); each was "
+                          "replaced by \uFFFD");
+        break;
+    case TextEncoding::utf32le:
+    case TextEncoding::utf32be:
+        replacedReason = QCoreApplication::translate(
+            "ParseError", "The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no "
+                          "character or a cut last one); each was replaced by \uFFFD");
+        break;
+    default:
+        replacedReason = QCoreApplication::translate(
+            "ParseError", "Bytes in this line are no UTF-8 text; each was replaced by \uFFFD");
+    }
     const QString returnReason =
         QCoreApplication::translate("ParseError", "A carriage return inside this line does not end it (the "
                                                   "next line opens no entry); it was kept as part "
@@ -239,6 +252,20 @@ void addCleaningDiagnostics(std::vector<DiagnosticEntry> spoilt, ParseResult& re
     spoilt.insert(spoilt.end(), std::make_move_iterator(result.diagnosticEntries.begin()),
                   std::make_move_iterator(result.diagnosticEntries.end()));
     result.diagnosticEntries = std::move(spoilt);
+}
+
+// The one report of a file read as Windows-1252, beside its first line that
+// holds a character other than ASCII (or its first line), so that the
+// reading can be checked at a glance.
+DiagnosticEntry windows1252Diagnostic(std::string_view text, const char* parser) {
+    const auto other = std::find_if(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+    const std::size_t at = other == text.end() ? 0 : static_cast<std::size_t>(other - text.begin());
+    const std::size_t before = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
+    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    std::string_view line = text.substr(begin, end - begin);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return makeDiagnostic(parser, encodingMessage(TextEncoding::windows1252).value_or(QString()), line);
 }
 
 struct SliceRead {
@@ -348,6 +375,17 @@ std::optional<QString> noEntriesMessage(const ParseResult& result) {
         .arg(displayName(result.type));
 }
 
+std::optional<QString> encodingMessage(TextEncoding encoding) {
+    if (encoding != TextEncoding::windows1252) return std::nullopt;
+    return QCoreApplication::translate(
+        "ParseError", "The file is not UTF-8: it holds bytes that are no UTF-8 text and no UTF-8 "
+                      "character. It was read as Windows-1252 (Western European).");
+}
+
+std::optional<QString> encodingMessage(const ParseResult& result) {
+    return encodingMessage(result.encoding);
+}
+
 std::optional<QString> changedWhileReadMessage(const ParseResult& result) {
     if (!result.changedWhileRead) return std::nullopt;
     return QCoreApplication::translate("ParseError",
@@ -432,8 +470,15 @@ ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogPar
     const bool german = isGermanLog(*type, head);
     std::vector<DiagnosticEntry> spoilt =
         cleaningDiagnostics(text, notes, parsers.diagnosticNames[index(*type)]);
+    const char* diagnosticName = parsers.diagnosticNames[index(*type)];
+    std::optional<DiagnosticEntry> readAs;
+    if (notes.encoding == TextEncoding::windows1252 && diagnosticName)
+        readAs = windows1252Diagnostic(text, diagnosticName);
     ParseResult result = makeResult(*type, german, filename, std::move(bytes), fileSize, parsers);
+    result.encoding = notes.encoding;
     addCleaningDiagnostics(std::move(spoilt), result);
+    // Said once for the file, first, whatever the parser reports of that line.
+    if (readAs) result.diagnosticEntries.insert(result.diagnosticEntries.begin(), std::move(*readAs));
     return result;
 }
 

@@ -6,6 +6,8 @@
 #include "model/LogEntryList.h"
 #include "model/Timestamps.h"
 #include "model/store/Diagnostics.h"
+#include "model/text/LineSplitting.h"
+#include "model/text/TextDecoding.h"
 #include "model/text/TextStorage.h"
 
 #include <QString>
@@ -73,8 +75,9 @@ struct ParseResult {
     std::int64_t entryCount = 0;
     std::int64_t fileSize = 0; // bytes read from disk, before any cleaning
     std::vector<DiagnosticEntry> diagnosticEntries;
-    bool german = false;           // parsed by the type's German parser
-    bool changedWhileRead = false; // the file changed on disk while it was read
+    bool german = false;                        // parsed by the type's German parser
+    bool changedWhileRead = false;              // the file changed on disk while it was read
+    TextEncoding encoding = TextEncoding::utf8; // how its bytes were read
 };
 
 // What the user is told about a file that was parsed, beside its entries
@@ -84,6 +87,9 @@ std::optional<QString> noEntriesMessage(const ParseResult& result);
 // - when it changed while it was read, only what it held when reading began
 //   (or less, when it shrank) was parsed.
 std::optional<QString> changedWhileReadMessage(const ParseResult& result);
+// - when its bytes were read as Windows-1252 (no UTF-8), that they were.
+std::optional<QString> encodingMessage(const ParseResult& result);
+std::optional<QString> encodingMessage(TextEncoding encoding);
 
 struct ParseError {
     enum class Kind { readError, unknownLogType, unsupportedLogType, emptyFile, onlyNulBytes, tooLarge };

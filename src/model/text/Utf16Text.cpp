@@ -35,12 +35,15 @@ constexpr bool isLowSurrogate(char16_t u) {
 // only counts), and returns the number of bytes. The offset of each U+FFFD put
 // in for an unpaired surrogate that is the first since a line break, counted
 // from `base`, goes to `replaced`; NUL
-// characters left out are added to `nuls`.
+// characters left out are added to `nuls`, and so is nothing for a byte-order
+// mark where a line starts (files joined), which is left out too; `before` is
+// the unit before `in` (a line feed at the text's start).
 template <bool Big>
 std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::size_t base,
-                    std::vector<std::size_t>* replaced, std::size_t& nuls) {
+                    std::vector<std::size_t>* replaced, std::size_t& nuls, char16_t before) {
     std::size_t o = 0;
     std::size_t i = 0;
+    char16_t previous = before;  // the last character kept, for where a line starts
     std::size_t noBreakUpTo = 0; // no line break in out[last noted replacement, noBreakUpTo)
     const auto put = [&](auto c) {
         if (out) out[o] = static_cast<char>(c);
@@ -65,6 +68,7 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
                 }
                 o += 4;
                 i += 4;
+                previous = unitAt<Big>(in + 2 * (i - 1));
             }
             if (i >= units) break;
         }
@@ -74,6 +78,8 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
             ++nuls;
             continue;
         }
+        if (u == 0xFEFF && (previous == u'\n' || previous == u'\r')) continue;
+        previous = u;
         if (u < 0x80) {
             put(u);
             continue;
@@ -129,11 +135,18 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     cuts.push_back(units);
     const std::size_t slices = cuts.size() - 1;
 
+    // The unit before slice k, what a line start in it is told by. (A NUL or
+    // a mark there is taken as a character: a slice is millions of units.)
+    const auto unitBefore = [&](std::size_t k) {
+        return cuts[k] == 0 ? char16_t{u'\n'} : unitAt<Big>(data + 2 * (cuts[k] - 1));
+    };
+
     // Counted first, so that each slice writes straight to its place.
     std::vector<std::size_t> starts(slices + 1, 0);
     std::vector<std::size_t> nuls(slices, 0);
     runInParallel(slices, [&](std::size_t k) {
-        starts[k + 1] = convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr, nuls[k]);
+        starts[k + 1] = convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr, nuls[k],
+                                     unitBefore(k));
     });
     Utf16Decoded out;
     for (std::size_t k = 0; k < slices; ++k) {
@@ -148,7 +161,7 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     runInParallel(slices, [&](std::size_t k) {
         std::size_t unused = 0;
         convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], out.text.data() + starts[k], starts[k],
-                     &replaced[k], unused);
+                     &replaced[k], unused, unitBefore(k));
     });
     for (const auto& part : replaced)
         out.replacedAt.insert(out.replacedAt.end(), part.begin(), part.end());
@@ -159,12 +172,43 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     return out;
 }
 
+// Whether the lines of `units` units read in this byte order start in ASCII,
+// as every log line does (a timestamp, digits, a header word): the first
+// characters of each line, up to eight, are ASCII other than NUL, at least
+// eight of them in all and hardly any other. Text in another language has
+// as many zero bytes in the rest of its lines as it has ASCII there.
+template <bool Big> bool linesStartInAscii(const unsigned char* b, std::size_t units) {
+    constexpr std::size_t kLook = 8;
+    std::size_t ascii = 0, other = 0;
+    bool lineStart = true;
+    std::size_t left = 0; // characters still looked at in this line
+    for (std::size_t i = 0; i < units; ++i) {
+        const char16_t u = unitAt<Big>(b + 2 * i);
+        const bool lineBreak = u == u'\n' || u == u'\r';
+        if (lineStart && !lineBreak) left = kLook;
+        lineStart = lineBreak;
+        if (lineBreak) {
+            left = 0;
+            continue;
+        }
+        if (left == 0) continue;
+        --left;
+        if (u != 0 && u < 0x80)
+            ++ascii;
+        else
+            ++other;
+    }
+    return ascii >= kLook && other * 8 <= ascii;
+}
+
 } // namespace
 
 std::optional<Utf16Layout> detectUtf16(std::string_view bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     if (bytes.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE) return Utf16Layout{false, 2};
     if (bytes.size() >= 2 && b[0] == 0xFE && b[1] == 0xFF) return Utf16Layout{true, 2};
+    // A UTF-8 mark says UTF-8, whatever NULs follow it.
+    if (bytes.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return std::nullopt;
     const std::size_t units = std::min(bytes.size(), kProbeBytes) / 2;
     if (units < kMinProbeUnits || !std::memchr(b, 0, 2 * units)) return std::nullopt;
     std::size_t evenZeros = 0, oddZeros = 0;
@@ -175,8 +219,8 @@ std::optional<Utf16Layout> detectUtf16(std::string_view bytes) {
     const auto plainly = [units](std::size_t many, std::size_t few) {
         return many * 4 >= units * 3 && few * 8 <= units;
     };
-    if (plainly(oddZeros, evenZeros)) return Utf16Layout{false, 0};
-    if (plainly(evenZeros, oddZeros)) return Utf16Layout{true, 0};
+    if (plainly(oddZeros, evenZeros) || linesStartInAscii<false>(b, units)) return Utf16Layout{false, 0};
+    if (plainly(evenZeros, oddZeros) || linesStartInAscii<true>(b, units)) return Utf16Layout{true, 0};
     return std::nullopt;
 }
 

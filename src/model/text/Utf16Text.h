@@ -19,10 +19,12 @@ struct Utf16Layout {
 
 // Whether the bytes are UTF-16, and in which byte order: by a leading mark
 // (FF FE little-endian, FE FF big-endian), else by where the zero bytes of the
-// first 4 KB lie. Without a mark, at least three quarters of the characters
-// must have their zero byte on one side and hardly any on the other, which
-// mostly-ASCII text in UTF-16 always has and UTF-8 text, a text padded with
-// NULs or a file of NULs only never has. Reads at most 4 KB.
+// first 4 KB lie; a UTF-8 mark in front says no. Without a mark, the lines
+// must start in ASCII read in that byte order (one zero byte in each pair, as
+// a log line's timestamp is), or at least three quarters of all characters
+// must have their zero byte on one side and hardly any on the other: mostly-
+// ASCII text and logs in any language in UTF-16 have that, and UTF-8 text, a
+// file of NULs only or a UTF-8 mark followed by NULs never. Reads at most 4 KB.
 std::optional<Utf16Layout> detectUtf16(std::string_view bytes);
 
 struct Utf16Decoded {

@@ -15,6 +15,7 @@
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
+#include "support/DrawnText.h"
 #include "support/QtTestPrinters.h"
 
 #include <QAbstractItemModelTester>
@@ -23,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -441,6 +443,46 @@ TEST_F(DiagnosticsScreenTest, SampleLineOpensForSelectionAndCopiesAlone) {
     EXPECT_TRUE(view->messageIsFailure());
 }
 
+// A row as its delegate paints it in a window 1200 pixels wide: the reason
+// breaks between words only, and a carriage return kept inside the sample
+// line shows as a mark (its copy keeps the line as read).
+TEST_F(DiagnosticsScreenTest, ReasonsBreakBetweenWordsAndKeptCarriageReturnsShow) {
+    auto view = makeView();
+    view->resize(1200 - 220, 700); // the window less the sidebar
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    const QString reason =
+        QStringLiteral("The file is UTF-16, and bytes in this line are no UTF-16 text (an "
+                       "unpaired surrogate or a lone last byte); each was replaced by \uFFFD");
+    capture().record(QStringLiteral("EventLog"), QStringLiteral("2024-03-05 14:07:09 first\rsecond"), reason);
+    QListView* rows = list(*view);
+    const QModelIndex first = rows->model()->index(0, 0);
+    for (const int width : {rows->viewport()->width(), 560, 420}) {
+        SCOPED_TRACE(width);
+        QStyleOptionViewItem option;
+        option.initFrom(rows->viewport());
+        option.font = rows->font();
+        option.rect = QRect(QPoint(0, 0), rows->itemDelegate()->sizeHint(option, first));
+        option.rect.setWidth(width);
+        option.rect.setHeight(rows->itemDelegate()->sizeHint(option, first).height());
+        test::TextRecorder recorder(QSize(width, option.rect.height()));
+        {
+            QPainter painter(&recorder);
+            rows->itemDelegate()->paint(&painter, option, first);
+        }
+        const QString shown = recorder.shownLines().join(QLatin1Char('\n'));
+        EXPECT_TRUE(shown.contains(QStringLiteral("first\u240Dsecond"))) << shown.toStdString();
+        QStringList reasonWords;
+        for (const test::DrawnRun& run : recorder.runs())
+            for (const QString& word : run.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (reason.contains(word)) reasonWords.append(word);
+        // Every word of the reason is drawn whole.
+        for (const QString& word : reason.split(QLatin1Char(' ')))
+            EXPECT_TRUE(reasonWords.contains(word)) << word.toStdString() << " in " << shown.toStdString();
+    }
+    EXPECT_EQ(rows->model()->data(first).toString(), QStringLiteral("2024-03-05 14:07:09 first\rsecond"));
+}
+
 TEST_F(DiagnosticsScreenTest, SystemClipboardHoldsTheCopiedText) {
     const auto services = DiagnosticsView::ReportServices::system();
     const QString text = QStringLiteral("[Event] \u00D71 r\nline\twith tab");
@@ -516,8 +558,10 @@ TEST(DiagnosticsSettingsTest, TextsAndMinimumSize) {
             QStringLiteral("This is a developer aid: it surfaces lines the parser silently dropped or "
                            "partially parsed, so they can be reported back and the parser improved. Turning "
                            "it off clears any captured entries."),
-            QStringLiteral("Instrumented: Event Log, Access Log, Script Events, FAC, Data API, OData, Web "
-                           "Publishing, Server Stats, Top Call Stats, Client Stats, WPE."),
+            QStringLiteral(
+                "Instrumented: Event Log, Access Log, Script Events, Script Errors, FAC, Data API, "
+                "OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE, Load "
+                "Schedules."),
         }));
     EXPECT_EQ(pane.minimumSize(), QSize(460, 320));
     EXPECT_EQ(pane.sizeHint(), QSize(520, 360));

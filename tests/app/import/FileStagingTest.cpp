@@ -4,6 +4,7 @@
 #include "app/import/FileStaging.h"
 
 #include "ImportTestSupport.h"
+#include "app/import/StagedFileList.h"
 #include "model/store/LogFile.h"
 #include "state/LoadedFileRecord.h"
 #include "support/CaseNames.h"
@@ -214,6 +215,47 @@ TEST(StageFilesTest, KeepsOrderSizeAndGuessAndNamesEveryRefusal) {
     EXPECT_EQ(r.refused[1].reason, FileRefusal::tooLarge);
     for (const RefusedFile& f : r.refused)
         EXPECT_FALSE(refusalReason(f.reason).isEmpty());
+}
+
+// A file that will read as Windows-1252 says so on its card before it is
+// parsed; one UTF-8 character, UTF-16 or a cut UTF-8 character do not.
+TEST(StageFilesTest, TellsAFileThatReadsAsWindows1252) {
+    FilesOnDisk files;
+    std::string cut(kEncodingProbeBytes - 1, 'a');
+    cut += "\xC3\xBC"; // "ü" across the end of what is read
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool windows1252;
+    } cases[] = {
+        {"ansi.log", kEventLine + "J\xFCrgen M\xF6ller\n", true},
+        {"utf8.log", kEventLine + "J\xFCrgen M\xC3\xB6ller\n", false},
+        {"plain.log", kEventLine, false},
+        {"marked.log", "\xEF\xBB\xBF" + kEventLine + "J\xFCrgen\n", false},
+        {"cut.log", cut, false},
+        {"wide.log",
+         std::string("\xFF\xFE"
+                     "a\0\xFC\0",
+                     6),
+         false},
+    };
+    QStringList paths;
+    for (const auto& c : cases)
+        paths.append(files.write(QString::fromLatin1(c.name), c.bytes));
+    const StagingResult r = stageFiles(paths, {});
+    ASSERT_EQ(r.accepted.size(), std::size(cases));
+    StagedFileModel model;
+    model.append(r.accepted);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(r.accepted[i].windows1252, cases[i].windows1252);
+        const QModelIndex index = model.index(static_cast<int>(i));
+        EXPECT_EQ(
+            index.data(StagedFileModel::SizeTextRole).toString().endsWith(QStringLiteral("Windows-1252")),
+            cases[i].windows1252);
+        EXPECT_EQ(index.data(Qt::ToolTipRole).toString().contains(QStringLiteral("read as Windows-1252")),
+                  cases[i].windows1252);
+    }
 }
 
 TEST(FileSizeTextTest, WritesSizesAsFileSizes) {

@@ -120,9 +120,10 @@ TEST_F(LogFileTest, NulsGoBeforeDetectionAndParsing) {
 }
 
 TEST_F(LogFileTest, InvalidUtf8IsRepairedNotRejected) {
+    // (The second line's "é" in UTF-8 says the file is UTF-8.)
     const std::string text = std::string(kEventLine) + "\xFF\xFE\n" +
                              "2024-03-05 14:07:\xE9"
-                             "9.123 -0800\tx\n";
+                             "9.123 -0800\tx \xC3\xA9\n";
     const ParseResult r = result(parse(QStringLiteral("event.log"), text));
     EXPECT_EQ(r.entryCount, 1);
     // Each bad byte became the three bytes of U+FFFD; the size is still the file's.

@@ -38,6 +38,9 @@ TEST(Utf16TextTest, TellsUtf16ByItsMarkOrItsZeroBytes) {
     nulPadded += kLine;
     std::string nulsFirst(64, '\0');
     nulsFirst += kLine;
+    std::string cjkText;
+    for (int i = 0; i < 12; ++i)
+        cjkText += "\xE5\xB1\xB1\xE7\x94\xB0\xE3\x81\xAE\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF";
     const struct {
         const char* what;
         std::string bytes;
@@ -54,7 +57,20 @@ TEST(Utf16TextTest, TellsUtf16ByItsMarkOrItsZeroBytes) {
                "\xB0\xE5\xB1\xB1\xE7\x94\xB0",
                false, false),
          std::nullopt, 0},
+        // Lines that start in ASCII (a timestamp) tell the byte order even
+        // when the rest of them, in another script, outnumbers it.
+        {"mostly CJK lines starting in ASCII, little-endian",
+         utf16(std::string("2024-03-05 14:07:09.123 -0800\t") + cjkText +
+                   "\r\n2024-03-05 14:07:10.000 -0800\t" + cjkText,
+               false, false),
+         false, 0},
+        {"mostly CJK lines starting in ASCII, big-endian",
+         utf16(std::string("2024-03-05 14:07:09.123 -0800\t") + cjkText, true, false), true, 0},
         {"UTF-8", kLine, std::nullopt, 0},
+        // A UTF-8 mark says UTF-8, whatever NULs follow.
+        {"a UTF-8 mark and wide characters",
+         std::string("\xEF\xBB\xBF") + utf16("Timestamp\tError\tMessage\n2024-03-05 14:07:09", false, false),
+         std::nullopt, 0},
         {"UTF-8 with a mark", std::string("\xEF\xBB\xBF") + kLine, std::nullopt, 0},
         {"UTF-8 padded with NULs", nulPadded, std::nullopt, 0},
         {"UTF-8 after NULs", nulsFirst, std::nullopt, 0},

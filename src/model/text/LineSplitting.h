@@ -1,0 +1,36 @@
+#pragma once
+
+// A file's text cut into lines: line feeds, CR LF and, where a file ends its
+// lines in a carriage return alone (throughout or from some point on), those.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+using LogLines = std::vector<std::string_view>;
+
+// Splits at line feeds; one carriage return before a line feed (or at the very
+// end) is dropped; a trailing line feed yields no extra empty line. The views
+// point into `text`.
+LogLines splitLogLines(std::string_view text);
+
+// Whether a text ends its lines in a carriage return alone (as classic Mac OS
+// wrote them): its first line break is a lone CR and lone CRs are most of its
+// first 64 breaks (a line feed and CR LF count as one other break each). A
+// text that ends its lines otherwise keeps a lone CR inside a line. Reads
+// the text up to its 64th break, at most once through.
+bool endsLinesWithCarriageReturns(std::string_view text);
+// Turns lone carriage returns (ones not followed by a line feed) that end a
+// line into line feeds, in place; the size stays. In a text that ends its
+// lines in CR alone that is every one. In any other it is one that the start
+// of a new entry (lineStartsWithTimestamp) follows, every other one between
+// the same two line feeds as such a one, and one that only more CRs stand
+// between and a line feed. The others stay inside their lines; the offset of
+// the first of each line goes to `keptAt` (one at the very end of the text,
+// which the line splitter drops, counts as neither). True when it changed any.
+// Reads the text once, and a second time only where it holds lone CRs.
+bool breakLinesAtCarriageReturns(char* text, std::size_t size, std::vector<std::size_t>* keptAt = nullptr);
+
+} // namespace quorvane

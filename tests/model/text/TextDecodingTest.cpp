@@ -1,0 +1,173 @@
+// Cleaning a file's bytes into the UTF-8 text the parsers read.
+
+#include "model/text/TextDecoding.h"
+
+#include "model/text/TextStorage.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace quorvane;
+
+// Each encoding a log is saved in becomes the same UTF-8 text; bytes that are
+// no text in it become U+FFFD.
+TEST(CleanLogTextTest, DropsTheMarksAndNulsAndRepairsBrokenText) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string expected;
+    } cases[] = {
+        {"plain ASCII", "2024-01-01 x\n", "2024-01-01 x\n"},
+        {"valid UTF-8", "Grüße \xE2\x82\xAC \xF0\x9F\x98\x80", "Grüße \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"leading mark",
+         "\xEF\xBB\xBF"
+         "2024",
+         "2024"},
+        // A mark where a line starts is no text either (files joined).
+        {"a second mark", "\xEF\xBB\xBF\xEF\xBB\xBFx", "x"},
+        {"marks where lines start",
+         "a\n\xEF\xBB\xBF"
+         "b\r\xEF\xBB\xBF"
+         "c\r\n\xEF\xBB\xBF",
+         "a\nb\rc\r\n"},
+        {"mark later in the text", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
+        {"mark alone", "\xEF\xBB\xBF", ""},
+        {"NULs anywhere", std::string("\0a\0b\0", 5), "ab"},
+        {"wide characters", std::string("e\0v\0e\0n\0t\0\n\0", 12), "event\n"},
+        {"mark then NULs", std::string("\xEF\xBB\xBF\0x", 5), "x"},
+        // A wide-character file under a UTF-8 mark: the mark says UTF-8, and the NULs go.
+        {"mark then wide characters",
+         std::string("\xEF\xBB\xBF"
+                     "e\0v\0e\0n\0t\0 \0l\0o\0g\0\n\0",
+                     23),
+         "event log\n"},
+        {"NUL before mark", std::string("\0\xEF\xBB\xBFx", 5), "x"},
+        {"only NULs", std::string(4, '\0'), ""},
+        // Bytes that are no UTF-8 in a text that holds UTF-8 characters.
+        {"stray byte",
+         "\xC3\xA9"
+         "a\xFF"
+         "b",
+         "\xC3\xA9"
+         "a" +
+             fffd + "b"},
+        {"Latin-1 in UTF-8",
+         "\xC3\xA9"
+         "Gr\xFC\xDF"
+         "e",
+         "\xC3\xA9"
+         "Gr" +
+             fffd + fffd + "e"},
+        {"truncated at the end",
+         "\xC3\xA9"
+         "a\xE2\x82",
+         "\xC3\xA9"
+         "a" +
+             fffd},
+        {"truncated before ASCII", "\xE2\x82x\xC3\xA9", fffd + "x\xC3\xA9"},
+        {"lone continuation", "\xC3\xA9\x80\x80", "\xC3\xA9" + fffd + fffd},
+        {"overlong", "\xC3\xA9\xC0\xAF", "\xC3\xA9" + fffd + fffd},
+        {"surrogate", "\xC3\xA9\xED\xA0\x80", "\xC3\xA9" + fffd + fffd + fffd},
+        {"beyond U+10FFFF", "\xC3\xA9\xF4\x90\x80\x80", "\xC3\xA9" + fffd + fffd + fffd + fffd},
+        {"broken then NUL", std::string("\xC3\xA9\xC3\0x", 5), "\xC3\xA9" + fffd + "x"},
+        {"mark then broken", "\xEF\xBB\xBF\xFF", fffd},
+        {"mark then Latin-1",
+         "\xEF\xBB\xBF"
+         "Gr\xFC",
+         "Gr" + fffd},
+        // No UTF-8 character of more than one byte, and bytes that are no
+        // UTF-8: Windows-1252 (0x81 and the like, which it leaves undefined,
+        // stand for the C1 control of their value).
+        {"Windows-1252",
+         "J\xFCrgen M\xF6ller \x84Gr\xFC\xDF"
+         "e\x93 \x80 \x96 \x81",
+         "J\xC3\xBCrgen M\xC3\xB6ller \xE2\x80\x9EGr\xC3\xBC\xC3\x9F"
+         "e\xE2\x80\x9C \xE2\x82\xAC \xE2\x80\x93 \xC2\x81"},
+        {"Windows-1252 with NULs", std::string("\xFC\0x", 3), "\xC3\xBCx"},
+        {"one stray byte",
+         "a\xFF"
+         "b",
+         "a\xC3\xBF"
+         "b"},
+        // UTF-16 and UTF-32 with their marks, also where a line starts.
+        {"UTF-16LE files joined",
+         std::string("\xFF\xFE"
+                     "a\0\n\0\xFF\xFE"
+                     "b\0",
+                     10),
+         "a\nb"},
+        {"UTF-16BE files joined", std::string("\xFE\xFF\0a\0\r\0\n\xFE\xFF\0b", 12), "a\r\nb"},
+        {"UTF-32LE",
+         std::string("\xFF\xFE\0\0"
+                     "a\0\0\0\0\xF6\x01\0\n\0\0\0\xFF\xFE\0\0"
+                     "b\0\0\0",
+                     24),
+         "a\xF0\x9F\x98\x80\nb"},
+        {"UTF-32BE", std::string("\0\0\xFE\xFF\0\0\0a\0\x01\xF6\0\0\0\0\n", 16), "a\xF0\x9F\x98\x80\n"},
+        {"UTF-32LE, no characters",
+         std::string("\xFF\xFE\0\0\0\xD8\0\0\0\0\x11\0"
+                     "a\0\0",
+                     15),
+         fffd + fffd + fffd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = c.bytes;
+        cleanLogText(bytes);
+        EXPECT_EQ(bytes, c.expected);
+        // A file read into unzeroed room is cleaned the same way: the mark is
+        // skipped, not copied away.
+        FileText text = FileText::withRoomFor(c.bytes.size() + 5);
+        std::copy(c.bytes.begin(), c.bytes.end(), text.data());
+        text.truncate(c.bytes.size());
+        cleanLogText(text);
+        EXPECT_EQ(text.view(), c.expected);
+    }
+}
+
+TEST(FileTextTest, KeepsItsBytesWhenMovedOrCut) {
+    // A short text lives inside its string and moves with it; the view must follow.
+    FileText shortText(std::string("\xEF\xBB\xBFshort"));
+    shortText.dropFront(3);
+    FileText moved(std::move(shortText));
+    EXPECT_EQ(moved.view(), "short");
+    EXPECT_TRUE(shortText.empty());
+    FileText assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.view(), "short");
+    assigned.truncate(3);
+    assigned.truncate(10); // never grows back
+    EXPECT_EQ(assigned.view(), "sho");
+    assigned.dropFront(10);
+    EXPECT_TRUE(assigned.empty());
+
+    FileText room = FileText::withRoomFor(4);
+    std::copy_n("abcd", 4, room.data());
+    FileText movedRoom = std::move(room);
+    EXPECT_EQ(movedRoom.view(), "abcd");
+    movedRoom.release();
+    EXPECT_TRUE(movedRoom.empty());
+}
+
+TEST(CleanLogTextTest, ALargeTextIsRepairedWhereverItsOddBytesLie) {
+    // Large texts are checked in slices at once: odd bytes in a later slice,
+    // and a character across a slice's edge, are found as in a small text.
+    constexpr std::size_t kMb = 1024 * 1024;
+    std::string bytes(13 * kMb, 'a');
+    bytes[4 * kMb - 1] = '\xC3'; // "ü" across the first edge: kept
+    bytes[4 * kMb] = '\xBC';
+    bytes[9 * kMb] = '\xFF'; // a stray byte: replaced
+    bytes[11 * kMb] = '\0';  // a NUL: dropped
+    std::string expected = bytes;
+    expected.erase(11 * kMb, 1);
+    expected.replace(9 * kMb, 1, "\xEF\xBF\xBD");
+    cleanLogText(bytes);
+    EXPECT_TRUE(bytes == expected);
+
+    std::string plain(13 * kMb, 'b');
+    const std::string before = plain;
+    cleanLogText(plain);
+    EXPECT_TRUE(plain == before);
+}
