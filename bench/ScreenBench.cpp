@@ -227,7 +227,7 @@ constexpr const char* kUsage =
     "--presets clicks every date preset (\"24h\", \"7d\", \"14d\", \"30d\", then \"All\") on every\n"
     "screen and wizard step after its visit in the first round, as a user clicks them, and prints for each\n"
     "\"SCREEN PRESET: longest GUI stall N ms\" (from the click until the screen has settled); on Server\n"
-    "Stats it then sets a 15-minute window in the middle of the logs' span through the From and To\n"
+    "Stats it then sets the 15 minutes from an hour after the logs' first entry through the From and To\n"
     "pickers (\"SCREEN 15 min: ...\") and clicks \"All\" again.\n"
     "--search TEXT types TEXT into the search field of every table of every visited screen, a key\n"
     "every 25 ms, and prints for each such screen \"SCREEN search: longest GUI stall N ms, R rows\n"

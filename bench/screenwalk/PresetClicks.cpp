@@ -11,6 +11,7 @@
 #include <QDateTimeEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 
 namespace quorvane::inspect {
@@ -73,8 +74,10 @@ std::vector<PresetStall> clickAllAfterNarrowRange(MainWindow& window, StallProbe
     if (!from || !to || !all || !earliest || !latest) return {};
 
     std::vector<PresetStall> stalls;
-    // The pickers show whole minutes.
-    const EpochMs start = (*earliest + (*latest - *earliest) / 2) / 60'000 * 60'000;
+    // Early in the logs, as a spike is narrowed down to (going back to every
+    // entry then passes a window of nearly all of them on the way); the
+    // pickers show whole minutes.
+    const EpochMs start = std::min(*earliest + 3'600'000, *latest) / 60'000 * 60'000;
     PresetStall narrow{QStringLiteral("15 min"), 0, true};
     probe.reset();
     // As an edit of the picker changes it: through the event loop.

@@ -29,8 +29,8 @@ struct PresetStall {
 // window is left with every entry shown ("All").
 std::vector<PresetStall> clickEveryPreset(MainWindow& window, StallProbe& probe,
                                           const std::function<void()>& settle);
-// A narrow date window and back: a 15-minute range in the middle of the
-// logs' span, set through the date filter's "From" and "To" pickers as an
+// A narrow date window and back: the 15 minutes from an hour after the
+// logs' first entry, set through the date filter's "From" and "To" pickers as an
 // edit of each sets it, then "All" clicked, each through the event loop and
 // followed by `settle`. Two stalls: "15 min" (the range set) and "All"; none
 // when the window shows no date filter.
