@@ -240,7 +240,9 @@ constexpr const char* kUsage =
     "the least scale a sheet was printed at; the status is 1 when a file has a fault.\n"
     "--presets clicks every date preset (\"24h\", \"7d\", \"14d\", \"30d\", then \"All\") on every\n"
     "screen and wizard step after its visit in the first round, as a user clicks them, and prints for each\n"
-    "\"SCREEN PRESET: longest GUI stall N ms\" (from the click until the screen has settled).\n"
+    "\"SCREEN PRESET: longest GUI stall N ms\" (from the click until the screen has settled); on Server\n"
+    "Stats it then sets the 15 minutes from an hour after the logs' first entry through the From and To\n"
+    "pickers (\"SCREEN 15 min: ...\") and clicks \"All\" again.\n"
     "--search TEXT types TEXT into the search field of every table of every visited screen, a key\n"
     "every 25 ms, and prints for each such screen \"SCREEN search: longest GUI stall N ms, R rows\n"
     "found\" (from the first key until the found rows are shown; R over all its tables).\n"
@@ -634,9 +636,14 @@ int main(int argc, char** argv) {
         }
         if (!searchText.isEmpty()) inspect::printTableSearch(*window, title, searchText);
         if (explain && round == 1) explainCheck(title);
-        if (presets && round == 1)
-            inspect::printPresetStalls(
-                title, inspect::clickEveryPreset(*window, stalls, [&] { settleInEventLoop(window); }));
+        if (presets && round == 1) {
+            const auto settle = [&] { settleInEventLoop(window); };
+            inspect::printPresetStalls(title, inspect::clickEveryPreset(*window, stalls, settle));
+            // Back to every entry from a narrow window, where the Server
+            // Stats screen's figures change the most.
+            if (state.activeView() == ActiveView::log(LogType::stats))
+                inspect::printPresetStalls(title, inspect::clickAllAfterNarrowRange(*window, stalls, settle));
+        }
         return true;
     };
     for (int round = 1; round <= rounds; ++round) {

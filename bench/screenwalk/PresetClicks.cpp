@@ -2,11 +2,16 @@
 
 #include "app/shell/MainWindow.h"
 #include "components/filters/DateRangeFilter.h"
+#include "model/store/DataStore.h"
 #include "screenwalk/ScreenWalk.h"
+#include "state/AppState.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDateTimeEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 
 namespace quorvane::inspect {
@@ -50,6 +55,48 @@ std::vector<PresetStall> clickEveryPreset(MainWindow& window, StallProbe& probe,
         }
         stalls.push_back(stall);
     }
+    return stalls;
+}
+
+std::vector<PresetStall> clickAllAfterNarrowRange(MainWindow& window, StallProbe& probe,
+                                                  const std::function<void()>& settle) {
+    QDateTimeEdit* from = nullptr;
+    QDateTimeEdit* to = nullptr;
+    for (QDateTimeEdit* picker : window.findChildren<QDateTimeEdit*>())
+        if (picker->isVisible() && picker->objectName() == QStringLiteral("fromPicker"))
+            from = picker;
+        else if (picker->isVisible() && picker->objectName() == QStringLiteral("toPicker"))
+            to = picker;
+    const DataStore& data = window.appState().data();
+    const std::optional<EpochMs> earliest = data.cachedEarliestTimestamp();
+    const std::optional<EpochMs> latest = data.cachedLatestTimestamp();
+    QPushButton* all = presetButton(window, DateRangeFilter::Preset::all);
+    if (!from || !to || !all || !earliest || !latest) return {};
+
+    std::vector<PresetStall> stalls;
+    // Early in the logs, as a spike is narrowed down to (going back to every
+    // entry then passes a window of nearly all of them on the way); the
+    // pickers show whole minutes.
+    const EpochMs start = std::min(*earliest + 3'600'000, *latest) / 60'000 * 60'000;
+    PresetStall narrow{QStringLiteral("15 min"), 0, true};
+    probe.reset();
+    // As an edit of the picker changes it: through the event loop.
+    QMetaObject::invokeMethod(
+        from, [from, start] { from->setDateTime(QDateTime::fromMSecsSinceEpoch(start)); },
+        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        to, [to, start] { to->setDateTime(QDateTime::fromMSecsSinceEpoch(start + 15 * 60'000)); },
+        Qt::QueuedConnection);
+    settle();
+    narrow.longestStallMs = probe.longestMs();
+    stalls.push_back(narrow);
+
+    PresetStall back{DateRangeFilter::label(DateRangeFilter::Preset::all), 0, true};
+    probe.reset();
+    click(*all);
+    settle();
+    back.longestStallMs = probe.longestMs();
+    stalls.push_back(back);
     return stalls;
 }
 

@@ -29,6 +29,13 @@ struct PresetStall {
 // window is left with every entry shown ("All").
 std::vector<PresetStall> clickEveryPreset(MainWindow& window, StallProbe& probe,
                                           const std::function<void()>& settle);
+// A narrow date window and back: the 15 minutes from an hour after the
+// logs' first entry, set through the date filter's "From" and "To" pickers as an
+// edit of each sets it, then "All" clicked, each through the event loop and
+// followed by `settle`. Two stalls: "15 min" (the range set) and "All"; none
+// when the window shows no date filter.
+std::vector<PresetStall> clickAllAfterNarrowRange(MainWindow& window, StallProbe& probe,
+                                                  const std::function<void()>& settle);
 // One line per preset clicked: "SCREEN PRESET: longest GUI stall N ms".
 void printPresetStalls(const QString& screen, const std::vector<PresetStall>& stalls);
 

@@ -122,10 +122,13 @@ std::optional<PromptCountKey> promptCountKey(AIContextSource& window) {
 }
 
 std::function<std::optional<std::int64_t>()> promptEstimateCount(AIContextSource& window) {
-    // The selections are the ones the timeline itself shows; counting their
-    // sessions is what takes time.
-    return [events = window.filteredEntries(LogType::event), access = window.filteredEntries(LogType::access),
-            day = window.ganttSelectedDate()] { return timelineTokens(events, access, day); };
+    // The selections are the ones the timeline itself shows (shared when the
+    // window keeps them, else made on the worker); counting their sessions
+    // is what takes time.
+    return [snapshot = ContextSnapshot(window)]() mutable {
+        return timelineTokens(snapshot.filteredEntries(LogType::event),
+                              snapshot.filteredEntries(LogType::access), snapshot.ganttSelectedDate());
+    };
 }
 
 std::optional<std::int64_t> estimatedPromptTokens(AIContextSource& window) {

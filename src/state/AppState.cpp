@@ -197,4 +197,10 @@ FilteredEntries AppState::filteredEntries(LogType type) {
     return *cached;
 }
 
+std::optional<FilteredEntries> AppState::keptEntries(LogType type) const {
+    if (cacheKeyVersion_ != data_.dataVersion() || cacheKeyStart_ != dateStart_ || cacheKeyEnd_ != dateEnd_)
+        return std::nullopt;
+    return filteredCache_[index(type)];
+}
+
 } // namespace quorvane

@@ -92,6 +92,8 @@ public:
     // left have gone.
     void releaseHeldData(std::shared_ptr<const void> logs = nullptr);
     FilteredEntries filteredEntries(LogType type) override;
+    // The selection kept for the date window as it is now, if any.
+    std::optional<FilteredEntries> keptEntries(LogType type) const override;
     template <typename E> EntryView<E> filteredEntries(LogType type) {
         return EntryView<E>(filteredEntries(type));
     }

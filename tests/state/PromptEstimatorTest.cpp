@@ -199,3 +199,37 @@ TEST_F(PromptEstimatorTest, APromptOvertakenByAChangeIsDropped) {
     EXPECT_EQ(estimator().currentPrompt(), promptNow());
     EXPECT_EQ(arrivals.count(), 1);
 }
+
+// Taking the window's inputs for the worker selects nothing on the GUI
+// thread: the entries of a date window the window has not selected yet are
+// picked out on the worker, and the prompt written from them is the one a
+// click writes.
+TEST_F(PromptEstimatorTest, TheDateWindowsEntriesAreSelectedOnTheWorker) {
+    const struct {
+        const char* screen;
+        ActiveView view;
+    } cases[] = {
+        {"overview", ActiveView::of(ActiveView::Kind::overview)},
+        {"event", ActiveView::log(LogType::event)},
+        {"timeline", ActiveView::of(ActiveView::Kind::ganttChart)},
+    };
+    int hour = 9;
+    for (const auto& [screen, view] : cases) {
+        SCOPED_TRACE(screen);
+        state.setActiveView(view);
+        // A window not selected before: nothing of it is kept.
+        state.setDateStart(QDateTime(QDate(2024, 3, 5), QTime(hour++, 30)).toMSecsSinceEpoch());
+        QSignalSpy selectedOnGuiThread(&state, &AppState::filteredCacheChanged);
+        {
+            const auto held = holdWorkers();
+            EXPECT_TRUE(estimator().current().pending);
+            EXPECT_EQ(selectedOnGuiThread.count(), 0);
+        }
+        const PromptEstimator::Reading reading = arrived();
+        EXPECT_EQ(selectedOnGuiThread.count(), 0);
+        EXPECT_EQ(reading.tokens, sizeNow());
+        if (view.kind != ActiveView::Kind::ganttChart) {
+            EXPECT_EQ(estimator().currentPrompt(), promptNow());
+        }
+    }
+}

@@ -22,10 +22,22 @@ ContextSnapshot::ContextSnapshot(AIContextSource& window)
     , ganttDay_(window.ganttSelectedDate())
     , loaded_(window.loadedLogTypes())
     , describeTarget_(window.describeTarget()) {
-    // The window's own selections (kept by it), shared: every text reads
-    // only loaded logs.
-    for (LogType type : loaded_)
-        entries_[index(type)] = window.filteredEntries(type);
+    // Every text reads only loaded logs.
+    for (LogType type : loaded_) {
+        lists_[index(type)] = window.data().entries(type);
+        entries_[index(type)] = window.keptEntries(type);
+    }
+}
+
+FilteredEntries ContextSnapshot::filteredEntries(LogType type) {
+    std::optional<FilteredEntries>& entries = entries_[index(type)];
+    if (!entries) {
+        const LogEntryListPtr& list = lists_[index(type)];
+        if (!list) return {};
+        entries = !dateStart_ && !dateEnd_ ? FilteredEntries(list, nullptr)
+                                           : selectDateWindow(list, dateStart_, dateEnd_);
+    }
+    return *entries;
 }
 
 } // namespace quorvane

@@ -13,6 +13,7 @@
 #include "model/ActiveView.h"
 #include "model/EntryView.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,21 +47,30 @@ protected:
     ~AIContextInputs() = default;
 };
 
+// filteredEntries of a source is always the date window's selection of the
+// store's entries of the type (selectDateWindow; the store's whole list when
+// no window is set), so that a snapshot can make it on another thread.
 class AIContextSource : public AIContextInputs {
 public:
     virtual DataStore& data() const = 0;
     // Both from the store.
     std::vector<LogType> loadedLogTypes() const override;
     DescribeTarget describeTarget() const override;
+    // The selection filteredEntries would give for `type` when the source
+    // already holds it (kept from an earlier read), without selecting; none
+    // when it would have to select.
+    virtual std::optional<FilteredEntries> keptEntries(LogType) const { return std::nullopt; }
 
 protected:
     ~AIContextSource() = default;
 };
 
-// The inputs of a window's context texts at one moment, held by value: the
-// date window's selections of every loaded log (shared, never copied), the
-// tools' findings and the target describer. Taken on the GUI thread in
-// little time; read on any thread afterwards.
+// The inputs of a window's context texts at one moment, held by value: every
+// loaded log's entries with the date window, the tools' findings and the
+// target describer. Taken on the GUI thread in little time (it selects
+// nothing: a selection of a large log takes a while); read on any thread
+// afterwards, by one thread at a time. A selection the window kept is shared;
+// any other is made on the first read of its log, on the reading thread.
 class ContextSnapshot final : public AIContextInputs {
 public:
     explicit ContextSnapshot(AIContextSource& window);
@@ -68,7 +78,7 @@ public:
     const ActiveView& activeView() const override { return view_; }
     std::optional<EpochMs> dateStart() const override { return dateStart_; }
     std::optional<EpochMs> dateEnd() const override { return dateEnd_; }
-    FilteredEntries filteredEntries(LogType type) override { return entries_[index(type)]; }
+    FilteredEntries filteredEntries(LogType type) override;
     const TroubleshooterAIContext& troubleshooterContext() const override { return troubleshooter_; }
     int logCorrelationStep() const override { return correlationStep_; }
     const std::shared_ptr<const Incident>& logCorrelationSelectedIncident() const override {
@@ -82,7 +92,8 @@ private:
     ActiveView view_;
     std::optional<EpochMs> dateStart_;
     std::optional<EpochMs> dateEnd_;
-    std::array<FilteredEntries, kLogTypeCount> entries_;
+    std::array<LogEntryListPtr, kLogTypeCount> lists_;                  // the loaded logs'
+    std::array<std::optional<FilteredEntries>, kLogTypeCount> entries_; // selected so far
     TroubleshooterAIContext troubleshooter_;
     int correlationStep_ = 1;
     std::shared_ptr<const Incident> incident_;

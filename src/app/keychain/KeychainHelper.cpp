@@ -1,11 +1,15 @@
 #include "app/keychain/KeychainHelper.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QStringDecoder>
+#include <QThread>
 #include <qt6keychain/keychain.h>
+#include <type_traits>
 #include <utility>
 
 namespace quorvane {
@@ -22,22 +26,103 @@ using AdminCredentials = KeychainHelper::AdminCredentials;
 constexpr QLatin1StringView kAccountMember("account");
 constexpr QLatin1StringView kPasswordMember("password");
 
-template <typename JobType> JobType* newJob(const QString& service) {
-    auto* job = new JobType(service);
-    job->setAutoDelete(true);
-    // A secret goes to the keychain or nowhere, never into a plain settings file.
-    job->setInsecureFallback(false);
-    return job;
+// What a finished job tells its caller.
+struct JobResult {
+    QKeychain::Error error = QKeychain::NoError;
+    QString errorString;
+    QByteArray data; // what a read found
+};
+
+// The thread every keychain job is made and run on. QtKeychain runs its jobs
+// one after another on the thread of its first job, and the Secret Service's
+// first use connects to the session bus (which may start a bus first) before
+// it answers: none of it happens on the GUI thread. Stopped when the
+// application object goes.
+QObject*& keychainHome() {
+    static QObject* home = nullptr; // lives on that thread; the pointer is the GUI thread's
+    return home;
 }
 
-// Calls `handler` with the finished job on `context`'s thread, or not at all when
-// `context` is gone by then. The job deletes itself after `finished`.
-template <typename JobType, typename Handler> void start(JobType* job, QObject* context, Handler handler) {
-    QObject::connect(job, &QKeychain::Job::finished, context ? context : job,
-                     [handler = std::move(handler)](QKeychain::Job* finished) {
-                         handler(*static_cast<JobType*>(finished));
-                     });
-    job->start();
+void stopKeychainThread() {
+    QObject* home = std::exchange(keychainHome(), nullptr);
+    if (!home) return;
+    QThread* thread = home->thread();
+    QMetaObject::invokeMethod(home, [home] {
+        delete home;
+        QThread::currentThread()->quit();
+    });
+    // A job caught in a blocking bus call keeps its thread (which is then let be).
+    if (thread->wait(QDeadlineTimer(5000))) delete thread;
+}
+
+QObject* keychainThread() {
+    QObject*& home = keychainHome();
+    if (!home) {
+        auto* thread = new QThread();
+        thread->setObjectName(QStringLiteral("Keychain"));
+        home = new QObject();
+        home->moveToThread(thread);
+        thread->start();
+        qAddPostRoutine(stopKeychainThread);
+    }
+    return home;
+}
+
+// Hands a job's result to `done` on the thread that started the job, unless
+// the caller's context has gone by then (a call without one always hears).
+// Made on that thread, deleted there once it has delivered, or with the
+// application object (after the keychain thread has stopped).
+class Delivery : public QObject {
+public:
+    Delivery(QObject* context, std::function<void(JobResult)> done)
+        : context_(context)
+        , hasContext_(context != nullptr)
+        , done_(std::move(done)) {
+        if (QCoreApplication* app = QCoreApplication::instance(); app && app->thread() == thread())
+            setParent(app);
+    }
+
+    // From the keychain thread.
+    void post(JobResult result) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, result = std::move(result)]() mutable {
+                if (!hasContext_ || context_) done_(std::move(result));
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<QObject> context_;
+    bool hasContext_;
+    std::function<void(JobResult)> done_;
+};
+
+// Makes a job on the keychain thread, lets `setup` fill it in and starts it;
+// its result reaches `done` as Delivery hands it over.
+template <typename JobType>
+void run(const QString& service, std::function<void(JobType&)> setup, QObject* context,
+         std::function<void(JobResult)> done) {
+    auto* delivery = new Delivery(context, std::move(done));
+    QMetaObject::invokeMethod(
+        keychainThread(),
+        [service, setup = std::move(setup), delivery] {
+            auto* job = new JobType(service);
+            job->setAutoDelete(true);
+            // A secret goes to the keychain or nowhere, never into a plain settings file.
+            job->setInsecureFallback(false);
+            setup(*job);
+            // The job deletes itself after `finished`.
+            QObject::connect(job, &QKeychain::Job::finished, job, [delivery](QKeychain::Job* finished) {
+                JobResult result{finished->error(), finished->errorString(), {}};
+                if constexpr (std::is_same_v<JobType, QKeychain::ReadPasswordJob>)
+                    result.data = static_cast<QKeychain::ReadPasswordJob*>(finished)->binaryData();
+                delivery->post(std::move(result));
+            });
+            job->start();
+        },
+        Qt::QueuedConnection);
 }
 
 // Only well-formed UTF-8 is text; bytes are taken as they are (a leading byte
@@ -51,36 +136,40 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
 
 void readItem(const QString& service, const QString& key, QObject* context,
               std::function<void(std::optional<QString>)> done) {
-    auto* job = newJob<QKeychain::ReadPasswordJob>(service);
-    job->setKey(key);
-    start(job, context, [done = std::move(done)](QKeychain::ReadPasswordJob& finished) {
-        // A missing item and an unreadable keychain both read as nothing.
-        if (finished.error() != QKeychain::NoError) return done(std::nullopt);
-        done(strictUtf8(finished.binaryData()));
-    });
+    run<QKeychain::ReadPasswordJob>(
+        service, [key](QKeychain::ReadPasswordJob& job) { job.setKey(key); }, context,
+        [done = std::move(done)](const JobResult& finished) {
+            // A missing item and an unreadable keychain both read as nothing.
+            if (finished.error != QKeychain::NoError) return done(std::nullopt);
+            done(strictUtf8(finished.data));
+        });
 }
 
 void writeItem(const QString& service, const QString& key, const QString& text, QObject* context,
                KeychainHelper::OutcomeCallback done) {
     // Replaces an existing item with the same service and key in place.
-    auto* job = newJob<QKeychain::WritePasswordJob>(service);
-    job->setKey(key);
-    job->setTextData(text);
-    start(job, context, [done = std::move(done)](QKeychain::WritePasswordJob& finished) {
-        if (finished.error() == QKeychain::NoError) return done(std::nullopt);
-        done(KeychainError{KeychainError::Kind::saveFailed, finished.error(), finished.errorString()});
-    });
+    run<QKeychain::WritePasswordJob>(
+        service,
+        [key, text](QKeychain::WritePasswordJob& job) {
+            job.setKey(key);
+            job.setTextData(text);
+        },
+        context,
+        [done = std::move(done)](const JobResult& finished) {
+            if (finished.error == QKeychain::NoError) return done(std::nullopt);
+            done(KeychainError{KeychainError::Kind::saveFailed, finished.error, finished.errorString});
+        });
 }
 
 void deleteItem(const QString& service, const QString& key, QObject* context,
                 KeychainHelper::OutcomeCallback done) {
-    auto* job = newJob<QKeychain::DeletePasswordJob>(service);
-    job->setKey(key);
-    start(job, context, [done = std::move(done)](QKeychain::DeletePasswordJob& finished) {
-        const QKeychain::Error error = finished.error();
-        if (error == QKeychain::NoError || error == QKeychain::EntryNotFound) return done(std::nullopt);
-        done(KeychainError{KeychainError::Kind::deleteFailed, error, finished.errorString()});
-    });
+    run<QKeychain::DeletePasswordJob>(
+        service, [key](QKeychain::DeletePasswordJob& job) { job.setKey(key); }, context,
+        [done = std::move(done)](const JobResult& finished) {
+            if (finished.error == QKeychain::NoError || finished.error == QKeychain::EntryNotFound)
+                return done(std::nullopt);
+            done(KeychainError{KeychainError::Kind::deleteFailed, finished.error, finished.errorString});
+        });
 }
 
 // One credentials item per server: its value holds both halves of the pair.
@@ -119,6 +208,10 @@ template <typename Result, typename Begin> Result waitFor(Begin begin) {
 }
 
 } // namespace
+
+void KeychainHelper::onKeychainThread(std::function<void()> work) {
+    QMetaObject::invokeMethod(keychainThread(), std::move(work), Qt::QueuedConnection);
+}
 
 QString KeychainHelper::KeychainError::errorDescription() const {
     switch (kind) {

@@ -18,8 +18,10 @@ namespace quorvane {
 // Nothing is ever stored anywhere else: there is no fallback to a plain file,
 // and no secret is logged.
 //
-// Every operation exists twice; use both from the GUI thread. The asynchronous
-// form starts the work and calls `done` when it ends, on `context`'s thread,
+// Every operation exists twice; use both from the GUI thread. The work runs on
+// a thread of the keychain's own, never on the GUI thread (a first use may
+// have to connect to, or even start, the session bus). The asynchronous form
+// starts the work and calls `done` when it ends, on `context`'s thread,
 // unless `context` has been destroyed by then. The blocking form waits for the
 // same work in a local event loop (paint and timer events keep running, user
 // input waits), for callers that need the answer before they go on. Operations
@@ -75,6 +77,11 @@ public:
     static void saveAdminCredentialsAsync(const QString& server, const QString& username,
                                           const QString& password, QObject* context, OutcomeCallback done);
     static void deleteAdminCredentialsAsync(const QString& server, QObject* context, OutcomeCallback done);
+
+    // Runs `work` on the keychain's thread. QtKeychain runs its jobs one
+    // after another on the thread of its first job: code that makes a
+    // QtKeychain job of its own makes it here.
+    static void onKeychainThread(std::function<void()> work);
 
     static std::optional<QString> loadSecret(const QString& keyName);
     [[nodiscard]] static Outcome saveSecret(const QString& value, const QString& keyName);

@@ -198,7 +198,8 @@ bool ServerConnectionPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void ServerConnectionPanel::loadSavedCredentials(const QString& host) {
     AdminCredentialStore* store = state_.credentialStore();
-    if (!store) return;
+    // A blank field names no server: there is nothing to look up.
+    if (!store || host.trimmed().isEmpty()) return;
     store->load(normalizeServerURL(host), this,
                 [this](std::optional<AdminCredentialStore::Credentials> found) {
                     if (!found) return;

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -124,18 +125,24 @@ TEST_F(KeychainHelperTest, DeletesAndMissingItemsAreNotErrors) {
 
 TEST_F(KeychainHelperTest, BytesThatAreNotUtf8ReadAsNothing) {
     const QString key = secretKey("k");
-    // Written behind the helper's back, as another program could.
-    auto* job = new QKeychain::WritePasswordJob(KeychainHelper::secretsService);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    job->setBinaryData(QByteArray("\xff\xfe\x80 not text", 12));
-    bool finished = false;
-    QKeychain::Error error = QKeychain::OtherError;
-    QObject::connect(job, &QKeychain::Job::finished, job, [&](QKeychain::Job* j) {
-        error = j->error();
-        finished = true;
+    // Written behind the helper's back, as another program could (on the
+    // keychain's thread, where QtKeychain runs every job of the process).
+    std::atomic<bool> finished = false;
+    std::atomic<QKeychain::Error> error = QKeychain::OtherError;
+    KeychainHelper::onKeychainThread([&] {
+        auto* job = new QKeychain::WritePasswordJob(KeychainHelper::secretsService);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        job->setBinaryData(QByteArray("\xff\xfe\x80 not text", 12));
+        QObject::connect(job, &QKeychain::Job::finished, job, [&](QKeychain::Job* j) {
+            error = j->error();
+            finished = true;
+            // Wakes the test's event loop.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+        });
+        job->start();
     });
-    job->start();
     while (!finished)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ASSERT_EQ(error, QKeychain::NoError);

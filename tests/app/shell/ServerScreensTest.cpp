@@ -396,6 +396,35 @@ TEST_F(ScreensTest, LeavingTheHostFieldFillsInSavedCredentials) {
     (void)KeychainHelper::deleteAdminCredentials(server);
 }
 
+// A host field that names no server reads nothing, however it is left; one
+// that names a server reads its credentials once per leaving.
+TEST_F(ScreensTest, ABlankHostFieldReadsNoCredentials) {
+    struct CountingStore : AdminCredentialStore {
+        QStringList loads;
+        void save(const QString&, const QString&, const QString&, QObject*, SaveDone done) override {
+            done(false);
+        }
+        void load(const QString& server, QObject*, LoadDone done) override {
+            loads << server;
+            done(std::nullopt);
+        }
+    };
+    auto store = std::make_shared<CountingStore>();
+    state.setCredentialStore(store);
+    ServerConnectionPanel panel(state);
+    panel.show();
+    for (const QString& blank : {QString(), QStringLiteral("   ")}) {
+        panel.hostField()->setText(blank);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(panel.hostField(), &focusOut);
+        QTest::keyClick(panel.hostField(), Qt::Key_Return);
+    }
+    EXPECT_EQ(store->loads, QStringList());
+    panel.hostField()->setText(QStringLiteral("fms.example"));
+    QTest::keyClick(panel.hostField(), Qt::Key_Return);
+    EXPECT_EQ(store->loads, QStringList{QStringLiteral("https://fms.example")});
+}
+
 TEST_F(ScreensTest, ServerPageFollowsTheConnection) {
     ServerView page(state);
     page.resize(1000, 800);
