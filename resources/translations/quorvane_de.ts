@@ -4707,12 +4707,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Das Modell %1 ist bis zum Beenden gewählt, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Kein KI-Modell verfügbar. Stellen Sie sicher, dass Ollama oder LM Studio läuft und ein Modell ausgewählt ist.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+127"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -6655,7 +6655,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
@@ -6855,14 +6855,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+59"/>
-        <location line="+68"/>
-        <location line="+155"/>
+        <location line="+62"/>
+        <location line="+77"/>
+        <location line="+196"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-329"/>
         <source>Last Run</source>
         <translation>Letzter Lauf</translation>
     </message>
@@ -6894,7 +6894,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ergebnisse erklären</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Measuring the size of the data…</source>
         <translation>Größe der Daten wird gemessen…</translation>
     </message>
@@ -7656,7 +7656,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+93"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -7681,7 +7681,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Später</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+22"/>
+        <source>The language could not be saved</source>
+        <translation>Die Sprache konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restart would start Quorvane in the language it had before, so none is offered.</source>
+        <translation>Ein Neustart würde Quorvane in der bisherigen Sprache starten, daher wird keiner angeboten.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Discard the loaded logs?</source>
         <translation>Geladene Protokolle verwerfen?</translation>
     </message>
@@ -9875,7 +9885,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
         <source>all</source>
         <translation>alle</translation>
     </message>
@@ -9905,7 +9915,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>einige Erkennungsschwellen</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>Ihre KI-Prompts gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
     </message>
@@ -9920,7 +9930,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>„Unbekanntes beim Einlesen erfassen“ ist bis zum Beenden ausgeschaltet, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>Untitled</source>
         <translation>Ohne Titel</translation>
     </message>
@@ -9945,12 +9955,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die von Ihnen eingestellten Kontextfenstergrößen gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>Die gewählte Sprache der Oberfläche konnte nicht gespeichert werden, daher startet Quorvane in der bisherigen Sprache.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>The detection thresholds are in use until you quit, but could not be saved.</source>
         <translation>Die Erkennungsschwellen gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
     </message>
@@ -10879,7 +10889,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>

@@ -4707,12 +4707,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El modelo %1 queda elegido hasta que salga, pero no se pudo guardar.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+127"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -6655,7 +6655,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
         <source>Schedule</source>
         <translation>Programación</translation>
     </message>
@@ -6855,14 +6855,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+59"/>
-        <location line="+68"/>
-        <location line="+155"/>
+        <location line="+62"/>
+        <location line="+77"/>
+        <location line="+196"/>
         <source>Enabled</source>
         <translation>Activado</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-329"/>
         <source>Last Run</source>
         <translation>Última ejecución</translation>
     </message>
@@ -6894,7 +6894,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Explicar estos hallazgos</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Measuring the size of the data…</source>
         <translation>Midiendo el tamaño de los datos…</translation>
     </message>
@@ -7656,7 +7656,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+93"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -7681,7 +7681,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Más tarde</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+22"/>
+        <source>The language could not be saved</source>
+        <translation>No se pudo guardar el idioma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restart would start Quorvane in the language it had before, so none is offered.</source>
+        <translation>Un reinicio abriría Quorvane en el idioma anterior, así que no se ofrece.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Discard the loaded logs?</source>
         <translation>¿Descartar los registros cargados?</translation>
     </message>
@@ -9875,7 +9885,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
         <source>all</source>
         <translation>todos</translation>
     </message>
@@ -9905,7 +9915,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>algunos umbrales de detección</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>Sus prompts de IA se usan hasta que salga, pero no se pudieron guardar.</translation>
     </message>
@@ -9920,7 +9930,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>«Capturar líneas no reconocidas» está desactivado hasta que salga, pero no se pudo guardar.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -9945,12 +9955,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Los tamaños de ventana de contexto que estableció se usan hasta que salga, pero no se pudieron guardar.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>No se pudo guardar el idioma de la interfaz elegido, así que Quorvane se iniciará en el idioma anterior.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>The detection thresholds are in use until you quit, but could not be saved.</source>
         <translation>Los umbrales de detección se usan hasta que salga, pero no se pudieron guardar.</translation>
     </message>
@@ -10879,7 +10889,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>

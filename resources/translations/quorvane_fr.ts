@@ -4707,12 +4707,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le modèle %1 reste choisi jusqu’à ce que vous quittiez, mais ce choix n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Aucun modèle d’IA n’est disponible. Vérifiez qu’Ollama ou LM Studio est en marche et qu’un modèle est sélectionné.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+127"/>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
@@ -6655,7 +6655,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
         <source>Schedule</source>
         <translation>Programme</translation>
     </message>
@@ -6855,14 +6855,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+59"/>
-        <location line="+68"/>
-        <location line="+155"/>
+        <location line="+62"/>
+        <location line="+77"/>
+        <location line="+196"/>
         <source>Enabled</source>
         <translation>Activée</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-329"/>
         <source>Last Run</source>
         <translation>Dernière exécution</translation>
     </message>
@@ -6894,7 +6894,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Expliquer ces résultats</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Measuring the size of the data…</source>
         <translation>Mesure de la taille des données…</translation>
     </message>
@@ -7656,7 +7656,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+93"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -7681,7 +7681,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Plus tard</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+22"/>
+        <source>The language could not be saved</source>
+        <translation>La langue n’a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restart would start Quorvane in the language it had before, so none is offered.</source>
+        <translation>Un redémarrage lancerait Quorvane dans la langue précédente ; il n’est donc pas proposé.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Discard the loaded logs?</source>
         <translation>Abandonner les journaux chargés ?</translation>
     </message>
@@ -9875,7 +9885,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
         <source>all</source>
         <translation>tous</translation>
     </message>
@@ -9905,7 +9915,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>certains seuils de détection</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>Vos prompts IA sont utilisés jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrés.</translation>
     </message>
@@ -9920,7 +9930,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>« Capturer les lignes non reconnues » est désactivé jusqu’à ce que vous quittiez, mais n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -9945,12 +9955,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Les tailles de fenêtre de contexte que vous avez définies sont utilisées jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrées.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>La langue de l’interface choisie n’a pas pu être enregistrée ; Quorvane démarrera dans la langue précédente.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>The detection thresholds are in use until you quit, but could not be saved.</source>
         <translation>Les seuils de détection sont utilisés jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrés.</translation>
     </message>
@@ -10879,7 +10889,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>

@@ -4707,12 +4707,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il modello %1 resta scelto fino all’uscita, ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Nessun modello IA disponibile. Assicurati che Ollama o LM Studio sia in esecuzione e che sia selezionato un modello.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+127"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -6655,7 +6655,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
         <source>Schedule</source>
         <translation>Programma</translation>
     </message>
@@ -6855,14 +6855,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+59"/>
-        <location line="+68"/>
-        <location line="+155"/>
+        <location line="+62"/>
+        <location line="+77"/>
+        <location line="+196"/>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-329"/>
         <source>Last Run</source>
         <translation>Ultima esecuzione</translation>
     </message>
@@ -6894,7 +6894,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Spiega questi risultati</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Measuring the size of the data…</source>
         <translation>Misurazione della dimensione dei dati…</translation>
     </message>
@@ -7656,7 +7656,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+93"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
@@ -7681,7 +7681,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Più tardi</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+22"/>
+        <source>The language could not be saved</source>
+        <translation>Impossibile salvare la lingua</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restart would start Quorvane in the language it had before, so none is offered.</source>
+        <translation>Un riavvio avvierebbe Quorvane nella lingua precedente, quindi non viene proposto.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Discard the loaded logs?</source>
         <translation>Scartare i log caricati?</translation>
     </message>
@@ -9875,7 +9885,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
         <source>all</source>
         <translation>tutti</translation>
     </message>
@@ -9905,7 +9915,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>alcune soglie di rilevamento</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>I suoi prompt IA sono in uso fino all’uscita, ma non è stato possibile salvarli.</translation>
     </message>
@@ -9920,7 +9930,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>«Registra righe sconosciute» è disattivato fino all’uscita, ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
     </message>
@@ -9945,12 +9955,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Le dimensioni della finestra di contesto impostate sono in uso fino all’uscita, ma non è stato possibile salvarle.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>Non è stato possibile salvare la lingua dell’interfaccia scelta, quindi Quorvane si avvierà nella lingua precedente.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>The detection thresholds are in use until you quit, but could not be saved.</source>
         <translation>Le soglie di rilevamento sono in uso fino all’uscita, ma non è stato possibile salvarle.</translation>
     </message>
@@ -10879,7 +10889,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>

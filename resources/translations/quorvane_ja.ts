@@ -4701,12 +4701,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>モデル %1 は終了するまで選択されていますが、保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>使用できる AI モデルがありません。Ollama または LM Studio が実行中で、モデルが選択されていることを確認してください。</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+127"/>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
     </message>
@@ -6636,7 +6636,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -6832,14 +6832,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+59"/>
-        <location line="+68"/>
-        <location line="+155"/>
+        <location line="+62"/>
+        <location line="+77"/>
+        <location line="+196"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-329"/>
         <source>Last Run</source>
         <translation>最終実行</translation>
     </message>
@@ -6871,7 +6871,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>これらの結果を説明</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Measuring the size of the data…</source>
         <translation>データのサイズを測定しています…</translation>
     </message>
@@ -7627,7 +7627,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>システム</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+93"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
@@ -7652,7 +7652,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>後で</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+22"/>
+        <source>The language could not be saved</source>
+        <translation>言語を保存できませんでした</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restart would start Quorvane in the language it had before, so none is offered.</source>
+        <translation>再起動しても Quorvane は以前の言語で起動するため、再起動は行いません。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Discard the loaded logs?</source>
         <translation>読み込んだログを破棄しますか？</translation>
     </message>
@@ -9838,7 +9848,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
         <source>all</source>
         <translation>すべて</translation>
     </message>
@@ -9868,7 +9878,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>一部の検出しきい値</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>AI プロンプトは終了するまで使用されますが、保存できませんでした。</translation>
     </message>
@@ -9883,7 +9893,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>「パーサの不明行を記録」は終了するまでオフですが、保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>Untitled</source>
         <translation>名称未設定</translation>
     </message>
@@ -9908,12 +9918,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>設定したコンテキストウインドウのサイズは終了するまで使用されますが、保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>選択したインターフェイスの言語を保存できなかったため、Quorvane は以前の言語で起動します。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>The detection thresholds are in use until you quit, but could not be saved.</source>
         <translation>検出しきい値は終了するまで使用されますが、保存できませんでした。</translation>
     </message>
@@ -10837,7 +10847,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
         <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+140"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>

@@ -287,9 +287,10 @@ bool SettingsState::mayWrite(Setting setting, bool changed) const {
 }
 
 void SettingsState::writeValue(Setting setting, QLatin1StringView key, const QVariant& value,
-                               NotKeptText what, std::function<void(const SettingsWriteOutcome&)> done) {
+                               NotKeptText what, std::function<void(const SettingsWriteOutcome&)> done,
+                               QObject* context) {
     unreadStoredValue_[setting] = false;
-    file_->write(key, value, std::move(what), this, std::move(done));
+    file_->write(key, value, std::move(what), context ? context : this, std::move(done));
 }
 
 void SettingsState::changeValue(Setting setting, QLatin1StringView key, SettingsFile::Change change,
@@ -463,14 +464,24 @@ void SettingsState::setAIModelContextOverrides(const ModelContextOverrides& valu
 }
 
 void SettingsState::setAppleLanguages(const QStringList& value) {
+    setAppleLanguages(value, this, {});
+}
+
+void SettingsState::setAppleLanguages(const QStringList& value, QObject* context,
+                                      std::function<void(const SettingsWriteOutcome&)> written) {
     const bool changed = value != appleLanguages_;
     if (changed) appleLanguages_ = value;
     if (mayWrite(Languages, changed))
         writeValue(Languages, kAppleLanguagesKey, value.isEmpty() ? QVariant() : QVariant(value),
-                   {tr("The interface language you chose could not be saved, so Quorvane starts in the "
-                       "language it had before."),
-                    {}});
+                   {languageNotSavedText(), {}}, std::move(written), context);
+    else if (written)
+        written(SettingsWriteOutcome{});
     if (changed) emit appleLanguagesChanged();
+}
+
+QString SettingsState::languageNotSavedText() {
+    return tr("The interface language you chose could not be saved, so Quorvane starts in the language it "
+              "had before.");
 }
 
 bool SettingsState::persistThresholds(QString& error) {

@@ -1,7 +1,9 @@
 #include "app/import/LanguagePicker.h"
 
 #include "app/shell/Application.h"
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
+#include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
@@ -67,9 +69,21 @@ LanguagePicker::AppLanguage LanguagePicker::currentLanguage() const {
 
 void LanguagePicker::select(AppLanguage language) {
     if (language == currentLanguage()) return;
-    context_.settings.setAppleLanguages(language == AppLanguage::system ? QStringList{}
-                                                                        : QStringList{rawValue(language)});
-    openRestartPrompt();
+    const int choice = ++choices_;
+    // A restart only helps once the new instance can read the choice: the
+    // question waits for the write.
+    context_.settings.setAppleLanguages(
+        language == AppLanguage::system ? QStringList{} : QStringList{rawValue(language)}, this,
+        [this, choice](const SettingsWriteOutcome& outcome) {
+            if (choice != choices_) return; // a later choice is answered instead
+            if (outcome.failure) {
+                if (restartPrompt_) restartPrompt_->close();
+                openNotSavedAlert(settingsWriteFailureText(*outcome.failure, &isolatedText));
+                return;
+            }
+            if (notSavedAlert_) notSavedAlert_->close();
+            openRestartPrompt();
+        });
 }
 
 void LanguagePicker::updateLabel() {
@@ -122,6 +136,23 @@ void LanguagePicker::openRestartPrompt() {
     });
     restartPrompt_ = box;
     emit showRestartPromptChanged(true);
+    box->open();
+}
+
+void LanguagePicker::openNotSavedAlert(const QString& why) {
+    if (notSavedAlert_) notSavedAlert_->close();
+    auto* box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("languageNotSavedAlert"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(QStringLiteral("Quorvane"));
+    box->setText(tr("The language could not be saved"));
+    box->setInformativeText(why + QLatin1Char(' ') +
+                            tr("A restart would start Quorvane in the language it had before, so none is "
+                               "offered."));
+    showMessageAsText(box);
+    box->setStandardButtons(QMessageBox::Ok);
+    notSavedAlert_ = box;
     box->open();
 }
 
