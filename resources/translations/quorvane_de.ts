@@ -6857,12 +6857,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+62"/>
         <location line="+77"/>
-        <location line="+196"/>
+        <location line="+213"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-346"/>
         <source>Last Run</source>
         <translation>Letzter Lauf</translation>
     </message>
@@ -7656,12 +7656,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+93"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+106"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Restart to change language</source>
         <translation>Neu starten, um die Sprache zu ändern</translation>
     </message>
@@ -7681,7 +7681,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Später</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>The language could not be saved</source>
         <translation>Die Sprache konnte nicht gespeichert werden</translation>
     </message>
@@ -7691,7 +7691,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ein Neustart würde Quorvane in der bisherigen Sprache starten, daher wird keiner angeboten.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+27"/>
         <source>Discard the loaded logs?</source>
         <translation>Geladene Protokolle verwerfen?</translation>
     </message>
@@ -7706,7 +7706,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Neu starten</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane konnte nicht neu gestartet werden.</translation>
     </message>

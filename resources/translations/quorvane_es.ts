@@ -6857,12 +6857,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+62"/>
         <location line="+77"/>
-        <location line="+196"/>
+        <location line="+213"/>
         <source>Enabled</source>
         <translation>Activado</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-346"/>
         <source>Last Run</source>
         <translation>Última ejecución</translation>
     </message>
@@ -7656,12 +7656,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+93"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+106"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Restart to change language</source>
         <translation>Reiniciar para cambiar el idioma</translation>
     </message>
@@ -7681,7 +7681,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Más tarde</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>The language could not be saved</source>
         <translation>No se pudo guardar el idioma</translation>
     </message>
@@ -7691,7 +7691,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Un reinicio abriría Quorvane en el idioma anterior, así que no se ofrece.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+27"/>
         <source>Discard the loaded logs?</source>
         <translation>¿Descartar los registros cargados?</translation>
     </message>
@@ -7706,7 +7706,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane no pudo reiniciarse.</translation>
     </message>

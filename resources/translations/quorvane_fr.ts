@@ -6857,12 +6857,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+62"/>
         <location line="+77"/>
-        <location line="+196"/>
+        <location line="+213"/>
         <source>Enabled</source>
         <translation>Activée</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-346"/>
         <source>Last Run</source>
         <translation>Dernière exécution</translation>
     </message>
@@ -7656,12 +7656,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+93"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+106"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Restart to change language</source>
         <translation>Redémarrer pour changer de langue</translation>
     </message>
@@ -7681,7 +7681,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Plus tard</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>The language could not be saved</source>
         <translation>La langue n’a pas pu être enregistrée</translation>
     </message>
@@ -7691,7 +7691,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Un redémarrage lancerait Quorvane dans la langue précédente ; il n’est donc pas proposé.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+27"/>
         <source>Discard the loaded logs?</source>
         <translation>Abandonner les journaux chargés ?</translation>
     </message>
@@ -7706,7 +7706,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrer</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane n’a pas pu redémarrer.</translation>
     </message>

@@ -6857,12 +6857,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+62"/>
         <location line="+77"/>
-        <location line="+196"/>
+        <location line="+213"/>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-346"/>
         <source>Last Run</source>
         <translation>Ultima esecuzione</translation>
     </message>
@@ -7656,12 +7656,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+93"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+106"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Restart to change language</source>
         <translation>Riavvia per cambiare lingua</translation>
     </message>
@@ -7681,7 +7681,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Più tardi</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>The language could not be saved</source>
         <translation>Impossibile salvare la lingua</translation>
     </message>
@@ -7691,7 +7691,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Un riavvio avvierebbe Quorvane nella lingua precedente, quindi non viene proposto.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+27"/>
         <source>Discard the loaded logs?</source>
         <translation>Scartare i log caricati?</translation>
     </message>
@@ -7706,7 +7706,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riavvia</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Quorvane could not restart.</source>
         <translation>Impossibile riavviare Quorvane.</translation>
     </message>

@@ -6834,12 +6834,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
         <location line="+62"/>
         <location line="+77"/>
-        <location line="+196"/>
+        <location line="+213"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-346"/>
         <source>Last Run</source>
         <translation>最終実行</translation>
     </message>
@@ -7627,12 +7627,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>システム</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+93"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+106"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Restart to change language</source>
         <translation>言語を変更するには再起動してください</translation>
     </message>
@@ -7652,7 +7652,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>後で</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>The language could not be saved</source>
         <translation>言語を保存できませんでした</translation>
     </message>
@@ -7662,7 +7662,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動しても Quorvane は以前の言語で起動するため、再起動は行いません。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+27"/>
         <source>Discard the loaded logs?</source>
         <translation>読み込んだログを破棄しますか？</translation>
     </message>
@@ -7677,7 +7677,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane を再起動できませんでした。</translation>
     </message>

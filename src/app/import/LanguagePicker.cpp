@@ -29,6 +29,19 @@ QIcon checkmarkIcon() {
     return symbolIcon(QStringLiteral("checkmark"));
 }
 
+// One of the picker's questions and alerts: shown once, then deleted.
+QMessageBox* pickerMessageBox(QWidget* parent, const char* name, QMessageBox::Icon icon, const QString& text,
+                              const QString& informative) {
+    auto* box = new QMessageBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(icon);
+    box->setWindowTitle(QStringLiteral("Quorvane"));
+    box->setText(text);
+    box->setInformativeText(informative);
+    return box;
+}
+
 } // namespace
 
 LanguagePicker::LanguagePicker(WindowContext& context, QWidget* parent)
@@ -115,13 +128,9 @@ void LanguagePicker::updateCheckmark() {
 
 void LanguagePicker::openRestartPrompt() {
     if (restartPrompt_) return;
-    auto* box = new QMessageBox(this);
-    box->setObjectName(QStringLiteral("restartPrompt"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(QMessageBox::Information);
-    box->setWindowTitle(QStringLiteral("Quorvane"));
-    box->setText(tr("Restart to change language"));
-    box->setInformativeText(tr("Quorvane needs to restart for the language change to take effect."));
+    QMessageBox* box =
+        pickerMessageBox(this, "restartPrompt", QMessageBox::Information, tr("Restart to change language"),
+                         tr("Quorvane needs to restart for the language change to take effect."));
     QPushButton* restart = box->addButton(tr("Restart Now"), QMessageBox::AcceptRole);
     restart->setObjectName(QStringLiteral("restartNowButton"));
     QPushButton* later = box->addButton(tr("Later"), QMessageBox::RejectRole);
@@ -141,15 +150,11 @@ void LanguagePicker::openRestartPrompt() {
 
 void LanguagePicker::openNotSavedAlert(const QString& why) {
     if (notSavedAlert_) notSavedAlert_->close();
-    auto* box = new QMessageBox(this);
-    box->setObjectName(QStringLiteral("languageNotSavedAlert"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(QMessageBox::Warning);
-    box->setWindowTitle(QStringLiteral("Quorvane"));
-    box->setText(tr("The language could not be saved"));
-    box->setInformativeText(why + QLatin1Char(' ') +
-                            tr("A restart would start Quorvane in the language it had before, so none is "
-                               "offered."));
+    QMessageBox* box = pickerMessageBox(
+        this, "languageNotSavedAlert", QMessageBox::Warning, tr("The language could not be saved"),
+        why + QLatin1Char(' ') +
+            tr("A restart would start Quorvane in the language it had before, so none is "
+               "offered."));
     showMessageAsText(box);
     box->setStandardButtons(QMessageBox::Ok);
     notSavedAlert_ = box;
@@ -174,14 +179,10 @@ void LanguagePicker::restartNow() {
 }
 
 void LanguagePicker::confirmDiscard() {
-    auto* box = new QMessageBox(this);
-    box->setObjectName(QStringLiteral("discardDataPrompt"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(QMessageBox::Warning);
-    box->setWindowTitle(QStringLiteral("Quorvane"));
-    box->setText(tr("Discard the loaded logs?"));
-    box->setInformativeText(tr("Restarting closes every Quorvane window. The loaded logs are kept in memory "
-                               "only and will have to be loaded again."));
+    QMessageBox* box =
+        pickerMessageBox(this, "discardDataPrompt", QMessageBox::Warning, tr("Discard the loaded logs?"),
+                         tr("Restarting closes every Quorvane window. The loaded logs are kept in memory "
+                            "only and will have to be loaded again."));
     QPushButton* restart = box->addButton(tr("Restart"), QMessageBox::DestructiveRole);
     restart->setObjectName(QStringLiteral("discardAndRestartButton"));
     QPushButton* cancel = box->addButton(QMessageBox::Cancel);
@@ -207,13 +208,9 @@ void LanguagePicker::relaunch() {
 }
 
 void LanguagePicker::reportFailedRelaunch() {
-    auto* box = new QMessageBox(this);
-    box->setObjectName(QStringLiteral("relaunchFailedAlert"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(QMessageBox::Warning);
-    box->setWindowTitle(QStringLiteral("Quorvane"));
-    box->setText(tr("Quorvane could not restart."));
-    box->setInformativeText(tr("The new language takes effect the next time you start Quorvane."));
+    QMessageBox* box =
+        pickerMessageBox(this, "relaunchFailedAlert", QMessageBox::Warning, tr("Quorvane could not restart."),
+                         tr("The new language takes effect the next time you start Quorvane."));
     box->setStandardButtons(QMessageBox::Ok);
     box->open();
 }
