@@ -187,17 +187,23 @@ int main(int argc, char** argv) {
     line(QStringLiteral("start: window shown after %1 ms").arg(started.elapsed()));
     bench::reportModelServers(*window);
 
-    // The interface language, on the import screen; "Later" in the restart prompt.
-    measure("interface language (Deutsch, then Later)", [&] {
-        auto* picker = window->findChild<LanguagePicker*>(QStringLiteral("languagePicker"));
-        QAction* german = picker ? picker->findChild<QAction*>(QStringLiteral("language_de")) : nullptr;
-        if (!german) return false;
-        german->trigger();
-        auto* later = find<QPushButton>(QStringLiteral("laterButton"));
-        if (!later) return false;
-        QTest::mouseClick(later, Qt::LeftButton);
-        return true;
-    });
+    // The interface language, on the import screen; "Later" in the restart
+    // prompt, which comes once the choice is written.
+    measure(
+        "interface language (Deutsch, then Later)",
+        [&] {
+            auto* picker = window->findChild<LanguagePicker*>(QStringLiteral("languagePicker"));
+            QAction* german = picker ? picker->findChild<QAction*>(QStringLiteral("language_de")) : nullptr;
+            if (!german) return false;
+            german->trigger();
+            return true;
+        },
+        [&] {
+            auto* later = find<QPushButton>(QStringLiteral("laterButton"));
+            if (!later || !later->isVisible()) return false;
+            QTest::mouseClick(later, Qt::LeftButton);
+            return true;
+        });
 
     // "Trust & Connect" for a server whose certificate the system does not trust.
     AdminApiEmulator::Options options;

@@ -28,7 +28,7 @@ set(QUORVANE_UNITY_GROUPS
   "src/parsers/TopCallStatsLogParser.cpp,src/parsers/WpeLogParser.cpp,src/sample/EventSampleWriters.cpp,src/sample/RequestSampleWriters.cpp,src/sample/SampleGenerator.cpp,src/sample/SampleRandom.cpp,src/sample/SampleSession.cpp,src/sample/SampleTimestamps.cpp"
   "src/sample/ScriptSampleWriters.cpp,src/sample/StatsSampleWriters.cpp,src/sample/WebSampleWriters.cpp,src/analysis/AccessLogAnalysis.cpp,src/analysis/ChartSeries.cpp,src/analysis/anomaly/DetectionThresholds.cpp,src/analysis/EventLogAnalysis.cpp"
   "src/server/AdminApiRecords.cpp,src/server/ServerConnectionState.cpp"
-  "src/state/AppState.cpp,src/state/LoadedFileRecord.cpp,src/state/SettingsState.cpp"
+  "src/state/AppState.cpp,src/state/LoadedFileRecord.cpp,src/state/SettingsJson.cpp,src/state/SettingsState.cpp"
   "src/views/shared/AIAnalysisPrintPages.cpp,src/views/access/AccessActivityTable.cpp,src/views/access/AccessLogController.cpp,src/views/access/AccessLogPrint.cpp,src/views/access/AccessLogSections.cpp,src/views/access/AccessLogServerFacts.cpp,src/views/access/AccessLogView.cpp,src/views/event/EventLogController.cpp"
   "src/views/event/EventLogPrint.cpp,src/views/event/EventLogSections.cpp,src/views/event/EventLogView.cpp,src/views/event/EventScheduleTable.cpp,src/views/event/EventTimelineSection.cpp,src/views/loadschedules/LoadSchedulesView.cpp,src/views/shared/ViewHeader.cpp"
   "tests/analysis/AccessLogAnalysisTest.cpp,tests/analysis/ChartDownsampleTest.cpp,tests/analysis/anomaly/DetectionThresholdsTest.cpp,tests/analysis/EventLogAnalysisTest.cpp"

@@ -70,6 +70,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <queue>
 
 namespace quorvane::inspect {
@@ -857,10 +858,36 @@ TableRecord tableOf(const QAbstractItemView& view, const QString& screen, int st
     return table;
 }
 
+// A table drawn by hand in a strip of its own (a scroll area that scrolls
+// sideways only, as tall as the table): the table's width beside the strip's.
+// Its headings are those the table names (a `columnTitles` property).
+std::optional<TableRecord> stripTableOf(const QScrollArea& strip, const QString& screen, int step) {
+    const QWidget* table = strip.widget();
+    if (!table || qobject_cast<const QAbstractItemView*>(&strip) ||
+        strip.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+        strip.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        return std::nullopt;
+    TableRecord record;
+    record.screen = screen;
+    record.step = step;
+    record.className = className(*table);
+    record.name = table->objectName().isEmpty() ? strip.objectName() : table->objectName();
+    record.viewportWidth = strip.viewport()->width();
+    const QScrollBar* bar = strip.horizontalScrollBar();
+    record.contentWidth =
+        std::max(record.viewportWidth + std::max(0, bar->maximum() - bar->minimum()), table->width());
+    for (const QString& heading : table->property("columnTitles").toStringList())
+        record.headings << QString(heading).replace(u'\n', u' ').simplified();
+    return record;
+}
+
 void collectTables(QWidget& widget, const QString& screen, int step, std::vector<TableRecord>& tables) {
     if (!widget.isVisible() || widget.width() <= 0 || widget.height() <= 0) return;
     if (auto* view = qobject_cast<QAbstractItemView*>(&widget); view && !qobject_cast<QHeaderView*>(view))
         tables.push_back(tableOf(*view, screen, step));
+    if (auto* strip = qobject_cast<QScrollArea*>(&widget))
+        if (std::optional<TableRecord> table = stripTableOf(*strip, screen, step))
+            tables.push_back(std::move(*table));
     for (QObject* child : widget.children())
         if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow())
             collectTables(*w, screen, step, tables);

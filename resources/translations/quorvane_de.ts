@@ -3665,7 +3665,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>KeychainHelper</name>
     <message>
-        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+126"/>
+        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+219"/>
         <source>Failed to save credentials (error %1).</source>
         <translation>Anmeldedaten konnten nicht gespeichert werden (Fehler %1).</translation>
     </message>
@@ -6683,7 +6683,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
@@ -6883,14 +6883,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+59"/>
-        <location line="+68"/>
-        <location line="+155"/>
+        <location line="+62"/>
+        <location line="+77"/>
+        <location line="+213"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-346"/>
         <source>Last Run</source>
         <translation>Letzter Lauf</translation>
     </message>
@@ -7684,12 +7684,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+106"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Restart to change language</source>
         <translation>Neu starten, um die Sprache zu ändern</translation>
     </message>
@@ -7709,7 +7709,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Später</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+18"/>
+        <source>The language could not be saved</source>
+        <translation>Die Sprache konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restart would start Quorvane in the language it had before, so none is offered.</source>
+        <translation>Ein Neustart würde Quorvane in der bisherigen Sprache starten, daher wird keiner angeboten.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Discard the loaded logs?</source>
         <translation>Geladene Protokolle verwerfen?</translation>
     </message>
@@ -7724,7 +7734,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Neu starten</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane konnte nicht neu gestartet werden.</translation>
     </message>
@@ -9194,12 +9204,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>The password was not saved to the keychain.</source>
         <translation>Das Passwort wurde nicht im Schlüsselbund gespeichert.</translation>
     </message>
@@ -9903,7 +9913,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
         <source>all</source>
         <translation>alle</translation>
     </message>
@@ -9933,7 +9943,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>einige Erkennungsschwellen</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>Ihre KI-Prompts gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
     </message>
@@ -9948,7 +9958,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>„Unbekanntes beim Einlesen erfassen“ ist bis zum Beenden ausgeschaltet, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>Untitled</source>
         <translation>Ohne Titel</translation>
     </message>
@@ -9973,12 +9983,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die von Ihnen eingestellten Kontextfenstergrößen gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>Die gewählte Sprache der Oberfläche konnte nicht gespeichert werden, daher startet Quorvane in der bisherigen Sprache.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>The detection thresholds are in use until you quit, but could not be saved.</source>
         <translation>Die Erkennungsschwellen gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
     </message>

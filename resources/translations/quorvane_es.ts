@@ -3665,7 +3665,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>KeychainHelper</name>
     <message>
-        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+126"/>
+        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+219"/>
         <source>Failed to save credentials (error %1).</source>
         <translation>No se pudieron guardar las credenciales (error %1).</translation>
     </message>
@@ -6683,7 +6683,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
         <source>Schedule</source>
         <translation>Programación</translation>
     </message>
@@ -6883,14 +6883,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+59"/>
-        <location line="+68"/>
-        <location line="+155"/>
+        <location line="+62"/>
+        <location line="+77"/>
+        <location line="+213"/>
         <source>Enabled</source>
         <translation>Activado</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-346"/>
         <source>Last Run</source>
         <translation>Última ejecución</translation>
     </message>
@@ -7684,12 +7684,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+106"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Restart to change language</source>
         <translation>Reiniciar para cambiar el idioma</translation>
     </message>
@@ -7709,7 +7709,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Más tarde</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+18"/>
+        <source>The language could not be saved</source>
+        <translation>No se pudo guardar el idioma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restart would start Quorvane in the language it had before, so none is offered.</source>
+        <translation>Un reinicio abriría Quorvane en el idioma anterior, así que no se ofrece.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Discard the loaded logs?</source>
         <translation>¿Descartar los registros cargados?</translation>
     </message>
@@ -7724,7 +7734,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane no pudo reiniciarse.</translation>
     </message>
@@ -9194,12 +9204,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>The password was not saved to the keychain.</source>
         <translation>La contraseña no se ha guardado en el llavero.</translation>
     </message>
@@ -9903,7 +9913,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
         <source>all</source>
         <translation>todos</translation>
     </message>
@@ -9933,7 +9943,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>algunos umbrales de detección</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>Sus prompts de IA se usan hasta que salga, pero no se pudieron guardar.</translation>
     </message>
@@ -9948,7 +9958,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>«Capturar líneas no reconocidas» está desactivado hasta que salga, pero no se pudo guardar.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -9973,12 +9983,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Los tamaños de ventana de contexto que estableció se usan hasta que salga, pero no se pudieron guardar.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>No se pudo guardar el idioma de la interfaz elegido, así que Quorvane se iniciará en el idioma anterior.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>The detection thresholds are in use until you quit, but could not be saved.</source>
         <translation>Los umbrales de detección se usan hasta que salga, pero no se pudieron guardar.</translation>
     </message>

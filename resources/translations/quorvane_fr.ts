@@ -3665,7 +3665,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>KeychainHelper</name>
     <message>
-        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+126"/>
+        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+219"/>
         <source>Failed to save credentials (error %1).</source>
         <translation>Échec de l’enregistrement des identifiants (erreur %1).</translation>
     </message>
@@ -4420,7 +4420,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+7"/>
         <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
-        <translation>Le fichier est en UTF-32, et des octets de cette ligne ne sont pas du texte UTF-32 (une valeur qui n’est pas un caractère ou une dernière valeur tronquée) ; chacun a été remplacé par �</translation>
+        <translation>Le fichier est en UTF-32, et des octets de cette ligne ne sont pas du texte UTF-32 (une valeur qui n’est pas un caractère ou une dernière valeur tronquée)&#xa0;; chacun a été remplacé par �</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4470,7 +4470,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+8"/>
         <source>The file is not UTF-8: it holds bytes that are no UTF-8 text and no UTF-8 character. It was read as Windows-1252 (Western European).</source>
-        <translation>Le fichier n’est pas en UTF-8 : il contient des octets qui ne sont pas du texte UTF-8 et aucun caractère UTF-8. Il a été lu comme Windows-1252 (Europe occidentale).</translation>
+        <translation>Le fichier n’est pas en UTF-8&#xa0;: il contient des octets qui ne sont pas du texte UTF-8 et aucun caractère UTF-8. Il a été lu comme Windows-1252 (Europe occidentale).</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6476,7 +6476,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+3"/>
         <source>Instrumented: Event Log, Access Log, Script Events, Script Errors, FAC, Data API, OData, Web Publishing, Server Stats, Top Call Stats, Client Stats, WPE, Load Schedules.</source>
-        <translation>Instrumentés : Journal des événements, Journal d’accès, Événements de script, Erreurs de script, FAC, Data API, OData, Publication Web, Statistiques serveur, Appels principaux, Statistiques clients, WPE, Programmes chargés.</translation>
+        <translation>Instrumentés&#xa0;: Journal des événements, Journal d’accès, Événements de script, Erreurs de script, FAC, Data API, OData, Publication Web, Statistiques serveur, Appels principaux, Statistiques clients, WPE, Programmes chargés.</translation>
     </message>
 </context>
 <context>
@@ -6683,7 +6683,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
         <source>Schedule</source>
         <translation>Programme</translation>
     </message>
@@ -6883,14 +6883,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+59"/>
-        <location line="+68"/>
-        <location line="+155"/>
+        <location line="+62"/>
+        <location line="+77"/>
+        <location line="+213"/>
         <source>Enabled</source>
         <translation>Activée</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-346"/>
         <source>Last Run</source>
         <translation>Dernière exécution</translation>
     </message>
@@ -7684,12 +7684,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+106"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Restart to change language</source>
         <translation>Redémarrer pour changer de langue</translation>
     </message>
@@ -7709,7 +7709,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Plus tard</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+18"/>
+        <source>The language could not be saved</source>
+        <translation>La langue n’a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restart would start Quorvane in the language it had before, so none is offered.</source>
+        <translation>Un redémarrage lancerait Quorvane dans la langue précédente ; il n’est donc pas proposé.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Discard the loaded logs?</source>
         <translation>Abandonner les journaux chargés ?</translation>
     </message>
@@ -7724,7 +7734,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrer</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane n’a pas pu redémarrer.</translation>
     </message>
@@ -9194,12 +9204,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Connect</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>The password was not saved to the keychain.</source>
         <translation>Le mot de passe n’a pas été enregistré dans le trousseau.</translation>
     </message>
@@ -9903,7 +9913,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
         <source>all</source>
         <translation>tous</translation>
     </message>
@@ -9933,7 +9943,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>certains seuils de détection</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>Vos prompts IA sont utilisés jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrés.</translation>
     </message>
@@ -9948,7 +9958,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>« Capturer les lignes non reconnues » est désactivé jusqu’à ce que vous quittiez, mais n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -9973,12 +9983,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Les tailles de fenêtre de contexte que vous avez définies sont utilisées jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrées.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>La langue de l’interface choisie n’a pas pu être enregistrée ; Quorvane démarrera dans la langue précédente.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>The detection thresholds are in use until you quit, but could not be saved.</source>
         <translation>Les seuils de détection sont utilisés jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrés.</translation>
     </message>

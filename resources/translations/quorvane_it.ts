@@ -3665,7 +3665,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>KeychainHelper</name>
     <message>
-        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+126"/>
+        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+219"/>
         <source>Failed to save credentials (error %1).</source>
         <translation>Impossibile salvare le credenziali (errore %1).</translation>
     </message>
@@ -6683,7 +6683,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
         <source>Schedule</source>
         <translation>Programma</translation>
     </message>
@@ -6883,14 +6883,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+59"/>
-        <location line="+68"/>
-        <location line="+155"/>
+        <location line="+62"/>
+        <location line="+77"/>
+        <location line="+213"/>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-346"/>
         <source>Last Run</source>
         <translation>Ultima esecuzione</translation>
     </message>
@@ -7684,12 +7684,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+106"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Restart to change language</source>
         <translation>Riavvia per cambiare lingua</translation>
     </message>
@@ -7709,7 +7709,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Più tardi</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+18"/>
+        <source>The language could not be saved</source>
+        <translation>Impossibile salvare la lingua</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restart would start Quorvane in the language it had before, so none is offered.</source>
+        <translation>Un riavvio avvierebbe Quorvane nella lingua precedente, quindi non viene proposto.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Discard the loaded logs?</source>
         <translation>Scartare i log caricati?</translation>
     </message>
@@ -7724,7 +7734,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riavvia</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Quorvane could not restart.</source>
         <translation>Impossibile riavviare Quorvane.</translation>
     </message>
@@ -9194,12 +9204,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>The password was not saved to the keychain.</source>
         <translation>La password non è stata salvata nel portachiavi.</translation>
     </message>
@@ -9903,7 +9913,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
         <source>all</source>
         <translation>tutti</translation>
     </message>
@@ -9933,7 +9943,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>alcune soglie di rilevamento</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>I suoi prompt IA sono in uso fino all’uscita, ma non è stato possibile salvarli.</translation>
     </message>
@@ -9948,7 +9958,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>«Registra righe sconosciute» è disattivato fino all’uscita, ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
     </message>
@@ -9973,12 +9983,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Le dimensioni della finestra di contesto impostate sono in uso fino all’uscita, ma non è stato possibile salvarle.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>Non è stato possibile salvare la lingua dell’interfaccia scelta, quindi Quorvane si avvierà nella lingua precedente.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>The detection thresholds are in use until you quit, but could not be saved.</source>
         <translation>Le soglie di rilevamento sono in uso fino all’uscita, ma non è stato possibile salvarle.</translation>
     </message>

@@ -3665,7 +3665,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>KeychainHelper</name>
     <message>
-        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+126"/>
+        <location filename="../../src/app/keychain/KeychainHelper.cpp" line="+219"/>
         <source>Failed to save credentials (error %1).</source>
         <translation>資格情報を保存できませんでした (エラー %1)。</translation>
     </message>
@@ -6664,7 +6664,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+93"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -6860,14 +6860,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+59"/>
-        <location line="+68"/>
-        <location line="+155"/>
+        <location line="+62"/>
+        <location line="+77"/>
+        <location line="+213"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-346"/>
         <source>Last Run</source>
         <translation>最終実行</translation>
     </message>
@@ -7655,12 +7655,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>システム</translation>
     </message>
     <message>
-        <location filename="../../src/app/import/LanguagePicker.cpp" line="+79"/>
+        <location filename="../../src/app/import/LanguagePicker.cpp" line="+106"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Restart to change language</source>
         <translation>言語を変更するには再起動してください</translation>
     </message>
@@ -7680,7 +7680,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>後で</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+18"/>
+        <source>The language could not be saved</source>
+        <translation>言語を保存できませんでした</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A restart would start Quorvane in the language it had before, so none is offered.</source>
+        <translation>再起動しても Quorvane は以前の言語で起動するため、再起動は行いません。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Discard the loaded logs?</source>
         <translation>読み込んだログを破棄しますか？</translation>
     </message>
@@ -7695,7 +7705,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Quorvane could not restart.</source>
         <translation>Quorvane を再起動できませんでした。</translation>
     </message>
@@ -9161,12 +9171,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+20"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>The password was not saved to the keychain.</source>
         <translation>パスワードはキーチェーンに保存されませんでした。</translation>
     </message>
@@ -9866,7 +9876,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+673"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
         <source>all</source>
         <translation>すべて</translation>
     </message>
@@ -9896,7 +9906,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>一部の検出しきい値</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>AI プロンプトは終了するまで使用されますが、保存できませんでした。</translation>
     </message>
@@ -9911,7 +9921,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>「パーサの不明行を記録」は終了するまでオフですが、保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+22"/>
         <source>Untitled</source>
         <translation>名称未設定</translation>
     </message>
@@ -9936,12 +9946,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>設定したコンテキストウインドウのサイズは終了するまで使用されますが、保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+29"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>選択したインターフェイスの言語を保存できなかったため、Quorvane は以前の言語で起動します。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>The detection thresholds are in use until you quit, but could not be saved.</source>
         <translation>検出しきい値は終了するまで使用されますが、保存できませんでした。</translation>
     </message>

@@ -1,364 +1,23 @@
 #include "state/SettingsState.h"
 
-#include "model/Numeric.h"
+#include "model/settings/DamagedLines.h"
+#include "model/settings/StoredValue.h"
 #include "server/TrustedHostStore.h"
+#include "state/SettingsJson.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
-#include <QStringDecoder>
 #include <QVariant>
 #include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace quorvane {
 
 namespace {
-
-// Sparse logging: one line on standard output, prefixed by the component.
-void printLine(const QString& line) {
-    const QByteArray utf8 = line.toUtf8();
-    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-QByteArray compactJson(const QJsonObject& object) {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-QByteArray compactJson(const QJsonArray& array) {
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
-}
-
-std::optional<CustomPrompts> decodeCustomPrompts(const QJsonValue& json, QString& error) {
-    if (!json.isObject()) {
-        error = QStringLiteral("expected a JSON object");
-        return std::nullopt;
-    }
-    const QJsonObject object = json.toObject();
-    // A prompt that is not text is left out; the others are kept.
-    CustomPrompts prompts;
-    QStringList errors;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isString()) {
-            errors.append(QStringLiteral("the prompt for \"%1\" is not text").arg(it.key()));
-            continue;
-        }
-        prompts.insert(it.key(), it.value().toString());
-    }
-    error = errors.join(QStringLiteral("; "));
-    return prompts;
-}
-
-// Each connection on its own: one that does not decode is left out (and
-// named in `error`), the others are kept.
-std::optional<AIConnectionList> decodeAIConnections(const QJsonValue& json, QString& error) {
-    if (!json.isArray()) {
-        error = QStringLiteral("expected a JSON array");
-        return std::nullopt;
-    }
-    const QJsonArray array = json.toArray();
-    AIConnectionList connections;
-    connections.reserve(array.size());
-    QStringList errors;
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        QString elementError;
-        std::optional<AIConnection> connection = decodeAIConnection(array.at(i), elementError);
-        if (!connection) {
-            errors.append(QStringLiteral("element %1: %2").arg(i).arg(elementError));
-            continue;
-        }
-        connections.append(std::move(*connection));
-    }
-    error = errors.join(QStringLiteral("; "));
-    return connections;
-}
-
-// Bytes JSON never holds unescaped (control characters other than the white
-// space between tokens): a block of NULs written over part of a value. Qt's
-// reader lets them pass inside strings, which would make a name of them.
-bool holdsControlBytes(const QByteArray& bytes) {
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
-    });
-}
-
-// The elements of a JSON array or the members of an object that is damaged
-// somewhere (bytes overwritten, a piece cut out): the text is split at the
-// commas between its top-level elements and each piece read on its own, so
-// that the damage costs only the elements it touches (counted in `lost`).
-// Empty when the text is neither.
-std::optional<QJsonValue> salvageJson(const QByteArray& bytes, int& lost) {
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    qsizetype at = 0;
-    while (at < bytes.size() && isBlank(bytes[at]))
-        ++at;
-    if (at == bytes.size() || (bytes[at] != '[' && bytes[at] != '{')) return std::nullopt;
-    const bool isArray = bytes[at] == '[';
-    QJsonArray array;
-    QJsonObject object;
-    lost = 0;
-    const auto take = [&](qsizetype from, qsizetype to) {
-        while (from < to && isBlank(bytes[from]))
-            ++from;
-        while (to > from && isBlank(bytes[to - 1]))
-            --to;
-        if (from == to) return;
-        const QByteArray piece = bytes.mid(from, to - from);
-        if (holdsControlBytes(piece)) {
-            ++lost;
-            return;
-        }
-        QJsonParseError parseError{};
-        const QJsonDocument one =
-            QJsonDocument::fromJson(isArray ? '[' + piece + ']' : '{' + piece + '}', &parseError);
-        if (parseError.error != QJsonParseError::NoError) {
-            ++lost;
-        } else if (isArray && one.array().size() == 1) {
-            array.append(one.array().first());
-        } else if (!isArray && one.object().size() == 1) {
-            object.insert(one.object().begin().key(), one.object().begin().value());
-        } else {
-            ++lost;
-        }
-    };
-    const auto result = [&]() -> QJsonValue { return isArray ? QJsonValue(array) : QJsonValue(object); };
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    qsizetype start = at + 1;
-    for (qsizetype i = at; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            ++depth;
-        } else if (c == ']' || c == '}') {
-            if (--depth == 0) {
-                take(start, i);
-                return result();
-            }
-        } else if (c == ',' && depth == 1) {
-            take(start, i);
-            start = i + 1;
-        }
-    }
-    take(start, bytes.size()); // cut short
-    return result();
-}
-
-std::optional<ModelContextOverrides> decodeModelContextOverrides(const QJsonValue& json, QString& error) {
-    if (!json.isObject()) {
-        error = QStringLiteral("expected a JSON object");
-        return std::nullopt;
-    }
-    const QJsonObject object = json.toObject();
-    // A value that is not a whole number is left out; the others are kept.
-    ModelContextOverrides overrides;
-    QStringList errors;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::optional<qint64> tokens = jsonWholeNumber(it.value());
-        if (!tokens) {
-            errors.append(QStringLiteral("the value for \"%1\" is not an integer").arg(it.key()));
-            continue;
-        }
-        overrides.insert(it.key(), *tokens);
-    }
-    error = errors.join(QStringLiteral("; "));
-    return overrides;
-}
-
-// The bytes of a stored JSON value: a data value, or the INI form of one cut
-// before its closing parenthesis (which reads as text; `cut` says so).
-std::optional<QByteArray> storedBytes(const QVariant& stored, bool& cut) {
-    cut = false;
-    if (stored.typeId() == QMetaType::QByteArray) return stored.toByteArray();
-    if (stored.typeId() == QMetaType::QString &&
-        stored.toString().startsWith(QLatin1StringView("@ByteArray("))) {
-        cut = true;
-        return stored.toString().mid(11).toLatin1();
-    }
-    return std::nullopt;
-}
-
-// The JSON document stored under `key`. Nothing stored, or a value that is not
-// bytes: empty with no error (`unread` tells the caller that a value it cannot
-// use is stored). Bytes that are not JSON, or cut short: what can be read of
-// the list or object they hold, with an error; empty when nothing can be.
-// `lost` counts the elements the damage took.
-std::optional<QJsonValue> storedJson(const QVariant& stored, QString& error, bool& unread,
-                                     int* lost = nullptr) {
-    if (lost) *lost = 0;
-    if (!stored.isValid()) return std::nullopt;
-    unread = true;
-    bool cut = false;
-    const std::optional<QByteArray> held = storedBytes(stored, cut);
-    if (!held) return std::nullopt;
-    const QByteArray& bytes = *held;
-    QJsonParseError parseError{};
-    QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (cut) {
-        document = QJsonDocument();
-        error = QStringLiteral("the stored bytes are cut short");
-    } else if (parseError.error == QJsonParseError::NoError && holdsControlBytes(bytes)) {
-        document = QJsonDocument();
-        error = QStringLiteral("control characters in the stored bytes");
-    } else if (parseError.error != QJsonParseError::NoError) {
-        error = QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
-    }
-    if (!error.isEmpty()) {
-        // A damaged list or object keeps the elements the damage did not touch.
-        int lostHere = 0;
-        if (std::optional<QJsonValue> salvaged = salvageJson(bytes, lostHere)) {
-            if (lostHere > 0) error += QStringLiteral(" (%1 elements lost)").arg(lostHere);
-            if (lost) *lost = lostHere;
-            return salvaged;
-        }
-        return std::nullopt;
-    }
-    if (document.isObject()) return QJsonValue(document.object());
-    if (document.isArray()) return QJsonValue(document.array());
-    return QJsonValue();
-}
-
-qsizetype elementCount(const QJsonValue& json) {
-    if (json.isArray()) return json.toArray().size();
-    if (json.isObject()) return json.toObject().size();
-    return 0;
-}
-
-// How many elements a stored list or object held, as far as can be told from
-// what is left of it; -1 when nothing can.
-int storedElementCount(const QVariant& stored) {
-    QString error;
-    bool unread = false;
-    int lost = 0;
-    const std::optional<QJsonValue> json = storedJson(stored, error, unread, &lost);
-    if (!json || (!json->isArray() && !json->isObject())) return -1;
-    return static_cast<int>(elementCount(*json)) + lost;
-}
-
-// Reads one JSON setting. Nothing stored, or a value that is not bytes: empty,
-// silently. Bytes that do not decode: what decodes of them (or empty), with
-// one "[Settings] …" line. `unread` tells the caller that the stored value
-// must be protected. `undecodable` gets the key when such bytes were found;
-// `dropped` the number of elements that could not be used (-1: all of them,
-// how many is not known).
-template <typename T, typename Decode>
-std::optional<T> loadJson(const QSettings& store, QLatin1StringView key, QLatin1StringView failureMessage,
-                          Decode decode, bool& unread, QStringList& undecodable, int& dropped) {
-    QString error;
-    int lost = 0;
-    const std::optional<QJsonValue> json = storedJson(store.value(key), error, unread, &lost);
-    std::optional<T> value;
-    dropped = 0;
-    if (json) {
-        // A value read in part (a list that lost elements) comes with an error.
-        QString decodeError;
-        value = decode(*json, decodeError);
-        if (!decodeError.isEmpty())
-            error = error.isEmpty() ? decodeError : error + QStringLiteral("; ") + decodeError;
-        const qsizetype held = elementCount(*json) + lost;
-        dropped = value ? static_cast<int>(held - value->size()) : (held > 0 ? static_cast<int>(held) : -1);
-    } else if (!error.isEmpty()) {
-        dropped = -1;
-    }
-    if (!error.isEmpty()) {
-        printLine(failureMessage + error);
-        undecodable.append(key);
-    }
-    if (!value) return std::nullopt;
-    // What was stored stays protected until replaced when part of it was lost.
-    unread = !error.isEmpty();
-    return value;
-}
-
-// The flag as the settings file holds it: a Boolean, or a number that is exactly
-// 0 or 1. The INI format keeps every value as text, so "true"/"false" and
-// numeric text are read the same way; anything else is not a flag.
-std::optional<bool> storedFlag(const QVariant& stored) {
-    const auto fromNumber = [](double d) -> std::optional<bool> {
-        if (d == 0.0) return false;
-        if (d == 1.0) return true;
-        return std::nullopt;
-    };
-    switch (stored.typeId()) {
-    case QMetaType::Bool:
-        return stored.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return fromNumber(stored.toDouble());
-    case QMetaType::QString: {
-        const QString text = stored.toString().trimmed();
-        if (text.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0) return true;
-        if (text.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0) return false;
-        bool ok = false;
-        const double d = text.toDouble(&ok);
-        return ok ? fromNumber(d) : std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-// The stored language preference: absent or a list of texts (the INI format
-// reads a one-element list back as a text). Anything else is unusable.
-std::optional<QStringList> storedLanguages(const QVariant& stored) {
-    switch (stored.typeId()) {
-    case QMetaType::UnknownType:
-        return QStringList{};
-    case QMetaType::QStringList:
-        return stored.toStringList();
-    case QMetaType::QString: {
-        const QString text = stored.toString();
-        return text.isEmpty() ? QStringList{} : QStringList{text};
-    }
-    case QMetaType::QVariantList: {
-        QStringList codes;
-        for (const QVariant& element : stored.toList()) {
-            if (element.typeId() != QMetaType::QString) return std::nullopt;
-            codes.append(element.toString());
-        }
-        return codes;
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-// The value stored under `key` now, as far as it decodes (what is left of a
-// damaged list, nothing for a value that is no list at all), read without a
-// word: the damage was reported when the settings were loaded.
-template <typename T, typename Decode> T restoredJson(const QVariant& stored, Decode decode) {
-    QString error;
-    bool unread = false;
-    const std::optional<QJsonValue> json = storedJson(stored, error, unread);
-    if (!json) return T{};
-    return decode(*json, error).value_or(T{});
-}
 
 // The change from `before` to `after` of a map (entries set, entries
 // removed), applied to `stored`; entries that `before` and `after` share
@@ -397,13 +56,6 @@ AIConnectionList applyListChange(const AIConnectionList& before, const AIConnect
     return stored;
 }
 
-template <typename Map> QByteArray encodeMap(const Map& map) {
-    QJsonObject object;
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        object.insert(it.key(), it.value());
-    return compactJson(object);
-}
-
 } // namespace
 
 QStringList SettingsState::readAppleLanguages(const QSettings& store) {
@@ -431,161 +83,6 @@ SettingsState::SettingsState(std::unique_ptr<QSettings> store, QObject* parent)
 }
 
 SettingsState::~SettingsState() = default;
-
-namespace {
-
-// Valid UTF-8 without control characters (a tab aside): what a key name, a
-// group name or a comment of a settings file holds, written by QSettings
-// (which escapes everything else) or by hand.
-bool isCleanText(QByteArrayView bytes) {
-    const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return (u < 0x20 && c != '\t') || u == 0x7f;
-    });
-    if (control) return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8.decode(bytes);
-    static_cast<void>(decoded);
-    return !utf8.hasError();
-}
-
-// Whether a line of the file ends in an odd number of backslashes: QSettings
-// then reads the next line as part of its value.
-bool continuesOnNextLine(QByteArrayView line) {
-    qsizetype backslashes = 0;
-    while (backslashes < line.size() && line[line.size() - 1 - backslashes] == '\\')
-        ++backslashes;
-    return backslashes % 2 == 1;
-}
-
-// The lines of a settings file that are damaged: a non-empty line that is
-// neither a `key=value` line nor a group line (nor a comment), or a key name,
-// group name or comment holding bytes no key of ours can hold (control
-// characters, invalid UTF-8). QSettings reads such a file without a word,
-// taking the damaged bytes for a key of their own and losing the key they
-// replaced: bytes written over "FMAdminAPI.trustedHosts=" cost every pin.
-// A key that is simply absent is no damage, nor is a key this build does
-// not know.
-std::vector<QByteArrayView> damagedLines(QByteArrayView bytes) {
-    std::vector<QByteArrayView> damaged;
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3); // a byte-order mark
-    bool continued = false;
-    qsizetype at = 0;
-    while (at <= bytes.size()) {
-        qsizetype end = at;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
-            ++end;
-        const QByteArrayView line = bytes.sliced(at, end - at).trimmed();
-        at = end + 1;
-        if (continued) {
-            continued = continuesOnNextLine(line);
-            continue;
-        }
-        if (line.isEmpty()) continue;
-        if (line.front() == ';' || line.front() == '#') {
-            if (!isCleanText(line)) damaged.push_back(line);
-            continue;
-        }
-        if (line.front() == '[') {
-            if (line.back() != ']' || !isCleanText(line)) damaged.push_back(line);
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0) {
-            damaged.push_back(line);
-            continue;
-        }
-        const QByteArrayView key = line.first(equals).trimmed();
-        if (key.isEmpty() || !isCleanText(key)) damaged.push_back(line);
-        continued = continuesOnNextLine(line);
-    }
-    return damaged;
-}
-
-// The bytes of an INI value as QSettings escapes them (\" \\ \xHH ...),
-// unescaped as far as the JSON they hold needs.
-QByteArray iniUnescaped(QByteArrayView text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\\' || i + 1 == text.size()) {
-            out.append(c);
-            continue;
-        }
-        const char next = text[++i];
-        if (next == 'x') {
-            int value = 0;
-            int digits = 0;
-            while (digits < 2 && i + 1 < text.size() &&
-                   std::isxdigit(static_cast<unsigned char>(text[i + 1]))) {
-                value = value * 16 + QByteArray(1, text[++i]).toInt(nullptr, 16);
-                ++digits;
-            }
-            out.append(static_cast<char>(value));
-        } else if (next == 'n') {
-            out.append('\n');
-        } else if (next == 't') {
-            out.append('\t');
-        } else if (next == 'r') {
-            out.append('\r');
-        } else {
-            out.append(next);
-        }
-    }
-    return out;
-}
-
-// Where the JSON object that opens at `at` closes; -1 when it does not.
-qsizetype objectEnd(const QByteArray& text, qsizetype at) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (qsizetype i = at; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{') {
-            ++depth;
-        } else if (c == '}' && --depth == 0) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-// Of the trusted servers and AI connections a damaged line held (whose key
-// the damage took), how many are still whole on it: each entry is an object
-// recognised by its members, wherever the damage left it.
-void countListsOnDamagedLine(QByteArrayView line, int& trustedServers, int& aiConnections) {
-    const QByteArray text = iniUnescaped(line);
-    int pins = 0;
-    int connections = 0;
-    for (qsizetype at = text.indexOf('{'); at >= 0;) {
-        const qsizetype end = objectEnd(text, at);
-        if (end < 0) break;
-        QJsonParseError error{};
-        const QJsonDocument one = QJsonDocument::fromJson(text.mid(at, end + 1 - at), &error);
-        const bool whole = error.error == QJsonParseError::NoError && one.isObject();
-        if (whole) {
-            const QJsonObject o = one.object();
-            if (o.contains(QLatin1StringView("sha256")) && o.contains(QLatin1StringView("host"))) ++pins;
-            if (o.contains(QLatin1StringView("baseURLString"))) ++connections;
-        }
-        at = text.indexOf('{', whole ? end + 1 : at + 1);
-    }
-    trustedServers += pins;
-    aiConnections += connections;
-}
-
-} // namespace
 
 void SettingsState::keepUnreadableFile() {
     const QString path = store_->fileName();
@@ -692,8 +189,8 @@ void SettingsState::printDropped() const {
     if (!damagedLines_) return;
     const QStringList items = droppedTexts(false);
     if (!items.isEmpty())
-        printLine(QLatin1StringView("[Settings] Dropped from the settings file: ") +
-                  items.join(QStringLiteral(", ")));
+        printSettingsLine(QLatin1StringView("[Settings] Dropped from the settings file: ") +
+                          items.join(QStringLiteral(", ")));
 }
 
 void SettingsState::load() {
@@ -735,7 +232,7 @@ void SettingsState::load() {
     const QVariant storedPins = store_->value(TrustedHostStore::defaultsKey);
     const QString pins = TrustedHostStore::storedValueProblem(storedPins);
     if (!pins.isEmpty()) {
-        printLine(QLatin1StringView("[Settings] Failed to decode the trusted certificates: ") + pins);
+        printSettingsLine(QLatin1StringView("[Settings] Failed to decode the trusted certificates: ") + pins);
         undecodable_.append(TrustedHostStore::defaultsKey);
         const int held = storedElementCount(storedPins);
         dropped_.trustedServers =
@@ -772,13 +269,14 @@ void SettingsState::loadThresholds() {
     if (!errors.isEmpty()) undecodable_.append(kThresholdsKey);
     dropped_.thresholds = !errors.isEmpty();
     if (!errors.isEmpty())
-        printLine(QLatin1StringView("[Settings] Failed to decode thresholds, falling back to defaults: ") +
-                  errors.join(QStringLiteral("; ")));
+        printSettingsLine(
+            QLatin1StringView("[Settings] Failed to decode thresholds, falling back to defaults: ") +
+            errors.join(QStringLiteral("; ")));
     if (!clampedThresholds_.empty()) {
         QStringList fields;
         for (const ClampedThreshold& c : clampedThresholds_)
             fields.append(clampedThresholdText(c));
-        printLine(
+        printSettingsLine(
             QLatin1StringView("[Settings] Thresholds outside their range, used at the nearest bound: ") +
             fields.join(QStringLiteral("; ")));
     }
@@ -789,9 +287,10 @@ bool SettingsState::mayWrite(Setting setting, bool changed) const {
 }
 
 void SettingsState::writeValue(Setting setting, QLatin1StringView key, const QVariant& value,
-                               NotKeptText what, std::function<void(const SettingsWriteOutcome&)> done) {
+                               NotKeptText what, std::function<void(const SettingsWriteOutcome&)> done,
+                               QObject* context) {
     unreadStoredValue_[setting] = false;
-    file_->write(key, value, std::move(what), this, std::move(done));
+    file_->write(key, value, std::move(what), context ? context : this, std::move(done));
 }
 
 void SettingsState::changeValue(Setting setting, QLatin1StringView key, SettingsFile::Change change,
@@ -874,13 +373,6 @@ QSet<QUuid> touchedConnections(const AIConnectionList& before, const AIConnectio
         if (std::none_of(after.cbegin(), after.cend(), [&](const AIConnection& a) { return a.id == c.id; }))
             ids.insert(c.id);
     return ids;
-}
-
-QByteArray encodeConnections(const AIConnectionList& connections) {
-    QJsonArray array;
-    for (const AIConnection& connection : connections)
-        array.append(encodeAIConnection(connection));
-    return compactJson(array);
 }
 
 QString connectionName(const AIConnection& connection) {
@@ -972,21 +464,31 @@ void SettingsState::setAIModelContextOverrides(const ModelContextOverrides& valu
 }
 
 void SettingsState::setAppleLanguages(const QStringList& value) {
+    setAppleLanguages(value, this, {});
+}
+
+void SettingsState::setAppleLanguages(const QStringList& value, QObject* context,
+                                      std::function<void(const SettingsWriteOutcome&)> written) {
     const bool changed = value != appleLanguages_;
     if (changed) appleLanguages_ = value;
     if (mayWrite(Languages, changed))
         writeValue(Languages, kAppleLanguagesKey, value.isEmpty() ? QVariant() : QVariant(value),
-                   {tr("The interface language you chose could not be saved, so Quorvane starts in the "
-                       "language it had before."),
-                    {}});
+                   {languageNotSavedText(), {}}, std::move(written), context);
+    else if (written)
+        written(SettingsWriteOutcome{});
     if (changed) emit appleLanguagesChanged();
+}
+
+QString SettingsState::languageNotSavedText() {
+    return tr("The interface language you chose could not be saved, so Quorvane starts in the language it "
+              "had before.");
 }
 
 bool SettingsState::persistThresholds(QString& error) {
     const std::optional<QJsonObject> json = encodeDetectionThresholds(thresholds_, error);
     if (!json) {
         // The stored thresholds stay as they were; the new value stays in memory.
-        printLine(QLatin1StringView("[Settings] Failed to persist thresholds: ") + error);
+        printSettingsLine(QLatin1StringView("[Settings] Failed to persist thresholds: ") + error);
         return false;
     }
     writeValue(Thresholds, kThresholdsKey, compactJson(*json),

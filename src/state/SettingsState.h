@@ -137,6 +137,12 @@ public:
     void setAIModelContextOverrides(const ModelContextOverrides& value) override;
     // An empty list removes the key; any other list is written as it is.
     void setAppleLanguages(const QStringList& value);
+    // As above; `written` hears what became of the write (an outcome without
+    // a failure when nothing needed writing), unless `context` is gone by then.
+    void setAppleLanguages(const QStringList& value, QObject* context,
+                           std::function<void(const SettingsWriteOutcome&)> written);
+    // What the user is told when the language could not be saved.
+    static QString languageNotSavedText();
 
     // False while a change of this connection (added, edited or removed)
     // could not be written: it is in force until the application quits.
@@ -177,7 +183,7 @@ private:
     bool mayWrite(Setting setting, bool changed) const;
     // Writes a plain value; `what` names it in a notice of a failure.
     void writeValue(Setting setting, QLatin1StringView key, const QVariant& value, NotKeptText what,
-                    std::function<void(const SettingsWriteOutcome&)> done = {});
+                    std::function<void(const SettingsWriteOutcome&)> done = {}, QObject* context = nullptr);
     // Changes a stored list or map where it is stored: `change` gets what is
     // stored now and returns what to store. The value this process holds
     // becomes the one stored once no later change of it is under way, unless

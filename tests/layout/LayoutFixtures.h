@@ -25,6 +25,14 @@ inline const std::pair<const char*, const char*> kLongNames[] = {
     {"CRM_Production", "CRM_Production_Archive_Customer_Relationship_Management_2024"},
 };
 
+// Names of the screens' own stress: a schedule, the script it runs and a
+// client's computer, 60 characters each.
+inline const std::pair<const char*, const char*> kLongScreenNames[] = {
+    {"Hourly Data Sync", "Hourly Data Sync of External Records to the Regional Offices"},
+    {"Sync External Records", "Sync_External_Records_From_Partner_Portal_And_Validate_Rows1"},
+    {"iMac-Reception", "iMac-Reception-Front-Desk-Building-B-Ground-Floor-Visitor-01"},
+};
+
 // An Event log of big figures: a schedule that ran 12,500 times in the last
 // week with as many scripting errors, 1,250 of them aborted, and a severity
 // the classifier does not know ("Informationen" in an English log).
@@ -51,19 +59,24 @@ inline ParseResult bigFigures(const QDateTime& now) {
                           builtinLogParsers());
 }
 
-// The sample logs of every type, with the long names written into them, and
-// an incident that touches seven logs at once (tests/data/correlation).
-inline std::vector<ParseResult> fixtureLogs() {
+// The sample logs of every type, with the long names written into them (and
+// with `screenNames` those of kLongScreenNames too), and an incident that
+// touches seven logs at once (tests/data/correlation).
+inline std::vector<ParseResult> fixtureLogs(bool screenNames = false) {
     QRandomGenerator generator(20240305);
     SampleRandom random(generator);
     const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc());
     std::vector<ParseResult> results;
     writeSampleLogs(100, random, now, [&](LogType type, const SampleLines& lines) {
         std::string text = joinSampleLines(lines);
-        for (const auto& [from, to] : kLongNames)
-            for (std::size_t at = text.find(from); at != std::string::npos;
-                 at = text.find(from, at + std::strlen(to)))
-                text.replace(at, std::strlen(from), to);
+        const auto lengthen = [&](const auto& names) {
+            for (const auto& [from, to] : names)
+                for (std::size_t at = text.find(from); at != std::string::npos;
+                     at = text.find(from, at + std::strlen(to)))
+                    text.replace(at, std::strlen(from), to);
+        };
+        lengthen(kLongNames);
+        if (screenNames) lengthen(kLongScreenNames);
         results.push_back(
             parseLogTextAs(type, false, sampleFileName(type), std::move(text), builtinLogParsers()));
     });

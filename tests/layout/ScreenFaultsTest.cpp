@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -185,13 +186,39 @@ struct TableCase {
 
 class SidewaysTableTest : public ::testing::TestWithParam<TableCase> {};
 
+// A table drawn by hand, three columns of a given width, naming its headings
+// as the hand-drawn tables do.
+class DrawnTable : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QStringList columnTitles READ columnTitles)
+public:
+    DrawnTable(int columnWidth, QWidget* parent)
+        : QWidget(parent) {
+        setMinimumSize(3 * columnWidth, 40);
+    }
+    QStringList columnTitles() const {
+        return {QStringLiteral("Database"), QStringLiteral("Opens"), QStringLiteral("Last")};
+    }
+};
+
 TEST_P(SidewaysTableTest, SeesColumnsWiderThanTheTable) {
     const TableCase c = GetParam();
     QWidget window;
     window.resize(600, 300);
     auto* column = new QVBoxLayout(&window);
     QAbstractItemView* view = nullptr;
-    if (std::string_view(c.what).starts_with("tree")) {
+    if (std::string_view(c.what).starts_with("strip")) {
+        // In a strip that scrolls sideways only, as tall as the table.
+        auto* strip = new QScrollArea(&window);
+        strip->setWidgetResizable(true);
+        strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        strip->setHorizontalScrollBarPolicy(c.bar);
+        auto* table = new DrawnTable(c.columnWidth, strip);
+        table->setObjectName(QStringLiteral("activity"));
+        strip->setWidget(table);
+        strip->setFixedSize(400, 80);
+        column->addWidget(strip);
+    } else if (std::string_view(c.what).starts_with("tree")) {
         auto* tree = new QTreeWidget(&window);
         tree->setHeaderLabels({QStringLiteral("Database"), QStringLiteral("Opens"), QStringLiteral("Last")});
         tree->header()->setStretchLastSection(false);
@@ -207,10 +234,12 @@ TEST_P(SidewaysTableTest, SeesColumnsWiderThanTheTable) {
             table->horizontalHeader()->resizeSection(i, c.columnWidth);
         view = table;
     }
-    view->setObjectName(QStringLiteral("activity"));
-    view->setHorizontalScrollBarPolicy(c.bar);
-    view->setFixedWidth(400);
-    column->addWidget(view);
+    if (view) {
+        view->setObjectName(QStringLiteral("activity"));
+        view->setHorizontalScrollBarPolicy(c.bar);
+        view->setFixedWidth(400);
+        column->addWidget(view);
+    }
     column->addStretch(1);
     window.show();
     inspect::settle();
@@ -229,8 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"tree_too_wide", 200, Qt::ScrollBarAsNeeded, true},
                       TableCase{"tree_too_wide_bar_off", 200, Qt::ScrollBarAlwaysOff, true},
                       TableCase{"table_fits", 100, Qt::ScrollBarAsNeeded, false},
-                      TableCase{"table_too_wide", 200, Qt::ScrollBarAsNeeded, true}),
+                      TableCase{"table_too_wide", 200, Qt::ScrollBarAsNeeded, true},
+                      TableCase{"strip_fits", 120, Qt::ScrollBarAsNeeded, false},
+                      TableCase{"strip_too_wide", 200, Qt::ScrollBarAsNeeded, true}),
     [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace quorvane
+
+#include "ScreenFaultsTest.moc"

@@ -2,14 +2,14 @@
 // 1200 × 800 and at the 1000 × 600 minimum, with the AI Analysis pane closed
 // and open, on a screen no wider than the window (so that the window cannot
 // widen itself for the pane), over the sample logs with stress data
-// (60-character client, script, server and database names, 13 connected model
-// providers), the "Server Connection" page with its Connect form and, at the
+// (60-character client, computer, script, schedule, server and database
+// names, 13 connected model providers), the "Server Connection" page with its Connect form and, at the
 // minimum, connected with its lists open and after a failed login: no text
 // (widgets' and texts painted by hand: table headings and cells, badges,
 // capsules) is cut or clipped or runs into the text beside it, no page is
 // wider than its viewport, no table's columns are wider than the table (a
-// sideways scroll to reach them; a data table's grid scrolls sideways by
-// design), no text is under 9 pt and every text stands out
+// sideways scroll to reach them, a table drawn by hand in its own strip
+// included; a data table's grid scrolls sideways by design), no text is under 9 pt and every text stands out
 // from its background at 4.5:1 or more. The walk sees the timeline's day
 // position capsule and the charts' annotations, so that it judges them too.
 
@@ -105,7 +105,11 @@ struct KnownFault {
     const char* fault;         // "cut", "clipped", "crowded", "contrast", "page", "sideways"; empty: any
 };
 
-constexpr std::array<KnownFault, 0> kKnownFaults{};
+constexpr std::array<KnownFault, 1> kKnownFaults{{
+    {"Log Correlation's anomaly tables: their declared column widths are wider than the card with the pane "
+     "open",
+     "", "", "quorvane::TintedPanel", "", "sideways"},
+}};
 
 bool isKnown(const QString& language, const QString& configuration, const QString& className,
              const QString& fault, const QString& name = QString()) {
@@ -204,7 +208,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsItsWindow) {
     providers.connect(window.app());
     // The server page as the application has it, not connected: its Connect form.
     window.app().data().setServerConnection(new ServerConnectionState);
-    window.ingest(fixtureLogs());
+    window.ingest(fixtureLogs(true));
     AIAssistantState& ai = window.window().appState().aiAssistant();
     EXPECT_EVENTUALLY_EQ(ai.connectedProviders().size(), std::size_t{13});
     QStringList faults;

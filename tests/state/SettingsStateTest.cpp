@@ -715,7 +715,7 @@ TEST_F(SettingsStateTest, DamageOverAKeyNameOrTheWholeFileIsCopiedAndToldOnce) {
         {"a line that is no key=value line",
          [](QByteArray bytes) { return bytes.replace("[General]\n", "[General]\nthis is no setting\n"); },
          true},
-        {"a group line cut short", [](QByteArray bytes) { return bytes + "[Gen"; }, true},
+        {"a group line cut short", [](QByteArray bytes) { return QByteArray(bytes + "[Gen"); }, true},
         {"whole-file random bytes", [](QByteArray) { return randomBytes(4096, 61); }, true},
         {"whole-file random bytes, 100 KB", [](QByteArray) { return randomBytes(100000, 62); }, true},
         {"keys this build does not know, comments and a continued value",

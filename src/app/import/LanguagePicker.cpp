@@ -1,7 +1,9 @@
 #include "app/import/LanguagePicker.h"
 
 #include "app/shell/Application.h"
+#include "components/OutsideText.h"
 #include "components/style/Icons.h"
+#include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
@@ -25,6 +27,19 @@ QIcon globeIcon() {
 // One tick beside the current language, rather than a check box beside every item.
 QIcon checkmarkIcon() {
     return symbolIcon(QStringLiteral("checkmark"));
+}
+
+// One of the picker's questions and alerts: shown once, then deleted.
+QMessageBox* pickerMessageBox(QWidget* parent, const char* name, QMessageBox::Icon icon, const QString& text,
+                              const QString& informative) {
+    auto* box = new QMessageBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(icon);
+    box->setWindowTitle(QStringLiteral("Quorvane"));
+    box->setText(text);
+    box->setInformativeText(informative);
+    return box;
 }
 
 } // namespace
@@ -67,9 +82,21 @@ LanguagePicker::AppLanguage LanguagePicker::currentLanguage() const {
 
 void LanguagePicker::select(AppLanguage language) {
     if (language == currentLanguage()) return;
-    context_.settings.setAppleLanguages(language == AppLanguage::system ? QStringList{}
-                                                                        : QStringList{rawValue(language)});
-    openRestartPrompt();
+    const int choice = ++choices_;
+    // A restart only helps once the new instance can read the choice: the
+    // question waits for the write.
+    context_.settings.setAppleLanguages(
+        language == AppLanguage::system ? QStringList{} : QStringList{rawValue(language)}, this,
+        [this, choice](const SettingsWriteOutcome& outcome) {
+            if (choice != choices_) return; // a later choice is answered instead
+            if (outcome.failure) {
+                if (restartPrompt_) restartPrompt_->close();
+                openNotSavedAlert(settingsWriteFailureText(*outcome.failure, &isolatedText));
+                return;
+            }
+            if (notSavedAlert_) notSavedAlert_->close();
+            openRestartPrompt();
+        });
 }
 
 void LanguagePicker::updateLabel() {
@@ -101,13 +128,9 @@ void LanguagePicker::updateCheckmark() {
 
 void LanguagePicker::openRestartPrompt() {
     if (restartPrompt_) return;
-    auto* box = new QMessageBox(this);
-    box->setObjectName(QStringLiteral("restartPrompt"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(QMessageBox::Information);
-    box->setWindowTitle(QStringLiteral("Quorvane"));
-    box->setText(tr("Restart to change language"));
-    box->setInformativeText(tr("Quorvane needs to restart for the language change to take effect."));
+    QMessageBox* box =
+        pickerMessageBox(this, "restartPrompt", QMessageBox::Information, tr("Restart to change language"),
+                         tr("Quorvane needs to restart for the language change to take effect."));
     QPushButton* restart = box->addButton(tr("Restart Now"), QMessageBox::AcceptRole);
     restart->setObjectName(QStringLiteral("restartNowButton"));
     QPushButton* later = box->addButton(tr("Later"), QMessageBox::RejectRole);
@@ -122,6 +145,19 @@ void LanguagePicker::openRestartPrompt() {
     });
     restartPrompt_ = box;
     emit showRestartPromptChanged(true);
+    box->open();
+}
+
+void LanguagePicker::openNotSavedAlert(const QString& why) {
+    if (notSavedAlert_) notSavedAlert_->close();
+    QMessageBox* box = pickerMessageBox(
+        this, "languageNotSavedAlert", QMessageBox::Warning, tr("The language could not be saved"),
+        why + QLatin1Char(' ') +
+            tr("A restart would start Quorvane in the language it had before, so none is "
+               "offered."));
+    showMessageAsText(box);
+    box->setStandardButtons(QMessageBox::Ok);
+    notSavedAlert_ = box;
     box->open();
 }
 
@@ -143,14 +179,10 @@ void LanguagePicker::restartNow() {
 }
 
 void LanguagePicker::confirmDiscard() {
-    auto* box = new QMessageBox(this);
-    box->setObjectName(QStringLiteral("discardDataPrompt"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(QMessageBox::Warning);
-    box->setWindowTitle(QStringLiteral("Quorvane"));
-    box->setText(tr("Discard the loaded logs?"));
-    box->setInformativeText(tr("Restarting closes every Quorvane window. The loaded logs are kept in memory "
-                               "only and will have to be loaded again."));
+    QMessageBox* box =
+        pickerMessageBox(this, "discardDataPrompt", QMessageBox::Warning, tr("Discard the loaded logs?"),
+                         tr("Restarting closes every Quorvane window. The loaded logs are kept in memory "
+                            "only and will have to be loaded again."));
     QPushButton* restart = box->addButton(tr("Restart"), QMessageBox::DestructiveRole);
     restart->setObjectName(QStringLiteral("discardAndRestartButton"));
     QPushButton* cancel = box->addButton(QMessageBox::Cancel);
@@ -176,13 +208,9 @@ void LanguagePicker::relaunch() {
 }
 
 void LanguagePicker::reportFailedRelaunch() {
-    auto* box = new QMessageBox(this);
-    box->setObjectName(QStringLiteral("relaunchFailedAlert"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(QMessageBox::Warning);
-    box->setWindowTitle(QStringLiteral("Quorvane"));
-    box->setText(tr("Quorvane could not restart."));
-    box->setInformativeText(tr("The new language takes effect the next time you start Quorvane."));
+    QMessageBox* box =
+        pickerMessageBox(this, "relaunchFailedAlert", QMessageBox::Warning, tr("Quorvane could not restart."),
+                         tr("The new language takes effect the next time you start Quorvane."));
     box->setStandardButtons(QMessageBox::Ok);
     box->open();
 }

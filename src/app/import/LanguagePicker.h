@@ -32,8 +32,10 @@ public:
     // The language the stored preference stands for (not necessarily the one
     // the interface runs in until the next start).
     AppLanguage currentLanguage() const;
-    // Stores the language and shows the restart prompt; nothing happens when it
-    // is already the current language.
+    // Stores the language and, once it is written, shows the restart prompt;
+    // when it could not be written, says so instead and offers no restart
+    // (the new instance would start in the language stored before). Nothing
+    // happens when it is already the current language.
     void select(AppLanguage language);
     // Starts a new instance and ends this one. When the new instance cannot be
     // started, this one keeps running and says so.
@@ -59,6 +61,8 @@ private:
     void fillMenu();
     void updateCheckmark();
     void openRestartPrompt();
+    // The language chosen last could not be written: why, and no restart.
+    void openNotSavedAlert(const QString& why);
     void restartNow();
     void confirmDiscard();
     void reportFailedRelaunch();
@@ -66,6 +70,9 @@ private:
     WindowContext& context_;
     QMenu* menu_;
     QPointer<QMessageBox> restartPrompt_;
+    QPointer<QMessageBox> notSavedAlert_;
+    // Counts the choices made: only the outcome of the last one is answered.
+    int choices_ = 0;
     Launcher launcher_;
     Terminator terminator_;
 };

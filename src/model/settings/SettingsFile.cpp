@@ -14,6 +14,14 @@
 
 namespace quorvane {
 
+// Sparse logging: one line on standard output, prefixed by the component.
+void printSettingsLine(const QString& line) {
+    const QByteArray utf8 = line.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
 namespace {
 
 // How long a change waits for another one to finish, and after how long a
@@ -23,14 +31,6 @@ constexpr int kLockWaitMs = 5000;
 constexpr int kLockStaleMs = 30000;
 // What a write needs beyond the file's present size (its new values).
 constexpr qint64 kWriteMargin = 4096;
-
-// Sparse logging: one line on standard output, prefixed by the component.
-void printLine(const QString& line) {
-    const QByteArray utf8 = line.toUtf8();
-    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
 
 QString logText(const SettingsWriteFailure& failure) {
     const QString file = QDir::toNativeSeparators(failure.file);
@@ -215,9 +215,9 @@ std::optional<SettingsWriteFailure> writeBatch(const QString& path, QSettings::F
             // The change is made all the same: the user's change is never
             // dropped for the lock. Said once, until the lock is had again.
             if (!lockTold)
-                printLine(QStringLiteral("[Settings] Changing %1 without its lock (error %2)")
-                              .arg(QDir::toNativeSeparators(path))
-                              .arg(int(lock->error())));
+                printSettingsLine(QStringLiteral("[Settings] Changing %1 without its lock (error %2)")
+                                      .arg(QDir::toNativeSeparators(path))
+                                      .arg(int(lock->error())));
             lockTold = true;
             lock.reset();
         } else {
@@ -440,7 +440,8 @@ void SettingsFile::deliver() {
         // Named as the settings are known ("thresholds", not "settings.thresholds").
         QString name = request.job.key;
         if (name.startsWith(QLatin1StringView("settings."))) name = name.mid(9);
-        printLine(QStringLiteral("[Settings] Failed to persist %1: %2").arg(name, logText(*outcome.failure)));
+        printSettingsLine(
+            QStringLiteral("[Settings] Failed to persist %1: %2").arg(name, logText(*outcome.failure)));
         emit SettingsNotices::instance().notSaved(
             SettingsNotSaved{*outcome.failure, std::move(request.what), request.origin});
     }

@@ -56,6 +56,9 @@ struct SettingsWriteFailure {
     friend bool operator==(const SettingsWriteFailure&, const SettingsWriteFailure&) = default;
 };
 
+// One line on standard output, prefixed by the component ("[Settings] …").
+void printSettingsLine(const QString& line);
+
 // Why the file could not be written, as one sentence in the interface
 // language; `path` shows a path (the caller makes it plain outside text).
 QString settingsWriteFailureText(const SettingsWriteFailure& failure,

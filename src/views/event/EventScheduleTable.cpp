@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace quorvane {
@@ -137,9 +138,12 @@ QColor EventScheduleTable::cellColor(int row, const QString& columnTitle) const 
 }
 
 // The count and date columns as wide as their texts (their widths are a
-// guide), the schedule names take the rest, as in the data tables.
-std::vector<int> EventScheduleTable::columnWidths(int total) const {
-    const auto cols = columns();
+// guide), the schedule names take the rest, as in the data tables. `first`
+// 1: the columns after the names, sharing the whole width (a second tier).
+std::vector<int> EventScheduleTable::columnWidths(int total, std::size_t first, int cellPadding) const {
+    const auto all = columns();
+    const std::vector<Column> cols(all.begin() + static_cast<std::ptrdiff_t>(first), all.end());
+    const bool withName = first == 0;
     const QFontMetricsF headerMetrics(headerFont(font()));
     const QFontMetricsF cellMetrics(cellFont(font()));
     const auto texts = cellTexts();
@@ -154,13 +158,13 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
         need.drawn = cols[c].title == ScheduleTableText::tr("Enabled");
         widths.clear();
         for (const QStringList& row : texts)
-            widths.push_back(
-                cellMetrics.horizontalAdvance(elidableStart(row.value(static_cast<qsizetype>(c)), 0)));
+            widths.push_back(cellMetrics.horizontalAdvance(
+                elidableStart(row.value(static_cast<qsizetype>(c + first)), 0)));
         measureCells(need, widths, 1);
         if (!need.drawn) cellLeast[c] = need.widest; // counts and dates stay whole
         need.least = std::max(need.least, cellLeast[c]);
     }
-    const double padding = 2.0 * kHorizontalPadding;
+    const double padding = 2.0 * cellPadding;
     const auto sum = [&](const std::vector<double>& w) {
         return std::accumulate(w.begin(), w.end(), 0.0) + padding * static_cast<double>(w.size());
     };
@@ -180,17 +184,21 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
     // "…", rather than the last ones running past the edge.
     const double excess = sum(fitted) - total;
     if (total > 0 && excess > 0) {
-        double& name = fitted.front();
-        const double least = std::max(
-            kLeastCutNameWidth, std::ceil(tablestyle::widestHeadingWord(cols.front().title, headerMetrics)));
-        name -= std::min(excess, std::max(0.0, name - least));
+        if (withName) {
+            double& name = fitted.front();
+            const double least =
+                std::max(kLeastCutNameWidth,
+                         std::ceil(tablestyle::widestHeadingWord(cols.front().title, headerMetrics)));
+            name -= std::min(excess, std::max(0.0, name - least));
+        }
         // Then the other columns, down to their wrapped headings and whole texts.
+        const std::size_t figures = withName ? 1 : 0;
         double slack = 0;
-        for (std::size_t c = 1; c < fitted.size(); ++c)
+        for (std::size_t c = figures; c < fitted.size(); ++c)
             slack += std::max(0.0, fitted[c] - needs[c].least);
         if (const double still = sum(fitted) - total; still > 0 && slack > 0) {
             const double share = std::min(1.0, still / slack);
-            for (std::size_t c = 1; c < fitted.size(); ++c)
+            for (std::size_t c = figures; c < fitted.size(); ++c)
                 fitted[c] -= std::max(0.0, fitted[c] - needs[c].least) * share;
         }
         const double contents = std::accumulate(fitted.begin(), fitted.end(), 0.0);
@@ -199,6 +207,11 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
             for (double& w : fitted)
                 w = std::floor(w * factor);
         }
+    } else if (total > 0 && !withName && excess < 0) {
+        // A second tier has no names to take the rest: its columns share it.
+        const double each = std::floor(-excess / static_cast<double>(fitted.size()));
+        for (double& w : fitted)
+            w += each;
     }
     std::vector<int> out;
     for (double w : fitted)
@@ -206,16 +219,16 @@ std::vector<int> EventScheduleTable::columnWidths(int total) const {
     return out;
 }
 
-// The narrowest the table shows every count and date whole and every
-// heading wrapped between its words: the names at their least, every other
-// column at its widest text or heading word.
-int EventScheduleTable::leastWidth() const {
+// The narrowest the columns from `first` on show every count and date whole
+// and every heading wrapped between its words: the names at their least,
+// every other column at its widest text or heading word.
+int EventScheduleTable::leastWidth(std::size_t first, int padding) const {
     const auto cols = columns();
     const QFontMetricsF headerMetrics(headerFont(font()));
     const QFontMetricsF cellMetrics(cellFont(font()));
     const auto texts = cellTexts();
     double width = 0;
-    for (std::size_t c = 0; c < cols.size(); ++c) {
+    for (std::size_t c = first; c < cols.size(); ++c) {
         double least = std::ceil(tablestyle::widestHeadingWord(cols[c].title, headerMetrics));
         if (c == 0) {
             least = std::max(least, kLeastCutNameWidth);
@@ -225,9 +238,54 @@ int EventScheduleTable::leastWidth() const {
                                             elidableStart(row.value(static_cast<qsizetype>(c)), 0))) +
                                             1);
         }
-        width += least + 2 * kHorizontalPadding;
+        width += least + 2 * padding;
     }
     return static_cast<int>(std::ceil(width));
+}
+
+bool EventScheduleTable::twoTiersAt(int width) const {
+    if (width <= 0 || rows_.empty()) return false;
+    // Two tiers only help where the figures fit beside nothing but each other.
+    if (width < leastWidth(1, kLeastHorizontalPadding)) return false;
+    if (width < leastWidth(0)) return true;
+    return columnWidths(width).front() < oneTierNameWidth();
+}
+
+int EventScheduleTable::oneTierNameWidth() const {
+    const QFontMetricsF cellMetrics(cellFont(font()));
+    double widestName = 0;
+    for (const ScheduleSummary& row : rows_)
+        widestName = std::max(widestName, cellMetrics.horizontalAdvance(elidableStart(row.name, 0)));
+    return static_cast<int>(
+        std::ceil(std::min(widestName, kOneTierNameCharacters * cellMetrics.horizontalAdvance(u'0'))));
+}
+
+EventScheduleTable::Layout EventScheduleTable::layoutAt(int total) const {
+    Layout layout;
+    const auto cols = columns();
+    layout.twoTiers = twoTiersAt(total);
+    const std::size_t first = layout.twoTiers ? 1 : 0;
+    if (layout.twoTiers) {
+        // Narrower than the figures with their padding: the padding gives way first.
+        const int count = static_cast<int>(cols.size() - first);
+        const int texts = leastWidth(first, 0);
+        layout.padding =
+            std::clamp((total - texts) / (2 * count), int(kLeastHorizontalPadding), int(kHorizontalPadding));
+    }
+    const std::vector<int> widths = columnWidths(total, first, layout.padding);
+    int x = 0;
+    if (layout.twoTiers) {
+        layout.x.push_back(0);
+        layout.widths.push_back(std::max(1, total - 2 * kHorizontalPadding));
+    }
+    for (int w : widths) {
+        layout.x.push_back(x);
+        layout.widths.push_back(w);
+        x += w + 2 * layout.padding;
+    }
+    if (layout.twoTiers) layout.nameBand = QFontMetrics(headerFont(font())).height() + 10;
+    layout.headerHeight = layout.nameBand + headingsHeight(cols, layout.widths, first);
+    return layout;
 }
 
 EventScheduleStrip::EventScheduleStrip(EventScheduleTable* table, QWidget* parent)
@@ -268,21 +326,26 @@ bool EventScheduleStrip::viewportEvent(QEvent* event) {
 }
 
 std::optional<QString> EventScheduleTable::cutTextAt(QPoint position) const {
-    if (position.y() < headerHeight()) return std::nullopt;
-    const auto row = static_cast<std::size_t>((position.y() - headerHeight()) / (rowHeight() + 1));
+    const Layout layout = layoutAt(width());
+    if (position.y() < layout.headerHeight) return std::nullopt;
+    const int tiers = layout.twoTiers ? 2 : 1;
+    const int pitch = tiers * lineHeight() + 1;
+    const auto row = static_cast<std::size_t>((position.y() - layout.headerHeight) / pitch);
     if (row >= rows_.size()) return std::nullopt;
-    const auto widths = columnWidths(width());
+    const int tier = std::min(tiers - 1, ((position.y() - layout.headerHeight) % pitch) / lineHeight());
     const QFontMetricsF metrics(cellFont(font()));
     const QStringList texts = cellTexts()[row];
-    int x = 0;
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        const int next = x + widths[c] + 2 * kHorizontalPadding;
+    // In two tiers the first line is the name's alone.
+    const std::size_t from = layout.twoTiers && tier == 1 ? 1 : 0;
+    const std::size_t to = layout.twoTiers && tier == 0 ? 1 : layout.widths.size();
+    for (std::size_t c = from; c < to; ++c) {
+        const int next = c + 1 < to ? layout.x[c + 1] : std::numeric_limits<int>::max();
         if (position.x() < next) {
             const QString text = texts.value(static_cast<qsizetype>(c));
-            if (metrics.horizontalAdvance(elidableStart(text, widths[c])) > widths[c]) return text;
+            if (metrics.horizontalAdvance(elidableStart(text, layout.widths[c])) > layout.widths[c])
+                return text;
             return std::nullopt;
         }
-        x = next;
     }
     return std::nullopt;
 }
@@ -299,31 +362,31 @@ bool EventScheduleTable::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-int EventScheduleTable::headerHeight() const {
-    return headerHeightAt(width());
-}
-
 // One line, or more where a heading wraps in its column.
-int EventScheduleTable::headerHeightAt(int total) const {
+int EventScheduleTable::headingsHeight(const std::vector<Column>& cols, const std::vector<int>& widths,
+                                       std::size_t first) const {
     const QFontMetrics metrics(headerFont(font()));
-    const auto cols = columns();
-    const auto widths = columnWidths(total);
     int height = metrics.height();
-    for (std::size_t c = 0; c < cols.size() && c < widths.size(); ++c)
+    for (std::size_t c = first; c < cols.size() && c < widths.size(); ++c)
         height = std::max(
             height,
             metrics.boundingRect(QRect(0, 0, std::max(1, widths[c]), 1000), Qt::TextWordWrap, cols[c].title)
                 .height());
     return height + 10;
 }
-int EventScheduleTable::rowHeight() const {
+
+int EventScheduleTable::lineHeight() const {
     return QFontMetrics(cellFont(font())).height() + 6;
 }
 
+// The figures side by side with the names in one tier, as much of the names
+// shown as one tier keeps.
 QSize EventScheduleTable::sizeHint() const {
-    int width = 0;
-    for (int w : columnWidths(0))
-        width += w + 2 * kHorizontalPadding;
+    const std::vector<int> widths = columnWidths(0);
+    int width = std::max(widths.empty() ? 0 : widths.front(), oneTierNameWidth());
+    for (std::size_t c = 1; c < widths.size(); ++c)
+        width += widths[c];
+    width += 2 * kHorizontalPadding * static_cast<int>(widths.size());
     return {width, heightForWidth(this->width() > 0 ? this->width() : width)};
 }
 
@@ -332,14 +395,18 @@ bool EventScheduleTable::hasHeightForWidth() const {
 }
 
 int EventScheduleTable::heightForWidth(int width) const {
-    return headerHeightAt(width) + static_cast<int>(rows_.size()) * (rowHeight() + 1) + 2;
+    const Layout layout = layoutAt(width);
+    const int tiers = layout.twoTiers ? 2 : 1;
+    return layout.headerHeight + static_cast<int>(rows_.size()) * (tiers * lineHeight() + 1) + 2;
 }
 
+// The figures side by side in a second tier are the least the table needs.
 QSize EventScheduleTable::minimumSizeHint() const {
-    return {leastWidth(), sizeHint().height()};
+    return {rows_.empty() ? leastWidth(0) : leastWidth(1, kLeastHorizontalPadding), sizeHint().height()};
 }
 
 void EventScheduleTable::paintEvent(QPaintEvent*) {
+    const Layout layout = layoutAt(width());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -348,32 +415,36 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
     painter.fillPath(outline, palette().color(QPalette::Window));
     painter.save();
     painter.setClipPath(outline);
-    painter.fillRect(QRectF(0, 0, width(), headerHeight()), tablestyle::controlBackground(palette()));
+    painter.fillRect(QRectF(0, 0, width(), layout.headerHeight), tablestyle::controlBackground(palette()));
     painter.restore();
 
     const auto cols = columns();
-    const auto widths = columnWidths(width());
     const QColor secondary = secondaryColor(palette());
+    // In two tiers the name's column is alone in the first line of the header
+    // and of each row; the others share the second.
+    const auto tierOf = [&](std::size_t c) { return layout.twoTiers && c > 0 ? 1 : 0; };
+    const auto paddingOf = [&](std::size_t c) {
+        return layout.twoTiers && c == 0 ? int(kHorizontalPadding) : layout.padding;
+    };
     // Header row.
     painter.setFont(headerFont(font()));
     painter.setPen(palette().color(QPalette::Text));
-    int x = 0;
     for (std::size_t c = 0; c < cols.size(); ++c) {
-        const QRect cell(x + kHorizontalPadding, 0, widths[c], headerHeight());
+        const int top = tierOf(c) ? layout.nameBand : 0;
+        const int height = layout.twoTiers && !tierOf(c) ? layout.nameBand : layout.headerHeight - top;
+        const QRect cell(layout.x[c] + paddingOf(c), top, layout.widths[c], height);
         const int flags = static_cast<int>(cols[c].titleAlignment) | Qt::TextWordWrap;
         painter.drawText(cell, flags, cols[c].title);
         paintedtext::report(painter, cell, cols[c].title, {}, paintedtext::Kind::heading, flags);
-        x += widths[c] + 2 * kHorizontalPadding;
     }
     // Data rows, each followed by a divider.
     const QFont mono = cellFont(font());
     const auto texts = cellTexts();
-    int y = headerHeight();
+    const int line = lineHeight();
+    int y = layout.headerHeight;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        x = 0;
         for (std::size_t c = 0; c < cols.size(); ++c) {
-            const QRect cell(x + kHorizontalPadding, y, widths[c], rowHeight());
-            x += widths[c] + 2 * kHorizontalPadding;
+            const QRect cell(layout.x[c] + paddingOf(c), y + tierOf(c) * line, layout.widths[c], line);
             if (cols[c].title == ScheduleTableText::tr("Enabled") && enabled_[r]) {
                 const int s = std::min(cell.height() - 4, 14);
                 const QRectF icon(cell.center().x() - s / 2.0, cell.center().y() - s / 2.0, s, s);
@@ -398,7 +469,7 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
                                 c == 0 ? paintedtext::Kind::text : paintedtext::Kind::figure,
                                 int(cols[c].cellAlignment), c == 0);
         }
-        y += rowHeight();
+        y += (layout.twoTiers ? 2 : 1) * line;
         painter.setPen(QPen(tablestyle::separator(palette()), 1));
         painter.drawLine(QPointF(0, y + 0.5), QPointF(width(), y + 0.5));
         y += 1;

@@ -29,8 +29,12 @@ QString scheduleLastRunText(EpochMs time);
 
 class EventScheduleTable : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QStringList columnTitles READ columnTitles)
 public:
     static constexpr int kHorizontalPadding = 10;
+    // What a second tier's columns keep of their padding on each side before
+    // the table scrolls sideways.
+    static constexpr int kLeastHorizontalPadding = 4;
 
     explicit EventScheduleTable(QWidget* parent = nullptr);
 
@@ -52,6 +56,13 @@ public:
     // The full text of a cell at `position` that is cut on screen (its tooltip).
     std::optional<QString> cutTextAt(QPoint position) const;
 
+    // Too narrow for the names beside the figures (a name would keep fewer
+    // than kOneTierNameCharacters of its characters, or the table would
+    // scroll sideways), each row goes to two tiers: the name on its own line
+    // across the table, the figures on the line under it.
+    static constexpr int kOneTierNameCharacters = 24;
+    bool twoTiersAt(int width) const;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -63,12 +74,29 @@ private:
         Qt::Alignment titleAlignment;
         Qt::Alignment cellAlignment;
     };
+    // Where the columns are at one width: each column's left edge (its
+    // padding included) and the width of its text, and the bands of the
+    // header. In two tiers the name's column spans the table and the others
+    // lie in the row's second line.
+    struct Layout {
+        bool twoTiers = false;
+        std::vector<int> x;
+        std::vector<int> widths;
+        int nameBand = 0; // two tiers: the band of the name's heading, over the others'
+        int headerHeight = 0;
+        int padding = kHorizontalPadding; // on each side of a column's text
+    };
     std::vector<Column> columns() const;
-    std::vector<int> columnWidths(int total) const;
-    int headerHeight() const;
-    int headerHeightAt(int width) const;
-    int leastWidth() const;
-    int rowHeight() const;
+    // The text widths of the columns from `first` on, sharing `total`, with
+    // `padding` on each side of each.
+    std::vector<int> columnWidths(int total, std::size_t first = 0, int padding = kHorizontalPadding) const;
+    Layout layoutAt(int total) const;
+    int headingsHeight(const std::vector<Column>& cols, const std::vector<int>& widths,
+                       std::size_t first) const;
+    int leastWidth(std::size_t first, int padding = kHorizontalPadding) const;
+    // What one tier keeps of the names: the widest, up to kOneTierNameCharacters.
+    int oneTierNameWidth() const;
+    int lineHeight() const; // of one tier of a row
 
     std::vector<ScheduleSummary> rows_;
     std::vector<std::optional<bool>> enabled_;
@@ -76,8 +104,9 @@ private:
 };
 
 // The table in a strip that scrolls sideways when it is narrower than the
-// table's least width (every count and date whole, the headings wrapped), as
-// tall as the table at the width it is shown in.
+// table's least width (the names on lines of their own, every count and date
+// whole beside the others with less padding, the headings wrapped), as tall
+// as the table at the width it is shown in.
 class EventScheduleStrip : public QScrollArea {
 public:
     EventScheduleStrip(EventScheduleTable* table, QWidget* parent);

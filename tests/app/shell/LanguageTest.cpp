@@ -4,6 +4,10 @@
 #include "app/import/LanguagePicker.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
+#include "components/AlertBox.h"
+#include "components/DismissibleAlert.h"
+#include "components/OutsideText.h"
 #include "components/filters/FilterIndicatorBar.h"
 #include "model/Formatting.h"
 #include "model/LogType.h"
@@ -13,6 +17,8 @@
 #include "parsers/LogParsers.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
+#include "support/BlockedSettings.h"
+#include "support/Eventually.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -26,6 +32,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -360,6 +368,11 @@ protected:
         target->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Chooses `language` and lets its write finish: the restart prompt comes with its outcome.
+    void choose(AppLanguage language) {
+        picker_->select(language);
+        SettingsFile::flushAll();
+    }
     void loadOneLog() {
         const QString path = dir_.filePath(QStringLiteral("Event.log"));
         writeText(path, "2024-03-05 14:30:00.000 +0100\tInformation\t30\tfms.example\tServer started\n");
@@ -446,7 +459,7 @@ TEST_F(LanguagePickerTest, ChoosingAnotherLanguageStoresItAndAsksToRestart) {
 
 TEST_F(LanguagePickerTest, RestartNowStartsANewInstanceAndEndsThisOne) {
     start();
-    picker_->select(AppLanguage::italian);
+    choose(AppLanguage::italian);
     click("restartPrompt", "restartNowButton");
     EXPECT_EQ(launches_, 1);
     EXPECT_EQ(terminations_, 0); // from the event loop, not inside the click
@@ -457,7 +470,7 @@ TEST_F(LanguagePickerTest, RestartNowStartsANewInstanceAndEndsThisOne) {
 TEST_F(LanguagePickerTest, RestartingAsksBeforeDiscardingLoadedLogs) {
     start();
     loadOneLog();
-    picker_->select(AppLanguage::french);
+    choose(AppLanguage::french);
 
     click("restartPrompt", "restartNowButton");
     EXPECT_EQ(launches_, 0);
@@ -470,7 +483,7 @@ TEST_F(LanguagePickerTest, RestartingAsksBeforeDiscardingLoadedLogs) {
     EXPECT_EQ(app_->settings().appleLanguages(),
               QStringList{QStringLiteral("fr")}); // stays stored, as after "Later"
 
-    picker_->select(AppLanguage::spanish);
+    choose(AppLanguage::spanish);
     click("restartPrompt", "restartNowButton");
     click("discardDataPrompt", "discardAndRestartButton");
     settle();
@@ -481,7 +494,7 @@ TEST_F(LanguagePickerTest, RestartingAsksBeforeDiscardingLoadedLogs) {
 TEST_F(LanguagePickerTest, ARelaunchThatCannotStartKeepsTheApplicationRunning) {
     start();
     launchSucceeds_ = false;
-    picker_->select(AppLanguage::german);
+    choose(AppLanguage::german);
     click("restartPrompt", "restartNowButton");
     settle();
     EXPECT_EQ(launches_, 1);
@@ -490,4 +503,120 @@ TEST_F(LanguagePickerTest, ARelaunchThatCannotStartKeepsTheApplicationRunning) {
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->text(), QStringLiteral("Quorvane could not restart."));
     EXPECT_EQ(app_->settings().appleLanguages(), QStringList{QStringLiteral("de")});
+}
+
+// --- the language chosen with clicks, saved or not ---
+
+namespace {
+
+// Opens the picker's menu with a click and clicks the item of `code` in it,
+// as a user does (the menu runs its own event loop inside the click).
+void chooseWithClicks(LanguagePicker& picker, const QString& code) {
+    QMenu* menu = picker.languageMenu();
+    QAction* item = menu->findChild<QAction*>(QStringLiteral("language_") + code);
+    ASSERT_NE(item, nullptr) << code.toStdString();
+    bool clicked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, menu, [&] {
+        if (clicked || !menu->isVisible()) return;
+        clicked = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    });
+    poll.start();
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    poll.stop();
+    ASSERT_TRUE(clicked) << "the menu did not open";
+}
+
+QMessageBox* shownBox(QWidget& window, const QString& name) {
+    for (auto* box : window.findChildren<QMessageBox*>(name))
+        if (box->isVisible()) return box;
+    return nullptr;
+}
+
+void clickButton(QMessageBox* box, const char* name) {
+    ASSERT_NE(box, nullptr);
+    auto* button = box->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+// A language chosen with clicks in a window: where the settings file can be
+// written, the restart question comes as before; where it cannot (a file
+// stands where the settings folder must be, which stops root too), the window
+// says the settings were not saved and, instead of offering a restart that
+// would start in the old language, the question says that the language could
+// not be saved and why, with no restart to choose.
+TEST(LanguageChoiceTest, TheQuestionAfterAChoiceTellsWhetherItWasSaved) {
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable" : "not writable");
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("Halvadore"));
+        const QString path = writable ? dir.filePath(QStringLiteral("Quorvane.conf"))
+                                      : test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
+        ASSERT_FALSE(path.isEmpty());
+        Application app(
+            std::make_unique<DataStore>(builtinLogParsers()),
+            std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat)));
+        installBuiltinParts(app);
+        MainWindow* window = app.newWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        auto* picker = window->findChild<LanguagePicker*>(QStringLiteral("languagePicker"));
+        ASSERT_NE(picker, nullptr);
+        int launches = 0;
+        picker->setLauncher([&] {
+            ++launches;
+            return true;
+        });
+        picker->setTerminator([] {});
+
+        ASSERT_NO_FATAL_FAILURE(chooseWithClicks(*picker, QStringLiteral("fr")));
+        EXPECT_EQ(picker->text(), QStringLiteral("Français"));
+        if (writable) {
+            EXPECT_EVENTUALLY(shownBox(*window, QStringLiteral("restartPrompt")));
+            QMessageBox* prompt = shownBox(*window, QStringLiteral("restartPrompt"));
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(prompt->informativeText(),
+                      QStringLiteral("Quorvane needs to restart for the language change to take effect."));
+            EXPECT_EQ(
+                QSettings(path, QSettings::IniFormat).value(SettingsState::kAppleLanguagesKey).toString(),
+                QStringLiteral("fr"));
+            ASSERT_NO_FATAL_FAILURE(clickButton(prompt, "laterButton"));
+            EXPECT_EVENTUALLY(!picker->showRestartPrompt());
+            EXPECT_TRUE(
+                window->findChildren<DismissibleAlert*>(QStringLiteral("settingsNotSavedNotice")).isEmpty());
+            continue;
+        }
+        EXPECT_EVENTUALLY(shownBox(*window, QStringLiteral("languageNotSavedAlert")));
+        QMessageBox* alert = shownBox(*window, QStringLiteral("languageNotSavedAlert"));
+        ASSERT_NE(alert, nullptr);
+        const QString why = QStringLiteral("%1 cannot be made: %2 is a file, not a folder.")
+                                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(blocker));
+        EXPECT_EQ(alert->text(), QStringLiteral("The language could not be saved"));
+        EXPECT_EQ(withoutBreakOpportunities(alert->informativeText()),
+                  why +
+                      QStringLiteral(" A restart would start Quorvane in the language it had before, so none "
+                                     "is offered."));
+        EXPECT_EQ(alert->findChild<QPushButton*>(QStringLiteral("restartNowButton")), nullptr);
+        EXPECT_EQ(alert->buttons().size(), 1);
+        EXPECT_FALSE(picker->showRestartPrompt());
+        EXPECT_EQ(shownBox(*window, QStringLiteral("restartPrompt")), nullptr);
+        // The window names what was not kept, as for any setting.
+        const auto notices =
+            window->findChildren<DismissibleAlert*>(QStringLiteral("settingsNotSavedNotice"));
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(withoutBreakOpportunities(notices.front()->alert()->message()),
+                  SettingsState::languageNotSavedText() + u' ' + why);
+
+        QTest::mouseClick(alert->button(QMessageBox::Ok), Qt::LeftButton);
+        EXPECT_EVENTUALLY(!shownBox(*window, QStringLiteral("languageNotSavedAlert")));
+        SettingsFile::flushAll();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownBox(*window, QStringLiteral("restartPrompt")), nullptr);
+        EXPECT_EQ(launches, 0);
+        EXPECT_TRUE(QFileInfo(blocker).isFile()) << "nothing was written";
+    }
 }

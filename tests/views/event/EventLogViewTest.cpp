@@ -6,6 +6,7 @@
 
 #include "components/AlertBox.h"
 #include "components/AnalyzingOverlay.h"
+#include "components/OutsideText.h"
 #include "components/PaintedText.h"
 #include "components/cards/StatCard.h"
 #include "components/charts/time/TimeSeriesChartView.h"
@@ -578,11 +579,13 @@ TEST(EventScheduleTableTest, CountsFitTheirTextsAndCutNamesReadInFullAsTooltips)
     EventScheduleTable table;
     const QString name = QStringLiteral("Nightly export of every invoice to the accounting system");
     table.setRows({ScheduleSummary{name, 168, 15, 1, 1, EpochMs{1'765'000'000'000}}}, false, std::nullopt);
-    // Narrow, but wide enough for the figures and the date (a narrower table cuts those too).
-    table.resize(560, table.sizeHint().height());
+    // Narrow, but wide enough for the figures and the date beside a part of
+    // the name (a narrower table puts the name on a line of its own).
+    ASSERT_FALSE(table.twoTiersAt(800));
+    table.resize(800, table.heightForWidth(800));
     table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
-    const int y = table.sizeHint().height() - 4; // in the one row
+    const int y = table.height() - 4; // in the one row
     // The name is cut in a narrow table: its tooltip is the whole name…
     EXPECT_EQ(table.cutTextAt(QPoint(5, y)), std::optional<QString>(name));
     // …while the last run, a short column, shows whole and has none.
@@ -617,7 +620,8 @@ TEST(EventScheduleTableTest, LastRunIsANumericDateWithTheTimeToTheMinute) {
 }
 
 // Narrower than its columns on one line (the AI Analysis pane open), the
-// table wraps its headings and keeps the counts and the last run whole;
+// table wraps its headings or puts the names on lines of their own, and
+// keeps the counts and the last run whole;
 // narrower even than those, it cuts every column with "…" inside its own
 // width instead of running the last run past its edge, and a cut last run
 // reads whole in its tooltip.
@@ -643,18 +647,19 @@ TEST(EventScheduleTableTest, ANarrowTableCutsItsColumnsInsideItsWidth) {
 }
 
 // A schedule name of thousands of characters (a damaged log) is cut like a
-// short one: the cell shows its start and "…", a hover shows it whole, and
-// the row keeps one line.
+// long one: the cell shows its start and "…", a hover shows it whole, and
+// the name keeps one line.
 TEST(EventScheduleTableTest, AVeryLongNameShowsItsStartAndReadsWholeInItsTooltip) {
     EventScheduleTable table;
     QString name = QStringLiteral("Nightly ");
     while (name.size() < 4000)
         name += QStringLiteral("export%1").arg(name.size());
     table.setRows({ScheduleSummary{name, 3, 0, 0, 0, EpochMs{1'765'000'000'000}}}, false, std::nullopt);
-    EventScheduleTable shortName;
-    shortName.setRows({ScheduleSummary{QStringLiteral("Nightly"), 3, 0, 0, 0, EpochMs{1'765'000'000'000}}},
-                      false, std::nullopt);
-    EXPECT_EQ(table.heightForWidth(560), shortName.heightForWidth(560));
+    EventScheduleTable longName;
+    longName.setRows({ScheduleSummary{QStringLiteral("Nightly export of every invoice to the accounting"), 3,
+                                      0, 0, 0, EpochMs{1'765'000'000'000}}},
+                     false, std::nullopt);
+    EXPECT_EQ(table.heightForWidth(560), longName.heightForWidth(560));
     table.resize(560, table.heightForWidth(560));
     table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
@@ -671,5 +676,68 @@ TEST(EventScheduleTableTest, AVeryLongNameShowsItsStartAndReadsWholeInItsTooltip
     EXPECT_TRUE(heard[0].shown.startsWith(QStringLiteral("Nightly export")));
     EXPECT_TRUE(heard[0].shown.endsWith(QChar(0x2026)));
     EXPECT_LE(QFontMetrics(heard[0].font).horizontalAdvance(heard[0].shown), heard[0].rect.width() + 1);
-    EXPECT_EQ(table.cutTextAt(QPoint(5, table.height() - 4)), std::optional<QString>(name));
+    EXPECT_EQ(table.cutTextAt(heard[0].rect.center().toPoint()), std::optional<QString>(name));
+}
+
+// Too narrow for the names beside the figures (the AI Analysis pane open in
+// a window at its least width), each row takes two tiers: the name on its own
+// line across the table, whole, and the figures on the line under it, whole.
+// The table then needs no more width than its figures, so it does not
+// scroll sideways; wide enough for names of 24 characters beside the
+// figures, it keeps one tier.
+TEST(EventScheduleTableTest, TooNarrowForTheNamesBesideTheFiguresEachRowTakesTwoTiers) {
+    EventScheduleTable table;
+    const QString name = QStringLiteral("Hourly Data Sync of External Records to the Regional Offices");
+    const EpochMs lastRun{1'765'000'000'000};
+    table.setRows({ScheduleSummary{name, 12'500, 11'250, 3, 1'250, lastRun},
+                   ScheduleSummary{QStringLiteral("Nightly"), 7, 0, 0, 0, std::nullopt}},
+                  false, std::nullopt);
+    const int least = table.minimumSizeHint().width();
+    EXPECT_TRUE(table.twoTiersAt(least));
+    EXPECT_FALSE(table.twoTiersAt(1400));
+    EXPECT_GT(table.heightForWidth(least), table.heightForWidth(1400));
+
+    const int width = std::max(least, 480); // the table with the pane open in a 1000 px window
+    ASSERT_TRUE(table.twoTiersAt(width));
+    table.resize(width, table.heightForWidth(width));
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    std::vector<paintedtext::Report> heard;
+    const paintedtext::Listener listener = [&](const paintedtext::Report& r) { heard.push_back(r); };
+    QImage image(table.size(), QImage::Format_RGB32);
+    paintedtext::setListener(&listener);
+    table.render(&image);
+    paintedtext::setListener(nullptr);
+
+    const auto reportOf = [&](const QString& text) -> const paintedtext::Report* {
+        for (const paintedtext::Report& r : heard)
+            if (r.text == isolatedText(text) || r.text == text) return &r;
+        return nullptr;
+    };
+    const paintedtext::Report* nameCell = reportOf(name);
+    ASSERT_NE(nameCell, nullptr);
+    EXPECT_EQ(nameCell->shown, isolatedText(name)) << "the name is whole";
+    EXPECT_EQ(table.cutTextAt(nameCell->rect.center().toPoint()), std::nullopt);
+    const QStringList figures = table.cellTexts().front().mid(1);
+    for (const QString& figure : figures) {
+        SCOPED_TRACE(figure.toStdString());
+        const paintedtext::Report* cell = reportOf(figure);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->shown, isolatedText(figure)) << "whole";
+        // On the line under the name, inside the table.
+        EXPECT_GE(cell->rect.top(), nameCell->rect.bottom());
+        EXPECT_LE(cell->rect.right(), width);
+    }
+    // The headings: the names' across the table, the figures' in a band under it.
+    const paintedtext::Report* nameHeading = reportOf(table.columnTitles().front());
+    ASSERT_NE(nameHeading, nullptr);
+    EXPECT_GE(nameHeading->rect.width(), nameCell->rect.width());
+    for (const QString& heading : table.columnTitles().mid(1)) {
+        SCOPED_TRACE(heading.toStdString());
+        const paintedtext::Report* cell = reportOf(heading);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->kind, paintedtext::Kind::heading);
+        EXPECT_GE(cell->rect.top(), nameHeading->rect.bottom());
+        EXPECT_LE(cell->rect.bottom(), nameCell->rect.top());
+    }
 }
