@@ -364,16 +364,13 @@ int AnomalyColumnFit::preferredWidth() const {
 
 namespace {
 
-// The header of an anomaly table: its headings painted in the columns the
-// rows share, each wrapped between its words where its column is narrower.
-class AnomalyTableHeader : public QWidget {
+// A line of an anomaly table, its header's or a row's: as wide as its
+// columns ask, its height following its width.
+class AnomalyColumnsLine : public QWidget {
 public:
-    static constexpr int kPadY = 6;
-
-    AnomalyTableHeader(std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
+    AnomalyColumnsLine(std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
         : QWidget(parent)
-        , columns_(std::move(columns))
-        , titles_(AnomalyColumnFit::titles()) {
+        , columns_(std::move(columns)) {
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -388,6 +385,21 @@ public:
         return {columns_->leastWidth(), heightForWidth(columns_->preferredWidth())};
     }
     bool hasHeightForWidth() const override { return true; }
+
+protected:
+    std::shared_ptr<const AnomalyColumnFit> columns_;
+};
+
+// The header of an anomaly table: its headings painted in the columns the
+// rows share, each wrapped between its words where its column is narrower.
+class AnomalyTableHeader : public AnomalyColumnsLine {
+public:
+    static constexpr int kPadY = 6;
+
+    AnomalyTableHeader(std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
+        : AnomalyColumnsLine(std::move(columns), parent)
+        , titles_(AnomalyColumnFit::titles()) {}
+
     int heightForWidth(int width) const override {
         const QFontMetricsF metrics(anomalyHeadingFont());
         int lines = 1;
@@ -430,7 +442,6 @@ private:
         return out;
     }
 
-    std::shared_ptr<const AnomalyColumnFit> columns_;
     QStringList titles_;
 };
 
@@ -439,13 +450,12 @@ private:
 // lay out. Its height follows its width: a type name wider than its column
 // takes more lines, the summary one line, cut with "…" and whole in the tool
 // tip.
-class AnomalyLine : public QWidget {
+class AnomalyLine : public AnomalyColumnsLine {
 public:
     static constexpr int kPadY = 6;
 
     AnomalyLine(const Anomaly& anomaly, std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
-        : QWidget(parent)
-        , columns_(std::move(columns))
+        : AnomalyColumnsLine(std::move(columns), parent)
         , time_(isolatedText(correlationTimestamp(anomaly.timestamp)))
         , type_(displayName(anomaly.anomalyType))
         , summary_(anomaly.summary)
@@ -454,22 +464,10 @@ public:
         const QFontMetrics caption(anomalyCaptionFont()), mono(anomalyMonoFont());
         const int badge = static_cast<int>(std::ceil(badge_.size(ChartContext::forWidget(this)).height()));
         leastLineHeight_ = std::max({caption.height(), mono.height(), badge});
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
         setAccessibleName(summary_);
     }
     bool turned = false;
 
-    QSize sizeHint() const override {
-        const int w = columns_->preferredWidth();
-        return {w, heightForWidth(w)};
-    }
-    // Its least height is that of one line: a narrower width asks for more.
-    QSize minimumSizeHint() const override {
-        return {columns_->leastWidth(), heightForWidth(columns_->preferredWidth())};
-    }
-    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override {
         if (width != measuredWidth_) {
             measuredWidth_ = width;
@@ -546,7 +544,6 @@ protected:
     }
 
 private:
-    std::shared_ptr<const AnomalyColumnFit> columns_;
     QString time_;
     QString type_;
     QString summary_;
