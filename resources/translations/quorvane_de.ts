@@ -8050,7 +8050,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+5"/>
         <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+3"/>
         <source>Summary</source>
-        <translation>Zusammenfassung</translation>
+        <translation>Kurzfassung</translation>
     </message>
     <message>
         <location line="+22"/>

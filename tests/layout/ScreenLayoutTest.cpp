@@ -105,11 +105,7 @@ struct KnownFault {
     const char* fault;         // "cut", "clipped", "crowded", "contrast", "page", "sideways"; empty: any
 };
 
-constexpr std::array<KnownFault, 1> kKnownFaults{{
-    {"Log Correlation's anomaly tables: their declared column widths are wider than the card with the pane "
-     "open",
-     "", "", "quorvane::TintedPanel", "", "sideways"},
-}};
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool isKnown(const QString& language, const QString& configuration, const QString& className,
              const QString& fault, const QString& name = QString()) {

@@ -10,6 +10,7 @@
 #include "components/charts/ChartPaint.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
+#include "components/table/TableStyle.h"
 #include "model/Formatting.h"
 #include "views/correlation/LogCorrelationCharts.h"
 #include "views/liveserver/ServerViewParts.h"
@@ -28,6 +29,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <cmath>
+#include <numeric>
 
 namespace quorvane {
 
@@ -237,62 +240,250 @@ void IncidentRow::paintEvent(QPaintEvent*) {
 
 namespace {
 
-// The time column: a whole timestamp and a gap before the type beside it.
-int anomalyTimeWidth() {
-    const QFontMetrics mono(styleFont(TextStyle::caption, QFont::Normal, true));
-    return std::max(AnomalyTableColumns::time,
-                    mono.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + 12);
+QFont anomalyCaptionFont() {
+    return styleFont(TextStyle::caption);
+}
+QFont anomalyMonoFont() {
+    return styleFont(TextStyle::caption, QFont::Normal, true);
+}
+QFont anomalyHeadingFont() {
+    return styleFont(TextStyle::caption, QFont::DemiBold);
 }
 
-QLabel* cell(const QString& text, int width, QFont font, Qt::Alignment align, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    setOutsideText(l, text);
-    l->setFont(font);
-    l->setAlignment(align | Qt::AlignVCenter);
-    if (width > 0) {
-        l->setFixedWidth(width);
-        // A translated heading or type name longer than its column takes a second line.
-        l->setWordWrap(QFontMetrics(font).horizontalAdvance(elidableStart(text, width)) > width);
-    }
-    return l;
+Badge severityBadge(AnomalySeverity severity) {
+    return {displayName(severity), color(severitySystemColor(severity)), {}};
+}
+
+// The widest word of a text: a text wrapped between words is never narrower.
+double widestWord(const QString& text, const QFontMetricsF& metrics) {
+    return tablestyle::widestHeadingWord(text, metrics);
 }
 
 } // namespace
 
+AnomalyColumnFit::AnomalyColumnFit(const std::vector<Anomaly>& rows) {
+    const QFontMetricsF caption(anomalyCaptionFont()), mono(anomalyMonoFont()), heading(anomalyHeadingFont());
+    std::array<double, kColumns> cells{};
+    cells[disclosure] = 24;
+    cells[time] = mono.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00"));
+    std::vector<Badge> badges;
+    for (const Anomaly& a : rows) {
+        cells[type] = std::max(cells[type], widestWord(displayName(a.anomalyType), caption));
+        cells[count] = std::max(cells[count], mono.horizontalAdvance(QString::number(a.entryCount)));
+        badges.push_back(severityBadge(a.severity));
+    }
+    cells[severity] = Badge::columnWidth(badges);
+    cells[summary] = kSummaryLeast;
+    constexpr std::array<double, kColumns> declared{24, 140, 120, 70, 0, 60};
+    const QStringList headings = titles();
+    for (std::size_t c = 0; c < kColumns; ++c) {
+        // The disclosure column holds only its chevron; the summary's text is
+        // cut rather than given a gap.
+        const double gap = c == disclosure || c == summary ? 0 : kGap;
+        const double cell = std::ceil(cells[c]) + gap;
+        const double oneLine = std::ceil(heading.horizontalAdvance(headings[qsizetype(c)])) + gap;
+        const double wrapped = std::ceil(widestWord(headings[qsizetype(c)], heading)) + gap;
+        levels_[0][c] = std::max({declared[c], cell, oneLine});
+        levels_[1][c] = std::max(cell, oneLine);
+        levels_[2][c] = std::max(cell, wrapped);
+        levels_[3][c] = levels_[2][c];
+    }
+    // Last, a timestamp breaks between its date and its time of day.
+    levels_[3][time] = std::max(std::ceil(std::max(mono.horizontalAdvance(QStringLiteral("0000-00-00")),
+                                                   mono.horizontalAdvance(QStringLiteral("00:00:00")))) +
+                                    kGap,
+                                std::ceil(widestWord(headings[time], heading)) + kGap);
+}
+
+QStringList AnomalyColumnFit::titles() {
+    return {QString(),
+            CorrelationViewText::tr("Time"),
+            CorrelationViewText::tr("Type"),
+            CorrelationViewText::tr("Severity"),
+            CorrelationViewText::tr("Summary"),
+            CorrelationViewText::tr("Count")};
+}
+
 namespace {
+
+double sumOf(const std::array<double, AnomalyColumnFit::kColumns>& widths) {
+    return std::accumulate(widths.begin(), widths.end(), 0.0);
+}
+
+} // namespace
+
+AnomalyColumnFit::Widths AnomalyColumnFit::widthsAt(int width) const {
+    if (width == cachedWidth_) return cached_;
+    const double available = width - 2 * kPadX;
+    // From one level to the next the columns give way in proportion to what
+    // they give up, as far as it takes; below the last the table scrolls.
+    std::array<double, kColumns> fitted = levels_[0];
+    for (std::size_t k = 1; k < levels_.size() && sumOf(fitted) > available; ++k) {
+        const double above = sumOf(levels_[k - 1]), below = sumOf(levels_[k]);
+        const double share =
+            below >= available || above <= below ? 1.0 : (above - available) / (above - below);
+        for (std::size_t c = 0; c < kColumns; ++c)
+            fitted[c] = levels_[k - 1][c] - (levels_[k - 1][c] - levels_[k][c]) * share;
+    }
+    Widths widths{};
+    int taken = 0;
+    for (std::size_t c = 0; c < kColumns; ++c) {
+        widths[c] = static_cast<int>(std::floor(fitted[c] + 0.001));
+        if (c != summary) taken += widths[c];
+    }
+    widths[summary] = std::max(widths[summary], static_cast<int>(available) - taken);
+    cachedWidth_ = width;
+    cached_ = widths;
+    return widths;
+}
+
+std::array<QRect, AnomalyColumnFit::kColumns> AnomalyColumnFit::textRects(int width, int top,
+                                                                          int height) const {
+    const Widths widths = widthsAt(width);
+    std::array<QRect, kColumns> rects;
+    int x = kPadX;
+    for (std::size_t c = 0; c < kColumns; ++c) {
+        QRect r(x, top, widths[c], height);
+        if (c == count)
+            r.setLeft(r.left() + kGap);
+        else if (c != disclosure && c != summary)
+            r.setRight(r.right() - kGap);
+        rects[c] = r;
+        x += widths[c];
+    }
+    return rects;
+}
+
+int AnomalyColumnFit::leastWidth() const {
+    return static_cast<int>(sumOf(levels_.back())) + 2 * kPadX;
+}
+
+int AnomalyColumnFit::preferredWidth() const {
+    return static_cast<int>(sumOf(levels_.front())) + 2 * kPadX;
+}
+
+namespace {
+
+// A line of an anomaly table, its header's or a row's: as wide as its
+// columns ask, its height following its width.
+class AnomalyColumnsLine : public QWidget {
+public:
+    AnomalyColumnsLine(std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
+        : QWidget(parent)
+        , columns_(std::move(columns)) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QSize sizeHint() const override {
+        const int w = columns_->preferredWidth();
+        return {w, heightForWidth(w)};
+    }
+    // Its least height is that of one line: a narrower width asks for more.
+    QSize minimumSizeHint() const override {
+        return {columns_->leastWidth(), heightForWidth(columns_->preferredWidth())};
+    }
+    bool hasHeightForWidth() const override { return true; }
+
+protected:
+    std::shared_ptr<const AnomalyColumnFit> columns_;
+};
+
+// The header of an anomaly table: its headings painted in the columns the
+// rows share, each wrapped between its words where its column is narrower.
+class AnomalyTableHeader : public AnomalyColumnsLine {
+public:
+    static constexpr int kPadY = 6;
+
+    AnomalyTableHeader(std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
+        : AnomalyColumnsLine(std::move(columns), parent)
+        , titles_(AnomalyColumnFit::titles()) {}
+
+    int heightForWidth(int width) const override {
+        const QFontMetricsF metrics(anomalyHeadingFont());
+        int lines = 1;
+        for (const Heading& h : headings(width, 0))
+            lines = std::max(lines, static_cast<int>(h.text.count(u'\n')) + 1);
+        return static_cast<int>(std::ceil(lines * metrics.lineSpacing())) + 2 * kPadY;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QColor background =
+            composedOver(withOpacity(secondaryColor(palette()), 0.08), palette().color(QPalette::Base));
+        painter.fillRect(rect(), background);
+        painter.setFont(anomalyHeadingFont());
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (const Heading& h : headings(width(), height() - 2 * kPadY)) {
+            const int flags =
+                (h.column == AnomalyColumnFit::count ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            painter.drawText(h.rect, flags, h.text);
+            paintedtext::report(painter, h.rect, h.text, {}, paintedtext::Kind::heading, flags, false,
+                                background);
+        }
+    }
+
+private:
+    struct Heading {
+        std::size_t column;
+        QString text;
+        QRect rect;
+    };
+    // Each heading, wrapped to its column, with its room.
+    std::vector<Heading> headings(int width, int height) const {
+        const QFontMetricsF metrics(anomalyHeadingFont());
+        const auto rects = columns_->textRects(width, kPadY, height);
+        std::vector<Heading> out;
+        for (std::size_t c = AnomalyColumnFit::time; c < AnomalyColumnFit::kColumns; ++c)
+            out.push_back(
+                {c, tablestyle::wrappedHeading(titles_[qsizetype(c)], metrics, rects[c].width()), rects[c]});
+        return out;
+    }
+
+    QStringList titles_;
+};
 
 // The line of an anomaly row, its columns painted by one widget, so that a
 // table of hundreds of anomalies costs a few widgets per row to build and to
-// lay out. Its height is fixed: a type name wider than its column takes a
-// second line, the summary one line, cut with "…" and whole in the tool tip.
-class AnomalyLine : public QWidget {
+// lay out. Its height follows its width: a type name wider than its column
+// takes more lines, the summary one line, cut with "…" and whole in the tool
+// tip.
+class AnomalyLine : public AnomalyColumnsLine {
 public:
-    static constexpr int kPadX = 8, kPadY = 6, kSummaryLeast = 40;
+    static constexpr int kPadY = 6;
 
-    explicit AnomalyLine(const Anomaly& anomaly, QWidget* parent)
-        : QWidget(parent)
+    AnomalyLine(const Anomaly& anomaly, std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
+        : AnomalyColumnsLine(std::move(columns), parent)
         , time_(isolatedText(correlationTimestamp(anomaly.timestamp)))
         , type_(displayName(anomaly.anomalyType))
         , summary_(anomaly.summary)
         , count_(QString::number(anomaly.entryCount))
-        , badge_{displayName(anomaly.severity), color(severitySystemColor(anomaly.severity)), {}} {
-        const QFontMetrics caption(captionFont()), mono(monoFont());
-        typeHeight_ = caption
-                          .boundingRect(QRect(0, 0, AnomalyTableColumns::type, 10'000),
-                                        Qt::TextWordWrap | Qt::AlignLeft, type_)
-                          .height();
+        , badge_(severityBadge(anomaly.severity)) {
+        const QFontMetrics caption(anomalyCaptionFont()), mono(anomalyMonoFont());
         const int badge = static_cast<int>(std::ceil(badge_.size(ChartContext::forWidget(this)).height()));
-        lineHeight_ = std::max({caption.height(), mono.height(), typeHeight_, badge});
-        setFixedHeight(lineHeight_ + 2 * kPadY);
+        leastLineHeight_ = std::max({caption.height(), mono.height(), badge});
         setAccessibleName(summary_);
     }
     bool turned = false;
 
-    QSize sizeHint() const override { return minimumSizeHint(); }
-    QSize minimumSizeHint() const override {
-        return {2 * kPadX + AnomalyTableColumns::disclosure + anomalyTimeWidth() + AnomalyTableColumns::type +
-                    AnomalyTableColumns::severity + kSummaryLeast + AnomalyTableColumns::count,
-                height()};
+    int heightForWidth(int width) const override {
+        if (width != measuredWidth_) {
+            measuredWidth_ = width;
+            const auto rects = columns_->textRects(width, 0, 0);
+            const auto wrappedHeight = [](const QFont& font, int columnWidth, const QString& text) {
+                return QFontMetrics(font)
+                    .boundingRect(QRect(0, 0, std::max(1, columnWidth), 10'000),
+                                  Qt::TextWordWrap | Qt::AlignLeft, text)
+                    .height();
+            };
+            measuredHeight_ =
+                std::max({leastLineHeight_,
+                          wrappedHeight(anomalyCaptionFont(), rects[AnomalyColumnFit::type].width(), type_),
+                          wrappedHeight(anomalyMonoFont(), rects[AnomalyColumnFit::time].width(), time_)});
+        }
+        return measuredHeight_ + 2 * kPadY;
     }
 
 protected:
@@ -300,13 +491,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(palette().color(QPalette::WindowText));
-        int x = kPadX;
-        const auto column = [&](int width) {
-            const QRect r(x, kPadY, width, lineHeight_);
-            x += width;
-            return r;
-        };
-        const QRect disclosure = column(AnomalyTableColumns::disclosure);
+        const auto rects = columns_->textRects(width(), kPadY, height() - 2 * kPadY);
+        const QRect& disclosure = rects[AnomalyColumnFit::disclosure];
         painter.save();
         painter.translate(QRectF(disclosure).center());
         if (turned) painter.rotate(90);
@@ -314,35 +500,42 @@ protected:
             .paint(&painter, QRect(-6, -6, 12, 12));
         painter.restore();
         const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignVCenter;
-        painter.setFont(monoFont());
-        const QRect time = column(anomalyTimeWidth());
-        const QString timeShown = painter.fontMetrics().elidedText(time_, Qt::ElideRight, time.width());
-        painter.drawText(time, leading, timeShown);
-        paintedtext::report(painter, time, time_, timeShown, paintedtext::Kind::figure, int(leading));
-        painter.setFont(captionFont());
-        const QRect type = column(AnomalyTableColumns::type);
+        painter.setFont(anomalyMonoFont());
+        const QRect& time = rects[AnomalyColumnFit::time];
+        // Narrower than the whole timestamp, its time of day goes under its date.
+        const int timeFlags =
+            leading | (painter.fontMetrics().horizontalAdvance(time_) > time.width() ? Qt::TextWordWrap : 0);
+        painter.drawText(time, timeFlags, time_);
+        paintedtext::report(painter, time, time_, {}, paintedtext::Kind::figure, timeFlags);
+        painter.setFont(anomalyCaptionFont());
+        const QRect& type = rects[AnomalyColumnFit::type];
         painter.drawText(type, leading | Qt::TextWordWrap, type_);
         paintedtext::report(painter, type, type_, {}, paintedtext::Kind::text,
                             int(leading | Qt::TextWordWrap));
-        const QRect severity = column(AnomalyTableColumns::severity);
+        const QRect& severity = rects[AnomalyColumnFit::severity];
         painter.save();
         painter.setClipRect(severity);
         badge_.paintInCell(painter, severity);
         painter.restore();
-        const QRect summary = summaryRect();
-        painter.drawText(summary, leading,
-                         painter.fontMetrics().elidedText(
-                             isolatedText(elidableStart(summary_, summary.width())).replace(u'\n', u' '),
-                             Qt::ElideRight, summary.width()));
-        painter.setFont(monoFont());
-        painter.drawText(QRect(summary.right() + 1, kPadY, AnomalyTableColumns::count, lineHeight_),
-                         Qt::AlignRight | Qt::AlignVCenter, count_);
+        const QRect& summary = rects[AnomalyColumnFit::summary];
+        const QString summaryShown = painter.fontMetrics().elidedText(
+            isolatedText(elidableStart(summary_, summary.width())).replace(u'\n', u' '), Qt::ElideRight,
+            summary.width());
+        painter.drawText(summary, leading, summaryShown);
+        paintedtext::report(painter, summary, summary_, summaryShown, paintedtext::Kind::text, int(leading),
+                            true);
+        painter.setFont(anomalyMonoFont());
+        const QRect& count = rects[AnomalyColumnFit::count];
+        const int trailing = Qt::AlignRight | Qt::AlignVCenter;
+        painter.drawText(count, trailing, count_);
+        paintedtext::report(painter, count, count_, {}, paintedtext::Kind::figure, trailing);
     }
 
     bool event(QEvent* event) override {
         if (event->type() != QEvent::ToolTip) return QWidget::event(event);
         const auto* help = static_cast<QHelpEvent*>(event);
-        const QRect summary = summaryRect();
+        const QRect summary =
+            columns_->textRects(width(), kPadY, height() - 2 * kPadY)[AnomalyColumnFit::summary];
         if (summary.contains(help->pos()) && !summary_.isEmpty())
             QToolTip::showText(help->globalPos(), outsideToolTip(summary_), this, summary);
         else
@@ -351,34 +544,31 @@ protected:
     }
 
 private:
-    static QFont captionFont() { return styleFont(TextStyle::caption); }
-    static QFont monoFont() { return styleFont(TextStyle::caption, QFont::Normal, true); }
-    QRect summaryRect() const {
-        const int left = kPadX + AnomalyTableColumns::disclosure + anomalyTimeWidth() +
-                         AnomalyTableColumns::type + AnomalyTableColumns::severity;
-        const int right = width() - kPadX - AnomalyTableColumns::count;
-        return {left, kPadY, std::max(kSummaryLeast, right - left), lineHeight_};
-    }
-
     QString time_;
     QString type_;
     QString summary_;
     QString count_;
     Badge badge_;
-    int typeHeight_ = 0;
-    int lineHeight_ = 0;
+    int leastLineHeight_ = 0;
+    mutable int measuredWidth_ = -1; // the width measuredHeight_ is for
+    mutable int measuredHeight_ = 0; // of its tallest cell
 };
 
 } // namespace
 
 AnomalyDisclosureRow::AnomalyDisclosureRow(const Anomaly& anomaly, QWidget* parent)
+    : AnomalyDisclosureRow(anomaly, std::make_shared<const AnomalyColumnFit>(std::vector<Anomaly>{anomaly}),
+                           parent) {}
+
+AnomalyDisclosureRow::AnomalyDisclosureRow(const Anomaly& anomaly,
+                                           std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
     : QWidget(parent)
     , detailText_(anomaly.detail) {
     setCursor(Qt::PointingHandCursor);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    line_ = new AnomalyLine(anomaly, this);
+    line_ = new AnomalyLine(anomaly, std::move(columns), this);
     v->addWidget(line_);
 }
 
@@ -475,8 +665,9 @@ protected:
 AnomalyRowFeeder::AnomalyRowFeeder(QObject* parent)
     : QObject(parent) {}
 
-void AnomalyRowFeeder::add(QWidget* table, const Anomaly& anomaly) {
-    pending_.emplace_back(table, anomaly);
+void AnomalyRowFeeder::add(QWidget* table, std::shared_ptr<const AnomalyColumnFit> columns,
+                           const Anomaly& anomaly) {
+    pending_.push_back({table, std::move(columns), anomaly});
 }
 
 void AnomalyRowFeeder::start() {
@@ -486,10 +677,11 @@ void AnomalyRowFeeder::start() {
 void AnomalyRowFeeder::buildBatch() {
     scheduled_ = false;
     for (std::size_t built = 0; built < kRowsPerBatch && !pending_.empty(); pending_.pop_front()) {
-        QWidget* table = pending_.front().first;
+        const Pending& next = pending_.front();
+        QWidget* table = next.table;
         if (!table) continue;
         auto* stack = static_cast<QBoxLayout*>(table->layout());
-        stack->addWidget(new AnomalyDisclosureRow(pending_.front().second, table));
+        stack->addWidget(new AnomalyDisclosureRow(next.anomaly, next.columns, table));
         stack->addWidget(makeDivider(table));
         ++built;
     }
@@ -536,29 +728,13 @@ QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies
     block->stack()->addWidget(cards);
 
     auto* table = new TintedPanel(block->palette().color(QPalette::Base), QColor(), 6, 0, 0, block);
-    auto* head = new QWidget(table);
-    head->setAutoFillBackground(true);
-    QPalette hp = head->palette();
-    hp.setColor(QPalette::Window,
-                composedOver(withOpacity(secondaryColor(hp), 0.08), hp.color(QPalette::Base)));
-    head->setPalette(hp);
-    auto* hh = new QHBoxLayout(head);
-    hh->setContentsMargins(8, 6, 8, 6);
-    hh->setSpacing(0);
-    const QFont semibold = styleFont(TextStyle::caption, QFont::DemiBold);
-    hh->addWidget(cell(QString(), AnomalyTableColumns::disclosure, semibold, Qt::AlignCenter, head));
-    hh->addWidget(cell(CorrelationViewText::tr("Time"), anomalyTimeWidth(), semibold, Qt::AlignLeft, head));
-    hh->addWidget(
-        cell(CorrelationViewText::tr("Type"), AnomalyTableColumns::type, semibold, Qt::AlignLeft, head));
-    hh->addWidget(cell(CorrelationViewText::tr("Severity"), AnomalyTableColumns::severity, semibold,
-                       Qt::AlignLeft, head));
-    hh->addWidget(cell(CorrelationViewText::tr("Summary"), 0, semibold, Qt::AlignLeft, head), 1);
-    hh->addWidget(
-        cell(CorrelationViewText::tr("Count"), AnomalyTableColumns::count, semibold, Qt::AlignRight, head));
-    table->stack()->addWidget(head);
+    const auto columns = std::make_shared<const AnomalyColumnFit>(rows);
+    // For the screen walk: the headings the table shows.
+    table->setProperty("columnTitles", AnomalyColumnFit::titles().mid(1));
+    table->stack()->addWidget(new AnomalyTableHeader(columns, table));
     table->stack()->addWidget(makeDivider(table));
     for (const Anomaly& a : rows)
-        feeder.add(table, a);
+        feeder.add(table, columns, a);
     block->stack()->addWidget(new SidewaysScroll(table, block));
     return block;
 }

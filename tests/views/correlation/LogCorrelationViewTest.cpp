@@ -8,6 +8,8 @@
 
 #include "views/correlation/LogCorrelationView.h"
 
+#include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "components/cards/Badge.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
@@ -36,6 +38,7 @@
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -48,6 +51,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace quorvane;
 
@@ -902,4 +906,113 @@ TEST(AnomalyDisclosureRowTest, AMillionCharacterDetailUnfoldsAsItsFirstLines) {
                        detail->contentsRect().topLeft() +
                            QPoint(metrics.horizontalAdvance(QStringLiteral("Data")), metrics.height() / 2));
     EXPECT_EQ(detail->selectedText(), QStringLiteral("Database"));
+}
+
+// An anomaly table narrower than its declared columns (the AI Analysis pane
+// open in a window at its least width) does not scroll sideways: its columns
+// give up their declared widths, then its headings wrap between their words;
+// timestamps and counts stay whole, the summary is cut with its whole text in
+// the tool tip, and the header's columns are the rows'. Only narrower than
+// every column's least does it scroll.
+TEST(AnomalyTableTest, ColumnsGiveWayAndShareTheirWidthsBeforeTheTableScrollsSideways) {
+    std::vector<Anomaly> anomalies;
+    const std::pair<AnomalyType, AnomalySeverity> kinds[] = {
+        {AnomalyType::elapsedSpike, AnomalySeverity::critical},
+        {AnomalyType::recordLocking, AnomalySeverity::warning},
+        {AnomalyType::slowCall, AnomalySeverity::info},
+    };
+    for (const auto& [type, severity] : kinds) {
+        Anomaly a;
+        a.id = QUuid::createUuid();
+        a.timestamp = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)).toMSecsSinceEpoch();
+        a.logType = LogType::topCallStats;
+        a.anomalyType = type;
+        a.severity = severity;
+        a.summary =
+            QStringLiteral("Slow call from iMac-Reception-Front-Desk-Building-B-Ground-Floor-Visitor-01 "
+                           "on CRM_Production_Archive_Customer_Relationship_Management_2024");
+        a.entryCount = 1250;
+        anomalies.push_back(a);
+    }
+    const AnomalyColumnFit fit(anomalies);
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    column->setContentsMargins(0, 0, 0, 0);
+    AnomalyRowFeeder feeder;
+    QWidget* block = makeLogTypeBlock(LogType::topCallStats, anomalies, anomalies, feeder, &host);
+    column->addWidget(block);
+    column->addStretch(1);
+    feeder.start();
+    ASSERT_EQ(feeder.pendingCount(), 0u);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    auto* strip = block->findChild<QScrollArea*>();
+    ASSERT_TRUE(strip);
+    QWidget* table = strip->widget();
+    const QStringList titles = AnomalyColumnFit::titles();
+    const QString timestamp = correlationTimestamp(anomalies.front().timestamp);
+
+    // The table's width against its declared and least widths.
+    const int preferred = fit.preferredWidth(), least = fit.leastWidth();
+    ASSERT_LT(least, preferred);
+    for (const int tableWidth :
+         {preferred + 200, preferred, (preferred + least) / 2, least + 1, least, least - 40}) {
+        SCOPED_TRACE(tableWidth);
+        const int inset = block->width() - strip->viewport()->width();
+        host.resize(tableWidth + inset, 800);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(strip->viewport()->width(), tableWidth);
+        for (QWidget* w : table->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_LE(w->geometry().bottom(), table->height() - 1) << "every row in the table's height";
+        EXPECT_LE(table->height(), strip->viewport()->height());
+        EXPECT_EQ(strip->horizontalScrollBar()->maximum() > 0, tableWidth < least);
+
+        std::map<QString, std::vector<QRect>> heard; // by heading, the headings' and the cells' rooms
+        std::vector<paintedtext::Report> reports;
+        const paintedtext::Listener listener = [&](const paintedtext::Report& r) { reports.push_back(r); };
+        QImage image(table->size(), QImage::Format_RGB32);
+        paintedtext::setListener(&listener);
+        table->render(&image);
+        paintedtext::setListener(nullptr);
+        int cells = 0;
+        for (const paintedtext::Report& r : reports) {
+            const QRect room(r.widget->mapTo(table, r.rect.topLeft().toPoint()), r.rect.size().toSize());
+            const QFontMetricsF metrics(r.font);
+            const QString shown = r.shown.isEmpty() ? r.text : r.shown;
+            // Lines broken by hand, or by the painter between words.
+            const bool wraps = (r.flags & Qt::TextWordWrap) != 0;
+            for (const QString& piece : shown.split(wraps ? QRegularExpression(QStringLiteral("\\s"))
+                                                          : QRegularExpression(QStringLiteral("\n"))))
+                EXPECT_LE(metrics.horizontalAdvance(piece), room.width() + 0.5) << piece.toStdString();
+            EXPECT_FALSE(r.overflows) << r.text.toStdString();
+            EXPECT_TRUE(QRectF(r.widget->rect()).adjusted(-1, -1, 1, 1).contains(r.ink))
+                << r.text.toStdString();
+            QString heading;
+            if (r.kind == paintedtext::Kind::heading) {
+                heading = QString(r.text).replace(u'\n', u' ');
+                EXPECT_TRUE(titles.contains(heading)) << heading.toStdString();
+            } else if (r.text == isolatedText(timestamp)) {
+                heading = titles[AnomalyColumnFit::time];
+                EXPECT_EQ(shown, r.text) << "a timestamp is never cut";
+            } else if (r.text == QLatin1String("1250")) {
+                heading = titles[AnomalyColumnFit::count];
+            } else if (r.text == anomalies.front().summary) {
+                heading = titles[AnomalyColumnFit::summary];
+                EXPECT_TRUE(r.wholeInToolTip);
+            } else if (r.text == displayName(anomalies.front().anomalyType)) {
+                heading = titles[AnomalyColumnFit::type];
+            }
+            if (heading.isEmpty()) continue;
+            ++cells;
+            for (const QRect& other : heard[heading]) {
+                EXPECT_EQ(room.left(), other.left()) << heading.toStdString();
+                EXPECT_EQ(room.right(), other.right()) << heading.toStdString();
+            }
+            heard[heading].push_back(room);
+        }
+        EXPECT_GE(cells, 5 + 4);
+        const int right = heard[titles[AnomalyColumnFit::count]].front().right();
+        EXPECT_EQ(right, std::max(tableWidth, least) - AnomalyColumnFit::kPadX - 1)
+            << "the count at the edge";
+    }
 }
