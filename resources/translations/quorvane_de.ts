@@ -7671,7 +7671,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+187"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+190"/>
         <source>Select</source>
         <translation>Auswählen</translation>
     </message>
@@ -8019,7 +8019,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+366"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+112"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Schweregrad</translation>
@@ -8031,7 +8031,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-2"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
@@ -8042,13 +8042,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+1"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
         <source>Summary</source>
         <translation>Kurzfassung</translation>
     </message>
@@ -8079,7 +8079,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+52"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+480"/>
         <source>Event Sequence</source>
         <translation>Ereignisfolge</translation>
     </message>
@@ -8131,12 +8131,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die Kombination von Anomalien in diesem Vorfall passt zu keinem bekannten FMS-Fehlermuster. Prüfen Sie die Anomaliedetails oben für eine manuelle Analyse.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-589"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+531"/>
         <source>Confidence: %1</source>
         <translation>Konfidenz: %1</translation>
     </message>
@@ -10217,7 +10217,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-569"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-742"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>

@@ -7671,7 +7671,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+187"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+190"/>
         <source>Select</source>
         <translation>Seleccionar</translation>
     </message>
@@ -8019,7 +8019,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+366"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+112"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravedad</translation>
@@ -8031,7 +8031,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-2"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -8042,13 +8042,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+1"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
@@ -8079,7 +8079,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+52"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+480"/>
         <source>Event Sequence</source>
         <translation>Secuencia de eventos</translation>
     </message>
@@ -8131,12 +8131,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>La combinación de anomalías de este incidente no coincide con ningún patrón de fallo reconocido de FMS. Revise los detalles de las anomalías de arriba para un análisis manual.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-589"/>
         <source>Count</source>
         <translation>Recuento</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+531"/>
         <source>Confidence: %1</source>
         <translation>Confianza: %1</translation>
     </message>
@@ -10217,7 +10217,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-569"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-742"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>

@@ -7671,7 +7671,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+187"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+190"/>
         <source>Select</source>
         <translation>Sélectionner</translation>
     </message>
@@ -8019,7 +8019,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+366"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+112"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravité</translation>
@@ -8031,7 +8031,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-2"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
@@ -8042,13 +8042,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+1"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
@@ -8079,7 +8079,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+52"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+480"/>
         <source>Event Sequence</source>
         <translation>Séquence des événements</translation>
     </message>
@@ -8131,12 +8131,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>La combinaison d’anomalies de cet incident ne correspond à aucun schéma de panne FMS reconnu. Examinez le détail des anomalies ci-dessus pour une analyse manuelle.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-589"/>
         <source>Count</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+531"/>
         <source>Confidence: %1</source>
         <translation>Confiance&#xa0;: %1</translation>
     </message>
@@ -10217,7 +10217,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-569"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-742"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>

@@ -7671,7 +7671,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+187"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+190"/>
         <source>Select</source>
         <translation>Seleziona</translation>
     </message>
@@ -8019,7 +8019,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+366"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+112"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravità</translation>
@@ -8031,7 +8031,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-2"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
@@ -8042,13 +8042,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+1"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
@@ -8079,7 +8079,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+52"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+480"/>
         <source>Event Sequence</source>
         <translation>Sequenza di eventi</translation>
     </message>
@@ -8131,12 +8131,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>La combinazione di anomalie di questo incidente non corrisponde a uno schema di guasto FMS riconosciuto. Esamina i dettagli delle anomalie qui sopra per un&apos;analisi manuale.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-589"/>
         <source>Count</source>
         <translation>Conteggio</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+531"/>
         <source>Confidence: %1</source>
         <translation>Confidenza: %1</translation>
     </message>
@@ -10217,7 +10217,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-569"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-742"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>

@@ -7642,7 +7642,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+187"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+190"/>
         <source>Select</source>
         <translation>選択</translation>
     </message>
@@ -7990,7 +7990,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+366"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+112"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
@@ -8002,7 +8002,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-2"/>
         <source>Time</source>
         <translation>時刻</translation>
     </message>
@@ -8013,13 +8013,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+1"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
         <source>Summary</source>
         <translation>概要</translation>
     </message>
@@ -8050,7 +8050,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+52"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+480"/>
         <source>Event Sequence</source>
         <translation>イベントの順序</translation>
     </message>
@@ -8102,12 +8102,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このインシデントの異常の組み合わせは、既知の FMS の障害パターンに一致しません。上の異常の詳細を確認して、手動で分析してください。</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-160"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-589"/>
         <source>Count</source>
         <translation>件数</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+531"/>
         <source>Confidence: %1</source>
         <translation>信頼度: %1</translation>
     </message>
@@ -10180,7 +10180,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-569"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-742"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
