@@ -41,6 +41,7 @@
 #include "state/AppState.h"
 #include "state/PromptEstimator.h"
 #include "support/LocalHttpServer.h"
+#include "support/SentRequestSize.h"
 
 #include <QApplication>
 #include <QDir>
@@ -568,11 +569,8 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
             if (const QList<emulator::OllamaChat> sentNow = chats(); sentNow.size() > before) {
                 // The whole request, every message, counted by the application's rule.
-                QList<LLMChatMessage> request;
-                for (const QString& content : sentNow.last().contents)
-                    request.append({LLMChatMessage::Role::user, content});
-                sent = chatRequestTokens(request);
                 const emulator::OllamaChat& chat = sentNow.last();
+                sent = test::sentRequestTokens(chat);
                 read = QStringLiteral(", window %1, %2")
                            .arg(chat.window)
                            .arg(chat.readWhole() ? QStringLiteral("read whole")

@@ -56,6 +56,7 @@ void forEachRunInWindow(const LogEntryList& list, std::optional<EpochMs> start, 
 FilteredEntries selectDateWindow(const LogEntryListPtr& list, std::optional<EpochMs> start,
                                  std::optional<EpochMs> end) {
     if (!list) return {};
+    if (!start && !end) return FilteredEntries(list, nullptr);
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     std::size_t selected = 0;
     forEachRunInWindow(*list, start, end, [&](std::size_t first, std::size_t last) {

@@ -530,19 +530,6 @@ TEST_F(Asking, AScreenPromptLargerThanTheBudgetIsRefusedWithItsSize) {
     EXPECT_EQ(state->messages().size(), 1u); // the question, unanswered
 }
 
-namespace {
-
-// The request as the Ollama server received it, with "options" taken out:
-// what the application sent before it named a window.
-RecordedRequest withoutOptions(RecordedRequest request) {
-    QJsonObject body = QJsonDocument::fromJson(request.body).object();
-    body.remove(QStringLiteral("options"));
-    request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    return request;
-}
-
-} // namespace
-
 // An Ollama server runs a model with its own window (4,096 tokens, as
 // Ollama's default) unless the request names one, and reads only the back of
 // a longer request without a word. The question about 400 Event entries
@@ -579,7 +566,9 @@ TEST_F(Asking, ALongQuestionNamesItsWindowAndAnAnswerFromPartOfItIsMarked) {
     const RecordedRequest chatRequest =
         *std::find_if(ollama.requests().begin(), ollama.requests().end(),
                       [](const RecordedRequest& r) { return r.path() == "/api/chat"; });
-    const emulator::OllamaChat unnamed = emulator::ollamaChat(emulatorSettings, withoutOptions(chatRequest));
+    emulator::Settings ownWindow = emulatorSettings;
+    ownWindow.ollamaTakesNamedWindow = false;
+    const emulator::OllamaChat unnamed = emulator::ollamaChat(ownWindow, chatRequest);
     EXPECT_EQ(unnamed.readTokens, emulatorSettings.ollamaWindow);
     EXPECT_FALSE(unnamed.readText.contains(assistantSystemPrompt()));
     EXPECT_TRUE(unnamed.readText.contains(state->questionForView(window.view)));
@@ -588,9 +577,7 @@ TEST_F(Asking, ALongQuestionNamesItsWindowAndAnAnswerFromPartOfItIsMarked) {
     EXPECT_LT(unnamed.readText.count(client), 100);
 
     // A server that keeps its own window whatever the request names.
-    ollama.setHandler([this](const RecordedRequest& r) {
-        return emulator::reply(emulator::Protocol::ollama, emulatorSettings, withoutOptions(r));
-    });
+    emulatorSettings.ollamaTakesNamedWindow = false;
     state->analyzeCurrentView(window);
     ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
     ASSERT_EQ(state->messages().size(), 2u);

@@ -238,7 +238,8 @@ OllamaChat ollamaChat(const Settings& settings, const RecordedRequest& request) 
     }
     const QJsonValue numCtx = body.value(u"options").toObject().value(u"num_ctx");
     if (numCtx.isDouble() && numCtx.toDouble() >= 1) chat.numCtx = numCtx.toInteger();
-    chat.window = chat.numCtx.value_or(settings.ollamaWindow);
+    chat.window =
+        settings.ollamaTakesNamedWindow ? chat.numCtx.value_or(settings.ollamaWindow) : settings.ollamaWindow;
     chat.sentTokens = tokensOf(characters);
     chat.readTokens = std::min(chat.sentTokens, chat.window);
     const QString joined = chat.contents.join(QLatin1Char('\n'));

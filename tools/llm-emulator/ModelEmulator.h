@@ -22,6 +22,9 @@ struct Settings {
     // The window the Ollama server runs a model with when a chat request
     // names none in "options" "num_ctx", as Ollama's own default does.
     qint64 ollamaWindow = 4096;
+    // False for a server that keeps that window whatever the request names
+    // (an older server, or a proxy that drops "options").
+    bool ollamaTakesNamedWindow = true;
 };
 
 // What the Ollama server made of one chat request. As a real server does,

@@ -34,8 +34,7 @@ FilteredEntries ContextSnapshot::filteredEntries(LogType type) {
     if (!entries) {
         const LogEntryListPtr& list = lists_[index(type)];
         if (!list) return {};
-        entries = !dateStart_ && !dateEnd_ ? FilteredEntries(list, nullptr)
-                                           : selectDateWindow(list, dateStart_, dateEnd_);
+        entries = selectDateWindow(list, dateStart_, dateEnd_);
     }
     return *entries;
 }

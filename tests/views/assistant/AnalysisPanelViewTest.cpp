@@ -11,8 +11,6 @@
 #include "support/LocalHttpServer.h"
 #include "support/ScreenTestSupport.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -337,13 +335,7 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionSaysSoAboveIt) {
     showEvents(1000);
     makePanel();
     ai().setShowChatPanel(true);
-    ollama.setHandler([this](const RecordedRequest& r) {
-        RecordedRequest ownWindow = r;
-        QJsonObject body = QJsonDocument::fromJson(r.body).object();
-        body.remove(QStringLiteral("options"));
-        ownWindow.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-        return emulator::reply(emulator::Protocol::ollama, emulatorSettings, ownWindow);
-    });
+    emulatorSettings.ollamaTakesNamedWindow = false;
     ai().setContextOverflow(ContextOverflow{1, 1});
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")), Qt::LeftButton);
@@ -363,9 +355,7 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionSaysSoAboveIt) {
     EXPECT_LT(mark->mapTo(messages[0], QPoint()).y(), shownTexts()[0]->mapTo(messages[0], QPoint()).y())
         << "the mark is read before the answer";
     // A server that reads the whole question: a plain answer.
-    ollama.setHandler([this](const RecordedRequest& r) {
-        return emulator::reply(emulator::Protocol::ollama, emulatorSettings, r);
-    });
+    emulatorSettings.ollamaTakesNamedWindow = true;
     const QUuid marked = ai().messages().back().id;
     ai().setContextOverflow(ContextOverflow{1, 1});
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
