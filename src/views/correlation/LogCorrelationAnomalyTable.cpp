@@ -19,11 +19,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
-#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 #include <numeric>
 
@@ -373,11 +374,10 @@ AnomalyDisclosureRow::AnomalyDisclosureRow(const Anomaly& anomaly,
     : QWidget(parent)
     , detailText_(anomaly.detail) {
     setCursor(Qt::PointingHandCursor);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     line_ = new AnomalyLine(anomaly, std::move(columns), this);
-    v->addWidget(line_);
 }
 
 QLabel* AnomalyDisclosureRow::detailLabel() {
@@ -394,9 +394,32 @@ QLabel* AnomalyDisclosureRow::detailLabel() {
         p.setColor(QPalette::WindowText, secondaryColor(p));
         detail_->setPalette(p);
         detail_->hide();
-        layout()->addWidget(detail_);
     }
     return detail_;
+}
+
+bool AnomalyDisclosureRow::showsDetail() const {
+    return expanded_ && detail_ && !detailText_.isEmpty();
+}
+
+int AnomalyDisclosureRow::heightForWidth(int width) const {
+    return line_->heightForWidth(width) + (showsDetail() ? detail_->heightForWidth(width) : 0);
+}
+
+QSize AnomalyDisclosureRow::sizeHint() const {
+    const int width = line_->sizeHint().width();
+    return {width, heightForWidth(width)};
+}
+
+QSize AnomalyDisclosureRow::minimumSizeHint() const {
+    const int width = line_->minimumSizeHint().width();
+    return {width, heightForWidth(width)};
+}
+
+void AnomalyDisclosureRow::placeParts() {
+    const int lineHeight = line_->heightForWidth(width());
+    line_->setGeometry(0, 0, width(), lineHeight);
+    if (showsDetail()) detail_->setGeometry(0, lineHeight, width(), detail_->heightForWidth(width()));
 }
 
 void AnomalyDisclosureRow::setExpanded(bool expanded) {
@@ -404,8 +427,18 @@ void AnomalyDisclosureRow::setExpanded(bool expanded) {
     expanded_ = expanded;
     static_cast<AnomalyLine*>(line_)->turned = expanded;
     line_->update();
-    if (expanded || detail_) detailLabel()->setVisible(expanded && !detailText_.isEmpty());
+    if (expanded && !detailText_.isEmpty()) detailLabel();
+    placeParts();
+    if (detail_) detail_->setVisible(showsDetail());
+    // The table stacks its rows again at once: the line stays where it is,
+    // what follows moves down by the detail's height.
+    updateGeometry();
     update();
+}
+
+void AnomalyDisclosureRow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeParts();
 }
 
 void AnomalyDisclosureRow::paintEvent(QPaintEvent*) {
@@ -420,50 +453,157 @@ void AnomalyDisclosureRow::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
+// --- the table ----------------------------------------------------------------------------------------
+
+AnomalyTable::AnomalyTable(std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
+    : QWidget(parent)
+    , columns_(std::move(columns)) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    // For the screen walk: the headings the table shows.
+    setProperty("columnTitles", AnomalyColumnFit::titles().mid(1));
+    add(new AnomalyTableHeader(columns_, this));
+    add(makeDivider(this));
+}
+
+void AnomalyTable::addRow(const Anomaly& anomaly) {
+    add(new AnomalyDisclosureRow(anomaly, columns_, this));
+    add(makeDivider(this));
+}
+
+void AnomalyTable::add(QWidget* part) {
+    parts_.push_back(part);
+    part->show();
+    // Stacked again, and the strip around the table told, on the next turn:
+    // a batch of rows costs one pass.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
 namespace {
 
-// A table of fixed columns in a card: as tall as its rows, and scrolled
-// sideways with its own scroll bar when the card is narrower than the columns
-// (as a data table is), so that a narrow window cuts nothing.
+int heightOfPart(const QWidget* part, int width) {
+    return part->hasHeightForWidth() ? part->heightForWidth(width) : part->sizeHint().height();
+}
+
+} // namespace
+
+int AnomalyTable::heightForWidth(int width) const {
+    int height = 0;
+    for (const QWidget* part : parts_)
+        height += heightOfPart(part, width);
+    return height;
+}
+
+QSize AnomalyTable::sizeHint() const {
+    const int width = columns_->preferredWidth();
+    return {width, heightForWidth(width)};
+}
+
+QSize AnomalyTable::minimumSizeHint() const {
+    const int width = columns_->leastWidth();
+    return {width, heightForWidth(width)};
+}
+
+void AnomalyTable::placeParts() {
+    int y = 0;
+    for (QWidget* part : parts_) {
+        const int height = heightOfPart(part, width());
+        part->setGeometry(0, y, width(), height);
+        y += height;
+    }
+}
+
+bool AnomalyTable::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        placeParts();
+        updateGeometry();
+    }
+    return QWidget::event(event);
+}
+
+void AnomalyTable::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeParts();
+}
+
+void AnomalyTable::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    painter.fillPath(path, palette().color(QPalette::Base));
+}
+
+namespace {
+
+// The strip an anomaly table lies in: as tall as the table at the strip's
+// width, so that it never scrolls up and down (the page does, and a wheel
+// turned over the table scrolls the page); scrolled sideways with its own
+// scroll bar when it is narrower than the table's least width (as a data
+// table is), so that a narrow window cuts nothing.
 class SidewaysScroll : public QScrollArea {
 public:
-    SidewaysScroll(QWidget* content, QWidget* parent)
-        : QScrollArea(parent) {
+    SidewaysScroll(AnomalyTable* table, QWidget* parent)
+        : QScrollArea(parent)
+        , table_(table) {
         setFrameShape(QFrame::NoFrame);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setWidgetResizable(true);
+        // The table's size is set here, its height from its width.
+        setWidgetResizable(false);
         viewport()->setAutoFillBackground(false);
-        setWidget(content);
-        content->installEventFilter(this);
+        setWidget(table);
+        table->installEventFilter(this);
         QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
     }
 
     QSize sizeHint() const override {
-        const QSize content = widget()->sizeHint();
-        return {content.width(), heightForWidth(content.width())};
+        const int width = table_->sizeHint().width();
+        return {width, heightForWidth(width)};
     }
     QSize minimumSizeHint() const override { return {0, heightForWidth(width())}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override {
-        const int needed = widget()->minimumSizeHint().width();
-        const int laidOut = std::max(width, needed);
-        const int content =
-            widget()->hasHeightForWidth() ? widget()->heightForWidth(laidOut) : widget()->sizeHint().height();
-        return content + (needed > width ? horizontalScrollBar()->sizeHint().height() : 0);
+        const int least = table_->columns()->leastWidth();
+        return table_->heightForWidth(std::max(width, least)) +
+               (least > width ? horizontalScrollBar()->sizeHint().height() : 0);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        if (watched == table_ && event->type() == QEvent::LayoutRequest) {
+            fitTable();
+            updateGeometry();
+        }
         return QScrollArea::eventFilter(watched, event);
     }
     void resizeEvent(QResizeEvent* event) override {
         QScrollArea::resizeEvent(event);
+        fitTable();
         updateGeometry();
     }
+    void showEvent(QShowEvent* event) override {
+        QScrollArea::showEvent(event);
+        fitTable();
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        if (std::abs(event->angleDelta().y()) > std::abs(event->angleDelta().x())) {
+            event->ignore(); // for the page
+            return;
+        }
+        QScrollArea::wheelEvent(event);
+    }
+
+private:
+    void fitTable() {
+        const int width = std::max(viewport()->width(), table_->columns()->leastWidth());
+        table_->resize(width, table_->heightForWidth(width));
+    }
+
+    AnomalyTable* table_;
 };
 
 } // namespace
@@ -473,9 +613,8 @@ protected:
 AnomalyRowFeeder::AnomalyRowFeeder(QObject* parent)
     : QObject(parent) {}
 
-void AnomalyRowFeeder::add(QWidget* table, std::shared_ptr<const AnomalyColumnFit> columns,
-                           const Anomaly& anomaly) {
-    pending_.push_back({table, std::move(columns), anomaly});
+void AnomalyRowFeeder::add(AnomalyTable* table, const Anomaly& anomaly) {
+    pending_.push_back({table, anomaly});
 }
 
 void AnomalyRowFeeder::start() {
@@ -485,12 +624,9 @@ void AnomalyRowFeeder::start() {
 void AnomalyRowFeeder::buildBatch() {
     scheduled_ = false;
     for (std::size_t built = 0; built < kRowsPerBatch && !pending_.empty(); pending_.pop_front()) {
-        const Pending& next = pending_.front();
-        QWidget* table = next.table;
+        AnomalyTable* table = pending_.front().table;
         if (!table) continue;
-        auto* stack = static_cast<QBoxLayout*>(table->layout());
-        stack->addWidget(new AnomalyDisclosureRow(next.anomaly, next.columns, table));
-        stack->addWidget(makeDivider(table));
+        table->addRow(pending_.front().anomaly);
         ++built;
     }
     if (pending_.empty() || scheduled_) return;
@@ -498,17 +634,10 @@ void AnomalyRowFeeder::buildBatch() {
     QTimer::singleShot(0, this, &AnomalyRowFeeder::buildBatch);
 }
 
-// --- the table ----------------------------------------------------------------------------------------
-
 QWidget* makeAnomalyTable(const std::vector<Anomaly>& rows, AnomalyRowFeeder& feeder, QWidget* parent) {
-    auto* table = new TintedPanel(parent->palette().color(QPalette::Base), QColor(), 6, 0, 0, parent);
-    const auto columns = std::make_shared<const AnomalyColumnFit>(rows);
-    // For the screen walk: the headings the table shows.
-    table->setProperty("columnTitles", AnomalyColumnFit::titles().mid(1));
-    table->stack()->addWidget(new AnomalyTableHeader(columns, table));
-    table->stack()->addWidget(makeDivider(table));
+    auto* table = new AnomalyTable(std::make_shared<const AnomalyColumnFit>(rows), parent);
     for (const Anomaly& a : rows)
-        feeder.add(table, columns, a);
+        feeder.add(table, a);
     return new SidewaysScroll(table, parent);
 }
 

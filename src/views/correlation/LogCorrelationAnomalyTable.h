@@ -59,7 +59,8 @@ private:
 };
 
 // One anomaly as a line of columns (time, type, severity, summary, count) that
-// a click unfolds to show its detail.
+// a click unfolds to show its detail. As tall as its line and, unfolded, its
+// detail's lines at the width it has.
 class AnomalyDisclosureRow : public QWidget {
     Q_OBJECT
 public:
@@ -74,15 +75,52 @@ public:
     // The detail's label, made on first use.
     QLabel* detailLabel();
 
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool showsDetail() const;
+    void placeParts();
+
     QWidget* line_;
     QString detailText_;
     QLabel* detail_ = nullptr;
     bool expanded_ = false;
+};
+
+// An anomaly table: its header, then each row, each followed by a divider,
+// stacked by hand so that its height is always the sum of theirs at its
+// width, a row's detail included the moment it unfolds.
+class AnomalyTable : public QWidget {
+    Q_OBJECT
+public:
+    AnomalyTable(std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent);
+    const std::shared_ptr<const AnomalyColumnFit>& columns() const { return columns_; }
+    void addRow(const Anomaly& anomaly);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void add(QWidget* part);
+    void placeParts();
+
+    std::shared_ptr<const AnomalyColumnFit> columns_;
+    std::vector<QWidget*> parts_; // top to bottom
 };
 
 // Builds the rows of the anomaly tables a batch at a time: the first batch
@@ -96,16 +134,14 @@ public:
     static constexpr std::size_t kRowsPerBatch = 20;
 
     explicit AnomalyRowFeeder(QObject* parent = nullptr);
-    // Queues one row (and the divider after it) for the end of `table`,
-    // whose columns `columns` fits.
-    void add(QWidget* table, std::shared_ptr<const AnomalyColumnFit> columns, const Anomaly& anomaly);
+    // Queues one row (and the divider after it) for the end of `table`.
+    void add(AnomalyTable* table, const Anomaly& anomaly);
     void start();
     std::size_t pendingCount() const { return pending_.size(); }
 
 private:
     struct Pending {
-        QPointer<QWidget> table;
-        std::shared_ptr<const AnomalyColumnFit> columns;
+        QPointer<AnomalyTable> table;
         Anomaly anomaly;
     };
     void buildBatch();
@@ -114,8 +150,9 @@ private:
     bool scheduled_ = false;
 };
 
-// The table of `rows`, in that order, whose rows `feeder` builds: a header,
-// then each row with a divider after it.
+// The table of `rows`, in that order, whose rows `feeder` builds, in a strip
+// that scrolls sideways only when it is narrower than the table's least
+// width; never up and down (the page around it does).
 QWidget* makeAnomalyTable(const std::vector<Anomaly>& rows, AnomalyRowFeeder& feeder, QWidget* parent);
 
 } // namespace quorvane

@@ -25,6 +25,7 @@
 #include "support/PrintTestSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
+#include "views/correlation/LogCorrelationAnomalyTable.h"
 #include "views/correlation/LogCorrelationCharts.h"
 #include "views/correlation/LogCorrelationController.h"
 #include "views/correlation/LogCorrelationSections.h"
@@ -1014,5 +1015,162 @@ TEST(AnomalyTableTest, ColumnsGiveWayAndShareTheirWidthsBeforeTheTableScrollsSid
         const int right = heard[titles[AnomalyColumnFit::count]].front().right();
         EXPECT_EQ(right, std::max(tableWidth, least) - AnomalyColumnFit::kPadX - 1)
             << "the count at the edge";
+    }
+}
+
+// Step 2's anomaly tables clicked open as a user clicks them: tables of one,
+// two and nine rows, explanations of one line and of six, two rows open at
+// once, a row closed again, the window narrowed and widened with rows open.
+// At every moment each table is as tall as its header, rows and opened
+// explanations and shows every row and the whole of each opened explanation
+// without scrolling inside itself (the page scrolls instead), and the row
+// clicked stays under the pointer.
+namespace {
+
+struct TableClicks {
+    const char* what;
+    std::vector<int> rowsPerTable; // one table per log, of this many rows
+    int detailLines;               // of every explanation
+    // (table, row) in the order clicked; a row clicked again closes.
+    std::vector<std::pair<std::size_t, int>> clicks;
+};
+
+Incident incidentOfTables(const std::vector<int>& rowsPerTable, int detailLines) {
+    // In the order of their blocks (by name).
+    const std::pair<LogType, AnomalyType> logs[] = {
+        {LogType::access, AnomalyType::accessDenied},
+        {LogType::scriptEvent, AnomalyType::scriptError},
+        {LogType::stats, AnomalyType::cacheHitDrop},
+    };
+    const EpochMs start = QDateTime(QDate(2024, 3, 5), QTime(8, 4, 45)).toMSecsSinceEpoch();
+    std::vector<Anomaly> anomalies;
+    for (std::size_t t = 0; t < rowsPerTable.size(); ++t)
+        for (int r = 0; r < rowsPerTable[t]; ++r) {
+            Anomaly a;
+            a.id = QUuid::createUuid();
+            a.timestamp = start + (static_cast<EpochMs>(t) * 10 + r) * 37'000;
+            a.logType = logs[t].first;
+            a.anomalyType = logs[t].second;
+            a.severity = r % 2 ? AnomalySeverity::warning : AnomalySeverity::critical;
+            a.summary = QStringLiteral("%1 script errors in 5 minutes").arg(r + 2);
+            QStringList lines;
+            for (int l = 1; l <= detailLines; ++l)
+                lines << QStringLiteral("Invoice_Recalculate_%1: 2 errors (codes 101, 401)").arg(l);
+            a.detail = lines.join(u'\n');
+            a.entryCount = r + 2;
+            anomalies.push_back(a);
+        }
+    return Incident(std::move(anomalies));
+}
+
+// The anomaly tables of step 2, in page order.
+QList<QWidget*> anomalyTables(QWidget* content) {
+    QList<QWidget*> tables;
+    for (QWidget* w : content->findChildren<QWidget*>())
+        if (w->property("columnTitles").isValid()) tables << w;
+    std::sort(tables.begin(), tables.end(), [content](QWidget* a, QWidget* b) {
+        return a->mapTo(content, QPoint()).y() < b->mapTo(content, QPoint()).y();
+    });
+    return tables;
+}
+
+QList<AnomalyDisclosureRow*> rowsOf(QWidget* table) {
+    return table->findChildren<AnomalyDisclosureRow*>(Qt::FindDirectChildrenOnly);
+}
+
+// The part of `w` its ancestors up to the page's content let show, in its
+// own coordinates: the page itself scrolls, nothing between may.
+QRect shownPart(QWidget* w, QWidget* page) {
+    QRect shown = w->rect();
+    for (QWidget* up = w->parentWidget(); up && up != page; up = up->parentWidget())
+        shown &= QRect(w->mapFrom(up, QPoint(0, 0)), up->size());
+    return shown;
+}
+
+void expectTablesShowEverything(QWidget* content, const std::string& when) {
+    SCOPED_TRACE(when);
+    for (QWidget* table : anomalyTables(content)) {
+        const QRect shown = shownPart(table, content);
+        EXPECT_EQ(shown, table->rect()) << "the whole table shows, none of it scrolled away";
+        EXPECT_EQ(table->height(), table->heightForWidth(table->width())) << "as tall as its contents";
+        for (auto* area = qobject_cast<QAbstractScrollArea*>(table->parentWidget()->parentWidget()); area;
+             area = nullptr)
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "no scrolling up and down inside it";
+        int bottom = 0;
+        for (QWidget* child : table->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) bottom = std::max(bottom, child->geometry().bottom());
+        EXPECT_EQ(bottom, table->height() - 1) << "its last divider at its bottom";
+        for (AnomalyDisclosureRow* row : rowsOf(table)) {
+            ASSERT_TRUE(row->isVisible());
+            EXPECT_TRUE(shown.contains(QRect(row->mapTo(table, QPoint()), row->size())))
+                << "a row inside the table";
+            QLabel* detail = row->isExpanded() ? row->detailLabel() : nullptr;
+            if (!detail) continue;
+            ASSERT_TRUE(detail->isVisible());
+            EXPECT_TRUE(QRect(QPoint(), row->size()).contains(detail->geometry())) << "inside its row";
+            EXPECT_EQ(detail->height(), detail->heightForWidth(detail->width())) << "all its lines";
+            EXPECT_EQ(detail->text().count(u'\n') + 1, row->property("detailLines").toInt());
+        }
+    }
+}
+
+} // namespace
+
+TEST(AnomalyTableTest, RowsClickedOpenShowInTablesAsTallAsTheirContents) {
+    test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    const TableClicks cases[] = {
+        {"one row of one line", {1}, 1, {{0, 0}}},
+        {"one row of six lines", {1}, 6, {{0, 0}}},
+        {"one row in each of three tables", {1, 1, 1}, 3, {{1, 0}, {0, 0}, {2, 0}}},
+        {"two rows, both open", {2}, 6, {{0, 1}, {0, 0}}},
+        {"nine rows, the last and another open", {9}, 6, {{0, 8}, {0, 4}}},
+        {"nine rows, one opened and closed, another opened", {9, 2}, 6, {{0, 3}, {0, 3}, {1, 1}, {0, 8}}},
+    };
+    for (const TableClicks& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        DataStore store{builtinLogParsers()};
+        SettingsState settings{
+            std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat)};
+        AppState state{store};
+        LogCorrelationView view(state, settings, nullptr);
+        view.resize(1000, 600);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(test::waitUntil([&] { return !view.controller().isComputing(); }));
+        view.controller().selectIncident(incidentOfTables(c.rowsPerTable, c.detailLines));
+        ASSERT_TRUE(test::waitUntil([&] {
+            const auto tables = anomalyTables(view.stepContent());
+            return tables.size() == static_cast<qsizetype>(c.rowsPerTable.size()) &&
+                   rowsOf(tables.back()).size() == c.rowsPerTable.back();
+        }));
+        QWidget* content = view.stepContent();
+        const auto settle = [] {
+            for (int i = 0; i < 4; ++i)
+                QCoreApplication::processEvents();
+        };
+        settle();
+        expectTablesShowEverything(content, "all closed");
+        QScrollArea* page = view.scrollArea();
+        for (const auto& [t, r] : c.clicks) {
+            AnomalyDisclosureRow* row = rowsOf(anomalyTables(content)[qsizetype(t)])[r];
+            row->setProperty("detailLines", c.detailLines);
+            page->ensureWidgetVisible(row, 0, 0);
+            settle();
+            const QPoint pointer(40, 10);
+            const QPoint before = row->mapTo(&view, pointer);
+            const bool wasOpen = row->isExpanded();
+            QTest::mouseClick(row, Qt::LeftButton, {}, pointer);
+            settle();
+            EXPECT_NE(row->isExpanded(), wasOpen);
+            EXPECT_EQ(row->mapTo(&view, pointer), before) << "the row clicked stays under the pointer";
+            expectTablesShowEverything(content, "after a click on row " + std::to_string(r) + " of table " +
+                                                    std::to_string(t));
+        }
+        for (const int width : {640, 1000, 1400}) {
+            view.resize(width, 600);
+            settle();
+            expectTablesShowEverything(content, "at " + std::to_string(width) + " px");
+        }
     }
 }
