@@ -56,22 +56,18 @@ int WrappedOutsideTextLabel::heightOf(int lines) const {
     return lines * QFontMetrics(font()).lineSpacing() + frame.top() + frame.bottom() + 2 * margin();
 }
 
-WrappedOutsideTextLabel::Lines WrappedOutsideTextLabel::linesFor(int width) const {
-    for (const auto& [cachedWidth, lines] : cache_)
-        if (cachedWidth == width && width >= 0) return lines;
-
-    Lines out;
-    if (!whole_.isEmpty()) {
-        const int room = textWidth(width);
-        const QFontMetricsF metrics(font());
+WrappedLines wrappedOutsideLines(const QString& whole, const QFont& font, int room, int maximumLines) {
+    WrappedLines out;
+    if (!whole.isEmpty()) {
+        const QFontMetricsF metrics(font);
         // Lay out a start that surely fills the lines (no letter is narrower
         // than a few pixels on average); when it does not, a longer one.
-        qsizetype limit = std::max<qsizetype>(256, static_cast<qsizetype>(maximumLines_) * room / 4);
+        qsizetype limit = std::max<qsizetype>(256, static_cast<qsizetype>(maximumLines) * room / 4);
         for (;;) {
-            const bool cut = whole_.size() > limit + 8;
-            QString flat = isolatedText(cut ? textStart(whole_, limit) : whole_);
+            const bool cut = whole.size() > limit + 8;
+            QString flat = isolatedText(cut ? textStart(whole, limit) : whole);
             flat.replace(u'\n', QChar::LineSeparator);
-            QTextLayout layout(flat, font());
+            QTextLayout layout(flat, font);
             QTextOption option;
             option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             layout.setTextOption(option);
@@ -83,7 +79,7 @@ WrappedOutsideTextLabel::Lines WrappedOutsideTextLabel::linesFor(int width) cons
                 QTextLine line = layout.createLine();
                 if (!line.isValid()) break;
                 line.setLineWidth(room);
-                if (lines.size() == maximumLines_) {
+                if (lines.size() == maximumLines) {
                     more = true;
                     break;
                 }
@@ -112,6 +108,14 @@ WrappedOutsideTextLabel::Lines WrappedOutsideTextLabel::linesFor(int width) cons
             break;
         }
     }
+    return out;
+}
+
+WrappedOutsideTextLabel::Lines WrappedOutsideTextLabel::linesFor(int width) const {
+    for (const auto& [cachedWidth, lines] : cache_)
+        if (cachedWidth == width && width >= 0) return lines;
+
+    const Lines out = wrappedOutsideLines(whole_, font(), textWidth(width), maximumLines_);
     if (width >= 0) {
         cache_[nextSlot_] = {width, out};
         nextSlot_ = (nextSlot_ + 1) % cache_.size();

@@ -28,6 +28,12 @@ struct WrappedLines {
     bool elided = false; // the last ends in "…": text is left out
 };
 
+// The lines that `maximumLines` lines `room` pixels wide in `font` show of
+// `text` (through `isolatedText`, its line feeds kept), broken between words
+// or, for a word wider than a line, anywhere; only the start of the text
+// that they can show is laid out.
+WrappedLines wrappedOutsideLines(const QString& text, const QFont& font, int room, int maximumLines);
+
 class WrappedOutsideTextLabel : public QLabel {
     Q_OBJECT
 public:

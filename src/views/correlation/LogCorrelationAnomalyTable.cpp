@@ -82,7 +82,8 @@ AnomalyColumnFit::AnomalyColumnFit(const std::vector<Anomaly>& rows) {
         badges.push_back(severityBadge(a.severity));
     }
     cells[severity] = Badge::columnWidth(badges);
-    cells[summary] = kSummaryLeast;
+    // Two lines of the summary hold its first words and its figure.
+    cells[summary] = kSummaryLeastLetters * caption.averageCharWidth();
     constexpr std::array<double, kColumns> declared{24, 140, 120, 70, 0, 60};
     const QStringList headings = titles();
     for (std::size_t c = 0; c < kColumns; ++c) {
@@ -257,8 +258,8 @@ private:
 // The line of an anomaly row, its columns painted by one widget, so that a
 // table of hundreds of anomalies costs a few widgets per row to build and to
 // lay out. Its height follows its width: a type name wider than its column
-// takes more lines, the summary one line, cut with "…" and whole in the tool
-// tip.
+// takes more lines, the summary two at most, cut with "…" and whole in the
+// tool tip.
 class AnomalyLine : public AnomalyColumnsLine {
 public:
     static constexpr int kPadY = 6;
@@ -290,7 +291,9 @@ public:
             measuredHeight_ =
                 std::max({leastLineHeight_,
                           wrappedHeight(anomalyCaptionFont(), rects[AnomalyColumnFit::type].width(), type_),
-                          wrappedHeight(anomalyMonoFont(), rects[AnomalyColumnFit::time].width(), time_)});
+                          wrappedHeight(anomalyMonoFont(), rects[AnomalyColumnFit::time].width(), time_),
+                          summaryLines(rects[AnomalyColumnFit::summary].width()).count *
+                              QFontMetrics(anomalyCaptionFont()).lineSpacing()});
         }
         return measuredHeight_ + 2 * kPadY;
     }
@@ -327,9 +330,7 @@ protected:
         badge_.paintInCell(painter, severity);
         painter.restore();
         const QRect& summary = rects[AnomalyColumnFit::summary];
-        const QString summaryShown = painter.fontMetrics().elidedText(
-            isolatedText(elidableStart(summary_, summary.width())).replace(u'\n', u' '), Qt::ElideRight,
-            summary.width());
+        const QString summaryShown = summaryLines(summary.width()).text;
         painter.drawText(summary, leading, summaryShown);
         paintedtext::report(painter, summary, summary_, summaryShown, paintedtext::Kind::text, int(leading),
                             true);
@@ -358,7 +359,21 @@ private:
     QString summary_;
     QString count_;
     Badge badge_;
+    // The summary's lines in its column, `width` wide: the whole of it on
+    // one, the start on two cut with "…".
+    WrappedLines summaryLines(int width) const {
+        if (width != summaryWidth_) {
+            summaryWidth_ = width;
+            summaryLines_ = wrappedOutsideLines(QString(summary_).replace(u'\n', u' '), anomalyCaptionFont(),
+                                                std::max(1, width), kSummaryLines);
+        }
+        return summaryLines_;
+    }
+
+    static constexpr int kSummaryLines = 2;
     int leastLineHeight_ = 0;
+    mutable int summaryWidth_ = -1; // the width summaryLines_ are for
+    mutable WrappedLines summaryLines_;
     mutable int measuredWidth_ = -1; // the width measuredHeight_ is for
     mutable int measuredHeight_ = 0; // of its tallest cell
 };

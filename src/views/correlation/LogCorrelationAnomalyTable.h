@@ -26,7 +26,8 @@ namespace quorvane {
 // to their headings on one line and their cells (a whole timestamp, badge and
 // count, the longest word of a type name), then their headings wrap between
 // words, then a timestamp breaks between its date and its time of day; the
-// summary takes the rest, cut with "…" and whole in its tool tip.
+// summary takes the rest, at least about 20 letters, on two lines at most,
+// cut with "…" and whole in its tool tip.
 // Only a table narrower than all that scrolls sideways.
 class AnomalyColumnFit {
 public:
@@ -34,7 +35,7 @@ public:
     using Widths = std::array<int, kColumns>;
     static constexpr int kPadX = 8; // on each side of a line
     static constexpr int kGap = 8;  // between a column's text and the next column's
-    static constexpr int kSummaryLeast = 40;
+    static constexpr int kSummaryLeastLetters = 20;
 
     // Measures the headings and the cells of `rows`.
     explicit AnomalyColumnFit(const std::vector<Anomaly>& rows);

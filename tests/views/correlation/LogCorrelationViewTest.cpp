@@ -912,9 +912,10 @@ TEST(AnomalyDisclosureRowTest, AMillionCharacterDetailUnfoldsAsItsFirstLines) {
 // An anomaly table narrower than its declared columns (the AI Analysis pane
 // open in a window at its least width) does not scroll sideways: its columns
 // give up their declared widths, then its headings wrap between their words;
-// timestamps and counts stay whole, the summary is cut with its whole text in
-// the tool tip, and the header's columns are the rows'. Only narrower than
-// every column's least does it scroll.
+// timestamps and counts stay whole, the summary keeps room for about 20
+// letters and takes two lines before it is cut, its whole text in the tool
+// tip, and the header's columns are the rows'. Only narrower than every
+// column's least does it scroll.
 TEST(AnomalyTableTest, ColumnsGiveWayAndShareTheirWidthsBeforeTheTableScrollsSideways) {
     std::vector<Anomaly> anomalies;
     const std::pair<AnomalyType, AnomalySeverity> kinds[] = {
@@ -1000,6 +1001,11 @@ TEST(AnomalyTableTest, ColumnsGiveWayAndShareTheirWidthsBeforeTheTableScrollsSid
             } else if (r.text == anomalies.front().summary) {
                 heading = titles[AnomalyColumnFit::summary];
                 EXPECT_TRUE(r.wholeInToolTip);
+                // Its first words and more on two lines, however narrow the table.
+                EXPECT_EQ(shown.count(u'\n'), 1) << shown.toStdString();
+                EXPECT_TRUE(shown.contains(QStringLiteral("Slow call from"))) << shown.toStdString();
+                EXPECT_GE(room.width(),
+                          AnomalyColumnFit::kSummaryLeastLetters * QFontMetrics(r.font).averageCharWidth());
             } else if (r.text == displayName(anomalies.front().anomalyType)) {
                 heading = titles[AnomalyColumnFit::type];
             }
