@@ -98,11 +98,15 @@ AnomalyColumnFit::AnomalyColumnFit(const std::vector<Anomaly>& rows) {
         levels_[2][c] = std::max(cell, wrapped);
         levels_[3][c] = levels_[2][c];
     }
-    // Last, a timestamp breaks between its date and its time of day.
+    // Then a timestamp breaks between its date and its time of day.
     levels_[3][time] = std::max(std::ceil(std::max(mono.horizontalAdvance(QStringLiteral("0000-00-00")),
                                                    mono.horizontalAdvance(QStringLiteral("00:00:00")))) +
                                     kGap,
                                 std::ceil(widestWord(headings[time], heading)) + kGap);
+    // Last, the summary gives up its room for 20 letters, before the table
+    // scrolls sideways.
+    levels_[4] = levels_[3];
+    levels_[4][summary] = std::max<double>(kSummaryLeast, std::ceil(widestWord(headings[summary], heading)));
 }
 
 QStringList AnomalyColumnFit::titles() {

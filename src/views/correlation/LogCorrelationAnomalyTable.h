@@ -25,17 +25,18 @@ namespace quorvane {
 // time, type, severity and count columns give up their declared widths down
 // to their headings on one line and their cells (a whole timestamp, badge and
 // count, the longest word of a type name), then their headings wrap between
-// words, then a timestamp breaks between its date and its time of day; the
-// summary takes the rest, at least about 20 letters, on two lines at most,
-// cut with "…" and whole in its tool tip.
+// words, then a timestamp breaks between its date and its time of day, and
+// only then the summary gives up its room for about 20 letters; it takes the
+// rest, on two lines at most, cut with "…" and whole in its tool tip.
 // Only a table narrower than all that scrolls sideways.
 class AnomalyColumnFit {
 public:
     enum Column : std::size_t { disclosure, time, type, severity, summary, count, kColumns };
     using Widths = std::array<int, kColumns>;
-    static constexpr int kPadX = 8; // on each side of a line
-    static constexpr int kGap = 8;  // between a column's text and the next column's
-    static constexpr int kSummaryLeastLetters = 20;
+    static constexpr int kPadX = 8;                 // on each side of a line
+    static constexpr int kGap = 8;                  // between a column's text and the next column's
+    static constexpr int kSummaryLeastLetters = 20; // while the other columns can give way
+    static constexpr int kSummaryLeast = 40;
 
     // Measures the headings and the cells of `rows`.
     explicit AnomalyColumnFit(const std::vector<Anomaly>& rows);
@@ -53,8 +54,8 @@ public:
 
 private:
     // 0: declared widths, 1: headings on one line, 2: headings wrapped,
-    // 3: timestamps on two lines.
-    std::array<std::array<double, kColumns>, 4> levels_{};
+    // 3: timestamps on two lines, 4: the summary narrower than 20 letters.
+    std::array<std::array<double, kColumns>, 5> levels_{};
     mutable int cachedWidth_ = -1;
     mutable Widths cached_{};
 };

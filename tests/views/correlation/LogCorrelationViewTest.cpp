@@ -913,9 +913,9 @@ TEST(AnomalyDisclosureRowTest, AMillionCharacterDetailUnfoldsAsItsFirstLines) {
 // open in a window at its least width) does not scroll sideways: its columns
 // give up their declared widths, then its headings wrap between their words;
 // timestamps and counts stay whole, the summary keeps room for about 20
-// letters and takes two lines before it is cut, its whole text in the tool
-// tip, and the header's columns are the rows'. Only narrower than every
-// column's least does it scroll.
+// letters until the others have given way and takes two lines before it is
+// cut, its whole text in the tool tip, and the header's columns are the
+// rows'. Only narrower than every column's least does it scroll.
 TEST(AnomalyTableTest, ColumnsGiveWayAndShareTheirWidthsBeforeTheTableScrollsSideways) {
     std::vector<Anomaly> anomalies;
     const std::pair<AnomalyType, AnomalySeverity> kinds[] = {
@@ -1001,11 +1001,14 @@ TEST(AnomalyTableTest, ColumnsGiveWayAndShareTheirWidthsBeforeTheTableScrollsSid
             } else if (r.text == anomalies.front().summary) {
                 heading = titles[AnomalyColumnFit::summary];
                 EXPECT_TRUE(r.wholeInToolTip);
-                // Its first words and more on two lines, however narrow the table.
+                // Its first words on two lines; room for 20 letters while
+                // the other columns can give way.
                 EXPECT_EQ(shown.count(u'\n'), 1) << shown.toStdString();
-                EXPECT_TRUE(shown.contains(QStringLiteral("Slow call from"))) << shown.toStdString();
-                EXPECT_GE(room.width(),
-                          AnomalyColumnFit::kSummaryLeastLetters * QFontMetrics(r.font).averageCharWidth());
+                EXPECT_TRUE(shown.contains(QStringLiteral("Slow call"))) << shown.toStdString();
+                if (tableWidth >= (preferred + least) / 2) {
+                    EXPECT_GE(room.width(), AnomalyColumnFit::kSummaryLeastLetters *
+                                                QFontMetrics(r.font).averageCharWidth());
+                }
             } else if (r.text == displayName(anomalies.front().anomalyType)) {
                 heading = titles[AnomalyColumnFit::type];
             }
