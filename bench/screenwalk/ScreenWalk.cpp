@@ -19,6 +19,7 @@
 #include "parsers/LogParsers.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
+#include "views/correlation/LogCorrelationAnomalyTable.h"
 #include "views/correlation/LogCorrelationController.h"
 #include "views/correlation/LogCorrelationView.h"
 #include "views/shared/PrintAfterRun.h"
@@ -42,6 +43,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QMutex>
 #include <QPicture>
 #include <QProgressDialog>
@@ -1064,6 +1066,32 @@ void settle() {
     }
 }
 
+namespace {
+
+// Opens the first and the last row of every anomaly table of Log
+// Correlation's step 2 as a user does, with a click on each line, so that
+// the walk judges the tables with their details unfolded, two at once in a
+// table of two rows or more.
+void clickAnomalyRowsOpen(QWidget& screen) {
+    for (AnomalyTable* table : screen.findChildren<AnomalyTable*>()) {
+        const auto rows = table->findChildren<AnomalyDisclosureRow*>(Qt::FindDirectChildrenOnly);
+        if (rows.isEmpty()) continue;
+        for (AnomalyDisclosureRow* row : {rows.front(), rows.back()}) {
+            if (row->isExpanded()) continue;
+            const QPointF local(40, 10);
+            const QPointF global = row->mapToGlobal(local);
+            QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(row, &press);
+            QCoreApplication::sendEvent(row, &release);
+        }
+    }
+}
+
+} // namespace
+
 const Incident* largestIncident(const std::vector<Incident>& incidents) {
     const auto largest =
         std::max_element(incidents.begin(), incidents.end(), [](const Incident& a, const Incident& b) {
@@ -1176,6 +1204,8 @@ void InspectedWindow::visitScreens(const std::function<void(const QString& name,
             LogCorrelationController& controller = correlation->controller();
             if (const Incident* largest = largestIncident(controller.incidents())) {
                 controller.selectIncident(*largest);
+                settle();
+                clickAnomalyRowsOpen(*correlation);
                 settle();
                 visit(name, 2);
             }

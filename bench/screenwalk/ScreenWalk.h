@@ -2,7 +2,8 @@
 
 // The screen inspector: walks every screen of a real content window, as a
 // user would visit them (both Log Correlation steps with the largest incident
-// chosen, all three troubleshooter steps), and records every visible widget
+// chosen, the first and the last row of each of its anomaly tables clicked
+// open, all three troubleshooter steps), and records every visible widget
 // that shows text: its text as shown, whether Qt renders it as rich text,
 // whether it shows less than its whole text ("cut"), whether any of it lies
 // outside what its scroll area or window shows ("clipped"), its point size
