@@ -579,10 +579,8 @@ public:
         setSizePolicy(policy);
     }
 
-    QSize sizeHint() const override {
-        const int width = table_->sizeHint().width();
-        return {width, heightForWidth(width)};
-    }
+    // Heights at the width it has: the rows measure one width at a time.
+    QSize sizeHint() const override { return {table_->columns()->preferredWidth(), heightForWidth(width())}; }
     QSize minimumSizeHint() const override { return {0, heightForWidth(width())}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override {
