@@ -11,6 +11,7 @@
 #include "components/charts/ChartPaint.h"
 #include "components/charts/ChartViews.h"
 #include "components/style/Palette.h"
+#include "components/table/DataTableGrid.h"
 #include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -121,7 +122,7 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
         accessTableColumns(),
         DataTableOptions{50, QStringLiteral("access-log"), 0, true, true, tr("Access Log")}, body);
     table_->addToolbarContent(buildFilterBar());
-    table_->setMinimumHeight(520);
+    table_->grid()->setFitToRows(true); // the page scrolls; the table is as tall as its rows
     layout->addWidget(table_);
 
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing\u2026"), this);
