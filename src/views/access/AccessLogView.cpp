@@ -54,19 +54,10 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     , appState_(appState)
     , controller_(new AccessLogController(appState, this)) {
     setWindowTitle(tr("Access Log"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll_);
-    auto* body = new QWidget(scroll_);
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(16);
-    scroll_->setWidget(body);
+    const ScreenPage page = addScreenPage(this);
+    scroll_ = page.scroll;
+    QWidget* body = page.content;
+    QVBoxLayout* layout = page.column;
 
     subtitleLabel_ = addViewHeader(layout, tr("Access Log"), body);
 
