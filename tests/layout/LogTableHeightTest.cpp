@@ -38,6 +38,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWidgetItem>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -145,6 +146,7 @@ void typeFromDate(MainWindow& window, QWidget& screen) {
 void expectFitted(DataTableViewBase& table, const QString& when) {
     SCOPED_TRACE(when.toStdString());
     DataTableGrid* grid = table.grid();
+    EXPECT_TRUE(grid->fitsToRows()) << "the page scrolls, not the grid";
     const int rows = grid->model()->rowCount();
     const QScrollBar* sideways = grid->horizontalScrollBar();
     const int expected = grid->header()->height() + rows * grid->verticalHeader()->defaultSectionSize() +
@@ -277,6 +279,16 @@ TEST(LogTableToolbar, ALongTranslatedLabelWrapsInsteadOfWideningThePage) {
             EXPECT_LT(onPage.right(), viewport) << part->metaObject()->className() << " runs past the page";
         }
         EXPECT_LE(table->toolbar()->width(), viewport);
+
+        // On a page narrower still (a wider sidebar, larger letters) the
+        // actions wrap one below the other: the toolbar asks for no more
+        // width than its widest control, never for its actions side by side.
+        DataTableToolbar* toolbar = table->toolbar();
+        int widest = 0;
+        for (QWidget* control : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisible()) widest = std::max(widest, QWidgetItem(control).minimumSize().width());
+        const QMargins margins = toolbar->layout()->contentsMargins();
+        EXPECT_LE(toolbar->minimumSizeHint().width(), widest + margins.left() + margins.right());
     }
     inspect::installLanguage(QStringLiteral("en"));
 }
