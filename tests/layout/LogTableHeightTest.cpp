@@ -203,6 +203,9 @@ TEST_P(LogTableHeightTest, TheTableIsAsTallAsItsRowsAtEveryMoment) {
     EXPECT_LT(table->controller().shownCount(), before) << "the rows were narrowed";
     expectFitted(*table, QStringLiteral("narrowed"));
     saveShot(main, QString::fromLatin1(narrowing.name));
+    pageOf(table)->ensureWidgetVisible(table->footer(), 0, 16);
+    inspect::settle();
+    saveShot(main, QString::fromLatin1(narrowing.name) + QStringLiteral("-footer"));
 
     // Back at the top, the page shorter: still no band; then the window wider.
     pageOf(table)->verticalScrollBar()->setValue(0);
