@@ -207,6 +207,12 @@ TEST_P(LogTableHeightTest, TheTableIsAsTallAsItsRowsAtEveryMoment) {
     inspect::settle();
     saveShot(main, QString::fromLatin1(narrowing.name) + QStringLiteral("-footer"));
 
+    // Sorted by another column from its heading: the same rows, the same height.
+    DataTableHeader* header = table->grid()->header();
+    clickOnPage(header->viewport(), QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+    EXPECT_EQ(table->controller().sortColumn(), std::optional<int>(1));
+    expectFitted(*table, QStringLiteral("sorted"));
+
     // Back at the top, the page shorter: still no band; then the window wider.
     pageOf(table)->verticalScrollBar()->setValue(0);
     main.resize(1200, 800);
