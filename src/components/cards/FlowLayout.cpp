@@ -2,6 +2,8 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace quorvane {
 
@@ -43,21 +45,34 @@ void FlowLayout::setGeometry(const QRect& rect) {
 
 int FlowLayout::arrange(const QRect& outer, bool apply) const {
     const QRect rect = outer.marginsRemoved(contentsMargins());
-    int x = rect.x();
+    // One line at a time: its items are known before they are placed.
+    std::vector<std::pair<QLayoutItem*, QSize>> line;
+    int lineWidth = 0;
     int y = rect.y();
     int lineHeight = 0;
+    const auto place = [&] {
+        int x = trailing_ ? rect.right() + 1 - lineWidth : rect.x();
+        for (const auto& [item, size] : line) {
+            const int top = trailing_ ? y + (lineHeight - size.height()) / 2 : y;
+            if (apply) item->setGeometry(QRect(QPoint(x, top), size));
+            x += size.width() + spacing_;
+        }
+    };
     for (QLayoutItem* item : items_) {
         if (item->isEmpty()) continue;
         const QSize hint = item->sizeHint().boundedTo(QSize(std::max(1, rect.width()), QWIDGETSIZE_MAX));
-        if (x > rect.x() && x + hint.width() > rect.right() + 1) {
-            x = rect.x();
+        if (!line.empty() && lineWidth + spacing_ + hint.width() > rect.width()) {
+            place();
+            line.clear();
+            lineWidth = 0;
             y += lineHeight + lineSpacing_;
             lineHeight = 0;
         }
-        if (apply) item->setGeometry(QRect(QPoint(x, y), hint));
-        x += hint.width() + spacing_;
+        lineWidth += (line.empty() ? 0 : spacing_) + hint.width();
+        line.emplace_back(item, hint);
         lineHeight = std::max(lineHeight, hint.height());
     }
+    place();
     const QMargins m = contentsMargins();
     return y + lineHeight - rect.y() + m.top() + m.bottom();
 }

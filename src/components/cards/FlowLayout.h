@@ -12,6 +12,10 @@ class FlowLayout : public ItemListLayout {
 public:
     FlowLayout(int spacing, int lineSpacing, QWidget* parent = nullptr);
 
+    // Each line ends at the trailing edge instead of starting at the leading
+    // one, its items centred on the line (a row of actions and their count).
+    void setTrailing(bool trailing) { trailing_ = trailing; }
+
     Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -26,6 +30,7 @@ private:
 
     int spacing_;
     int lineSpacing_;
+    bool trailing_ = false;
 };
 
 } // namespace quorvane

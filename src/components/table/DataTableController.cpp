@@ -255,6 +255,16 @@ std::vector<std::size_t> DataTableController::selectedShownRows() const {
     return rows;
 }
 
+std::size_t DataTableController::selectedShownCount() const {
+    if (selection_.empty() || !shownSource_) return 0;
+    std::size_t found = 0;
+    const std::size_t n = shownCount();
+    // Done once every selected row is found.
+    for (std::size_t i = 0; i < n && found < selection_.size(); ++i)
+        if (isSelected(shownSource_->rowId(shownRow(i)))) ++found;
+    return found;
+}
+
 // --- column widths ---
 
 int DataTableController::columnCount() const {

@@ -106,6 +106,8 @@ public:
     void extendSelection(std::size_t row);
     // The selected rows among the shown rows, in shown order.
     std::vector<std::size_t> selectedShownRows() const;
+    // How many of them there are (what a copy takes).
+    std::size_t selectedShownCount() const;
 
     // --- column widths (content widths, without the cell padding) ---
     std::optional<double> declaredColumnWidth(int column) const;

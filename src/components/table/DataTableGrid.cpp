@@ -218,10 +218,15 @@ bool DataTableGrid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DataTableGrid::setFitToRows(bool fit) {
+    const bool changed = fitToRows_ != fit;
     fitToRows_ = fit;
     setVerticalScrollBarPolicy(fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // Fitted, the grid's height is its rows' (its size hint): the room a
+    // longer list had is never kept as a blank band under fewer rows.
+    setSizePolicy(sizePolicy().horizontalPolicy(), fit ? QSizePolicy::Fixed : QSizePolicy::Expanding);
     fittedHeight_ = fullHeight();
     updateGeometry();
+    if (changed) emit fitToRowsChanged(fit);
 }
 
 int DataTableGrid::fullHeight() const {

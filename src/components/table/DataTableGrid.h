@@ -40,15 +40,18 @@ public:
     explicit DataTableGrid(DataTableController& controller, QWidget* parent = nullptr);
 
     DataTableHeader* header() const { return header_; }
-    // On: the grid is as tall as its page of rows and does not scroll
-    // vertically (for a table inside a scrolling view). Off (default): it
-    // scrolls its rows itself.
+    // On: the grid is as tall as its page of rows and its header, no taller
+    // and no shorter, whatever room it is offered, and does not scroll
+    // vertically (for a table inside a scrolling view: the page scrolls).
+    // Off (default): it takes the height it is given and scrolls its rows.
     void setFitToRows(bool fit);
+    bool fitsToRows() const { return fitToRows_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 signals:
+    void fitToRowsChanged(bool fit);
     void rowContextMenuRequested(std::size_t row, const QPoint& globalPos);
     void copyRequested();
 

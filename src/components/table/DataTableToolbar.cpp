@@ -1,5 +1,6 @@
 #include "components/table/DataTableToolbar.h"
 
+#include "components/cards/FlowLayout.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/style/Palette.h"
 #include "components/table/DataTableController.h"
@@ -76,14 +77,17 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
     , controller_(controller) {
     const DataTableOptions& options = controller.options();
     // The search and the screen's own controls lead, the count and the
-    // actions trail; in a narrow window the actions go below.
-    auto* row = new ReflowRowLayout(this);
+    // actions trail; where they do not fit side by side the actions go below,
+    // and wrap onto more lines rather than widen the page (a long translated
+    // "Copy 12 rows").
+    auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths, this);
     row->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 8,
                             style()->pixelMetric(QStyle::PM_LayoutRightMargin), 8);
     auto* lead = new QHBoxLayout();
     row->addLayout(lead, 1);
-    auto* trail = new QHBoxLayout();
-    trail->addStretch(1);
+    const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    auto* trail = new FlowLayout(gap < 0 ? 6 : gap, 4);
+    trail->setTrailing(true);
     row->addLayout(trail);
 
     if (options.showSearch) {
@@ -159,7 +163,10 @@ void DataTableToolbar::refresh() {
     const auto shown = static_cast<std::int64_t>(controller_.shownCount());
     rowCount_->setText(shown == 1 ? tr("1 row")
                                   : tr("%1 rows", nullptr, pluralFormCount(shown)).arg(formatDecimal(shown)));
-    const std::size_t selected = controller_.selectionCount();
+    // What a click copies: the selected rows among the shown ones. Selected
+    // rows the search or the date window hides stay selected, but are not
+    // counted, so a click never copies the header line alone.
+    const std::size_t selected = controller_.selectedShownCount();
     if (selected == 0)
         copy_->setText(tr("Copy"));
     else if (selected == 1)

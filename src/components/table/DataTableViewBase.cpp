@@ -42,6 +42,14 @@ DataTableViewBase::DataTableViewBase(DataTableOptions options, QWidget* parent)
     stack->addWidget(grid_, 1);
     stack->addWidget(divider(this));
     stack->addWidget(footer_);
+    // A grid that fits its rows leaves any further height it is offered
+    // below the footer, never between its rows and the footer.
+    stack->addStretch(0);
+    const auto placeSpare = [stack, grid = grid_](bool fit) {
+        stack->setStretchFactor(grid, fit ? 0 : 1);
+        stack->setStretch(stack->count() - 1, fit ? 1 : 0);
+    };
+    connect(grid_, &DataTableGrid::fitToRowsChanged, this, placeSpare);
 
     connect(toolbar_, &DataTableToolbar::copyClicked, this, &DataTableViewBase::copySelectedRows);
     connect(toolbar_, &DataTableToolbar::exportClicked, this, &DataTableViewBase::exportShownRows);
@@ -67,8 +75,11 @@ void DataTableViewBase::showEvent(QShowEvent* event) {
 
 void DataTableViewBase::copySelectedRows() {
     if (controller_->selectionCount() == 0 || !controller_->shownSource()) return;
-    const QString text = tsvForRows(*controller_->shownSource(), controller_->selectedShownRows());
-    QApplication::clipboard()->setText(text);
+    const std::vector<std::size_t> rows = controller_->selectedShownRows();
+    // Selected rows that the search or the date window hides are not copied;
+    // with none shown there is nothing to copy, not a header line alone.
+    if (rows.empty()) return;
+    QApplication::clipboard()->setText(tsvForRows(*controller_->shownSource(), rows));
 }
 
 void DataTableViewBase::exportShownRows() {

@@ -11,6 +11,7 @@
 #include "components/charts/ChartPaint.h"
 #include "components/charts/ChartViews.h"
 #include "components/style/Palette.h"
+#include "components/table/DataTableGrid.h"
 #include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -53,19 +54,10 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
     , appState_(appState)
     , controller_(new AccessLogController(appState, this)) {
     setWindowTitle(tr("Access Log"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll_);
-    auto* body = new QWidget(scroll_);
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(16);
-    scroll_->setWidget(body);
+    const ScreenPage page = addScreenPage(this);
+    scroll_ = page.scroll;
+    QWidget* body = page.content;
+    QVBoxLayout* layout = page.column;
 
     subtitleLabel_ = addViewHeader(layout, tr("Access Log"), body);
 
@@ -121,7 +113,7 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
         accessTableColumns(),
         DataTableOptions{50, QStringLiteral("access-log"), 0, true, true, tr("Access Log")}, body);
     table_->addToolbarContent(buildFilterBar());
-    table_->setMinimumHeight(520);
+    table_->grid()->setFitToRows(true); // the page scrolls; the table is as tall as its rows
     layout->addWidget(table_);
 
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing\u2026"), this);

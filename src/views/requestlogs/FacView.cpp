@@ -14,6 +14,7 @@
 #include "components/print/PrintSequence.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
+#include "components/table/DataTableGrid.h"
 #include "components/table/DataTableModel.h"
 #include "model/Formatting.h"
 #include "model/store/DataStore.h"
@@ -90,7 +91,7 @@ FacView::FacView(AppState& appState, QWidget* parent)
     table_ = new DataTableView<FacEntry>(
         facTableColumns(), DataTableOptions{50, QStringLiteral("fac"), 0, true, true, tr("Admin Console")},
         content);
-    table_->setMinimumHeight(520);
+    table_->grid()->setFitToRows(true); // the page scrolls; the table is as tall as its rows
     column->addWidget(table_);
 
     overlay_ = new AnalyzingOverlay(scroll_, tr("Analyzing..."), this);

@@ -7,6 +7,7 @@
 
 #include "ai/AIAssistantState.h"
 #include "ai/AnalyzeWithAI.h"
+#include "components/table/DataTableGrid.h"
 #include "components/table/DataTableView.h"
 #include "model/EntryView.h"
 
@@ -24,7 +25,8 @@ public:
         auto* table = new DataTableView<E>(std::move(columns), std::move(options), page);
         table_ = table;
         setRows_ = [table](const FilteredEntries& rows) { table->setItems(EntryView<E>(rows)); };
-        table->setMinimumHeight(520);
+        // The page scrolls; the table is as tall as its rows.
+        table->grid()->setFitToRows(true);
         page->layout()->addWidget(table);
         const auto refresh = [table, &assistant, &window, type] {
             table->setOnAnalyzeWithAI(analyzeWithAIAction<E>(assistant, window, type));

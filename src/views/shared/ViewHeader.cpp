@@ -28,6 +28,24 @@ QLabel* addViewHeader(QBoxLayout* layout, const QString& title, QWidget* parent)
     return subtitle;
 }
 
+namespace {
+// The content of a screen's page: as tall as its sections are at the page's
+// width. A section that trades height for width (cards, a table's toolbar)
+// reports the height it takes at its narrowest as its least; the page takes
+// the sections' height at its own width instead, so that no blank band is
+// left under the last section (the scroll area would make the content as
+// tall as that least height).
+class PageContent : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize minimumSizeHint() const override {
+        const QSize least = QWidget::minimumSizeHint();
+        if (!layout() || !layout()->hasHeightForWidth()) return least;
+        return {least.width(), 0};
+    }
+};
+} // namespace
+
 ScreenPage addScreenPage(QWidget* screen) {
     auto* outer = new QVBoxLayout(screen);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -36,7 +54,7 @@ ScreenPage addScreenPage(QWidget* screen) {
     page.scroll->setWidgetResizable(true);
     page.scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(page.scroll);
-    page.content = new QWidget(page.scroll);
+    page.content = new PageContent(page.scroll);
     page.column = new QVBoxLayout(page.content);
     page.column->setContentsMargins(16, 16, 16, 16);
     page.column->setSpacing(16);

@@ -17,7 +17,8 @@ namespace quorvane {
 QLabel* addViewHeader(QBoxLayout* layout, const QString& title, QWidget* parent);
 
 // The scrolling page a screen lays its sections on: a frameless scroll area
-// filling `screen`, around one column with 16 pt margins and spacing.
+// filling `screen`, around one column with 16 pt margins and spacing. The
+// column is as tall as its sections at the page's width, never taller.
 struct ScreenPage {
     QScrollArea* scroll = nullptr;
     QWidget* content = nullptr;

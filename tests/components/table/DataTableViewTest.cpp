@@ -111,6 +111,68 @@ TEST_F(ViewFixture, ToolbarCountsShownRowsAndNamesTheCopy) {
     }
 }
 
+// Selected rows that the search or a new date window hides stay selected,
+// but the Copy button counts and copies only the selected rows still shown:
+// with none shown it is disabled, and neither it nor Ctrl+C ever puts the
+// header line alone on the clipboard.
+TEST_F(ViewFixture, CopyCountsOnlySelectedRowsStillShown) {
+    struct Case {
+        const char* what;
+        std::vector<int> clicked; // shown positions, the first plain, the rest Ctrl-clicked
+        std::function<void(Table&)> hide;
+        const char* label;
+        const char* copied; // what a click on Copy leaves on the clipboard
+    } cases[] = {
+        {"the search hides the selected row",
+         {3},
+         [](Table& t) { QTest::keyClicks(t.toolbar()->searchField(), QStringLiteral("r5")); },
+         "Copy",
+         "untouched"},
+        {"a new date window leaves the selected row out",
+         {3},
+         [](Table& t) {
+             t.setItems(numberedRows(3)); // rows 1 to 3; row 4 is outside the window
+         },
+         "Copy",
+         "untouched"},
+        {"the search hides one of two selected rows",
+         {3, 4},
+         [](Table& t) { QTest::keyClicks(t.toolbar()->searchField(), QStringLiteral("r5")); },
+         "Copy 1 row",
+         "Name\tAmount\tValue\nr5\t5\t5"},
+        {"the search keeps both",
+         {3, 4},
+         [](Table& t) { QTest::keyClicks(t.toolbar()->searchField(), QStringLiteral("r")); },
+         "Copy 2 rows",
+         "Name\tAmount\tValue\nr4\t4\t4\nr5\t5\t5"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto table = makeTable(numberedRows(8));
+        DataTableController& c = table->controller();
+        QPushButton* copy = table->toolbar()->copyButton();
+        for (std::size_t i = 0; i < k.clicked.size(); ++i)
+            click(*table, k.clicked[i], i == 0 ? Qt::KeyboardModifiers{} : Qt::ControlModifier);
+        const std::size_t selected = k.clicked.size();
+        EXPECT_EQ(copy->text(), selected == 1 ? QStringLiteral("Copy 1 row") : QStringLiteral("Copy 2 rows"));
+
+        k.hide(*table);
+        QTest::qWait(DataTableController::kSearchDelayMs + 50); // the search starts after its delay
+        EXPECT_EVENTUALLY(!c.isFiltering());
+        EXPECT_EQ(c.selectionCount(), selected); // the selection stays
+        EXPECT_EQ(copy->text(), QString::fromUtf8(k.label));
+        EXPECT_EQ(copy->isEnabled(), QString::fromUtf8(k.label) != QStringLiteral("Copy"));
+
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QTest::mouseClick(copy, Qt::LeftButton);
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(k.copied));
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        table->grid()->setFocus();
+        QTest::keySequence(table->grid(), QKeySequence::Copy);
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(k.copied));
+    }
+}
+
 TEST_F(ViewFixture, FooterShowsTheRangeAndEnablesThePageButtons) {
     struct Case {
         int rows;
@@ -897,6 +959,35 @@ TEST_F(ViewFixture, FitToRowsMakesTheGridAsTallAsItsPage) {
     table->controller().goToPage(1); // 20 rows
     EXPECT_EQ(fifty - grid->minimumSizeHint().height(), 30 * rowHeight);
     EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// On a page that offers it more height than its rows take (a window taller
+// than the page's content, or a list narrowed from many rows to a few), a
+// fitted table keeps its rows' height: the footer right under the rows,
+// the spare height below the footer, never a blank band inside the grid.
+TEST_F(ViewFixture, AFittedTableLeavesSpareHeightBelowItsFooter) {
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    auto* table = new Table(numberedRows(40), columns(), {}, &page);
+    table->grid()->setFitToRows(true);
+    column->addWidget(table);
+    page.resize(900, 3000);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    DataTableGrid* grid = table->grid();
+    const auto expectRowsHeight = [&](int rows) {
+        EXPECT_EVENTUALLY_EQ(grid->model()->rowCount(), rows);
+        EXPECT_EVENTUALLY_EQ(grid->height(),
+                             grid->header()->height() + rows * grid->verticalHeader()->defaultSectionSize());
+        EXPECT_EQ(table->footer()->y(), grid->y() + grid->height() + 1); // the divider between
+    };
+    expectRowsHeight(40);
+    QTest::keyClicks(table->toolbar()->searchField(), QStringLiteral("r3")); // r3, r30 … r39
+    expectRowsHeight(11);
+    page.resize(900, 700); // shorter than the rows: the table keeps them all
+    expectRowsHeight(11);
+    table->toolbar()->searchField()->clear();
+    expectRowsHeight(40);
 }
 
 } // namespace

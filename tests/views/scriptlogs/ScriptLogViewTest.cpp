@@ -133,6 +133,13 @@ TEST_F(ScriptLogViewTest, ASecondClickOnTheSameBarClearsItsSelection) {
     store().ingest(parseEvents(kEvents));
     auto errors = makeView<ScriptErrorView>();
     auto events = makeView<ScriptEventView>();
+    // Windows short enough that the pages scroll before and after the table
+    // narrows to its selected rows (a page that comes to fit its window
+    // loses its scroll bar and widens by its width; the chip alone is what
+    // must move nothing).
+    for (QWidget* view : {static_cast<QWidget*>(errors.get()), static_cast<QWidget*>(events.get())})
+        view->resize(1150, 600);
+    QCoreApplication::processEvents();
     const struct {
         ScriptLogView* view;
         ScriptChart chart;
