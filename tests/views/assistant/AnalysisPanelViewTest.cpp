@@ -461,11 +461,7 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionIsMarkedWhateverServerGav
         const ChatMessage answer = ask();
         const RecordedRequest& request = lmStudio.requests().last();
         ASSERT_EQ(request.path(), "/v1/chat/completions");
-        const emulator::ChatRead read = emulator::chatRead(request.body, window);
-        QList<LLMChatMessage> messages;
-        for (const QString& content : read.contents)
-            messages.append({LLMChatMessage::Role::user, content});
-        const std::int64_t sent = chatRequestTokens(messages);
+        const std::int64_t sent = sentRequestTokens(emulator::chatRead(request.body, window));
         EXPECT_GT(sent, 40000);
         EXPECT_EQ(answer.content, emulator::cannedAnswer());
         if (!window) {
