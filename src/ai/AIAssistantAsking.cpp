@@ -174,6 +174,9 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
     connect(stream, &ChatStream::piece, this, [this, throttle](const QString& piece) {
         if (throttle->append(piece, monotonicMs())) setStreamingContent(throttle->text());
     });
+    // The whole answer is shown as soon as it is complete, while the stream
+    // still waits for what the server says it read.
+    connect(stream, &ChatStream::answered, this, [this, throttle] { setStreamingContent(throttle->text()); });
     connect(stream, &ChatStream::finished, this,
             [throttle, finishWith, answer] { finishWith(answer(throttle->text())); });
     // A failed answer is dropped: only the error is kept. An answer cut short

@@ -181,16 +181,26 @@ std::int64_t requestTokensOf(const QString& userPrompt) {
 }
 
 std::int64_t chatWindowFor(std::int64_t requestTokens, std::int64_t contextLength) {
-    constexpr std::int64_t kSmallest = 4096;
-    std::int64_t window = kSmallest;
+    std::int64_t window = kSmallestChatWindow;
     while (window < contextLength && promptBudget(window) < requestTokens)
         window *= 2;
     return std::max<std::int64_t>(1, std::min(window, contextLength));
 }
 
 bool readOnlyPartOf(const RequestRead& request, std::int64_t readTokens) {
-    if (request.namedWindow && readTokens >= *request.namedWindow) return true;
-    return readTokens * 2 < request.sentTokens;
+    // A count of 0 tells nothing (a server that counts only what it had not
+    // kept of an earlier request reports 0 for a question asked again), and
+    // one at or above what was sent is a whole read.
+    if (readTokens < 1 || readTokens >= request.sentTokens) return false;
+    // Clearly less than was sent: under 0.8 of it. Written without a product,
+    // so no count can overflow on the way.
+    if (readTokens < request.sentTokens - request.sentTokens / 5) return true;
+    // A read that fills a window exactly stopped at its end.
+    return readTokens == request.namedWindow || isChatWindowSize(readTokens);
+}
+
+bool isChatWindowSize(std::int64_t tokens) {
+    return tokens >= kSmallestChatWindow && (tokens & (tokens - 1)) == 0;
 }
 
 std::int64_t promptCharactersWithin(std::int64_t budget) {

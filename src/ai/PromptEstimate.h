@@ -68,22 +68,32 @@ std::int64_t chatRequestTokens(const QList<LLMChatMessage>& request);
 // the user prompt).
 std::int64_t requestTokensOf(const QString& userPrompt);
 
+// The smallest context window a request names: 4,096 tokens.
+inline constexpr std::int64_t kSmallestChatWindow = 4096;
+
 // The context window to name for a request of `requestTokens`: the smallest
 // of 4,096, 8,192, 16,384, … tokens whose budget (promptBudget) holds it, so
 // that half the window stays for the answer and a server keeps the model
 // loaded for questions of similar size, but never more than `contextLength`,
 // the window the model is used with.
 std::int64_t chatWindowFor(std::int64_t requestTokens, std::int64_t contextLength);
+// True for a window a server runs a model with: 4,096, 8,192, 16,384, … tokens.
+bool isChatWindowSize(std::int64_t tokens);
 
 // What a server said it read of a request, weighed against what was sent.
 struct RequestRead {
     std::int64_t sentTokens = 0;             // the request as counted here
     std::optional<std::int64_t> namedWindow; // the window the request named, when it named one
 };
-// True when the server clearly read only part of the request: it read the
-// whole window the request named (and so dropped what did not fit), or under
-// half of what was sent. (A server's count of what it read takes in what it
-// had kept of an earlier request, as Ollama's and OpenAI's do.)
+// True when the server clearly read only part of the request. A server
+// counts with its own vocabulary, at 1.04 to 1.45 times this program's 3.5
+// characters to a token on these prompts, so a whole read is never far under
+// what was sent: a read under 0.8 of it is a cut. A read that fills a window
+// exactly (the one the request named, or 4,096, 8,192, … tokens) is a cut
+// whenever it is under what was sent: the server stopped at the window's end.
+// A read of 0, or at or above what was sent, is no cut. (A server's count of
+// what it read takes in what it had kept of an earlier request, as Ollama's
+// and OpenAI's do.)
 bool readOnlyPartOf(const RequestRead& request, std::int64_t readTokens);
 // The same for a prompt of `characters` grapheme clusters.
 std::int64_t promptTokens(std::int64_t characters);

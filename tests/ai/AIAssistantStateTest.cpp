@@ -447,6 +447,56 @@ TEST_F(Asking, ACutAnswerKeepsItsTextMarkedUnfinished) {
     EXPECT_TRUE(state->streamingContent().isEmpty());
 }
 
+// A count of what the server read that makes no sense for the question
+// sent marks nothing and gives no figure; the answer is kept whole. A count
+// clearly under what was sent marks it.
+TEST_F(Asking, ACountThatTellsNothingNeverMarksTheAnswer) {
+    QByteArray count;
+    ollama.setHandler([&count](const RecordedRequest& r) {
+        if (r.path() != "/api/chat") return emulator::reply(emulator::Protocol::ollama, {1, {}}, r);
+        return ScriptedReply::stream(
+            {R"({"message":{"content":"All quiet."},"done":false})"
+             "\n",
+             R"({"message":{"content":""},"done":true,"prompt_eval_count":)" + count + "}\n"},
+            0, "application/x-ndjson");
+    });
+    const struct {
+        const char* count;
+        bool marked;
+    } cases[] = {
+        {"9223372036854775807", false},
+        {"-9223372036854775808", false},
+        {"1000000000000", false},
+        {"1e300", false},
+        {"4096", false}, // more than was sent: whole
+        {"-1", false},
+        {"\"100\"", false},
+        {"100.5", false},
+        {"0", false},
+        {"null", false},
+        {"100", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        count = c.count;
+        state->analyzeCurrentView(window);
+        ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+        ASSERT_EQ(state->messages().size(), 2u);
+        const ChatMessage& answer = state->messages()[1];
+        EXPECT_EQ(answer.content, QStringLiteral("All quiet."));
+        const std::int64_t sentTokens =
+            sentRequestTokens(emulator::ollamaChats(emulatorSettings, ollama.requests()).last());
+        ASSERT_LT(sentTokens, 4096);
+        ASSERT_GT(sentTokens, 125);
+        if (!c.marked) {
+            EXPECT_FALSE(answer.readFromPart);
+            continue;
+        }
+        ASSERT_TRUE(answer.readFromPart);
+        EXPECT_EQ(*answer.readFromPart, (ChatMessage::PartRead{sentTokens, 100}));
+    }
+}
+
 TEST_F(Asking, SelectedRowsAreCheckedAgainstTheBudget) {
     EventLogEntry e;
     e.timestampRaw = Text("2024-05-01 00:02");

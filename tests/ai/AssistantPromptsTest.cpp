@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace quorvane;
 using namespace std::literals;
@@ -230,26 +231,50 @@ TEST(PromptEstimate, TheWindowNamedForARequest) {
 }
 
 // A server that read clearly less than was sent answered part of the
-// question: it filled the window the request named, or read under half of it.
+// question: under 0.8 of it, or a window filled exactly while less than was
+// sent. A count of 0 or one at or above what was sent is no cut, and no
+// count overflows on the way.
 TEST(PromptEstimate, AnAnswerFromPartOfTheRequestIsToldApart) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
     const struct {
         RequestRead request;
         std::int64_t read;
         bool part;
     } cases[] = {
         {{42059, 131072}, 42059, false},
-        {{42059, 131072}, 36000, false}, // the server's tokens are longer than ours
-        {{42059, 131072}, 4096, true},   // the server kept its own window
+        {{42059, 131072}, 60000, false}, // the server's tokens are shorter than ours
+        {{42059, 131072}, 36000, false}, // a vocabulary that counts fewer tokens
+        {{42059, 131072}, 33648, false}, // 0.8 of it
+        {{42059, 131072}, 33647, true},
+        {{42059, 131072}, 4096, true}, // the server kept its own window
         {{42059, 131072}, 21029, true},
-        {{42059, 131072}, 21030, false},
-        {{3000, 4096}, 4096, true}, // our count fell short: the server filled the window
-        {{3000, 4096}, 4095, false},
         {{42059, std::nullopt}, 4096, true},
-        {{42059, std::nullopt}, 30000, false},
-        {{42059, std::nullopt}, 60000, false},
+        {{6724, std::nullopt}, 4096, true}, // a question of 6,724 tokens read to a window of 4,096
+        {{5314, 8192}, 4096, true},
+        {{4600, 8192}, 4096, true},  // a window filled, though not under 0.8
+        {{4600, 8192}, 4095, false}, // no window, and not under 0.8
+        {{9000, 9000}, 8192, true},
+        {{9000, 8500}, 8500, true}, // the window the request named, filled
+        {{9000, std::nullopt}, 8500, false},
+        {{932, 4096}, 932, false},
+        {{3000, 4096}, 4096, false}, // at or above what was sent: whole
+        {{786, 4096}, 4096, false},
+        {{786, 4096}, 1000000000, false},
+        {{786, 4096}, kMost, false},
+        {{42059, 131072}, 0, false}, // a server that had kept it all
+        {{42059, 131072}, -1, false},
+        {{kMost, std::nullopt}, kMost - 1, false},
+        {{kMost, std::nullopt}, 4096, true},
+        {{0, std::nullopt}, 0, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readOnlyPartOf(c.request, c.read), c.part) << c.request.sentTokens << " read " << c.read;
+    EXPECT_TRUE(isChatWindowSize(4096));
+    EXPECT_TRUE(isChatWindowSize(std::int64_t{1} << 62));
+    EXPECT_FALSE(isChatWindowSize(2048));
+    EXPECT_FALSE(isChatWindowSize(4097));
+    EXPECT_FALSE(isChatWindowSize(kMost));
+    EXPECT_FALSE(isChatWindowSize(std::numeric_limits<std::int64_t>::min()));
 }
 
 TEST(PromptEstimate, PerScreen) {

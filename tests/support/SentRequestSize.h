@@ -9,7 +9,7 @@
 
 namespace quorvane::test {
 
-inline std::int64_t sentRequestTokens(const emulator::OllamaChat& chat) {
+inline std::int64_t sentRequestTokens(const emulator::ChatRead& chat) {
     QList<LLMChatMessage> messages;
     for (const QString& content : chat.contents)
         messages.append({LLMChatMessage::Role::user, content});

@@ -141,7 +141,7 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
     return notFound(QStringLiteral("404 page not found"));
 }
 
-ScriptedReply eventStream(const Settings& settings, const QString& model) {
+ScriptedReply eventStream(const Settings& settings, const QString& model, const RecordedRequest& request) {
     QList<QByteArray> events;
     // A QByteArray, not the builder of one: the builder would outlive the text it joins.
     const auto chunk = [&](const QJsonObject& delta, const QJsonValue& finish) -> QByteArray {
@@ -159,6 +159,21 @@ ScriptedReply eventStream(const Settings& settings, const QString& model) {
     for (const QString& piece : answerPieces())
         events.append(chunk({{QStringLiteral("content"), piece}}, QJsonValue::Null));
     events.append(chunk({}, QStringLiteral("stop")));
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    if (body.value(u"stream_options").toObject().value(u"include_usage") == QJsonValue(true)) {
+        const ChatRead read = chatRead(request.body, settings.openAIStyleWindow);
+        const qint64 answered = answerPieces().size();
+        events.append("data: " +
+                      compact({{QStringLiteral("id"), QStringLiteral("chatcmpl-emulated")},
+                               {QStringLiteral("object"), QStringLiteral("chat.completion.chunk")},
+                               {QStringLiteral("model"), model},
+                               {QStringLiteral("choices"), QJsonArray()},
+                               {QStringLiteral("usage"),
+                                QJsonObject{{QStringLiteral("prompt_tokens"), read.readTokens},
+                                            {QStringLiteral("completion_tokens"), answered},
+                                            {QStringLiteral("total_tokens"), read.readTokens + answered}}}}) +
+                      "\n\n");
+    }
     events.append("data: [DONE]\n\n");
     return ScriptedReply::stream(events, settings.pieceDelayMs);
 }
@@ -183,7 +198,7 @@ ScriptedReply openAIStyle(const Settings& settings, const RecordedRequest& reque
         const QString model = requestedModel(request);
         if (!knows(models, model))
             return notFound(QStringLiteral("The model `%1` does not exist.").arg(model));
-        return eventStream(settings, model);
+        return eventStream(settings, model, request);
     }
     return notFound(QStringLiteral("Unknown path"));
 }
@@ -228,23 +243,30 @@ ScriptedReply openAIReply(const Settings& settings, const RecordedRequest& reque
 
 } // namespace
 
-OllamaChat ollamaChat(const Settings& settings, const RecordedRequest& request) {
-    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-    OllamaChat chat;
+ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window) {
+    const QJsonObject body = QJsonDocument::fromJson(requestBody).object();
+    ChatRead chat;
     qint64 characters = 0;
     for (const QJsonValue& message : body.value(u"messages").toArray()) {
         chat.contents.append(message.toObject().value(u"content").toString());
         characters += codePoints(chat.contents.last());
     }
+    chat.sentTokens = tokensOf(characters);
+    chat.readTokens = window ? std::min(chat.sentTokens, *window) : chat.sentTokens;
+    const QString joined = chat.contents.join(QLatin1Char('\n'));
+    chat.readText =
+        chat.readTokens == chat.sentTokens ? joined : lastCodePoints(joined, chat.readTokens * 35 / 10);
+    return chat;
+}
+
+OllamaChat ollamaChat(const Settings& settings, const RecordedRequest& request) {
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    OllamaChat chat;
     const QJsonValue numCtx = body.value(u"options").toObject().value(u"num_ctx");
     if (numCtx.isDouble() && numCtx.toDouble() >= 1) chat.numCtx = numCtx.toInteger();
     chat.window =
         settings.ollamaTakesNamedWindow ? chat.numCtx.value_or(settings.ollamaWindow) : settings.ollamaWindow;
-    chat.sentTokens = tokensOf(characters);
-    chat.readTokens = std::min(chat.sentTokens, chat.window);
-    const QString joined = chat.contents.join(QLatin1Char('\n'));
-    chat.readText =
-        chat.readTokens == chat.sentTokens ? joined : lastCodePoints(joined, chat.readTokens * 35 / 10);
+    static_cast<ChatRead&>(chat) = chatRead(request.body, chat.window);
     return chat;
 }
 

@@ -25,7 +25,23 @@ struct Settings {
     // False for a server that keeps that window whatever the request names
     // (an older server, or a proxy that drops "options").
     bool ollamaTakesNamedWindow = true;
+    // The window the LM Studio and OpenAI-compatible servers run a model
+    // with; none: they read every request whole. A longer request is read
+    // from the back, as with Ollama, and the "usage" chunk says so.
+    std::optional<qint64> openAIStyleWindow = std::nullopt;
 };
+
+// What a server read of a chat request run with `window` tokens: every
+// message's content counted at 3.5 characters to a token, and a longer
+// request read only from the back.
+struct ChatRead {
+    QStringList contents; // every message's content, in order
+    qint64 sentTokens = 0;
+    qint64 readTokens = 0;
+    QString readText; // the messages' contents joined by line feeds, as far as they were read
+    bool readWhole() const { return readTokens == sentTokens; }
+};
+ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window);
 
 // What the Ollama server made of one chat request. As a real server does,
 // it counts the request's tokens (here 3.5 characters to a token, every
@@ -33,20 +49,18 @@ struct Settings {
 // its default, and reads a longer request only from the back: the front is
 // dropped without an error and the last chunk's "prompt_eval_count" says
 // how much was read.
-struct OllamaChat {
-    QStringList contents;         // every message's content, in order
+struct OllamaChat : ChatRead {
     std::optional<qint64> numCtx; // "options" "num_ctx", when the request named a window
     qint64 window = 0;            // the window the model ran with
-    qint64 sentTokens = 0;
-    qint64 readTokens = 0;
-    QString readText; // the messages' contents joined by line feeds, as far as they were read
-    bool readWhole() const { return readTokens == sentTokens; }
 };
 OllamaChat ollamaChat(const Settings& settings, const test::RecordedRequest& request);
 // Each Ollama chat among `requests`, in the order sent.
 QList<OllamaChat> ollamaChats(const Settings& settings, const QList<test::RecordedRequest>& requests);
 
-// The reply to one request in the given protocol.
+// The reply to one request in the given protocol. The LM Studio and
+// OpenAI-compatible servers send a "usage" chunk (what they read) after the
+// finish chunk when the request asks for it ("stream_options"
+// {"include_usage": true}), as those servers do.
 test::ScriptedReply reply(Protocol protocol, const Settings& settings, const test::RecordedRequest& request);
 
 // The canned answer, and the pieces it is streamed in.

@@ -4,16 +4,19 @@
 // the tests.
 //
 //   llm-emulator [--ollama PORT] [--lmstudio PORT] [--openai PORT] [--key KEY] [--delay-ms N]
-//                [--ollama-window TOKENS]
+//                [--ollama-window TOKENS] [--ollama-keeps-window] [--openai-style-window TOKENS]
 //
 // The defaults are the servers' own ports (11434, 1234) and 8000; 0 picks a
 // free port, "off" leaves a server out. --key makes the OpenAI-compatible
 // endpoint demand that bearer key. One line per server ("ollama
 // http://127.0.0.1:11434") and then "ready" are printed; it runs until stopped.
 // As a real Ollama server, the emulated one runs a model with a window of
-// --ollama-window tokens (default 4096) unless a chat request names one, and
-// reads only the back of a longer request; its last chunk says how much it
-// read ("prompt_eval_count").
+// --ollama-window tokens (default 4096) unless a chat request names one (or
+// whatever it names, with --ollama-keeps-window), and reads only the back of
+// a longer request; its last chunk says how much it read
+// ("prompt_eval_count"). The LM Studio and OpenAI-compatible servers read a
+// request whole, or with --openai-style-window only its back, and say how
+// much in a "usage" chunk after the finish chunk when the request asks.
 #include "HelpOption.h"
 #include "ModelEmulator.h"
 #include "support/LocalHttpServer.h"
@@ -30,7 +33,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: llm-emulator [--ollama PORT] [--lmstudio PORT] [--openai PORT] [--key KEY] [--delay-ms N]\n"
-    "                    [--ollama-window TOKENS]\n"
+    "                    [--ollama-window TOKENS] [--ollama-keeps-window] [--openai-style-window TOKENS]\n"
     "\n"
     "Serves the Ollama (default port 11434), LM Studio (1234) and OpenAI-compatible (8000, base URL\n"
     "http://127.0.0.1:8000/v1) protocols on 127.0.0.1 with a few models and a canned streamed answer.\n"
@@ -39,7 +42,11 @@ constexpr const char* kUsage =
     "--ollama-window sets the window (tokens, 3.5 characters each) the Ollama server runs a model with\n"
     "when a chat request names none in \"options\" \"num_ctx\" (default 4096, as Ollama's own default);\n"
     "a longer request is read from the back only, and the last chunk's \"prompt_eval_count\" says how\n"
-    "many tokens were read.\n";
+    "many tokens were read. --ollama-keeps-window makes it keep that window whatever a request names\n"
+    "(an older server, or a proxy that drops \"options\").\n"
+    "--openai-style-window sets the window of the LM Studio and OpenAI-compatible servers (default: a\n"
+    "request is read whole); when a request asks for \"stream_options\" {\"include_usage\": true}, they\n"
+    "send \"usage\" \"prompt_tokens\" in a chunk of its own after the finish chunk.\n";
 
 } // namespace
 
@@ -58,6 +65,10 @@ int main(int argc, char** argv) {
     emulator::Settings settings;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
+        if (a == QLatin1StringView("--ollama-keeps-window")) {
+            settings.ollamaTakesNamedWindow = false;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             std::cerr << "llm-emulator: " << a.toStdString() << " needs a value\n" << kUsage;
             return 2;
@@ -69,6 +80,9 @@ int main(int argc, char** argv) {
         } else if (a == QLatin1StringView("--ollama-window")) {
             settings.ollamaWindow = value.toLongLong(&ok);
             ok = ok && settings.ollamaWindow >= 1;
+        } else if (a == QLatin1StringView("--openai-style-window")) {
+            settings.openAIStyleWindow = value.toLongLong(&ok);
+            ok = ok && *settings.openAIStyleWindow >= 1;
         } else if (a == QLatin1StringView("--delay-ms")) {
             settings.pieceDelayMs = value.toInt(&ok);
             ok = ok && settings.pieceDelayMs >= 0;

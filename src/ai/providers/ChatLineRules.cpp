@@ -24,11 +24,14 @@ constexpr QLatin1StringView kUsage("usage");
 constexpr QLatin1StringView kPromptTokens("prompt_tokens");
 
 // A count of tokens a server reports beside the answer: only a whole number
-// of at least 0 counts. It is no part of the records the stream is read by,
-// so a value of another kind is passed over, never a reason to fail.
+// from 1 to kMostTokensRead counts. 0 is what a server that counts only the
+// tokens it had not kept of an earlier request reports for a question asked
+// again; a larger number no window holds. It is no part of the records the
+// stream is read by, so a value of another kind is passed over, never a
+// reason to fail.
 std::optional<qint64> reportedTokens(const QJsonObject& object, QLatin1StringView key) {
     const std::optional<qint64> value = json::integralValue(object.value(key));
-    if (value && *value >= 0) return value;
+    if (value && *value >= 1 && *value <= kMostTokensRead) return value;
     return std::nullopt;
 }
 
@@ -104,7 +107,7 @@ ChatLineOutcome eventStreamChatLine(QByteArrayView line) {
     outcome.promptTokens = promptTokens;
     if (!problems.ok() || !first) return outcome;
     if (first->content && !first->content->isEmpty()) outcome.piece = *first->content;
-    if (first->finishReason) outcome.next = Next::end;
+    if (first->finishReason) outcome.next = Next::answered;
     return outcome;
 }
 

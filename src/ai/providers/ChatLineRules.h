@@ -11,32 +11,39 @@
 
 namespace quorvane {
 
+// The most tokens a server's count of what it read may be: no model's window
+// comes near a thousand million tokens, so a larger count is no count.
+inline constexpr qint64 kMostTokensRead = 1'000'000'000;
+
 struct ChatLineOutcome {
     enum class Next {
-        readOn, // go on with the next line
-        end,    // the answer is complete; read no further
-        fail,   // the stream ends with `failure` (a decoding error)
+        readOn,   // go on with the next line
+        end,      // the answer is complete; read no further
+        answered, // the answer is complete; later lines may still tell the tokens read, up to the end
+        fail,     // the stream ends with `failure` (a decoding error)
     };
     QString piece; // answer text to hand on; never empty when handed on
     Next next = Next::readOn;
     QString failure;
     // How many tokens of the request the server says it read (Ollama's
     // "prompt_eval_count", an OpenAI-style "usage" "prompt_tokens"), where
-    // the line tells.
+    // the line tells: a whole number from 1 to kMostTokensRead; anything
+    // else there tells nothing.
     std::optional<qint64> promptTokens;
 };
 
 // One line of Ollama's "api/chat" reply: a blank line is skipped; a line that
 // is not a chunk object with a Boolean "done" fails the stream; "done" true
-// ends it after the chunk's content. A whole number in "prompt_eval_count"
-// is the request's tokens read; anything else there is ignored.
+// ends it after the chunk's content. "prompt_eval_count" is the request's
+// tokens read.
 ChatLineOutcome ollamaChatLine(QByteArrayView line);
 
 // One line of a server-sent event stream: blank lines, comments, event names
 // and payloads that do not read as a chunk are skipped; "data: [DONE]" ends
-// the stream; only the first choice counts, and its finish reason ends the
-// stream after its content. A whole number in "usage" "prompt_tokens" is the
-// request's tokens read, also in a chunk without choices.
+// the stream; only the first choice counts, and its finish reason completes
+// the answer after its content (answered: the servers send "usage" in a
+// chunk of its own after it, before "[DONE]"). "usage" "prompt_tokens" is
+// the request's tokens read, also in a chunk without choices.
 ChatLineOutcome eventStreamChatLine(QByteArrayView line);
 
 } // namespace quorvane

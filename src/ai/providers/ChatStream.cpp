@@ -37,11 +37,17 @@ bool ChatStream::isCutShort(const LLMProviderError& error) {
     return error == cutShort();
 }
 
-ChatStream::ChatStream(HttpExchange* exchange, LineRule lineRule, StatusRule statusRule, QObject* parent)
+ChatStream::ChatStream(HttpExchange* exchange, LineRule lineRule, StatusRule statusRule, QObject* parent,
+                       std::optional<Retry> retry)
     : QObject(parent)
-    , exchange_(exchange)
     , lineRule_(std::move(lineRule))
-    , statusRule_(std::move(statusRule)) {
+    , statusRule_(std::move(statusRule))
+    , retry_(std::move(retry)) {
+    attach(exchange);
+}
+
+void ChatStream::attach(HttpExchange* exchange) {
+    exchange_ = exchange;
     exchange_->setParent(this);
     connect(exchange_, &HttpExchange::bytesArrived, this, &ChatStream::onBytes);
     connect(exchange_, &HttpExchange::ended, this, &ChatStream::onEnded);
@@ -89,23 +95,27 @@ void ChatStream::fail(const LLMProviderError& error) {
     emit failed(error);
 }
 
+void ChatStream::decideMode() {
+    if (mode_ != Mode::undecided) return;
+    const std::optional<int> status = exchange_->status();
+    mode_ = status == 200 ? Mode::answer : Mode::errorBody;
+    if (mode_ != Mode::errorBody) return;
+    errorStatus_ = status;
+    if (status && statusRule_) {
+        if (const auto error = statusRule_(*status)) fail(*error);
+    }
+}
+
 void ChatStream::onBytes() {
     if (state_ != State::running || !exchange_) return;
-    if (mode_ == Mode::undecided) {
-        const std::optional<int> status = exchange_->status();
-        mode_ = status == 200 ? Mode::answer : Mode::errorBody;
-        if (mode_ == Mode::errorBody && status && statusRule_) {
-            if (const auto error = statusRule_(*status)) return fail(*error);
-        }
-    }
-    const QByteArray bytes = exchange_->readAvailable();
-    const auto onLine = [this](QByteArrayView line) {
-        return mode_ == Mode::answer ? handleAnswerLine(line) : handleErrorLine(line);
-    };
-    const LineReader::Status status = reader_.feed(bytes, onLine);
+    decideMode();
     if (state_ != State::running) return;
+    const LineReader::Status status =
+        reader_.feed(exchange_->readAvailable(), [this](QByteArrayView line) { return handleLine(line); });
+    if (state_ != State::running || !exchange_) return; // ended, or sent again
     if (status == LineReader::Status::tooLong) {
         if (mode_ == Mode::errorBody) return decideFromErrorBody();
+        if (answered_) return finish();
         return fail(LLMProviderError::streaming(
             QCoreApplication::translate("ChatStream", "The server sent a line longer than 1 MiB.")));
     }
@@ -116,6 +126,12 @@ void ChatStream::onEnded() {
     // Bytes that came with the end are read first.
     onBytes();
     if (state_ != State::running || !exchange_) return;
+    const auto onLine = [this](QByteArrayView line) { return handleLine(line); };
+    if (answered_) {
+        // A complete answer finishes however the rest of its stream ends.
+        reader_.finish(onLine);
+        return finish();
+    }
     if (const auto& failure = exchange_->failure()) {
         // An answer's body cut off by the server (a chunked body that stops
         // mid-chunk) is an unfinished answer like any other.
@@ -123,17 +139,10 @@ void ChatStream::onEnded() {
             return fail(cutShort());
         return fail(*failure);
     }
-    if (mode_ == Mode::undecided) {
-        const std::optional<int> status = exchange_->status();
-        mode_ = status == 200 ? Mode::answer : Mode::errorBody;
-        if (mode_ == Mode::errorBody && status && statusRule_) {
-            if (const auto error = statusRule_(*status)) return fail(*error);
-        }
-    }
-    reader_.finish([this](QByteArrayView line) {
-        return mode_ == Mode::answer ? handleAnswerLine(line) : handleErrorLine(line);
-    });
+    decideMode();
     if (state_ != State::running) return;
+    reader_.finish(onLine);
+    if (state_ != State::running || !exchange_) return; // ended, or sent again
     if (mode_ == Mode::errorBody) return decideFromErrorBody();
     // Every protocol marks the end of an answer ("done": true, [DONE], a
     // finish reason); a body that ends without it was cut short. An empty
@@ -142,9 +151,20 @@ void ChatStream::onEnded() {
     finish();
 }
 
+bool ChatStream::handleLine(QByteArrayView line) {
+    return mode_ == Mode::answer ? handleAnswerLine(line) : handleErrorLine(line);
+}
+
 bool ChatStream::handleAnswerLine(QByteArrayView line) {
     if (state_ != State::running) return false;
     const ChatLineOutcome outcome = lineRule_(line);
+    if (answered_) {
+        // Only the count of what was read is taken after the answer.
+        if (outcome.promptTokens) promptTokensRead_ = outcome.promptTokens;
+        if (outcome.next != ChatLineOutcome::Next::end) return true;
+        finish();
+        return false;
+    }
     if (outcome.next == ChatLineOutcome::Next::fail) {
         fail(LLMProviderError::decoding(outcome.failure));
         return false;
@@ -160,9 +180,16 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
         emit piece(outcome.piece);
         if (state_ != State::running) return false; // cancelled by a receiver
     }
-    if (outcome.next == ChatLineOutcome::Next::end) {
+    if (outcome.next == ChatLineOutcome::Next::end ||
+        (outcome.next == ChatLineOutcome::Next::answered && answerChars_ == 0)) {
         finish();
         return false;
+    }
+    if (outcome.next == ChatLineOutcome::Next::answered) {
+        answered_ = true;
+        QTimer::singleShot(kUsageWaitMs, this, &ChatStream::finish);
+        emit answered();
+        return state_ == State::running;
     }
     return true;
 }
@@ -177,6 +204,22 @@ bool ChatStream::handleErrorLine(QByteArrayView line) {
 }
 
 void ChatStream::decideFromErrorBody() {
+    if (retry_ && errorStatus_ && retry_->wanted(*errorStatus_, errorBody_)) {
+        // Once only. The new request is sent from the event loop, after
+        // this body has been left.
+        std::function<HttpExchange*()> send = std::move(retry_->send);
+        retry_.reset();
+        stopTransfer();
+        QTimer::singleShot(0, this, [this, send = std::move(send)] {
+            if (state_ != State::running) return;
+            reader_ = LineReader();
+            mode_ = Mode::undecided;
+            errorBody_.clear();
+            errorStatus_.reset();
+            attach(send());
+        });
+        return;
+    }
     fail(errorFromRefusalBody(errorBody_));
 }
 

@@ -11,6 +11,11 @@
 // before the protocol's end marker fails with cutShort(): the pieces already
 // sent are all the server gave, not a whole answer.
 //
+// An answer that a line marks complete before the stream's end (an
+// OpenAI-style finish reason) emits `answered` at once; the stream then reads
+// on only for the server's count of what it read, up to the end marker, the
+// body's end or kUsageWaitMs, whichever comes first, and then finishes.
+//
 // Thread: the provider's thread (see LLMProvider.h). Signals are emitted from
 // the event loop, never from inside streamChat or cancel. A slot connected to
 // the stream may call cancel(); to destroy the stream from such a slot, use
@@ -38,9 +43,20 @@ public:
     using StatusRule = std::function<std::optional<LLMProviderError>(int status)>;
 
     static constexpr qsizetype kMaxAnswerChars = 4'000'000;
+    // How long a complete answer waits for the rest of its stream.
+    static constexpr int kUsageWaitMs = 3000;
+
+    // A request sent once more, in another form, when the server refused the
+    // first: `wanted` looks at the refusal's status and error body (read as
+    // for errorFromRefusalBody) and `send` sends the new request.
+    struct Retry {
+        std::function<bool(int status, const QString& errorBody)> wanted;
+        std::function<HttpExchange*()> send;
+    };
 
     // Takes over `exchange` (a chat request already sent).
-    ChatStream(HttpExchange* exchange, LineRule lineRule, StatusRule statusRule, QObject* parent = nullptr);
+    ChatStream(HttpExchange* exchange, LineRule lineRule, StatusRule statusRule, QObject* parent = nullptr,
+               std::optional<Retry> retry = std::nullopt);
     // A stream that fails with `error` as soon as the event loop runs.
     ChatStream(const LLMProviderError& error, QObject* parent = nullptr);
     ~ChatStream() override;
@@ -59,6 +75,9 @@ public:
 
 signals:
     void piece(const QString& text);
+    // The answer's text is complete; `finished` follows once the stream has
+    // ended (only for a stream that reads on after its answer).
+    void answered();
     void finished();
     void failed(const quorvane::LLMProviderError& error);
 
@@ -66,8 +85,11 @@ private:
     enum class State { running, done, cancelled };
     enum class Mode { undecided, answer, errorBody };
 
+    void attach(HttpExchange* exchange);
+    void decideMode();
     void onBytes();
     void onEnded();
+    bool handleLine(QByteArrayView line);
     bool handleAnswerLine(QByteArrayView line);
     bool handleErrorLine(QByteArrayView line);
     void decideFromErrorBody();
@@ -82,6 +104,9 @@ private:
     State state_ = State::running;
     Mode mode_ = Mode::undecided;
     QString errorBody_;
+    std::optional<int> errorStatus_;
+    std::optional<Retry> retry_;
+    bool answered_ = false;
     qsizetype answerChars_ = 0;
     std::optional<qint64> promptTokensRead_;
 };

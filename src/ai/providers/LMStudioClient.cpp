@@ -1,6 +1,5 @@
 #include "ai/providers/LMStudioClient.h"
 
-#include "ai/providers/ChatLineRules.h"
 #include "ai/providers/JsonFields.h"
 #include "ai/providers/ProviderCalls.h"
 
@@ -94,8 +93,8 @@ void LMStudioClient::fetchModelInfo(const QString& model, QObject* context,
 ChatStream* LMStudioClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,
                                        QObject* parent, std::optional<qint64>) const {
     // LM Studio runs a model with the window it was loaded with.
-    return calls::chat(chat_, calls::request(calls::appendPath(baseURL_, kChat)),
-                       calls::chatBody(model, messages), &eventStreamChatLine, {}, parent);
+    return calls::eventStreamChat(chat_, calls::request(calls::appendPath(baseURL_, kChat)), model, messages,
+                                  {}, usageRefused_, parent);
 }
 
 } // namespace quorvane

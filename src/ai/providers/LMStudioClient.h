@@ -3,8 +3,8 @@
 // The provider for an LM Studio server on this computer: probes its
 // OpenAI-style "v1/models", lists models from its native "api/v0/models"
 // (which carries the model type and context lengths) and streams answers from
-// "v1/chat/completions" as server-sent events. Immutable after construction;
-// threads as LLMProvider.h says.
+// "v1/chat/completions" as server-sent events. Immutable after construction
+// but for remembering a refusal to report usage; threads as LLMProvider.h says.
 
 #include "ai/providers/HttpSession.h"
 #include "ai/providers/LLMProvider.h"
@@ -65,6 +65,8 @@ private:
     QUrl baseURL_;
     HttpSession quick_;
     HttpSession chat_;
+    // Set once the server refused to report its usage (ProviderCalls.h).
+    std::shared_ptr<bool> usageRefused_ = std::make_shared<bool>(false);
 };
 
 } // namespace quorvane

@@ -1,6 +1,5 @@
 #include "ai/providers/OpenAICompatibleClient.h"
 
-#include "ai/providers/ChatLineRules.h"
 #include "ai/providers/EndpointURL.h"
 #include "ai/providers/JsonFields.h"
 #include "ai/providers/ProviderCalls.h"
@@ -101,8 +100,8 @@ ChatStream* OpenAICompatibleClient::streamChat(const QString& model, const QList
         return LLMProviderError::streaming(QCoreApplication::translate(
             "OpenAICompatibleClient", "Authentication failed \u2014 check the API key for this connection."));
     };
-    return calls::chat(chat_, calls::request(calls::appendPath(baseURL_, kChat), apiKey_),
-                       calls::chatBody(model, messages), &eventStreamChatLine, statusRule, parent);
+    return calls::eventStreamChat(chat_, calls::request(calls::appendPath(baseURL_, kChat), apiKey_), model,
+                                  messages, statusRule, usageRefused_, parent);
 }
 
 } // namespace quorvane

@@ -4,7 +4,8 @@
 // (probe and model list) and "chat/completions" (server-sent events) under
 // the base URL, with the API key as a bearer token on every request when one
 // is given. One client stands for one custom connection. Immutable after
-// construction; threads as LLMProvider.h says.
+// construction but for remembering a refusal to report usage; threads as
+// LLMProvider.h says.
 //
 // Safety: a base URL that is not http or https, or that holds a user name or
 // password, is never contacted, and a key is sent only over https or over
@@ -49,6 +50,8 @@ private:
     std::optional<QString> apiKey_;
     HttpSession quick_;
     HttpSession chat_;
+    // Set once the endpoint refused to report its usage (ProviderCalls.h).
+    std::shared_ptr<bool> usageRefused_ = std::make_shared<bool>(false);
 };
 
 } // namespace quorvane

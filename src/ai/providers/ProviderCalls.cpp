@@ -1,5 +1,6 @@
 #include "ai/providers/ProviderCalls.h"
 
+#include "ai/providers/ChatLineRules.h"
 #include "ai/providers/JsonFields.h"
 
 #include <QJsonArray>
@@ -104,6 +105,32 @@ ChatStream* chat(const HttpSession& session, const QNetworkRequest& request, con
     auto* stream =
         new ChatStream(session.post(r, body, nullptr), std::move(lineRule), std::move(statusRule), parent);
     return stream;
+}
+
+ChatStream* eventStreamChat(const HttpSession& session, const QNetworkRequest& request, const QString& model,
+                            const QList<LLMChatMessage>& messages, ChatStream::StatusRule statusRule,
+                            const std::shared_ptr<bool>& usageRefused, QObject* parent) {
+    QNetworkRequest r = request;
+    r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QByteArray plain = chatBody(model, messages);
+    if (*usageRefused)
+        return new ChatStream(session.post(r, plain, nullptr), &eventStreamChatLine, std::move(statusRule),
+                              parent);
+    const QJsonObject askForUsage{
+        {QStringLiteral("stream_options"), QJsonObject{{QStringLiteral("include_usage"), true}}}};
+    ChatStream::Retry retry{[usageRefused](int status, const QString& errorBody) {
+                                if (status != 400 || !errorBody.contains(QLatin1StringView("stream_options"),
+                                                                         Qt::CaseInsensitive))
+                                    return false;
+                                *usageRefused = true;
+                                return true;
+                            },
+                            // The session may be gone by then: the second request gets one of its own.
+                            [limits = session.limits(), r, plain = std::move(plain)] {
+                                return HttpSession(limits).post(r, plain, nullptr);
+                            }};
+    return new ChatStream(session.post(r, chatBody(model, messages, askForUsage), nullptr),
+                          &eventStreamChatLine, std::move(statusRule), parent, std::move(retry));
 }
 
 QString capitalizedWords(const QString& text) {

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <memory>
 
 namespace quorvane::providercalls {
 
@@ -55,6 +56,17 @@ LLMResult<QJsonObject> jsonObject(const QByteArray& body);
 
 ChatStream* chat(const HttpSession& session, const QNetworkRequest& request, const QByteArray& body,
                  ChatStream::LineRule lineRule, ChatStream::StatusRule statusRule, QObject* parent);
+
+// A chat over the OpenAI-style chat completions (LM Studio, OpenAI-compatible
+// endpoints), read as server-sent events. The request asks for the server's
+// count of what it read ("stream_options": {"include_usage": true}), which
+// these servers send in a chunk of its own after the finish reason. A server
+// that refuses the field (status 400 with an error that names
+// "stream_options") is asked once more without it, and `usageRefused`, kept
+// by the client for all its chats, remembers that.
+ChatStream* eventStreamChat(const HttpSession& session, const QNetworkRequest& request, const QString& model,
+                            const QList<LLMChatMessage>& messages, ChatStream::StatusRule statusRule,
+                            const std::shared_ptr<bool>& usageRefused, QObject* parent);
 
 // "qwen2.5-coder:7b" → "Qwen2.5-Coder:7b": the first letter of each word upper
 // case, the rest lower case; a word is a run of letters and digits.

@@ -42,8 +42,11 @@ QStringList aiAnalysisPrintLines(const std::vector<ChatMessage>& messages, bool 
                              : AIPrintText::tr("Q: ") + message.content);
             break;
         case ChatRole::assistant:
+            // As on screen, the mark of an answer from part of the question
+            // is read before the answer, in a paragraph of its own: after
+            // the answer it would read like the model's last sentence.
+            if (message.readFromPart) lines << message.readFromPart->notice() << QString();
             appendSplitAtLineBreaks(lines, message.content);
-            if (message.readFromPart) lines.append(message.readFromPart->notice());
             break;
         }
         lines.append(QString());

@@ -103,8 +103,9 @@ TEST(EventStreamChatLine, ServerSentEvents) {
         {R"(data: {"choices":[{"delta":{"content":"Hel"}}]})", "Hel", Next::readOn},
         {R"(data: {"choices":[{"delta":{"role":"assistant"}}]})", "", Next::readOn},
         {R"(data: {"choices":[{"delta":{"content":""},"finish_reason":null}]})", "", Next::readOn},
-        {R"(data: {"choices":[{"delta":{"content":"end"},"finish_reason":"stop"}]})", "end", Next::end},
-        {R"(data: {"choices":[{"delta":{"content":null},"finish_reason":"length"}]})", "", Next::end},
+        // A finish reason completes the answer; the usage chunk and [DONE] may follow.
+        {R"(data: {"choices":[{"delta":{"content":"end"},"finish_reason":"stop"}]})", "end", Next::answered},
+        {R"(data: {"choices":[{"delta":{"content":null},"finish_reason":"length"}]})", "", Next::answered},
         {R"(data: {"choices":[{"delta":{}},{"delta":{"content":"second"}}]})", "", Next::readOn},
         {R"(data: {"choices":[]})", "", Next::readOn},
         {R"(data: {"id":"x"})", "", Next::readOn},
@@ -129,8 +130,8 @@ TEST(EventStreamChatLine, ServerSentEvents) {
 }
 
 // What a server says it read of the request rides beside the answer; a
-// count that is no whole number of at least 0 is passed over, never a reason
-// to end the answer.
+// count that is no whole number from 1 to a thousand million tells nothing
+// and is passed over, never a reason to end the answer.
 TEST(ChatLineRules, TheTokensTheServerReadAreTakenWhereALineTellsThem) {
     const struct {
         ChatLineOutcome (*rule)(QByteArrayView);
@@ -142,7 +143,18 @@ TEST(ChatLineRules, TheTokensTheServerReadAreTakenWhereALineTellsThem) {
          R"({"message":{"content":""},"done":true,"prompt_eval_count":4096,"eval_count":12})", 4096,
          Next::end},
         {&ollamaChatLine, R"({"message":{"content":"a"},"done":false})", std::nullopt, Next::readOn},
-        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":0})", 0, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":0})", std::nullopt, Next::end}, // all kept
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":1})", 1, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":1000000000})", 1000000000, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":1000000001})", std::nullopt, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":1000000000000})", std::nullopt, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":9223372036854775807})", std::nullopt,
+         Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":1e300})", std::nullopt, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":-9223372036854775808})", std::nullopt,
+         Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":true})", std::nullopt, Next::end},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":[4096]})", std::nullopt, Next::end},
         {&ollamaChatLine, R"({"done":true,"prompt_eval_count":4096.0})", 4096, Next::end},
         {&ollamaChatLine, R"({"done":true,"prompt_eval_count":"4096"})", std::nullopt, Next::end},
         {&ollamaChatLine, R"({"done":true,"prompt_eval_count":-1})", std::nullopt, Next::end},
@@ -150,10 +162,19 @@ TEST(ChatLineRules, TheTokensTheServerReadAreTakenWhereALineTellsThem) {
         {&ollamaChatLine, R"({"done":true,"prompt_eval_count":null})", std::nullopt, Next::end},
         {&eventStreamChatLine,
          R"(data: {"choices":[{"delta":{},"finish_reason":"stop"}],"usage":{"prompt_tokens":812,"completion_tokens":9}})",
-         812, Next::end},
+         812, Next::answered},
         // OpenAI's own usage chunk comes without choices.
         {&eventStreamChatLine, R"(data: {"choices":[],"usage":{"prompt_tokens":90}})", 90, Next::readOn},
         {&eventStreamChatLine, R"(data: {"usage":{"prompt_tokens":"90"}})", std::nullopt, Next::readOn},
+        {&eventStreamChatLine, R"(data: {"choices":[],"usage":{"prompt_tokens":0}})", std::nullopt,
+         Next::readOn},
+        {&eventStreamChatLine, R"(data: {"choices":[],"usage":{"prompt_tokens":-4096}})", std::nullopt,
+         Next::readOn},
+        {&eventStreamChatLine, R"(data: {"choices":[],"usage":{"prompt_tokens":4096.5}})", std::nullopt,
+         Next::readOn},
+        {&eventStreamChatLine, R"(data: {"choices":[],"usage":{"prompt_tokens":9223372036854775807}})",
+         std::nullopt, Next::readOn},
+        {&eventStreamChatLine, R"(data: {"choices":[],"usage":4096})", std::nullopt, Next::readOn},
         {&eventStreamChatLine, R"(data: {"usage":null,"choices":[{"delta":{"content":"x"}}]})", std::nullopt,
          Next::readOn},
     };

@@ -96,6 +96,26 @@ TEST_F(LLMProbeTest, LMStudioListsNoEmbeddingModels) {
     EXPECT_EQ(run.lines[0].value(QLatin1StringView("contextLength")).toInteger(), 8192);
 }
 
+// The servers send their usage after the finish chunk: the output stays
+// one {"piece": …} per piece and then {"finished": true}, nothing else.
+TEST_F(LLMProbeTest, AChatPrintsPiecesAndTheEndOnly) {
+    for (const char* provider : {"lmstudio", "ollama"}) {
+        SCOPED_TRACE(provider);
+        const ProbeRun run = probe(
+            base(provider) << QStringLiteral("--chat")
+                           << QString::fromLatin1(std::string_view(provider) == "ollama" ? "llama3.2:latest"
+                                                                                         : "qwen/qwen3-8b")
+                           << QStringLiteral("Why was it slow?"));
+        EXPECT_EQ(run.exitCode, 0);
+        ASSERT_GT(run.lines.size(), 10);
+        EXPECT_EQ(run.lines.last(), (QJsonObject{{QStringLiteral("finished"), true}}));
+        for (qsizetype i = 0; i + 1 < run.lines.size(); ++i) {
+            EXPECT_EQ(run.lines[i].keys(), QStringList{QStringLiteral("piece")}) << i;
+            EXPECT_FALSE(run.lines[i].value(QLatin1StringView("piece")).toString().isEmpty()) << i;
+        }
+    }
+}
+
 TEST_F(LLMProbeTest, OpenAIWithAndWithoutTheKey) {
     ProbeRun run = probe(base("openai", "/v1") << QStringLiteral("--key-stdin") << QStringLiteral("--chat")
                                                << QStringLiteral("gpt-4o-mini") << QStringLiteral("Hi"),

@@ -107,7 +107,7 @@ TEST_F(LMStudioClientTest, ChatBodyAndEventStream) {
     EXPECT_FALSE(r.hasHeader("Authorization"));
     EXPECT_EQ(r.body,
               R"({"messages":[{"content":"Be brief.","role":"system"},{"content":"Why?","role":"user"}],)"
-              R"("model":"qwen/qwen3-8b","stream":true})");
+              R"("model":"qwen/qwen3-8b","stream":true,"stream_options":{"include_usage":true}})");
 }
 
 TEST_F(LMStudioClientTest, EventStreamLinesThatCarryNoAnswerAreSkipped) {

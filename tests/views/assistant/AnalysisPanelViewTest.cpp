@@ -7,9 +7,11 @@
 #include "ModelEmulator.h"
 #include "ai/AIAssistantState.h"
 #include "ai/PromptEstimate.h"
+#include "sample/SampleGenerator.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScreenTestSupport.h"
+#include "support/SentRequestSize.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -365,6 +367,112 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionSaysSoAboveIt) {
                       ai().messages().back().id != marked);
     EXPECT_FALSE(ai().messages().back().readFromPart);
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("partReadMark")), nullptr);
+}
+
+// Whatever server gave it, an answer from part of the question is marked. A
+// server keeping a window of 4,096 tokens (a fixed window behind a proxy that
+// drops "options", or an older build) reads the questions of the sample
+// Access and Admin Console logs (6,733 and 5,394 tokens: more than half is
+// read) only in part: marked with both sizes; the Web Publishing question
+// (1,161 tokens) fits and is read whole: plain. An LM Studio model loaded on demand with 4,096 tokens, though
+// the list gave its largest window (131,072), says in its usage that it read
+// 4,096 tokens of a question of 42,250: marked; one reading all of it: plain.
+TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionIsMarkedWhateverServerGaveIt) {
+    QRandomGenerator random(20261216);
+    for (const ParseResult& log :
+         generateSampleLogs(250, random, QDateTime(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc()),
+                            builtinLogParsers())) {
+        if (log.type == LogType::access || log.type == LogType::fac || log.type == LogType::fmscwpc)
+            store().ingest(log);
+    }
+    LocalHttpServer lmStudio;
+    ASSERT_TRUE(lmStudio.listen());
+    lmStudio.setHandler([this](const RecordedRequest& r) {
+        // Nothing loaded: the list gives only the largest window.
+        if (r.path() == "/api/v0/models")
+            return ScriptedReply::body(
+                200, R"({"object":"list","data":[{"id":"qwen/qwen3-8b","type":"llm","arch":"qwen3",)"
+                     R"("state":"not-loaded","max_context_length":131072}]})");
+        return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
+    });
+    ai().setLocalEndpoints({ollama.url(), lmStudio.url()});
+    discover();
+    makePanel();
+    ai().setShowChatPanel(true);
+    const auto ask = [&] {
+        const QUuid before = ai().messages().empty() ? QUuid() : ai().messages().back().id;
+        ai().setContextOverflow(ContextOverflow{1, 1});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
+                          Qt::LeftButton);
+        EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
+                          ai().messages().back().role == ChatRole::assistant &&
+                          ai().messages().back().id != before && shownTexts().size() == 1);
+        return ai().messages().empty() ? ChatMessage() : ai().messages().back();
+    };
+    const auto shownMark = [&]() -> QString {
+        auto* mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
+        return mark ? mark->text() : QString();
+    };
+    const auto marked = [](std::int64_t read, std::int64_t sent) {
+        return QStringLiteral(
+                   "The model read only %1 of the %2 tokens sent: this answer rests on part of the "
+                   "data.")
+            .arg(tokenCountText(read), tokenCountText(sent));
+    };
+
+    emulatorSettings.pieceDelayMs = 0;
+    emulatorSettings.ollamaTakesNamedWindow = false;
+    const struct {
+        LogType type;
+        bool part;
+    } screens[] = {{LogType::access, true}, {LogType::fac, true}, {LogType::fmscwpc, false}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(rawValue(screen.type));
+        state.setActiveView(ActiveView::log(screen.type));
+        const ChatMessage answer = ask();
+        const QList<emulator::OllamaChat> chats = emulator::ollamaChats(emulatorSettings, ollama.requests());
+        ASSERT_FALSE(chats.isEmpty());
+        const std::int64_t sent = sentRequestTokens(chats.last());
+        EXPECT_EQ(answer.content, emulator::cannedAnswer());
+        if (!screen.part) {
+            EXPECT_LT(sent, 4096);
+            EXPECT_TRUE(chats.last().readWhole());
+            EXPECT_FALSE(answer.readFromPart);
+            EXPECT_EQ(shownMark(), QString());
+            continue;
+        }
+        // Between one and two windows: a read of over half of it.
+        EXPECT_GT(sent, 4096);
+        EXPECT_LT(sent, 8192);
+        EXPECT_EQ(chats.last().readTokens, 4096);
+        ASSERT_TRUE(answer.readFromPart);
+        EXPECT_EQ(*answer.readFromPart, (ChatMessage::PartRead{sent, 4096}));
+        EXPECT_EQ(shownMark(), marked(4096, sent));
+    }
+
+    // The LM Studio model, over 40,000 tokens of Event entries.
+    ai().setSelectedModelName(QStringLiteral("qwen/qwen3-8b"));
+    EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 131072);
+    showEvents(1500);
+    for (const std::optional<qint64> window : {std::optional<qint64>(4096), std::optional<qint64>()}) {
+        SCOPED_TRACE(window ? "a window of 4,096" : "the whole question");
+        emulatorSettings.openAIStyleWindow = window;
+        const ChatMessage answer = ask();
+        const RecordedRequest& request = lmStudio.requests().last();
+        ASSERT_EQ(request.path(), "/v1/chat/completions");
+        const std::int64_t sent = sentRequestTokens(emulator::chatRead(request.body, window));
+        EXPECT_GT(sent, 40000);
+        EXPECT_EQ(answer.content, emulator::cannedAnswer());
+        if (!window) {
+            EXPECT_FALSE(answer.readFromPart);
+            EXPECT_EQ(shownMark(), QString());
+            continue;
+        }
+        ASSERT_TRUE(answer.readFromPart);
+        EXPECT_EQ(*answer.readFromPart, (ChatMessage::PartRead{sent, 4096}));
+        EXPECT_EQ(shownMark(), marked(4096, sent));
+    }
 }
 
 TEST_F(AnalysisPanelTest, OnlyAutomaticQuestionsAreHiddenAndAnswersAreRelabelled) {

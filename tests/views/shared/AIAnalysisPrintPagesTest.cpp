@@ -41,6 +41,21 @@ TEST(AIAnalysisPrintLines, FromTheTranscript) {
     EXPECT_EQ(aiAnalysisPrintLines({messages[3]}, false, QStringLiteral("stale")).size(), 2);
 }
 
+// An answer from part of the question carries its mark before it, in a
+// paragraph of its own, as on screen.
+TEST(AIAnalysisPrintLines, TheMarkOfAPartReadComesBeforeTheAnswer) {
+    ChatMessage answer = message(ChatRole::assistant, QStringLiteral("Two schedules failed.\nNothing else."));
+    answer.readFromPart = ChatMessage::PartRead{6724, 4096};
+    const QString notice = QStringLiteral(
+        "The model read only 4.1K of the 6.7K tokens sent: this answer rests on part of the data.");
+    EXPECT_EQ(aiAnalysisPrintLines({message(ChatRole::user, QStringLiteral("Q"), true), answer,
+                                    message(ChatRole::assistant, QStringLiteral("Plain."))},
+                                   false, QString()),
+              (QStringList{QStringLiteral("\u3010 Automated analysis of the current view \u3011"), QString(),
+                           notice, QString(), QStringLiteral("Two schedules failed."),
+                           QStringLiteral("Nothing else."), QString(), QStringLiteral("Plain."), QString()}));
+}
+
 TEST(AIAnalysisPrintLines, WeightByVisibleCharacters) {
     struct Case {
         QString line;
@@ -145,6 +160,45 @@ TEST_F(PrintPipelineTest, LongAnswerContinuesOnTheNextSheet) {
     EXPECT_TRUE(texts[0].contains(QStringLiteral("Automated analysis of the current view")));
     for (int i = 1; i < texts.size(); ++i)
         EXPECT_TRUE(texts[i].contains(QStringLiteral("AI Analysis (cont.)"))) << i;
+}
+
+// In the printed document the mark of an answer from part of the question
+// is read first, set apart from the answer by an empty line, and the answer's
+// own last sentence ends the page.
+TEST_F(PrintPipelineTest, TheMarkOfAPartReadIsPrintedBeforeTheAnswer) {
+    AIAssistantState ai;
+    ai.setShowChatPanel(true);
+    ai.setSelectedModelName(QStringLiteral("llama3.2:latest"));
+    ChatMessage answer = message(ChatRole::assistant, QStringLiteral("## What the logs show\n\n"
+                                                                     "Two schedules were aborted.\n"
+                                                                     "The backup overlaps the import."));
+    answer.readFromPart = ChatMessage::PartRead{42565, 4096};
+    ai.setMessages({message(ChatRole::user, QStringLiteral("Explain"), true), answer});
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        const QString path = writePdf(makeAIAnalysisPrintPages(&ai, landscape, fixedDate()), landscape);
+        QStringList lines;
+        for (const QString& line : pdfText(path).split(QLatin1Char('\n')))
+            lines.append(line.trimmed());
+        const auto at = [&](const QString& start) {
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                if (lines[i].startsWith(start)) return i;
+            return qsizetype{-1};
+        };
+        const qsizetype mark = at(QStringLiteral("The model read only 4.1K of the 42.6K tokens sent"));
+        const qsizetype heading = at(QStringLiteral("## What the logs show"));
+        const qsizetype last = at(QStringLiteral("The backup overlaps the import."));
+        ASSERT_GE(mark, 0) << lines.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(heading, mark);
+        EXPECT_GT(last, heading);
+        // The mark's paragraph (it may wrap) ends with an empty line before the answer.
+        EXPECT_TRUE(lines.mid(mark, heading - mark)
+                        .join(QLatin1Char(' '))
+                        .contains(QStringLiteral("this answer rests on part of the data.")));
+        EXPECT_TRUE(lines[heading - 1].isEmpty());
+        for (qsizetype i = last + 1; i < lines.size(); ++i)
+            EXPECT_FALSE(lines[i].contains(QStringLiteral("part of the data"))) << i;
+    }
 }
 
 TEST_F(PrintPipelineTest, AVeryLongAnswerLineIsNotCut) {
