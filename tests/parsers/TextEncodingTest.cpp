@@ -550,6 +550,44 @@ TEST(TextEncodingTest, MixedFilesReadAsTheirUtf8Twins) {
     }
 }
 
+// A large mixed file is decoded part by part, each large part in slices at
+// once (a Windows-1252 line with DF 93 in a later slice among them), and then
+// parsed in pieces: it reads as its UTF-8 twin all the same.
+TEST(TextEncodingTest, ALargeMixedFileReadsAsItsUtf8TwinInPieces) {
+    LogParserTable parsers = builtinLogParsers();
+    parsers.minPieceBytes = 64 * 1024;
+    const auto repeated = [](const std::vector<std::string>& lines, int times) {
+        std::vector<std::string> out;
+        for (int i = 0; i < times; ++i)
+            out.insert(out.end(), lines.begin(), lines.end());
+        return out;
+    };
+    const std::vector<std::string> ansiLines = repeated(kGermanPairLines, 30000);
+    const std::vector<std::string> utf8Lines = repeated(kGermanEventLines, 15000);
+    const std::vector<std::string> wideLines = repeated(kEventLines, 1000);
+    const std::string ansiPart = windows1252(joined(ansiLines, {"\r\n"}, {"\r\n"}));
+    ASSERT_GT(ansiPart.size(), 8u * 1024 * 1024);
+    const std::string bytes = ansiPart + joined(utf8Lines, {"\n"}, {"\n"}) +
+                              encoded(joined(wideLines, {"\r\n"}, {"\r\n"}), Encoding::utf16LeMarked) +
+                              windows1252(joined(kGermanPairLines, {"\n"}, {"\n"}));
+    std::vector<std::string> all = ansiLines;
+    all.insert(all.end(), utf8Lines.begin(), utf8Lines.end());
+    all.insert(all.end(), wideLines.begin(), wideLines.end());
+    all.insert(all.end(), kGermanPairLines.begin(), kGermanPairLines.end());
+    const ParseOutcome twin =
+        parseLogBytes(QStringLiteral("Event.log"), joined(all, {"\n"}, {"\n"}), parsers);
+    ParseOutcome outcome = parseLogBytes(QStringLiteral("Event.log"), bytes, parsers);
+    const auto* result = std::get_if<ParseResult>(&outcome);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->entryCount, std::get<ParseResult>(twin).entryCount);
+    EXPECT_TRUE(entriesJson(outcome) == entriesJson(twin));
+    // Three lines of each four of the Windows-1252 parts hold more than ASCII.
+    EXPECT_EQ(result->windows1252Lines, 3 * 30000 + 3);
+    // The one note first, beside the first line read so; then what the parser reports of the twin.
+    ASSERT_EQ(result->diagnosticEntries.size(), std::get<ParseResult>(twin).diagnosticEntries.size() + 1);
+    EXPECT_EQ(result->diagnosticEntries[0].sampleRawLine, QString::fromStdString(kGermanPairLines[1]));
+}
+
 // The file is read from disk as the application reads it (in slices), and a
 // file too large for one slice parses as a small one.
 TEST(TextEncodingTest, AUtf16FileOnDiskReadsAsItsUtf8Copy) {
