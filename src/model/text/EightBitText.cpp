@@ -72,13 +72,13 @@ std::size_t utf8Sequence(const unsigned char* p, std::size_t left, std::size_t& 
     return need + 1;
 }
 
-// Whether a log may well hold the character: not a C1 control, nor a letter
-// of the blocks that Windows-1252 capitals and "ß" followed by a quote or a
-// sign make of two bytes (Latin Extended-B and IPA from "Æ" to "Ë", Armenian
-// and Hebrew points from "Ô" to "×", Syriac to NKo from "Ü" to "ß").
+// Whether a log may well hold the character: not a letter of the blocks
+// that Windows-1252 capitals and "ß" followed by a quote or a sign make of
+// two bytes (Latin Extended-B and IPA from "Æ" to "Ë", Armenian and Hebrew
+// points from "Ô" to "×", Syriac to NKo from "Ü" to "ß"). C1 controls such
+// as NEL (U+0085) stay: "Â" before a sign is rare in Windows-1252 text.
 constexpr bool likelyInLog(char32_t cp) {
-    if (cp < 0xA0) return false;
-    if (cp < 0x180) return true;  // Latin-1 and Latin Extended-A
+    if (cp < 0x180) return true;  // C1 controls, Latin-1 and Latin Extended-A
     if (cp < 0x300) return false; // Latin Extended-B, IPA, spacing modifiers
     if (cp < 0x500) return true;  // combining marks, Greek, Cyrillic
     if (cp < 0x5D0) return false; // Cyrillic Supplement, Armenian, Hebrew points

@@ -18,7 +18,7 @@ namespace quorvane {
 // How one line with bytes from 0x80 up is read; for a damaged line the
 // lines before it count (`EightBitState`):
 // - UTF-8 whose characters are all ones a log may well hold: as UTF-8;
-// - UTF-8 with a character such as a C1 control or a letter of NKo or Syriac,
+// - UTF-8 with a character such as a letter of NKo or Syriac,
 //   which Windows-1252 text makes of "ß“" or "Ü„" (DF 93, DC 84): as
 //   Windows-1252, also among UTF-8 lines (a UTF-8 log joined with a
 //   Windows-1252 one);
