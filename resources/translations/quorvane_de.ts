@@ -4413,12 +4413,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+195"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+197"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Die Datei ist UTF-16, und Bytes in dieser Zeile sind kein UTF-16-Text (ein Surrogat ohne Partner oder ein einzelnes letztes Byte); jedes wurde durch � ersetzt</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
         <translation>Die Datei ist UTF-32, und Bytes in dieser Zeile sind kein UTF-32-Text (ein Wert, der kein Zeichen ist, oder ein abgeschnittener letzter); jedes wurde durch � ersetzt</translation>
     </message>
@@ -4428,7 +4428,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Bytes in dieser Zeile sind kein UTF-8-Text; jedes wurde durch � ersetzt</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
         <translation>Ein Wagenrücklauf in dieser Zeile beendet sie nicht (die nächste Zeile beginnt keinen Eintrag); er wurde als Teil des Textes behalten</translation>
     </message>
@@ -4473,7 +4473,20 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die Datei ist kein UTF-8: Sie enthält Bytes, die kein UTF-8-Text sind, und kein UTF-8-Zeichen. Sie wurde als Windows-1252 (westeuropäisch) gelesen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>One line of the file is no UTF-8 text; it was read as Windows-1252 (Western European).</source>
+        <translation>Eine Zeile der Datei ist kein UTF-8-Text; sie wurde als Windows-1252 (westeuropäisch) gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines of the file are no UTF-8 text; they were read as Windows-1252 (Western European).</source>
+        <translation>
+            <numerusform>%n Zeile der Datei ist kein UTF-8-Text; sie wurde als Windows-1252 (westeuropäisch) gelesen.</numerusform>
+            <numerusform>%n Zeilen der Datei sind kein UTF-8-Text; sie wurden als Windows-1252 (westeuropäisch) gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Die Datei hat sich beim Lesen geändert; geladen wurde nur, was sie zu Beginn des Lesens enthielt. Laden Sie sie erneut für den Rest.</translation>
     </message>

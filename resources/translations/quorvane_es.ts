@@ -4413,12 +4413,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+195"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+197"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>El archivo es UTF-16 y hay bytes en esta línea que no son texto UTF-16 (un sustituto sin pareja o un último byte suelto); cada uno se ha reemplazado por �</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
         <translation>El archivo es UTF-32 y hay bytes en esta línea que no son texto UTF-32 (un valor que no es un carácter o un último valor cortado); cada uno se ha reemplazado por �</translation>
     </message>
@@ -4428,7 +4428,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Hay bytes en esta línea que no son texto UTF-8; cada uno se ha reemplazado por �</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
         <translation>Un retorno de carro dentro de esta línea no la termina (la línea siguiente no abre ninguna entrada); se ha conservado como parte del texto</translation>
     </message>
@@ -4473,7 +4473,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El archivo no es UTF-8: contiene bytes que no son texto UTF-8 y ningún carácter UTF-8. Se ha leído como Windows-1252 (Europa occidental).</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>One line of the file is no UTF-8 text; it was read as Windows-1252 (Western European).</source>
+        <translation>Una línea del archivo no es texto UTF-8; se ha leído como Windows-1252 (Europa occidental).</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines of the file are no UTF-8 text; they were read as Windows-1252 (Western European).</source>
+        <translation>
+            <numerusform>%n línea del archivo no es texto UTF-8; se ha leído como Windows-1252 (Europa occidental).</numerusform>
+            <numerusform>%n líneas del archivo no son texto UTF-8; se han leído como Windows-1252 (Europa occidental).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>
     </message>

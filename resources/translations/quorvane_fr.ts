@@ -4413,12 +4413,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+195"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+197"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Le fichier est en UTF-16, et des octets de cette ligne ne sont pas du texte UTF-16 (un substitut non apparié ou un dernier octet isolé) ; chacun a été remplacé par �</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
         <translation>Le fichier est en UTF-32, et des octets de cette ligne ne sont pas du texte UTF-32 (une valeur qui n’est pas un caractère ou une dernière valeur tronquée)&#xa0;; chacun a été remplacé par �</translation>
     </message>
@@ -4428,7 +4428,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Des octets de cette ligne ne sont pas du texte UTF-8 ; chacun a été remplacé par �</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
         <translation>Un retour chariot dans cette ligne ne la termine pas (la ligne suivante n’ouvre aucune entrée) ; il a été conservé dans le texte</translation>
     </message>
@@ -4473,7 +4473,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le fichier n’est pas en UTF-8&#xa0;: il contient des octets qui ne sont pas du texte UTF-8 et aucun caractère UTF-8. Il a été lu comme Windows-1252 (Europe occidentale).</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>One line of the file is no UTF-8 text; it was read as Windows-1252 (Western European).</source>
+        <translation>Une ligne du fichier n’est pas du texte UTF-8&#xa0;; elle a été lue comme Windows-1252 (Europe occidentale).</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines of the file are no UTF-8 text; they were read as Windows-1252 (Western European).</source>
+        <translation>
+            <numerusform>%n ligne du fichier n’est pas du texte UTF-8&#xa0;; elle a été lue comme Windows-1252 (Europe occidentale).</numerusform>
+            <numerusform>%n lignes du fichier ne sont pas du texte UTF-8&#xa0;; elles ont été lues comme Windows-1252 (Europe occidentale).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Le fichier a changé pendant sa lecture ; seul ce qu’il contenait au début de la lecture a été chargé. Chargez-le à nouveau pour le reste.</translation>
     </message>

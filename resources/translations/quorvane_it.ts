@@ -4413,12 +4413,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+195"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+197"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Il file è in UTF-16 e alcuni byte di questa riga non sono testo UTF-16 (un surrogato spaiato o un ultimo byte isolato); ciascuno è stato sostituito da �</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
         <translation>Il file è in UTF-32 e alcuni byte di questa riga non sono testo UTF-32 (un valore che non è un carattere o un ultimo valore troncato); ciascuno è stato sostituito da �</translation>
     </message>
@@ -4428,7 +4428,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Alcuni byte di questa riga non sono testo UTF-8; ciascuno è stato sostituito da �</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
         <translation>Un ritorno a capo in questa riga non la termina (la riga successiva non apre alcuna voce); è stato mantenuto come parte del testo</translation>
     </message>
@@ -4473,7 +4473,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il file non è in UTF-8: contiene byte che non sono testo UTF-8 e nessun carattere UTF-8. È stato letto come Windows-1252 (Europa occidentale).</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>One line of the file is no UTF-8 text; it was read as Windows-1252 (Western European).</source>
+        <translation>Una riga del file non è testo UTF-8; è stata letta come Windows-1252 (Europa occidentale).</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines of the file are no UTF-8 text; they were read as Windows-1252 (Western European).</source>
+        <translation>
+            <numerusform>%n riga del file non è testo UTF-8; è stata letta come Windows-1252 (Europa occidentale).</numerusform>
+            <numerusform>%n righe del file non sono testo UTF-8; sono state lette come Windows-1252 (Europa occidentale).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Il file è cambiato durante la lettura; è stato caricato solo ciò che conteneva all’inizio della lettura. Caricalo di nuovo per il resto.</translation>
     </message>

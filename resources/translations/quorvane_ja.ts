@@ -4407,12 +4407,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+195"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+197"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>このファイルは UTF-16 ですが、この行に UTF-16 テキストではないバイト（対になっていないサロゲート、または末尾の半端なバイト）があります。それぞれ � に置き換えました</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no character or a cut last one); each was replaced by �</source>
         <translation>このファイルは UTF-32 ですが、この行に UTF-32 テキストではないバイト（文字ではない値、または途中で切れた末尾の値）があります。それぞれ � に置き換えました</translation>
     </message>
@@ -4422,7 +4422,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>この行に UTF-8 テキストではないバイトがあります。それぞれ � に置き換えました</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>A carriage return inside this line does not end it (the next line opens no entry); it was kept as part of the text</source>
         <translation>この行の中の復帰文字（CR）は行の終わりではありません（次の行は新しいエントリを始めていません）。テキストの一部として残しました</translation>
     </message>
@@ -4467,7 +4467,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このファイルは UTF-8 ではありません。UTF-8 テキストではないバイトがあり、UTF-8 の文字がありません。Windows-1252（西ヨーロッパ）として読み込みました。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>One line of the file is no UTF-8 text; it was read as Windows-1252 (Western European).</source>
+        <translation>ファイルの 1 行は UTF-8 テキストではありません。Windows-1252（西ヨーロッパ）として読み込みました。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines of the file are no UTF-8 text; they were read as Windows-1252 (Western European).</source>
+        <translation>
+            <numerusform>ファイルの %n 行は UTF-8 テキストではありません。Windows-1252（西ヨーロッパ）として読み込みました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>読み込み中にファイルが変更されました。読み込み開始時点の内容のみを読み込みました。残りを読み込むには、もう一度読み込んでください。</translation>
     </message>

@@ -3,6 +3,9 @@
 #include "components/table/DataTableModel.h"
 
 #include <QAbstractItemView>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -168,9 +171,24 @@ QString withVisibleControls(const QString& text, HiddenCharacters which) {
     return out;
 }
 
+QChar carriageReturnMark() {
+    static const QChar mark = [] {
+        const QFontMetrics fonts[] = {QFontMetrics(QGuiApplication::font()),
+                                      QFontMetrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont)),
+                                      QFontMetrics(QFontDatabase::systemFont(QFontDatabase::FixedFont))};
+        for (const char16_t candidate : {u'\u240D', u'\u21B5', u'\u23CE'})
+            if (std::all_of(std::begin(fonts), std::end(fonts),
+                            [&](const QFontMetrics& m) { return m.inFontUcs4(candidate); }))
+                return QChar(candidate);
+        return QChar(0x00B6);
+    }();
+    return mark;
+}
+
 QString withVisibleCarriageReturns(const QString& text) {
     qsizetype at = text.indexOf(QLatin1Char('\r'));
     if (at < 0) return text;
+    const QChar mark = carriageReturnMark();
     QString out = text;
     // A line feed ends the line, also after the end of a run we isolated.
     const auto endsLine = [&out](qsizetype next) {
@@ -178,7 +196,7 @@ QString withVisibleCarriageReturns(const QString& text) {
         return next < out.size() && out[next] == QLatin1Char('\n');
     };
     for (; at >= 0; at = out.indexOf(QLatin1Char('\r'), at + 1))
-        if (!endsLine(at + 1)) out[at] = kCarriageReturnMark;
+        if (!endsLine(at + 1)) out[at] = mark;
     return out;
 }
 

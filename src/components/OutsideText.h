@@ -58,8 +58,13 @@ enum class HiddenCharacters {
 QString withVisibleControls(const QString& text, HiddenCharacters which = HiddenCharacters::all);
 
 // A carriage return that ends no line (one no line feed follows, as a log line
-// may keep inside it) shows as this mark, U+240D SYMBOL FOR CARRIAGE RETURN.
-inline constexpr QChar kCarriageReturnMark(0x240D);
+// may keep inside it) shows as a mark the fonts in use can draw, on screen and
+// on paper: U+240D SYMBOL FOR CARRIAGE RETURN where they have it, else U+21B5
+// DOWNWARDS ARROW WITH CORNER LEFTWARDS, U+23CE RETURN SYMBOL or, failing all,
+// U+00B6 PILCROW SIGN, which every text font has. Chosen once, from the
+// application's font and the system's general and fixed-pitch fonts (with
+// their fallbacks); GUI application only.
+QChar carriageReturnMark();
 // The text with each such carriage return shown as the mark, one for one.
 QString withVisibleCarriageReturns(const QString& text);
 
@@ -69,7 +74,7 @@ QString withVisibleCarriageReturns(const QString& text);
 // controls isolated between U+2068 FIRST STRONG ISOLATE and U+2069 POP
 // DIRECTIONAL ISOLATE, so that it cannot reorder the text around it. A line
 // of left-to-right text only is already a run of its own and stays as it is.
-// A carriage return inside a line shows as kCarriageReturnMark.
+// A carriage return inside a line shows as carriageReturnMark().
 // Applying it to its own result changes nothing. Only for showing: exports and
 // the clipboard keep the text as read.
 QString isolatedText(const QString& text);

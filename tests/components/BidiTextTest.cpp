@@ -20,6 +20,9 @@
 #include "support/PrintTestSupport.h"
 #include "table/DataTableTestSupport.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
@@ -59,9 +62,9 @@ TEST(IsolatedText, DirectionControlsBecomeMarksInsideAnIsolatedRun) {
         // A carriage return kept inside a log line shows as a mark; one that
         // ends a line before its line feed stays.
         {"a carriage return inside a line", QStringLiteral("first\rsecond\r"),
-         QStringLiteral("first\u240Dsecond\u240D")},
+         QStringLiteral("first%1second%1").arg(carriageReturnMark())},
         {"a carriage return in a right-to-left line", QStringLiteral("a\r\u05E9\r\nb"),
-         fsi + QStringLiteral("a\u240D\u05E9\r") + pdi + QStringLiteral("\nb")},
+         fsi + QStringLiteral("a%1\u05E9\r").arg(carriageReturnMark()) + pdi + QStringLiteral("\nb")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,6 +74,27 @@ TEST(IsolatedText, DirectionControlsBecomeMarksInsideAnIsolatedRun) {
         const QString visible = withVisibleControls(c.text, HiddenCharacters::direction);
         EXPECT_EQ(visible.size(), c.text.size());
     }
+}
+
+// The mark of a kept carriage return is one the fonts in use draw: a text
+// drawn with it shows a glyph there, on screen and on paper.
+TEST(BidiText, TheCarriageReturnMarkIsOneTheFontsHave) {
+    const QChar mark = carriageReturnMark();
+    for (const QFont& font : {QGuiApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont),
+                              QFontDatabase::systemFont(QFontDatabase::FixedFont)})
+        EXPECT_TRUE(QFontMetrics(font).inFontUcs4(mark.unicode())) << font.family().toStdString();
+    EXPECT_EQ(withVisibleCarriageReturns(QStringLiteral("closed\rby")),
+              QStringLiteral("closed%1by").arg(mark));
+    // On paper too, in a table cell and in a paragraph.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    PrintPage page(PrintPageHeader{QStringLiteral("Event Log"), std::nullopt, fixedDate()});
+    page.addText(QStringLiteral("paragraph closed\rby"));
+    page.add(PrintableTable({{QStringLiteral("Description"), false, 400.0, Qt::AlignLeft}},
+                            {{QStringLiteral("cell closed\rby")}}, 540));
+    const QString text = printedText({page});
+    EXPECT_TRUE(text.contains(QStringLiteral("paragraph closed%1by").arg(mark))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("cell closed%1by").arg(mark))) << text.toStdString();
 }
 
 // The fixture's text as a label shows it, inside our own text around it.

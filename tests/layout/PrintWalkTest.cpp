@@ -189,6 +189,16 @@ TEST(PrintFaults, FindsCellsThatDoNotShowTheirValueWhole) {
          1,
          "broken inside a value"},
         {address, {"opening from \"2001:0db8:85a3:0000:0000:8a2e:\u21a9", "0370:7334\""}, 1, nullptr},
+        // A carriage return kept in a value prints as its mark; a mark the
+        // fonts do not have prints as nothing.
+        {QStringLiteral("connection closed\u21b5by the client"),
+         {"connection closed\u21b5by the client"},
+         1,
+         nullptr},
+        {QStringLiteral("connection closed\u21b5by the client"),
+         {"connection closedby the client"},
+         1,
+         "characters lost"},
         // Cut where the cell ends: listed, and a fault inside an escape or an address.
         {escaped, {"/databases/%E5%96%B6%E6%A5%A\u2026"}, 1, "cut inside a %-escape"},
         {address, {"opening from \"2001:0db8:85a3:00\u2026"}, 1, "cut inside an address"},

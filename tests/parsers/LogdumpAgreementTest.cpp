@@ -86,28 +86,32 @@ TEST(LogdumpAgreement, HostileFilesGiveTheApplicationsVerdict) {
         const char* name;
         std::string bytes;
         const char* error; // the text both tell; empty: parsed with entries
+        // Lines that are no UTF-8 were read as Windows-1252, said in the warning.
+        bool windows1252Lines = false;
         bool folder = false;
         bool fifo = false;
     } cases[] = {
         {"event.log", elf,
          "Read as log type Event Log, but no line in it is an entry of that type; nothing was loaded from "
-         "it."},
+         "it.",
+         true},
         {"access.log", randomBytes(4096, 2),
          "Read as log type Access Log, but no line in it is an entry of that type; nothing was loaded from "
-         "it."},
+         "it.",
+         true},
         {"fmdapi.log", "Timestamp\tError\tLevel\tIP Address\tAccount\tMethod\tEndpoint\tUsage\n",
          "Read as log type Data API, but no line in it is an entry of that type; nothing was loaded from "
          "it."},
         {"fmodata.log", nuls, "File holds only NUL bytes and no text"},
         {"notes.txt", "hello\n", "Could not determine log file type"},
-        // A mark and bad bytes: the size is the file's, not the repaired text's.
+        // A mark and bad bytes: the size is the file's, not the decoded text's.
         {"Event-2.log",
          std::string("\xEF\xBB\xBF") + kEventLine +
              "2024-03-05 14:07:10.000 -0800\tInformation\t30\tsrv\tbad \xFF\xFE bytes\n",
-         ""},
-        {"stats.log", {}, "Error reading file: Not a regular file", true},
+         "", true},
+        {"stats.log", {}, "Error reading file: Not a regular file", false, true},
 #ifdef Q_OS_UNIX
-        {"wpe.log", {}, "Error reading file: Not a regular file", false, true},
+        {"wpe.log", {}, "Error reading file: Not a regular file", false, false, true},
 #endif
     };
     for (const Case& c : cases) {
@@ -136,7 +140,12 @@ TEST(LogdumpAgreement, HostileFilesGiveTheApplicationsVerdict) {
             EXPECT_TRUE(app.isEmpty()) << app.join(u("\n")).toStdString();
             EXPECT_EQ(record.value(u("entryCount")).toInteger(), 2);
         }
-        EXPECT_TRUE(record.value(u("warning")).isNull());
+        if (c.windows1252Lines)
+            EXPECT_TRUE(
+                record.value(u("warning")).toString().endsWith(u("read as Windows-1252 (Western European).")))
+                << record.value(u("warning")).toString().toStdString();
+        else
+            EXPECT_TRUE(record.value(u("warning")).isNull());
         // The size shown is the bytes on disk, whether the file was parsed or
         // not (NUL bytes only, no type); nothing for a folder or a pipe.
         const ParseOutcome outcome = parseLogFile(path, builtinLogParsers());

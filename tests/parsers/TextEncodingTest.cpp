@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -336,6 +337,255 @@ TEST(TextEncodingTest, LogsOtherToolsWroteReadAsTheirUtf8Copy) {
                 << result->diagnosticEntries.front().reason.toStdString();
         }
     }
+}
+
+const char* const kTopCallStatsHeader =
+    "Timestamp\tStart Time\tEnd Time\tTotal Elapsed\tOperation\tTarget\tNetwork Bytes In\t"
+    "Network Bytes Out\tElapsed Time\tWait Time\tI/O Time\tClient name";
+const char* const kDataApiHeader = "Timestamp\tError\tLevel\tIP Address\tAccount\tMethod\tEndpoint\tUsage";
+
+// Each half a log of its own: the header types start both with their header.
+const std::vector<std::string> kTopCallStatsLines = {
+    kTopCallStatsHeader,
+    "2024-03-05 14:07:09.123 "
+    "-0800\t10.5\t12.75\t2250\tQuery\tVerk\u00e4ufe::table(204)\t1000\t2000\t2200\t30\t40"
+    "\tJ\u00fcrgen M\u00fcller (B\u00fcro-PC) [192.168.1.20]",
+    "2024-03-05 14:07:10.000 -0800\t11.5\t13.75\t1250\tCommit\tInvoices::table(7)\t10\t20\t220\t3\t4"
+    "\tZo\u00eb (Mac) [10.0.0.9]",
+    kTopCallStatsHeader,
+    "2024-03-05 14:08:09.123 "
+    "-0800\t10.5\t12.75\t2250\tQuery\tVerk\u00e4ufe::table(204)\t1000\t2000\t2200\t30\t40"
+    "\tJ\u00fcrgen M\u00f6ller (B\u00fcro-PC) [192.168.1.21]",
+    "2024-03-05 14:08:10.000 -0800\t11.5\t13.75\t1250\tCommit\tInvoices::table(7)\t10\t20\t220\t3\t4"
+    "\tZo\u00eb (Mac) [10.0.0.9]",
+};
+
+const std::vector<std::string> kDataApiLines = {
+    kDataApiHeader,
+    "2024-03-05 14:07:09.123 -0800\t0\tINFO\t10.0.0.5\tj\u00fcrgen\tGET\t"
+    "/fmi/data/vLatest/databases/Verk\u00e4ufe/layouts/Rechnungen/records\t1234",
+    "2024-03-05 14:07:10.000 "
+    "-0800\t952\tERROR\t10.0.0.6\tzo\u00eb\tPOST\t/fmi/data/vLatest/databases/Sales/sessions\t0",
+    kDataApiHeader,
+    "2024-03-05 14:08:09.123 -0800\t0\tINFO\t10.0.0.5\tj\u00f6rg\tGET\t"
+    "/fmi/data/vLatest/databases/Verk\u00e4ufe/layouts/Rechnungen/records\t1234",
+    "2024-03-05 14:08:10.000 "
+    "-0800\t0\tINFO\t10.0.0.7\tanna\tPATCH\t/fmi/data/vLatest/databases/Sales/records/7\t12",
+};
+
+// A German log whose one line with letters beyond ASCII holds "ß" before a
+// closing quote: in Windows-1252 the bytes DF 93, which are also UTF-8 (U+07D3).
+const std::vector<std::string> kGermanPairLines = {
+    "2024-03-05 14:07:09.123 -0800\tInformationen\t30\tFMS01\tServer gestartet",
+    "2024-03-05 14:09:00.000 -0800\tWarnung\t51\tFMS01\tClient \"J\u00fcrgen M\u00f6ller\" antwortet nicht "
+    "mehr.",
+    "2024-03-05 14:08:30.000 -0800\tFehler\t20\tFMS01\tDatei Fu\u00df\u201c fehlt",
+    "2024-03-05 14:09:30.000 -0800\tWarnung\t51\tFMS01\tClient \"J\u00fcrgen M\u00fcller\" antwortet nicht "
+    "mehr.",
+};
+
+// Files of several encodings joined with `cat` read as their UTF-8 twin: the
+// same entries with the same texts, and at most one note, which says how
+// many lines were read as Windows-1252.
+TEST(TextEncodingTest, MixedFilesReadAsTheirUtf8Twins) {
+    using Save = std::function<std::string(const std::string&)>;
+    const Save utf8 = [](const std::string& t) { return t; };
+    const Save utf16LeMarked = [](const std::string& t) { return encoded(t, Encoding::utf16LeMarked); };
+    const Save utf16BeMarked = [](const std::string& t) { return encoded(t, Encoding::utf16BeMarked); };
+    const Save utf16Le = [](const std::string& t) { return encoded(t, Encoding::utf16Le); };
+    const Save utf16Be = [](const std::string& t) { return encoded(t, Encoding::utf16Be); };
+    const Save utf32Le = [](const std::string& t) { return utf32(t, false); };
+    const Save utf32Be = [](const std::string& t) { return utf32(t, true); };
+    const Save ansi = [](const std::string& t) { return windows1252(t); };
+    const QString whole1252 =
+        QStringLiteral("The file is not UTF-8: it holds bytes that are no UTF-8 text and no "
+                       "UTF-8 character. It was read as Windows-1252 (Western European).");
+    const auto lines1252 = [](int n) {
+        return n == 1 ? QStringLiteral("One line of the file is no UTF-8 text; it was read as Windows-1252 "
+                                       "(Western European).")
+                      : QStringLiteral("%1 lines of the file are no UTF-8 text; they were read as "
+                                       "Windows-1252 (Western European).")
+                            .arg(n);
+    };
+    const struct {
+        const char* what;
+        const char* name;
+        const std::vector<std::string>* lines;
+        const char* ends;
+        Save first, second;
+        std::optional<QString> said; // the one note, and the file's warning
+    } cases[] = {
+        {"Event: UTF-16LE with mark, then UTF-8", "Event.log", &kEventLines, "\r\n", utf16LeMarked, utf8, {}},
+        {"Event: UTF-16BE with mark, then UTF-8", "Event.log", &kEventLines, "\n", utf16BeMarked, utf8, {}},
+        {"Event: UTF-16LE without mark, then UTF-8", "Event.log", &kEventLines, "\r\n", utf16Le, utf8, {}},
+        {"Event: UTF-16LE, then UTF-16BE with mark",
+         "Event.log",
+         &kEventLines,
+         "\r\n",
+         utf16LeMarked,
+         utf16BeMarked,
+         {}},
+        {"Event: UTF-16LE, then UTF-16BE without mark",
+         "Event.log",
+         &kEventLines,
+         "\n",
+         utf16LeMarked,
+         utf16Be,
+         {}},
+        {"Event: UTF-32LE, then UTF-8", "Event.log", &kEventLines, "\r\n", utf32Le, utf8, {}},
+        {"Event: UTF-8, then UTF-32BE", "Event.log", &kEventLines, "\n", utf8, utf32Be, {}},
+        {"Event: UTF-8, then UTF-16LE with mark", "Event.log", &kEventLines, "\r\n", utf8, utf16LeMarked, {}},
+        {"Event: UTF-8, then UTF-16BE without mark", "Event.log", &kEventLines, "\n", utf8, utf16Be, {}},
+        {"Event, named otherwise: UTF-16LE, then UTF-8",
+         "export.txt",
+         &kEventLines,
+         "\r\n",
+         utf16LeMarked,
+         utf8,
+         {}},
+        {"Japanese Event: UTF-16LE without mark, then UTF-8",
+         "Event.log",
+         &kJapaneseEventLines,
+         "\r\n",
+         utf16Le,
+         utf8,
+         {}},
+        {"Japanese Event: UTF-8, then UTF-16BE without mark",
+         "Event.log",
+         &kJapaneseEventLines,
+         "\n",
+         utf8,
+         utf16Be,
+         {}},
+        {"Access: UTF-16LE with mark, then UTF-8",
+         "Access.log",
+         &kAccessLines,
+         "\r\n",
+         utf16LeMarked,
+         utf8,
+         {}},
+        {"Access: UTF-8, then UTF-16LE with mark",
+         "Access.log",
+         &kAccessLines,
+         "\n",
+         utf8,
+         utf16LeMarked,
+         {}},
+        {"Top Call Stats: UTF-16LE with mark, then UTF-8",
+         "TopCallStats.log",
+         &kTopCallStatsLines,
+         "\r\n",
+         utf16LeMarked,
+         utf8,
+         {}},
+        {"Top Call Stats: UTF-8, then UTF-16BE with mark",
+         "TopCallStats.log",
+         &kTopCallStatsLines,
+         "\n",
+         utf8,
+         utf16BeMarked,
+         {}},
+        {"Data API: UTF-16LE without mark, then UTF-8",
+         "fmdapi.log",
+         &kDataApiLines,
+         "\r\n",
+         utf16Le,
+         utf8,
+         {}},
+        {"Data API: UTF-32LE, then UTF-8", "fmdapi.log", &kDataApiLines, "\n", utf32Le, utf8, {}},
+        {"German Event: UTF-8, then Windows-1252", "Event.log", &kGermanEventLines, "\r\n", utf8, ansi,
+         lines1252(2)},
+        {"German Event: Windows-1252, then UTF-8", "Event.log", &kGermanEventLines, "\r\n", ansi, utf8,
+         lines1252(1)},
+        {"German Access: Windows-1252, then UTF-8", "Access.log", &kGermanAccessLines, "\n", ansi, utf8,
+         lines1252(2)},
+        {"German Access: UTF-16LE with mark, then Windows-1252", "Access.log", &kGermanAccessLines, "\r\n",
+         utf16LeMarked, ansi, lines1252(2)},
+        {"Top Call Stats: Windows-1252, then UTF-8", "TopCallStats.log", &kTopCallStatsLines, "\n", ansi,
+         utf8, lines1252(2)},
+        {"Data API: UTF-8, then Windows-1252", "fmdapi.log", &kDataApiLines, "\n", utf8, ansi, lines1252(1)},
+        // One pair of bytes that is also UTF-8 does not make the file UTF-8.
+        {"German Event in Windows-1252 with DF 93", "Event.log", &kGermanPairLines, "\r\n", ansi, ansi,
+         whole1252},
+        {"German Event: DF 93 in Windows-1252 after UTF-8", "Event.log", &kGermanPairLines, "\n", utf8, ansi,
+         lines1252(2)},
+    };
+    const LogParserTable& parsers = builtinLogParsers();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t mid = c.lines->size() / 2;
+        const std::vector<std::string> firstHalf(c.lines->begin(),
+                                                 c.lines->begin() + static_cast<std::ptrdiff_t>(mid));
+        const std::vector<std::string> secondHalf(c.lines->begin() + static_cast<std::ptrdiff_t>(mid),
+                                                  c.lines->end());
+        const std::string bytes =
+            c.first(joined(firstHalf, {c.ends}, {c.ends})) + c.second(joined(secondHalf, {c.ends}, {c.ends}));
+        const QString name = QString::fromLatin1(c.name);
+        const ParseOutcome twin = parseLogBytes(name, joined(*c.lines, {"\n"}, {"\n"}), parsers);
+        ASSERT_TRUE(std::holds_alternative<ParseResult>(twin));
+        // What the parser reports of the twin (a header line in the middle), and no more.
+        QStringList twinReports;
+        for (const DiagnosticEntry& d : std::get<ParseResult>(twin).diagnosticEntries)
+            twinReports << d.reason + u'|' + d.sampleRawLine;
+        ParseOutcome outcome = parseLogBytes(name, bytes, parsers);
+        const auto* result = std::get_if<ParseResult>(&outcome);
+        ASSERT_TRUE(result) << std::get<ParseError>(outcome).message().toStdString();
+        EXPECT_EQ(result->type, std::get<ParseResult>(twin).type);
+        EXPECT_EQ(result->entryCount, std::get<ParseResult>(twin).entryCount);
+        EXPECT_EQ(entriesJson(outcome), entriesJson(twin));
+        EXPECT_EQ(encodingMessage(*result), c.said);
+        const std::string record = tools::fileRecordJson(name, outcome, 0);
+        QStringList reports;
+        for (const DiagnosticEntry& d : result->diagnosticEntries)
+            reports << d.reason + u'|' + d.sampleRawLine;
+        if (c.said) {
+            ASSERT_FALSE(reports.isEmpty());
+            EXPECT_TRUE(reports.takeFirst().startsWith(*c.said + u'|'));
+            EXPECT_NE(record.find("\"warning\":\"" + c.said->toStdString() + "\""), std::string::npos)
+                << record;
+        } else {
+            EXPECT_NE(record.find("\"warning\":null"), std::string::npos) << record;
+        }
+        EXPECT_EQ(reports, twinReports);
+    }
+}
+
+// A large mixed file is decoded part by part, each large part in slices at
+// once (a Windows-1252 line with DF 93 in a later slice among them), and then
+// parsed in pieces: it reads as its UTF-8 twin all the same.
+TEST(TextEncodingTest, ALargeMixedFileReadsAsItsUtf8TwinInPieces) {
+    LogParserTable parsers = builtinLogParsers();
+    parsers.minPieceBytes = 64 * 1024;
+    const auto repeated = [](const std::vector<std::string>& lines, int times) {
+        std::vector<std::string> out;
+        for (int i = 0; i < times; ++i)
+            out.insert(out.end(), lines.begin(), lines.end());
+        return out;
+    };
+    const std::vector<std::string> ansiLines = repeated(kGermanPairLines, 30000);
+    const std::vector<std::string> utf8Lines = repeated(kGermanEventLines, 15000);
+    const std::vector<std::string> wideLines = repeated(kEventLines, 1000);
+    const std::string ansiPart = windows1252(joined(ansiLines, {"\r\n"}, {"\r\n"}));
+    ASSERT_GT(ansiPart.size(), 8u * 1024 * 1024);
+    const std::string bytes = ansiPart + joined(utf8Lines, {"\n"}, {"\n"}) +
+                              encoded(joined(wideLines, {"\r\n"}, {"\r\n"}), Encoding::utf16LeMarked) +
+                              windows1252(joined(kGermanPairLines, {"\n"}, {"\n"}));
+    std::vector<std::string> all = ansiLines;
+    all.insert(all.end(), utf8Lines.begin(), utf8Lines.end());
+    all.insert(all.end(), wideLines.begin(), wideLines.end());
+    all.insert(all.end(), kGermanPairLines.begin(), kGermanPairLines.end());
+    const ParseOutcome twin =
+        parseLogBytes(QStringLiteral("Event.log"), joined(all, {"\n"}, {"\n"}), parsers);
+    ParseOutcome outcome = parseLogBytes(QStringLiteral("Event.log"), bytes, parsers);
+    const auto* result = std::get_if<ParseResult>(&outcome);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->entryCount, std::get<ParseResult>(twin).entryCount);
+    EXPECT_TRUE(entriesJson(outcome) == entriesJson(twin));
+    // Three lines of each four of the Windows-1252 parts hold more than ASCII.
+    EXPECT_EQ(result->windows1252Lines, 3 * 30000 + 3);
+    // The one note first, beside the first line read so; then what the parser reports of the twin.
+    ASSERT_EQ(result->diagnosticEntries.size(), std::get<ParseResult>(twin).diagnosticEntries.size() + 1);
+    EXPECT_EQ(result->diagnosticEntries[0].sampleRawLine, QString::fromStdString(kGermanPairLines[1]));
 }
 
 // The file is read from disk as the application reads it (in slices), and a

@@ -150,15 +150,14 @@ std::optional<LogType> detectLogType(const QString& path) {
     return detectLogTypeFromFirstLine(line ? std::string_view(*line) : std::string_view());
 }
 
-bool startsAsWindows1252(const QString& path) {
+bool readsAsWindows1252(const QString& path) {
     QFile file;
-    if (openRegularFile(file, path).error) return false;
-    QByteArray bytes = file.read(kEncodingProbeBytes);
-    // A UTF-8 character cut off at the end is no sign of another encoding.
-    if (bytes.size() >= kEncodingProbeBytes) bytes.truncate(completeUtf8Length(bytes));
-    std::string sample(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (openRegularFile(file, path).error || file.size() > kEncodingProbeBytes) return false;
+    const QByteArray bytes = file.read(kEncodingProbeBytes + 1);
+    if (bytes.size() > kEncodingProbeBytes) return false; // grown since
+    std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     CleaningNotes notes;
-    cleanLogText(sample, &notes);
+    cleanLogText(text, &notes);
     return notes.encoding == TextEncoding::windows1252;
 }
 
@@ -186,7 +185,7 @@ StagingResult stageFiles(const QStringList& paths, const QStringList& alreadySta
             continue;
         }
         result.accepted.push_back(StagedFile{QUuid::createUuid(), path, name, info.size(),
-                                             detectLogType(path), startsAsWindows1252(path)});
+                                             detectLogType(path), readsAsWindows1252(path)});
     }
     return result;
 }

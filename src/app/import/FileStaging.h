@@ -52,11 +52,14 @@ std::optional<std::string> readFirstLine(const QString& path);
 // The guessed type: from the file name, failing that from the first line.
 std::optional<LogType> detectLogType(const QString& path);
 
-// The file's first kEncodingProbeBytes are bytes that are no UTF-8 and hold no
-// UTF-8 character (cleaned as the store cleans a file): it will read as
-// Windows-1252, unless a UTF-8 character follows further on.
-inline constexpr qint64 kEncodingProbeBytes = 64 * 1024;
-bool startsAsWindows1252(const QString& path);
+// Whether the file reads as Windows-1252 as a whole when parsed (every line
+// that is not ASCII is no UTF-8 and is read so), told before parsing only of a
+// file of at most kEncodingProbeBytes, which is read and cleaned whole as the
+// store cleans it. Of a larger file the parse tells it (the parser
+// diagnostics, logdump's "warning"), as it tells of a file with only some
+// lines read so.
+inline constexpr qint64 kEncodingProbeBytes = 256 * 1024;
+bool readsAsWindows1252(const QString& path);
 
 struct StagedFile {
     QUuid id;
@@ -64,7 +67,7 @@ struct StagedFile {
     QString filename;
     qint64 fileSize = 0;
     std::optional<LogType> detectedType;
-    bool windows1252 = false; // startsAsWindows1252
+    bool windows1252 = false; // readsAsWindows1252
 };
 
 struct RefusedFile {

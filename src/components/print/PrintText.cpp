@@ -357,9 +357,11 @@ PrintTextLayout::PrintTextLayout(const QString& whole, const QFont& font, const 
     // A text that can show only so many lines is laid out on the start
     // those lines can hold: a name of a million characters is measured as a
     // sentence is, and still ends in "…".
-    const QString text = options.maxLines > 0 && options.width > 0
-                             ? elidableStart(whole, options.width * options.maxLines)
-                             : whole;
+    // A carriage return kept inside a line prints as its mark, one for one
+    // (it would print as nothing).
+    const QString text = withVisibleCarriageReturns(
+        options.maxLines > 0 && options.width > 0 ? elidableStart(whole, options.width * options.maxLines)
+                                                  : whole);
     // Hard breaks first, then wrapping inside each hard line.
     int start = 0;
     while (true) {

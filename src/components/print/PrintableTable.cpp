@@ -261,16 +261,29 @@ std::vector<double> fitPrintColumns(const std::vector<PrintColumnNeed>& needs, d
     return widths;
 }
 
+namespace {
+
+// The cells as printed: a carriage return kept inside a value shows as the
+// mark it shows as on screen (it would print as nothing).
+std::vector<QStringList> withVisibleReturns(std::vector<QStringList> cells) {
+    for (QStringList& row : cells)
+        for (QString& cell : row)
+            if (cell.contains(QLatin1Char('\r'))) cell = withVisibleCarriageReturns(cell);
+    return cells;
+}
+
+} // namespace
+
 PrintableTable::PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells,
                                double targetWidth)
     : columns_(std::move(columns))
-    , cells_(std::move(cells))
+    , cells_(withVisibleReturns(std::move(cells)))
     , targetWidth_(targetWidth) {}
 
 PrintableTable::PrintableTable(std::vector<PrintTableColumn> columns, std::vector<QStringList> cells,
                                double targetWidth, std::optional<Fit> fit)
     : columns_(std::move(columns))
-    , cells_(std::move(cells))
+    , cells_(withVisibleReturns(std::move(cells)))
     , targetWidth_(targetWidth)
     , fit_(std::move(fit)) {}
 

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <climits>
 
 namespace quorvane {
 
@@ -188,25 +189,26 @@ std::vector<DiagnosticEntry> cleaningDiagnostics(std::string_view text, const Cl
                                                  const char* parser) {
     std::vector<DiagnosticEntry> out;
     if (!parser || (notes.replacedAt.empty() && notes.loneReturnsAt.empty())) return out;
-    QString replacedReason;
-    switch (notes.encoding) {
-    case TextEncoding::utf16le:
-    case TextEncoding::utf16be:
-        replacedReason = QCoreApplication::translate(
-            "ParseError", "The file is UTF-16, and bytes in this line are no UTF-16 text "
-                          "(an unpaired surrogate or a lone last byte); each was "
-                          "replaced by \uFFFD");
-        break;
-    case TextEncoding::utf32le:
-    case TextEncoding::utf32be:
-        replacedReason = QCoreApplication::translate(
-            "ParseError", "The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no "
-                          "character or a cut last one); each was replaced by \uFFFD");
-        break;
-    default:
-        replacedReason = QCoreApplication::translate(
-            "ParseError", "Bytes in this line are no UTF-8 text; each was replaced by \uFFFD");
-    }
+    // The reason for bytes that were no text, by the encoding of their part.
+    const auto replacedReason = [&](std::size_t at) -> QString {
+        switch (notes.encodingAt(at)) {
+        case TextEncoding::utf16le:
+        case TextEncoding::utf16be:
+            return QCoreApplication::translate(
+                "ParseError", "The file is UTF-16, and bytes in this line are no UTF-16 text "
+                              "(an unpaired surrogate or a lone last byte); each was "
+                              "replaced by \uFFFD");
+        case TextEncoding::utf32le:
+        case TextEncoding::utf32be:
+            return QCoreApplication::translate(
+                "ParseError",
+                "The file is UTF-32, and bytes in this line are no UTF-32 text (a value that is no "
+                "character or a cut last one); each was replaced by \uFFFD");
+        default:
+            return QCoreApplication::translate(
+                "ParseError", "Bytes in this line are no UTF-8 text; each was replaced by \uFFFD");
+        }
+    };
     const QString returnReason =
         QCoreApplication::translate("ParseError", "A carriage return inside this line does not end it (the "
                                                   "next line opens no entry); it was kept as part "
@@ -222,14 +224,14 @@ std::vector<DiagnosticEntry> cleaningDiagnostics(std::string_view text, const Cl
         const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
         const std::size_t end = std::min(text.find('\n', at), text.size());
         // Everything else cleaning marked in the line goes with it.
-        bool hasReplaced = false;
+        std::optional<std::size_t> firstReplaced;
         for (; replaced != notes.replacedAt.end() && *replaced < end; ++replaced)
-            hasReplaced = true;
+            if (!firstReplaced) firstReplaced = *replaced;
         while (lone != notes.loneReturnsAt.end() && *lone < end)
             ++lone;
         std::string_view line = text.substr(begin, end - begin);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const QString& reason = hasReplaced ? replacedReason : returnReason;
+        const QString reason = firstReplaced ? replacedReason(*firstReplaced) : returnReason;
         // One report per line, as a parser reports each line it cannot read:
         // the capture groups them into kinds and counts them.
         out.push_back(makeDiagnostic(parser, reason, line));
@@ -254,18 +256,18 @@ void addCleaningDiagnostics(std::vector<DiagnosticEntry> spoilt, ParseResult& re
     result.diagnosticEntries = std::move(spoilt);
 }
 
-// The one report of a file read as Windows-1252, beside its first line that
-// holds a character other than ASCII (or its first line), so that the
-// reading can be checked at a glance.
-DiagnosticEntry windows1252Diagnostic(std::string_view text, const char* parser) {
-    const auto other = std::find_if(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
-    const std::size_t at = other == text.end() ? 0 : static_cast<std::size_t>(other - text.begin());
-    const std::size_t before = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
-    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
-    const std::size_t end = std::min(text.find('\n', at), text.size());
+// The one report of a file read as Windows-1252, wholly or in some lines,
+// beside the first line read so, so that the reading can be checked at a
+// glance.
+DiagnosticEntry windows1252Diagnostic(std::string_view text, const CleaningNotes& notes, const char* parser) {
+    const std::size_t begin = std::min(notes.windows1252At, text.size());
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
     std::string_view line = text.substr(begin, end - begin);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return makeDiagnostic(parser, encodingMessage(TextEncoding::windows1252).value_or(QString()), line);
+    return makeDiagnostic(parser,
+                          encodingMessage(notes.encoding, static_cast<std::int64_t>(notes.windows1252Lines))
+                              .value_or(QString()),
+                          line);
 }
 
 struct SliceRead {
@@ -375,15 +377,24 @@ std::optional<QString> noEntriesMessage(const ParseResult& result) {
         .arg(displayName(result.type));
 }
 
-std::optional<QString> encodingMessage(TextEncoding encoding) {
-    if (encoding != TextEncoding::windows1252) return std::nullopt;
-    return QCoreApplication::translate(
-        "ParseError", "The file is not UTF-8: it holds bytes that are no UTF-8 text and no UTF-8 "
-                      "character. It was read as Windows-1252 (Western European).");
+std::optional<QString> encodingMessage(TextEncoding encoding, std::int64_t windows1252Lines) {
+    if (encoding == TextEncoding::windows1252)
+        return QCoreApplication::translate(
+            "ParseError", "The file is not UTF-8: it holds bytes that are no UTF-8 text and no UTF-8 "
+                          "character. It was read as Windows-1252 (Western European).");
+    if (windows1252Lines == 1)
+        return QCoreApplication::translate("ParseError", "One line of the file is no UTF-8 text; it was read "
+                                                         "as Windows-1252 (Western European).");
+    if (windows1252Lines <= 1) return std::nullopt;
+    const int lines = windows1252Lines > INT_MAX ? INT_MAX : static_cast<int>(windows1252Lines);
+    return QCoreApplication::translate("ParseError",
+                                       "%n lines of the file are no UTF-8 text; they were read as "
+                                       "Windows-1252 (Western European).",
+                                       nullptr, lines);
 }
 
 std::optional<QString> encodingMessage(const ParseResult& result) {
-    return encodingMessage(result.encoding);
+    return encodingMessage(result.encoding, result.windows1252Lines);
 }
 
 std::optional<QString> changedWhileReadMessage(const ParseResult& result) {
@@ -472,10 +483,11 @@ ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogPar
         cleaningDiagnostics(text, notes, parsers.diagnosticNames[index(*type)]);
     const char* diagnosticName = parsers.diagnosticNames[index(*type)];
     std::optional<DiagnosticEntry> readAs;
-    if (notes.encoding == TextEncoding::windows1252 && diagnosticName)
-        readAs = windows1252Diagnostic(text, diagnosticName);
+    if (notes.windows1252Lines > 0 && diagnosticName)
+        readAs = windows1252Diagnostic(text, notes, diagnosticName);
     ParseResult result = makeResult(*type, german, filename, std::move(bytes), fileSize, parsers);
     result.encoding = notes.encoding;
+    result.windows1252Lines = static_cast<std::int64_t>(notes.windows1252Lines);
     addCleaningDiagnostics(std::move(spoilt), result);
     // Said once for the file, first, whatever the parser reports of that line.
     if (readAs) result.diagnosticEntries.insert(result.diagnosticEntries.begin(), std::move(*readAs));

@@ -77,7 +77,8 @@ struct ParseResult {
     std::vector<DiagnosticEntry> diagnosticEntries;
     bool german = false;                        // parsed by the type's German parser
     bool changedWhileRead = false;              // the file changed on disk while it was read
-    TextEncoding encoding = TextEncoding::utf8; // how its bytes were read
+    TextEncoding encoding = TextEncoding::utf8; // how its bytes were read (CleaningNotes::encoding)
+    std::int64_t windows1252Lines = 0;          // lines that are no UTF-8, read as Windows-1252
 };
 
 // What the user is told about a file that was parsed, beside its entries
@@ -87,9 +88,10 @@ std::optional<QString> noEntriesMessage(const ParseResult& result);
 // - when it changed while it was read, only what it held when reading began
 //   (or less, when it shrank) was parsed.
 std::optional<QString> changedWhileReadMessage(const ParseResult& result);
-// - when its bytes were read as Windows-1252 (no UTF-8), that they were.
+// - when its bytes were read as Windows-1252 (no UTF-8), that they were; when
+//   only some lines were, how many.
 std::optional<QString> encodingMessage(const ParseResult& result);
-std::optional<QString> encodingMessage(TextEncoding encoding);
+std::optional<QString> encodingMessage(TextEncoding encoding, std::int64_t windows1252Lines = 0);
 
 struct ParseError {
     enum class Kind { readError, unknownLogType, unsupportedLogType, emptyFile, onlyNulBytes, tooLarge };

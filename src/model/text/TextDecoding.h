@@ -15,25 +15,44 @@ class FileText;
 // How a file's bytes were read.
 enum class TextEncoding { utf8, utf16le, utf16be, utf32le, utf32be, windows1252 };
 
+// Where a part of the text read from bytes of one encoding starts in the
+// cleaned text. An eight-bit part is `windows1252` where all of its lines
+// that are not ASCII read so, else `utf8`.
+struct TextPart {
+    std::size_t at = 0;
+    TextEncoding encoding = TextEncoding::utf8;
+};
+
 // What cleaning changed in a text that its reader should hear of; offsets are
 // bytes into the cleaned text, ascending.
 struct CleaningNotes {
+    // How the whole file was read: `windows1252` only when every line of it
+    // that is not ASCII was; for a file of several parts, the first part's
+    // (never `windows1252` then).
     TextEncoding encoding = TextEncoding::utf8;
+    std::vector<TextPart> parts; // at least one, in text order
     std::size_t droppedNuls = 0; // NUL characters taken out
+    // Lines of eight-bit text that are no UTF-8, read as Windows-1252, and
+    // where the first of them starts.
+    std::size_t windows1252Lines = 0;
+    std::size_t windows1252At = 0;
     // Where a U+FFFD was put in for bytes that were no text, and where a
     // carriage return was left inside its line: at least the first of each
     // line, not every one (a damaged file may hold millions).
     std::vector<std::size_t> replacedAt;
     std::vector<std::size_t> loneReturnsAt;
+
+    // The encoding of the part that holds the text offset `at`.
+    TextEncoding encodingAt(std::size_t at) const;
 };
 
-// Cleans a file's bytes: UTF-32 (told by its byte-order mark) and UTF-16
-// (detectUtf16) become UTF-8, and so do bytes that are no UTF-8 in a text
-// that holds no UTF-8 character of more than one byte and no UTF-8 mark in
-// front: those are Windows-1252, as older Windows editors save a file. A
-// leading byte-order mark, one where a line starts (files joined) and every
-// NUL go; in UTF-8 each invalid sequence becomes U+FFFD, so that the text is
-// valid UTF-8 and no line is ever lost to an odd byte.
+// Cleans a file's bytes into UTF-8 text, part by part: where a line starts
+// with a byte-order mark, or the NUL bytes of UTF-16 or UTF-32 text start or
+// stop (files of different encodings joined with `cat`), the next part is
+// read as what it is (TextParts.h). UTF-32 and UTF-16 become UTF-8; in
+// eight-bit text every line that is no UTF-8 is read as Windows-1252 and the
+// others as UTF-8, a damaged character in UTF-8 text becoming U+FFFD
+// (EightBitText.h). Every byte-order mark at a line start and every NUL go.
 // Lines ended by a carriage return alone, throughout or from some point on,
 // get a line feed there (breakLinesAtCarriageReturns). Plain UTF-8 is
 // cleaned in place.

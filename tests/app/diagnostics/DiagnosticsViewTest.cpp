@@ -10,6 +10,7 @@
 #include "app/settings/ToggleSwitch.h"
 #include "app/shell/Application.h"
 #include "app/shell/ScreenRegistry.h"
+#include "components/OutsideText.h"
 #include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "screenwalk/ScreenWalk.h"
@@ -471,7 +472,8 @@ TEST_F(DiagnosticsScreenTest, ReasonsBreakBetweenWordsAndKeptCarriageReturnsShow
             rows->itemDelegate()->paint(&painter, option, first);
         }
         const QString shown = recorder.shownLines().join(QLatin1Char('\n'));
-        EXPECT_TRUE(shown.contains(QStringLiteral("first\u240Dsecond"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("first%1second").arg(carriageReturnMark())))
+            << shown.toStdString();
         QStringList reasonWords;
         for (const test::DrawnRun& run : recorder.runs())
             for (const QString& word : run.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))

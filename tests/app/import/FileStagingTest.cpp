@@ -218,18 +218,30 @@ TEST(StageFilesTest, KeepsOrderSizeAndGuessAndNamesEveryRefusal) {
 }
 
 // A file that will read as Windows-1252 says so on its card before it is
-// parsed; one UTF-8 character, UTF-16 or a cut UTF-8 character do not.
+// parsed, as the parse will read it: the whole file, not its start. One UTF-8
+// line, UTF-16, or a file too large to read whole before parsing do not.
 TEST(StageFilesTest, TellsAFileThatReadsAsWindows1252) {
     FilesOnDisk files;
     std::string cut(kEncodingProbeBytes - 1, 'a');
-    cut += "\xC3\xBC"; // "ü" across the end of what is read
+    cut += "\xC3\xBC"; // "ü" past what is read whole
+    std::string ansiThenUtf8 = kEventLine;
+    while (ansiThenUtf8.size() < 128 * 1024) // more than a start of the file is
+        ansiThenUtf8 += "J\xFCrgen M\xF6ller\n";
+    ansiThenUtf8 += "J\xC3\xBCrgen M\xC3\xB6ller\n";
+    std::string largeAnsi = kEventLine;
+    while (largeAnsi.size() <= kEncodingProbeBytes)
+        largeAnsi += "J\xFCrgen M\xF6ller\n";
     const struct {
         const char* name;
         std::string bytes;
         bool windows1252;
     } cases[] = {
         {"ansi.log", kEventLine + "J\xFCrgen M\xF6ller\n", true},
+        // "ß" before a closing quote is DF 93, also a UTF-8 character.
+        {"pair.log", kEventLine + "Fu\xDF\x93\nJ\xFCrgen\n", true},
         {"utf8.log", kEventLine + "J\xFCrgen M\xC3\xB6ller\n", false},
+        {"ansi-then-utf8.log", ansiThenUtf8, false},
+        {"large-ansi.log", largeAnsi, false},
         {"plain.log", kEventLine, false},
         {"marked.log", "\xEF\xBB\xBF" + kEventLine + "J\xFCrgen\n", false},
         {"cut.log", cut, false},

@@ -120,8 +120,9 @@ TEST_F(LogFileTest, NulsGoBeforeDetectionAndParsing) {
 }
 
 TEST_F(LogFileTest, InvalidUtf8IsRepairedNotRejected) {
-    // (The second line's "é" in UTF-8 says the file is UTF-8.)
-    const std::string text = std::string(kEventLine) + "\xFF\xFE\n" +
+    // (The first line's "é" in UTF-8 says the file is UTF-8, so the bytes
+    // beside it are a damaged character, not Windows-1252.)
+    const std::string text = std::string(kEventLine) + "\xC3\xA9\xFF\xFE\n" +
                              "2024-03-05 14:07:\xE9"
                              "9.123 -0800\tx \xC3\xA9\n";
     const ParseResult r = result(parse(QStringLiteral("event.log"), text));
@@ -129,7 +130,7 @@ TEST_F(LogFileTest, InvalidUtf8IsRepairedNotRejected) {
     // Each bad byte became the three bytes of U+FFFD; the size is still the file's.
     EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(text.size()));
     EXPECT_EQ(r.entries->of<LogType::event>()[0].description,
-              std::string_view("<Information\t30\tsrv\tServer started\xEF\xBF\xBD\xEF\xBF\xBD>"));
+              std::string_view("<Information\t30\tsrv\tServer started\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD>"));
     ASSERT_EQ(r.diagnosticEntries.size(), 1u);
     EXPECT_TRUE(r.diagnosticEntries[0].sampleRawLine.contains(QChar(0xFFFD)));
 }

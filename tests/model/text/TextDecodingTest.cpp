@@ -72,11 +72,13 @@ TEST(CleanLogTextTest, DropsTheMarksAndNulsAndRepairsBrokenText) {
         {"surrogate", "\xC3\xA9\xED\xA0\x80", "\xC3\xA9" + fffd + fffd + fffd},
         {"beyond U+10FFFF", "\xC3\xA9\xF4\x90\x80\x80", "\xC3\xA9" + fffd + fffd + fffd + fffd},
         {"broken then NUL", std::string("\xC3\xA9\xC3\0x", 5), "\xC3\xA9" + fffd + "x"},
-        {"mark then broken", "\xEF\xBB\xBF\xFF", fffd},
+        // A line of bytes that are no UTF-8 and no UTF-8 character reads as
+        // Windows-1252, also in a file that says it is UTF-8.
+        {"mark then a stray byte", "\xEF\xBB\xBF\xFF", "\xC3\xBF"},
         {"mark then Latin-1",
          "\xEF\xBB\xBF"
          "Gr\xFC",
-         "Gr" + fffd},
+         "Gr\xC3\xBC"},
         // No UTF-8 character of more than one byte, and bytes that are no
         // UTF-8: Windows-1252 (0x81 and the like, which it leaves undefined,
         // stand for the C1 control of their value).

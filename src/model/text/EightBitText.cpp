@@ -1,0 +1,418 @@
+#include "model/text/EightBitText.h"
+
+#include "model/work/LargeMemory.h"
+#include "model/work/ParallelWork.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace quorvane {
+
+namespace {
+
+// Bytes per slice of a large text read at once; slices start at line starts.
+constexpr std::size_t kSlice = 4 * 1024 * 1024;
+
+// The length of the run of plain ASCII bytes (1 to 127) at `data`, eight at a
+// time: nearly all of a log is such text.
+std::size_t plainAsciiRun(const unsigned char* data, std::size_t n) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, data + i, 8);
+        // A byte from 0x80 up, or a zero byte, stops the run.
+        if ((w & kHigh) != 0 || ((w - kOnes) & ~w & kHigh) != 0) break;
+    }
+    while (i < n && data[i] != 0 && data[i] < 0x80)
+        ++i;
+    return i;
+}
+
+// Length of the valid UTF-8 sequence at p (its character in `cp`), or 0 with
+// `bad` set to the length of the maximal ill-formed subpart to replace by one
+// U+FFFD.
+std::size_t utf8Sequence(const unsigned char* p, std::size_t left, std::size_t& bad, char32_t& cp) {
+    const unsigned char c = p[0];
+    std::size_t need;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF)
+        need = 1, cp = c & 0x1F;
+    else if (c == 0xE0)
+        need = 2, lo = 0xA0, cp = c & 0x0F;
+    else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
+        need = 2, cp = c & 0x0F;
+    else if (c == 0xED)
+        need = 2, hi = 0x9F, cp = c & 0x0F;
+    else if (c == 0xF0)
+        need = 3, lo = 0x90, cp = c & 0x07;
+    else if (c >= 0xF1 && c <= 0xF3)
+        need = 3, cp = c & 0x07;
+    else if (c == 0xF4)
+        need = 3, hi = 0x8F, cp = c & 0x07;
+    else {
+        bad = 1;
+        return 0;
+    }
+    for (std::size_t k = 1; k <= need; ++k) {
+        if (k >= left) {
+            bad = k;
+            return 0;
+        }
+        const unsigned char cc = p[k];
+        const unsigned char l = k == 1 ? lo : 0x80, h = k == 1 ? hi : 0xBF;
+        if (cc < l || cc > h) {
+            bad = k;
+            return 0;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    return need + 1;
+}
+
+// Whether a log may well hold the character: not a letter of the blocks
+// that Windows-1252 capitals and "ß" followed by a quote or a sign make of
+// two bytes (Latin Extended-B and IPA from "Æ" to "Ë", Armenian and Hebrew
+// points from "Ô" to "×", Syriac to NKo from "Ü" to "ß"). C1 controls such
+// as NEL (U+0085) stay: "Â" before a sign is rare in Windows-1252 text.
+constexpr bool likelyInLog(char32_t cp) {
+    if (cp < 0x180) return true;  // C1 controls, Latin-1 and Latin Extended-A
+    if (cp < 0x300) return false; // Latin Extended-B, IPA, spacing modifiers
+    if (cp < 0x500) return true;  // combining marks, Greek, Cyrillic
+    if (cp < 0x5D0) return false; // Cyrillic Supplement, Armenian, Hebrew points
+    if (cp < 0x5F5) return true;  // Hebrew letters
+    if (cp < 0x600) return false;
+    if (cp < 0x700) return true; // Arabic
+    return cp >= 0x800;          // Syriac, Thaana, NKo: no
+}
+
+// Windows-1252 at 0x80-0x9F; the five bytes it leaves undefined stand for the
+// C1 controls of their value, as in web browsers. Above, it is Latin-1.
+constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char16_t windows1252Char(unsigned char c) {
+    return c >= 0x80 && c < 0xA0 ? kWindows1252High[c - 0x80] : char16_t{c};
+}
+
+// UTF-8 bytes of a byte from 0x80 up read as Windows-1252.
+constexpr std::size_t windows1252Length(unsigned char c) {
+    return windows1252Char(c) < 0x800 ? 2 : 3;
+}
+
+// Converts Windows-1252 bytes to UTF-8 at `out` and returns the number of
+// bytes written; NULs are left out.
+std::size_t convertWindows1252(const unsigned char* in, std::size_t size, char* out) {
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < size;) {
+        const std::size_t run = plainAsciiRun(in + i, size - i);
+        if (run > 0) {
+            std::memcpy(out + o, in + i, run);
+            o += run;
+            i += run;
+            continue;
+        }
+        const unsigned char c = in[i++];
+        if (c == 0) continue;
+        const char16_t u = windows1252Char(c);
+        if (u < 0x800) {
+            out[o] = static_cast<char>(0xC0 | (u >> 6));
+            out[o + 1] = static_cast<char>(0x80 | (u & 0x3F));
+            o += 2;
+        } else {
+            out[o] = static_cast<char>(0xE0 | (u >> 12));
+            out[o + 1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            out[o + 2] = static_cast<char>(0x80 | (u & 0x3F));
+            o += 3;
+        }
+    }
+    return o;
+}
+
+enum class LineKind : unsigned char {
+    ascii,      // no byte from 0x80 up
+    likely,     // UTF-8, every character one a log may well hold
+    odd,        // UTF-8 with a character a log hardly holds
+    damaged,    // bytes that are no UTF-8 beside UTF-8 characters of more than one byte, all likely ones
+    damagedOdd, // the same with a character a log hardly holds
+    foreign,    // bytes that are no UTF-8 and no UTF-8 character of more than one byte
+};
+
+struct LineScan {
+    LineKind kind = LineKind::ascii;
+    std::size_t nuls = 0;
+    std::size_t markBytes = 0;        // a UTF-8 byte-order mark that only NULs stand before (files joined)
+    std::size_t repairedBytes = 0;    // as UTF-8 with U+FFFD for what is no UTF-8
+    std::size_t windows1252Bytes = 0; // as Windows-1252
+};
+
+// The length of the NULs and the UTF-8 byte-order mark that a line starts
+// with, neither of which is text; 0 when no mark follows the NULs.
+std::size_t leadingMark(const unsigned char* p, std::size_t n) {
+    std::size_t i = 0;
+    while (i < n && p[i] == 0)
+        ++i;
+    return n - i >= 3 && p[i] == 0xEF && p[i + 1] == 0xBB && p[i + 2] == 0xBF ? i + 3 : 0;
+}
+
+LineScan scanLine(const unsigned char* p, std::size_t n) {
+    LineScan scan;
+    bool multibyte = false, invalid = false, odd = false;
+    if (const std::size_t lead = leadingMark(p, n)) {
+        scan.nuls = lead - 3;
+        scan.markBytes = 3;
+        p += lead;
+        n -= lead;
+    }
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t run = plainAsciiRun(p + i, n - i);
+        i += run;
+        scan.repairedBytes += run;
+        scan.windows1252Bytes += run;
+        if (i == n) break;
+        if (p[i] == 0) {
+            ++scan.nuls;
+            ++i;
+            continue;
+        }
+        std::size_t bad = 0;
+        char32_t cp = 0;
+        const std::size_t len = utf8Sequence(p + i, n - i, bad, cp);
+        const std::size_t taken = len ? len : bad;
+        for (std::size_t k = 0; k < taken; ++k)
+            scan.windows1252Bytes += windows1252Length(p[i + k]);
+        if (len) {
+            multibyte = true;
+            odd = odd || !likelyInLog(cp);
+            scan.repairedBytes += len;
+        } else {
+            invalid = true;
+            scan.repairedBytes += 3;
+        }
+        i += taken;
+    }
+    if (invalid)
+        scan.kind = !multibyte ? LineKind::foreign : odd ? LineKind::damagedOdd : LineKind::damaged;
+    else if (multibyte)
+        scan.kind = odd ? LineKind::odd : LineKind::likely;
+    return scan;
+}
+
+enum class Reading : unsigned char { asIs, repaired, windows1252 };
+
+// How a line of the kind reads after the lines before it, and the state after it.
+Reading reading(LineKind kind, EightBitState& state) {
+    switch (kind) {
+    case LineKind::ascii:
+        return Reading::asIs;
+    case LineKind::likely:
+        state = EightBitState::utf8;
+        return Reading::asIs;
+    case LineKind::odd:
+        break;
+    case LineKind::damaged:
+        // A damaged character among likely ones, first thing in the text too.
+        if (state == EightBitState::windows1252) break;
+        state = EightBitState::utf8;
+        return Reading::repaired;
+    case LineKind::damagedOdd:
+        if (state == EightBitState::utf8) return Reading::repaired;
+        break;
+    case LineKind::foreign:
+        break;
+    }
+    state = EightBitState::windows1252;
+    return Reading::windows1252;
+}
+
+std::size_t readLength(Reading r, const LineScan& scan, std::size_t bytes) {
+    switch (r) {
+    case Reading::asIs:
+        return bytes - scan.nuls - scan.markBytes;
+    case Reading::repaired:
+        return scan.repairedBytes;
+    case Reading::windows1252:
+        break;
+    }
+    return scan.windows1252Bytes;
+}
+
+struct Stop {
+    std::size_t at;
+    std::optional<PartStart> next;
+};
+
+// Goes through the lines of [from, to), handing runs of plain ASCII lines to
+// `plain(from, to)` and every other line, with what it holds, to
+// `line(begin, end, scan)`. With `partBegin` set, stops at the first line
+// start after it where another encoding begins (wideStartAt).
+template <typename Plain, typename Line>
+Stop walkLines(std::string_view bytes, std::size_t from, std::size_t to, std::optional<std::size_t> partBegin,
+               Plain&& plain, Line&& line) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t handed = from; // a line start: all before it was handed over
+    for (std::size_t i = from; i < to;) {
+        i += plainAsciiRun(data + i, to - i);
+        if (i >= to) break;
+        // Lines end at a line feed or a carriage return alone, as a classic
+        // Mac OS text ends them.
+        std::size_t start = i;
+        while (start > handed && data[start - 1] != '\n' && data[start - 1] != '\r')
+            --start;
+        const unsigned char c = data[i];
+        if (partBegin && start != *partBegin && ((c == 0 && i - start <= 3) || (i == start && c >= 0xEF))) {
+            // Where the line before ends in NULs too (a NUL after every
+            // character behind a UTF-8 mark), they are no change.
+            const bool byLayout = start < 2 || data[start - 2] != 0;
+            if (std::optional<PartStart> next = wideStartAt(data + start, bytes.size() - start, byLayout)) {
+                plain(handed, start);
+                return Stop{start, next};
+            }
+        }
+        std::size_t end = i;
+        while (end < to && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        end = std::min(end + 1, to);
+        plain(handed, start);
+        line(start, end, scanLine(data + start, end - start));
+        i = handed = end;
+    }
+    plain(handed, to);
+    return Stop{to, std::nullopt};
+}
+
+} // namespace
+
+EightBitPlan planEightBit(std::string_view bytes, std::size_t begin, EightBitState start) {
+    EightBitPlan plan;
+    plan.bytes = bytes;
+    plan.begin = begin;
+    // Slices of about kSlice bytes, each ending after a line feed.
+    std::vector<std::size_t> cuts{begin};
+    while (bytes.size() - cuts.back() > kSlice) {
+        const std::size_t lf = bytes.find('\n', cuts.back() + kSlice);
+        if (lf == std::string_view::npos || lf + 1 >= bytes.size()) break;
+        cuts.push_back(lf + 1);
+    }
+    cuts.push_back(bytes.size());
+    plan.slices.resize(cuts.size() - 1);
+    std::vector<Stop> stops(plan.slices.size(), Stop{0, std::nullopt});
+    runInParallel(plan.slices.size(), [&](std::size_t k) {
+        EightBitSlice& s = plan.slices[k];
+        s.begin = cuts[k];
+        EightBitState states[3] = {EightBitState::open, EightBitState::utf8, EightBitState::windows1252};
+        for (int st = 0; st < 3; ++st)
+            s.from[st].end = states[st];
+        stops[k] = walkLines(
+            bytes, cuts[k], cuts[k + 1], begin,
+            [&](std::size_t a, std::size_t b) {
+                for (EightBitOutcome& o : s.from)
+                    o.bytes += b - a;
+            },
+            [&](std::size_t a, std::size_t b, const LineScan& scan) {
+                s.nuls += scan.nuls;
+                for (EightBitOutcome& o : s.from) {
+                    const Reading r = reading(scan.kind, o.end);
+                    o.bytes += readLength(r, scan, b - a);
+                    o.windows1252Lines += r == Reading::windows1252;
+                    o.utf8Characters =
+                        o.utf8Characters || (r != Reading::windows1252 && scan.kind != LineKind::ascii);
+                    o.changed = o.changed || r != Reading::asIs || scan.nuls > 0 || scan.markBytes > 0;
+                }
+            });
+        s.end = stops[k].at;
+    });
+    // The text ends at the first slice that stops early.
+    std::size_t last = 0;
+    while (last + 1 < plan.slices.size() && !stops[last].next)
+        ++last;
+    plan.slices.resize(last + 1);
+    plan.end = plan.slices.back().end;
+    plan.next = stops[last].next;
+
+    EightBitState state = start;
+    bool changed = false;
+    for (EightBitSlice& s : plan.slices) {
+        const EightBitOutcome& o = s.from[static_cast<int>(state)];
+        s.start = state;
+        s.at = plan.outputSize;
+        plan.outputSize += o.bytes;
+        plan.windows1252Lines += o.windows1252Lines;
+        plan.utf8Characters = plan.utf8Characters || o.utf8Characters;
+        plan.droppedNuls += s.nuls;
+        changed = changed || o.changed;
+        state = o.end;
+    }
+    plan.unchanged = !changed;
+    return plan;
+}
+
+EightBitDecoded decodeEightBit(const EightBitPlan& plan, bool releaseInput) {
+    const auto* data = reinterpret_cast<const unsigned char*>(plan.bytes.data());
+    EightBitDecoded out;
+    out.text = FileText::withRoomFor(plan.outputSize);
+    adviseHugePages(out.text.data(), plan.outputSize);
+    const std::size_t slices = plan.slices.size();
+    std::vector<std::vector<std::size_t>> replaced(slices);
+    std::vector<std::size_t> windows1252At(slices, plan.outputSize);
+    runInParallel(slices, [&](std::size_t k) {
+        const EightBitSlice& s = plan.slices[k];
+        char* const to = out.text.data();
+        std::size_t o = s.at;
+        EightBitState state = s.start;
+        walkLines(
+            plan.bytes, s.begin, s.end, std::nullopt,
+            [&](std::size_t a, std::size_t b) {
+                std::memcpy(to + o, data + a, b - a);
+                o += b - a;
+            },
+            [&](std::size_t a, std::size_t b, const LineScan& scan) {
+                const Reading r = reading(scan.kind, state);
+                const std::size_t lead = scan.markBytes ? leadingMark(data + a, b - a) : 0;
+                const unsigned char* p = data + a + lead;
+                const std::size_t n = b - a - lead;
+                if (r == Reading::windows1252) {
+                    windows1252At[k] = std::min(windows1252At[k], o);
+                    o += convertWindows1252(p, n, to + o);
+                    return;
+                }
+                bool noted = false;
+                for (std::size_t i = 0; i < n;) {
+                    const std::size_t run = plainAsciiRun(p + i, n - i);
+                    std::memcpy(to + o, p + i, run);
+                    o += run;
+                    i += run;
+                    if (i == n) break;
+                    if (p[i] == 0) {
+                        ++i;
+                        continue;
+                    }
+                    std::size_t bad = 0;
+                    char32_t cp = 0;
+                    if (const std::size_t len = utf8Sequence(p + i, n - i, bad, cp)) {
+                        std::memcpy(to + o, p + i, len);
+                        o += len;
+                        i += len;
+                        continue;
+                    }
+                    if (!noted) replaced[k].push_back(o);
+                    noted = true;
+                    std::memcpy(to + o, "\xEF\xBF\xBD", 3);
+                    o += 3;
+                    i += bad;
+                }
+            });
+        // Bytes read are not read again.
+        if (releaseInput) releasePagesOf(data + s.begin, s.end - s.begin);
+    });
+    for (std::size_t k = 0; k < slices; ++k)
+        out.replacedAt.insert(out.replacedAt.end(), replaced[k].begin(), replaced[k].end());
+    out.windows1252At = *std::min_element(windows1252At.begin(), windows1252At.end());
+    return out;
+}
+
+} // namespace quorvane
