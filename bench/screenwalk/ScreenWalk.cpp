@@ -916,6 +916,18 @@ int unmarkedBreaks(const QString& text, const QString& shown) {
     const auto unseen = [](QChar c) {
         return c == QChar(0x200b) || (c >= QChar(0x2066) && c <= QChar(0x2069));
     };
+    // Where the text may break: at a space, after a hyphen, beside a
+    // Japanese character; never inside a number, an address or a word.
+    const auto japanese = [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+               script == QChar::Script_Katakana;
+    };
+    const auto mayBreakAt = [&](qsizetype at) {
+        const QChar before = text[at - 1];
+        const QChar after = text[at];
+        return before.isSpace() || after.isSpace() || before == u'-' || japanese(before) || japanese(after);
+    };
     int count = 0;
     qsizetype at = 0; // in `text`
     bool marked = false;
@@ -927,9 +939,7 @@ int unmarkedBreaks(const QString& text, const QString& shown) {
         if (unseen(c)) continue;
         if (c == u'\n' || c == QChar::LineSeparator) {
             skipUnseen();
-            const bool betweenWords =
-                at == 0 || at >= text.size() || text[at - 1].isSpace() || text[at].isSpace();
-            if (!betweenWords && !marked) ++count;
+            if (at > 0 && at < text.size() && !marked && !mayBreakAt(at)) ++count;
             while (at < text.size() && text[at].isSpace()) // the space the break took
                 ++at;
             marked = false;

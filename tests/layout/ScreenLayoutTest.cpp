@@ -152,7 +152,7 @@ QStringList faultsOf(const std::vector<ScreenRecords>& walk, const QString& lang
             };
             check(r.cut, "cut", "cut");
             check(r.clipped, "clipped", "clipped");
-            check(r.brokenUnmarked, "unmarked break", "broken inside a word without \u21a9");
+            check(r.brokenUnmarked, "unmarked break", "broken inside a word without the mark");
             check(r.crowded, "crowded", "runs into the text beside it");
             check(r.pointSize < 9, "size", "under 9 pt");
             check(r.enabled && r.contrast < 4.5, "contrast", "contrast under 4.5");
