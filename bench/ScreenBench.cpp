@@ -219,7 +219,9 @@ constexpr const char* kUsage =
     "screen (\"record\": \"page\") and one per visible table or list (\"record\": \"table\", with\n"
     "\"scrollsSideways\": true when its columns are wider than it); it prints a line for each table\n"
     "that needs a sideways scroll and their count (a data table's grid scrolls sideways by design:\n"
-    "\"sidewaysByDesign\": true, counted apart).\n"
+    "\"sidewaysByDesign\": true, counted apart), and a line for each text broken over two lines inside\n"
+    "a word (an address, a version) without \"\u21a9\" ending the line (\"brokenUnmarked\": true) and\n"
+    "their count.\n"
     "--size WxH sets the window size (default 1200x800); --pane opens the AI Analysis pane on\n"
     "every screen (both for --shots and --inspect).\n"
     "--all shows every entry (the \"All\" date preset) in place of the last seven days (for\n"
@@ -293,11 +295,17 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
     int tables = 0;
     int sideways = 0;
     int byDesign = 0; // data table grids, which scroll sideways by design
+    int unmarked = 0; // texts broken inside a word without "↩"
     for (const inspect::ScreenRecords& screen : window.walk(options)) {
         out.write(QJsonDocument(screen.page.toJson()).toJson(QJsonDocument::Compact) + '\n');
         for (const inspect::WidgetRecord& record : screen.widgets) {
             out.write(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact) + '\n');
             ++widgets;
+            if (!record.brokenUnmarked) continue;
+            ++unmarked;
+            std::printf("%s: %s broken inside a word without the mark: %s\n", qPrintable(screen.page.screen),
+                        qPrintable(record.name.isEmpty() ? record.className : record.name),
+                        qPrintable(record.text));
         }
         for (const inspect::TableRecord& table : screen.tables) {
             out.write(QJsonDocument(table.toJson()).toJson(QJsonDocument::Compact) + '\n');
@@ -313,7 +321,8 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
                         table.viewportWidth);
         }
     }
-    std::printf("%d widget records written to %s\n", widgets, qPrintable(file));
+    std::printf("%d widget records written to %s, %d of them broken inside a word without the mark\n",
+                widgets, qPrintable(file), unmarked);
     std::printf("%d tables, %d of them need a sideways scroll (and %d data table grids scroll sideways by "
                 "design)\n",
                 tables, sideways, byDesign);

@@ -745,17 +745,18 @@ private:
         r.clipped = p.overflows || pastSide || isClipped(widget, rect.intersected(widget.rect()), root_);
         // What was drawn of it, as one line.
         const auto flat = [](QString text) {
-            // A line broken where a long word may break joins without a space.
-            text.replace(QStringLiteral("\u200b\n"), QString());
-            text.replace(QChar::LineSeparator, u' ');
-            text.replace(u'\n', u' ');
             // Marks that keep outside text in its own run, and places where
             // a long word may break, are not letters the reader misses.
             text.removeIf(
                 [](QChar c) { return c == QChar(0x200b) || (c >= QChar(0x2066) && c <= QChar(0x2069)); });
+            // A line broken inside a word with the mark joins without a space.
+            text.replace(QChar::LineSeparator, u'\n');
+            text.replace(QString(QChar(paintedtext::kContinuationMark)) + u'\n', QString());
+            text.replace(u'\n', u' ');
             return text.simplified();
         };
         const bool elided = flat(p.shown) != flat(p.text);
+        r.brokenUnmarked = unmarkedBreaks(p.text, p.shown) > 0;
         if (!(p.flags & Qt::TextWordWrap) && !p.shown.contains(u'\n'))
             r.ink = inkOf(widget, rect, QFontMetrics(p.font).horizontalAdvance(p.shown),
                           Qt::Alignment(p.flags) & Qt::AlignHorizontal_Mask);
@@ -912,6 +913,53 @@ std::vector<QTranslator*>& installedTranslators() {
 
 } // namespace
 
+int unmarkedBreaks(const QString& text, const QString& shown) {
+    // Marks that keep outside text in its own run, and zero-width spaces: not drawn.
+    const auto unseen = [](QChar c) {
+        return c == QChar(0x200b) || (c >= QChar(0x2066) && c <= QChar(0x2069));
+    };
+    // Where the text may break: at a space, after a hyphen, beside a
+    // Japanese character; never inside a number, an address or a word.
+    const auto japanese = [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+               script == QChar::Script_Katakana;
+    };
+    const auto mayBreakAt = [&](qsizetype at) {
+        const QChar before = text[at - 1];
+        const QChar after = text[at];
+        return before.isSpace() || after.isSpace() || before == u'-' || japanese(before) || japanese(after);
+    };
+    int count = 0;
+    qsizetype at = 0; // in `text`
+    bool marked = false;
+    const auto skipUnseen = [&] {
+        while (at < text.size() && unseen(text[at]))
+            ++at;
+    };
+    for (const QChar c : shown) {
+        if (unseen(c)) continue;
+        if (c == u'\n' || c == QChar::LineSeparator) {
+            skipUnseen();
+            if (at > 0 && at < text.size() && !marked && !mayBreakAt(at)) ++count;
+            while (at < text.size() && text[at].isSpace()) // the space the break took
+                ++at;
+            marked = false;
+            continue;
+        }
+        if (c == QChar(paintedtext::kContinuationMark)) {
+            marked = true;
+            continue;
+        }
+        marked = false;
+        skipUnseen();
+        // "…" or a text of its own: where the lines stand in the text is not known further.
+        if (at >= text.size() || text[at] != c) break;
+        ++at;
+    }
+    return count;
+}
+
 QJsonObject WidgetRecord::toJson() const {
     QJsonObject o{{QStringLiteral("screen"), screen},
                   {QStringLiteral("class"), className},
@@ -924,6 +972,7 @@ QJsonObject WidgetRecord::toJson() const {
                   {QStringLiteral("contrast"), std::round(contrast * 100) / 100}};
     if (!enabled) o.insert(QStringLiteral("enabled"), false);
     if (crowded) o.insert(QStringLiteral("crowded"), true);
+    if (brokenUnmarked) o.insert(QStringLiteral("brokenUnmarked"), true);
     if (!colours.isEmpty()) o.insert(QStringLiteral("colours"), colours);
     if (step) o.insert(QStringLiteral("step"), step);
     if (!item.isEmpty()) o.insert(QStringLiteral("item"), item);

@@ -53,6 +53,9 @@ struct WidgetRecord {
     bool cut = false;     // shows less than its whole text, with no tool tip giving it whole, or
                           // a table's figure, date or time broken over two lines
     bool clipped = false; // some of it lies outside the visible viewport or window
+    // Broken over two lines inside a word, an address or a number (where the
+    // text offers no break) without the mark "↩" at the end of the line.
+    bool brokenUnmarked = false;
     bool crowded = false; // its letters run into those of a text beside it on the same line
     QRect ink;            // where its letters lie in the window (one line of text); empty: not known
     QString colours;      // a painted text's "#rrggbb on #rrggbb", when its painter told them
@@ -106,6 +109,12 @@ struct ScreenRecords {
 // "it"): the application's own and Qt's, replacing any the inspector installed
 // before. Call before the window is built; windows built earlier keep their texts.
 void installLanguage(const QString& code);
+
+// The places where `shown` (what was drawn of `text`, its lines ended by
+// line feeds or line separators) breaks a line inside a number, an address
+// or a word of `text` (not at a space, after a hyphen or beside a Japanese
+// character) without ending the line in "↩".
+int unmarkedBreaks(const QString& text, const QString& shown);
 
 // The records of every visible text-bearing widget under `root`.
 std::vector<WidgetRecord> inspectWidgets(QWidget& root, const QString& screen, int step = 0);

@@ -16,6 +16,12 @@ class QWidget;
 
 namespace quorvane::paintedtext {
 
+// Ends a line where a value too wide for it (an address, a version) was
+// broken inside a word ("fe80::4c1:↩" over "ab2f:3e4d:5a6b"): the reader
+// sees that the value goes on, as on paper. A break between words (at a
+// space) carries none.
+inline constexpr char16_t kContinuationMark = u'\u21a9';
+
 enum class Kind {
     text,    // a cell or line that may end in "…" when its whole text is in a tool tip
     heading, // a column heading: a reader matches it with the User Guide, so it is never cut

@@ -94,4 +94,29 @@ inline std::vector<ParseResult> fixtureLogs(bool screenNames = false) {
     return results;
 }
 
+// The sample logs of every type as the application's generator writes them
+// (its default volume, the 14 days before 5 March 2024), and an Access log of
+// Pro clients whose last addresses are as long as addresses get: an IPv6
+// address written out in full, a link-local one and a short IPv4 one.
+inline std::vector<ParseResult> sampleLogsWithAddresses() {
+    QRandomGenerator generator(20240305);
+    const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc());
+    std::vector<ParseResult> results =
+        generateSampleLogs(kDefaultSampleBaseCount, generator, now, builtinLogParsers());
+    std::string text;
+    const std::pair<const char*, const char*> clients[] = {
+        {"Aaron Lindqvist", "2001:0db8:0000:0042:0000:8a2e:0370:7334"},
+        {"Abby Marsh", "fe80::4c1:ab2f:3e4d:5a6b"},
+        {"Ada Novak", "10.0.0.7"},
+    };
+    for (const auto& [name, address] : clients)
+        text +=
+            std::string("2024-03-05 09:00:00.000 +0000\tInformation\t638\tfms01.demo.example\tClient \"") +
+            name + "\" opening a connection from \"Workstation (" + address +
+            ")\" using \"Pro 22.0.4 [fmapp]\".\n";
+    results.push_back(parseLogTextAs(LogType::access, false, QStringLiteral("Access-addresses.log"),
+                                     std::move(text), builtinLogParsers()));
+    return results;
+}
+
 } // namespace quorvane

@@ -1,7 +1,8 @@
 // The screen inspector sees each kind of fault a reader meets, in widgets and
 // in texts painted by hand: a heading cut to "…" (whatever its tool tip
 // says), a badge cut by its cell's edge with no "…", a capsule's count
-// elided (whatever its tool tip says), a figure cut, a wrapped
+// elided (whatever its tool tip says), a figure cut, an address broken
+// inside over two lines without "↩" (whatever its tool tip says), a wrapped
 // text losing its last lines without "…", two texts running into each other
 // and a capsule's text too faint on its tint. The same texts set right are
 // not faults. A table whose columns are wider than it (with or without its
@@ -116,6 +117,26 @@ TEST_P(InspectorTest, SeesTheFaultOrItsAbsence) {
             },
             &window));
         fault = [](const WidgetRecord& r) { return r.cut; };
+    } else if (what == u"unmarked break") {
+        // An address on two lines, broken inside it: with "↩" ending the
+        // first line, or without (also where the cell told that the word
+        // may break there, as a zero-width space).
+        text = QStringLiteral("2001:0db8:0000:0042:0000:8a2e:0370:7334");
+        column->addWidget(new PaintedBox(
+            [text, faulty = c.faulty](QPainter& painter, const QRect& rect) {
+                const QString shown = faulty
+                                          ? QStringLiteral("2001:0db8:0000:0042:\u200b\n0000:8a2e:0370:7334")
+                                          : QStringLiteral("2001:0db8:0000:0042:\u21a9\n0000:8a2e:0370:7334");
+                QFont small = painter.font();
+                small.setPointSizeF(7);
+                painter.setFont(small);
+                painter.drawText(rect, Qt::AlignRight | Qt::AlignVCenter, shown);
+                // Whole in its tool tip: never "cut", whatever is drawn.
+                paintedtext::report(painter, rect, text, shown, paintedtext::Kind::text,
+                                    Qt::AlignRight | Qt::AlignVCenter, true);
+            },
+            &window));
+        fault = [](const WidgetRecord& r) { return r.brokenUnmarked || r.cut; };
     } else if (what == u"lost lines") {
         // Two lines shown of five, the rest gone without "…".
         text = QStringLiteral("FileMaker Server stopped the schedule because its time limit was exceeded "
@@ -167,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, InspectorTest,
                          ::testing::Values(Case{"heading", true}, Case{"heading", false}, Case{"badge", true},
                                            Case{"badge", false}, Case{"capsule", true},
                                            Case{"capsule", false}, Case{"figure", true},
-                                           Case{"figure", false}, Case{"lost lines", true},
+                                           Case{"figure", false}, Case{"unmarked break", true},
+                                           Case{"unmarked break", false}, Case{"lost lines", true},
                                            Case{"lost lines", false}, Case{"crowded", true},
                                            Case{"crowded", false}, Case{"contrast", true},
                                            Case{"contrast", false}),

@@ -31,17 +31,24 @@
 #include "state/SettingsState.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
+#include "views/access/AccessActivityTable.h"
+#include "views/access/AccessLogController.h"
+#include "views/access/AccessLogSections.h"
+#include "views/access/AccessLogView.h"
 #include "views/liveserver/ServerConnectionPanel.h"
 #include "views/liveserver/ServerView.h"
 #include "views/liveserver/ServerViewParts.h"
 #include "views/liveserver/ServerViewSections.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeZone>
 #include <algorithm>
@@ -102,7 +109,8 @@ struct KnownFault {
     const char* configuration; // "1200x800", "1000x600 pane open", …
     const char* className;     // the record's class; empty: any (and the page records)
     const char* name;          // the record's object name; empty: any
-    const char* fault;         // "cut", "clipped", "crowded", "contrast", "page", "sideways"; empty: any
+    const char* fault;         // "cut", "clipped", "unmarked break", "crowded", "contrast", "page",
+                               // "sideways"; empty: any
 };
 
 constexpr std::array<KnownFault, 0> kKnownFaults{};
@@ -144,6 +152,7 @@ QStringList faultsOf(const std::vector<ScreenRecords>& walk, const QString& lang
             };
             check(r.cut, "cut", "cut");
             check(r.clipped, "clipped", "clipped");
+            check(r.brokenUnmarked, "unmarked break", "broken inside a word without the mark");
             check(r.crowded, "crowded", "runs into the text beside it");
             check(r.pointSize < 9, "size", "under 9 pt");
             check(r.enabled && r.contrast < 4.5, "contrast", "contrast under 4.5");
@@ -287,6 +296,68 @@ TEST_P(ScreenLayoutTest, TheServerPageFitsConnectedAndAfterAFailedLogin) {
     }
     inspect::settle();
     recordPage(QStringLiteral("connected"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// The Access screen's User Activity table at the 1000 × 600 minimum with the
+// pane open, over the sample logs and clients whose last addresses are long,
+// with the first type offered and with "All" chosen as a user clicks it: its
+// columns fit the table (no sideways scroll), and no figure, version,
+// address or day is cut or broken inside a word without "↩".
+TEST_P(ScreenLayoutTest, TheUserActivityTableFitsOverTheSampleLogs) {
+    const QString language = QString::fromLatin1(GetParam());
+    inspect::installLanguage(language);
+    inspect::InspectedWindow window;
+    window.ingest(sampleLogsWithAddresses());
+    MainWindow& win = window.window();
+    win.resize(1000, 600);
+    win.appState().setActiveView(ActiveView::log(LogType::access));
+    win.appState().aiAssistant().setShowChatPanel(true);
+    inspect::settle();
+    auto* view = qobject_cast<AccessLogView*>(win.detailRouter()->currentScreen());
+    ASSERT_NE(view, nullptr);
+    auto* page = view->findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    AccessActivityTable* table = view->userSection()->table();
+
+    const QString configuration = QStringLiteral("1000x600 pane open");
+    QStringList faults;
+    const auto recordTable = [&](const QString& type) {
+        page->ensureWidgetVisible(table, 0, 0);
+        inspect::settle();
+        const QString where = language + u' ' + type;
+        ASSERT_TRUE(table->isVisible()) << where.toStdString();
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << where.toStdString();
+        const ScreenRecords records = window.record();
+        bool recorded = false;
+        for (const inspect::TableRecord& t : records.tables)
+            if (t.name == table->objectName()) {
+                recorded = true;
+                if (t.scrollsSideways())
+                    faults << where + QStringLiteral(": needs a sideways scroll: ") +
+                                  QString::fromUtf8(QJsonDocument(t.toJson()).toJson(QJsonDocument::Compact));
+            }
+        EXPECT_TRUE(recorded) << where.toStdString();
+        QStringList addresses;
+        for (const WidgetRecord& r : records.widgets) {
+            if (r.name != table->objectName() || r.item != u"painted") continue;
+            if (r.cut || r.brokenUnmarked) faults << where + QStringLiteral(": ") + describe(r);
+            if (r.text.contains(u':') || r.text.startsWith(QStringLiteral("10.0."))) addresses << r.text;
+        }
+        // The long addresses are among the rows drawn, not scrolled away.
+        for (const char* address : {"2001:0db8:0000:0042:0000:8a2e:0370:7334", "fe80::4c1:ab2f:3e4d:5a6b"})
+            EXPECT_TRUE(addresses.contains(QLatin1String(address))) << where.toStdString() << ' ' << address;
+        saveShots(win, *page, language + QStringLiteral("-user-activity-") + type.toLower());
+    };
+    recordTable(view->userSection()->checkedType());
+    QAbstractButton* all = nullptr;
+    for (QAbstractButton* b : view->userSection()->typeButtons()->buttons())
+        if (b->property("clientType").toString() == kAllActivityTypes) all = b;
+    ASSERT_NE(all, nullptr);
+    page->ensureWidgetVisible(all);
+    QTest::mouseClick(all, Qt::LeftButton);
+    ASSERT_EQ(view->controller().activityTypeFilter(), kAllActivityTypes);
+    recordTable(kAllActivityTypes);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 

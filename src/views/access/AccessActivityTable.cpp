@@ -61,17 +61,28 @@ QString wrappedHeading(const QString& heading, const QFontMetricsF& metrics, dou
     return tablestyle::wrappedHeading(heading, metrics, width, tablestyle::HeadingBreaks::afterHyphens);
 }
 
+const QString kMark(QChar(paintedtext::kContinuationMark));
+
+// A break at `at` falls inside a word: no space on either side.
+bool breaksInWord(const QString& text, int at) {
+    return !text[at - 1].isSpace() && !text[at].isSpace();
+}
+
 // Where `text` breaks into two lines of the most even width: after a space
 // (which goes) or after a dot, comma, colon, slash or hyphen (which stay on
-// the first line); -1 when it cannot break or is no wider on one line.
+// the first line, which then ends in the continuation mark when the break is
+// inside a word: an address, a version); -1 when it cannot break or is no
+// wider on one line.
 int evenBreak(const QString& text, const QFontMetricsF& metrics) {
     int best = -1;
     double bestWidth = metrics.horizontalAdvance(text);
+    const double mark = metrics.horizontalAdvance(kMark);
     for (int i = 1; i < text.size(); ++i) {
         const QChar c = text[i - 1];
         if (c != u' ' && c != u'.' && c != u',' && c != u':' && c != u'/' && c != u'-') continue;
-        const double width = std::max(metrics.horizontalAdvance(text.left(i).trimmed()),
-                                      metrics.horizontalAdvance(text.mid(i).trimmed()));
+        const double first =
+            metrics.horizontalAdvance(text.left(i).trimmed()) + (breaksInWord(text, i) ? mark : 0);
+        const double width = std::max(first, metrics.horizontalAdvance(text.mid(i).trimmed()));
         if (width < bestWidth) {
             best = i;
             bestWidth = width;
@@ -83,7 +94,8 @@ int evenBreak(const QString& text, const QFontMetricsF& metrics) {
 QString inTwoLines(const QString& text, const QFontMetricsF& metrics) {
     const int at = evenBreak(text, metrics);
     if (at < 0) return text;
-    return text.left(at).trimmed() + u'\n' + text.mid(at).trimmed();
+    return text.left(at).trimmed() + (breaksInWord(text, at) ? kMark : QString()) + u'\n' +
+           text.mid(at).trimmed();
 }
 
 double twoLineWidth(const QString& text, const QFontMetricsF& metrics) {
@@ -190,19 +202,12 @@ private:
         initStyleOption(&cell, index);
         const QRect rect = table_->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, table_);
         const QFontMetrics metrics(cell.font);
+        // As drawn: a break inside a word ends its first line in the mark.
         QStringList lines = cell.text.split(QChar::LineSeparator);
         for (QString& line : lines)
             line = metrics.elidedText(line, Qt::ElideRight, rect.width());
-        // A break after a dot or a slash (an address, a version) is no space
-        // between words: marked as a place where the word may break.
-        const auto letters = [](QString text) {
-            text.removeIf([](QChar c) { return c >= QChar(0x2066) && c <= QChar(0x2069); });
-            return text;
-        };
-        const bool inWord = lines.size() == 2 && letters(lines[0]) + letters(lines[1]) == whole;
         const bool figure = table_->activityColumns()[column].width > 0;
-        paintedtext::report(painter, rect, whole,
-                            lines.join(inWord ? QStringLiteral("\u200b\n") : QStringLiteral("\n")),
+        paintedtext::report(painter, rect, whole, lines.join(u'\n'),
                             figure ? paintedtext::Kind::figure : paintedtext::Kind::text,
                             int(cell.displayAlignment), !index.data(Qt::ToolTipRole).toString().isEmpty());
     }
@@ -365,6 +370,22 @@ AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     connect(
         horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateHeight(); },
         Qt::QueuedConnection);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &AccessActivityTable::measureRowsInView);
+}
+
+// Rows scrolled into view for the first time are measured with the rest, and
+// the columns fit them too (a wider count widens its column).
+void AccessActivityTable::measureRowsInView() {
+    if (measuredRows_ >= rows_.size()) return;
+    QModelIndex last = QTreeWidget::indexAt(QPoint(1, viewport()->height() - 1));
+    while (last.parent().isValid())
+        last = last.parent();
+    const std::size_t below = last.isValid() ? static_cast<std::size_t>(last.row()) + 1 : rows_.size();
+    if (below <= measuredRows_) return;
+    // A page ahead, so that a slow scroll fits the columns anew only now and then.
+    measuredRows_ = std::min(rows_.size(), below + measuredRows_ / 2);
+    cellWidths_.clear();
+    applyColumnWidths();
 }
 
 void AccessActivityTable::setColumns(std::vector<ActivityColumn> columns, bool chevronColumn) {
@@ -392,6 +413,9 @@ void AccessActivityTable::setDetailColumns(std::vector<ActivityColumn> columns) 
 void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
     rows_ = std::move(rows);
     cellWidths_.clear();
+    // Only the rows the table can show at once are measured, the rest as
+    // they scroll into view: a list of many users costs only what is seen.
+    measuredRows_ = static_cast<std::size_t>(maximumHeight_ / (QFontMetrics(font()).height() + 4) + 1);
     clear();
     const QColor secondary = secondaryColor(palette());
     // The rows go into the view at once: one by one, each would be laid out
@@ -464,9 +488,18 @@ int AccessActivityTable::cellLines(int column) const {
     return twoLineRows_ ? 2 : 1;
 }
 
+int AccessActivityTable::textRoom(int column) const {
+    for (const TierCell& cell : secondTier_)
+        if (cell.column == column) return cell.width - kTextMargin;
+    return header()->sectionSize(column) - kTextMargin;
+}
+
 QString AccessActivityTable::shownText(int column, const QString& text) const {
     if (cellLines(column) < 2) return text;
-    return inTwoLines(text, QFontMetricsF(font()));
+    const QFontMetricsF metrics(font());
+    // A text that fits its cell on one line stays on it.
+    if (metrics.horizontalAdvance(text) <= textRoom(column)) return text;
+    return inTwoLines(text, metrics);
 }
 
 int AccessActivityTable::firstTierHeight() const {
@@ -482,7 +515,8 @@ int AccessActivityTable::rowHeight() const {
 }
 
 // The widths the cells of `column` take, text (on two lines when `twoLines`
-// and the column may break) and icon, in the order of the rows that have it.
+// and the column may break) and icon, in the order of the rows that have it,
+// of the rows that have been in view.
 const std::vector<double>& AccessActivityTable::cellWidths(std::size_t column, bool twoLines) const {
     if (cellWidths_.size() != columns_.size()) cellWidths_.assign(columns_.size(), {});
     const bool broken = twoLines && columns_[column].twoLines;
@@ -492,7 +526,9 @@ const std::vector<double>& AccessActivityTable::cellWidths(std::size_t column, b
         const QFontMetricsF metrics(font());
         // Many cells share their text (a day, a version): each text is measured once.
         QHash<QString, double> measured;
-        for (const ActivityRow& row : rows_) {
+        const std::size_t rows = std::min(rows_.size(), measuredRows_);
+        for (std::size_t r = 0; r < rows; ++r) {
+            const ActivityRow& row = rows_[r];
             if (column >= row.cells.size()) continue;
             const ActivityCell& cell = row.cells[column];
             const double icon = cell.icon.isNull() ? 0 : decorationWidth(cell.icon);
@@ -618,11 +654,25 @@ std::vector<double> AccessActivityTable::fitTwoTiers(double available) {
     return fitted;
 }
 
+// The columns fit the rows' width: the table's inside, less the vertical
+// scroll bar when the rows, as the fit lays them out, are taller than the
+// table may be. Fitted to the viewport as it is, columns that filled it
+// would run past it once two-line rows bring the bar.
+void AccessActivityTable::applyColumnWidths() {
+    const QMargins margins = viewportMargins();
+    const int inside = contentsRect().width() - margins.left() - margins.right();
+    fitColumns(inside);
+    const bool barTakesRoom =
+        !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, verticalScrollBar());
+    if (barTakesRoom && verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+        contentHeight() > maximumHeight_)
+        fitColumns(inside - verticalScrollBar()->sizeHint().width());
+}
+
 // Short columns as wide as their typical text (declared widths are a guide),
 // the remaining column takes the rest, as in the data tables.
-void AccessActivityTable::applyColumnWidths() {
+void AccessActivityTable::fitColumns(double available) {
     const QFontMetricsF headerMetrics(header()->font());
-    const double available = viewport()->width();
     const auto fits = [&](const std::vector<double>& widths) {
         double total = 0;
         for (double w : widths)

@@ -28,8 +28,8 @@ struct ActivityColumn {
     int width = 0; // content width in points; 0 = takes the remaining width
     Qt::Alignment alignment = Qt::AlignLeft;
     // A long text (an address, a version, a day) that goes onto two lines,
-    // broken at a space or a separator, when the table is too narrow for it
-    // on one line.
+    // broken at a space or a separator (inside a word, the first line ends
+    // in "↩"), when the table is too narrow for it on one line.
     bool twoLines = false;
     // Goes to the row's second tier when the columns do not fit beside each
     // other even on two-line rows.
@@ -88,8 +88,12 @@ public:
     // The column is drawn in the rows' second tier.
     bool inSecondTier(int column) const;
     // `text` of `column` as the row shows it: broken onto two lines when
-    // the column's cells are two lines high and the column allows it.
+    // the column's cells are two lines high, the column allows it and the
+    // text is too wide for its cell on one line; a break inside a word ends
+    // the first line in "↩".
     QString shownText(int column, const QString& text) const;
+    // The width a cell of `column` has for its text.
+    int textRoom(int column) const;
     // The lines a cell of `column` shows its text on (1 or 2).
     int cellLines(int column) const;
     // The height of every row (its detail lines aside), and of its first
@@ -124,6 +128,8 @@ private:
     const std::vector<double>& cellWidths(std::size_t column, bool twoLines) const;
     std::vector<double> fitTwoTiers(double available);
     void applyColumnWidths();
+    void fitColumns(double available);
+    void measureRowsInView();
     int contentHeight() const; // header and rows, without a scroll bar
     double decorationWidth(const QIcon& icon) const;
     void updateHeight();
@@ -137,9 +143,10 @@ private:
     std::vector<ActivityColumn> detailColumns_;
     std::vector<ActivityRow> rows_;
     // The widths of every column's cells on one line and on two, measured
-    // once for the rows (on two lines only once asked for): a resize only
-    // fits them anew.
+    // once for the rows that have been in view, the first `measuredRows_`
+    // (on two lines only once asked for): a resize only fits them anew.
     mutable std::vector<std::array<std::optional<std::vector<double>>, 2>> cellWidths_;
+    std::size_t measuredRows_ = 0;
 };
 
 } // namespace quorvane

@@ -5,7 +5,60 @@
 #include "server/ServerConnectionState.h"
 #include "state/AppState.h"
 
+#include <memory>
+
 namespace quorvane {
+
+namespace {
+
+// The figures of the last pass of the window's Access screen, with the
+// entries they were computed from (the same date window of the same data):
+// the screen is built afresh at every visit, and a visit over those entries
+// shows them at once rather than computing them again. Held by the window's
+// state, gone with it; the entries are not kept alive for their sake.
+class KeptAccessResults : public QObject {
+public:
+    explicit KeptAccessResults(QObject* parent)
+        : QObject(parent) {
+        setObjectName(QString::fromLatin1(kName));
+    }
+
+    static KeptAccessResults& of(AppState& state) {
+        auto* kept = static_cast<KeptAccessResults*>(
+            state.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly));
+        return kept ? *kept : *new KeptAccessResults(&state);
+    }
+
+    void keep(const FilteredEntries& entries, qint64 dataVersion, const AccessRecomputeResults& results) {
+        list_ = entries.list();
+        rows_ = entries.rows();
+        everyRow_ = entries.rows() == nullptr;
+        dataVersion_ = dataVersion;
+        results_ = results;
+        ++generation_;
+    }
+    // Counts what was kept, so that a screen knows whether it shows it already.
+    std::uint64_t generation() const { return generation_; }
+
+    // The figures of exactly these entries, if kept.
+    const AccessRecomputeResults* resultsFor(const FilteredEntries& entries, qint64 dataVersion) const {
+        if (!results_ || dataVersion != dataVersion_ || !entries.list() || list_.lock() != entries.list())
+            return nullptr;
+        const bool same = everyRow_ ? entries.rows() == nullptr : rows_.lock() == entries.rows();
+        return same ? &*results_ : nullptr;
+    }
+
+private:
+    static constexpr const char* kName = "keptAccessResults";
+    std::weak_ptr<const LogEntryList> list_;
+    std::weak_ptr<const RowIndices> rows_;
+    bool everyRow_ = false;
+    qint64 dataVersion_ = -1;
+    std::optional<AccessRecomputeResults> results_;
+    std::uint64_t generation_ = 0;
+};
+
+} // namespace
 
 ColorMap accessClientTypeColors() {
     return ColorMap{
@@ -27,6 +80,27 @@ AccessLogController::AccessLogController(AppState& appState, QObject* parent)
     // Files loaded in another window change the entries as much as a new date window.
     connect(&store, &DataStore::dataVersionChanged, this, &AccessLogController::onSourceChanged);
     watchServer();
+    // The figures an earlier visit computed over the same entries are shown
+    // from the start.
+    takeKeptResults();
+}
+
+bool AccessLogController::takeKeptResults() {
+    const KeptAccessResults& kept = KeptAccessResults::of(appState_);
+    const AccessRecomputeResults* results =
+        kept.resultsFor(appState_.filteredAccessEntries().selection(), appState_.data().dataVersion());
+    if (!results) return false;
+    if (keptGeneration_ != kept.generation()) {
+        keptGeneration_ = kept.generation();
+        applyResults(AccessRecomputeResults(*results));
+    }
+    return true;
+}
+
+void AccessLogController::applyResults(AccessRecomputeResults&& results) {
+    clientTypeChartData_ = makePieChartData(results.clientTypeCounts, accessClientTypeColors());
+    results_ = std::move(results);
+    hasResults_ = true;
 }
 
 AccessLogController::~AccessLogController() {
@@ -63,7 +137,13 @@ void AccessLogController::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
     if (active) {
-        recompute();
+        // Figures kept from a pass over these very entries stand; others
+        // are computed.
+        const std::uint64_t shown = keptGeneration_;
+        if (!takeKeptResults())
+            recompute();
+        else if (keptGeneration_ != shown)
+            emit resultsChanged();
     } else {
         // Leaving the screen: whatever is running never writes its results.
         recompute_.cancel();
@@ -79,12 +159,13 @@ void AccessLogController::setComputing(bool computing) {
 void AccessLogController::recompute() {
     setComputing(true);
     const EntryView<AccessLogEntry> snapshot = appState_.filteredAccessEntries();
+    const qint64 dataVersion = appState_.data().dataVersion();
     recompute_.start([snapshot](const RecomputeToken&) { return computeAccessResults(snapshot); },
-                     [this](AccessRecomputeResults&& results) {
-                         clientTypeChartData_ =
-                             makePieChartData(results.clientTypeCounts, accessClientTypeColors());
-                         results_ = std::move(results);
-                         hasResults_ = true;
+                     [this, entries = snapshot.selection(), dataVersion](AccessRecomputeResults&& results) {
+                         KeptAccessResults& kept = KeptAccessResults::of(appState_);
+                         kept.keep(entries, dataVersion, results);
+                         keptGeneration_ = kept.generation();
+                         applyResults(std::move(results));
                          setComputing(false);
                          emit resultsChanged();
                      });

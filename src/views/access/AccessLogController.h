@@ -5,7 +5,8 @@
 // background pass over the window's date-filtered Access entries. The pass
 // runs when the screen comes on screen and again whenever the date window or
 // the store's data changes while it is shown; the filters never restart it.
-// GUI thread only.
+// The window keeps the figures of its last pass: a visit over the same
+// entries shows them from the start and runs none. GUI thread only.
 
 #include "analysis/AccessLogAnalysis.h"
 #include "components/charts/ChartData.h"
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -94,6 +96,10 @@ signals:
     void entriesChanged();
 
 private:
+    // Takes the figures kept from an earlier pass over the entries of now,
+    // if any (false: none kept); announces nothing.
+    bool takeKeptResults();
+    void applyResults(AccessRecomputeResults&& results);
     void onSourceChanged();
     void setComputing(bool computing);
     void watchServer();
@@ -103,6 +109,7 @@ private:
     bool active_ = false;
     bool computing_ = false;
     bool hasResults_ = false;
+    std::uint64_t keptGeneration_ = 0; // of the window's kept figures these are (0: none)
     AccessRecomputeResults results_;
     std::vector<PieChartDataPoint> clientTypeChartData_;
     AccessTableFilters filters_;

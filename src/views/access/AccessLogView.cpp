@@ -137,8 +137,8 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
 
     setOutsideText(subtitleLabel_, subtitle());
     refreshResults();
-    refreshEntries();
-    refreshFilters();
+    refreshTotal();
+    refreshFilters(); // fills the table
     refreshServer();
     refreshAnalyzeAction();
 }
@@ -177,8 +177,12 @@ QString AccessLogView::subtitle() const {
 }
 
 void AccessLogView::refreshEntries() {
-    cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->dateWindowEntries().size())));
+    refreshTotal();
     table_->setItems(controller_->displayedEntries());
+}
+
+void AccessLogView::refreshTotal() {
+    cards_[0]->setValue(formatDecimal(static_cast<std::int64_t>(controller_->dateWindowEntries().size())));
 }
 
 void AccessLogView::refreshResults() {

@@ -73,6 +73,7 @@ protected:
 private:
     QWidget* buildFilterBar();
     void refreshEntries();
+    void refreshTotal();
     void refreshResults();
     void refreshFilters();
     void refreshActionPicker();

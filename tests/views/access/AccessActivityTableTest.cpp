@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -52,12 +53,32 @@ std::vector<paintedtext::Report> paintedOn(QWidget& widget, const QWidget* on) {
 }
 
 // A text's letters: without the spaces and line breaks between its lines, the
-// marks where a word may break and those that isolate outside text.
+// mark that ends a line broken inside a word and those that isolate outside text.
 QString lettersOf(QString text) {
     text.removeIf([](QChar c) {
-        return c.isSpace() || c == QChar(0x200b) || (c >= QChar(0x2066) && c <= QChar(0x2069));
+        return c.isSpace() || c == QChar(paintedtext::kContinuationMark) ||
+               (c >= QChar(0x2066) && c <= QChar(0x2069));
     });
     return text;
+}
+
+// A line of what was painted ends inside a word of the whole text (no space
+// there) only with the mark.
+void expectBreaksInWordsMarked(const paintedtext::Report& r) {
+    const QStringList lines = r.shown.split(u'\n');
+    QString joined;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        QString line = lines[i];
+        line.removeIf([](QChar c) { return c >= QChar(0x2066) && c <= QChar(0x2069); });
+        const bool marked = line.endsWith(QChar(paintedtext::kContinuationMark));
+        if (marked) line.chop(1);
+        joined += line;
+        QString whole = r.text;
+        const bool inWord = whole.startsWith(joined) && joined.size() < whole.size() &&
+                            !whole[joined.size()].isSpace() && !whole[joined.size() - 1].isSpace();
+        EXPECT_EQ(marked, inWord) << r.shown.toStdString();
+        if (!inWord) joined += u' ';
+    }
 }
 
 // Every figure, version, address and day painted in `table`'s rows shows
@@ -69,6 +90,7 @@ void expectFiguresPaintedWhole(AccessActivityTable& table, std::size_t cells) {
         if (r.kind != paintedtext::Kind::figure) continue;
         EXPECT_EQ(lettersOf(r.shown), lettersOf(r.text)) << r.text.toStdString();
         EXPECT_FALSE(r.overflows) << r.text.toStdString();
+        expectBreaksInWordsMarked(r);
     }
 }
 
@@ -113,6 +135,46 @@ TEST(AccessActivityTable, EveryRowShowsWholeWhateverTheColumnWidths) {
         }
         EXPECT_EQ(table->height(), table->minimumHeight()) << "the page made room for the table";
     }
+}
+
+// Of a long list only the rows the table can show are measured when it is
+// filled; a row scrolled into view later (with the mouse wheel) is measured
+// then, and its wider count widens its column, shown whole.
+TEST(AccessActivityTable, MeasuresTheRowsInViewAndThoseScrolledTo) {
+    SectionPage section;
+    QWidget& page = section.page;
+    AccessActivityTable* table = section.table;
+    table->setColumns({{QStringLiteral("Client Name"), 0, Qt::AlignLeft},
+                       {QStringLiteral("Connections"), 120, Qt::AlignRight}},
+                      false);
+    const QString wide = QStringLiteral("123456789012345");
+    std::vector<ActivityRow> rows;
+    for (int r = 0; r < 300; ++r) {
+        ActivityRow row;
+        row.key = QStringLiteral("client %1").arg(r, 3, 10, QLatin1Char('0'));
+        row.cells = {{row.key}, {r == 290 ? wide : QString::number(r % 10)}};
+        rows.push_back(row);
+    }
+    table->setRows(rows);
+    page.resize(600, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QFontMetrics metrics(table->font());
+    const auto shownWhole = [&] {
+        return table->header()->sectionSize(1) - 6 >= metrics.horizontalAdvance(wide);
+    };
+    EXPECT_FALSE(shownWhole()) << "a row far down is not measured before it is seen";
+    QScrollBar* bar = table->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    for (int turn = 0; turn < 400 && bar->value() < bar->maximum(); ++turn) {
+        const QPointF at = QRectF(table->viewport()->rect()).center();
+        QWheelEvent wheel(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(table->viewport(), &wheel);
+    }
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EVENTUALLY(shownWhole());
+    EXPECT_EVENTUALLY_EQ(table->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(AccessActivityTable, AsksForTheWidthItsColumnsNeed) {
@@ -161,9 +223,10 @@ TEST(AccessActivityTable, AsksForTheWidthItsColumnsNeed) {
 
 // The User Activity table in the width a 1200 px window with the AI pane
 // leaves it: rather than scroll sideways, every row goes to two lines, the
-// address, version and days break at a separator, the name gives way (whole
-// in its tooltip), and every figure still shows whole. Wide enough, one line
-// per row again.
+// address, version and days break at a separator (inside a word, the first
+// line ends in "↩"; a short address that fits stays on one line), the name
+// gives way (whole in its tooltip), and every figure still shows whole. Wide
+// enough, one line per row again.
 TEST(AccessActivityTable, TooNarrowForOneLineRowsGoToTwo) {
     const auto q = [](const char* text) { return QString::fromUtf8(text); };
     SectionPage section;
@@ -194,7 +257,9 @@ TEST(AccessActivityTable, TooNarrowForOneLineRowsGoToTwo) {
         ActivityRow row;
         row.key = texts[0] + QString::number(r);
         for (const QString& text : texts)
-            row.cells.push_back({r == 1 && text == texts[6] ? q("—") : text});
+            row.cells.push_back({r == 1 && text == texts[6]   ? q("—")
+                                 : r == 2 && text == texts[6] ? q("10.0.0.7")
+                                                              : text});
         rows.push_back(row);
     }
     table->setRows(rows);
@@ -203,7 +268,8 @@ TEST(AccessActivityTable, TooNarrowForOneLineRowsGoToTwo) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     EXPECT_EVENTUALLY_EQ(table->horizontalScrollBar()->maximum(), 0);
     EXPECT_TRUE(table->twoLineRows());
-    EXPECT_EQ(table->shownText(6, texts[6]), q("192.168.\n100.200"));
+    EXPECT_EQ(table->shownText(6, texts[6]), q("192.168.\u21a9\n100.200"));
+    EXPECT_EQ(table->shownText(6, q("10.0.0.7")), q("10.0.0.7")) << "a short address fits on one line";
     EXPECT_EQ(table->shownText(7, texts[7]), q("Mar 15,\n2024"));
     EXPECT_EQ(table->shownText(5, texts[5]), q("ProConnect\n21.0.1"));
     EXPECT_EQ(table->shownText(0, texts[0]), texts[0]) << "a name stays on one line";

@@ -279,6 +279,41 @@ TEST_F(AccessLogViewTest, FilesLoadedElsewhereStartANewPass) {
     EXPECT_EQ(view->subtitle(), q("Access.log, Access-2.log"));
 }
 
+// The screen is built afresh at every visit: a later visit over the same
+// entries shows the figures of the last pass from the start, without a pass
+// of its own; one over other entries (another date window, more files)
+// computes them anew.
+TEST_F(AccessLogViewTest, ALaterVisitOverTheSameEntriesShowsTheKeptFigures) {
+    store().ingest(parseAccess(kLog));
+    shownView().reset(); // the first visit
+    {
+        SCOPED_TRACE("the same entries");
+        std::unique_ptr<AccessLogView> view(new AccessLogView(state, nullptr));
+        EXPECT_TRUE(view->controller().hasResults());
+        EXPECT_EQ(cardTexts(*view)[1], q("Unique Users=4"));
+        EXPECT_EQ(view->userSection()->table()->topLevelItemCount(), 1); // the Pro user
+        view->resize(1300, 900);
+        view->show();
+        EXPECT_FALSE(view->controller().isComputing());
+        EXPECT_FALSE(view->computingOverlay()->isVisible());
+    }
+    for (const char* what : {"more files", "another date window"}) {
+        SCOPED_TRACE(what);
+        if (std::string_view(what) == "more files")
+            store().ingest(parseAccess(connects(5), QStringLiteral("Access-2.log")));
+        else
+            state.setDateEnd(parseLogTimestamp("2024-03-05 09:03:00.000 +0000"));
+        std::unique_ptr<AccessLogView> view(new AccessLogView(state, nullptr));
+        EXPECT_FALSE(view->controller().hasResults());
+        view->resize(1300, 900);
+        view->show();
+        EXPECT_TRUE(view->controller().isComputing());
+        waitForResults(*view);
+        EXPECT_EQ(cardTexts(*view)[2],
+                  std::string_view(what) == "more files" ? q("Connections=8") : q("Connections=1"));
+    }
+}
+
 TEST_F(AccessLogViewTest, LiveServerFactsOnlyWhileConnected) {
     store().ingest(parseAccess(kLog));
     ServerSnapshot snapshot;
