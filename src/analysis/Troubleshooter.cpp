@@ -222,52 +222,50 @@ struct RankedKey {
 // The key at place `rank` (< the number of samples) of keyOf(sample) in
 // ascending order: a radix selection, eleven bits a round, each round a pass
 // over the samples (shared out over the work pool) counting the keys that
-// share the digits chosen so far; digits that every key shares are skipped.
-// The counts stay small: a large selection makes no memory of its own.
+// share the digits chosen so far; digits that every key shares are skipped,
+// and once few keys share them those are gathered and selected among. The
+// counts stay small: a large selection makes no memory of its own.
 template <typename KeyOf>
 RankedKey keyAtRank(const EntryView<StatsEntry>& samples, KeyOf keyOf, std::size_t rank) {
-    struct Range {
-        std::uint64_t lo = ~std::uint64_t{0}, hi = 0;
-    };
-    std::uint64_t lo = ~std::uint64_t{0}, hi = 0;
-    for (const Range& piece : segmentPartials<Range>(samples, [&](Range&r, auto it, auto end, std::size_t) {
-             for (; it != end; ++it) {
-                 const std::uint64_t key = keyOf(*it);
-                 r.lo = std::min(r.lo, key);
-                 r.hi = std::max(r.hi, key);
-             }
-         })) {
-        lo = std::min(lo, piece.lo);
-        hi = std::max(hi, piece.hi);
-    }
-    if (lo == hi) return {lo, 0, samples.size()};
     // Digits from the top: bits 53 to 63, 42 to 52, and so on, 0 to 8 last.
     constexpr int kShifts[] = {53, 42, 31, 20, 9, 0};
     constexpr std::size_t kRounds = std::size(kShifts);
-    std::size_t round = 0;
-    while (round + 1 < kRounds && ((lo ^ hi) >> kShifts[round]) == 0)
-        ++round;
+    constexpr std::size_t kGathered = 8192; // keys few enough to select among at once
     const auto above = [&](std::size_t r) { return r == 0 ? 0 : ~std::uint64_t{0} << kShifts[r - 1]; };
+    const auto bitsOf = [&](std::size_t r) { return (r == 0 ? 64 : kShifts[r - 1]) - kShifts[r]; };
+    using Counts = std::vector<std::uint32_t>;
+    struct Piece {
+        Counts counts;
+        std::uint64_t lo = ~std::uint64_t{0}, hi = 0;
+        std::vector<std::uint64_t> keys;
+    };
     RankedKey found;
-    std::uint64_t prefix = lo & above(round);
+    std::uint64_t prefix = 0;
     std::size_t within = rank; // the rank among the keys that share the prefix
-    for (; round < kRounds; ++round) {
+    // The first round also finds the least and the greatest key.
+    std::uint64_t lo = ~std::uint64_t{0}, hi = 0;
+    for (std::size_t round = 0; round < kRounds; ++round) {
         const int shift = kShifts[round];
-        const int bits = (round == 0 ? 64 : kShifts[round - 1]) - shift;
-        const std::uint64_t digitMask = (std::uint64_t{1} << bits) - 1;
+        const std::uint64_t digitMask = (std::uint64_t{1} << bitsOf(round)) - 1;
         const std::uint64_t high = above(round);
-        using Counts = std::vector<std::uint32_t>;
-        Counts counts(std::size_t{1} << bits);
-        for (const Counts& piece :
-             segmentPartials<Counts>(samples, [&](Counts&c, auto it, auto end, std::size_t) {
-                 c.assign(std::size_t{1} << bits, 0);
+        Counts counts(digitMask + 1);
+        for (const Piece& piece :
+             segmentPartials<Piece>(samples, [&](Piece&p, auto it, auto end, std::size_t) {
+                 p.counts.assign(digitMask + 1, 0);
                  for (; it != end; ++it) {
                      const std::uint64_t key = keyOf(*it);
-                     if ((key & high) == prefix) ++c[(key >> shift) & digitMask];
+                     if (round == 0) {
+                         p.lo = std::min(p.lo, key);
+                         p.hi = std::max(p.hi, key);
+                     }
+                     if ((key & high) == prefix) ++p.counts[(key >> shift) & digitMask];
                  }
-             }))
+             })) {
             for (std::size_t d = 0; d < counts.size(); ++d)
-                counts[d] += piece[d];
+                counts[d] += piece.counts[d];
+            lo = std::min(lo, piece.lo);
+            hi = std::max(hi, piece.hi);
+        }
         std::size_t digit = 0;
         while (within >= counts[digit]) {
             within -= counts[digit];
@@ -276,6 +274,32 @@ RankedKey keyAtRank(const EntryView<StatsEntry>& samples, KeyOf keyOf, std::size
         }
         prefix |= static_cast<std::uint64_t>(digit) << shift;
         found.equal = counts[digit];
+        if (round == kRounds - 1) break;
+        // Digits below that every key shares cost no pass: they are the
+        // least key's.
+        while (round + 2 < kRounds && ((lo ^ hi) >> kShifts[round + 1]) == 0) {
+            ++round;
+            prefix |= lo & (((std::uint64_t{1} << bitsOf(round)) - 1) << kShifts[round]);
+        }
+        if (counts[digit] > kGathered) continue;
+        // Few keys left: gathered, and the place selected among them.
+        const std::uint64_t shared = above(round + 1);
+        std::vector<std::uint64_t> keys;
+        keys.reserve(counts[digit]);
+        for (const Piece& piece :
+             segmentPartials<Piece>(samples, [&](Piece&p, auto it, auto end, std::size_t) {
+                 for (; it != end; ++it)
+                     if (const std::uint64_t key = keyOf(*it); (key & shared) == prefix)
+                         p.keys.push_back(key);
+             }))
+            keys.insert(keys.end(), piece.keys.begin(), piece.keys.end());
+        const auto at = keys.begin() + static_cast<std::ptrdiff_t>(within);
+        std::nth_element(keys.begin(), at, keys.end());
+        found.key = *at;
+        found.below += static_cast<std::size_t>(
+            std::count_if(keys.begin(), keys.end(), [&](std::uint64_t k) { return k < found.key; }));
+        found.equal = static_cast<std::size_t>(std::count(keys.begin(), keys.end(), found.key));
+        return found;
     }
     found.key = prefix;
     return found;
