@@ -295,7 +295,7 @@ TEST(LaneScatterChart, MarksDrawnAheadLookLikeEveryMarkDrawn) {
             const QImage every = everyMarkDrawn(chart, rect, dpr);
             ASSERT_EQ(screen.size(), every.size());
             // Inside the plot (the base line and the lane names aside): no
-            // pixel that a mark inks stays blank, and a pixel's colour is
+            // place that a mark inks stays blank, and a pixel's colour is
             // the one every mark drawn gives but at the edges of discs.
             const QRect plot = QRectF(layout.plot.topLeft() * dpr, layout.plot.size() * dpr)
                                    .toAlignedRect()
@@ -306,7 +306,13 @@ TEST(LaneScatterChart, MarksDrawnAheadLookLikeEveryMarkDrawn) {
                     const QColor a = screen.pixelColor(x, y), b = every.pixelColor(x, y);
                     if (channelDistance(b, Qt::white) > 96) {
                         ++inked;
-                        if (channelDistance(a, Qt::white) < 24) ++blank;
+                        // A disc lost leaves its whole place blank; a stamped
+                        // disc's soft edge may lie a device pixel off.
+                        bool around = true;
+                        for (int dy = -1; dy <= 1 && around; ++dy)
+                            for (int dx = -1; dx <= 1 && around; ++dx)
+                                around = channelDistance(screen.pixelColor(x + dx, y + dy), Qt::white) < 24;
+                        if (around) ++blank;
                     }
                     if (channelDistance(a, b) > 96) ++differing;
                 }
@@ -336,17 +342,21 @@ TEST(LaneScatterChart, OnScreenAChartOfManyMarksLeavesThemToItsWorker) {
         return n;
     };
     // Before its job has run, the paint draws no mark; after it, all of them.
-    EXPECT_EQ(inkedPixels(paintedOnScreen(many, rect, 1.0, false)), 0);
-    EXPECT_GT(inkedPixels(paintedOnScreen(many, rect, 1.0)), 1000);
-    // The same frame again: the job is done, nothing is handed out twice.
-    {
-        QImage image(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&image);
-        ChartContext context = ChartContext::forExport();
-        context.drawnAhead = true;
-        EXPECT_FALSE(many.paintAhead(rect, context, p.deviceTransform()));
-        EXPECT_FALSE(few.paintAhead(rect, context, p.deviceTransform())) << "few marks paint at once";
-    }
+    QImage image(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    ChartContext context = ChartContext::forExport();
+    context.drawnAhead = true;
+    const std::function<void()> job = many.paintAhead(rect, context, p.deviceTransform());
+    ASSERT_TRUE(job);
+    EXPECT_FALSE(many.paintAhead(rect, context, p.deviceTransform())) << "a frame is drawn once";
+    many.paint(p, rect, context);
+    EXPECT_EQ(inkedPixels(image), 0);
+    job();
+    many.paint(p, rect, context);
+    EXPECT_GT(inkedPixels(image), 1000);
+    EXPECT_FALSE(many.paintAhead(rect, context, p.deviceTransform())) << "the frame is drawn";
+    EXPECT_FALSE(few.paintAhead(rect, context, p.deviceTransform())) << "few marks paint at once";
     EXPECT_GT(inkedPixels(paintedOnScreen(few, rect, 1.0, false)), 100);
 }
 

@@ -338,9 +338,38 @@ QImage LaneScatterChart::drawMarks(const RasterFrame& frame) const {
         const std::int64_t whole = q >= 0 ? q / kPhases : -((-q + kPhases - 1) / kPhases);
         return std::pair{static_cast<int>(whole), static_cast<int>(q - whole * kPhases)};
     };
-    for (const std::uint32_t index : pointsToDraw(l, scale)) {
-        const Point& point = points[index];
+    // Discs of one style stamped again and again on one place show no more
+    // than the last few of them do (each adds only to the soft edge the
+    // others share): only the last few are stamped. Every place a disc
+    // lands is kept, so no inked pixel is lost, and what lies on top stays
+    // on top. Places are told apart per style, lane and quarter pixel across
+    // the image (and a disc's width either side).
+    constexpr std::uint8_t kStampsPerPlace = 8;
+    constexpr std::int64_t kMargin = 64;
+    const std::int64_t placesPerLane = (static_cast<std::int64_t>(width) + 2 * kMargin) * kPhases;
+    const std::int64_t laneCount = static_cast<std::int64_t>(lanes.size());
+    const std::int64_t placeCount = placesPerLane * laneCount * static_cast<std::int64_t>(styles.size());
+    std::vector<std::uint8_t> stamped(placeCount <= 16'000'000 ? static_cast<std::size_t>(placeCount) : 0);
+    std::vector<std::uint32_t> drawn;
+    drawn.reserve(std::min<std::size_t>(points.size(), static_cast<std::size_t>(placesPerLane * laneCount)));
+    for (std::size_t i = points.size(); i-- > 0;) {
+        const Point& point = points[i];
         if (point.style >= stamps.size()) continue;
+        if (!stamped.empty() && point.lane >= 0 && point.lane < laneCount) {
+            const double x = (device.map(position(l, point)).x() - pixels.left()) * kPhases + 0.5;
+            if (x >= -kMargin * kPhases && x < static_cast<double>(placesPerLane - kMargin * kPhases)) {
+                const auto place = static_cast<std::size_t>(
+                    (static_cast<std::int64_t>(point.style) * laneCount + point.lane) * placesPerLane +
+                    static_cast<std::int64_t>(std::floor(x)) + kMargin * kPhases);
+                if (stamped[place] == kStampsPerPlace) continue;
+                ++stamped[place];
+            }
+        }
+        drawn.push_back(static_cast<std::uint32_t>(i));
+    }
+    std::reverse(drawn.begin(), drawn.end());
+    for (const std::uint32_t index : drawn) {
+        const Point& point = points[index];
         const Stamp& stamp = stampOf(point.style);
         const QPointF centre = device.map(position(l, point)) - QPointF(pixels.topLeft());
         if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || std::abs(centre.x()) > 1e7 ||

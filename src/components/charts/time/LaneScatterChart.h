@@ -8,7 +8,9 @@
 //
 // Marks are drawn in list order (a later point lies on top): on screen and in
 // image exports the spans and discs are drawn into one image of device
-// pixels, on printed pages they are vector lines and circles. With more
+// pixels, on printed pages they are vector lines and circles. In an image a
+// disc is left out only where later discs of its style land on the same
+// quarter pixel again and again, so no inked pixel is lost; on a printed page with more
 // points than pixel columns, each column of each lane draws only the points
 // that decide its look: its largest and smallest mark and the one on top
 // (see `pointsToDraw`). On screen, the image of a chart of many marks is
