@@ -227,7 +227,9 @@ constexpr const char* kUsage =
     "--all shows every entry (the \"All\" date preset) in place of the last seven days (for\n"
     "--inspect too), and adds to each visit the time until its figures were shown (no \"Analyzing\" overlay "
     "left)\n"
-    "and the longest GUI stall (the longest time the GUI thread took to answer a ping).\n"
+    "and the longest GUI stall (the longest time the GUI thread took to answer a ping); on Log\n"
+    "Correlation it also clicks \"By Severity\", then makes the window 200 pixels narrower and wide\n"
+    "again, each a visit of its own, before choosing an incident.\n"
     "--print DIR writes every screen's print (both Log Correlation steps, all three\n"
     "troubleshooter steps, the timeline's day) and every shown table's print into DIR as PDF\n"
     "files, without the print dialog, and prints one line per file: its path, its pages and\n"
@@ -661,6 +663,30 @@ int main(int argc, char** argv) {
                 state.setActiveView(view);
                 return true;
             });
+            // Log Correlation's other timeline, chosen as a user chooses it,
+            // then the window made narrower and wide again in that mode.
+            if (everything && view == ActiveView::of(ActiveView::Kind::logCorrelation)) {
+                visit(round, title + QStringLiteral(" By Severity"),
+                      number + u'-' + title + QStringLiteral("-by-severity"), [&] {
+                          for (QPushButton* button :
+                               window->findChildren<QPushButton*>(QStringLiteral("By Severity")))
+                              if (button->isVisible()) {
+                                  clickWithMouse(button);
+                                  return true;
+                              }
+                          return false;
+                      });
+                visit(round, title + QStringLiteral(" narrower"),
+                      number + u'-' + title + QStringLiteral("-narrower"), [&] {
+                          window->resize(size.width() - 200, size.height());
+                          return true;
+                      });
+                visit(round, title + QStringLiteral(" wider"),
+                      number + u'-' + title + QStringLiteral("-wider"), [&] {
+                          window->resize(size);
+                          return true;
+                      });
+            }
             // The later steps of a wizard, as a user takes them.
             for (const inspect::ScreenStep& step : inspect::laterSteps(*window))
                 if (!visit(round, QStringLiteral("%1 step %2").arg(title).arg(step.number),

@@ -14,7 +14,9 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <string_view>
@@ -119,43 +121,48 @@ HotSpot makeHotSpot(std::span<const StatsEntry> run) {
 
 namespace {
 
-// The spike runs of n samples in time order, the k-th given by at(k).
-template <typename At> std::vector<HotSpot> spikeRuns(std::size_t n, At at, double threshold) {
+// The spike runs of samples in time order: forEach(visit) calls
+// visit(sample) for each sample in turn.
+template <typename ForEach> std::vector<HotSpot> spikeRuns(ForEach forEach, double threshold) {
     std::vector<HotSpot> spots;
     std::vector<StatsEntry> run;
-    for (std::size_t k = 0; k < n; ++k) {
-        const StatsEntry& e = at(k);
-        if (!(e.elapsedTimePerCall > threshold)) continue;
+    forEach([&](const StatsEntry& e) {
+        if (!(e.elapsedTimePerCall > threshold)) return;
         if (!run.empty() && e.timestamp - run.back().timestamp < kSpikeGapMs) {
             run.push_back(e);
-            continue;
+            return;
         }
         if (!run.empty()) spots.push_back(makeHotSpot(run));
         run.assign(1, e);
-    }
+    });
     if (!run.empty()) spots.push_back(makeHotSpot(run));
     return spots;
 }
 
-// Remote calls in progress of n samples in time order, bucketed to the budget.
-template <typename At> std::vector<TimeSeriesDataPoint> remoteCallBuckets(std::size_t n, At at, int budget) {
+// Remote calls in progress of n samples in time order, bucketed to the
+// budget: forEach(visit) calls visit(sample) for each in turn, first and last
+// are the first and the last of them.
+template <typename ForEach>
+std::vector<TimeSeriesDataPoint> remoteCallBuckets(std::size_t n, const StatsEntry& first,
+                                                   const StatsEntry& last, ForEach forEach, int budget) {
     std::vector<TimeSeriesDataPoint> out;
     if (n == 0) return out;
     const QString series = QStringLiteral("RCIP");
     const std::size_t b = static_cast<std::size_t>(std::max(budget, 1));
     if (n <= b) {
         out.reserve(n);
-        for (std::size_t k = 0; k < n; ++k)
-            out.push_back({at(k).timestamp, series, static_cast<double>(at(k).remoteCallsInProgress)});
+        forEach([&](const StatsEntry& e) {
+            out.push_back({e.timestamp, series, static_cast<double>(e.remoteCallsInProgress)});
+        });
         return out;
     }
-    const EpochMs first = at(0).timestamp;
-    const EpochMs span = at(n - 1).timestamp - first;
+    const EpochMs start = first.timestamp;
+    const EpochMs span = last.timestamp - start;
     if (span <= 0) {
         std::int64_t highest = 0;
-        for (std::size_t k = 0; k < n; ++k)
-            highest = std::max<std::int64_t>(highest, at(k).remoteCallsInProgress);
-        out.push_back({first, series, static_cast<double>(highest)});
+        forEach(
+            [&](const StatsEntry& e) { highest = std::max<std::int64_t>(highest, e.remoteCallsInProgress); });
+        out.push_back({start, series, static_cast<double>(highest)});
         return out;
     }
     const double width = static_cast<double>(span) / static_cast<double>(b);
@@ -165,9 +172,8 @@ template <typename At> std::vector<TimeSeriesDataPoint> remoteCallBuckets(std::s
         std::int64_t value = 0;
     };
     std::vector<Bucket> buckets(b);
-    for (std::size_t k = 0; k < n; ++k) {
-        const StatsEntry& e = at(k);
-        auto index = static_cast<std::size_t>(static_cast<double>(e.timestamp - first) / width);
+    forEach([&](const StatsEntry& e) {
+        auto index = static_cast<std::size_t>(static_cast<double>(e.timestamp - start) / width);
         index = std::min(index, b - 1);
         Bucket& bucket = buckets[index];
         if (!bucket.filled) {
@@ -175,17 +181,188 @@ template <typename At> std::vector<TimeSeriesDataPoint> remoteCallBuckets(std::s
         } else if (e.remoteCallsInProgress > bucket.value) {
             bucket.value = e.remoteCallsInProgress;
         }
-    }
+    });
     for (const Bucket& bucket : buckets)
         if (bucket.filled) out.push_back({bucket.date, series, static_cast<double>(bucket.value)});
     return out;
+}
+
+// Keys that order as totalOrderLess orders doubles (both zeros alike, every
+// not-a-number last and alike), and as integers order.
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kNotANumberKey = ~std::uint64_t{0};
+
+std::uint64_t orderKey(double v) {
+    if (v != v) return kNotANumberKey;
+    const auto bits = std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v);
+    return (bits & kSignBit) ? ~bits : bits | kSignBit;
+}
+
+double fromOrderKey(std::uint64_t key) {
+    if (key == kNotANumberKey) return std::numeric_limits<double>::quiet_NaN();
+    return std::bit_cast<double>((key & kSignBit) ? key & ~kSignBit : ~key);
+}
+
+std::uint64_t orderKey(std::int64_t v) {
+    return static_cast<std::uint64_t>(v) ^ kSignBit;
+}
+
+double fromIntegerKey(std::uint64_t key) {
+    return static_cast<double>(static_cast<std::int64_t>(key ^ kSignBit));
+}
+
+// A place of the sorted order of the samples' keys, found without sorting
+// or copying them: the key there and how many keys lie below and equal it.
+struct RankedKey {
+    std::uint64_t key = 0;
+    std::size_t below = 0;
+    std::size_t equal = 0;
+};
+
+// The key at place `rank` (< the number of samples) of keyOf(sample) in
+// ascending order: a radix selection, eleven bits a round, each round a pass
+// over the samples (shared out over the work pool) counting the keys that
+// share the digits chosen so far; digits that every key shares are skipped,
+// and once few keys share them those are gathered and selected among. The
+// counts stay small: a large selection makes no memory of its own.
+template <typename KeyOf>
+RankedKey keyAtRank(const EntryView<StatsEntry>& samples, KeyOf keyOf, std::size_t rank) {
+    // Digits from the top: bits 53 to 63, 42 to 52, and so on, 0 to 8 last.
+    constexpr int kShifts[] = {53, 42, 31, 20, 9, 0};
+    constexpr std::size_t kRounds = std::size(kShifts);
+    constexpr std::size_t kGathered = 8192; // keys few enough to select among at once
+    const auto above = [&](std::size_t r) { return r == 0 ? 0 : ~std::uint64_t{0} << kShifts[r - 1]; };
+    const auto bitsOf = [&](std::size_t r) { return (r == 0 ? 64 : kShifts[r - 1]) - kShifts[r]; };
+    using Counts = std::vector<std::uint32_t>;
+    struct Piece {
+        Counts counts;
+        std::uint64_t lo = ~std::uint64_t{0}, hi = 0;
+        std::vector<std::uint64_t> keys;
+    };
+    RankedKey found;
+    std::uint64_t prefix = 0;
+    std::size_t within = rank; // the rank among the keys that share the prefix
+    // The first round also finds the least and the greatest key.
+    std::uint64_t lo = ~std::uint64_t{0}, hi = 0;
+    for (std::size_t round = 0; round < kRounds; ++round) {
+        const int shift = kShifts[round];
+        const std::uint64_t digitMask = (std::uint64_t{1} << bitsOf(round)) - 1;
+        const std::uint64_t high = above(round);
+        Counts counts(digitMask + 1);
+        for (const Piece& piece :
+             segmentPartials<Piece>(samples, [&](Piece&p, auto it, auto end, std::size_t) {
+                 p.counts.assign(digitMask + 1, 0);
+                 for (; it != end; ++it) {
+                     const std::uint64_t key = keyOf(*it);
+                     if (round == 0) {
+                         p.lo = std::min(p.lo, key);
+                         p.hi = std::max(p.hi, key);
+                     }
+                     if ((key & high) == prefix) ++p.counts[(key >> shift) & digitMask];
+                 }
+             })) {
+            for (std::size_t d = 0; d < counts.size(); ++d)
+                counts[d] += piece.counts[d];
+            lo = std::min(lo, piece.lo);
+            hi = std::max(hi, piece.hi);
+        }
+        std::size_t digit = 0;
+        while (within >= counts[digit]) {
+            within -= counts[digit];
+            found.below += counts[digit];
+            ++digit;
+        }
+        prefix |= static_cast<std::uint64_t>(digit) << shift;
+        found.equal = counts[digit];
+        if (round == kRounds - 1) break;
+        // Digits below that every key shares cost no pass: they are the
+        // least key's.
+        while (round + 2 < kRounds && ((lo ^ hi) >> kShifts[round + 1]) == 0) {
+            ++round;
+            prefix |= lo & (((std::uint64_t{1} << bitsOf(round)) - 1) << kShifts[round]);
+        }
+        if (counts[digit] > kGathered) continue;
+        // Few keys left: gathered, and the place selected among them.
+        const std::uint64_t shared = above(round + 1);
+        std::vector<std::uint64_t> keys;
+        keys.reserve(counts[digit]);
+        for (const Piece& piece :
+             segmentPartials<Piece>(samples, [&](Piece&p, auto it, auto end, std::size_t) {
+                 for (; it != end; ++it)
+                     if (const std::uint64_t key = keyOf(*it); (key & shared) == prefix)
+                         p.keys.push_back(key);
+             }))
+            keys.insert(keys.end(), piece.keys.begin(), piece.keys.end());
+        const auto at = keys.begin() + static_cast<std::ptrdiff_t>(within);
+        std::nth_element(keys.begin(), at, keys.end());
+        found.key = *at;
+        found.below += static_cast<std::size_t>(
+            std::count_if(keys.begin(), keys.end(), [&](std::uint64_t k) { return k < found.key; }));
+        found.equal = static_cast<std::size_t>(std::count(keys.begin(), keys.end(), found.key));
+        return found;
+    }
+    found.key = prefix;
+    return found;
+}
+
+// The nearest key above (or below) `key` among the samples' keys.
+template <typename KeyOf>
+std::uint64_t nextKey(const EntryView<StatsEntry>& samples, KeyOf keyOf, std::uint64_t key, bool upwards) {
+    const std::uint64_t none = upwards ? ~std::uint64_t{0} : 0;
+    std::uint64_t best = none;
+    for (const std::uint64_t piece :
+         segmentPartials<std::uint64_t>(samples, [&](std::uint64_t&nearest, auto it, auto end, std::size_t) {
+             nearest = none;
+             for (; it != end; ++it) {
+                 const std::uint64_t k = keyOf(*it);
+                 if (upwards ? (k > key && k < nearest) : (k < key && k > nearest)) nearest = k;
+             }
+         }))
+        best = upwards ? std::min(best, piece) : std::max(best, piece);
+    return best;
+}
+
+// The median of the samples' elapsed times, as median() gives it.
+double elapsedMedian(const EntryView<StatsEntry>& samples) {
+    const auto keyOf = [](const StatsEntry& e) {
+        return orderKey(static_cast<double>(e.elapsedTimePerCall));
+    };
+    const std::size_t n = samples.size();
+    const RankedKey middle = keyAtRank(samples, keyOf, n / 2);
+    const double m = fromOrderKey(middle.key);
+    if (n % 2 == 1) return m;
+    const std::uint64_t below =
+        n / 2 - 1 >= middle.below ? middle.key : nextKey(samples, keyOf, middle.key, false);
+    return (fromOrderKey(below) + m) / 2.0;
+}
+
+// The percentile of the samples' remote calls in progress taken as doubles,
+// as percentile() gives it.
+double remoteCallsPercentile(const EntryView<StatsEntry>& samples, double p) {
+    const auto keyOf = [](const StatsEntry& e) {
+        return orderKey(static_cast<std::int64_t>(e.remoteCallsInProgress));
+    };
+    const std::size_t n = samples.size();
+    if (n == 1) return static_cast<double>(samples[0].remoteCallsInProgress);
+    const double idx = p * static_cast<double>(n - 1);
+    const auto lo = static_cast<std::size_t>(std::floor(idx));
+    const auto hi = std::min(n - 1, static_cast<std::size_t>(std::ceil(idx)));
+    const RankedKey at = keyAtRank(samples, keyOf, lo);
+    if (lo == hi) return fromIntegerKey(at.key);
+    const std::uint64_t next = hi < at.below + at.equal ? at.key : nextKey(samples, keyOf, at.key, true);
+    const double f = idx - static_cast<double>(lo);
+    return (1 - f) * fromIntegerKey(at.key) + f * fromIntegerKey(next);
 }
 
 } // namespace
 
 std::vector<HotSpot> findHotSpots(std::span<const StatsEntry> ordered, double threshold) {
     return spikeRuns(
-        ordered.size(), [&](std::size_t k) -> const StatsEntry& { return ordered[k]; }, threshold);
+        [&](auto visit) {
+            for (const StatsEntry& e : ordered)
+                visit(e);
+        },
+        threshold);
 }
 
 double percentile(std::vector<double> values, double p) {
@@ -206,8 +383,15 @@ double percentile(std::vector<double> values, double p) {
 
 std::vector<TimeSeriesDataPoint> bucketedRCIPSeries(std::span<const StatsEntry> entries, int budget) {
     const TimeOrder<std::span<const StatsEntry>> order(entries);
+    const std::size_t n = order.size();
+    if (n == 0) return {};
     return remoteCallBuckets(
-        order.size(), [&](std::size_t k) -> const StatsEntry& { return order.entry(k); }, budget);
+        n, order.entry(0), order.entry(n - 1),
+        [&](auto visit) {
+            for (std::size_t k = 0; k < n; ++k)
+                visit(order.entry(k));
+        },
+        budget);
 }
 
 std::optional<SpikeDetection> detectSpikes(const EntryView<StatsEntry>& entries) {
@@ -215,57 +399,103 @@ std::optional<SpikeDetection> detectSpikes(const EntryView<StatsEntry>& entries)
     // Several files' samples come appended file by file: runs are built in
     // time order, or a spike would end before it starts.
     const TimeOrder<EntryView<StatsEntry>> order(entries);
-    const auto at = [&](std::size_t k) -> const StatsEntry& { return order.entry(k); };
     const std::size_t count = order.size();
+    // Every pass reads the samples where they lie and keeps no copy of them
+    // (a copy of millions of figures costs more to make than to read): in
+    // time order straight through the list when it is in order, else
+    // through the order's positions. visit(k, sample) for each in turn.
+    const auto inTimeOrder = [&](auto visit) {
+        if (order.inInputOrder()) {
+            std::size_t k = 0;
+            for (const StatsEntry& e : entries)
+                visit(k++, e);
+        } else {
+            for (std::size_t k = 0; k < count; ++k)
+                visit(k, order.entry(k));
+        }
+    };
+    const StatsEntry& first = order.entry(0);
+    const StatsEntry& last = order.entry(count - 1);
     SpikeDetection d;
-    const double n = static_cast<double>(count);
-    std::vector<double> elapsed, remoteCalls;
-    elapsed.reserve(count);
-    remoteCalls.reserve(count);
-    const QString elapsedName = QStringLiteral("Elapsed");
-    const QString cacheName = QStringLiteral("Cache Hit %");
-    double elapsedSum = 0, cacheSum = 0;
-    double maxElapsed = at(0).elapsedTimePerCall;
-    double maxCallsSec = at(0).remoteCallsSec;
-    double minCache = at(0).cacheHitPercent;
-    double maxRCIP = static_cast<double>(at(0).remoteCallsInProgress);
-    for (std::size_t k = 0; k < count; ++k) {
-        const StatsEntry& e = at(k);
-        elapsed.push_back(e.elapsedTimePerCall);
-        remoteCalls.push_back(static_cast<double>(e.remoteCallsInProgress));
-        elapsedSum += e.elapsedTimePerCall;
-        cacheSum += e.cacheHitPercent;
-        maxElapsed = std::max<double>(maxElapsed, e.elapsedTimePerCall);
-        maxCallsSec = std::max<double>(maxCallsSec, e.remoteCallsSec);
-        minCache = std::min<double>(minCache, e.cacheHitPercent);
-        maxRCIP = std::max(maxRCIP, static_cast<double>(e.remoteCallsInProgress));
-    }
-    // A figure too large for the cards' integers shows clamped, never wraps.
-    d.avgElapsed = saturatingToInt64(elapsedSum / n);
-    d.maxElapsed = saturatingToInt64(maxElapsed);
-    d.rawMaxElapsed = maxElapsed;
-    d.avgCacheHit = cacheSum / n;
-    d.maxCallsSec = maxCallsSec;
-    d.minCacheHit = minCache;
-    // Both series are thinned straight from the samples in time order: only
-    // the kept points are made.
-    std::vector<std::uint32_t> places(count);
-    std::iota(places.begin(), places.end(), 0u);
-    const auto dateAt = [&](std::uint32_t k) { return at(k).timestamp; };
-    const auto thinned = [&](const QString& name, auto valueAt) {
+    // Both series are thinned straight from the samples: only the kept
+    // points are made.
+    const auto thinned = [&](const QString& name, auto valueOf) {
         std::vector<TimeSeriesDataPoint> points;
-        for (std::uint32_t k : thinSeries(places, dateAt, valueAt, kSpikeSeriesBudget, false))
-            points.push_back({at(k).timestamp, name, valueAt(k)});
+        const auto keep = [&](std::size_t k) {
+            const StatsEntry& e = order.entry(k);
+            points.push_back({e.timestamp, name, valueOf(e)});
+        };
+        if (SeriesThinner::keepsAll(count, kSpikeSeriesBudget, false)) {
+            for (std::size_t k = 0; k < count; ++k)
+                keep(k);
+        } else if (!SeriesThinner::spansTime(first.timestamp, last.timestamp)) {
+            keep(0);
+        } else {
+            SeriesThinner thinner(first.timestamp, last.timestamp, kSpikeSeriesBudget, false);
+            inTimeOrder([&](std::size_t k, const StatsEntry& e) {
+                thinner.add(static_cast<std::uint32_t>(k), e.timestamp, valueOf(e));
+            });
+            // The kept points come in time order.
+            for (std::uint32_t k : thinner.finish())
+                keep(k);
+        }
         return points;
     };
-    d.cacheHitSeries = thinned(cacheName, [&](std::uint32_t k) { return at(k).cacheHitPercent; });
-    d.elapsedSeries = thinned(elapsedName, [&](std::uint32_t k) { return at(k).elapsedTimePerCall; });
-    places = {};
-    d.remoteCallsSeries = remoteCallBuckets(count, at, kRemoteCallsBudget);
-    d.maxRemoteCallsInProgress = maxRCIP;
-    d.p95RemoteCallsInProgress = percentile(std::move(remoteCalls), 0.95);
-    d.median = median(elapsed);
-    d.hotSpots = spikeRuns(count, at, spikeThreshold(d.median));
+    // The figures do not depend on each other: each on a thread of its own
+    // where the pool has one free.
+    runInParallel(6, [&](std::size_t task) {
+        switch (task) {
+        case 0: {
+            const double n = static_cast<double>(count);
+            double elapsedSum = 0, cacheSum = 0;
+            double maxElapsed = first.elapsedTimePerCall;
+            double maxCallsSec = first.remoteCallsSec;
+            double minCache = first.cacheHitPercent;
+            double maxRCIP = static_cast<double>(first.remoteCallsInProgress);
+            inTimeOrder([&](std::size_t, const StatsEntry& e) {
+                elapsedSum += e.elapsedTimePerCall;
+                cacheSum += e.cacheHitPercent;
+                maxElapsed = std::max<double>(maxElapsed, e.elapsedTimePerCall);
+                maxCallsSec = std::max<double>(maxCallsSec, e.remoteCallsSec);
+                minCache = std::min<double>(minCache, e.cacheHitPercent);
+                maxRCIP = std::max(maxRCIP, static_cast<double>(e.remoteCallsInProgress));
+            });
+            // A figure too large for the cards' integers shows clamped, never wraps.
+            d.avgElapsed = saturatingToInt64(elapsedSum / n);
+            d.maxElapsed = saturatingToInt64(maxElapsed);
+            d.rawMaxElapsed = maxElapsed;
+            d.avgCacheHit = cacheSum / n;
+            d.maxCallsSec = maxCallsSec;
+            d.minCacheHit = minCache;
+            d.maxRemoteCallsInProgress = maxRCIP;
+            return;
+        }
+        case 1:
+            d.cacheHitSeries = thinned(QStringLiteral("Cache Hit %"),
+                                       [](const StatsEntry& e) -> double { return e.cacheHitPercent; });
+            return;
+        case 2:
+            d.elapsedSeries = thinned(QStringLiteral("Elapsed"),
+                                      [](const StatsEntry& e) -> double { return e.elapsedTimePerCall; });
+            return;
+        case 3:
+            d.remoteCallsSeries = remoteCallBuckets(
+                count, first, last,
+                [&](auto visit) { inTimeOrder([&](std::size_t, const StatsEntry& e) { visit(e); }); },
+                kRemoteCallsBudget);
+            return;
+        case 4:
+            // Ranks do not depend on the order of the samples.
+            d.p95RemoteCallsInProgress = remoteCallsPercentile(entries, 0.95);
+            return;
+        default:
+            d.median = elapsedMedian(entries);
+            return;
+        }
+    });
+    d.hotSpots =
+        spikeRuns([&](auto visit) { inTimeOrder([&](std::size_t, const StatsEntry& e) { visit(e); }); },
+                  spikeThreshold(d.median));
     return d;
 }
 

@@ -8,6 +8,9 @@
 #include "analysis/TroubleshooterContext.h"
 #include "analysis/anomaly/AnomalyTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -210,6 +213,136 @@ TEST(SpikeDetection, StepFiguresOverTheSamples) {
     EXPECT_EQ(elapsedChartTop(5000), 10'000);
     EXPECT_EQ(elapsedChartTop(20'000), 24'000);
     EXPECT_EQ(elapsedChartTop(std::nullopt), 12'000);
+}
+
+namespace {
+
+// Step 1's figures worked out the plain way: the samples stably sorted by
+// time, sorted copies for the median and the percentile.
+struct PlainFigures {
+    std::int64_t avgElapsed = 0;
+    std::int64_t maxElapsed = 0;
+    double avgCacheHit = 0;
+    double minCacheHit = 0;
+    double maxCallsSec = 0;
+    double maxRemoteCalls = 0;
+    double p95RemoteCalls = 0;
+    double median = 0;
+    std::vector<HotSpot> hotSpots;
+    std::vector<TimeSeriesDataPoint> remoteCalls;
+};
+
+PlainFigures plainFigures(std::vector<StatsEntry> entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const StatsEntry& a, const StatsEntry& b) { return a.timestamp < b.timestamp; });
+    PlainFigures f;
+    double elapsedSum = 0, cacheSum = 0;
+    double maxElapsed = entries[0].elapsedTimePerCall;
+    f.minCacheHit = entries[0].cacheHitPercent;
+    f.maxCallsSec = entries[0].remoteCallsSec;
+    f.maxRemoteCalls = static_cast<double>(entries[0].remoteCallsInProgress);
+    std::vector<double> elapsed, calls;
+    for (const StatsEntry& e : entries) {
+        elapsedSum += e.elapsedTimePerCall;
+        cacheSum += e.cacheHitPercent;
+        maxElapsed = std::max<double>(maxElapsed, e.elapsedTimePerCall);
+        f.minCacheHit = std::min<double>(f.minCacheHit, e.cacheHitPercent);
+        f.maxCallsSec = std::max<double>(f.maxCallsSec, e.remoteCallsSec);
+        f.maxRemoteCalls = std::max(f.maxRemoteCalls, static_cast<double>(e.remoteCallsInProgress));
+        elapsed.push_back(e.elapsedTimePerCall);
+        calls.push_back(static_cast<double>(e.remoteCallsInProgress));
+    }
+    const double n = static_cast<double>(entries.size());
+    f.avgElapsed = static_cast<std::int64_t>(elapsedSum / n);
+    f.maxElapsed = static_cast<std::int64_t>(maxElapsed);
+    f.avgCacheHit = cacheSum / n;
+    std::sort(elapsed.begin(), elapsed.end());
+    const std::size_t half = elapsed.size() / 2;
+    f.median = elapsed.size() % 2 == 1 ? elapsed[half] : (elapsed[half - 1] + elapsed[half]) / 2.0;
+    std::sort(calls.begin(), calls.end());
+    const double idx = 0.95 * static_cast<double>(calls.size() - 1);
+    const auto lo = static_cast<std::size_t>(std::floor(idx));
+    const auto hi = static_cast<std::size_t>(std::ceil(idx));
+    f.p95RemoteCalls = calls.size() == 1 ? calls[0]
+                       : lo == hi        ? calls[lo]
+                                         : (1 - (idx - static_cast<double>(lo))) * calls[lo] +
+                                        (idx - static_cast<double>(lo)) * calls[hi];
+    f.hotSpots = findHotSpots(entries, spikeThreshold(f.median));
+    f.remoteCalls = bucketedRCIPSeries(entries, kRemoteCallsBudget);
+    return f;
+}
+
+} // namespace
+
+TEST(SpikeDetection, FiguresOfManySamplesAreThoseOfTheirSortedOrder) {
+    // Enough samples that the work is shared out in pieces; the values tie
+    // at the places the median and the 95th percentile read, or do not.
+    struct Case {
+        const char* name;
+        std::size_t count;
+        bool appended; // the second half's samples lie before the first half's
+        std::function<double(std::size_t)> elapsed;
+        std::function<std::int64_t(std::size_t)> calls;
+    };
+    const Case cases[] = {
+        {"spread values in time order, odd count", 150'001, false,
+         [](std::size_t i) {
+             return static_cast<double>(i * 7919 % 100'003) * 0.37 + (i % 5000 == 0 ? 90'000 : 0);
+         },
+         [](std::size_t i) { return static_cast<std::int64_t>(i * 31 % 57); }},
+        {"two files appended, even count", 140'000, true,
+         [](std::size_t i) { return static_cast<double>(i * 104'729 % 65'521) * 1.5; },
+         [](std::size_t i) { return static_cast<std::int64_t>(i * 7 % 1'000'003); }},
+        {"ties at the middle and at the 95th percentile", 131'072, true,
+         [](std::size_t i) { return i % 3 == 0   ? 1000.0
+                                    : i % 3 == 1 ? 2000.0
+                                                 : 9000.0; },
+         [](std::size_t i) { return static_cast<std::int64_t>(i % 2 == 0 ? 4 : 12); }},
+        {"the middle pair apart", 140'000, false, [](std::size_t i) { return i % 2 == 0 ? 1000.0 : 3000.25; },
+         [](std::size_t i) { return static_cast<std::int64_t>(i % 20 == 0 ? 1'000'000 : 3); }},
+        {"every value the same", 70'000, true, [](std::size_t) { return 2500.5; },
+         [](std::size_t) { return std::int64_t{6}; }},
+        {"negative, zero and positive values", 100'000, true,
+         [](std::size_t i) {
+             return static_cast<double>(static_cast<std::int64_t>(i * 37 % 2001) - 1000) * 10;
+         },
+         [](std::size_t i) { return static_cast<std::int64_t>(i * 13 % 201) - 100; }},
+        {"a few samples out of order", 6, true,
+         [](std::size_t i) { return 1000.0 * static_cast<double>(i % 4); },
+         [](std::size_t i) { return static_cast<std::int64_t>(i); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<StatsEntry> entries;
+        for (std::size_t i = 0; i < c.count; ++i) {
+            const std::size_t half = c.count / 2;
+            const double seconds = c.appended && i >= half
+                                       ? static_cast<double>(i - half) * 10
+                                       : static_cast<double>(i) * 10 + (c.appended ? 1e7 : 0);
+            entries.push_back(statsEntry({seconds, c.elapsed(i), c.elapsed(i) / 4, c.elapsed(i) / 8,
+                                          static_cast<double>(i % 97) / 4, c.calls(i),
+                                          static_cast<double>(i * 13 % 1001) / 10}));
+        }
+        const PlainFigures want = plainFigures(entries);
+        const auto got = detectSpikes(viewOf(entries));
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->avgElapsed, want.avgElapsed);
+        EXPECT_EQ(got->maxElapsed, want.maxElapsed);
+        EXPECT_EQ(got->avgCacheHit, want.avgCacheHit);
+        EXPECT_EQ(got->minCacheHit, want.minCacheHit);
+        EXPECT_EQ(got->maxCallsSec, want.maxCallsSec);
+        EXPECT_EQ(got->maxRemoteCallsInProgress, want.maxRemoteCalls);
+        EXPECT_EQ(got->p95RemoteCallsInProgress, want.p95RemoteCalls);
+        EXPECT_EQ(got->median, want.median);
+        EXPECT_EQ(got->hotSpots, want.hotSpots);
+        EXPECT_EQ(got->remoteCallsSeries.size(), want.remoteCalls.size());
+        for (std::size_t k = 0; k < std::min(got->remoteCallsSeries.size(), want.remoteCalls.size()); ++k) {
+            EXPECT_EQ(got->remoteCallsSeries[k].date, want.remoteCalls[k].date);
+            EXPECT_EQ(got->remoteCallsSeries[k].value, want.remoteCalls[k].value);
+        }
+        EXPECT_TRUE(std::is_sorted(got->elapsedSeries.begin(), got->elapsedSeries.end(),
+                                   [](auto& a, auto& b) { return a.date < b.date; }));
+    }
 }
 
 TEST(SpikeChoice, NearestSpikeToADate) {

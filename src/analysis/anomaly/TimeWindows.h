@@ -84,6 +84,8 @@ public:
     }
 
     std::size_t size() const { return all_ ? entries_->size() : positions_.size(); }
+    // Whether the k-th entry in time order is the k-th of the list, for every k.
+    bool inInputOrder() const { return all_; }
     // The input position of the k-th entry in time order.
     std::uint32_t position(std::size_t k) const {
         return all_ ? static_cast<std::uint32_t>(k) : positions_[k];

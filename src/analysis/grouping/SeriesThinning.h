@@ -13,6 +13,95 @@
 
 namespace quorvane {
 
+// The bucket pass of a thinning, fed the points of a series in date order
+// (equal dates in input order) once their count and first and last dates are
+// known: each bucket keeps its lowest and highest point (peaksOnly: its
+// highest), as downsampleSeries does. Points are named by number.
+class SeriesThinner {
+public:
+    SeriesThinner(std::int64_t firstDate, std::int64_t lastDate, int maxPoints, bool peaksOnly)
+        : start_(firstDate)
+        , peaksOnly_(peaksOnly) {
+        const int budget = std::max(maxPoints, peaksOnly ? 1 : 2);
+        const double span = static_cast<double>(lastDate - firstDate) / 1000.0;
+        bucketCount_ = peaksOnly ? budget : budget / 2;
+        bucketWidth_ = span / bucketCount_;
+    }
+
+    // The budget a series of `count` points must exceed to be thinned, and
+    // whether its dates span any time at all (if not, only its first point
+    // is kept).
+    static bool keepsAll(std::size_t count, int maxPoints, bool peaksOnly) {
+        return count <= static_cast<std::size_t>(std::max(maxPoints, peaksOnly ? 1 : 2));
+    }
+    static bool spansTime(std::int64_t firstDate, std::int64_t lastDate) {
+        return static_cast<double>(lastDate - firstDate) / 1000.0 > 0;
+    }
+
+    void add(std::uint32_t point, std::int64_t date, double value) {
+        const double offset = static_cast<double>(date - start_) / 1000.0;
+        const std::int64_t bucket =
+            std::min<std::int64_t>(static_cast<std::int64_t>(offset / bucketWidth_), bucketCount_ - 1);
+        if (bucket != current_) {
+            current_ = bucket;
+            emitBucket();
+            minValue_ = kInf;
+            maxValue_ = -kInf;
+            minAt_ = maxAt_ = -1;
+            minDate_ = maxDate_ = 0;
+        }
+        if (value < minValue_) {
+            minValue_ = value;
+            minAt_ = point;
+            minDate_ = date;
+        }
+        if (value > maxValue_) {
+            maxValue_ = value;
+            maxAt_ = point;
+            maxDate_ = date;
+        }
+    }
+
+    // The points kept, in date order.
+    std::vector<std::uint32_t> finish() {
+        emitBucket();
+        return std::move(kept_);
+    }
+
+private:
+    static constexpr double kInf = std::numeric_limits<double>::infinity();
+
+    void emitBucket() {
+        if (!(maxValue_ > -kInf)) return;
+        // Only +inf values seen: the maximum stands for both ends.
+        if (minAt_ < 0) {
+            minAt_ = maxAt_;
+            minDate_ = maxDate_;
+        }
+        const auto lo = static_cast<std::uint32_t>(minAt_);
+        const auto hi = static_cast<std::uint32_t>(maxAt_);
+        if (peaksOnly_) {
+            kept_.push_back(hi);
+        } else if (minDate_ <= maxDate_) {
+            kept_.push_back(lo);
+            kept_.push_back(hi);
+        } else {
+            kept_.push_back(hi);
+            kept_.push_back(lo);
+        }
+    }
+
+    std::int64_t start_;
+    bool peaksOnly_;
+    int bucketCount_ = 1;
+    double bucketWidth_ = 1;
+    std::int64_t current_ = 0;
+    double minValue_ = kInf, maxValue_ = -kInf;
+    std::int64_t minAt_ = -1, maxAt_ = -1;
+    std::int64_t minDate_ = 0, maxDate_ = 0;
+    std::vector<std::uint32_t> kept_;
+};
+
 // The thinning of one series, as downsampleSeries does it, over points named
 // by number: `members` lists them in input order, dateOf(i) and valueOf(i)
 // read point i. Returns the numbers of the points kept, in date order (equal
@@ -21,7 +110,6 @@ namespace quorvane {
 template <typename DateOf, typename ValueOf>
 std::vector<std::uint32_t> thinSeries(std::vector<std::uint32_t> members, DateOf dateOf, ValueOf valueOf,
                                       int maxPoints, bool peaksOnly) {
-    const int budget = std::max(maxPoints, peaksOnly ? 1 : 2);
     auto sortByDate = [&](std::vector<std::uint32_t>& indices) {
         auto earlier = [&](std::uint32_t x, std::uint32_t y) { return dateOf(x) < dateOf(y); };
         if (std::is_sorted(indices.begin(), indices.end(), earlier)) return;
@@ -37,58 +125,14 @@ std::vector<std::uint32_t> thinSeries(std::vector<std::uint32_t> members, DateOf
     };
     std::vector<std::uint32_t>& sorted = members;
     sortByDate(sorted);
-    if (sorted.size() <= static_cast<std::size_t>(budget)) return sorted;
-    std::vector<std::uint32_t> kept;
-    const std::int64_t start = dateOf(sorted.front());
-    const double span = static_cast<double>(dateOf(sorted.back()) - start) / 1000.0;
-    if (span <= 0) {
-        kept.push_back(sorted.front());
-        return kept;
-    }
-    const int bucketCount = peaksOnly ? budget : budget / 2;
-    const double bucketWidth = span / bucketCount;
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    double minValue = inf, maxValue = -inf;
-    std::int64_t minAt = -1, maxAt = -1;
-    auto emitBucket = [&] {
-        if (!(maxValue > -inf)) return;
-        // Only +inf values seen: the maximum stands for both ends.
-        if (minAt < 0) minAt = maxAt;
-        const auto lo = static_cast<std::uint32_t>(minAt);
-        const auto hi = static_cast<std::uint32_t>(maxAt);
-        if (peaksOnly) {
-            kept.push_back(hi);
-        } else if (dateOf(lo) <= dateOf(hi)) {
-            kept.push_back(lo);
-            kept.push_back(hi);
-        } else {
-            kept.push_back(hi);
-            kept.push_back(lo);
-        }
-    };
-    std::int64_t current = 0;
-    for (std::uint32_t i : sorted) {
-        const double offset = static_cast<double>(dateOf(i) - start) / 1000.0;
-        const std::int64_t bucket =
-            std::min<std::int64_t>(static_cast<std::int64_t>(offset / bucketWidth), bucketCount - 1);
-        if (bucket != current) {
-            current = bucket;
-            emitBucket();
-            minValue = inf;
-            maxValue = -inf;
-            minAt = maxAt = -1;
-        }
-        const double v = valueOf(i);
-        if (v < minValue) {
-            minValue = v;
-            minAt = i;
-        }
-        if (v > maxValue) {
-            maxValue = v;
-            maxAt = i;
-        }
-    }
-    emitBucket();
+    if (SeriesThinner::keepsAll(sorted.size(), maxPoints, peaksOnly)) return sorted;
+    const std::int64_t first = dateOf(sorted.front());
+    const std::int64_t last = dateOf(sorted.back());
+    if (!SeriesThinner::spansTime(first, last)) return {sorted.front()};
+    SeriesThinner thinner(first, last, maxPoints, peaksOnly);
+    for (std::uint32_t i : sorted)
+        thinner.add(i, dateOf(i), valueOf(i));
+    std::vector<std::uint32_t> kept = thinner.finish();
     // Kept points of a thinned series are already in date order.
     sortByDate(kept);
     return kept;

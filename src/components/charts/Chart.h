@@ -8,10 +8,12 @@
 
 #include <QPainterPath>
 #include <QRectF>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QPainter;
+class QTransform;
 
 namespace quorvane {
 
@@ -42,6 +44,18 @@ public:
                                             const ChartContext& context) const {
         (void)rect, (void)position, (void)context;
         return std::nullopt;
+    }
+
+    // On screen, the part of a costly paint that can be done on a worker
+    // thread for one frame (the rectangle, the context and the painter's
+    // device transform): a job that only reads the chart, which the caller
+    // keeps alive until it has run, and after which a paint with
+    // `drawnAhead` set finds the frame ready. None when there is nothing
+    // to do. Called on the GUI thread.
+    virtual std::function<void()> paintAhead(const QRectF& rect, const ChartContext& context,
+                                             const QTransform& device) const {
+        (void)rect, (void)context, (void)device;
+        return {};
     }
 
     // The static copy that exports render: by default the chart itself.

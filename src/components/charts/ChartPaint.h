@@ -36,6 +36,9 @@ struct ChartContext {
     // On screen, the part of the chart's rectangle that needs painting; a chart
     // may leave out what lies wholly outside it. None: paint everything.
     std::optional<QRectF> exposed;
+    // On screen: what a chart drew ahead for this frame (Chart::paintAhead)
+    // is shown, and until it is ready an earlier frame's or nothing.
+    bool drawnAhead = false;
 
     QFont font(TextStyle style) const { return styledFont(baseFont, bodySize, style, minimumTextSize); }
 

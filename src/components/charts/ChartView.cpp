@@ -2,6 +2,7 @@
 
 #include "components/OutsideText.h"
 #include "components/style/SymbolGlyphs.h"
+#include "model/work/BackgroundWork.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -32,7 +33,13 @@ protected:
         painter.setRenderHint(QPainter::TextAntialiasing);
         ChartContext context = owner_->paintContext();
         context.exposed = QRectF(event->rect());
-        if (owner_->chart_) owner_->chart_->paint(painter, owner_->chartRect(), context);
+        context.drawnAhead = true;
+        if (const auto& chart = owner_->chart_) {
+            if (std::function<void()> job =
+                    chart->paintAhead(owner_->chartRect(), context, painter.deviceTransform()))
+                owner_->drawAhead(std::move(job));
+            chart->paint(painter, owner_->chartRect(), context);
+        }
         owner_->paintOverlay(painter, context);
     }
     void mousePressEvent(QMouseEvent* e) override { owner_->canvasPressed(e); }
@@ -49,7 +56,8 @@ constexpr int kTitleRowHeight = 22;
 } // namespace
 
 ChartView::ChartView(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , ahead_(std::make_unique<BackgroundWork>(this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     titleRow_ = new QWidget(this);
@@ -142,6 +150,16 @@ void ChartView::updateHeight() {
     const double h = chart_ ? chart_->preferredHeight(paintContext()) : 200;
     canvas_->setFixedHeight(static_cast<int>(std::ceil(h)));
     setFixedHeight(kTitleRowHeight + canvas_->height());
+}
+
+void ChartView::drawAhead(std::function<void()> job) {
+    // The job holds the chart it reads; the canvas shows what it drew.
+    ahead_->start(
+        [chart = chart_, job = std::move(job)](const WorkToken&) {
+            job();
+            return true;
+        },
+        [this](bool) { canvas_->update(); });
 }
 
 void ChartView::refresh() {

@@ -9,6 +9,7 @@
 
 #include <QTimeZone>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,7 @@ class QToolButton;
 
 namespace quorvane {
 
+class BackgroundWork;
 class ChartCanvas;
 
 class ChartView : public QWidget {
@@ -68,6 +70,8 @@ protected:
 private:
     friend class ChartCanvas;
     void updateHeight();
+    // Runs a chart's paintAhead job on a worker and repaints once it is done.
+    void drawAhead(std::function<void()> job);
 
     std::shared_ptr<const Chart> chart_;
     QWidget* titleRow_ = nullptr;
@@ -75,6 +79,7 @@ private:
     QToolButton* exportButton_ = nullptr;
     ChartCanvas* canvas_ = nullptr;
     ExportableModifier* exporter_ = nullptr;
+    std::unique_ptr<BackgroundWork> ahead_;
     std::optional<ChartHit> hovered_;
     std::optional<QTimeZone> zone_;
     QPointF hoverPosition_;

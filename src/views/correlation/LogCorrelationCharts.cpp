@@ -152,6 +152,11 @@ void SectionExportChart::paint(QPainter& painter, const QRectF& rect, const Char
     chart_->paint(painter, rect, context);
 }
 
+std::function<void()> SectionExportChart::paintAhead(const QRectF& rect, const ChartContext& context,
+                                                     const QTransform& device) const {
+    return chart_->paintAhead(rect, context, device);
+}
+
 std::optional<ChartHit> SectionExportChart::hitTest(const QRectF& rect, QPointF position,
                                                     const ChartContext& context) const {
     return chart_->hitTest(rect, position, context);

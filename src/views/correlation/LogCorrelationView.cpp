@@ -120,7 +120,9 @@ LogCorrelationView::LogCorrelationView(AppState& appState, SettingsState& settin
     };
     connect(c, &LogCorrelationController::computingChanged, this, stepOneRebuild);
     connect(c, &LogCorrelationController::listChanged, this, stepOneRebuild);
-    connect(c, &LogCorrelationController::timelineViewModeChanged, this, stepOneRebuild);
+    connect(c, &LogCorrelationController::timelineViewModeChanged, this, [this, stepOneRebuild] {
+        if (!showTimelineViewMode()) stepOneRebuild();
+    });
     connect(c, &LogCorrelationController::noteChanged, this, stepOneRebuild);
     // Both steps read the loaded logs: step 1 its figures, step 2 the
     // root-cause patterns that depend on how many log types are loaded.
@@ -222,6 +224,7 @@ std::shared_ptr<const LaneScatterChart> LogCorrelationView::stepOneChart() const
 void LogCorrelationView::rebuild() {
     const int scrollValue = scroll_->verticalScrollBar()->value();
     rootCauseTarget_ = nullptr;
+    timeline_ = nullptr;
     QWidget* next = controller_->currentStep() == 2 ? buildStepTwo(scroll_) : buildStepOne(scroll_);
     QWidget* old = scroll_->takeWidget();
     scroll_->setWidget(next);
@@ -231,6 +234,25 @@ void LogCorrelationView::rebuild() {
 }
 
 // --- step 1 ------------------------------------------------------------------------------
+
+QString LogCorrelationView::timelineExportName() const {
+    return controller_->timelineViewMode() == TimelineViewMode::byLog
+               ? QStringLiteral("Log Correlation Incident Timeline by Log Type")
+               : QStringLiteral("Log Correlation Incident Timeline by Severity");
+}
+
+bool LogCorrelationView::showTimelineViewMode() {
+    // The other chart of the same results, in the chart view step 1 shows:
+    // the rest of the step stays as it is.
+    const auto chart = stepOneChart();
+    if (controller_->currentStep() != 1 || !timeline_ || !chart) return false;
+    timeline_->setChart(chart);
+    setChartExportFilename(timeline_, timelineExportName());
+    for (TimelineViewMode mode : kAllTimelineViewModes)
+        if (auto* button = content_->findChild<QPushButton*>(rawValue(mode)))
+            button->setChecked(mode == controller_->timelineViewMode());
+    return true;
+}
 
 QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
     auto* content = new StepContent(parent);
@@ -313,11 +335,9 @@ QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
             auto* view = new ChartView(content);
             view->setObjectName(QStringLiteral("incidentTimeline"));
             view->setChart(chart);
-            setChartExportFilename(view,
-                                   controller_->timelineViewMode() == TimelineViewMode::byLog
-                                       ? QStringLiteral("Log Correlation Incident Timeline by Log Type")
-                                       : QStringLiteral("Log Correlation Incident Timeline by Severity"));
+            setChartExportFilename(view, timelineExportName());
             v->addWidget(view);
+            timeline_ = view;
         }
         v->addWidget(buildFilterBar(content));
         for (const Incident* incident : controller_->pagedIncidents()) {

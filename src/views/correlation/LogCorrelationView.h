@@ -15,6 +15,7 @@
 #include "components/print/PrintPage.h"
 #include "views/correlation/LogCorrelationPrint.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -29,6 +30,7 @@ namespace quorvane {
 class PrintAfterRun;
 
 class AppState;
+class ChartView;
 class LaneScatterChart;
 class LogCorrelationController;
 class SettingsState;
@@ -78,6 +80,10 @@ private:
     QWidget* buildStepBar();
     void rebuild();
     QWidget* buildStepOne(QWidget* parent);
+    QString timelineExportName() const;
+    // Shows the chart of the timeline's mode in step 1's chart view; false
+    // when step 1 shows no chart view, which a rebuild then makes.
+    bool showTimelineViewMode();
     QWidget* buildStepTwo(QWidget* parent);
     QWidget* buildFilterBar(QWidget* parent);
     QWidget* buildPagingBar(QWidget* parent);
@@ -95,6 +101,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
     QWidget* rootCauseTarget_ = nullptr;
+    QPointer<ChartView> timeline_; // step 1's incident timeline
     QPointer<PrintJob> printJob_;
 };
 

@@ -1,18 +1,21 @@
 // The lane chart on a raster device stamps its discs into a layer image; the
 // picture must be the one the vector circles give (what a PDF shows), with a
 // later point on top of an earlier one, at 1x and 2x, also in a chart view
-// that paints inside a window.
+// that paints inside a window. On screen a chart of many marks has them drawn
+// by a worker: the same picture, and the window never draws them itself.
 
 #include "components/charts/time/LaneScatterChart.h"
 
 #include "components/charts/ChartView.h"
 #include "support/ChartImages.h"
+#include "support/TestSupport.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -201,4 +204,177 @@ TEST(LaneScatterChart, ThinnedMarksLookLikeEveryMarkDrawn) {
     ASSERT_GT(inked, 10'000);
     // As the stamped discs of every mark do (see above): only edge pixels.
     EXPECT_LT(differing, inked / 20) << differing << " of " << inked;
+}
+
+namespace {
+
+// Marks of every kind in `lanes` lanes over a day: `count` points of three
+// sizes and colours in no particular order, and a span from every tenth.
+LaneScatterChart shapedChart(int lanes, int count) {
+    LaneScatterChart chart;
+    for (int i = 0; i < lanes; ++i)
+        chart.lanes.push_back(QStringLiteral("Lane %1").arg(i));
+    chart.styles = {{SystemColor::blue, 30}, {SystemColor::orange, 60}, {SystemColor::red, 100}};
+    chart.fitMarksToLanes = true;
+    const std::int64_t start = 1'772'409'600'000;
+    for (int i = 0; i < count; ++i) {
+        const std::int64_t time = start + (i * 7919LL % 86'400'000);
+        const int lane = i * 31 % 7 % lanes;
+        const auto style = static_cast<std::uint32_t>(i * 13 % 11 % 3);
+        chart.points.push_back({time, lane, style});
+        if (i % 10 == 0)
+            chart.spans.push_back(
+                {time, time + (i % 7) * 600'000LL, lane, chart.styles[style].color, 0.4, 6});
+    }
+    return chart;
+}
+
+// The chart as the screen paints it: what it draws ahead drawn first.
+QImage paintedOnScreen(const LaneScatterChart& chart, const QRectF& rect, double dpr, bool drawAhead = true) {
+    QImage image((rect.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    ChartContext context = ChartContext::forExport();
+    context.drawnAhead = true;
+    if (const std::function<void()> job = chart.paintAhead(rect, context, p.deviceTransform());
+        job && drawAhead)
+        job();
+    chart.paint(p, rect, context);
+    return image;
+}
+
+// Every span and every disc drawn one by one, in list order, over white.
+QImage everyMarkDrawn(const LaneScatterChart& chart, const QRectF& rect, double dpr) {
+    QImage image((rect.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    const TimePlotLayout layout = chart.layout(rect, ChartContext::forExport());
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(layout.plot);
+    for (const LaneScatterChart::Span& s : chart.spans) {
+        QColor color = chartColor(s.color, false);
+        color.setAlphaF(static_cast<float>(s.opacity));
+        p.setPen(QPen(color, s.width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(layout.mapX(s.start), layout.mapY(s.lane)),
+                   QPointF(layout.mapX(s.end), layout.mapY(s.lane)));
+    }
+    p.setPen(Qt::NoPen);
+    for (const LaneScatterChart::Point& point : chart.points) {
+        const LaneScatterChart::PointStyle& style = chart.styles[point.style];
+        const double r = chart.markDiameter(layout, style) / 2;
+        p.setBrush(chartColor(style.color, false));
+        p.drawEllipse(chart.position(layout, point), r, r);
+    }
+    return image;
+}
+
+int channelDistance(const QColor& a, const QColor& b) {
+    return std::max(
+        {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+} // namespace
+
+TEST(LaneScatterChart, MarksDrawnAheadLookLikeEveryMarkDrawn) {
+    const struct {
+        const char* name;
+        int lanes;
+        int count;
+    } shapes[] = {
+        {"few points", 3, 200}, {"dense", 3, 60'000}, {"one lane", 1, 30'000}, {"many lanes", 12, 30'000}};
+    for (const auto& shape : shapes)
+        for (const double dpr : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << shape.name << " at " << dpr);
+            const LaneScatterChart chart = shapedChart(shape.lanes, shape.count);
+            const QRectF rect(0, 0, 700, chart.preferredHeight(ChartContext::forExport()));
+            const TimePlotLayout layout = chart.layout(rect, ChartContext::forExport());
+            const QImage screen = paintedOnScreen(chart, rect, dpr);
+            const QImage every = everyMarkDrawn(chart, rect, dpr);
+            ASSERT_EQ(screen.size(), every.size());
+            // Inside the plot (the base line and the lane names aside): no
+            // place that a mark inks stays blank, and a pixel's colour is
+            // the one every mark drawn gives but at the edges of discs.
+            const QRect plot = QRectF(layout.plot.topLeft() * dpr, layout.plot.size() * dpr)
+                                   .toAlignedRect()
+                                   .adjusted(2, 2, -2, -3);
+            qint64 inked = 0, blank = 0, differing = 0;
+            for (int y = plot.top(); y <= plot.bottom(); ++y)
+                for (int x = plot.left(); x <= plot.right(); ++x) {
+                    const QColor a = screen.pixelColor(x, y), b = every.pixelColor(x, y);
+                    if (channelDistance(b, Qt::white) > 96) {
+                        ++inked;
+                        // A disc lost leaves its whole place blank; a stamped
+                        // disc's soft edge may lie a device pixel off.
+                        bool around = true;
+                        for (int dy = -1; dy <= 1 && around; ++dy)
+                            for (int dx = -1; dx <= 1 && around; ++dx)
+                                around = channelDistance(screen.pixelColor(x + dx, y + dy), Qt::white) < 24;
+                        if (around) ++blank;
+                    }
+                    if (channelDistance(a, b) > 96) ++differing;
+                }
+            ASSERT_GT(inked, 500);
+            EXPECT_EQ(blank, 0) << "inked pixels left blank";
+            EXPECT_LT(differing, inked / 20) << differing << " of " << inked;
+            // The last point lies on top: its colour at its centre.
+            const LaneScatterChart::Point& last = chart.points.back();
+            const QPointF centre = chart.position(layout, last) * dpr;
+            EXPECT_LT(channelDistance(screen.pixelColor(centre.toPoint()),
+                                      chartColor(chart.styles[last.style].color, false)),
+                      48);
+        }
+}
+
+TEST(LaneScatterChart, OnScreenAChartOfManyMarksLeavesThemToItsWorker) {
+    const LaneScatterChart many = shapedChart(3, 60'000);
+    const LaneScatterChart few = shapedChart(3, 200);
+    const QRectF rect(0, 0, 700, many.preferredHeight(ChartContext::forExport()));
+    const auto inkedPixels = [&](const QImage& image) {
+        const QRect plot =
+            many.layout(rect, ChartContext::forExport()).plot.toAlignedRect().adjusted(2, 2, -2, -3);
+        qint64 n = 0;
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            for (int x = plot.left(); x <= plot.right(); ++x)
+                if (channelDistance(image.pixelColor(x, y), Qt::white) > 96) ++n;
+        return n;
+    };
+    // Before its job has run, the paint draws no mark; after it, all of them.
+    QImage image(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    ChartContext context = ChartContext::forExport();
+    context.drawnAhead = true;
+    const std::function<void()> job = many.paintAhead(rect, context, p.deviceTransform());
+    ASSERT_TRUE(job);
+    EXPECT_FALSE(many.paintAhead(rect, context, p.deviceTransform())) << "a frame is drawn once";
+    many.paint(p, rect, context);
+    EXPECT_EQ(inkedPixels(image), 0);
+    job();
+    many.paint(p, rect, context);
+    EXPECT_GT(inkedPixels(image), 1000);
+    EXPECT_FALSE(many.paintAhead(rect, context, p.deviceTransform())) << "the frame is drawn";
+    EXPECT_FALSE(few.paintAhead(rect, context, p.deviceTransform())) << "few marks paint at once";
+    EXPECT_GT(inkedPixels(paintedOnScreen(few, rect, 1.0, false)), 100);
+}
+
+TEST(LaneScatterChart, AChartViewShowsTheMarksItsWorkerDrew) {
+    QWidget window;
+    window.resize(760, 320);
+    auto* view = new ChartView(&window);
+    view->setGeometry(30, 20, 700, 260);
+    view->setChart(std::make_shared<LaneScatterChart>(shapedChart(3, 60'000)));
+    window.show();
+    const QColor red = chartColor(SystemColor::red, false);
+    const auto reds = [&] {
+        const QImage shot = window.grab().toImage();
+        qint64 n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == red) ++n;
+        return n;
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return reds() > 500; })) << "the red discs come on screen";
 }

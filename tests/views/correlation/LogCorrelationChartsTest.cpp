@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -109,4 +110,32 @@ TEST(LogCorrelationCharts, SmallMarksKeepTheirSize) {
     const TimePlotLayout l = chart->layout(rect, ChartContext::forExport());
     for (const LaneScatterChart::PointStyle& style : chart->styles)
         EXPECT_DOUBLE_EQ(chart->markDiameter(l, style), LaneScatterChart::diameter(style));
+}
+
+TEST(LogCorrelationCharts, AnIncidentsTimelineOfManyAnomaliesIsDrawnAheadOnScreen) {
+    // The section around the chart hands its drawing ahead on, or the
+    // screen would show its marks never.
+    const std::int64_t kStart = 1'772'409'600'000;
+    for (const int anomalies : {40, 6000}) {
+        SCOPED_TRACE(anomalies);
+        const SectionExportChart section(
+            anomalyTimelineChart(incidentOf(anomalies, AnomalySeverity::warning, kStart)),
+            QStringLiteral("Anomaly Timeline"));
+        const QRectF rect(0, 0, 700, section.preferredHeight(ChartContext::forExport()));
+        QImage image(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        ChartContext context = ChartContext::forExport();
+        context.drawnAhead = true;
+        const std::function<void()> job = section.paintAhead(rect, context, p.deviceTransform());
+        EXPECT_EQ(static_cast<bool>(job), anomalies > 4096);
+        if (job) job();
+        section.paint(p, rect, context);
+        const QColor orange = chartColor(SystemColor::orange, false);
+        qint64 inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == orange) ++inked;
+        EXPECT_GT(inked, 20) << "the marks are on screen";
+    }
 }

@@ -194,32 +194,83 @@ inline QRgb blendOver(QRgb src, QRgb dst) {
 
 } // namespace
 
-// On a raster device the discs are stamped into one layer image of the plot
-// area, each a pre-drawn circle blended in list order, and the layer is drawn
-// once: the same picture as painting each disc, many times faster with tens
-// of thousands of points. Vector devices (PDF, print) get real circles.
-bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area, const TimePlotLayout& l,
-                                           const ChartContext& context) const {
-    if (points.empty() || !painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster)
-        return false;
-    const QTransform device = painter.deviceTransform();
-    const QTransform world = painter.worldTransform();
-    if (device.type() > QTransform::TxScale || world.type() > QTransform::TxScale) return false;
-    const double scale = device.m11();
-    if (scale <= 0 || device.m22() != scale || world.m11() <= 0 || world.m11() != world.m22()) return false;
-    // Device pixels per unit once the world transform is reset.
-    const double base = scale / world.m11();
-    // What lies below the world transform (the device pixel ratio, a widget's
-    // offset in its window), undone so the layer lands pixel for pixel where
-    // it was stamped.
-    bool invertible = false;
-    const QTransform up = (world.inverted() * device).inverted(&invertible);
-    if (!invertible) return false;
+QRectF LaneScatterChart::markArea(const TimePlotLayout& l) const {
+    double largest = 0;
+    for (const PointStyle& s : styles)
+        largest = std::max(largest, markDiameter(l, s));
+    return fitMarksToLanes ? l.plot : l.plot.adjusted(-largest, -largest, largest, largest);
+}
 
-    const QRect pixels = device.mapRect(area).toAlignedRect();
-    if (pixels.isEmpty() || static_cast<qint64>(pixels.width()) * pixels.height() > 64'000'000) return false;
+bool LaneScatterChart::drawnAhead() const {
+    return points.size() + spans.size() > kMarksDrawnAhead;
+}
+
+std::optional<LaneScatterChart::RasterFrame>
+LaneScatterChart::rasterFrame(const TimePlotLayout& l, const QTransform& device, bool dark) const {
+    if (device.type() > QTransform::TxScale) return std::nullopt;
+    const double scale = device.m11();
+    if (scale <= 0 || device.m22() != scale) return std::nullopt;
+    RasterFrame frame;
+    frame.layout = l;
+    // Only the frame's numbers go along; its labels stay with the painting thread.
+    frame.layout.xTicks.clear();
+    frame.layout.yTicks.clear();
+    frame.area = markArea(l);
+    frame.device = device;
+    frame.pixels = device.mapRect(frame.area).toAlignedRect();
+    frame.dark = dark;
+    if (frame.pixels.isEmpty() ||
+        static_cast<qint64>(frame.pixels.width()) * frame.pixels.height() > 64'000'000)
+        return std::nullopt;
+    // The marks' image depends on the frame in painter units, the scale and
+    // where the area starts within its first device pixel; a move by whole
+    // device pixels (a scroll at a whole pixel ratio) keeps it.
+    const QPointF corner = device.map(frame.area.topLeft());
+    frame.key = {l.plot.left(),
+                 l.plot.top(),
+                 l.plot.width(),
+                 l.plot.height(),
+                 l.x.d0,
+                 l.x.d1,
+                 l.x.r0,
+                 l.x.r1,
+                 l.mapY(0),
+                 l.mapY(1),
+                 frame.area.left(),
+                 frame.area.top(),
+                 frame.area.width(),
+                 frame.area.height(),
+                 scale,
+                 corner.x() - std::floor(corner.x()),
+                 corner.y() - std::floor(corner.y()),
+                 dark ? 1.0 : 0.0};
+    return frame;
+}
+
+// The spans drawn as on any painter, then the points stamped into the same
+// image: each disc pre-drawn once per style, blended in list order. The same
+// picture as painting each disc, many times faster with tens of thousands
+// of points. Pure over the chart and the frame; any thread.
+QImage LaneScatterChart::drawMarks(const RasterFrame& frame) const {
+    const TimePlotLayout& l = frame.layout;
+    const QTransform& device = frame.device;
+    const QRect& pixels = frame.pixels;
+    const double scale = device.m11();
     QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
+    if (!spans.empty()) {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(device * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        painter.setClipRect(frame.area);
+        for (const Span& s : spans) {
+            QColor color = chartColor(s.color, frame.dark);
+            color.setAlphaF(static_cast<float>(std::clamp(s.opacity, 0.0, 1.0)));
+            painter.setPen(QPen(color, s.width, Qt::SolidLine, Qt::RoundCap));
+            const double y = l.mapY(s.lane);
+            painter.drawLine(QPointF(l.mapX(s.start), y), QPointF(l.mapX(s.end), y));
+        }
+    }
 
     // Each style's disc pre-drawn at a quarter-pixel grid of centre offsets,
     // so a stamped disc lies within an eighth of a pixel of its place.
@@ -250,7 +301,7 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
                 QPainter p(&image);
                 p.setRenderHint(QPainter::Antialiasing);
                 p.setPen(Qt::NoPen);
-                p.setBrush(chartColor(style.color, context.theme.dark));
+                p.setBrush(chartColor(style.color, frame.dark));
                 p.drawEllipse(QPointF(stamp.half + double(px) / kPhases, stamp.half + double(py) / kPhases),
                               d / 2, d / 2);
                 p.end();
@@ -287,9 +338,38 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
         const std::int64_t whole = q >= 0 ? q / kPhases : -((-q + kPhases - 1) / kPhases);
         return std::pair{static_cast<int>(whole), static_cast<int>(q - whole * kPhases)};
     };
-    for (const std::uint32_t index : pointsToDraw(l, scale)) {
-        const Point& point = points[index];
+    // Discs of one style stamped again and again on one place show no more
+    // than the last few of them do (each adds only to the soft edge the
+    // others share): only the last few are stamped. Every place a disc
+    // lands is kept, so no inked pixel is lost, and what lies on top stays
+    // on top. Places are told apart per style, lane and quarter pixel across
+    // the image (and a disc's width either side).
+    constexpr std::uint8_t kStampsPerPlace = 8;
+    constexpr std::int64_t kMargin = 64;
+    const std::int64_t placesPerLane = (static_cast<std::int64_t>(width) + 2 * kMargin) * kPhases;
+    const std::int64_t laneCount = static_cast<std::int64_t>(lanes.size());
+    const std::int64_t placeCount = placesPerLane * laneCount * static_cast<std::int64_t>(styles.size());
+    std::vector<std::uint8_t> stamped(placeCount <= 16'000'000 ? static_cast<std::size_t>(placeCount) : 0);
+    std::vector<std::uint32_t> drawn;
+    drawn.reserve(std::min<std::size_t>(points.size(), static_cast<std::size_t>(placesPerLane * laneCount)));
+    for (std::size_t i = points.size(); i-- > 0;) {
+        const Point& point = points[i];
         if (point.style >= stamps.size()) continue;
+        if (!stamped.empty() && point.lane >= 0 && point.lane < laneCount) {
+            const double x = (device.map(position(l, point)).x() - pixels.left()) * kPhases + 0.5;
+            if (x >= -kMargin * kPhases && x < static_cast<double>(placesPerLane - kMargin * kPhases)) {
+                const auto place = static_cast<std::size_t>(
+                    (static_cast<std::int64_t>(point.style) * laneCount + point.lane) * placesPerLane +
+                    static_cast<std::int64_t>(std::floor(x)) + kMargin * kPhases);
+                if (stamped[place] == kStampsPerPlace) continue;
+                ++stamped[place];
+            }
+        }
+        drawn.push_back(static_cast<std::uint32_t>(i));
+    }
+    std::reverse(drawn.begin(), drawn.end());
+    for (const std::uint32_t index : drawn) {
+        const Point& point = points[index];
         const Stamp& stamp = stampOf(point.style);
         const QPointF centre = device.map(position(l, point)) - QPointF(pixels.topLeft());
         if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || std::abs(centre.x()) > 1e7 ||
@@ -320,13 +400,53 @@ bool LaneScatterChart::paintPointsOnRaster(QPainter& painter, const QRectF& area
                 dst[x] = blendOver(src[x], dst[x]);
         }
     }
+    layer.setDevicePixelRatio(scale);
+    return layer;
+}
 
+// Draws a frame's marks image where it was drawn for, pixel for pixel.
+// False where that does not apply (rotated or skewed painters).
+bool LaneScatterChart::paintMarks(QPainter& painter, const QRectF& area, const QImage& marks) {
+    const QTransform device = painter.deviceTransform();
+    const QTransform world = painter.worldTransform();
+    if (world.type() > QTransform::TxScale || world.m11() <= 0 || world.m11() != world.m22()) return false;
+    // Device pixels per unit once the world transform is reset.
+    const double base = device.m11() / world.m11();
+    // What lies below the world transform (the device pixel ratio, a widget's
+    // offset in its window), undone so the image lands pixel for pixel where
+    // it was drawn.
+    bool invertible = false;
+    const QTransform up = (world.inverted() * device).inverted(&invertible);
+    if (!invertible) return false;
+    const QRect pixels = device.mapRect(area).toAlignedRect();
+    QImage image = marks;
+    if (image.devicePixelRatio() != base) image.setDevicePixelRatio(base);
     painter.save();
     painter.setWorldTransform(QTransform());
-    layer.setDevicePixelRatio(base);
-    painter.drawImage(up.map(QPointF(pixels.topLeft())), layer);
+    painter.drawImage(up.map(QPointF(pixels.topLeft())), image);
     painter.restore();
     return true;
+}
+
+std::function<void()> LaneScatterChart::paintAhead(const QRectF& rect, const ChartContext& context,
+                                                   const QTransform& device) const {
+    if (!drawnAhead()) return {};
+    const TimePlotLayout l = layout(rect, context);
+    if (!l.hasXDomain) return {};
+    std::optional<RasterFrame> frame = rasterFrame(l, device, context.theme.dark);
+    if (!frame) return {};
+    {
+        const std::lock_guard lock(aheadCache_.mutex);
+        if ((aheadCache_.drawn && aheadCache_.drawn->key == frame->key) || aheadCache_.pending == frame->key)
+            return {};
+        aheadCache_.pending = frame->key;
+    }
+    return [this, frame = std::move(*frame)] {
+        auto drawn = std::make_shared<const DrawnMarks>(DrawnMarks{frame.key, drawMarks(frame)});
+        const std::lock_guard lock(aheadCache_.mutex);
+        aheadCache_.drawn = std::move(drawn);
+        if (aheadCache_.pending == frame.key) aheadCache_.pending.clear();
+    };
 }
 
 void LaneScatterChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const {
@@ -351,11 +471,35 @@ void LaneScatterChart::paint(QPainter& painter, const QRectF& rect, const ChartC
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    double largest = 0;
-    for (const PointStyle& s : styles)
-        largest = std::max(largest, markDiameter(l, s));
-    const QRectF markArea = fitMarksToLanes ? l.plot : l.plot.adjusted(-largest, -largest, largest, largest);
-    painter.setClipRect(markArea);
+    const QRectF area = markArea(l);
+    painter.setClipRect(area);
+
+    // On a raster device the marks are drawn into one image of device
+    // pixels; on screen a chart of many marks has it drawn ahead on a worker
+    // (paintAhead) and shows the last one drawn, stretched, until its own
+    // frame's is ready. Vector devices (PDF, print) get real lines and circles.
+    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (const std::optional<RasterFrame> frame =
+            raster ? rasterFrame(l, painter.deviceTransform(), context.theme.dark) : std::nullopt) {
+        if (context.drawnAhead && drawnAhead()) {
+            std::shared_ptr<const DrawnMarks> drawn;
+            {
+                const std::lock_guard lock(aheadCache_.mutex);
+                drawn = aheadCache_.drawn;
+            }
+            if (drawn && drawn->key == frame->key && paintMarks(painter, area, drawn->image)) {
+                painter.restore();
+                return;
+            }
+            if (drawn) painter.drawImage(area, drawn->image);
+            painter.restore();
+            return;
+        }
+        if (paintMarks(painter, area, drawMarks(*frame))) {
+            painter.restore();
+            return;
+        }
+    }
 
     for (const Span& s : spans) {
         QColor color = chartColor(s.color, context.theme.dark);
@@ -365,7 +509,7 @@ void LaneScatterChart::paint(QPainter& painter, const QRectF& rect, const ChartC
         painter.drawLine(QPointF(l.mapX(s.start), y), QPointF(l.mapX(s.end), y));
     }
 
-    if (!paintPointsOnRaster(painter, markArea, l, context)) {
+    {
         // A round pen as wide as the circle draws each point as a filled disc;
         // consecutive points of one style go in one call, so list order (what
         // lies on top) is kept.

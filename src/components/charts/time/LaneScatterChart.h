@@ -7,19 +7,29 @@
 // the last; no grid, no legend, no interaction.
 //
 // Marks are drawn in list order (a later point lies on top): on screen and in
-// image exports the discs are stamped into one layer image, on printed pages
-// they are vector circles. With more points than pixel columns, each column
-// of each lane draws only the points that decide its look: its largest and
-// smallest mark and the one on top (see `pointsToDraw`).
+// image exports the spans and discs are drawn into one image of device
+// pixels, on printed pages they are vector lines and circles. In an image a
+// disc is left out only where later discs of its style land on the same
+// quarter pixel again and again, so no inked pixel is lost; on a printed page with more
+// points than pixel columns, each column of each lane draws only the points
+// that decide its look: its largest and smallest mark and the one on top
+// (see `pointsToDraw`). On screen, the image of a chart of many marks is
+// drawn on a worker once per frame (see `paintAhead`), never on the GUI
+// thread.
 
 #include "components/charts/Chart.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/time/TimePlot.h"
 #include "model/LogType.h"
 
+#include <QImage>
 #include <QString>
+#include <QTransform>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace quorvane {
@@ -58,9 +68,17 @@ public:
     // cover neither the lane names, the date axis nor a neighbouring lane.
     bool fitMarksToLanes = false;
 
+    // Charts of more marks than this draw them ahead on screen.
+    static constexpr std::size_t kMarksDrawnAhead = 4096;
+
     // max(minimumHeight, heightPerLane × lanes) plus the padding.
     double preferredHeight(const ChartContext& context) const override;
     void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;
+    // For a chart of many marks, the job that draws the frame's marks into
+    // the image its on-screen paint shows; none when it is drawn or being
+    // drawn, or the chart paints fast enough itself.
+    std::function<void()> paintAhead(const QRectF& rect, const ChartContext& context,
+                                     const QTransform& device) const override;
 
     // The frame the marks are placed in: the y domain runs from -1 to the
     // number of lanes; ticks only at the lanes.
@@ -93,10 +111,41 @@ private:
     mutable DrawCache drawCache_;
     std::vector<std::uint32_t> computePointsToDraw(const TimePlotLayout& layout, double pixelsPerUnit) const;
 
-    // The points through a layer image on raster devices; false where that
-    // does not apply (vector devices, rotated or skewed painters).
-    bool paintPointsOnRaster(QPainter& painter, const QRectF& area, const TimePlotLayout& layout,
-                             const ChartContext& context) const;
+    // What the marks of one paint on a raster device depend on.
+    struct RasterFrame {
+        TimePlotLayout layout; // without its labels
+        QRectF area;           // where marks may lie, in painter units
+        QTransform device;     // painter units to device pixels
+        QRect pixels;          // the area in device pixels, aligned outwards
+        bool dark = false;
+        std::vector<double> key; // equal keys draw equal images
+    };
+    struct DrawnMarks {
+        std::vector<double> key;
+        QImage image;
+    };
+    // The last image drawn ahead and the frame being drawn. Not copied with
+    // the chart.
+    struct AheadCache {
+        AheadCache() = default;
+        AheadCache(const AheadCache&) {}
+        AheadCache& operator=(const AheadCache&) { return *this; }
+        std::mutex mutex;
+        std::shared_ptr<const DrawnMarks> drawn;
+        std::vector<double> pending;
+    };
+    mutable AheadCache aheadCache_;
+
+    QRectF markArea(const TimePlotLayout& layout) const;
+    bool drawnAhead() const;
+    // None where marks cannot be drawn as an image (rotated or skewed
+    // devices, an empty or huge area).
+    std::optional<RasterFrame> rasterFrame(const TimePlotLayout& layout, const QTransform& device,
+                                           bool dark) const;
+    // The spans, then the points to draw, in one image of the frame's pixels.
+    // Any thread.
+    QImage drawMarks(const RasterFrame& frame) const;
+    static bool paintMarks(QPainter& painter, const QRectF& area, const QImage& marks);
 };
 
 } // namespace quorvane
