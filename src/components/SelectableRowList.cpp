@@ -352,26 +352,6 @@ SelectableRowList::ColumnGeometry SelectableRowList::measureColumns(int availabl
         }
         return geometry;
     };
-    int fixed = 0;
-    int flexible = 0;
-    for (const RowListColumn& c : columns_) {
-        fixed += 2 * kCellPadding;
-        if (c.width)
-            fixed += *c.width;
-        else
-            ++flexible;
-    }
-    if (flexible > 0) {
-        const int share = std::max(kLeastFlexibleWidth, (available - fixed) / flexible);
-        for (const RowListColumn& c : columns_)
-            widths.push_back(c.width ? *c.width : share);
-        return place();
-    }
-    // Fixed columns only: narrower than their sum, they give way in
-    // proportion down to their headings' longest words (and the text each
-    // keeps whole), then their padding gives way; narrower still, the
-    // columns marked so go to a second line; narrower even than that, they
-    // shrink alike.
     const QFontMetricsF header(headerFont(this));
     std::vector<int> least, wanted;
     for (const RowListColumn& c : columns_) {
@@ -382,8 +362,38 @@ SelectableRowList::ColumnGeometry SelectableRowList::measureColumns(int availabl
             w = std::max(w, QFontMetricsF(font).horizontalAdvance(c.leastText));
         }
         least.push_back(static_cast<int>(std::ceil(w)) + 1);
-        wanted.push_back(std::max(*c.width, least.back()));
+        wanted.push_back(std::max(c.width.value_or(0), least.back()));
     }
+    const auto flexible =
+        std::count_if(columns_.begin(), columns_.end(), [](const RowListColumn& c) { return !c.width; });
+    if (flexible > 0) {
+        // The columns without a width share what the others leave, each at
+        // least its heading's longest word; short of that, the others give
+        // way down to theirs.
+        const int room = available - 2 * kCellPadding * static_cast<int>(count);
+        int fixed = 0, slack = 0;
+        for (std::size_t c = 0; c < count; ++c)
+            if (columns_[c].width) {
+                fixed += wanted[c];
+                slack += wanted[c] - least[c];
+            }
+        const int share = (room - fixed) / static_cast<int>(flexible);
+        for (std::size_t c = 0; c < count; ++c)
+            widths.push_back(columns_[c].width ? wanted[c]
+                                               : std::max({kLeastFlexibleWidth, least[c], share}));
+        const int over = std::accumulate(widths.begin(), widths.end(), 0) - room;
+        if (over > 0 && slack > 0)
+            for (std::size_t c = 0; c < count; ++c)
+                if (columns_[c].width)
+                    widths[c] -= static_cast<int>(
+                        std::ceil((wanted[c] - least[c]) * std::min(1.0, double(over) / slack)));
+        return place();
+    }
+    // Fixed columns only: narrower than their sum, they give way in
+    // proportion down to their headings' longest words (and the text each
+    // keeps whole), then their padding gives way; narrower still, the
+    // columns marked so go to a second line; narrower even than that, they
+    // shrink alike.
     // The columns [from, to) across the row: false when they do not fit.
     const auto fit = [&](std::size_t from, std::size_t to, int padding) {
         const auto sum = [&](const std::vector<int>& w) {
