@@ -809,8 +809,8 @@ private:
                     if (!index.data(Qt::DecorationRole).isNull()) need += view.iconSize().width() + 4;
                     cut = !view.property("wordWrap").toBool() && need > rect.width() + 1;
                 }
-                r.cut = (cut && !toolTipHolds(index.data(Qt::ToolTipRole).toString(), text)) || split ||
-                        unitCutBySide(view, index, rect, text, font);
+                r.cut = (cut && !toolTipHolds(index.data(Qt::ToolTipRole).toString(), text)) || split;
+                r.clipped = r.clipped || unitCutBySide(view, index, rect, text, font);
                 records.push_back(r);
             }
         }

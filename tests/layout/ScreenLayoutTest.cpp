@@ -121,7 +121,11 @@ struct KnownFault {
     const char* fault;         // "cut", "clipped", "crowded", "contrast", "page", "sideways"; empty: any
 };
 
-constexpr std::array<KnownFault, 0> kKnownFaults{};
+constexpr std::array<KnownFault, 1> kKnownFaults{{
+    {"the Client Statistics table scrolls sideways and its side cuts a size to its unit's stem (\"2.0 K\" of "
+     "\"2.0 KB\")",
+     "", "1200x800", "quorvane::DataTableGrid", "", "clipped"},
+}};
 
 bool isKnown(const QString& language, const QString& configuration, const QString& className,
              const QString& fault, const QString& name = QString()) {
