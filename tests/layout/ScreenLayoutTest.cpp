@@ -122,9 +122,9 @@ struct KnownFault {
 };
 
 constexpr std::array<KnownFault, 1> kKnownFaults{{
-    {"the Client Statistics table scrolls sideways and its side cuts a size to its unit's stem (\"2.0 K\" of "
-     "\"2.0 KB\")",
-     "", "1200x800", "quorvane::DataTableGrid", "", "clipped"},
+    {"the entry tables scroll sideways by design, and their side cuts a time or a size in the last column "
+     "shown to its unit's stem (\"10.0 m\" of \"10.0 ms\", \"2.0 K\" of \"2.0 KB\")",
+     "", "", "quorvane::DataTableGrid", "", "clipped"},
 }};
 
 bool isKnown(const QString& language, const QString& configuration, const QString& className,
@@ -141,10 +141,12 @@ QString describe(const WidgetRecord& r) {
     return QString::fromUtf8(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact));
 }
 
-// The faults of one walk, one line each.
+// The faults of one walk, one line each; with `namedPass` false the known
+// faults count too.
 QStringList faultsOf(const std::vector<ScreenRecords>& walk, const QString& language,
-                     const QString& configuration) {
+                     const QString& configuration, bool namedPass = true) {
     QStringList faults;
+    const auto isKnown = [namedPass](auto&&... args) { return namedPass && quorvane::isKnown(args...); };
     const QString where = language + u' ' + configuration;
     for (const ScreenRecords& screen : walk) {
         if (screen.page.tooWide() && !isKnown(language, configuration, QString(), QStringLiteral("page")))
@@ -435,7 +437,7 @@ TEST_P(AddedContentTest, WhatASortAPanelOrAPopoverAddsFits) {
         win.appState().aiAssistant().setShowChatPanel(true); // a wizard's step may close it
         inspect::settle();
         const ScreenRecords records = window.record(c.step);
-        faults << faultsOf({records}, where, configuration);
+        faults << faultsOf({records}, where, configuration, false);
         faults << widenedWindows({records}, where, 1000);
         if (auto* page = screen->findChild<QScrollArea*>())
             saveShots(win, *page, language + u'-' + QLatin1String(c.what));
