@@ -9,6 +9,7 @@
 #include "components/AnalyzingOverlay.h"
 #include "components/PaintedText.h"
 #include "components/print/PrintJob.h"
+#include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
 #include "components/print/PrintedCells.h"
 #include "components/table/DataTableGrid.h"
@@ -46,6 +47,7 @@
 #include <QMouseEvent>
 #include <QMutex>
 #include <QPicture>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -291,6 +293,34 @@ bool toolTipHolds(const QString& toolTip, const QString& whole) {
     return letters(doc.toPlainText()).contains(letters(whole));
 }
 
+// A figure whose unit lost its end with no mark ("10.0 m" of "10.0 ms"): it
+// reads as another unit (minutes), whatever a tool tip says.
+bool endsInUnitStem(const QString& whole, const QString& shown) {
+    const QString start = shown.trimmed();
+    const QString all = whole.trimmed();
+    if (start.isEmpty() || start.size() >= all.size() || !all.startsWith(start)) return false;
+    if (!all.at(start.size()).isLetter()) return false; // the unit goes on past the cut
+    qsizetype at = start.size();
+    while (at > 0 && start.at(at - 1).isLetter())
+        --at;
+    if (at == start.size()) return false;
+    while (at > 0 && start.at(at - 1).isSpace())
+        --at;
+    return at > 0 && start.at(at - 1).isDigit();
+}
+
+// Lines of a text broken inside an address ("192.168.10." over "42") with no
+// mark at the break: two values to the reader.
+bool breaksAddress(const QString& shown) {
+    const QStringList lines = QString(shown).replace(QChar::LineSeparator, u'\n').split(u'\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString before = lines[i].trimmed();
+        if (before.isEmpty() || before.endsWith(QChar(0x2026))) continue;
+        if (insideAddress(QString(before + lines[i + 1].trimmed()), before.size())) return true;
+    }
+    return false;
+}
+
 // The window as it is on screen, drawn into one picture that is kept for the
 // next screen of the same size (a new picture each time costs more than the
 // drawing). The texts painted by hand meanwhile are added to `painted`.
@@ -494,6 +524,37 @@ private:
     }
 
 public:
+    // Every popover the screen has open (a window of its own): clipped where
+    // any of it lies outside the screen's window.
+    void recordPopovers() {
+        const QRect window(root_.mapToGlobal(QPoint(0, 0)), root_.size());
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == &root_ || !top->isVisible() || top->windowType() != Qt::Popup) continue;
+            const QWidget* owner = top->parentWidget();
+            if (!owner || (owner != &root_ && !root_.isAncestorOf(owner))) continue;
+            WidgetRecord r;
+            r.screen = screen_;
+            r.step = step_;
+            r.className = className(*top);
+            r.name = top->objectName();
+            r.item = QStringLiteral("popover");
+            const QWidget* shows = top;
+            if (const auto* text = top->findChild<QPlainTextEdit*>()) {
+                r.text = text->toPlainText();
+                shows = text;
+            } else if (const auto* label = top->findChild<QLabel*>()) {
+                r.text = label->text();
+                shows = label;
+            }
+            r.text = r.text.section(u'\n', 0, 0).simplified();
+            r.pointSize = pointSizeOf(shows->font());
+            r.contrast = contrastRatio(shows->palette().color(QPalette::Text).rgb(),
+                                       shows->palette().color(QPalette::Base).rgb());
+            r.clipped = !window.contains(top->geometry());
+            records.push_back(r);
+        }
+    }
+
     // Texts on one line whose letters come within a pixel of each other
     // read as one ("2026-12-08 00:23:02Cache-Einbruch").
     void markCrowded() {
@@ -601,6 +662,7 @@ private:
         if (dataTable) font.setWeight(QFont::DemiBold);
         const QFontMetrics metrics(font);
         double wholeSectionContrast = 0;
+        std::vector<std::size_t> leftSlivers;
         for (int section = 0; section < header.count(); ++section) {
             if (header.isSectionHidden(section)) continue;
             const QString label = header.model()->headerData(section, Qt::Horizontal).toString();
@@ -612,11 +674,18 @@ private:
             r.item = QStringLiteral("section %1").arg(section);
             r.text = label;
             // A section cut at the view's side shows a sliver of its label: it
-            // reads as the whole section before it, drawn the same way.
+            // reads as the whole section before it, drawn the same way (the
+            // first whole one after it, at the left side).
             if (rect.intersected(header.rect()) != rect) {
-                if (wholeSectionContrast > 0) r.contrast = wholeSectionContrast;
+                if (wholeSectionContrast > 0)
+                    r.contrast = wholeSectionContrast;
+                else
+                    leftSlivers.push_back(records.size());
             } else {
                 wholeSectionContrast = r.contrast;
+                for (std::size_t at : leftSlivers)
+                    records[at].contrast = r.contrast;
+                leftSlivers.clear();
             }
             r.pointSize = pointSizeOf(font);
             const bool sorted = header.isSortIndicatorShown() && header.sortIndicatorSection() == section;
@@ -633,6 +702,28 @@ private:
                     metrics.height() * (label.count(u'\n') + 1) > rect.height();
             records.push_back(r);
         }
+    }
+
+    // A one-line cell beyond the side of its view's viewport: what shows of
+    // it ends in a unit's stem ("10.0 m" of "10.0 ms" at a sideways-scrolled
+    // grid's edge).
+    static bool unitCutBySide(const QAbstractItemView& view, const QModelIndex& index, const QRect& rect,
+                              const QString& text, const QFont& font) {
+        const int side = view.viewport()->width();
+        if (rect.right() < side || text.contains(u'\n')) return false;
+        const QFontMetrics metrics(font);
+        const QRect content = rect.adjusted(8, 0, -8, 0);
+        const int advance = metrics.horizontalAdvance(text);
+        if (advance > content.width()) return false; // wrapped or elided: judged as such
+        const auto alignment = qvariant_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole));
+        const int left = (QStyle::visualAlignment(view.layoutDirection(), alignment) & Qt::AlignRight)
+                             ? content.right() + 1 - advance
+                         : (alignment & Qt::AlignHCenter) ? content.left() + (content.width() - advance) / 2
+                                                          : content.left();
+        qsizetype shown = text.size();
+        while (shown > 0 && left + metrics.horizontalAdvance(text.left(shown)) > side)
+            --shown;
+        return shown < text.size() && endsInUnitStem(text, text.left(shown));
     }
 
     void recordCells(QAbstractItemView& view) {
@@ -674,7 +765,11 @@ private:
                 // drawn the same way.
                 // A sliver at the top, with no whole row above it, reads as
                 // the first whole row below it.
-                if (seen.height() < rect.height()) {
+                // A column cut by the view's side reads as its cells drawn whole.
+                if (seen.width() < rect.width())
+                    r.contrast = contrastRatio(view.palette().color(QPalette::Text).rgb(),
+                                               view.palette().color(QPalette::Base).rgb());
+                else if (seen.height() < rect.height()) {
                     if (const auto above = wholeRowContrast.find(column); above != wholeRowContrast.end())
                         r.contrast = above->second;
                     else
@@ -717,6 +812,7 @@ private:
                     cut = !view.property("wordWrap").toBool() && need > rect.width() + 1;
                 }
                 r.cut = (cut && !toolTipHolds(index.data(Qt::ToolTipRole).toString(), text)) || split;
+                r.clipped = r.clipped || unitCutBySide(view, index, rect, text, font);
                 records.push_back(r);
             }
         }
@@ -760,6 +856,10 @@ private:
         if (!(p.flags & Qt::TextWordWrap) && !p.shown.contains(u'\n'))
             r.ink = inkOf(widget, rect, QFontMetrics(p.font).horizontalAdvance(p.shown),
                           Qt::Alignment(p.flags) & Qt::AlignHorizontal_Mask);
+        // A unit cut to its stem, or an address broken over two lines, with
+        // no mark: wrong values to the reader, whatever a tool tip holds.
+        const bool misread =
+            (!p.shown.isEmpty() && endsInUnitStem(flat(p.text), flat(p.shown))) || breaksAddress(p.shown);
         switch (p.kind) {
         case paintedtext::Kind::text:
             r.cut = elided && !p.wholeInToolTip && !toolTipHolds(named->toolTip(), p.text);
@@ -774,6 +874,7 @@ private:
             r.cut = elided;
             break;
         }
+        r.cut = r.cut || misread;
         const QRgb own = p.colour.rgb() | 0xff000000u;
         const QRect shown = shownRect(widget, rect.intersected(widget.rect()), root_);
         if (p.background.isValid()) {
@@ -1026,6 +1127,7 @@ void installLanguage(const QString& code) {
 std::vector<WidgetRecord> inspectWidgets(QWidget& root, const QString& screen, int step) {
     Recorder recorder(root, screen, step);
     recorder.visit(root);
+    recorder.recordPopovers();
     recorder.recordPainted();
     recorder.markCrowded();
     return std::move(recorder.records);

@@ -13,8 +13,11 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QListView;
@@ -29,6 +32,14 @@ struct RowListColumn {
     bool monospaced = false;
     int maxLines = 1;              // a longer text wraps up to this many lines, cut at the end
     bool boldWhenSelected = false; // the selected row's cell is bold
+    // Giving way in a narrow list, the column keeps at least this text's
+    // width ("255.255.255.255" keeps an address whole) and its heading's
+    // longest word.
+    QString leastText{};
+    // Too narrow for every column side by side at that least, each row takes
+    // two lines: this column and those after it go to the second, under the
+    // first ones (a list of fixed-width columns only).
+    bool secondLine = false;
 };
 
 struct RowListCell {
@@ -51,8 +62,9 @@ std::optional<QColor> selectedRowBackground(const std::optional<QString>& select
 class SelectableRowList : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kCellPadding = 8; // left and right of every cell
-    static constexpr int kRowPadding = 4;  // above and below a row's text
+    static constexpr int kCellPadding = 8;      // left and right of every cell
+    static constexpr int kLeastCellPadding = 4; // what a narrow list keeps of it
+    static constexpr int kRowPadding = 4;       // above and below a row's text
     static constexpr int kHeaderPadding = 6;
     // Beyond this many rows every row takes the height its tallest cell may
     // need, so the list never measures all of them.
@@ -72,8 +84,18 @@ public:
     void setSelectedKey(std::optional<QString> key);
     const std::optional<QString>& selectedKey() const { return selected_; }
 
-    // The content widths the columns get at the list's current width.
-    std::vector<int> columnWidths() const;
+    // The content widths the columns get at the list's current width, and
+    // the padding left and right of each.
+    struct ColumnGeometry {
+        std::vector<int> widths;
+        std::vector<int> x; // where each column's text begins in the row
+        int padding = kCellPadding;
+        std::size_t secondLine =
+            std::numeric_limits<std::size_t>::max(); // the first column of the second line
+        int lineOf(std::size_t column) const { return column >= secondLine ? 1 : 0; }
+    };
+    ColumnGeometry columnGeometry() const;
+    std::vector<int> columnWidths() const { return columnGeometry().widths; }
     // The texts of a row's cells, in column order (tests and accessibility).
     QStringList rowTexts(std::size_t i) const;
     QStringList headerTexts() const;
@@ -101,9 +123,18 @@ private:
 
     void relayout();
     int listHeight() const;
+    int headerHeight() const;
+    // The height of a row's first and second line of cells (the second 0 on one line).
+    std::array<int, 2> lineHeights(const RowListRow& row, const ColumnGeometry& geometry) const;
+    // The height of the headings of the header's first and second band.
+    std::array<int, 2> bandHeights(const ColumnGeometry& geometry) const;
     int rowHeight(std::size_t i) const;
 
+    ColumnGeometry measureColumns(int available) const;
+
     std::vector<RowListColumn> columns_;
+    // The geometry at the width it was measured for, until the columns or the font change.
+    mutable std::optional<std::pair<int, ColumnGeometry>> geometry_;
     int maximumListHeight_;
     std::size_t count_ = 0;
     RowFunction rowAt_;

@@ -4,7 +4,9 @@
 // elided (whatever its tool tip says), a figure cut, an address broken
 // inside over two lines without "↩" (whatever its tool tip says), a wrapped
 // text losing its last lines without "…", two texts running into each other
-// and a capsule's text too faint on its tint. The same texts set right are
+// and a capsule's text too faint on its tint, a time whose unit is cut to its
+// stem ("10.0 m"), an address broken over two lines without a mark and a
+// popover past the window's edge. The same texts set right are
 // not faults. A table whose columns are wider than it (with or without its
 // scroll bar) needs a sideways scroll; one whose columns fit does not.
 
@@ -13,6 +15,7 @@
 #include "components/charts/ChartPaint.h"
 #include "screenwalk/ScreenWalk.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonDocument>
@@ -72,6 +75,7 @@ TEST_P(InspectorTest, SeesTheFaultOrItsAbsence) {
     auto* column = new QVBoxLayout(&window);
     QString text;
     std::function<bool(const WidgetRecord&)> fault;
+    std::function<void()> showAfter; // what opens once the window shows
     if (what == u"heading") {
         // A heading cut to "…" with its whole text in the tool tip.
         auto* tree = new QTreeWidget(&window);
@@ -160,6 +164,47 @@ TEST_P(InspectorTest, SeesTheFaultOrItsAbsence) {
         row->addStretch(1);
         column->addLayout(row);
         fault = [](const WidgetRecord& r) { return r.crowded; };
+    } else if (what == u"unit") {
+        // "10.0 m" (minutes to a reader) for "10.0 ms", or "10.0…", its
+        // whole text in the tool tip either way.
+        text = QStringLiteral("10.0\u00a0ms");
+        column->addWidget(new PaintedBox(
+            [text, faulty = c.faulty](QPainter& painter, const QRect& rect) {
+                const QString shown = faulty ? QStringLiteral("10.0\u00a0m") : QStringLiteral("10.0\u2026");
+                painter.drawText(rect, Qt::AlignRight | Qt::AlignVCenter, shown);
+                paintedtext::report(painter, rect, text, shown, paintedtext::Kind::text,
+                                    Qt::AlignRight | Qt::AlignVCenter, true);
+            },
+            &window));
+        fault = [](const WidgetRecord& r) { return r.cut; };
+    } else if (what == u"address") {
+        // An address broken over two lines with no mark, or on a line of its
+        // own, whole in the tool tip either way.
+        text = QStringLiteral("Client 192.168.10.42");
+        column->addWidget(new PaintedBox(
+            [text, faulty = c.faulty](QPainter& painter, const QRect& rect) {
+                const QString shown = faulty ? QStringLiteral("Client 192.168.10.\n42")
+                                             : QStringLiteral("Client\n192.168.10.42");
+                painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+                paintedtext::report(painter, rect, text, shown, paintedtext::Kind::text,
+                                    Qt::AlignLeft | Qt::AlignVCenter, true);
+            },
+            &window));
+        fault = [](const WidgetRecord& r) { return r.cut; };
+    } else if (what == u"popover") {
+        // A popover of its own window running past the window's right edge,
+        // or inside it.
+        text = QStringLiteral("{ \"id\": 12 }");
+        auto* popover = new QFrame(&window, Qt::Popup);
+        auto* inside = new QVBoxLayout(popover);
+        inside->addWidget(new QLabel(text, popover));
+        popover->resize(200, 80);
+        showAfter = [popover, &window, faulty = c.faulty] {
+            const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+            popover->move(corner + QPoint(faulty ? window.width() - 100 : window.width() - 220, 20));
+            popover->show();
+        };
+        fault = [](const WidgetRecord& r) { return r.item == u"popover" && r.clipped; };
     } else {
         // "×4765" in orange on its pale orange capsule, or deepened to read.
         text = QStringLiteral("\u00d74765");
@@ -177,6 +222,7 @@ TEST_P(InspectorTest, SeesTheFaultOrItsAbsence) {
     }
     column->addStretch(1);
     window.show();
+    if (showAfter) showAfter();
     inspect::settle();
     const std::vector<WidgetRecord> records = inspect::inspectWidgets(window, QStringLiteral("test"));
     const WidgetRecord* r = recordOf(records, text);
@@ -192,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, InspectorTest,
                                            Case{"unmarked break", false}, Case{"lost lines", true},
                                            Case{"lost lines", false}, Case{"crowded", true},
                                            Case{"crowded", false}, Case{"contrast", true},
-                                           Case{"contrast", false}),
+                                           Case{"contrast", false}, Case{"unit", true}, Case{"unit", false},
+                                           Case{"address", true}, Case{"address", false},
+                                           Case{"popover", true}, Case{"popover", false}),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              std::string name = info.param.what;
                              std::replace(name.begin(), name.end(), ' ', '_');

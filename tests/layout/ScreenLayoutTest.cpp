@@ -12,6 +12,9 @@
 // included; a data table's grid scrolls sideways by design), no text is under 9 pt and every text stands out
 // from its background at 4.5:1 or more. The walk sees the timeline's day
 // position capsule and the charts' annotations, so that it judges them too.
+// What a sort, a panel or a popover adds (over the sample logs at 5,000, at
+// the minimum with the pane open) is judged the same way, popovers inside
+// the window.
 
 #include "LayoutFixtures.h"
 #include "ModelEmulator.h"
@@ -20,6 +23,10 @@
 #include "app/shell/Application.h"
 #include "app/shell/DetailRouter.h"
 #include "app/shell/MainWindow.h"
+#include "components/cards/StatCard.h"
+#include "components/table/DataTableController.h"
+#include "components/table/DataTableGrid.h"
+#include "components/table/DataTableView.h"
 #include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
@@ -35,14 +42,23 @@
 #include "views/access/AccessLogController.h"
 #include "views/access/AccessLogSections.h"
 #include "views/access/AccessLogView.h"
+#include "views/event/EventScheduleTable.h"
 #include "views/liveserver/ServerConnectionPanel.h"
 #include "views/liveserver/ServerView.h"
 #include "views/liveserver/ServerViewParts.h"
 #include "views/liveserver/ServerViewSections.h"
+#include "views/requestlogs/RequestLogPanels.h"
+#include "views/requestlogs/RequestLogView.h"
+#include "views/scriptlogs/ScriptErrorView.h"
+#include "views/troubleshooter/TroubleshooterController.h"
+#include "views/troubleshooter/TroubleshooterSteps.h"
+#include "views/troubleshooter/TroubleshooterView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,7 +129,11 @@ struct KnownFault {
                                // "sideways"; empty: any
 };
 
-constexpr std::array<KnownFault, 0> kKnownFaults{};
+constexpr std::array<KnownFault, 1> kKnownFaults{{
+    {"the entry tables scroll sideways by design, and their side cuts a time or a size in the last column "
+     "shown to its unit's stem (\"10.0 m\" of \"10.0 ms\", \"2.0 K\" of \"2.0 KB\")",
+     "", "", "quorvane::DataTableGrid", "", "clipped"},
+}};
 
 bool isKnown(const QString& language, const QString& configuration, const QString& className,
              const QString& fault, const QString& name = QString()) {
@@ -129,10 +149,12 @@ QString describe(const WidgetRecord& r) {
     return QString::fromUtf8(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact));
 }
 
-// The faults of one walk, one line each.
+// The faults of one walk, one line each; with `namedPass` false the known
+// faults count too.
 QStringList faultsOf(const std::vector<ScreenRecords>& walk, const QString& language,
-                     const QString& configuration) {
+                     const QString& configuration, bool namedPass = true) {
     QStringList faults;
+    const auto isKnown = [namedPass](auto&&... args) { return namedPass && quorvane::isKnown(args...); };
     const QString where = language + u' ' + configuration;
     for (const ScreenRecords& screen : walk) {
         if (screen.page.tooWide() && !isKnown(language, configuration, QString(), QStringLiteral("page")))
@@ -360,6 +382,140 @@ TEST_P(ScreenLayoutTest, TheUserActivityTableFitsOverTheSampleLogs) {
     recordTable(kAllActivityTypes);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
+
+// The sample logs of every type at a base volume of 5,000.
+std::vector<ParseResult> sampleLogs5000() {
+    QRandomGenerator generator(20241215);
+    const QDateTime now(QDate(2024, 12, 15), QTime(12, 0), QTimeZone::utc());
+    return generateSampleLogs(5000, generator, now, builtinLogParsers());
+}
+
+// The page that scrolls `widget`.
+QScrollArea* pageOf(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* page = qobject_cast<QScrollArea*>(w)) return page;
+    return nullptr;
+}
+
+// What a sort, a panel or a popover adds to a screen, at the 1000 × 600
+// minimum with the pane open over the sample logs at 5,000, as a user opens
+// it: the Event Log's Server Schedules table (no sideways scroll, every count
+// and date whole), the troubleshooter's step 3 with its targets sorted by
+// their total time (the chevron pushes no time out of sight: "10.0 m" for
+// "10.0 ms"), the Data API's address breakdown (its headings whole, every
+// address on its line) and a Script Errors parameter's JSON popover (inside
+// the window). No fault of the walk's kinds, and each case did what it adds.
+class AddedContentTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
+};
+
+TEST_P(AddedContentTest, WhatASortAPanelOrAPopoverAddsFits) {
+    const QString language = QString::fromLatin1(GetParam());
+    inspect::installLanguage(language);
+    inspect::InspectedWindow window;
+    window.ingest(sampleLogs5000());
+    MainWindow& win = window.window();
+    win.resize(1000, 600);
+    inspect::settle();
+
+    struct Case {
+        const char* what;
+        ActiveView view;
+        int step;
+        // Opens what the case adds, as a user does; false when it could not.
+        std::function<bool(QWidget& screen)> open;
+    };
+    // A cell brought into sight (the grid scrolled sideways, the page down) and clicked.
+    const auto clickCell = [](QAbstractItemView& grid, const QModelIndex& index) {
+        grid.scrollTo(index);
+        if (QScrollArea* page = pageOf(&grid)) {
+            const QPoint at = grid.viewport()->mapTo(page->widget(), grid.visualRect(index).center());
+            page->ensureVisible(at.x(), at.y());
+        }
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    };
+    const std::vector<Case> cases{
+        {"event-schedules", ActiveView::log(LogType::event), 0,
+         [](QWidget& screen) { return screen.findChild<EventScheduleStrip*>() != nullptr; }},
+        {"troubleshooter-sorted-targets", ActiveView::of(ActiveView::Kind::troubleshooter), 3,
+         [](QWidget& screen) {
+             auto* view = qobject_cast<TroubleshooterView*>(&screen);
+             if (!view) return false;
+             TroubleshooterController& controller = view->controller();
+             if (!controller.hasDetection() || controller.hotSpots().empty()) {
+                 ADD_FAILURE() << "no spikes";
+                 return false;
+             }
+             controller.selectHighestPeak();
+             inspect::settle();
+             controller.selectAllClients();
+             inspect::settle();
+             DataTableGrid* grid = view->callStep()->targetsTable()->grid();
+             if (controller.currentStep() != 3 || !grid->isVisible()) {
+                 ADD_FAILURE() << "step " << controller.currentStep() << " " << grid->isVisible();
+                 return false;
+             }
+             // Sorted by "Total Elapsed", most first, as the table opens;
+             // else its heading clicked until it is.
+             QHeaderView* header = grid->horizontalHeader();
+             const int total = header->count() - 1;
+             const DataTableController& table = view->callStep()->targetsTable()->controller();
+             for (int click = 0; click < 3 && !(table.sortColumn() == total && !table.sortAscending());
+                  ++click) {
+                 QTest::mouseClick(
+                     header->viewport(), Qt::LeftButton, {},
+                     QPoint(header->sectionViewportPosition(total) + header->sectionSize(total) / 2,
+                            header->height() / 2));
+                 inspect::settle();
+             }
+             return table.sortColumn() == total;
+         }},
+        {"data-api-ip-breakdown", ActiveView::log(LogType::fmdapi), 0,
+         [](QWidget& screen) {
+             auto* view = qobject_cast<RequestLogView*>(&screen);
+             if (!view || view->cards().size() < 3) return false;
+             view->cards()[2]->click(); // Unique IPs
+             inspect::settle();
+             return view->breakdownPanel()->isVisible() && view->breakdownPanel()->rows()->rowCount() > 0;
+         }},
+        {"script-error-parameter", ActiveView::log(LogType::scriptError), 0,
+         [&clickCell](QWidget& screen) {
+             auto* view = qobject_cast<ScriptErrorView*>(&screen);
+             if (!view) return false;
+             DataTableGrid* grid = view->entryTable()->grid();
+             for (int row = 0; row < grid->model()->rowCount() && !view->parameterPopover(); ++row)
+                 clickCell(*grid, grid->model()->index(row, 8));
+             return view->parameterPopover() != nullptr;
+         }},
+    };
+    const QString configuration = QStringLiteral("1000x600 pane open");
+    QStringList faults;
+    for (const Case& c : cases) {
+        const QString where = language + u' ' + QLatin1String(c.what);
+        win.appState().setActiveView(c.view);
+        win.appState().aiAssistant().setShowChatPanel(true); // a new screen closes it
+        inspect::settle();
+        QWidget* screen = win.detailRouter()->currentScreen();
+        ASSERT_NE(screen, nullptr) << c.what;
+        ASSERT_TRUE(c.open(*screen)) << where.toStdString() << ": nothing to open";
+        win.appState().aiAssistant().setShowChatPanel(true); // a wizard's step may close it
+        inspect::settle();
+        const ScreenRecords records = window.record(c.step);
+        faults << faultsOf({records}, where, configuration, false);
+        faults << widenedWindows({records}, where, 1000);
+        if (auto* page = screen->findChild<QScrollArea*>())
+            saveShots(win, *page, language + u'-' + QLatin1String(c.what));
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        inspect::settle();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AddedContentTest, ::testing::Values("de", "fr", "ja"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutTest, ::testing::Values("en", "de", "ja", "fr", "es", "it"),
                          [](const ::testing::TestParamInfo<const char*>& info) {

@@ -19,6 +19,8 @@ struct RequestPanelText {
     Q_DECLARE_TR_FUNCTIONS(quorvane::RequestLogView)
 };
 
+const QString kWidestAddress = QStringLiteral("255.255.255.255");
+
 } // namespace
 
 std::vector<RowListColumn> errorCodesTable() {
@@ -149,9 +151,12 @@ void RequestBreakdownPanel::showPanel(const RequestPanelSpec& setup,
             column.monospaced = true;
         } else {
             column.maxLines = setup_.maxLines.at(c - 3);
+            column.secondLine = true; // the listed fields go under a narrow panel's counts
             // Lists of addresses are monospaced, whatever the panel.
             column.monospaced = c == 3 && setup_.headers[3].contains(QStringLiteral("IP"));
         }
+        // An address keeps its line, however narrow the panel.
+        if (column.monospaced && c != 1 && c != 2) column.leastText = kWidestAddress;
         columns.push_back(std::move(column));
     }
     list_->setColumns(std::move(columns));

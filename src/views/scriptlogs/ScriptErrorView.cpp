@@ -111,20 +111,21 @@ bool ScriptErrorView::showParameterPopover(int pageRow) {
     text->document()->setDocumentMargin(12);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(text);
-    popover_->resize(440, 300);
     // Above the cell, its lower edge on the cell's upper edge; below it when
-    // there is no room above, and always on the screen (a cell at the right
-    // edge of a wide table would otherwise put it beyond the screen).
+    // there is no room above; always inside the window (and the screen), so
+    // that a cell near the window's right edge does not put it beyond.
     QAbstractItemView* grid = table_->grid();
+    const QWidget* top = window();
+    QRect room(top->mapToGlobal(QPoint(0, 0)), top->size());
+    if (const QScreen* screen = grid->screen(); screen && room.intersects(screen->availableGeometry()))
+        room &= screen->availableGeometry();
+    popover_->resize(std::min(440, room.width()), std::min(300, room.height()));
     const QRect cell = grid->visualRect(grid->model()->index(pageRow, kParameterColumn));
     const QRect onScreen(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
     QPoint at(onScreen.left(), onScreen.top() - popover_->height());
-    if (const QScreen* screen = grid->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.y() < room.top()) at.setY(onScreen.bottom() + 1);
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - popover_->width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - popover_->height())));
-    }
+    if (at.y() < room.top()) at.setY(onScreen.bottom() + 1);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - popover_->width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - popover_->height())));
     popover_->move(at);
     connect(popover_, &QObject::destroyed, this, [this] { popover_ = nullptr; });
     popover_->show();

@@ -142,7 +142,7 @@ GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
     connect(controller_, &GanttChartController::expandedSessionsChanged, this, &GanttChartView::refreshList);
     connect(detail_, &GanttSessionDetail::closeRequested, controller_,
             &GanttChartController::closeSessionDetail);
-    connect(list_, &GanttSessionList::sessionClicked, controller_, &GanttChartController::handleRowTap);
+    connect(list_, &GanttSessionList::sessionClicked, this, &GanttChartView::clickRow);
     connect(timeline_, &GanttTimelineSection::sessionPicked, this, &GanttChartView::showPickedSession);
     printAfterRun_ = new PrintAfterRun(
         this, [c = controller_] { return c->isLoading(); }, [this] { printTimeline(); });
@@ -264,6 +264,13 @@ void GanttChartView::updateStickyAxis() {
     stickyAxis_->show();
 }
 
+void GanttChartView::settlePage() {
+    if (detail_->isVisible()) detail_->layout()->activate();
+    scroll_->widget()->layout()->activate();
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scroll_, &relayout);
+}
+
 void GanttChartView::showPickedSession() {
     if (!controller_->selectedSession() || !detail_->isVisible()) return;
     // The panel opens below the chart, which may be thousands of points tall:
@@ -271,15 +278,41 @@ void GanttChartView::showPickedSession() {
     // content's new height is settled first.
     const auto reveal = [this] {
         if (!detail_->isVisible()) return;
-        detail_->layout()->activate();
-        scroll_->widget()->layout()->activate();
-        QEvent relayout(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(scroll_, &relayout);
+        settlePage();
         scroll_->ensureWidgetVisible(detail_, 0, 16);
     };
     reveal();
     // Once more when the panel's own rows have been laid out.
     QTimer::singleShot(0, this, reveal);
+}
+
+std::optional<int> GanttChartView::rowTop(std::size_t session) const {
+    const GanttSessionListModel& model = list_->listModel();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const GanttSessionListModel::Row& r = model.rowAt(row);
+        if (r.lane < 0 && r.session == session)
+            return list_->viewport()->mapTo(scroll_->viewport(), list_->rowRect(row).topLeft()).y();
+    }
+    return std::nullopt;
+}
+
+void GanttChartView::clickRow(std::size_t session) {
+    // The detail panel opens (or changes its height) above the list: the page
+    // scrolls by what came in above, so the clicked row stays under the
+    // pointer with its lanes opening below it.
+    const std::optional<int> before = rowTop(session);
+    controller_->handleRowTap(session);
+    if (!before) return;
+    const auto keep = [this, session, top = *before] {
+        settlePage();
+        if (const std::optional<int> now = rowTop(session); now && *now != top) {
+            QScrollBar* bar = scroll_->verticalScrollBar();
+            bar->setValue(bar->value() + *now - top);
+        }
+    };
+    keep();
+    // Once more when the panel's own rows have been laid out.
+    QTimer::singleShot(0, this, keep);
 }
 
 void GanttChartView::refreshDetail() {

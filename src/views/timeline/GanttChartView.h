@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -87,6 +88,11 @@ protected:
 private:
     void updateStickyAxis();
     void showPickedSession();
+    void clickRow(std::size_t session);
+    // The top of the session's own row in the page's viewport; none when the list does not show it.
+    std::optional<int> rowTop(std::size_t session) const;
+    // Lays out the page at once, as the next paint would.
+    void settlePage();
     QWidget* buildHeaderBar(QWidget* parent);
     void refreshChips();
     void refreshDay();

@@ -50,6 +50,15 @@ namespace {
 
 constexpr int kSubtitleLines = 2;
 
+// The window's targets: the target's name takes the room its counts and
+// times leave, so that a sorted column's chevron never pushes a time out of
+// sight in a narrow window.
+std::vector<DataTableColumn<TargetSummary>> stepTargetsColumns(std::shared_ptr<const DDRLookups> lookups) {
+    std::vector<DataTableColumn<TargetSummary>> columns = topTargetsColumns(std::move(lookups), std::nullopt);
+    columns.front().width.reset();
+    return columns;
+}
+
 // The advice beside the time breakdown: a faint yellow panel.
 class AdvicePanel : public QWidget {
 public:
@@ -196,7 +205,7 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
     targetsPanel->stack()->addWidget(
         styledLabel(TroubleshooterStepText::tr("Top Targets"), TextStyle::headline, targetsPanel));
     targets_ = new DataTableView<TargetSummary>(
-        topTargetsColumns(controller_.appState().data().ddrLookups(), std::nullopt),
+        stepTargetsColumns(controller_.appState().data().ddrLookups()),
         DataTableOptions{15, QStringLiteral("top-targets"), 2, false, true, std::nullopt}, targetsPanel);
     targets_->grid()->setFitToRows(true);
     targetsPanel->stack()->addWidget(targets_);
@@ -231,7 +240,7 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
 void CallStepPage::applyColumns() {
     // In place: the user's sort, search and page stay.
     const auto lookups = controller_.appState().data().ddrLookups();
-    targets_->setColumns(topTargetsColumns(lookups, std::nullopt));
+    targets_->setColumns(stepTargetsColumns(lookups));
     calls_->setColumns(troubleshooterCallColumns(lookups));
     ddrNote_->setVisible(controller_.appState().data().ddrDatabases().empty());
 }

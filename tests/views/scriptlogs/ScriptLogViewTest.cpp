@@ -188,25 +188,36 @@ TEST_F(ScriptLogViewTest, JsonParameterOpensItsPrettyFormWorkedOutOncePerRow) {
     // A click on the "Parameter" cell, as the user makes it.
     DataTableGrid* grid = view->entryTable()->grid();
     const auto clickParameter = [&](int row) {
-        const QRect cell = grid->visualRect(grid->model()->index(row, 8));
+        const QModelIndex index = grid->model()->index(row, 8);
+        grid->scrollTo(index);
+        const QRect cell = grid->visualRect(index);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     };
     clickParameter(1); // "plain"
     clickParameter(3); // an unterminated array
     EXPECT_EQ(view->parameterPopover(), nullptr);
-    clickParameter(0);
-    ASSERT_NE(view->parameterPopover(), nullptr);
-    EXPECT_TRUE(view->parameterPopover()->isVisible());
-    EXPECT_EQ(view->parameterPopover()->toPlainText(),
-              QStringLiteral("{\n  \"a\" : \"x\\/y\",\n  \"b\" : 12345678901234567890\n}"));
-    EXPECT_TRUE(view->parameterPopover()->isReadOnly());
-    // On the screen (whole, but for the frame a window system may add).
-    const QRect shown = view->parameterPopover()->window()->frameGeometry();
-    const QRect visible = grid->screen()->availableGeometry().intersected(shown);
-    EXPECT_GE(visible.width(), shown.width() - 4);
-    EXPECT_GE(visible.height(), shown.height() - 4);
-    QTest::keyClick(view->parameterPopover(), Qt::Key_Escape);
-    EXPECT_EVENTUALLY(view->parameterPopover() == nullptr);
+    // In a window as wide as the table, and in one narrower than the screen
+    // whose cell lies at its right edge: the popover stays inside the window
+    // and on the screen (whole, but for the frame a window system may add).
+    for (const QSize size : {QSize(1150, 900), QSize(600, 500)}) {
+        view->resize(size);
+        QCoreApplication::processEvents();
+        clickParameter(0);
+        ASSERT_NE(view->parameterPopover(), nullptr);
+        EXPECT_TRUE(view->parameterPopover()->isVisible());
+        EXPECT_EQ(view->parameterPopover()->toPlainText(),
+                  QStringLiteral("{\n  \"a\" : \"x\\/y\",\n  \"b\" : 12345678901234567890\n}"));
+        EXPECT_TRUE(view->parameterPopover()->isReadOnly());
+        const QRect shown = view->parameterPopover()->window()->frameGeometry();
+        const QRect window(view->mapToGlobal(QPoint(0, 0)), view->size());
+        for (const QRect& room : {grid->screen()->availableGeometry(), window}) {
+            const QRect visible = room.intersected(shown);
+            EXPECT_GE(visible.width(), shown.width() - 4) << size.width() << " " << room.width();
+            EXPECT_GE(visible.height(), shown.height() - 4) << size.width() << " " << room.width();
+        }
+        QTest::keyClick(view->parameterPopover(), Qt::Key_Escape);
+        EXPECT_EVENTUALLY(view->parameterPopover() == nullptr);
+    }
 }
 
 TEST_F(ScriptLogViewTest, ErrorsPrintInLandscapeNamingEverySelection) {

@@ -496,3 +496,82 @@ TEST_F(GanttChartViewTest, ATallDayKeepsItsHoursAtTheTopAndAClickedBarShowsItsDe
     scroll->verticalScrollBar()->setValue(0);
     EXPECT_EVENTUALLY(!view->stickyHourAxis()->isVisible());
 }
+
+// A day of 40 client sessions with two databases each, in a 1000 x 600
+// window, the list scrolled so that a row stands low on the page: a click on
+// the row opens the detail panel above the list (or changes what it shows),
+// and the row stays under the pointer with its lanes opening below it; a
+// second click closes them and the row stays put again.
+TEST_F(GanttChartViewTest, AClickedRowStaysUnderThePointerWhileThePanelOpensAboveIt) {
+    std::string text;
+    const auto line = [&](const QDateTime& at, int id, const QString& message) {
+        const QString entry = at.toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s) + u" -0800\tInformation\t"_s +
+                              QString::number(id) + u"\tfms.example\t"_s + message + u'\n';
+        text += entry.toStdString();
+    };
+    for (int i = 0; i < 40; ++i) {
+        const QDateTime open(QDate(2024, 3, 5), QTime(6, 0).addSecs(i * 600), kPacific);
+        const QString client = u"User %1 (PC) [10.0.0.%2]"_s.arg(i).arg(i + 10);
+        line(open, 638,
+             u"Client \"%1\" opening a connection from \"PC\" using \"Pro 22.0.4 [fmapp]\"."_s.arg(client));
+        for (const QString& database : {u"Sales"_s, u"Invoices"_s})
+            line(open.addSecs(5), 94,
+                 u"Client \"%1\" opening database \"%2\" as \"user\"."_s.arg(client, database));
+        line(open.addSecs(1200), 22, u"Client \"%1\" closing a connection."_s.arg(client));
+    }
+    store().ingest(
+        parseLogTextAs(LogType::access, false, u"Access.log"_s, std::move(text), builtinLogParsers()));
+    auto view = makeView();
+    view->resize(1000, 600);
+    QCoreApplication::processEvents();
+    GanttSessionList* list = view->sessionList();
+    const GanttSessionListModel& model = list->listModel();
+    ASSERT_EQ(model.rowCount(), 40);
+    QScrollArea* scroll = view->scrollArea();
+    QWidget* viewport = scroll->viewport();
+    const auto sessionRow = [&](std::size_t session) {
+        for (int r = 0; r < model.rowCount(); ++r)
+            if (model.rowAt(r).lane < 0 && model.rowAt(r).session == session) return r;
+        return -1;
+    };
+    const auto rowTop = [&](int row) {
+        return list->viewport()->mapTo(viewport, list->rowRect(row).topLeft()).y();
+    };
+    const std::size_t first = model.rowAt(25).session;
+    const std::size_t second = model.rowAt(27).session;
+    // Row 25 in the lower half of the page, room below it for its lanes and two rows more with theirs.
+    const int rowHeight = list->rowRect(0).height();
+    EXPECT_EVENTUALLY(view->timelineSection()->chart()->height() > 40 * 10);
+    const auto scrollRowTo = [&](int y) {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->value() + rowTop(25) - y);
+        QCoreApplication::processEvents();
+        return rowTop(25) == y;
+    };
+    EXPECT_EVENTUALLY(scrollRowTo(viewport->height() - 7 * rowHeight));
+
+    struct Click {
+        std::size_t session;
+        int lanes; // under the row after the click
+    };
+    for (const Click click : {Click{first, 2}, Click{second, 2}, Click{second, 0}}) {
+        const int row = sessionRow(click.session);
+        const int before = rowTop(row);
+        ASSERT_GT(before, 0);
+        ASSERT_LT(before + rowHeight, viewport->height());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(view->sessionDetail()->isVisible());
+        const int now = sessionRow(click.session);
+        EXPECT_NEAR(rowTop(now), before, 2) << "session " << click.session;
+        const bool open = now + 1 < model.rowCount() && model.rowAt(now + 1).lane >= 0;
+        ASSERT_EQ(open, click.lanes > 0);
+        if (click.lanes > 0) {
+            const QRect lanes = list->rowRect(now + 1).united(list->rowRect(now + click.lanes));
+            EXPECT_LE(list->viewport()->mapTo(viewport, lanes.bottomLeft()).y(), viewport->height())
+                << "its lanes in sight";
+        }
+    }
+    // The detail panel stands above the list, where it pushed the rows down.
+    EXPECT_LT(view->sessionDetail()->mapTo(viewport, QPoint(0, 0)).y(),
+              list->mapTo(viewport, QPoint(0, 0)).y());
+}
