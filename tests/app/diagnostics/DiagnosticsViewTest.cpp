@@ -17,6 +17,7 @@
 #include "state/SettingsState.h"
 #include "support/DrawnText.h"
 #include "support/QtTestPrinters.h"
+#include "support/SettingsOnDisk.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
@@ -526,9 +527,8 @@ TEST(DiagnosticsSettingsTest, SwitchWritesTheSettingAndFollowsIt) {
 
         QTest::mouseClick(toggle, Qt::LeftButton);
         EXPECT_FALSE(settings->diagnosticUnknownsEnabled());
-        EXPECT_EQ(
-            QSettings(ini, QSettings::IniFormat).value(SettingsState::kDiagnosticUnknownsEnabledKey).toBool(),
-            false);
+        EXPECT_EQ(test::storedSetting(ini, SettingsState::kDiagnosticUnknownsEnabledKey).toString(),
+                  QStringLiteral("false"));
 
         settings->setDiagnosticUnknownsEnabled(true); // changed elsewhere
         EXPECT_TRUE(toggle->isChecked());

@@ -19,6 +19,7 @@
 #include "state/SettingsState.h"
 #include "support/BlockedSettings.h"
 #include "support/Eventually.h"
+#include "support/SettingsOnDisk.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -43,16 +44,11 @@ namespace {
 
 // The file as written, once every write asked for is made.
 QString readText(const QString& path) {
-    SettingsFile::flushAll();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(test::settingsFileBytes(path));
 }
 
 void writeText(const QString& path, const QByteArray& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
+    ASSERT_TRUE(test::writeSettingsFile(path, text));
 }
 
 // Each settings file is new to the process, so QSettings reads it from disk
@@ -581,9 +577,8 @@ TEST(LanguageChoiceTest, TheQuestionAfterAChoiceTellsWhetherItWasSaved) {
             ASSERT_NE(prompt, nullptr);
             EXPECT_EQ(prompt->informativeText(),
                       QStringLiteral("Quorvane needs to restart for the language change to take effect."));
-            EXPECT_EQ(
-                QSettings(path, QSettings::IniFormat).value(SettingsState::kAppleLanguagesKey).toString(),
-                QStringLiteral("fr"));
+            EXPECT_EQ(test::storedSetting(path, SettingsState::kAppleLanguagesKey).toString(),
+                      QStringLiteral("fr"));
             ASSERT_NO_FATAL_FAILURE(clickButton(prompt, "laterButton"));
             EXPECT_EVENTUALLY(!picker->showRestartPrompt());
             EXPECT_TRUE(
