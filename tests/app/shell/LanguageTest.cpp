@@ -570,8 +570,8 @@ TEST(LanguageChoiceTest, TheQuestionAfterAChoiceTellsWhetherItWasSaved) {
         picker->setTerminator([] {});
 
         ASSERT_NO_FATAL_FAILURE(chooseWithClicks(*picker, QStringLiteral("fr")));
-        EXPECT_EQ(picker->text(), QStringLiteral("Français"));
         if (writable) {
+            EXPECT_EQ(picker->text(), QStringLiteral("Français"));
             EXPECT_EVENTUALLY(shownBox(*window, QStringLiteral("restartPrompt")));
             QMessageBox* prompt = shownBox(*window, QStringLiteral("restartPrompt"));
             ASSERT_NE(prompt, nullptr);
@@ -614,4 +614,66 @@ TEST(LanguageChoiceTest, TheQuestionAfterAChoiceTellsWhetherItWasSaved) {
         EXPECT_EQ(launches, 0);
         EXPECT_TRUE(QFileInfo(blocker).isFile()) << "nothing was written";
     }
+}
+
+// A language that could not be saved is taken back, since only a start could
+// bring it into effect: the picker shows the language in force, a later write
+// of the settings (once they can be written) stores nothing of it, and
+// choosing it again tries again.
+TEST(LanguageChoiceTest, ALanguageThatCouldNotBeSavedIsTakenBack) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("Halvadore"));
+    const QString path = test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
+    ASSERT_FALSE(path.isEmpty());
+    Application app(std::make_unique<DataStore>(builtinLogParsers()),
+                    std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat)));
+    installBuiltinParts(app);
+    MainWindow* window = app.newWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* picker = window->findChild<LanguagePicker*>(QStringLiteral("languagePicker"));
+    ASSERT_NE(picker, nullptr);
+    picker->setLauncher([] { return true; });
+    picker->setTerminator([] {});
+    const auto checked = [&] {
+        QStringList codes;
+        for (QAction* action : picker->languageMenu()->actions())
+            if (!action->icon().isNull()) codes << action->data().toString();
+        return codes;
+    };
+    const auto chooseGermanAndAnswer = [&](const char* box) {
+        ASSERT_NO_FATAL_FAILURE(chooseWithClicks(*picker, QStringLiteral("de")));
+        EXPECT_EVENTUALLY(shownBox(*window, QString::fromLatin1(box)));
+        QMessageBox* shown = shownBox(*window, QString::fromLatin1(box));
+        ASSERT_NE(shown, nullptr) << box;
+        QAbstractButton* answer = shown->button(QMessageBox::Ok);
+        if (!answer) answer = shown->findChild<QPushButton*>(QStringLiteral("laterButton"));
+        ASSERT_NE(answer, nullptr);
+        QTest::mouseClick(answer, Qt::LeftButton);
+        EXPECT_EVENTUALLY(!shownBox(*window, QString::fromLatin1(box)));
+    };
+
+    // Twice while the settings cannot be written: each choice is tried and told.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_NO_FATAL_FAILURE(chooseGermanAndAnswer("languageNotSavedAlert"));
+        EXPECT_EQ(picker->text(), QStringLiteral("Language"));
+        EXPECT_EQ(picker->currentLanguage(), AppLanguage::system);
+        EXPECT_EQ(checked(), QStringList{QStringLiteral("system")});
+        EXPECT_EQ(app.settings().appleLanguages(), QStringList{});
+    }
+
+    // Writable again: the next write of the settings stores nothing of it.
+    ASSERT_TRUE(QFile::remove(blocker));
+    app.settings().setDiagnosticUnknownsEnabled(false);
+    const QString written = QString::fromUtf8(test::settingsFileBytes(path));
+    EXPECT_TRUE(written.contains(QStringLiteral("diagnosticUnknownsEnabled=false"))) << written.toStdString();
+    EXPECT_FALSE(written.contains(QStringLiteral("AppleLanguages"))) << written.toStdString();
+    EXPECT_EQ(SettingsState::readAppleLanguages(QSettings(path, QSettings::IniFormat)), QStringList{});
+
+    // Chosen again, it is saved, and the restart is offered.
+    ASSERT_NO_FATAL_FAILURE(chooseGermanAndAnswer("restartPrompt"));
+    EXPECT_EQ(picker->text(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("de")});
+    EXPECT_EQ(test::storedSetting(path, SettingsState::kAppleLanguagesKey).toString(), QStringLiteral("de"));
+    window->close();
 }
