@@ -9,6 +9,7 @@
 #include "app/settings/DiagnosticsSettingsView.h"
 #include "app/settings/ToggleSwitch.h"
 #include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
 #include "app/shell/ScreenRegistry.h"
 #include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
@@ -579,12 +580,23 @@ TEST_F(DiagnosticsScreenTest, SwitchingCaptureOffEmptiesTheScreenAndOnDoesNotBri
     auto* pane = qobject_cast<DiagnosticsSettingsView*>(built.get());
     ASSERT_NE(pane, nullptr);
 
+    // A window showing the screen, whose report was just copied.
+    MainWindow* window = app.newWindow();
+    window->appState().setActiveView(ActiveView::of(ActiveView::Kind::diagnostics));
     auto view = makeView();
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     capture().record(QStringLiteral("Event"), QStringLiteral("line"), QStringLiteral("r"));
     EXPECT_FALSE(showsEmptyState(*view));
+    QTest::mouseClick(button(*view, "copyAllButton"), Qt::LeftButton);
+    EXPECT_EQ(view->message(), QStringLiteral("Report copied to the clipboard."));
     QTest::mouseClick(pane->captureSwitch(), Qt::LeftButton);
     EXPECT_FALSE(capture().isEnabled());
     EXPECT_TRUE(showsEmptyState(*view));
+    EXPECT_EQ(view->message(), QString()) << "the report copied was of entries that are gone";
+    // The sidebar no longer offers the screen: the window leaves it.
+    EXPECT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::fileImport));
+    window->close();
     capture().record(QStringLiteral("Event"), QStringLiteral("ignored"), QStringLiteral("r"));
     QTest::mouseClick(pane->captureSwitch(), Qt::LeftButton);
     EXPECT_TRUE(capture().isEnabled());
