@@ -538,6 +538,30 @@ void clickButton(QMessageBox* box, const char* name) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// An application whose settings are at `path`, with one window on screen
+// and that window's language picker, whose restart counts the launches it
+// asks for and ends nothing.
+struct PickerWindow {
+    explicit PickerWindow(const QString& path)
+        : app(std::make_unique<DataStore>(builtinLogParsers()),
+              std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat))) {
+        installBuiltinParts(app);
+        window = app.newWindow();
+        if (!QTest::qWaitForWindowExposed(window)) return;
+        picker = window->findChild<LanguagePicker*>(QStringLiteral("languagePicker"));
+        if (!picker) return;
+        picker->setLauncher([this] {
+            ++launches;
+            return true;
+        });
+        picker->setTerminator([] {});
+    }
+    Application app;
+    MainWindow* window = nullptr;
+    LanguagePicker* picker = nullptr; // none when the window did not show
+    int launches = 0;
+};
+
 } // namespace
 
 // A language chosen with clicks in a window: where the settings file can be
@@ -554,20 +578,11 @@ TEST(LanguageChoiceTest, TheQuestionAfterAChoiceTellsWhetherItWasSaved) {
         const QString path = writable ? dir.filePath(QStringLiteral("Quorvane.conf"))
                                       : test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
         ASSERT_FALSE(path.isEmpty());
-        Application app(
-            std::make_unique<DataStore>(builtinLogParsers()),
-            std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat)));
-        installBuiltinParts(app);
-        MainWindow* window = app.newWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        auto* picker = window->findChild<LanguagePicker*>(QStringLiteral("languagePicker"));
-        ASSERT_NE(picker, nullptr);
-        int launches = 0;
-        picker->setLauncher([&] {
-            ++launches;
-            return true;
-        });
-        picker->setTerminator([] {});
+        PickerWindow shown(path);
+        ASSERT_NE(shown.picker, nullptr);
+        MainWindow* window = shown.window;
+        LanguagePicker* picker = shown.picker;
+        const int& launches = shown.launches;
 
         ASSERT_NO_FATAL_FAILURE(chooseWithClicks(*picker, QStringLiteral("fr")));
         if (writable) {
@@ -625,15 +640,11 @@ TEST(LanguageChoiceTest, ALanguageThatCouldNotBeSavedIsTakenBack) {
     const QString blocker = dir.filePath(QStringLiteral("Halvadore"));
     const QString path = test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
     ASSERT_FALSE(path.isEmpty());
-    Application app(std::make_unique<DataStore>(builtinLogParsers()),
-                    std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat)));
-    installBuiltinParts(app);
-    MainWindow* window = app.newWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    auto* picker = window->findChild<LanguagePicker*>(QStringLiteral("languagePicker"));
-    ASSERT_NE(picker, nullptr);
-    picker->setLauncher([] { return true; });
-    picker->setTerminator([] {});
+    PickerWindow shown(path);
+    ASSERT_NE(shown.picker, nullptr);
+    Application& app = shown.app;
+    MainWindow* window = shown.window;
+    LanguagePicker* picker = shown.picker;
     const auto checked = [&] {
         QStringList codes;
         for (QAction* action : picker->languageMenu()->actions())
