@@ -199,10 +199,12 @@ QString comparable(const QString& text) {
     return kept;
 }
 
-// A text shortened for a fault's line.
+// A text shortened for a fault's line: marked by how much is left out, not
+// by "…", which a printed value cut at its end carries itself.
 QString excerpt(const QString& text) {
     constexpr qsizetype kMost = 160;
-    return text.size() <= kMost ? text : text.left(kMost) + QChar(0x2026);
+    return text.size() <= kMost ? text
+                                : text.left(kMost) + QStringLiteral(" [+%1 chars]").arg(text.size() - kMost);
 }
 
 } // namespace

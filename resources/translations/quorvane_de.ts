@@ -1621,8 +1621,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
-        <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation>Ollama — laden Sie es von ollama.com herunter und holen Sie ein Modell (zum Beispiel &quot;ollama pull qwen2.5:14b&quot;); danach läuft es selbstständig im Hintergrund.</translation>
+        <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2:7b&quot;); it then runs in the background by itself.</source>
+        <translation>Ollama — laden Sie es von ollama.com herunter und holen Sie ein Modell (zum Beispiel &quot;ollama pull qwen2:7b&quot;); danach läuft es selbstständig im Hintergrund.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3640,8 +3640,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-114"/>
-        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten %1, %2, %3, %4, %5, %6, %7, %8 und %9, nach verstrichener Zeit absteigend sortiert. Sie können sie als CSV exportieren.</translation>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9. It opens sorted by client name, from A to Z; you can sort it by any column and export it as CSV.</source>
+        <translation>Eine zusammengefasste Tabelle der Summen je Client mit den Spalten %1, %2, %3, %4, %5, %6, %7, %8 und %9. Sie öffnet sich nach Client-Namen sortiert, von A bis Z; Sie können sie nach jeder Spalte sortieren und als CSV exportieren.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -1621,8 +1621,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation>Ollama: descárguelo de ollama.com y descargue un modelo (por ejemplo &quot;ollama pull qwen2.5:14b&quot;); después se ejecuta solo en segundo plano.</translation>
+        <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2:7b&quot;); it then runs in the background by itself.</source>
+        <translation>Ollama: descárguelo de ollama.com y descargue un modelo (por ejemplo &quot;ollama pull qwen2:7b&quot;); después se ejecuta solo en segundo plano.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3640,8 +3640,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-114"/>
-        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Una tabla agregada de totales por cliente con las columnas %1, %2, %3, %4, %5, %6, %7, %8 y %9, ordenada por tiempo transcurrido, de mayor a menor. Puede exportarla como CSV.</translation>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9. It opens sorted by client name, from A to Z; you can sort it by any column and export it as CSV.</source>
+        <translation>Una tabla agregada de totales por cliente con las columnas %1, %2, %3, %4, %5, %6, %7, %8 y %9. Se abre ordenada por nombre de cliente, de la A a la Z; puede ordenarla por cualquier columna y exportarla como CSV.</translation>
     </message>
     <message>
         <location line="+7"/>

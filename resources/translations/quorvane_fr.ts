@@ -1621,8 +1621,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation>Ollama — téléchargez-le sur ollama.com et récupérez un modèle (par exemple «&#xa0;ollama pull qwen2.5:14b&#xa0;»)&#xa0;; il s’exécute ensuite seul en arrière-plan.</translation>
+        <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2:7b&quot;); it then runs in the background by itself.</source>
+        <translation>Ollama — téléchargez-le sur ollama.com et récupérez un modèle (par exemple «&#xa0;ollama pull qwen2:7b&#xa0;»)&#xa0;; il s’exécute ensuite seul en arrière-plan.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3640,8 +3640,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-114"/>
-        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Un tableau des totaux par client avec les colonnes %1, %2, %3, %4, %5, %6, %7, %8 et %9, trié par temps écoulé décroissant. Vous pouvez l’exporter en CSV.</translation>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9. It opens sorted by client name, from A to Z; you can sort it by any column and export it as CSV.</source>
+        <translation>Un tableau des totaux par client avec les colonnes %1, %2, %3, %4, %5, %6, %7, %8 et %9. Il s’ouvre trié par nom de client, de A à Z ; vous pouvez le trier selon n’importe quelle colonne et l’exporter en CSV.</translation>
     </message>
     <message>
         <location line="+7"/>

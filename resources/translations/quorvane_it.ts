@@ -1621,8 +1621,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
-        <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation>Ollama — scaricalo da ollama.com e scarica un modello (ad esempio &quot;ollama pull qwen2.5:14b&quot;); poi viene eseguito da solo in background.</translation>
+        <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2:7b&quot;); it then runs in the background by itself.</source>
+        <translation>Ollama — scaricalo da ollama.com e scarica un modello (ad esempio &quot;ollama pull qwen2:7b&quot;); poi viene eseguito da solo in background.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3640,8 +3640,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-114"/>
-        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>Una tabella aggregata dei totali per client con le colonne %1, %2, %3, %4, %5, %6, %7, %8 e %9, ordinata per tempo trascorso, dal più alto. Puoi esportarla in CSV.</translation>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9. It opens sorted by client name, from A to Z; you can sort it by any column and export it as CSV.</source>
+        <translation>Una tabella aggregata dei totali per client con le colonne %1, %2, %3, %4, %5, %6, %7, %8 e %9. Si apre ordinata per nome del client, dalla A alla Z; puoi ordinarla per qualsiasi colonna ed esportarla in CSV.</translation>
     </message>
     <message>
         <location line="+7"/>

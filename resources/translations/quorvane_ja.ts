@@ -1621,8 +1621,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2.5:14b&quot;); it then runs in the background by itself.</source>
-        <translation>Ollama — ollama.com からダウンロードしてモデルを取得すると (例: &quot;ollama pull qwen2.5:14b&quot;)、バックグラウンドで自動的に動作します。</translation>
+        <source>Ollama — download it from ollama.com and pull a model (for example &quot;ollama pull qwen2:7b&quot;); it then runs in the background by itself.</source>
+        <translation>Ollama — ollama.com からダウンロードしてモデルを取得すると (例: &quot;ollama pull qwen2:7b&quot;)、バックグラウンドで自動的に動作します。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3640,8 +3640,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-114"/>
-        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest first. You can export it as CSV.</source>
-        <translation>クライアントごとの合計の集計表で、列は%1、%2、%3、%4、%5、%6、%7、%8、%9です。経過時間の大きい順に並べられます。CSV として書き出せます。</translation>
+        <source>An aggregated table of totals per client with the columns %1, %2, %3, %4, %5, %6, %7, %8 and %9. It opens sorted by client name, from A to Z; you can sort it by any column and export it as CSV.</source>
+        <translation>クライアントごとの合計の集計表で、列は%1、%2、%3、%4、%5、%6、%7、%8、%9です。開いたときはクライアント名の順 (A から Z) に並んでいます。どの列でも並べ替えられ、CSV として書き出せます。</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -40,6 +40,9 @@ struct TimeSeriesDataPoint {
 struct BarChartDataPoint {
     QString label;
     double value = 0.0;
+    // The whole text a cut label stands for, named by the bar's tool tip;
+    // empty when the label is whole.
+    QString wholeLabel{};
 
     QString id() const; // label-value
     friend bool operator==(const BarChartDataPoint&, const BarChartDataPoint&) = default;

@@ -14,6 +14,7 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace quorvane {
 
@@ -241,8 +242,10 @@ TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold,
     // and every client keeps a bar of its own.
     results.clientHotspotsData = topBars(
         clients, [](std::int64_t calls) { return calls; }, kTopClientCount);
-    for (BarChartDataPoint& bar : results.clientHotspotsData)
-        bar.label = leadingGraphemes(bar.label, kClientLabelLength);
+    for (BarChartDataPoint& bar : results.clientHotspotsData) {
+        QString label = leadingGraphemes(bar.label, kClientLabelLength);
+        if (label != bar.label) bar.wholeLabel = std::exchange(bar.label, std::move(label));
+    }
 
     // The trend groups by date, those of one date in order of first call;
     // each gives its maximum and then its average.

@@ -251,9 +251,18 @@ QString outsideTextAsHtml(const QString& text) {
 QString outsideToolTip(const QString& text) {
     if (text.isEmpty()) return {};
     // As rich text the tool tip wraps (a plain one grows to the screen's
-    // width); the escaped text inside shows every character as itself.
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + shownOutsideText(text).toHtmlEscaped() +
-           QStringLiteral("</p>");
+    // width); the escaped text inside shows every character as itself. A
+    // tip of a few words keeps its lines whole: a wrapping tip narrows
+    // itself to some twenty characters and would break "Mar 5 (Tue) · 9:
+    // 1.5 min" after the hour.
+    constexpr qsizetype kOneLine = 60;
+    const QString shown = shownOutsideText(text);
+    qsizetype longest = 0;
+    for (const QStringView line : QStringView(shown).tokenize(u'\n'))
+        longest = std::max(longest, line.size());
+    return (longest <= kOneLine ? QStringLiteral("<p style=\"white-space:pre\">")
+                                : QStringLiteral("<p style=\"white-space:pre-wrap\">")) +
+           shown.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 void setOutsideToolTip(QWidget* widget, const QString& text) {

@@ -30,7 +30,7 @@ const HelpPage& aiAssistant() {
             "single picker.")),
         bullet(QT_TRANSLATE_NOOP("HelpView",
                                  "Ollama \u2014 download it from ollama.com and pull a model (for "
-                                 "example \"ollama pull qwen2.5:14b\"); it then runs in the background "
+                                 "example \"ollama pull qwen2:7b\"); it then runs in the background "
                                  "by itself.")),
         bullet(QT_TRANSLATE_NOOP("HelpView",
                                  "LM Studio \u2014 download it from lmstudio.ai, load a model, then start "

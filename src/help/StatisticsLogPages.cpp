@@ -203,8 +203,8 @@ const HelpPage& clientStats() {
     static constexpr HelpBlock summaryTable[] = {
         paragraph(QT_TRANSLATE_NOOP("HelpView",
                                     "An aggregated table of totals per client with the columns %1, %2, "
-                                    "%3, %4, %5, %6, %7, %8 and %9, sorted by elapsed time, highest "
-                                    "first. You can export it as CSV."),
+                                    "%3, %4, %5, %6, %7, %8 and %9. It opens sorted by client name, from A "
+                                    "to Z; you can sort it by any column and export it as CSV."),
                   kClientSummaryColumns),
     };
     static constexpr HelpBlock rawTable[] = {

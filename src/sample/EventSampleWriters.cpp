@@ -47,6 +47,11 @@ void appendScheduleRun(SampleLines& lines, const SampleSession& session, const S
         line.push_back('"');
         return line;
     };
+    // A run still under way at the end of the range (the generation's now)
+    // has written only what happened until then.
+    const auto push = [&](SampleTime t, std::string line) {
+        if (t <= session.endDate) lines.push_back(std::move(line));
+    };
 
     const double duration = random.real(schedule.durationRange.lower, schedule.durationRange.upper);
     const SampleTime end = start + duration;
@@ -61,20 +66,19 @@ void appendScheduleRun(SampleLines& lines, const SampleSession& session, const S
     // time out only reports an error above the time-out bound.
     const double r = random.real(0, 1);
     if (schedule.canTimeout && r < (inSpike ? 0.3 : 0.15)) {
-        lines.push_back(scheduleLine(start + std::min(0.3 * duration, 120.0), "Warning", 690) +
-                        " has exceeded its time limit.");
+        const SampleTime warned = start + std::min(0.3 * duration, 120.0);
+        push(warned, scheduleLine(warned, "Warning", 690) + " has exceeded its time limit.");
         if (r < (inSpike ? 0.15 : 0.08))
-            lines.push_back(scheduleLine(end, "Error", 691) +
-                            " aborted; time limit exceeded or server stopped.");
+            push(end, scheduleLine(end, "Error", 691) + " aborted; time limit exceeded or server stopped.");
         else
-            lines.push_back(scheduleLine(end, "Information", 150) + " completed.");
+            push(end, scheduleLine(end, "Information", 150) + " completed.");
     } else if (r < errorRate) {
         std::string line = scheduleLine(end, "Information", 644) + " completed; last scripting error (";
         appendInteger(line, schedule.errorCode);
         line.append(").");
-        lines.push_back(std::move(line));
+        push(end, std::move(line));
     } else {
-        lines.push_back(scheduleLine(end, "Information", 150) + " completed.");
+        push(end, scheduleLine(end, "Information", 150) + " completed.");
     }
 
     const SampleTime next = start + schedule.cadenceSeconds;
@@ -82,7 +86,7 @@ void appendScheduleRun(SampleLines& lines, const SampleSession& session, const S
         std::string line = scheduleLine(end, "Information", 126) + " scheduled for ";
         appendNextRun(line, next, session.zone);
         line.push_back('.');
-        lines.push_back(std::move(line));
+        push(end, std::move(line));
     }
 }
 
@@ -228,6 +232,11 @@ SampleLines generateAccessScriptSessionSampleLines(const SampleSession& session,
             const auto line = [&](SampleTime t, int eventId) {
                 return serverLineStart(t, "Information", eventId, session) + client;
             };
+            // A session still open at the end of the range (the generation's
+            // now) has written only what happened until then.
+            const auto push = [&](SampleTime t, std::string text) {
+                if (t <= session.endDate) lines.push_back(std::move(text));
+            };
 
             lines.push_back(
                 line(start, 638) +
@@ -235,16 +244,16 @@ SampleLines generateAccessScriptSessionSampleLines(const SampleSession& session,
             SampleTime t = start;
             for (std::size_t i = 0; i < script.databases.size(); ++i) {
                 if (i > 0) t += random.real(0.01, 0.1);
-                lines.push_back(line(t, 94) + "opening database \"" + script.databases[i] + "\" as \"" +
-                                script.account + "\".");
+                push(t, line(t, 94) + "opening database \"" + script.databases[i] + "\" as \"" +
+                            script.account + "\".");
             }
             t = end - random.real(0.01, 0.5);
             for (std::size_t i = 0; i < script.databases.size(); ++i) {
                 if (i > 0) t += random.real(0.001, 0.05);
-                lines.push_back(line(t, 98) + "closing database \"" + script.databases[i] + "\" as \"" +
-                                script.account + "\".");
+                push(t, line(t, 98) + "closing database \"" + script.databases[i] + "\" as \"" +
+                            script.account + "\".");
             }
-            lines.push_back(line(end, 22) + "closing a connection.");
+            push(end, line(end, 22) + "closing a connection.");
         }
     }
     return lines;

@@ -262,6 +262,8 @@ void ServerConnectionState::startDisconnect() {
     setConnectedHost(std::nullopt);
     clearServerData();
     forgetPassword();
+    // Whether the session's password reached the keychain is no news once it is over.
+    setCredentialsNotSaved(false);
     emit sessionEnded();
 }
 

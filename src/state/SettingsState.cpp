@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSettings>
 #include <QVariant>
 #include <algorithm>
@@ -288,9 +289,12 @@ bool SettingsState::mayWrite(Setting setting, bool changed) const {
 
 void SettingsState::writeValue(Setting setting, QLatin1StringView key, const QVariant& value,
                                NotKeptText what, std::function<void(const SettingsWriteOutcome&)> done,
-                               QObject* context) {
+                               QObject* context, bool takeBack) {
     unreadStoredValue_[setting] = false;
-    file_->write(key, value, std::move(what), context ? context : this, std::move(done));
+    if (takeBack)
+        file_->writeOrTakeBack(key, value, std::move(what), context ? context : this, std::move(done));
+    else
+        file_->write(key, value, std::move(what), context ? context : this, std::move(done));
 }
 
 void SettingsState::changeValue(Setting setting, QLatin1StringView key, SettingsFile::Change change,
@@ -471,11 +475,24 @@ void SettingsState::setAppleLanguages(const QStringList& value, QObject* context
                                       std::function<void(const SettingsWriteOutcome&)> written) {
     const bool changed = value != appleLanguages_;
     if (changed) appleLanguages_ = value;
-    if (mayWrite(Languages, changed))
-        writeValue(Languages, kAppleLanguagesKey, value.isEmpty() ? QVariant() : QVariant(value),
-                   {languageNotSavedText(), {}}, std::move(written), context);
-    else if (written)
+    if (mayWrite(Languages, changed)) {
+        const QPointer<QObject> caller = context;
+        writeValue(
+            Languages, kAppleLanguagesKey, value.isEmpty() ? QVariant() : QVariant(value),
+            {languageNotSavedText(), {}},
+            [this, value, caller, hasCaller = context != nullptr,
+             written = std::move(written)](const SettingsWriteOutcome& outcome) {
+                // Taken back, unless another language was chosen since.
+                if (outcome.failure && appleLanguages_ == value) {
+                    appleLanguages_ = storedLanguages(outcome.value).value_or(QStringList{});
+                    if (appleLanguages_ != value) emit appleLanguagesChanged();
+                }
+                if (written && (!hasCaller || caller)) written(outcome);
+            },
+            this, true);
+    } else if (written) {
         written(SettingsWriteOutcome{});
+    }
     if (changed) emit appleLanguagesChanged();
 }
 

@@ -139,6 +139,9 @@ public:
     void setAppleLanguages(const QStringList& value);
     // As above; `written` hears what became of the write (an outcome without
     // a failure when nothing needed writing), unless `context` is gone by then.
+    // A language that could not be written is taken back: it would take
+    // effect only at a start that cannot read it. The language in force
+    // before is in force again (announced), and no later write stores it.
     void setAppleLanguages(const QStringList& value, QObject* context,
                            std::function<void(const SettingsWriteOutcome&)> written);
     // What the user is told when the language could not be saved.
@@ -182,8 +185,10 @@ private:
     // value is one this build could not read.
     bool mayWrite(Setting setting, bool changed) const;
     // Writes a plain value; `what` names it in a notice of a failure.
+    // With `takeBack`, a value that cannot be written is taken back (SettingsFile::writeOrTakeBack).
     void writeValue(Setting setting, QLatin1StringView key, const QVariant& value, NotKeptText what,
-                    std::function<void(const SettingsWriteOutcome&)> done = {}, QObject* context = nullptr);
+                    std::function<void(const SettingsWriteOutcome&)> done = {}, QObject* context = nullptr,
+                    bool takeBack = false);
     // Changes a stored list or map where it is stored: `change` gets what is
     // stored now and returns what to store. The value this process holds
     // becomes the one stored once no later change of it is under way, unless

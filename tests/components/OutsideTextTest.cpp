@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardItemModel>
@@ -147,24 +149,54 @@ TEST(OutsideToolTip, ShowsTheTextLiterallyAsOneRichTextThatWraps) {
     EXPECT_TRUE(outsideToolTip(QString()).isEmpty()) << "no tool tip at all";
 }
 
+// The tool tip the widget shows for `text` when the pointer rests on it.
+QLabel* shownToolTip(QWidget& widget, const QString& text) {
+    setOutsideToolTip(&widget, text);
+    QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), widget.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&widget, &help);
+    QLabel* tip = nullptr;
+    EXPECT_EVENTUALLY((tip = [] {
+                          for (QWidget* w : QApplication::topLevelWidgets())
+                              if (w->inherits("QTipLabel") && w->isVisible()) return qobject_cast<QLabel*>(w);
+                          return static_cast<QLabel*>(nullptr);
+                      }()) != nullptr);
+    return tip;
+}
+
 TEST(OutsideToolTip, AWordOfTenThousandCharactersStaysWithinTheScreen) {
     QWidget widget;
     widget.resize(200, 50);
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    const QString word(10000, QLatin1Char('W'));
-    setOutsideToolTip(&widget, word);
-    QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), widget.mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(&widget, &help);
-    QWidget* tip = nullptr;
-    EXPECT_EVENTUALLY((tip = [] {
-                          for (QWidget* w : QApplication::topLevelWidgets())
-                              if (w->inherits("QTipLabel") && w->isVisible()) return w;
-                          return static_cast<QWidget*>(nullptr);
-                      }()) != nullptr);
+    const QLabel* tip = shownToolTip(widget, QString(10000, QLatin1Char('W')));
     ASSERT_NE(tip, nullptr);
     EXPECT_LE(tip->width(), widget.screen()->geometry().width());
     QToolTip::hideText();
+}
+
+// A tool tip of a few words is shown on one line, as written; a long one
+// wraps within the screen.
+TEST(OutsideToolTip, AFewWordsStayOnOneLineALongTextWraps) {
+    QWidget widget;
+    widget.resize(200, 50);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    const QString words = QStringLiteral("Mar 5 (Tue) \u00b7 9: 1.5\u00a0min");
+    const QString sentence = QStringList(12, QStringLiteral("Remote calls of the client")).join(u' ');
+    for (const QString& text : {words, sentence}) {
+        SCOPED_TRACE(text.toStdString());
+        QLabel* tip = shownToolTip(widget, text);
+        ASSERT_NE(tip, nullptr);
+        const int lines = tip->contentsRect().height() / tip->fontMetrics().lineSpacing();
+        if (text == words)
+            EXPECT_EQ(lines, 1) << tip->width() << " x " << tip->height();
+        else
+            EXPECT_GT(lines, 1) << tip->width() << " x " << tip->height();
+        EXPECT_LE(tip->width(), widget.screen()->geometry().width());
+        const QPointer<QLabel> shown(tip);
+        QToolTip::hideText();
+        EXPECT_EVENTUALLY(!shown || !shown->isVisible());
+    }
 }
 
 TEST(OutsideActionText, AmpersandsAndTabsShowAsThemselves) {

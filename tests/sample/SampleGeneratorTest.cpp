@@ -391,6 +391,57 @@ TEST(SampleGenerator, SameSeedSameTextsOtherSeedOtherTexts) {
     }
 }
 
+// Nothing is generated after the generation's now: a schedule run or a
+// script session still under way at the end of the range has written only
+// what happened until then (a long run that started shortly before now left
+// its completion hours in the future).
+TEST(SampleGenerator, NoEntryOfAnyTypeIsLaterThanNow) {
+    const QDateTime nows[] = {
+        sampleNow(), QDateTime(QDate(2026, 11, 1), QTime(8, 17, 43, 250), QTimeZone("America/New_York")),
+        QDateTime(QDate(2026, 7, 15), QTime(23, 59, 59, 999), QTimeZone("Asia/Tokyo"))};
+    int runsLeftOpen = 0;
+    for (const std::int64_t base : {100, 500, 5000}) {
+        for (quint32 seed = 1; seed <= 8; ++seed) {
+            for (const QDateTime& now : nows) {
+                SCOPED_TRACE(testing::Message() << "base " << base << ", seed " << seed << ", now "
+                                                << now.toString(Qt::ISODateWithMs).toStdString());
+                QRandomGenerator generator(seed);
+                const std::vector<ParseResult> results =
+                    generateSampleLogs(base, generator, now, test::sampleTestParsers());
+                ASSERT_EQ(results.size(), kLogTypeCount);
+                for (const ParseResult& r : results) {
+                    // The written times (schedule-loading lines carry none:
+                    // they are read as of when they are read).
+                    const auto range = r.entries->writtenTimestampRange();
+                    if (!range) continue;
+                    EXPECT_LE(range->second, now.toMSecsSinceEpoch())
+                        << test::text(englishName(r.type)) << ": "
+                        << QDateTime::fromMSecsSinceEpoch(range->second, now.timeZone())
+                               .toString(Qt::ISODateWithMs)
+                               .toStdString();
+                }
+                // The runs that started but had not ended by now.
+                const auto event = resultOf(results, LogType::event).entries->of<LogType::event>();
+                std::map<std::string, int> open;
+                for (const EventLogEntry& e : event) {
+                    const std::string message(e.description.view());
+                    if (!message.starts_with("Schedule \"")) continue;
+                    const std::string name = message.substr(0, message.find('"', 10) + 1);
+                    if (message.ends_with("\" running."))
+                        ++open[name];
+                    else if (message.find(" completed") != std::string::npos ||
+                             message.find(" aborted;") != std::string::npos)
+                        --open[name];
+                }
+                for (const auto& [name, count] : open)
+                    runsLeftOpen += count;
+            }
+        }
+    }
+    // The cases above include runs under way at the end: the check has met them.
+    EXPECT_GT(runsLeftOpen, 0);
+}
+
 // A German desktop writes decimal commas through the C library and QLocale;
 // the samples must not change.
 TEST(SampleGenerator, GermanNumericLocaleDoesNotChangeTheText) {

@@ -4,6 +4,7 @@
 #include "server/TrustedHostStore.h"
 #include "support/BlockedSettings.h"
 #include "support/QtTestPrinters.h"
+#include "support/SettingsOnDisk.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -38,13 +39,13 @@ protected:
 
     // As a later start reads the file: once every write asked for is made.
     std::unique_ptr<SettingsState> open() {
-        SettingsFile::flushAll();
+        test::waitForSettingsWrites();
         return std::make_unique<SettingsState>(std::make_unique<QSettings>(path(), QSettings::IniFormat));
     }
 
     // Opens the settings while capturing what they print on standard output.
     std::unique_ptr<SettingsState> open(std::string& printed) {
-        SettingsFile::flushAll();
+        test::waitForSettingsWrites();
         ::testing::internal::CaptureStdout();
         auto settings = open();
         printed = ::testing::internal::GetCapturedStdout();
@@ -52,23 +53,21 @@ protected:
     }
 
     // What the file holds once every write asked for is made.
-    QVariant stored(QLatin1StringView key) const {
-        SettingsFile::flushAll();
-        return QSettings(path(), QSettings::IniFormat).value(key);
-    }
+    QVariant stored(QLatin1StringView key) const { return test::storedSetting(path(), key); }
 
+    // Stores a value as another program would, after every write asked for.
     void store(QLatin1StringView key, const QVariant& value) const {
+        test::waitForSettingsWrites();
         QSettings settings(path(), QSettings::IniFormat);
         settings.setValue(key, value);
         settings.sync();
     }
 
     // The settings file as another program (or the user) might have left it.
-    void writeFile(const QByteArray& text) const {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-    }
+    void writeFile(const QByteArray& text) const { ASSERT_TRUE(test::writeSettingsFile(path(), text)); }
+
+    // What the file holds once every write asked for is made.
+    QByteArray fileBytes() const { return test::settingsFileBytes(path()); }
 
     QTemporaryDir dir_;
     QString fileName_ = QStringLiteral("settings.ini");
@@ -108,7 +107,7 @@ TEST_F(SettingsStateTest, FirstRunHasTheDefaultsPrintsNothingAndWritesNothing) {
         EXPECT_TRUE(settings->aiModelContextOverrides().isEmpty());
     }
     EXPECT_EQ(printed, "");
-    EXPECT_TRUE(QSettings(path(), QSettings::IniFormat).allKeys().isEmpty());
+    EXPECT_EQ(fileBytes(), QByteArray());
 }
 
 TEST_F(SettingsStateTest, EverySettingSurvivesARestart) {
@@ -662,11 +661,6 @@ TEST_F(SettingsStateTest, AValueDamagedInPlaceKeepsWhatStillDecodes) {
     }
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 ServerCertificate pin(int port, char digit) {
     ServerCertificate certificate;
     certificate.host = QStringLiteral("127.0.0.1");
@@ -742,13 +736,13 @@ TEST_F(SettingsStateTest, DamageOverAKeyNameOrTheWholeFileIsCopiedAndToldOnce) {
             pins.trust(pin(19222, 'a'));
             pins.trust(pin(19223, 'b'));
         }
-        const QByteArray bytes = c.damage(fileBytes(path()));
+        const QByteArray bytes = c.damage(fileBytes());
         writeFile(bytes);
 
         std::string printed;
         auto settings = open(printed);
         const auto notice = settings->takeUnreadableFileNotice();
-        EXPECT_EQ(fileBytes(path()), bytes) << "nothing is written at start";
+        EXPECT_EQ(fileBytes(), bytes) << "nothing is written at start";
         if (!c.damaged) {
             EXPECT_FALSE(notice);
             EXPECT_FALSE(settings->unreadableFileCopy());
@@ -758,7 +752,7 @@ TEST_F(SettingsStateTest, DamageOverAKeyNameOrTheWholeFileIsCopiedAndToldOnce) {
             TrustedHostStore(std::make_unique<QSettings>(path(), QSettings::IniFormat))
                 .trust(pin(19224, 'c'));
             if (bytes.contains("some.future.key")) {
-                const QByteArray after = fileBytes(path());
+                const QByteArray after = fileBytes();
                 EXPECT_TRUE(after.contains("some.future.key=@ByteArray(x)\n")) << after.constData();
                 EXPECT_TRUE(after.contains("long=")) << after.constData();
             }
@@ -768,7 +762,7 @@ TEST_F(SettingsStateTest, DamageOverAKeyNameOrTheWholeFileIsCopiedAndToldOnce) {
         EXPECT_EQ(notice->file, path());
         EXPECT_FALSE(notice->empty);
         ASSERT_TRUE(notice->copy);
-        EXPECT_EQ(fileBytes(*notice->copy), bytes) << "the copy holds the file as it was";
+        EXPECT_EQ(test::settingsFileBytes(*notice->copy), bytes) << "the copy holds the file as it was";
         EXPECT_FALSE(settings->takeUnreadableFileNotice()) << "told once";
 
         // The next start says nothing more and keeps no second copy; a pin
@@ -780,7 +774,7 @@ TEST_F(SettingsStateTest, DamageOverAKeyNameOrTheWholeFileIsCopiedAndToldOnce) {
         pins.trust(pin(19224, 'c'));
         EXPECT_TRUE(pins.isTrusted(QStringLiteral("127.0.0.1"), 19224, QByteArray(32, 'c')));
         EXPECT_EQ(QDir(dir_.path()).entryList({fileName_ + QStringLiteral(".unreadable-*")}).size(), 1);
-        EXPECT_EQ(fileBytes(*notice->copy), bytes);
+        EXPECT_EQ(test::settingsFileBytes(*notice->copy), bytes);
     }
 }
 
@@ -918,7 +912,7 @@ TEST_F(SettingsStateTest, AFileCutShortKeepsTheWholeConnectionsAndNamesTheDroppe
         settings->setDiagnosticUnknownsEnabled(false);
         settings->setAIConnections(five);
     }
-    const QByteArray whole = fileBytes(path());
+    const QByteArray whole = fileBytes();
     const qsizetype fifth = whole.indexOf(five[4].idText().toLatin1());
     ASSERT_GT(fifth, 0) << whole.constData();
     writeFile(whole.left(fifth + 10)); // as `head -c` leaves it
@@ -948,7 +942,7 @@ TEST_F(SettingsStateTest, DamageOverThePinsKeyNameNamesTheDroppedServers) {
         pins.trust(pin(19222, 'a'));
         pins.trust(pin(19223, 'b'));
     }
-    QByteArray bytes = fileBytes(path());
+    QByteArray bytes = fileBytes();
     const QByteArray key = "FMAdminAPI.trustedHosts";
     const qsizetype at = bytes.indexOf(key);
     ASSERT_GE(at, 0) << bytes.constData();

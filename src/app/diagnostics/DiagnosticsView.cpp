@@ -159,7 +159,12 @@ DiagnosticsView::DiagnosticsView(WindowContext& context, ReportServices services
     body_->addWidget(list_);
     root->addWidget(body_, 1);
 
-    connect(&capture_, &DiagnosticCapture::entriesChanged, this, &DiagnosticsView::refresh);
+    connect(&capture_, &DiagnosticCapture::entriesChanged, this, [this] {
+        // Emptied (capture switched off, the logs cleared): what was copied
+        // or sent was of entries that are gone.
+        if (capture_.entries().empty()) showMessage({}, false);
+        refresh();
+    });
     refresh();
 }
 

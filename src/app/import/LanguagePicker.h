@@ -34,7 +34,8 @@ public:
     AppLanguage currentLanguage() const;
     // Stores the language and, once it is written, shows the restart prompt;
     // when it could not be written, says so instead and offers no restart
-    // (the new instance would start in the language stored before). Nothing
+    // (the new instance would start in the language stored before): the
+    // choice is taken back, and choosing it again tries again. Nothing
     // happens when it is already the current language.
     void select(AppLanguage language);
     // Starts a new instance and ends this one. When the new instance cannot be

@@ -90,6 +90,15 @@ MainWindow::MainWindow(DataStore& store, SettingsState& settings, ApplicationCom
         if (connection->showSSLTrustPrompt())
             QMetaObject::invokeMethod(this, &MainWindow::showTrustPrompt, Qt::QueuedConnection);
     }
+    // The parser unknowns have a screen only while they are captured: switched
+    // off, the window leaves it, as the sidebar no longer offers it.
+    connect(&settings, &SettingsState::diagnosticUnknownsEnabledChanged, appState_, [this, &store] {
+        if (context_->settings.diagnosticUnknownsEnabled() ||
+            appState_->activeView() != ActiveView::of(ActiveView::Kind::diagnostics))
+            return;
+        appState_->setActiveView(ActiveView::of(
+            !store.loadedLogTypes().empty() ? ActiveView::Kind::overview : ActiveView::Kind::fileImport));
+    });
     // Every change of the saved connections runs discovery again, also while
     // an earlier one still runs.
     if (providerDiscovery(application))

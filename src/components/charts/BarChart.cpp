@@ -173,7 +173,7 @@ std::optional<ChartHit> BarChart::hitTest(const QRectF& rect, QPointF position,
         ChartHit hit;
         hit.index = static_cast<int>(i);
         hit.highlight.addRect(g.bars[i]);
-        hit.tooltip.title = p.label;
+        hit.tooltip.title = p.wholeLabel.isEmpty() ? p.label : p.wholeLabel;
         const QString value = orientation == BarOrientation::horizontal && xValueFormatter
                                   ? xValueFormatter(p.value)
                                   : plainValueText(p.value);

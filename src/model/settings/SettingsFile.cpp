@@ -102,6 +102,8 @@ struct Job {
     QString key;
     QVariant value;              // a write's; a change's value in force
     SettingsFile::Change change; // a change's
+    bool takeBack = false;       // a write taken back when the file cannot be written
+    QVariant before{};           // a write taken back's: the value in force when it was asked for
 };
 
 // Whether what the file holds can be read: it is a readable file, or there
@@ -204,6 +206,7 @@ namespace {
 std::optional<SettingsWriteFailure> writeBatch(const QString& path, QSettings::Format format,
                                                std::vector<Job>& jobs, std::vector<Finished>& out,
                                                bool& lockTold) {
+    const std::size_t first = out.size();
     std::optional<QLockFile> lock;
     {
         // Beside the file, under a name of its own: QSettings takes
@@ -229,8 +232,16 @@ std::optional<SettingsWriteFailure> writeBatch(const QString& path, QSettings::F
     // modification time differ).
     QSettings settings(path, format);
     const bool readable = fileCanBeRead(path);
+    // What the writes to be taken back replace (none: the key was absent),
+    // in the order they were made: what the file holds, or, where it cannot
+    // be read, what was in force when they were asked for.
+    std::vector<std::pair<QString, QVariant>> replaced;
     for (Job& job : jobs) {
         QVariant next = job.value;
+        if (job.takeBack)
+            replaced.emplace_back(job.key, !readable                    ? job.before
+                                           : settings.contains(job.key) ? settings.value(job.key)
+                                                                        : QVariant());
         if (job.change && readable) {
             const QVariant stored = settings.value(job.key);
             std::optional<QVariant> changed = job.change(stored);
@@ -255,6 +266,18 @@ std::optional<SettingsWriteFailure> writeBatch(const QString& path, QSettings::F
         status = again.status() == QSettings::AccessError ? QSettings::AccessError : QSettings::NoError;
     }
     if (status == QSettings::NoError) return std::nullopt;
+    // QSettings keeps what it could not write and writes it with its next
+    // sync: the writes to be taken back are undone there, the last first.
+    QHash<QString, QVariant> inForce;
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
+        if (it->second.isValid())
+            settings.setValue(it->first, it->second);
+        else
+            settings.remove(it->first);
+        inForce.insert(it->first, it->second);
+    }
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (jobs[i].takeBack) out[first + i].outcome.value = inForce.value(jobs[i].key);
     return diagnose(path);
 }
 
@@ -375,6 +398,14 @@ void SettingsFile::write(const QString& key, const QVariant& value, NotKeptText 
                     std::move(done), SettingsNotices::currentOrigin()});
 }
 
+void SettingsFile::writeOrTakeBack(const QString& key, const QVariant& value, NotKeptText what,
+                                   QObject* context, Done done) {
+    QVariant before = this->value(key);
+    values_.insert(key, value);
+    enqueue(Request{Job{nextRequestId(), key, value, {}, true, std::move(before)}, std::move(what), context,
+                    context != nullptr, std::move(done), SettingsNotices::currentOrigin()});
+}
+
 void SettingsFile::change(const QString& key, Change change, const QVariant& inForce, NotKeptText what,
                           QObject* context, Done done) {
     enqueue(Request{Job{nextRequestId(), key, inForce, std::move(change)}, std::move(what), context,
@@ -424,6 +455,11 @@ void SettingsFile::deliver() {
         pending_.erase(at);
         const SettingsWriteOutcome& outcome = made.outcome;
         if (request.job.change) values_.insert(request.job.key, outcome.value);
+        // Taken back, unless a later write of the key is under way.
+        if (request.job.takeBack && outcome.failure &&
+            std::none_of(pending_.begin(), pending_.end(),
+                         [&](const Request& r) { return r.job.key == request.job.key; }))
+            values_.insert(request.job.key, outcome.value);
         if (request.done && (!request.hasContext || request.context)) request.done(outcome);
         if (!outcome.failure) {
             if (!told_.isEmpty()) {

@@ -13,7 +13,9 @@
 // disk, a folder in its place) is reported to whoever asked, with the reason,
 // and once per cause to SettingsNotices, naming what was not kept. The value
 // stays in force for this run (`value`, and the caller's own copy), and is
-// written with the next write of the file that succeeds.
+// written with the next write of the file that succeeds; unless it was
+// written with `writeOrTakeBack`: then it is taken back, and the value before
+// it is in force again.
 //
 // A change of a stored list (`change`) reads the list as stored again, under
 // a lock file beside the settings file ("<file>.changes.lock") that keeps
@@ -145,6 +147,13 @@ public:
     // failed; `what` names the change in the notice of a failure.
     void write(const QString& key, const QVariant& value, NotKeptText what, QObject* context = nullptr,
                Done done = {});
+    // As `write`, for a value that is worth nothing unless it is stored (one
+    // that takes effect only at the next start): when the write fails, it is
+    // taken back. The value in force before it is in force again, no later
+    // write of the file stores it, and the outcome's value is the one in
+    // force then.
+    void writeOrTakeBack(const QString& key, const QVariant& value, NotKeptText what,
+                         QObject* context = nullptr, Done done = {});
     // Changes what is stored under `key` where it is stored (see above).
     // `inForce` is the whole value this process holds, stored instead when
     // what is stored cannot be read (a folder in the file's place): a change

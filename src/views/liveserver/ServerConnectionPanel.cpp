@@ -188,6 +188,9 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
             &ServerConnectionPanel::followStatus);
     // The session is over: the password typed for it goes too.
     connect(&state_, &ServerConnectionState::sessionEnded, password_, &QLineEdit::clear);
+    // A form made after an attempt failed shows its error beside the server
+    // and user name it was about, not beside empty fields.
+    if (state_.status().kind == ConnectionStatus::Kind::error) fillInLastConnection();
     followStatus();
 }
 

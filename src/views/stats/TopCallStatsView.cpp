@@ -17,6 +17,7 @@
 #include "components/style/TextStyles.h"
 #include "components/table/DataTableGrid.h"
 #include "model/Formatting.h"
+#include "model/Numeric.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
 #include "views/shared/AIAnalysisPrintPages.h"
@@ -77,19 +78,20 @@ QLabel* addSymbolLabel(QBoxLayout* row, const QString& symbol, SystemColor color
     return text;
 }
 
-// A heat-map cell's total in a few characters ("850 µs", "12 ms", "3 s",
-// "4 m", "2 h"), a no-break space before the unit as everywhere else.
+// A heat-map cell's total in a few characters: the whole number of its tool
+// tip's figure, in the tool tip's unit (formatDuration's), cut toward zero
+// ("850 µs", "12 ms", "3 s", "1 min" for 1.5 min), a no-break space before
+// the unit as everywhere else.
 QString compactDuration(double microseconds) {
     if (!(microseconds > 0)) return {};
-    const auto withUnit = [](double value, const char16_t* unit) -> QString {
-        return QString::number(std::round(value)) + QChar(0x00a0) + QString::fromUtf16(unit);
+    const std::int64_t us = saturatingToInt64(microseconds);
+    const auto withUnit = [](std::int64_t value, const char16_t* unit) -> QString {
+        return QString::number(value) + QChar(0x00a0) + QString::fromUtf16(unit);
     };
-    if (microseconds < 999.5) return withUnit(microseconds, u"\u00b5s");
-    const double ms = microseconds / 1000;
-    if (ms < 999.5) return withUnit(ms, u"ms");
-    if (ms < 59'500) return withUnit(ms / 1000, u"s");
-    if (ms < 3'570'000) return withUnit(ms / 60'000, u"m");
-    return withUnit(ms / 3'600'000, u"h");
+    if (us <= 999) return withUnit(us, u"\u00b5s");
+    if (us <= 999'999) return withUnit(us / 1'000, u"ms");
+    if (us <= 59'999'999) return withUnit(us / 1'000'000, u"s");
+    return withUnit(us / 60'000'000, u"min");
 }
 
 } // namespace

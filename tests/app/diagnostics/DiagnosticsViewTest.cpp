@@ -9,6 +9,7 @@
 #include "app/settings/DiagnosticsSettingsView.h"
 #include "app/settings/ToggleSwitch.h"
 #include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
 #include "app/shell/ScreenRegistry.h"
 #include "components/OutsideText.h"
 #include "model/store/DataStore.h"
@@ -18,6 +19,7 @@
 #include "state/SettingsState.h"
 #include "support/DrawnText.h"
 #include "support/QtTestPrinters.h"
+#include "support/SettingsOnDisk.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
@@ -528,9 +530,8 @@ TEST(DiagnosticsSettingsTest, SwitchWritesTheSettingAndFollowsIt) {
 
         QTest::mouseClick(toggle, Qt::LeftButton);
         EXPECT_FALSE(settings->diagnosticUnknownsEnabled());
-        EXPECT_EQ(
-            QSettings(ini, QSettings::IniFormat).value(SettingsState::kDiagnosticUnknownsEnabledKey).toBool(),
-            false);
+        EXPECT_EQ(test::storedSetting(ini, SettingsState::kDiagnosticUnknownsEnabledKey).toString(),
+                  QStringLiteral("false"));
 
         settings->setDiagnosticUnknownsEnabled(true); // changed elsewhere
         EXPECT_TRUE(toggle->isChecked());
@@ -581,12 +582,23 @@ TEST_F(DiagnosticsScreenTest, SwitchingCaptureOffEmptiesTheScreenAndOnDoesNotBri
     auto* pane = qobject_cast<DiagnosticsSettingsView*>(built.get());
     ASSERT_NE(pane, nullptr);
 
+    // A window showing the screen, whose report was just copied.
+    MainWindow* window = app.newWindow();
+    window->appState().setActiveView(ActiveView::of(ActiveView::Kind::diagnostics));
     auto view = makeView();
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     capture().record(QStringLiteral("Event"), QStringLiteral("line"), QStringLiteral("r"));
     EXPECT_FALSE(showsEmptyState(*view));
+    QTest::mouseClick(button(*view, "copyAllButton"), Qt::LeftButton);
+    EXPECT_EQ(view->message(), QStringLiteral("Report copied to the clipboard."));
     QTest::mouseClick(pane->captureSwitch(), Qt::LeftButton);
     EXPECT_FALSE(capture().isEnabled());
     EXPECT_TRUE(showsEmptyState(*view));
+    EXPECT_EQ(view->message(), QString()) << "the report copied was of entries that are gone";
+    // The sidebar no longer offers the screen: the window leaves it.
+    EXPECT_EQ(window->appState().activeView(), ActiveView::of(ActiveView::Kind::fileImport));
+    window->close();
     capture().record(QStringLiteral("Event"), QStringLiteral("ignored"), QStringLiteral("r"));
     QTest::mouseClick(pane->captureSwitch(), Qt::LeftButton);
     EXPECT_TRUE(capture().isEnabled());

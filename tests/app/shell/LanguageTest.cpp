@@ -19,6 +19,7 @@
 #include "state/SettingsState.h"
 #include "support/BlockedSettings.h"
 #include "support/Eventually.h"
+#include "support/SettingsOnDisk.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -43,16 +44,11 @@ namespace {
 
 // The file as written, once every write asked for is made.
 QString readText(const QString& path) {
-    SettingsFile::flushAll();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(test::settingsFileBytes(path));
 }
 
 void writeText(const QString& path, const QByteArray& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
+    ASSERT_TRUE(test::writeSettingsFile(path, text));
 }
 
 // Each settings file is new to the process, so QSettings reads it from disk
@@ -542,6 +538,30 @@ void clickButton(QMessageBox* box, const char* name) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// An application whose settings are at `path`, with one window on screen
+// and that window's language picker, whose restart counts the launches it
+// asks for and ends nothing.
+struct PickerWindow {
+    explicit PickerWindow(const QString& path)
+        : app(std::make_unique<DataStore>(builtinLogParsers()),
+              std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat))) {
+        installBuiltinParts(app);
+        window = app.newWindow();
+        if (!QTest::qWaitForWindowExposed(window)) return;
+        picker = window->findChild<LanguagePicker*>(QStringLiteral("languagePicker"));
+        if (!picker) return;
+        picker->setLauncher([this] {
+            ++launches;
+            return true;
+        });
+        picker->setTerminator([] {});
+    }
+    Application app;
+    MainWindow* window = nullptr;
+    LanguagePicker* picker = nullptr; // none when the window did not show
+    int launches = 0;
+};
+
 } // namespace
 
 // A language chosen with clicks in a window: where the settings file can be
@@ -558,32 +578,22 @@ TEST(LanguageChoiceTest, TheQuestionAfterAChoiceTellsWhetherItWasSaved) {
         const QString path = writable ? dir.filePath(QStringLiteral("Quorvane.conf"))
                                       : test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
         ASSERT_FALSE(path.isEmpty());
-        Application app(
-            std::make_unique<DataStore>(builtinLogParsers()),
-            std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat)));
-        installBuiltinParts(app);
-        MainWindow* window = app.newWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        auto* picker = window->findChild<LanguagePicker*>(QStringLiteral("languagePicker"));
-        ASSERT_NE(picker, nullptr);
-        int launches = 0;
-        picker->setLauncher([&] {
-            ++launches;
-            return true;
-        });
-        picker->setTerminator([] {});
+        PickerWindow shown(path);
+        ASSERT_NE(shown.picker, nullptr);
+        MainWindow* window = shown.window;
+        LanguagePicker* picker = shown.picker;
+        const int& launches = shown.launches;
 
         ASSERT_NO_FATAL_FAILURE(chooseWithClicks(*picker, QStringLiteral("fr")));
-        EXPECT_EQ(picker->text(), QStringLiteral("Français"));
         if (writable) {
+            EXPECT_EQ(picker->text(), QStringLiteral("Français"));
             EXPECT_EVENTUALLY(shownBox(*window, QStringLiteral("restartPrompt")));
             QMessageBox* prompt = shownBox(*window, QStringLiteral("restartPrompt"));
             ASSERT_NE(prompt, nullptr);
             EXPECT_EQ(prompt->informativeText(),
                       QStringLiteral("Quorvane needs to restart for the language change to take effect."));
-            EXPECT_EQ(
-                QSettings(path, QSettings::IniFormat).value(SettingsState::kAppleLanguagesKey).toString(),
-                QStringLiteral("fr"));
+            EXPECT_EQ(test::storedSetting(path, SettingsState::kAppleLanguagesKey).toString(),
+                      QStringLiteral("fr"));
             ASSERT_NO_FATAL_FAILURE(clickButton(prompt, "laterButton"));
             EXPECT_EVENTUALLY(!picker->showRestartPrompt());
             EXPECT_TRUE(
@@ -619,4 +629,62 @@ TEST(LanguageChoiceTest, TheQuestionAfterAChoiceTellsWhetherItWasSaved) {
         EXPECT_EQ(launches, 0);
         EXPECT_TRUE(QFileInfo(blocker).isFile()) << "nothing was written";
     }
+}
+
+// A language that could not be saved is taken back, since only a start could
+// bring it into effect: the picker shows the language in force, a later write
+// of the settings (once they can be written) stores nothing of it, and
+// choosing it again tries again.
+TEST(LanguageChoiceTest, ALanguageThatCouldNotBeSavedIsTakenBack) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("Halvadore"));
+    const QString path = test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
+    ASSERT_FALSE(path.isEmpty());
+    PickerWindow shown(path);
+    ASSERT_NE(shown.picker, nullptr);
+    Application& app = shown.app;
+    MainWindow* window = shown.window;
+    LanguagePicker* picker = shown.picker;
+    const auto checked = [&] {
+        QStringList codes;
+        for (QAction* action : picker->languageMenu()->actions())
+            if (!action->icon().isNull()) codes << action->data().toString();
+        return codes;
+    };
+    const auto chooseGermanAndAnswer = [&](const char* box) {
+        ASSERT_NO_FATAL_FAILURE(chooseWithClicks(*picker, QStringLiteral("de")));
+        EXPECT_EVENTUALLY(shownBox(*window, QString::fromLatin1(box)));
+        QMessageBox* shown = shownBox(*window, QString::fromLatin1(box));
+        ASSERT_NE(shown, nullptr) << box;
+        QAbstractButton* answer = shown->button(QMessageBox::Ok);
+        if (!answer) answer = shown->findChild<QPushButton*>(QStringLiteral("laterButton"));
+        ASSERT_NE(answer, nullptr);
+        QTest::mouseClick(answer, Qt::LeftButton);
+        EXPECT_EVENTUALLY(!shownBox(*window, QString::fromLatin1(box)));
+    };
+
+    // Twice while the settings cannot be written: each choice is tried and told.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_NO_FATAL_FAILURE(chooseGermanAndAnswer("languageNotSavedAlert"));
+        EXPECT_EQ(picker->text(), QStringLiteral("Language"));
+        EXPECT_EQ(picker->currentLanguage(), AppLanguage::system);
+        EXPECT_EQ(checked(), QStringList{QStringLiteral("system")});
+        EXPECT_EQ(app.settings().appleLanguages(), QStringList{});
+    }
+
+    // Writable again: the next write of the settings stores nothing of it.
+    ASSERT_TRUE(QFile::remove(blocker));
+    app.settings().setDiagnosticUnknownsEnabled(false);
+    const QString written = QString::fromUtf8(test::settingsFileBytes(path));
+    EXPECT_TRUE(written.contains(QStringLiteral("diagnosticUnknownsEnabled=false"))) << written.toStdString();
+    EXPECT_FALSE(written.contains(QStringLiteral("AppleLanguages"))) << written.toStdString();
+    EXPECT_EQ(SettingsState::readAppleLanguages(QSettings(path, QSettings::IniFormat)), QStringList{});
+
+    // Chosen again, it is saved, and the restart is offered.
+    ASSERT_NO_FATAL_FAILURE(chooseGermanAndAnswer("restartPrompt"));
+    EXPECT_EQ(picker->text(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("de")});
+    EXPECT_EQ(test::storedSetting(path, SettingsState::kAppleLanguagesKey).toString(), QStringLiteral("de"));
+    window->close();
 }

@@ -183,8 +183,10 @@ TEST_F(ScreensTest, PanelSaysWhenTheKeychainDidNotSaveThePassword) {
     ASSERT_TRUE(waitUntil([&] { return !panel.notSavedText().isEmpty(); }));
     EXPECT_EQ(panel.notSavedText(), QStringLiteral("The password was not saved to the keychain."));
 
-    // Disconnected and connected again, saved this time: the line goes.
+    // Disconnected: the session is over, and the line with it.
     QTest::mouseClick(panel.banner()->disconnectButton(), Qt::LeftButton);
+    EXPECT_TRUE(panel.notSavedText().isEmpty());
+    // Connected again, saved this time: no line.
     store->refuse = false;
     QTest::keyClicks(panel.passwordField(), kPassword);
     QTest::mouseClick(panel.connectButton(), Qt::LeftButton);
@@ -202,6 +204,15 @@ TEST_F(ScreensTest, PanelShowsTheErrorAsTheStateWroteIt) {
     EXPECT_EQ(panel.statusText(), QStringLiteral("Error"));
     EXPECT_EQ(panel.statusColor(), paletteColor(SystemColor::red));
     EXPECT_EQ(panel.errorText(), QStringLiteral("Authentication failed. Check your username and password."));
+
+    // A form made afterwards (the server page opened from the sidebar) shows
+    // the error beside the server and user name it was about.
+    ServerConnectionPanel later(state);
+    later.show();
+    EXPECT_EQ(later.errorText(), panel.errorText());
+    EXPECT_EQ(later.hostField()->text(), emulator->address());
+    EXPECT_EQ(later.usernameField()->text(), kUser);
+    EXPECT_TRUE(later.passwordField()->text().isEmpty()) << "the failed attempt's password is forgotten";
 }
 
 TEST_F(ScreensTest, TrustAndConnectInThePromptTrustsTheCertificateAndConnects) {

@@ -12,6 +12,7 @@
 #include "server/ServerConnectionState.h"
 #include "server/TrustedHostStore.h"
 #include "state/SettingsState.h"
+#include "support/SettingsOnDisk.h"
 
 #include <QFile>
 #include <QSettings>
@@ -29,6 +30,7 @@ struct FileState {
 };
 
 FileState fileState(const QString& path) {
+    test::waitForSettingsWrites();
     FileState state;
     struct stat info {};
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();

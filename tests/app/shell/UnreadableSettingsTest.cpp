@@ -11,6 +11,7 @@
 #include "model/store/DataStore.h"
 #include "state/SettingsState.h"
 #include "support/Eventually.h"
+#include "support/SettingsOnDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,11 +34,7 @@ TEST(UnreadableSettings, TheFirstWindowSaysOnceThatDefaultsAreInUseAndWhereTheCo
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Quorvane.conf"));
     const QByteArray nuls(8192, '\0');
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(nuls);
-    }
+    ASSERT_TRUE(test::writeSettingsFile(path, nuls));
     Application app(std::make_unique<DataStore>(),
                     std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat)));
     ASSERT_TRUE(app.settings().unreadableFileCopy());
@@ -77,10 +74,7 @@ TEST(UnreadableSettings, TheFirstWindowSaysOnceThatDefaultsAreInUseAndWhereTheCo
 TEST(UnreadableSettings, AnEmptyFileIsNamedOnceInTheFirstWindow) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Quorvane.conf"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    ASSERT_TRUE(test::writeSettingsFile(path, {}));
     auto app = std::make_unique<Application>(
         std::make_unique<DataStore>(),
         std::make_unique<SettingsState>(std::make_unique<QSettings>(path, QSettings::IniFormat)));
@@ -98,7 +92,7 @@ TEST(UnreadableSettings, AnEmptyFileIsNamedOnceInTheFirstWindow) {
     first->close();
     second->close();
     app.reset();
-    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_EQ(test::settingsFileBytes(path), QByteArray()) << "nothing is written at start";
 
     // The next start says nothing more.
     app = std::make_unique<Application>(
@@ -108,11 +102,6 @@ TEST(UnreadableSettings, AnEmptyFileIsNamedOnceInTheFirstWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
     EXPECT_EQ(noticeIn(*again), nullptr);
     again->close();
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Opens a window and lets it settle (the assistant's discovery included):
@@ -144,9 +133,7 @@ TEST(UnreadableSettings, ADamagedFileIsCopiedOrNamedAndNeverWrittenAtStart) {
         if (c.bytes.isEmpty()) {
             ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Quorvane.conf")));
         } else {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.bytes);
+            ASSERT_TRUE(test::writeSettingsFile(path, c.bytes));
         }
         auto app = std::make_unique<Application>(
             std::make_unique<DataStore>(),
@@ -165,10 +152,10 @@ TEST(UnreadableSettings, ADamagedFileIsCopiedOrNamedAndNeverWrittenAtStart) {
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
         } else {
             ASSERT_TRUE(app->settings().unreadableFileCopy());
-            EXPECT_EQ(fileBytes(*app->settings().unreadableFileCopy()), c.bytes);
+            EXPECT_EQ(test::settingsFileBytes(*app->settings().unreadableFileCopy()), c.bytes);
             EXPECT_TRUE(notice->alert()->message().contains(
                 QDir::toNativeSeparators(*app->settings().unreadableFileCopy())));
-            EXPECT_EQ(fileBytes(path), c.bytes) << "nothing wrote the file at start";
+            EXPECT_EQ(test::settingsFileBytes(path), c.bytes) << "nothing wrote the file at start";
         }
         window->close();
     }
@@ -203,15 +190,11 @@ TEST(UnreadableSettings, ADamagedConnectionCostsOnlyItselfAndNoKey) {
             good.setAIConnections(connections);
             good.setDiagnosticUnknownsEnabled(false);
         }
-        QByteArray bytes = fileBytes(path);
+        QByteArray bytes = test::settingsFileBytes(path);
         const qsizetype at = bytes.indexOf(c.after, bytes.indexOf("settings.aiConnections"));
         ASSERT_GT(at, 0);
         bytes.insert(at + c.after.size(), QByteArray(4096, '\0'));
-        {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(bytes);
-        }
+        ASSERT_TRUE(test::writeSettingsFile(path, bytes));
 
         auto app = std::make_unique<Application>(
             std::make_unique<DataStore>(),
@@ -228,8 +211,8 @@ TEST(UnreadableSettings, ADamagedConnectionCostsOnlyItselfAndNoKey) {
         startAndSettle(*app, window);
         ASSERT_NE(noticeIn(*window), nullptr);
         ASSERT_TRUE(app->settings().unreadableFileCopy());
-        EXPECT_EQ(fileBytes(*app->settings().unreadableFileCopy()), bytes);
-        EXPECT_EQ(fileBytes(path), bytes) << "nothing wrote the file at start";
+        EXPECT_EQ(test::settingsFileBytes(*app->settings().unreadableFileCopy()), bytes);
+        EXPECT_EQ(test::settingsFileBytes(path), bytes) << "nothing wrote the file at start";
         window->close();
         app.reset();
         // Every connection's key is still in the keychain.

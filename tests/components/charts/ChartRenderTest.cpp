@@ -351,6 +351,12 @@ TEST(ChartHitTesting, ItemsUnderThePointer) {
     EXPECT_EQ(hit->index, 1);
     EXPECT_EQ(hit->tooltip.title, u"Import Orders"_s);
     EXPECT_GT(g.bars[0].width(), g.bars[1].width() * 4); // 1510 against 312
+    // A bar whose label was cut names its whole text in the tool tip.
+    for (BarChartDataPoint& point : bars->data)
+        if (point.label == u"Import Orders"_s) point = {u"Import Ord"_s, point.value, u"Import Orders"_s};
+    hit = bars->hitTest(QRectF(0, 0, 600, bars->preferredHeight(context)), g.bands[1].center(), context);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->tooltip.title, u"Import Orders"_s);
 
     auto pie = std::dynamic_pointer_cast<PieChart>(pieChart());
     const auto pg = pie->layout(rect, context);

@@ -7,6 +7,7 @@
 
 #include "model/settings/SettingsFile.h"
 
+#include "support/SettingsOnDisk.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -31,11 +32,6 @@ namespace quorvane {
 namespace {
 
 using Reason = SettingsWriteFailure::Reason;
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Sets or clears the immutable flag, as `chattr +i` / `chattr -i` do; false
 // where the file system or the process's rights do not allow it.
@@ -140,8 +136,10 @@ TEST(SettingsFileTest, AWriteThatCannotBeMadeStaysInForceIsToldOncePerCauseAndMa
         {
             QSettings before(path, QSettings::IniFormat);
             before.setValue(QStringLiteral("kept"), 1);
+            before.setValue(QStringLiteral("language"), QStringLiteral("en"));
         }
         std::shared_ptr<SettingsFile> file = SettingsFile::of(QSettings(path, QSettings::IniFormat));
+        EXPECT_EQ(file->value(QStringLiteral("language")), QStringLiteral("en")); // read at start
         std::string why;
         if (!c.spoil(path, why)) {
             std::cout << "[  SKIPPED ] " << c.name << ": " << why << '\n';
@@ -166,14 +164,28 @@ TEST(SettingsFileTest, AWriteThatCannotBeMadeStaysInForceIsToldOncePerCauseAndMa
         EXPECT_EQ(notice.what.shown([](const QString& s) { return s; }),
                   QStringLiteral("first is not kept."));
 
-        // Mended: the next write stores what failed before as well.
+        // A value worth nothing unless stored is taken back: the one before
+        // is in force again, also for the next write.
+        SettingsWriteOutcome takenBack;
+        file->writeOrTakeBack(QStringLiteral("language"), QStringLiteral("de"),
+                              {QStringLiteral("not kept"), {}}, nullptr,
+                              [&](const SettingsWriteOutcome& o) { takenBack = o; });
+        EXPECT_EQ(file->value(QStringLiteral("language")), QStringLiteral("de")) << "in force while written";
+        file->flush();
+        ASSERT_TRUE(takenBack.failure);
+        EXPECT_EQ(takenBack.value, QStringLiteral("en"));
+        EXPECT_EQ(file->value(QStringLiteral("language")), QStringLiteral("en"));
+
+        // Mended: the next write stores what failed before as well, except
+        // what was taken back.
         c.mend(path);
         const SettingsWriteOutcome third = writeAndWait(*file, QStringLiteral("third"), 3);
         EXPECT_FALSE(third.failure);
-        const QByteArray bytes = fileBytes(path);
+        const QByteArray bytes = test::settingsFileBytes(path);
         EXPECT_TRUE(bytes.contains("first=one")) << bytes.constData();
         EXPECT_TRUE(bytes.contains("second=2")) << bytes.constData();
         EXPECT_TRUE(bytes.contains("third=3")) << bytes.constData();
+        EXPECT_TRUE(bytes.contains("language=en")) << bytes.constData();
 
         // Spoilt again, it is a new cause, told again.
         ASSERT_TRUE(c.spoil(path, why)) << why;
@@ -243,7 +255,7 @@ TEST(SettingsFileTest, AWriteTheSystemStopsPartWayIsNotShownAsStored) {
     EXPECT_TRUE(printed.contains("outcome: not saved, not written\n")) << printed.constData();
     EXPECT_TRUE(printed.contains("in force: probe value\n")) << printed.constData();
     EXPECT_TRUE(printed.contains("told: 1\n")) << printed.constData();
-    EXPECT_EQ(fileBytes(path), "[General]\nkept=1\n");
+    EXPECT_EQ(test::settingsFileBytes(path), "[General]\nkept=1\n");
 }
 
 #endif

@@ -166,6 +166,29 @@ TEST_F(TopCallStatsViewTest, CardsLabelsAndChartsDescribeTheWholeWindow) {
     EXPECT_EQ(view->callCountLabel()->text(), QStringLiteral("7 calls"));
 }
 
+// A heat-map cell prints the whole number of what its tool tip says, in the
+// same unit: never a figure the tool tip contradicts ("2 m" over "1.5 min").
+TEST_F(TopCallStatsViewTest, AHeatMapCellAndItsToolTipTellTheSameFigure) {
+    auto view = show<TopCallStatsView>();
+    const struct {
+        double microseconds;
+        const char16_t* cell;
+        const char16_t* tip;
+    } cases[] = {
+        {850, u"850\u00a0\u00b5s", u"850\u00a0\u00b5s"},
+        {12'345.6, u"12\u00a0ms", u"12.3\u00a0ms"},
+        {59'990'000, u"59\u00a0s", u"59.99\u00a0s"},
+        {28 * 3'250'000.0, u"1\u00a0min", u"1.5\u00a0min"}, // 28 calls of 3.25 s
+        {150 * 60'000'000.0, u"150\u00a0min", u"150.0\u00a0min"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.microseconds);
+        EXPECT_EQ(view->heatmap()->cellText(c.microseconds), QString::fromUtf16(c.cell));
+        EXPECT_EQ(view->heatmap()->tooltipText(c.microseconds), QString::fromUtf16(c.tip));
+    }
+    EXPECT_EQ(view->heatmap()->cellText(0), QString());
+}
+
 TEST_F(TopCallStatsViewTest, AHeatMapCellNarrowsTheTableAndIsNamedUntilCleared) {
     store.ingest(fixtureLog());
     auto view = show<TopCallStatsView>();
