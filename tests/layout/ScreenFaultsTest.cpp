@@ -230,22 +230,20 @@ TEST_P(InspectorTest, SeesTheFaultOrItsAbsence) {
     EXPECT_EQ(fault(*r), c.faulty) << QJsonDocument(r->toJson()).toJson().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, InspectorTest,
-                         ::testing::Values(Case{"heading", true}, Case{"heading", false}, Case{"badge", true},
-                                           Case{"badge", false}, Case{"capsule", true},
-                                           Case{"capsule", false}, Case{"figure", true},
-                                           Case{"figure", false}, Case{"unmarked break", true},
-                                           Case{"unmarked break", false}, Case{"lost lines", true},
-                                           Case{"lost lines", false}, Case{"crowded", true},
-                                           Case{"crowded", false}, Case{"contrast", true},
-                                           Case{"contrast", false}, Case{"unit", true}, Case{"unit", false},
-                                           Case{"address", true}, Case{"address", false},
-                                           Case{"popover", true}, Case{"popover", false}),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name = info.param.what;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name + (info.param.faulty ? "_faulty" : "_right");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, InspectorTest,
+    ::testing::Values(Case{"heading", true}, Case{"heading", false}, Case{"badge", true},
+                      Case{"badge", false}, Case{"capsule", true}, Case{"capsule", false},
+                      Case{"figure", true}, Case{"figure", false}, Case{"unmarked break", true},
+                      Case{"unmarked break", false}, Case{"lost lines", true}, Case{"lost lines", false},
+                      Case{"crowded", true}, Case{"crowded", false}, Case{"contrast", true},
+                      Case{"contrast", false}, Case{"unit", true}, Case{"unit", false}, Case{"address", true},
+                      Case{"address", false}, Case{"popover", true}, Case{"popover", false}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name + (info.param.faulty ? "_faulty" : "_right");
+    });
 
 struct TableCase {
     const char* what;
