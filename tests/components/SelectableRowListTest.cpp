@@ -1,7 +1,8 @@
 // A list of fixed-width columns (a request log's address breakdown, with
 // German headings) at the width of a wide window and at that of a narrow
 // panel: its headings stay whole (wrapped between words at most), its
-// addresses stay whole on their lines, its columns stay inside the list;
+// addresses stay whole on their lines, a word broken over two lines ends its
+// first line with the mark, its columns stay inside the list;
 // too narrow for every column side by side, the listed fields go to a second
 // line under the address and its counts.
 
@@ -51,7 +52,8 @@ TEST_P(SelectableRowListTest, HeadingsAndAddressesStayWholeInsideTheList) {
                            {QStringLiteral("12.345")},
                            {QStringLiteral("678")},
                            {kAddresses},
-                           {QStringLiteral("Sales, Invoices, CRM_Production_Archive")},
+                           {i == 0 ? QStringLiteral("Sales, Invoices, CRM_Production_Archive")
+                                   : QStringLiteral("CPU_USAGE_EXCEED_SOFT_LIMIT_OF_THE_PRODUCTION_ARCHIVE")},
                            {QStringLiteral("GET, POST, PATCH")}}};
     });
     list.resize(c.width, 400);
@@ -80,8 +82,15 @@ TEST_P(SelectableRowListTest, HeadingsAndAddressesStayWholeInsideTheList) {
         }
         // No line ends inside an address.
         const QStringList lines = shown.split(u'\n');
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
             EXPECT_FALSE(insideAddress(QString(lines[i] + lines[i + 1]), lines[i].size()));
+            // A line that ends inside a word says that the word goes on.
+            const QChar last = lines[i].isEmpty() ? QChar(u' ') : lines[i].back();
+            const QChar next = lines[i + 1].isEmpty() ? QChar(u' ') : lines[i + 1].front();
+            if (!last.isSpace() && last != u',' && last != u'-' && !next.isSpace()) {
+                EXPECT_EQ(last, QChar(paintedtext::kContinuationMark)) << lines[i].toStdString();
+            }
+        }
         if (r.text == QStringLiteral("192.168.100.120")) {
             EXPECT_EQ(shown, r.text);
         }
