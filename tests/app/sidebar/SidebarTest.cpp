@@ -376,3 +376,38 @@ TEST_F(SidebarTest, IsTheSidebarOfEveryWindow) {
     EXPECT_EQ(window->appState().activeView(), ActiveView::log(LogType::event));
     window->close();
 }
+
+// Narrowing the sidebar wraps long names over more lines (German
+// "Script-Fehler (Beta)"); each row grows with its name, so that no name
+// runs into the next row, and shrinks back when the sidebar widens again.
+TEST_F(SidebarTest, LongNamesWrapWithoutRunningIntoTheNextRow) {
+    struct German {
+        German() { inspect::installLanguage(QStringLiteral("de")); }
+        ~German() { inspect::installLanguage(QStringLiteral("en")); }
+    } german;
+    load({LogType::topCallStats, LogType::event, LogType::access, LogType::clientStats, LogType::stats,
+          LogType::scriptEvent, LogType::scriptError, LogType::fmdapi, LogType::loadSchedules});
+    SidebarView sidebar(context);
+    sidebar.resize(300, 600);
+    sidebar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar));
+    const auto rowHeight = [&](const QString& id) {
+        const auto& rows = sidebar.model()->rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].id == id)
+                return sidebar.list()->visualRect(sidebar.model()->index(static_cast<int>(i))).height();
+        return 0;
+    };
+    int oneLine = 0;
+    for (const int width : {300, 220, 300}) {
+        sidebar.resize(width, 600);
+        QTest::qWait(50); // the rows are laid out again after the resize
+        if (oneLine == 0) oneLine = rowHeight(QStringLiteral("scripterror"));
+        for (const inspect::WidgetRecord& r : inspect::inspectWidgets(sidebar, QStringLiteral("Overview")))
+            EXPECT_FALSE(r.clipped) << width << ": " << r.text.toStdString() << " " << r.item.toStdString();
+        if (width == 220)
+            EXPECT_GT(rowHeight(QStringLiteral("scripterror")), oneLine);
+        else
+            EXPECT_EQ(rowHeight(QStringLiteral("scripterror")), oneLine);
+    }
+}
