@@ -194,11 +194,12 @@ TEST_P(InspectorTest, SeesTheFaultOrItsAbsence) {
         fault = [](const WidgetRecord& r) { return r.cut; };
     } else if (what == u"overlapping rows") {
         // A list's name over two lines, its row as tall as both, or laid out
-        // one line tall so that the second runs into the next row.
+        // as tall as the one-line row above it so that its second line runs
+        // into the next row.
         text = QStringLiteral("Statistiques\nserveur");
         auto* list = new QListWidget(&window);
-        list->addItems({text, QStringLiteral("Data API")});
-        if (c.faulty) list->setGridSize(QSize(200, list->fontMetrics().height() + 2));
+        list->addItems({QStringLiteral("Data API"), text, QStringLiteral("OData")});
+        list->setUniformItemSizes(c.faulty);
         column->addWidget(list);
         fault = [](const WidgetRecord& r) { return r.clipped; };
     } else if (what == u"popover") {
