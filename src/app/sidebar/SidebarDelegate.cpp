@@ -129,7 +129,9 @@ QSize SidebarDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
         const QString text = isolatedText(index.data(Qt::DisplayRole).toString());
         const int room = nameRoom(option, index, view->viewport()->width());
         if (body.horizontalAdvance(text) > room)
-            height = std::max(int(nameLines(text, option.font, room).size()) * body.height(), kIconSize) + 10;
+            height = std::max(static_cast<int>(nameLines(text, option.font, room).size()) * body.height(),
+                              kIconSize) +
+                     10;
     }
     return QSize(200, height);
 }
@@ -252,7 +254,7 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         if (fm.horizontalAdvance(text) > room) {
             // On as many lines as the row was made tall for.
             const QStringList lines = nameLines(text, body, room);
-            const int top = cy - int(lines.size()) * fm.height() / 2;
+            const int top = cy - static_cast<int>(lines.size()) * fm.height() / 2;
             p.setFont(body);
             p.setPen(colors.primary);
             int end = x;
@@ -263,7 +265,7 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             }
             if (hasBeta)
                 paintLine(p, caption2, colors.secondary, end + 6,
-                          top + (int(lines.size()) * 2 - 1) * fm.height() / 2, right, beta);
+                          top + (static_cast<int>(lines.size()) * 2 - 1) * fm.height() / 2, right, beta);
         } else {
             const int end = paintLine(p, body, colors.primary, x, cy, x + room, text);
             if (hasBeta) paintLine(p, caption2, colors.secondary, end + 6, cy, right, beta);

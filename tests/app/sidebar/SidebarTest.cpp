@@ -10,8 +10,10 @@
 #include "support/QtTestPrinters.h"
 
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 
 using namespace quorvane;
 using test::names;
@@ -377,20 +379,22 @@ TEST_F(SidebarTest, IsTheSidebarOfEveryWindow) {
     window->close();
 }
 
-// Narrowing the sidebar wraps long names over more lines (German
-// "Script-Fehler (Beta)"); each row grows with its name, so that no name
-// runs into the next row, and shrinks back when the sidebar widens again.
+// Long names wrap over more lines (German "Script-Fehler (Beta)" at the
+// sidebar's least width, beside the scroll bar that the loaded rows bring);
+// each row is as tall as its name, so that no name runs into the next row,
+// also after the rows arrive while the sidebar shows, and after it widens
+// (one line again) and narrows again.
 TEST_F(SidebarTest, LongNamesWrapWithoutRunningIntoTheNextRow) {
     struct German {
         German() { inspect::installLanguage(QStringLiteral("de")); }
         ~German() { inspect::installLanguage(QStringLiteral("en")); }
     } german;
-    load({LogType::topCallStats, LogType::event, LogType::access, LogType::clientStats, LogType::stats,
-          LogType::scriptEvent, LogType::scriptError, LogType::fmdapi, LogType::loadSchedules});
     SidebarView sidebar(context);
-    sidebar.resize(300, 600);
+    sidebar.resize(220, 400);
     sidebar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar));
+    load({LogType::topCallStats, LogType::event, LogType::access, LogType::clientStats, LogType::stats,
+          LogType::scriptEvent, LogType::scriptError, LogType::fmdapi, LogType::loadSchedules});
     const auto rowHeight = [&](const QString& id) {
         const auto& rows = sidebar.model()->rows();
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -398,16 +402,18 @@ TEST_F(SidebarTest, LongNamesWrapWithoutRunningIntoTheNextRow) {
                 return sidebar.list()->visualRect(sidebar.model()->index(static_cast<int>(i))).height();
         return 0;
     };
-    int oneLine = 0;
-    for (const int width : {300, 220, 300}) {
-        sidebar.resize(width, 600);
+    std::map<int, int> scriptErrorHeight; // by width
+    for (const int width : {220, 300, 220}) {
+        sidebar.resize(width, 400);
         QTest::qWait(50); // the rows are laid out again after the resize
-        if (oneLine == 0) oneLine = rowHeight(QStringLiteral("scripterror"));
+        ASSERT_TRUE(sidebar.list()->verticalScrollBar()->isVisible());
         for (const inspect::WidgetRecord& r : inspect::inspectWidgets(sidebar, QStringLiteral("Overview")))
             EXPECT_FALSE(r.clipped) << width << ": " << r.text.toStdString() << " " << r.item.toStdString();
-        if (width == 220)
-            EXPECT_GT(rowHeight(QStringLiteral("scripterror")), oneLine);
-        else
-            EXPECT_EQ(rowHeight(QStringLiteral("scripterror")), oneLine);
+        const int height = rowHeight(QStringLiteral("scripterror"));
+        if (scriptErrorHeight.count(width)) {
+            EXPECT_EQ(height, scriptErrorHeight[width]) << width;
+        }
+        scriptErrorHeight[width] = height;
     }
+    EXPECT_GT(scriptErrorHeight[220], scriptErrorHeight[300]);
 }
