@@ -417,3 +417,34 @@ TEST_F(SidebarTest, LongNamesWrapWithoutRunningIntoTheNextRow) {
     }
     EXPECT_GT(scriptErrorHeight[220], scriptErrorHeight[300]);
 }
+
+// The same in a window at its least size with the AI Analysis pane open, the
+// logs loaded before the window opens.
+TEST_F(SidebarTest, NoNameRunsIntoTheNextRowInAWindowAtItsLeastSize) {
+    struct German {
+        German() { inspect::installLanguage(QStringLiteral("de")); }
+        ~German() { inspect::installLanguage(QStringLiteral("en")); }
+    } german;
+    installBuiltinParts(app);
+    load({LogType::topCallStats, LogType::event, LogType::access, LogType::clientStats, LogType::stats,
+          LogType::scriptEvent, LogType::scriptError, LogType::fmdapi, LogType::fmodata, LogType::fac,
+          LogType::fmscwpc, LogType::loadSchedules, LogType::wpe});
+    MainWindow* window = app.newWindow();
+    ASSERT_TRUE(window);
+    window->resize(1000, 600);
+    window->appState().setActiveView(ActiveView::log(LogType::access));
+    window->appState().aiAssistant().setShowChatPanel(true);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(100);
+    auto* sidebar = window->findChild<SidebarView*>();
+    ASSERT_TRUE(sidebar);
+    int records = 0;
+    for (const inspect::WidgetRecord& r :
+         inspect::inspectWidgets(*sidebar, QStringLiteral("Zugriffsprotokoll"))) {
+        ++records;
+        EXPECT_FALSE(r.clipped) << r.text.toStdString() << " " << r.item.toStdString();
+    }
+    EXPECT_GT(records, 10);
+    window->close();
+}
