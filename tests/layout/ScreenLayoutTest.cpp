@@ -323,6 +323,18 @@ TEST_P(ScreenLayoutTest, TheServerPageFitsConnectedAndAfterAFailedLogin) {
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
+// The Access screen at the 1000 × 600 minimum with the pane open, over the
+// sample logs and clients whose last addresses are long.
+AccessLogView* showAccessAtTheMinimum(inspect::InspectedWindow& window) {
+    window.ingest(sampleLogsWithAddresses());
+    MainWindow& win = window.window();
+    win.resize(1000, 600);
+    win.appState().setActiveView(ActiveView::log(LogType::access));
+    win.appState().aiAssistant().setShowChatPanel(true);
+    inspect::settle();
+    return qobject_cast<AccessLogView*>(win.detailRouter()->currentScreen());
+}
+
 // The Access screen's User Activity table at the 1000 × 600 minimum with the
 // pane open, over the sample logs and clients whose last addresses are long,
 // with the first type offered and with "All" chosen as a user clicks it: its
@@ -332,13 +344,8 @@ TEST_P(ScreenLayoutTest, TheUserActivityTableFitsOverTheSampleLogs) {
     const QString language = QString::fromLatin1(GetParam());
     inspect::installLanguage(language);
     inspect::InspectedWindow window;
-    window.ingest(sampleLogsWithAddresses());
     MainWindow& win = window.window();
-    win.resize(1000, 600);
-    win.appState().setActiveView(ActiveView::log(LogType::access));
-    win.appState().aiAssistant().setShowChatPanel(true);
-    inspect::settle();
-    auto* view = qobject_cast<AccessLogView*>(win.detailRouter()->currentScreen());
+    AccessLogView* view = showAccessAtTheMinimum(window);
     ASSERT_NE(view, nullptr);
     auto* page = view->findChild<QScrollArea*>();
     ASSERT_NE(page, nullptr);
@@ -393,13 +400,8 @@ TEST_P(ScreenLayoutTest, TheAccessEntrySearchKeepsItsWidthBesideTheFilters) {
     const QString language = QString::fromLatin1(GetParam());
     inspect::installLanguage(language);
     inspect::InspectedWindow window;
-    window.ingest(sampleLogsWithAddresses());
     MainWindow& win = window.window();
-    win.resize(1000, 600);
-    win.appState().setActiveView(ActiveView::log(LogType::access));
-    win.appState().aiAssistant().setShowChatPanel(true);
-    inspect::settle();
-    auto* view = qobject_cast<AccessLogView*>(win.detailRouter()->currentScreen());
+    AccessLogView* view = showAccessAtTheMinimum(window);
     ASSERT_NE(view, nullptr);
     auto* page = view->findChild<QScrollArea*>();
     ASSERT_NE(page, nullptr);
