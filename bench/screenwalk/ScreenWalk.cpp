@@ -43,6 +43,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QListView>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QMutex>
@@ -726,6 +727,20 @@ private:
         return shown < text.size() && endsInUnitStem(text, text.left(shown));
     }
 
+    // A list's row laid out shorter than its delegate now asks (a name
+    // wrapped over more lines at the list's width): its lines run into the
+    // next row. (Tables and trees give their rows a height of their own.)
+    static bool rowShorterThanAsked(const QAbstractItemView& view, const QModelIndex& index,
+                                    const QRect& rect) {
+        const QAbstractItemDelegate* delegate = view.itemDelegateForIndex(index);
+        if (!delegate || !qobject_cast<const QListView*>(&view)) return false;
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.font = view.font();
+        option.rect = rect;
+        return delegate->sizeHint(option, index).height() > rect.height() + 1;
+    }
+
     void recordCells(QAbstractItemView& view) {
         QAbstractItemModel* model = view.model();
         if (!model) return;
@@ -812,7 +827,8 @@ private:
                     cut = !view.property("wordWrap").toBool() && need > rect.width() + 1;
                 }
                 r.cut = (cut && !toolTipHolds(index.data(Qt::ToolTipRole).toString(), text)) || split;
-                r.clipped = r.clipped || unitCutBySide(view, index, rect, text, font);
+                r.clipped = r.clipped || unitCutBySide(view, index, rect, text, font) ||
+                            rowShorterThanAsked(view, index, rect);
                 records.push_back(r);
             }
         }

@@ -5,8 +5,8 @@
 // inside over two lines without "↩" (whatever its tool tip says), a wrapped
 // text losing its last lines without "…", two texts running into each other
 // and a capsule's text too faint on its tint, a time whose unit is cut to its
-// stem ("10.0 m"), an address broken over two lines without a mark and a
-// popover past the window's edge. The same texts set right are
+// stem ("10.0 m"), an address broken over two lines without a mark, a
+// popover past the window's edge and a list's row shorter than its wrapped name. The same texts set right are
 // not faults. A table whose columns are wider than it (with or without its
 // scroll bar) needs a sideways scroll; one whose columns fit does not.
 
@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -191,6 +192,16 @@ TEST_P(InspectorTest, SeesTheFaultOrItsAbsence) {
             },
             &window));
         fault = [](const WidgetRecord& r) { return r.cut; };
+    } else if (what == u"overlapping rows") {
+        // A list's name over two lines, its row as tall as both, or laid out
+        // as tall as the one-line row above it so that its second line runs
+        // into the next row.
+        text = QStringLiteral("Statistiques\nserveur");
+        auto* list = new QListWidget(&window);
+        list->addItems({QStringLiteral("Data API"), text, QStringLiteral("OData")});
+        list->setUniformItemSizes(c.faulty);
+        column->addWidget(list);
+        fault = [](const WidgetRecord& r) { return r.clipped; };
     } else if (what == u"popover") {
         // A popover of its own window running past the window's right edge,
         // or inside it.
@@ -238,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"unmarked break", false}, Case{"lost lines", true}, Case{"lost lines", false},
                       Case{"crowded", true}, Case{"crowded", false}, Case{"contrast", true},
                       Case{"contrast", false}, Case{"unit", true}, Case{"unit", false}, Case{"address", true},
-                      Case{"address", false}, Case{"popover", true}, Case{"popover", false}),
+                      Case{"address", false}, Case{"popover", true}, Case{"popover", false},
+                      Case{"overlapping rows", true}, Case{"overlapping rows", false}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');

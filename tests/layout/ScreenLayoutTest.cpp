@@ -26,6 +26,7 @@
 #include "components/cards/StatCard.h"
 #include "components/table/DataTableController.h"
 #include "components/table/DataTableGrid.h"
+#include "components/table/DataTableToolbar.h"
 #include "components/table/DataTableView.h"
 #include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"
@@ -57,6 +58,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QJsonDocument>
@@ -321,6 +323,18 @@ TEST_P(ScreenLayoutTest, TheServerPageFitsConnectedAndAfterAFailedLogin) {
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
+// The Access screen at the 1000 × 600 minimum with the pane open, over the
+// sample logs and clients whose last addresses are long.
+AccessLogView* showAccessAtTheMinimum(inspect::InspectedWindow& window) {
+    window.ingest(sampleLogsWithAddresses());
+    MainWindow& win = window.window();
+    win.resize(1000, 600);
+    win.appState().setActiveView(ActiveView::log(LogType::access));
+    win.appState().aiAssistant().setShowChatPanel(true);
+    inspect::settle();
+    return qobject_cast<AccessLogView*>(win.detailRouter()->currentScreen());
+}
+
 // The Access screen's User Activity table at the 1000 × 600 minimum with the
 // pane open, over the sample logs and clients whose last addresses are long,
 // with the first type offered and with "All" chosen as a user clicks it: its
@@ -330,13 +344,8 @@ TEST_P(ScreenLayoutTest, TheUserActivityTableFitsOverTheSampleLogs) {
     const QString language = QString::fromLatin1(GetParam());
     inspect::installLanguage(language);
     inspect::InspectedWindow window;
-    window.ingest(sampleLogsWithAddresses());
     MainWindow& win = window.window();
-    win.resize(1000, 600);
-    win.appState().setActiveView(ActiveView::log(LogType::access));
-    win.appState().aiAssistant().setShowChatPanel(true);
-    inspect::settle();
-    auto* view = qobject_cast<AccessLogView*>(win.detailRouter()->currentScreen());
+    AccessLogView* view = showAccessAtTheMinimum(window);
     ASSERT_NE(view, nullptr);
     auto* page = view->findChild<QScrollArea*>();
     ASSERT_NE(page, nullptr);
@@ -381,6 +390,38 @@ TEST_P(ScreenLayoutTest, TheUserActivityTableFitsOverTheSampleLogs) {
     ASSERT_EQ(view->controller().activityTypeFilter(), kAllActivityTypes);
     recordTable(kAllActivityTypes);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// The Access screen's entry table at the 1000 × 600 minimum with the pane
+// open, over the sample logs, with an action chosen (so that "Clear" shows
+// beside the picker): its search field keeps room for its whole placeholder
+// beside the filter bar rather than being squeezed to "S…".
+TEST_P(ScreenLayoutTest, TheAccessEntrySearchKeepsItsWidthBesideTheFilters) {
+    const QString language = QString::fromLatin1(GetParam());
+    inspect::installLanguage(language);
+    inspect::InspectedWindow window;
+    MainWindow& win = window.window();
+    AccessLogView* view = showAccessAtTheMinimum(window);
+    ASSERT_NE(view, nullptr);
+    auto* page = view->findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    QLineEdit* search = view->table()->toolbar()->searchField();
+    ASSERT_NE(search, nullptr);
+    const auto check = [&](const QString& state) {
+        page->ensureWidgetVisible(search);
+        inspect::settle();
+        const QString where = language + u' ' + state;
+        const int placeholder = search->fontMetrics().horizontalAdvance(search->placeholderText());
+        EXPECT_GE(search->width(), placeholder + 16) << where.toStdString() << ": " << search->width();
+        saveShots(win, *page, language + QStringLiteral("-access-search-") + state);
+    };
+    check(QStringLiteral("all-actions"));
+    auto* picker = view->table()->toolbar()->findChild<QComboBox*>();
+    ASSERT_NE(picker, nullptr);
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Down);
+    ASSERT_TRUE(view->controller().hasFilter()) << language.toStdString();
+    check(QStringLiteral("action-chosen"));
 }
 
 // The sample logs of every type at a base volume of 5,000.

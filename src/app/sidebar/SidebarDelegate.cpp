@@ -88,6 +88,23 @@ int nameRoom(const QStyleOptionViewItem& option, const QModelIndex& index, int w
     return room;
 }
 
+// The lines `text` takes in `room` pixels: broken between words, inside a
+// word only where that word alone is wider than the room.
+QStringList nameLines(const QString& text, const QFont& font, int room) {
+    QTextLayout layout(text, font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, room));
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
 QFont headerFontFor(const QFont& body) {
     QFont font = textStyleFont(TextStyle::subheadline, body);
     font.setWeight(QFont::Bold);
@@ -105,12 +122,17 @@ QSize SidebarDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     int height = std::max(body.height(), kIconSize) + 10;
     if (kind == Kind::header) height = headerFont.height() + 14;
     if (kind == Kind::schema || kind == Kind::status) height = caption.height() + caption2.height() + 1 + 14;
-    // A name longer than its row takes a second line rather than losing its end.
+    // A name longer than its row takes as many lines as it needs rather than
+    // losing its end.
     const auto* view = qobject_cast<const QAbstractItemView*>(parent());
-    if (view && kind != Kind::header && kind != Kind::schema && kind != Kind::status &&
-        body.horizontalAdvance(index.data(Qt::DisplayRole).toString()) >
-            nameRoom(option, index, view->viewport()->width()))
-        height = std::max(2 * body.height(), kIconSize) + 10;
+    if (view && kind != Kind::header && kind != Kind::schema && kind != Kind::status) {
+        const QString text = isolatedText(index.data(Qt::DisplayRole).toString());
+        const int room = nameRoom(option, index, view->viewport()->width());
+        if (body.horizontalAdvance(text) > room)
+            height = std::max(static_cast<int>(nameLines(text, option.font, room).size()) * body.height(),
+                              kIconSize) +
+                     10;
+    }
     return QSize(200, height);
 }
 
@@ -227,27 +249,12 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         paintLine(p, caption2, colors.tertiary, x, y2, right,
                   isolatedText(index.data(SidebarModel::SubtitleRole).toString()));
     } else {
-        const int betaWidth = hasBeta ? QFontMetrics(caption2).horizontalAdvance(beta) + 6 : 0;
         const QFontMetrics fm(body);
-        if (fm.horizontalAdvance(text) > right - betaWidth - x) {
-            // On two lines (the row was made tall enough), the second elided
-            // only when even two are too short.
-            const int room = std::max(0, right - betaWidth - x);
-            QTextLayout layout(text, body);
-            QTextOption wrap;
-            wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(wrap);
-            layout.beginLayout();
-            QStringList lines;
-            for (QTextLine line = layout.createLine(); line.isValid() && lines.size() < 2;
-                 line = layout.createLine()) {
-                line.setLineWidth(room);
-                lines << text.mid(line.textStart(), line.textLength()).trimmed();
-                if (lines.size() == 2)
-                    lines.back() = fm.elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, room);
-            }
-            layout.endLayout();
-            const int top = cy - lines.size() * fm.height() / 2;
+        const int room = nameRoom(option, index, option.rect.width());
+        if (fm.horizontalAdvance(text) > room) {
+            // On as many lines as the row was made tall for.
+            const QStringList lines = nameLines(text, body, room);
+            const int top = cy - static_cast<int>(lines.size()) * fm.height() / 2;
             p.setFont(body);
             p.setPen(colors.primary);
             int end = x;
@@ -258,9 +265,9 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             }
             if (hasBeta)
                 paintLine(p, caption2, colors.secondary, end + 6,
-                          top + (lines.size() * 2 - 1) * fm.height() / 2, right, beta);
+                          top + (static_cast<int>(lines.size()) * 2 - 1) * fm.height() / 2, right, beta);
         } else {
-            const int end = paintLine(p, body, colors.primary, x, cy, right - betaWidth, text);
+            const int end = paintLine(p, body, colors.primary, x, cy, x + room, text);
             if (hasBeta) paintLine(p, caption2, colors.secondary, end + 6, cy, right, beta);
         }
     }

@@ -9,8 +9,10 @@
 #include "state/AppState.h"
 #include "state/SettingsState.h"
 
+#include <QAbstractItemDelegate>
 #include <QKeyEvent>
 #include <QListView>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -43,8 +45,10 @@ SidebarView::SidebarView(WindowContext& context, QWidget* parent)
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setMouseTracking(true); // hover highlight
     list_->setSpacing(0);
-    // Rows are laid out again at a new width: a long name may take two lines.
+    // Rows are laid out again at a new width (a long name may take more lines):
+    // the list itself does so only when its height changes.
     list_->setResizeMode(QListView::Adjust);
+    list_->viewport()->installEventFilter(this);
     list_->viewport()->setAttribute(Qt::WA_Hover);
     // The sidebar sits on a slightly darker (in dark mode lighter) shade of
     // the window than the detail area.
@@ -142,6 +146,11 @@ void SidebarView::trigger(const QModelIndex& index) {
 }
 
 bool SidebarView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_->viewport() && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width() && model_->rowCount() > 0)
+            emit list_->itemDelegate()->sizeHintChanged(model_->index(0));
+    }
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const QModelIndex current = list_->currentIndex();

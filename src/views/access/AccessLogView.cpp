@@ -4,6 +4,7 @@
 #include "components/AnalyzingOverlay.h"
 #include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/FlowLayout.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
@@ -12,6 +13,7 @@
 #include "components/charts/ChartViews.h"
 #include "components/style/Palette.h"
 #include "components/table/DataTableGrid.h"
+#include "components/table/DataTableToolbar.h"
 #include "model/Formatting.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -24,6 +26,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -146,16 +149,24 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
 AccessLogView::~AccessLogView() = default;
 
 QWidget* AccessLogView::buildFilterBar() {
+    // The search keeps room for its whole placeholder; where the filters do
+    // not fit beside it they wrap onto more lines instead of squeezing it.
+    if (QLineEdit* search = table_->toolbar()->searchField())
+        search->setMinimumWidth(search->fontMetrics().horizontalAdvance(search->placeholderText()) + 24);
     auto* bar = new QWidget(this);
-    auto* layout = new QHBoxLayout(bar);
+    auto* layout = new FlowLayout(8, 4, bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(new QLabel(tr("Action"), bar));
-    actionPicker_ = new QComboBox(bar);
+    auto* action = new QWidget(bar);
+    auto* actionLayout = new QHBoxLayout(action);
+    actionLayout->setContentsMargins(0, 0, 0, 0);
+    actionLayout->setSpacing(8);
+    actionLayout->addWidget(new QLabel(tr("Action"), action));
+    actionPicker_ = new QComboBox(action);
     actionPicker_->setMaximumWidth(180);
     actionPicker_->setMinimumWidth(120);
     actionPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    layout->addWidget(actionPicker_);
+    actionLayout->addWidget(actionPicker_);
+    layout->addWidget(action);
     connect(actionPicker_, &QComboBox::activated, this, [this](int index) {
         const int value = actionPicker_->itemData(index).toInt();
         controller_->setActionFilter(value < 0 ? std::nullopt

@@ -10,8 +10,10 @@
 #include "support/QtTestPrinters.h"
 
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 
 using namespace quorvane;
 using test::names;
@@ -374,5 +376,75 @@ TEST_F(SidebarTest, IsTheSidebarOfEveryWindow) {
     ASSERT_TRUE(sidebar);
     clickRow(*sidebar, QStringLiteral("event"));
     EXPECT_EQ(window->appState().activeView(), ActiveView::log(LogType::event));
+    window->close();
+}
+
+// Long names wrap over more lines (German "Script-Fehler (Beta)" at the
+// sidebar's least width, beside the scroll bar that the loaded rows bring);
+// each row is as tall as its name, so that no name runs into the next row,
+// also after the rows arrive while the sidebar shows, and after it widens
+// (one line again) and narrows again.
+TEST_F(SidebarTest, LongNamesWrapWithoutRunningIntoTheNextRow) {
+    struct German {
+        German() { inspect::installLanguage(QStringLiteral("de")); }
+        ~German() { inspect::installLanguage(QStringLiteral("en")); }
+    } german;
+    SidebarView sidebar(context);
+    sidebar.resize(220, 400);
+    sidebar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar));
+    load({LogType::topCallStats, LogType::event, LogType::access, LogType::clientStats, LogType::stats,
+          LogType::scriptEvent, LogType::scriptError, LogType::fmdapi, LogType::loadSchedules});
+    const auto rowHeight = [&](const QString& id) {
+        const auto& rows = sidebar.model()->rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].id == id)
+                return sidebar.list()->visualRect(sidebar.model()->index(static_cast<int>(i))).height();
+        return 0;
+    };
+    std::map<int, int> scriptErrorHeight; // by width
+    for (const int width : {220, 300, 220}) {
+        sidebar.resize(width, 400);
+        QTest::qWait(50); // the rows are laid out again after the resize
+        ASSERT_TRUE(sidebar.list()->verticalScrollBar()->isVisible());
+        for (const inspect::WidgetRecord& r : inspect::inspectWidgets(sidebar, QStringLiteral("Overview")))
+            EXPECT_FALSE(r.clipped) << width << ": " << r.text.toStdString() << " " << r.item.toStdString();
+        const int height = rowHeight(QStringLiteral("scripterror"));
+        if (scriptErrorHeight.count(width)) {
+            EXPECT_EQ(height, scriptErrorHeight[width]) << width;
+        }
+        scriptErrorHeight[width] = height;
+    }
+    EXPECT_GT(scriptErrorHeight[220], scriptErrorHeight[300]);
+}
+
+// The same in a window at its least size with the AI Analysis pane open, the
+// logs loaded before the window opens.
+TEST_F(SidebarTest, NoNameRunsIntoTheNextRowInAWindowAtItsLeastSize) {
+    struct German {
+        German() { inspect::installLanguage(QStringLiteral("de")); }
+        ~German() { inspect::installLanguage(QStringLiteral("en")); }
+    } german;
+    installBuiltinParts(app);
+    load({LogType::topCallStats, LogType::event, LogType::access, LogType::clientStats, LogType::stats,
+          LogType::scriptEvent, LogType::scriptError, LogType::fmdapi, LogType::fmodata, LogType::fac,
+          LogType::fmscwpc, LogType::loadSchedules, LogType::wpe});
+    MainWindow* window = app.newWindow();
+    ASSERT_TRUE(window);
+    window->resize(1000, 600);
+    window->appState().setActiveView(ActiveView::log(LogType::access));
+    window->appState().aiAssistant().setShowChatPanel(true);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(100);
+    auto* sidebar = window->findChild<SidebarView*>();
+    ASSERT_TRUE(sidebar);
+    int records = 0;
+    for (const inspect::WidgetRecord& r :
+         inspect::inspectWidgets(*sidebar, QStringLiteral("Zugriffsprotokoll"))) {
+        ++records;
+        EXPECT_FALSE(r.clipped) << r.text.toStdString() << " " << r.item.toStdString();
+    }
+    EXPECT_GT(records, 10);
     window->close();
 }
