@@ -223,10 +223,13 @@ QStringList unseen(const std::vector<ScreenRecords>& walk, const QString& where)
     return missing;
 }
 
-class ScreenLayoutTest : public ::testing::TestWithParam<const char*> {
+// A test in one of the interface languages, which leaves English in force.
+class InLanguage : public ::testing::TestWithParam<const char*> {
 protected:
     void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
 };
+
+class ScreenLayoutTest : public InLanguage {};
 
 TEST_P(ScreenLayoutTest, EveryScreenFitsItsWindow) {
     const QString language = QString::fromLatin1(GetParam());
@@ -446,10 +449,7 @@ QScrollArea* pageOf(QWidget* widget) {
 // "10.0 ms"), the Data API's address breakdown (its headings whole, every
 // address on its line) and a Script Errors parameter's JSON popover (inside
 // the window). No fault of the walk's kinds, and each case did what it adds.
-class AddedContentTest : public ::testing::TestWithParam<const char*> {
-protected:
-    void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
-};
+class AddedContentTest : public InLanguage {};
 
 TEST_P(AddedContentTest, WhatASortAPanelOrAPopoverAddsFits) {
     const QString language = QString::fromLatin1(GetParam());
