@@ -102,21 +102,21 @@ QPointF LaneScatterChart::position(const TimePlotLayout& layout, const Point& po
     return {layout.mapX(point.time), layout.mapY(point.lane)};
 }
 
+namespace {
+// Where the plot stands and how it maps times and lanes: what a mark's place
+// depends on, the start of every key of what is drawn ahead.
+std::vector<double> placementKey(const TimePlotLayout& l) {
+    return {l.plot.left(), l.plot.top(), l.plot.width(), l.plot.height(), l.x.d0,
+            l.x.d1,        l.x.r0,       l.x.r1,         l.mapY(0),       l.mapY(1)};
+}
+} // namespace
+
 std::vector<std::uint32_t> LaneScatterChart::pointsToDraw(const TimePlotLayout& l,
                                                           double pixelsPerUnit) const {
-    const std::vector<double> key = {l.plot.left(),
-                                     l.plot.width(),
-                                     l.x.d0,
-                                     l.x.d1,
-                                     l.x.r0,
-                                     l.x.r1,
-                                     l.mapY(0),
-                                     l.mapY(1),
-                                     pixelsPerUnit,
-                                     static_cast<double>(points.size()),
-                                     static_cast<double>(reinterpret_cast<std::uintptr_t>(points.data())),
-                                     static_cast<double>(lanes.size()),
-                                     static_cast<double>(styles.size())};
+    std::vector<double> key = placementKey(l);
+    key.insert(key.end(), {pixelsPerUnit, static_cast<double>(points.size()),
+                           static_cast<double>(reinterpret_cast<std::uintptr_t>(points.data())),
+                           static_cast<double>(lanes.size()), static_cast<double>(styles.size())});
     {
         const std::lock_guard lock(drawCache_.mutex);
         if (drawCache_.key == key) return drawCache_.kept;
@@ -226,24 +226,10 @@ LaneScatterChart::rasterFrame(const TimePlotLayout& l, const QTransform& device,
     // where the area starts within its first device pixel; a move by whole
     // device pixels (a scroll at a whole pixel ratio) keeps it.
     const QPointF corner = device.map(frame.area.topLeft());
-    frame.key = {l.plot.left(),
-                 l.plot.top(),
-                 l.plot.width(),
-                 l.plot.height(),
-                 l.x.d0,
-                 l.x.d1,
-                 l.x.r0,
-                 l.x.r1,
-                 l.mapY(0),
-                 l.mapY(1),
-                 frame.area.left(),
-                 frame.area.top(),
-                 frame.area.width(),
-                 frame.area.height(),
-                 scale,
-                 corner.x() - std::floor(corner.x()),
-                 corner.y() - std::floor(corner.y()),
-                 dark ? 1.0 : 0.0};
+    frame.key = placementKey(l);
+    frame.key.insert(frame.key.end(), {frame.area.left(), frame.area.top(), frame.area.width(),
+                                       frame.area.height(), scale, corner.x() - std::floor(corner.x()),
+                                       corner.y() - std::floor(corner.y()), dark ? 1.0 : 0.0});
     return frame;
 }
 
