@@ -2,6 +2,8 @@
 // start-up, the compiled translations, and the language menu with its restart.
 
 #include "app/import/LanguagePicker.h"
+#include "app/settings/DiagnosticsSettingsView.h"
+#include "app/settings/ToggleSwitch.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -629,6 +632,64 @@ TEST(LanguageChoiceTest, TheQuestionAfterAChoiceTellsWhetherItWasSaved) {
         EXPECT_EQ(launches, 0);
         EXPECT_TRUE(QFileInfo(blocker).isFile()) << "nothing was written";
     }
+}
+
+// A language that could not be saved, then "Capture parser unknowns"
+// switched in the settings window while the settings still cannot be
+// written: each is told, the switch in the settings window, and its notice
+// says the state in force after every click; the main window's notice stays
+// the language's.
+TEST(LanguageChoiceTest, ASettingChangedAfterALanguageNotSavedIsToldOfItsOwn) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("Halvadore"));
+    const QString path = test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
+    ASSERT_FALSE(path.isEmpty());
+    PickerWindow shown(path);
+    ASSERT_NE(shown.picker, nullptr);
+    Application& app = shown.app;
+    MainWindow* window = shown.window;
+    const QString why = u' ' + QStringLiteral("%1 cannot be made: %2 is a file, not a folder.")
+                                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(blocker));
+    const auto texts = [](QWidget& in) {
+        QStringList out;
+        for (DismissibleAlert* notice :
+             in.findChildren<DismissibleAlert*>(QStringLiteral("settingsNotSavedNotice")))
+            if (!notice->isHidden()) out << withoutBreakOpportunities(notice->alert()->message());
+        return out;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(chooseWithClicks(*shown.picker, QStringLiteral("fr")));
+    EXPECT_EVENTUALLY(shownBox(*window, QStringLiteral("languageNotSavedAlert")));
+    QMessageBox* alert = shownBox(*window, QStringLiteral("languageNotSavedAlert"));
+    ASSERT_NE(alert, nullptr);
+    QTest::mouseClick(alert->button(QMessageBox::Ok), Qt::LeftButton);
+    const QStringList language{SettingsState::languageNotSavedText() + why};
+    EXPECT_EVENTUALLY(texts(*window) == language);
+
+    app.showSettings();
+    QDialog* settingsWindow = app.settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsWindow));
+    auto* diagnostics = settingsWindow->findChild<DiagnosticsSettingsView*>();
+    ASSERT_NE(diagnostics, nullptr);
+    settingsWindow->findChild<QTabWidget*>()->setCurrentWidget(diagnostics);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(diagnostics->captureSwitch()));
+    for (const bool on : {false, true, false, true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        QTest::mouseClick(diagnostics->captureSwitch(), Qt::LeftButton);
+        ASSERT_EQ(app.settings().diagnosticUnknownsEnabled(), on);
+        SettingsFile::flushAll();
+        const QStringList capture{
+            QStringLiteral(
+                "\u201cCapture parser unknowns\u201d is %1 until you quit, but could not be saved.")
+                .arg(on ? QStringLiteral("on") : QStringLiteral("off")) +
+            why};
+        EXPECT_EVENTUALLY(texts(*settingsWindow) == capture);
+        EXPECT_EQ(texts(*settingsWindow), capture);
+        EXPECT_EQ(texts(*window), language);
+    }
+    EXPECT_TRUE(QFileInfo(blocker).isFile()) << "nothing was written";
+    settingsWindow->close();
+    window->close();
 }
 
 // A language that could not be saved is taken back, since only a start could

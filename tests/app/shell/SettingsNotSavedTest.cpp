@@ -178,6 +178,103 @@ TEST(SettingsNotSaved, TheNoticeGoesOnceALaterChangeSavedWhatItToldOf) {
     EXPECT_EVENTUALLY(server->status().kind == Kind::disconnected);
 }
 
+// The texts of the notices of settings not saved a window shows, in order.
+QStringList noticeTexts(QWidget& window) {
+    QStringList texts;
+    for (DismissibleAlert* notice : notSavedNotices(window))
+        if (!notice->isHidden()) texts << shown(notice->alert()->message());
+    return texts;
+}
+
+// Every change made in the settings window that cannot be written is told
+// there, for the setting it concerns, with the state in force: capture on,
+// off, on again each replace the switch's notice, whatever else was told
+// before; the removal of a server trusted from the main window replaces the
+// notice there that said it was trusted; a notice dismissed is told again
+// by the next failed change.
+TEST(SettingsNotSaved, EachChangeIsToldForItsSettingWithTheStateInForce) {
+    BlockedSettings settings;
+    ServerConnectionState* server = nullptr;
+    const std::unique_ptr<Application> application = blockedApplication(settings, server);
+    Application& app = *application;
+    app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& s, QWidget* parent) {
+        return new DiagnosticsSettingsView(s, parent);
+    };
+    app.settingsTab(Application::SettingsTabId::trustedServers).build = [server](SettingsState&,
+                                                                                 QWidget* parent) {
+        return new TrustedServersSettingsView(server->trustedHosts(), parent);
+    };
+    MainWindow* window = app.newWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const auto emulator = test::startEmulator();
+    ASSERT_NO_FATAL_FAILURE(connectTrusting(*window, *server, emulator->address()));
+    const ServerCertificate certificate = test::certificateOf(*emulator);
+    const QString hostPort = certificate.host + u':' + QString::number(certificate.port);
+    const QString why = u' ' + settings.why();
+    const QString trusted =
+        QStringLiteral("Trusted server %1 is trusted until you quit, but could not be saved.").arg(hostPort) +
+        why;
+    EXPECT_EQ(noticeTexts(*window), QStringList{trusted});
+
+    app.showSettings();
+    QDialog* settingsWindow = app.settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsWindow));
+    auto* tabs = settingsWindow->findChild<QTabWidget*>();
+    auto* diagnostics = settingsWindow->findChild<DiagnosticsSettingsView*>();
+    ASSERT_NE(diagnostics, nullptr);
+    tabs->setCurrentWidget(diagnostics);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(diagnostics->captureSwitch()));
+    const auto capture = [&](bool on) -> QString {
+        return QStringLiteral(
+                   "\u201cCapture parser unknowns\u201d is %1 until you quit, but could not be saved.")
+                   .arg(on ? QStringLiteral("on") : QStringLiteral("off")) +
+               why;
+    };
+    // The switch starts on: off, on, off.
+    for (const bool on : {false, true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        QTest::mouseClick(diagnostics->captureSwitch(), Qt::LeftButton);
+        ASSERT_EQ(app.settings().diagnosticUnknownsEnabled(), on);
+        SettingsFile::flushAll();
+        EXPECT_EVENTUALLY(noticeTexts(*settingsWindow) == QStringList{capture(on)});
+        EXPECT_EQ(noticeTexts(*settingsWindow), QStringList{capture(on)});
+        EXPECT_EQ(noticeTexts(*window), QStringList{trusted}) << "told where it was changed";
+    }
+
+    // The trusted server removed in the settings window: the main window's
+    // notice that it is trusted is untrue now.
+    auto* trustedTab = settingsWindow->findChild<TrustedServersSettingsView*>();
+    ASSERT_NE(trustedTab, nullptr);
+    tabs->setCurrentWidget(trustedTab);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(trustedTab->list()));
+    ASSERT_EQ(trustedTab->list()->topLevelItemCount(), 1);
+    QTreeWidget* list = trustedTab->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(0)).center());
+    ASSERT_TRUE(trustedTab->removeButton()->isEnabled());
+    QTest::mouseClick(trustedTab->removeButton(), Qt::LeftButton);
+    SettingsFile::flushAll();
+    const QString removed =
+        QStringLiteral("Trusted server %1 is removed until you quit, but its removal could not be saved.")
+            .arg(hostPort) +
+        why;
+    EXPECT_EVENTUALLY(noticeTexts(*settingsWindow) == (QStringList{capture(false), removed}));
+    EXPECT_EVENTUALLY(noticeTexts(*window).isEmpty());
+
+    // Dismissed, then changed again: told again.
+    tabs->setCurrentWidget(diagnostics);
+    DismissibleAlert* captureNotice = notSavedNotices(*settingsWindow).value(0);
+    ASSERT_NE(captureNotice, nullptr);
+    QTest::mouseClick(captureNotice->dismissButton(), Qt::LeftButton);
+    EXPECT_EVENTUALLY(noticeTexts(*settingsWindow) == QStringList{removed});
+    QTest::mouseClick(diagnostics->captureSwitch(), Qt::LeftButton);
+    SettingsFile::flushAll();
+    EXPECT_EVENTUALLY(noticeTexts(*settingsWindow) == (QStringList{removed, capture(true)}));
+    EXPECT_TRUE(QFileInfo(settings.blocker).isFile()) << "nothing was written";
+    server->startDisconnect();
+    EXPECT_EVENTUALLY(server->status().kind == Kind::disconnected);
+}
+
 class ConnectionNotSaved : public ::testing::Test {
 protected:
     void SetUp() override {
