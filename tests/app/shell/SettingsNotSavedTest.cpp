@@ -6,6 +6,7 @@
 // so, and no key is left in the keychain for it (the key it replaced is put
 // back). Each is told once, in the window where the change was made.
 
+#include "ai/AIAssistantState.h"
 #include "app/keychain/KeychainHelper.h"
 #include "app/keychain/RunOnlyKeys.h"
 #include "app/settings/AIConnectionCard.h"
@@ -20,6 +21,7 @@
 #include "app/shell/SSLTrustPrompt.h"
 #include "components/DismissibleAlert.h"
 #include "components/OutsideText.h"
+#include "components/table/TableRowsPerPage.h"
 #include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
 #include "server/ServerConnectionState.h"
@@ -273,6 +275,106 @@ TEST(SettingsNotSaved, EachChangeIsToldForItsSettingWithTheStateInForce) {
     EXPECT_TRUE(QFileInfo(settings.blocker).isFile()) << "nothing was written";
     server->startDisconnect();
     EXPECT_EVENTUALLY(server->status().kind == Kind::disconnected);
+}
+
+// Every setting that is written from the interface, changed twice or more
+// while the settings file cannot be written: each is told in the window, one
+// notice for it that says its last state, beside those of the settings before.
+TEST(SettingsNotSaved, EverySettingIsToldOnceWithItsLastState) {
+    BlockedSettings settings;
+    ServerConnectionState* server = nullptr;
+    const std::unique_ptr<Application> application = blockedApplication(settings, server);
+    Application& app = *application;
+    SettingsState& state = app.settings();
+    MainWindow* window = app.newWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    TableRowsPerPage::shared().setStore(settings.open());
+    AIAssistantState assistant(state.file());
+    const QString why = u' ' + settings.why();
+    AIConnection office = AIConnection::make();
+    office.name = QStringLiteral("Office GPU");
+    office.baseURLString = QStringLiteral("http://127.0.0.1:9/v1");
+    AIConnection renamed = office;
+    renamed.name = QStringLiteral("Lab GPU");
+    ServerCertificate pin;
+    pin.host = QStringLiteral("fms.example.com");
+    pin.port = 443;
+    pin.sha256 = QByteArray(32, 'a');
+    DetectionThresholds strict;
+    strict.statsSigma = 2.0;
+    DetectionThresholds loose;
+    loose.statsSigma = 5.0;
+
+    struct Setting {
+        const char* name;
+        std::vector<std::function<void()>> changes;
+        QString last; // what its notice says after the last change
+    };
+    const Setting table[] = {
+        {"thresholds",
+         {[&] { state.setThresholds(strict); }, [&] { state.setThresholds(loose); }},
+         QStringLiteral("The detection thresholds are in use until you quit, but could not be saved.")},
+        {"prompts",
+         {[&] {
+              state.setCustomPrompts({{QStringLiteral("overview"), QStringLiteral("one")}});
+          },
+          [&] {
+              state.setCustomPrompts({{QStringLiteral("overview"), QStringLiteral("two")}});
+          }},
+         QStringLiteral("Your AI prompts are in use until you quit, but could not be saved.")},
+        {"capture",
+         {[&] { state.setDiagnosticUnknownsEnabled(false); },
+          [&] { state.setDiagnosticUnknownsEnabled(true); }},
+         QStringLiteral("\u201cCapture parser unknowns\u201d is on until you quit, but could not be saved.")},
+        {"a connection added, renamed, removed",
+         {[&] { state.setAIConnections({office}); }, [&] { state.setAIConnections({renamed}); },
+          [&] { state.setAIConnections({}); }},
+         QStringLiteral(
+             "AI connection \u201cLab GPU\u201d is removed until you quit, but its removal could not be "
+             "saved.")},
+        {"context windows",
+         {[&] {
+              state.setAIModelContextOverrides({{QStringLiteral("ollama|m"), 8192}});
+          },
+          [&] {
+              state.setAIModelContextOverrides({{QStringLiteral("ollama|m"), 16384}});
+          }},
+         QStringLiteral(
+             "The context window sizes you set are in use until you quit, but could not be saved.")},
+        {"language",
+         {[&] { state.setAppleLanguages({QStringLiteral("fr")}); },
+          [&] { state.setAppleLanguages({QStringLiteral("de")}); }},
+         SettingsState::languageNotSavedText()},
+        {"rows per page",
+         {[&] { TableRowsPerPage::shared().setValue(100); },
+          [&] { TableRowsPerPage::shared().setValue(250); }},
+         QStringLiteral("Tables show 250 rows per page until you quit, but this could not be saved.")},
+        {"model",
+         {[&] { assistant.setSelectedModelName(QStringLiteral("llama3"), QStringLiteral("ollama")); },
+          [&] { assistant.setSelectedModelName(QStringLiteral("qwen2:7b"), QStringLiteral("lmstudio")); }},
+         QStringLiteral("The model qwen2:7b is chosen until you quit, but this could not be saved.")},
+        {"trusted server",
+         {[&] { server->trustedHosts().trust(pin); },
+          [&] { server->trustedHosts().remove(pin.host, pin.port); }},
+         QStringLiteral(
+             "Trusted server fms.example.com:443 is removed until you quit, but its removal could not "
+             "be saved.")},
+    };
+    QStringList expected;
+    for (const Setting& setting : table) {
+        SCOPED_TRACE(setting.name);
+        for (const auto& change : setting.changes) {
+            change();
+            SettingsFile::flushAll();
+            QCoreApplication::processEvents();
+        }
+        expected << setting.last + why;
+        EXPECT_EVENTUALLY(noticeTexts(*window) == expected);
+        EXPECT_EQ(noticeTexts(*window), expected);
+    }
+    EXPECT_TRUE(QFileInfo(settings.blocker).isFile()) << "nothing was written";
+    TableRowsPerPage::shared().setStore(std::make_unique<QSettings>());
 }
 
 class ConnectionNotSaved : public ::testing::Test {
