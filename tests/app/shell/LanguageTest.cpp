@@ -22,6 +22,7 @@
 #include "support/BlockedSettings.h"
 #include "support/Eventually.h"
 #include "support/SettingsOnDisk.h"
+#include "support/SettingsWindowTab.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -34,7 +35,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -666,13 +666,9 @@ TEST(LanguageChoiceTest, ASettingChangedAfterALanguageNotSavedIsToldOfItsOwn) {
     const QStringList language{SettingsState::languageNotSavedText() + why};
     EXPECT_EVENTUALLY(texts(*window) == language);
 
-    app.showSettings();
-    QDialog* settingsWindow = app.settingsWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsWindow));
-    auto* diagnostics = settingsWindow->findChild<DiagnosticsSettingsView*>();
+    auto* diagnostics = test::openSettingsTab<DiagnosticsSettingsView>(app);
     ASSERT_NE(diagnostics, nullptr);
-    settingsWindow->findChild<QTabWidget*>()->setCurrentWidget(diagnostics);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(diagnostics->captureSwitch()));
+    QDialog* settingsWindow = app.settingsWindow();
     for (const bool on : {false, true, false, true, false}) {
         SCOPED_TRACE(on ? "on" : "off");
         QTest::mouseClick(diagnostics->captureSwitch(), Qt::LeftButton);

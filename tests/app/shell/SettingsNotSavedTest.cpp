@@ -30,6 +30,7 @@
 #include "support/BlockedSettings.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
+#include "support/SettingsWindowTab.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -91,6 +92,28 @@ std::unique_ptr<Application> blockedApplication(const BlockedSettings& settings,
     return std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>(settings.open()));
 }
 
+// An application whose settings cannot be written, with the settings tabs
+// these tests use and one window on screen.
+struct BlockedApplication {
+    BlockedApplication()
+        : app(blockedApplication(settings, server)) {
+        app->settingsTab(Application::SettingsTabId::diagnostics).build =
+            [](SettingsState& s, QWidget* parent) { return new DiagnosticsSettingsView(s, parent); };
+        app->settingsTab(Application::SettingsTabId::trustedServers).build =
+            [trusted = &server->trustedHosts()](SettingsState&, QWidget* parent) {
+                return new TrustedServersSettingsView(*trusted, parent);
+            };
+        window = app->newWindow();
+        exposed = QTest::qWaitForWindowExposed(window);
+    }
+
+    BlockedSettings settings;
+    ServerConnectionState* server = nullptr;
+    std::unique_ptr<Application> app;
+    MainWindow* window = nullptr;
+    bool exposed = false;
+};
+
 // Connects to the server at `address` and trusts its certificate in the
 // window's prompt, as a user does; the window then tells that the trust was
 // not saved.
@@ -105,12 +128,11 @@ void connectTrusting(MainWindow& window, ServerConnectionState& server, const QS
 }
 
 TEST(SettingsNotSaved, TrustAndConnectConnectsAndTheWindowSaysTheServerIsNotKept) {
-    BlockedSettings settings;
-    ServerConnectionState* server = nullptr;
-    const std::unique_ptr<Application> application = blockedApplication(settings, server);
-    Application& app = *application;
-    MainWindow* window = app.newWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    BlockedApplication blocked;
+    ASSERT_TRUE(blocked.exposed);
+    const BlockedSettings& settings = blocked.settings;
+    ServerConnectionState* server = blocked.server;
+    MainWindow* window = blocked.window;
 
     const auto emulator = test::startEmulator();
     ASSERT_NO_FATAL_FAILURE(connectTrusting(*window, *server, emulator->address()));
@@ -145,27 +167,20 @@ TEST(SettingsNotSaved, TrustAndConnectConnectsAndTheWindowSaysTheServerIsNotKept
 // (the file in the settings folder's place is gone), both changes are in the
 // file and the notice, untrue now, goes.
 TEST(SettingsNotSaved, TheNoticeGoesOnceALaterChangeSavedWhatItToldOf) {
-    BlockedSettings settings;
-    ServerConnectionState* server = nullptr;
-    const std::unique_ptr<Application> application = blockedApplication(settings, server);
-    Application& app = *application;
-    app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& s, QWidget* parent) {
-        return new DiagnosticsSettingsView(s, parent);
-    };
-    MainWindow* window = app.newWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    BlockedApplication blocked;
+    ASSERT_TRUE(blocked.exposed);
+    Application& app = *blocked.app;
+    const BlockedSettings& settings = blocked.settings;
+    ServerConnectionState* server = blocked.server;
+    MainWindow* window = blocked.window;
 
     const auto emulator = test::startEmulator();
     ASSERT_NO_FATAL_FAILURE(connectTrusting(*window, *server, emulator->address()));
 
     // The folder can be made again; the user turns capture off in the settings window.
     ASSERT_TRUE(QFile::remove(settings.blocker));
-    app.showSettings();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.settingsWindow()));
-    auto* diagnostics = app.settingsWindow()->findChild<DiagnosticsSettingsView*>();
+    auto* diagnostics = test::openSettingsTab<DiagnosticsSettingsView>(app);
     ASSERT_NE(diagnostics, nullptr);
-    app.settingsWindow()->findChild<QTabWidget*>()->setCurrentWidget(diagnostics);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(diagnostics->captureSwitch()));
     QTest::mouseClick(diagnostics->captureSwitch(), Qt::LeftButton);
     ASSERT_FALSE(app.settings().diagnosticUnknownsEnabled());
 
@@ -195,37 +210,24 @@ QStringList noticeTexts(QWidget& window) {
 // notice there that said it was trusted; a notice dismissed is told again
 // by the next failed change.
 TEST(SettingsNotSaved, EachChangeIsToldForItsSettingWithTheStateInForce) {
-    BlockedSettings settings;
-    ServerConnectionState* server = nullptr;
-    const std::unique_ptr<Application> application = blockedApplication(settings, server);
-    Application& app = *application;
-    app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& s, QWidget* parent) {
-        return new DiagnosticsSettingsView(s, parent);
-    };
-    app.settingsTab(Application::SettingsTabId::trustedServers).build = [server](SettingsState&,
-                                                                                 QWidget* parent) {
-        return new TrustedServersSettingsView(server->trustedHosts(), parent);
-    };
-    MainWindow* window = app.newWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    BlockedApplication blocked;
+    ASSERT_TRUE(blocked.exposed);
+    Application& app = *blocked.app;
+    ServerConnectionState* server = blocked.server;
+    MainWindow* window = blocked.window;
     const auto emulator = test::startEmulator();
     ASSERT_NO_FATAL_FAILURE(connectTrusting(*window, *server, emulator->address()));
     const ServerCertificate certificate = test::certificateOf(*emulator);
     const QString hostPort = certificate.host + u':' + QString::number(certificate.port);
-    const QString why = u' ' + settings.why();
+    const QString why = u' ' + blocked.settings.why();
     const QString trusted =
         QStringLiteral("Trusted server %1 is trusted until you quit, but could not be saved.").arg(hostPort) +
         why;
     EXPECT_EQ(noticeTexts(*window), QStringList{trusted});
 
-    app.showSettings();
-    QDialog* settingsWindow = app.settingsWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsWindow));
-    auto* tabs = settingsWindow->findChild<QTabWidget*>();
-    auto* diagnostics = settingsWindow->findChild<DiagnosticsSettingsView*>();
+    auto* diagnostics = test::openSettingsTab<DiagnosticsSettingsView>(app);
     ASSERT_NE(diagnostics, nullptr);
-    tabs->setCurrentWidget(diagnostics);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(diagnostics->captureSwitch()));
+    QDialog* settingsWindow = app.settingsWindow();
     const auto capture = [&](bool on) -> QString {
         return QStringLiteral(
                    "\u201cCapture parser unknowns\u201d is %1 until you quit, but could not be saved.")
@@ -245,10 +247,8 @@ TEST(SettingsNotSaved, EachChangeIsToldForItsSettingWithTheStateInForce) {
 
     // The trusted server removed in the settings window: the main window's
     // notice that it is trusted is untrue now.
-    auto* trustedTab = settingsWindow->findChild<TrustedServersSettingsView*>();
+    auto* trustedTab = test::openSettingsTab<TrustedServersSettingsView>(app);
     ASSERT_NE(trustedTab, nullptr);
-    tabs->setCurrentWidget(trustedTab);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(trustedTab->list()));
     ASSERT_EQ(trustedTab->list()->topLevelItemCount(), 1);
     QTreeWidget* list = trustedTab->list();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -264,7 +264,7 @@ TEST(SettingsNotSaved, EachChangeIsToldForItsSettingWithTheStateInForce) {
     EXPECT_EVENTUALLY(noticeTexts(*window).isEmpty());
 
     // Dismissed, then changed again: told again.
-    tabs->setCurrentWidget(diagnostics);
+    ASSERT_EQ(test::openSettingsTab<DiagnosticsSettingsView>(app), diagnostics);
     DismissibleAlert* captureNotice = notSavedNotices(*settingsWindow).value(0);
     ASSERT_NE(captureNotice, nullptr);
     QTest::mouseClick(captureNotice->dismissButton(), Qt::LeftButton);
@@ -272,7 +272,7 @@ TEST(SettingsNotSaved, EachChangeIsToldForItsSettingWithTheStateInForce) {
     QTest::mouseClick(diagnostics->captureSwitch(), Qt::LeftButton);
     SettingsFile::flushAll();
     EXPECT_EVENTUALLY(noticeTexts(*settingsWindow) == (QStringList{removed, capture(true)}));
-    EXPECT_TRUE(QFileInfo(settings.blocker).isFile()) << "nothing was written";
+    EXPECT_TRUE(QFileInfo(blocked.settings.blocker).isFile()) << "nothing was written";
     server->startDisconnect();
     EXPECT_EVENTUALLY(server->status().kind == Kind::disconnected);
 }
@@ -281,13 +281,12 @@ TEST(SettingsNotSaved, EachChangeIsToldForItsSettingWithTheStateInForce) {
 // while the settings file cannot be written: each is told in the window, one
 // notice for it that says its last state, beside those of the settings before.
 TEST(SettingsNotSaved, EverySettingIsToldOnceWithItsLastState) {
-    BlockedSettings settings;
-    ServerConnectionState* server = nullptr;
-    const std::unique_ptr<Application> application = blockedApplication(settings, server);
-    Application& app = *application;
-    SettingsState& state = app.settings();
-    MainWindow* window = app.newWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    BlockedApplication blocked;
+    ASSERT_TRUE(blocked.exposed);
+    const BlockedSettings& settings = blocked.settings;
+    ServerConnectionState* server = blocked.server;
+    SettingsState& state = blocked.app->settings();
+    MainWindow* window = blocked.window;
     window->activateWindow();
     TableRowsPerPage::shared().setStore(settings.open());
     AIAssistantState assistant(state.file());
@@ -397,12 +396,7 @@ protected:
     AIConnectionsView* connectionsTab(Application& app) {
         app.settingsTab(Application::SettingsTabId::aiConnections).build =
             [](SettingsState& s, QWidget* parent) { return new AIConnectionsView(s, parent); };
-        app.showSettings();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(app.settingsWindow()));
-        auto* view = app.settingsWindow()->findChild<AIConnectionsView*>();
-        if (auto* tabs = app.settingsWindow()->findChild<QTabWidget*>(); tabs && view)
-            tabs->setCurrentWidget(view);
-        return view;
+        return test::openSettingsTab<AIConnectionsView>(app);
     }
 
     // Fills the open editor as a user types and presses Save (tested first).
