@@ -565,6 +565,15 @@ struct PickerWindow {
     int launches = 0;
 };
 
+// A picker window over settings that cannot be written: a file stands where
+// their folder must be, which stops root too.
+struct BlockedPickerWindow {
+    QTemporaryDir dir;
+    QString blocker = dir.filePath(QStringLiteral("Halvadore"));
+    QString path = test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
+    std::unique_ptr<PickerWindow> shown = std::make_unique<PickerWindow>(path);
+};
+
 } // namespace
 
 // A language chosen with clicks in a window: where the settings file can be
@@ -640,12 +649,12 @@ TEST(LanguageChoiceTest, TheQuestionAfterAChoiceTellsWhetherItWasSaved) {
 // says the state in force after every click; the main window's notice stays
 // the language's.
 TEST(LanguageChoiceTest, ASettingChangedAfterALanguageNotSavedIsToldOfItsOwn) {
-    QTemporaryDir dir;
-    const QString blocker = dir.filePath(QStringLiteral("Halvadore"));
-    const QString path = test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
-    ASSERT_FALSE(path.isEmpty());
-    PickerWindow shown(path);
+    BlockedPickerWindow blocked;
+    ASSERT_FALSE(blocked.path.isEmpty());
+    PickerWindow& shown = *blocked.shown;
     ASSERT_NE(shown.picker, nullptr);
+    const QString& blocker = blocked.blocker;
+    const QString& path = blocked.path;
     Application& app = shown.app;
     MainWindow* window = shown.window;
     const QString why = u' ' + QStringLiteral("%1 cannot be made: %2 is a file, not a folder.")
@@ -693,12 +702,12 @@ TEST(LanguageChoiceTest, ASettingChangedAfterALanguageNotSavedIsToldOfItsOwn) {
 // of the settings (once they can be written) stores nothing of it, and
 // choosing it again tries again.
 TEST(LanguageChoiceTest, ALanguageThatCouldNotBeSavedIsTakenBack) {
-    QTemporaryDir dir;
-    const QString blocker = dir.filePath(QStringLiteral("Halvadore"));
-    const QString path = test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
-    ASSERT_FALSE(path.isEmpty());
-    PickerWindow shown(path);
+    BlockedPickerWindow blocked;
+    ASSERT_FALSE(blocked.path.isEmpty());
+    PickerWindow& shown = *blocked.shown;
     ASSERT_NE(shown.picker, nullptr);
+    const QString& blocker = blocked.blocker;
+    const QString& path = blocked.path;
     Application& app = shown.app;
     MainWindow* window = shown.window;
     LanguagePicker* picker = shown.picker;
