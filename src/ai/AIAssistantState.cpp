@@ -84,8 +84,10 @@ void AIAssistantState::chooseModel(std::optional<QString> name, std::optional<QS
     if (changed) emit selectedModelNameChanged();
     if (!selectedModelName_) return;
     if (store) {
+        // One choice under two keys: one notice.
         const NotKeptText what{tr("The model %1 is chosen until you quit, but this could not be saved."),
-                               {*selectedModelName_}};
+                               {*selectedModelName_},
+                               kSelectedModelKey};
         file_->write(kSelectedModelKey, *selectedModelName_, what);
         file_->write(kSelectedModelProviderKey,
                      selectedModelProvider_ ? QVariant(*selectedModelProvider_) : QVariant(), what);

@@ -81,6 +81,11 @@ namespace {
 QString hostAndPort(const QString& host, int port) {
     return host + u':' + QString::number(port);
 }
+// What a notice about one server's trust concerns: trusting and removing it
+// again tells its state in place of the last.
+QString entryName(const QString& host, int port) {
+    return TrustedHostStore::defaultsKey + u'/' + hostAndPort(host, port);
+}
 } // namespace
 
 void TrustedHostStore::trust(const ServerCertificate& certificate) {
@@ -94,7 +99,8 @@ void TrustedHostStore::trust(const ServerCertificate& certificate) {
             return true;
         },
         {tr("Trusted server %1 is trusted until you quit, but could not be saved."),
-         {hostAndPort(entry.host, entry.port)}},
+         {hostAndPort(entry.host, entry.port)},
+         entryName(entry.host, entry.port)},
         {entry.host, entry.port});
 }
 
@@ -105,7 +111,8 @@ void TrustedHostStore::remove(const QString& host, int port) {
                        [&](const TrustedCertificate& e) { return e.host == host && e.port == port; }) > 0;
         },
         {tr("Trusted server %1 is removed until you quit, but its removal could not be saved."),
-         {hostAndPort(host, port)}},
+         {hostAndPort(host, port)},
+         entryName(host, port)},
         {host, port});
 }
 

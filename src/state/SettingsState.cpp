@@ -409,13 +409,17 @@ void SettingsState::setAIConnections(const AIConnectionList& value,
             return std::find_if(list.cbegin(), list.cend(),
                                 [&](const AIConnection& c) { return c.id == id; });
         };
+        // The notice of one connection follows it through renames.
+        const QString about = QLatin1StringView(kAIConnectionsKey) + u'/' + id.toString(QUuid::WithoutBraces);
         if (const auto now = in(value); now != value.cend())
             what = {tr("AI connection \u201c%1\u201d is in use until you quit, but could not be saved."),
-                    {connectionName(*now)}};
+                    {connectionName(*now)},
+                    about};
         else if (const auto was = in(before); was != before.cend())
             what = {tr("AI connection \u201c%1\u201d is removed until you quit, but its removal could not be "
                        "saved."),
-                    {connectionName(*was)}};
+                    {connectionName(*was)},
+                    about};
     }
     aiConnections_ = value;
     changeValue(

@@ -835,7 +835,7 @@ TEST_F(SettingsStateTest, StoredPinsThatDoNotDecodeAreCopiedAndNamed) {
 // A settings file that cannot be written (a file stands where its folder must
 // be, which stops root too): every change stays in force for this run and is
 // never shown as saved (the thresholds say so, the connection and the pin are
-// marked unsaved), the user is told once for all of them, and nothing is kept.
+// marked unsaved), the user is told of each, and nothing is kept.
 TEST_F(SettingsStateTest, ChangesThatCannotBeWrittenStayInForceForThisRunOnly) {
     const QString blocker = dir_.filePath(QStringLiteral("not-a-folder"));
     const QString file = test::settingsPathBlockedAt(blocker, QStringLiteral("settings.ini"));
@@ -867,11 +867,25 @@ TEST_F(SettingsStateTest, ChangesThatCannotBeWrittenStayInForceForThisRunOnly) {
                   .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(blocker)));
     EXPECT_FALSE(settings->isConnectionSaved(added.id));
     EXPECT_FALSE(pins.isSaved(QStringLiteral("127.0.0.1"), 19222));
-    ASSERT_EQ(told.count(), 1) << "told once per cause";
-    const auto notice = told.at(0).at(0).value<SettingsNotSaved>();
-    EXPECT_EQ(notice.failure.reason, SettingsWriteFailure::Reason::notAFile);
-    EXPECT_EQ(notice.what.shown([](const QString& s) { return s; }),
-              QStringLiteral("The detection thresholds are in use until you quit, but could not be saved."));
+    // Each told, for what it concerns and with the state in force.
+    QStringList toldTexts;
+    for (const QList<QVariant>& signal : told) {
+        const auto notice = signal.at(0).value<SettingsNotSaved>();
+        EXPECT_EQ(notice.failure.reason, SettingsWriteFailure::Reason::notAFile);
+        toldTexts << notice.what.shown([](const QString& s) { return s; });
+    }
+    EXPECT_EQ(
+        toldTexts,
+        (QStringList{
+            QStringLiteral("The detection thresholds are in use until you quit, but could not be saved."),
+            QStringLiteral("Your AI prompts are in use until you quit, but could not be saved."),
+            QStringLiteral(
+                "AI connection \u201cOffice GPU\u201d is in use until you quit, but could not be saved."),
+            QStringLiteral(
+                "\u201cCapture parser unknowns\u201d is off until you quit, but could not be saved."),
+            QStringLiteral(
+                "Trusted server 127.0.0.1:19222 is trusted until you quit, but could not be saved."),
+        }));
     EXPECT_TRUE(QFileInfo(blocker).isFile()) << "nothing was written";
 }
 

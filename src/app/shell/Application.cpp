@@ -308,6 +308,19 @@ void Application::showNotSaved(const SettingsNotSaved& notice) {
     const QString text = notice.what.shown(&isolatedText) + QLatin1Char(' ') +
                          settingsWriteFailureText(notice.failure, &isolatedText);
     const QString title = tr("Settings not saved");
+    const QString file = QFileInfo(notice.failure.file).absoluteFilePath();
+    std::erase_if(notSavedShown_, [](const NotSavedShown& shown) { return shown.notice.isNull(); });
+    // The setting's earlier notice said the state then: this one says it now.
+    // One that says the same where the user acted stays as it is.
+    const auto earlier =
+        std::find_if(notSavedShown_.begin(), notSavedShown_.end(),
+                     [&](const NotSavedShown& s) { return s.file == file && s.setting == notice.setting; });
+    if (earlier != notSavedShown_.end()) {
+        if (earlier->text == text && earlier->window == window && !earlier->notice->isHidden()) return;
+        const QPointer<QWidget> untrue = earlier->notice;
+        notSavedShown_.erase(earlier);
+        takeDown(untrue);
+    }
     const auto makeAlert = [&](QWidget* parent) {
         auto* alert =
             new DismissibleAlert(title, text, AlertBox::AlertSeverity::warning, std::nullopt, parent);
@@ -315,18 +328,16 @@ void Application::showNotSaved(const SettingsNotSaved& notice) {
         connect(alert, &DismissibleAlert::dismissed, alert, &QObject::deleteLater);
         return alert;
     };
-    const QString file = QFileInfo(notice.failure.file).absoluteFilePath();
-    std::erase_if(notSavedShown_, [](const auto& shown) { return shown.second.isNull(); });
     if (auto* content = qobject_cast<MainWindow*>(window)) {
         DismissibleAlert* alert = makeAlert(content);
         content->addNotice(alert);
-        notSavedShown_.emplace_back(file, alert);
+        notSavedShown_.push_back({file, notice.setting, text, alert, window});
         return;
     }
     if (window && window == settingsWindow_ && settingsNotices_) {
         DismissibleAlert* alert = makeAlert(window);
         settingsNotices_->addWidget(alert);
-        notSavedShown_.emplace_back(file, alert);
+        notSavedShown_.push_back({file, notice.setting, text, alert, window});
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window);
@@ -335,27 +346,30 @@ void Application::showNotSaved(const SettingsNotSaved& notice) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     box->open();
-    notSavedShown_.emplace_back(file, box);
+    notSavedShown_.push_back({file, notice.setting, text, box, window});
+}
+
+void Application::takeDown(const QPointer<QWidget>& notice) {
+    if (!notice) return;
+    if (auto* box = qobject_cast<QMessageBox*>(notice.data())) {
+        box->close();
+        return;
+    }
+    notice->hide();
+    notice->deleteLater();
 }
 
 void Application::settingsSavedNow(const QString& file) {
     const QString saved = QFileInfo(file).absoluteFilePath();
     // Taken out first: a message closed here deletes itself.
     std::vector<QPointer<QWidget>> untrue;
-    std::erase_if(notSavedShown_, [&](const auto& shown) {
-        if (shown.first != saved) return false;
-        untrue.push_back(shown.second);
+    std::erase_if(notSavedShown_, [&](const NotSavedShown& shown) {
+        if (shown.file != saved) return false;
+        untrue.push_back(shown.notice);
         return true;
     });
-    for (const QPointer<QWidget>& notice : untrue) {
-        if (!notice) continue;
-        if (auto* box = qobject_cast<QMessageBox*>(notice.data())) {
-            box->close();
-            continue;
-        }
-        notice->hide();
-        notice->deleteLater();
-    }
+    for (const QPointer<QWidget>& notice : untrue)
+        takeDown(notice);
 }
 
 void Application::quit() {

@@ -142,8 +142,18 @@ private:
     QPointer<QDialog> settingsWindow_;
     QPointer<QVBoxLayout> settingsNotices_; // above the settings window's tabs
     QPointer<QWidget> helpWindow_;
-    // The notices of settings not saved that are up, with the file of each.
-    std::vector<std::pair<QString, QPointer<QWidget>>> notSavedShown_;
+    // The notices of settings not saved that are up: one for each file and
+    // setting, saying the state in force.
+    struct NotSavedShown {
+        QString file;
+        QString setting;
+        QString text;
+        QPointer<QWidget> notice;
+        QPointer<QWidget> window; // where it is shown
+    };
+    std::vector<NotSavedShown> notSavedShown_;
+    // Takes a notice down (a message closed here deletes itself).
+    static void takeDown(const QPointer<QWidget>& notice);
     std::unique_ptr<QEventLoopLocker> sessionEndHold_;
     std::vector<std::function<void()>> afterSessionEnd_;
 };

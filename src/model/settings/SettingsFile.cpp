@@ -10,6 +10,7 @@
 #include <QWaitCondition>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -447,6 +448,7 @@ void SettingsFile::deliver() {
         shared_->deliveryPosted = false;
     }
     bool stored = false;
+    std::vector<SettingsNotSaved> notices; // one for each setting, its last failure
     for (Finished& made : finished) {
         const auto at = std::find_if(pending_.begin(), pending_.end(),
                                      [&](const Request& r) { return r.job.id == made.id; });
@@ -462,24 +464,32 @@ void SettingsFile::deliver() {
             values_.insert(request.job.key, outcome.value);
         if (request.done && (!request.hasContext || request.context)) request.done(outcome);
         if (!outcome.failure) {
-            if (!told_.isEmpty()) {
-                told_.clear();
-                emit SettingsNotices::instance().savedNow(fileName_);
-            }
+            // Stored, with everything in force: what failed before is kept now.
+            notices.clear();
+            logged_.clear();
+            if (std::exchange(told_, false)) emit SettingsNotices::instance().savedNow(fileName_);
             stored = true;
             continue;
         }
-        // Told once per cause, until the file is written again.
-        const int cause = static_cast<int>(outcome.failure->reason);
-        if (told_.contains(cause)) continue;
-        told_.insert(cause);
-        // Named as the settings are known ("thresholds", not "settings.thresholds").
-        QString name = request.job.key;
-        if (name.startsWith(QLatin1StringView("settings."))) name = name.mid(9);
-        printSettingsLine(
-            QStringLiteral("[Settings] Failed to persist %1: %2").arg(name, logText(*outcome.failure)));
-        emit SettingsNotices::instance().notSaved(
-            SettingsNotSaved{*outcome.failure, std::move(request.what), request.origin});
+        // Every failure is told, for the setting it concerns; the log says it
+        // once for each setting and reason, until the file is written again.
+        const QString setting = request.what.about.isEmpty() ? request.job.key : request.what.about;
+        const QString logged = QString::number(static_cast<int>(outcome.failure->reason)) + u'|' + setting;
+        if (!logged_.contains(logged)) {
+            logged_.insert(logged);
+            // Named as the settings are known ("thresholds", not "settings.thresholds").
+            QString name = request.job.key;
+            if (name.startsWith(QLatin1StringView("settings."))) name = name.mid(9);
+            printSettingsLine(
+                QStringLiteral("[Settings] Failed to persist %1: %2").arg(name, logText(*outcome.failure)));
+        }
+        std::erase_if(notices, [&](const SettingsNotSaved& n) { return n.setting == setting; });
+        notices.push_back(
+            SettingsNotSaved{*outcome.failure, std::move(request.what), request.origin, setting});
+    }
+    for (const SettingsNotSaved& notice : notices) {
+        told_ = true;
+        emit SettingsNotices::instance().notSaved(notice);
     }
     if (stored) emit written();
 }

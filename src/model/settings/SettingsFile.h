@@ -11,7 +11,8 @@
 //
 // Every write is checked. A file that could not be written (read-only, a full
 // disk, a folder in its place) is reported to whoever asked, with the reason,
-// and once per cause to SettingsNotices, naming what was not kept. The value
+// and to SettingsNotices, naming what was not kept: each failed write, for the
+// setting it concerns, with the state it leaves in force. The value
 // stays in force for this run (`value`, and the caller's own copy), and is
 // written with the next write of the file that succeeds; unless it was
 // written with `writeOrTakeBack`: then it is taken back, and the value before
@@ -72,6 +73,10 @@ QString settingsWriteFailureText(const SettingsWriteFailure& failure,
 struct NotKeptText {
     QString text;
     QStringList args;
+    // The setting the change concerns, where it is not the key written alone
+    // (one entry of a list, or a choice kept under two keys): a later notice
+    // about the same setting tells its state in place of this one.
+    QString about = {};
 
     QString shown(const std::function<QString(const QString&)>& outside) const;
 };
@@ -81,6 +86,7 @@ struct SettingsNotSaved {
     SettingsWriteFailure failure;
     NotKeptText what;
     QPointer<QObject> origin; // where the change was made (its window), when known
+    QString setting;          // what it concerns: a later notice of the same replaces this one
 };
 
 // What became of one write.
@@ -89,9 +95,9 @@ struct SettingsWriteOutcome {
     QVariant value; // a change's: what is stored (or in force) under its key afterwards
 };
 
-// The process's one channel for failures the user is to be told of: one per
-// cause (a file and a reason), until that file is written again; and for the
-// write that stored what they were about.
+// The process's one channel for failures the user is to be told of: every
+// write that failed, the last of a batch for each setting; and for the write
+// that stored what they were about.
 class SettingsNotices : public QObject {
     Q_OBJECT
 public:
@@ -190,7 +196,8 @@ private:
     std::shared_ptr<Shared> shared_;
     mutable QHash<QString, QVariant> values_; // an invalid value: none
     std::vector<Request> pending_;            // asked for, outcome not yet handed out, in order
-    QSet<int> told_;                          // the reasons told since the file was last written
+    bool told_ = false;                       // a failure was told since the file was last written
+    QSet<QString> logged_; // the settings and reasons logged since the file was last written
 };
 
 } // namespace quorvane

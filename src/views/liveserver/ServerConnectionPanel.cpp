@@ -44,6 +44,16 @@ QString connectionStatusText(const ConnectionStatus& status) {
     return {};
 }
 
+QLabel* credentialsNotSavedLabel(QWidget* parent) {
+    QLabel* label =
+        styledLabel(ServerConnectionPanel::tr("The password was not saved to the keychain."),
+                    TextStyle::caption, textColor(SystemColor::orange, parent->palette()), parent);
+    label->setObjectName(QStringLiteral("credentialsNotSavedLabel"));
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
 namespace {
 
 QColor statusDotColor(const ConnectionStatus& status, const QPalette& palette) {
@@ -169,10 +179,7 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     stack->addWidget(errorRow_);
 
     // Under the form or the banner: the connection goes on without the save.
-    notSaved_ = styledLabel(tr("The password was not saved to the keychain."), TextStyle::caption,
-                            textColor(SystemColor::orange, palette()), this);
-    notSaved_->setObjectName(QStringLiteral("credentialsNotSavedLabel"));
-    notSaved_->setWordWrap(true);
+    notSaved_ = credentialsNotSavedLabel(this);
     stack->addWidget(notSaved_);
 
     connect(connect_, &QPushButton::clicked, this, [this] {

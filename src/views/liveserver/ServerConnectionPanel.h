@@ -27,6 +27,11 @@ struct ConnectionStatus;
 // "Disconnected", "Connecting...", "Connected" or "Error".
 QString connectionStatusText(const ConnectionStatus& status);
 
+// The line saying that the password of the connection was not kept in the
+// keychain, hidden; its owner shows it while the state says so, beside the
+// connection it is about.
+QLabel* credentialsNotSavedLabel(QWidget* parent);
+
 class ServerConnectionPanel : public QWidget {
     Q_OBJECT
 public:

@@ -92,6 +92,7 @@ ServerView::ServerView(ServerConnectionState& state, QWidget* parent)
 
     connect(&state_, &ServerConnectionState::statusChanged, this, &ServerView::followStatus);
     connect(&state_, &ServerConnection::trustPromptChanged, this, &ServerView::followStatus);
+    connect(&state_, &ServerConnectionState::credentialsNotSavedChanged, this, &ServerView::followStatus);
     connect(&state_, &ServerConnectionState::recordChanged, this, &ServerView::showRecord);
     for (int r = 0; r < kServerRecordCount; ++r)
         showRecord(static_cast<ServerRecord>(r));
@@ -117,6 +118,10 @@ QWidget* ServerView::buildConnectedContent(QWidget* parent) {
     column->setSpacing(16);
     banner_ = new ServerInfoBanner(state_, content);
     column->addWidget(banner_);
+    // Said where the user connected: the form that had "Save to Keychain"
+    // ticked is gone once the connection is up.
+    credentialsNotSaved_ = credentialsNotSavedLabel(content);
+    column->addWidget(credentialsNotSaved_);
     staleFacts_ = styledLabel(QString(), TextStyle::callout, secondaryColor(palette()), content);
     staleFacts_->setObjectName(QStringLiteral("staleFactsLabel"));
     staleFacts_->setWordWrap(true);
@@ -283,6 +288,7 @@ void ServerView::followStatus() {
         (kind == ConnectionStatus::Kind::error && state_.lastFetchTime().has_value()) || waiting;
     connected_->setVisible(connected || stale);
     banner_->setVisible(connected);
+    credentialsNotSaved_->setVisible(connected && state_.credentialsNotSaved());
     staleFacts_->setVisible(stale);
     if (stale) staleFacts_->setText(staleFactsLine());
     notConnected_->setVisible(!connected);
@@ -454,6 +460,10 @@ int ServerView::activeBadgeCount() const {
 
 QString ServerView::staleFactsText() const {
     return staleFacts_->isVisibleTo(this) ? staleFacts_->text() : QString();
+}
+
+QString ServerView::credentialsNotSavedText() const {
+    return credentialsNotSaved_->isVisibleTo(this) ? credentialsNotSaved_->text() : QString();
 }
 
 QString ServerView::statusBoxText() const {

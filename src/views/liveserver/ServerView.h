@@ -51,6 +51,9 @@ public:
     // happened (no answer, another certificate, replies that could not be
     // read, the server's error) and when they were read. Empty while hidden.
     QString staleFactsText() const;
+    // Under the banner while connected: the password of the connection was
+    // not kept in the keychain. Empty while hidden.
+    QString credentialsNotSavedText() const;
 
 private:
     QWidget* headerSection(QWidget* parent);
@@ -68,6 +71,7 @@ private:
     QWidget* notConnected_ = nullptr;
     ServerInfoBanner* banner_ = nullptr;
     QLabel* staleFacts_ = nullptr;
+    QLabel* credentialsNotSaved_ = nullptr;
     DatabasesBox* databases_ = nullptr;
     SchedulesBox* schedules_ = nullptr;
     QWidget* services_ = nullptr;

@@ -2,6 +2,8 @@
 // start-up, the compiled translations, and the language menu with its restart.
 
 #include "app/import/LanguagePicker.h"
+#include "app/settings/DiagnosticsSettingsView.h"
+#include "app/settings/ToggleSwitch.h"
 #include "app/shell/AppLanguage.h"
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
@@ -20,6 +22,7 @@
 #include "support/BlockedSettings.h"
 #include "support/Eventually.h"
 #include "support/SettingsOnDisk.h"
+#include "support/SettingsWindowTab.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -562,6 +565,15 @@ struct PickerWindow {
     int launches = 0;
 };
 
+// A picker window over settings that cannot be written: a file stands where
+// their folder must be, which stops root too.
+struct BlockedPickerWindow {
+    QTemporaryDir dir;
+    QString blocker = dir.filePath(QStringLiteral("Halvadore"));
+    QString path = test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
+    std::unique_ptr<PickerWindow> shown = std::make_unique<PickerWindow>(path);
+};
+
 } // namespace
 
 // A language chosen with clicks in a window: where the settings file can be
@@ -631,17 +643,71 @@ TEST(LanguageChoiceTest, TheQuestionAfterAChoiceTellsWhetherItWasSaved) {
     }
 }
 
+// A language that could not be saved, then "Capture parser unknowns"
+// switched in the settings window while the settings still cannot be
+// written: each is told, the switch in the settings window, and its notice
+// says the state in force after every click; the main window's notice stays
+// the language's.
+TEST(LanguageChoiceTest, ASettingChangedAfterALanguageNotSavedIsToldOfItsOwn) {
+    BlockedPickerWindow blocked;
+    ASSERT_FALSE(blocked.path.isEmpty());
+    PickerWindow& shown = *blocked.shown;
+    ASSERT_NE(shown.picker, nullptr);
+    const QString& blocker = blocked.blocker;
+    const QString& path = blocked.path;
+    Application& app = shown.app;
+    MainWindow* window = shown.window;
+    const QString why = u' ' + QStringLiteral("%1 cannot be made: %2 is a file, not a folder.")
+                                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(blocker));
+    const auto texts = [](QWidget& in) {
+        QStringList out;
+        for (DismissibleAlert* notice :
+             in.findChildren<DismissibleAlert*>(QStringLiteral("settingsNotSavedNotice")))
+            if (!notice->isHidden()) out << withoutBreakOpportunities(notice->alert()->message());
+        return out;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(chooseWithClicks(*shown.picker, QStringLiteral("fr")));
+    EXPECT_EVENTUALLY(shownBox(*window, QStringLiteral("languageNotSavedAlert")));
+    QMessageBox* alert = shownBox(*window, QStringLiteral("languageNotSavedAlert"));
+    ASSERT_NE(alert, nullptr);
+    QTest::mouseClick(alert->button(QMessageBox::Ok), Qt::LeftButton);
+    const QStringList language{SettingsState::languageNotSavedText() + why};
+    EXPECT_EVENTUALLY(texts(*window) == language);
+
+    auto* diagnostics = test::openSettingsTab<DiagnosticsSettingsView>(app);
+    ASSERT_NE(diagnostics, nullptr);
+    QDialog* settingsWindow = app.settingsWindow();
+    for (const bool on : {false, true, false, true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        QTest::mouseClick(diagnostics->captureSwitch(), Qt::LeftButton);
+        ASSERT_EQ(app.settings().diagnosticUnknownsEnabled(), on);
+        SettingsFile::flushAll();
+        const QStringList capture{
+            QStringLiteral(
+                "\u201cCapture parser unknowns\u201d is %1 until you quit, but could not be saved.")
+                .arg(on ? QStringLiteral("on") : QStringLiteral("off")) +
+            why};
+        EXPECT_EVENTUALLY(texts(*settingsWindow) == capture);
+        EXPECT_EQ(texts(*settingsWindow), capture);
+        EXPECT_EQ(texts(*window), language);
+    }
+    EXPECT_TRUE(QFileInfo(blocker).isFile()) << "nothing was written";
+    settingsWindow->close();
+    window->close();
+}
+
 // A language that could not be saved is taken back, since only a start could
 // bring it into effect: the picker shows the language in force, a later write
 // of the settings (once they can be written) stores nothing of it, and
 // choosing it again tries again.
 TEST(LanguageChoiceTest, ALanguageThatCouldNotBeSavedIsTakenBack) {
-    QTemporaryDir dir;
-    const QString blocker = dir.filePath(QStringLiteral("Halvadore"));
-    const QString path = test::settingsPathBlockedAt(blocker, QStringLiteral("Quorvane.conf"));
-    ASSERT_FALSE(path.isEmpty());
-    PickerWindow shown(path);
+    BlockedPickerWindow blocked;
+    ASSERT_FALSE(blocked.path.isEmpty());
+    PickerWindow& shown = *blocked.shown;
     ASSERT_NE(shown.picker, nullptr);
+    const QString& blocker = blocked.blocker;
+    const QString& path = blocked.path;
     Application& app = shown.app;
     MainWindow* window = shown.window;
     LanguagePicker* picker = shown.picker;

@@ -196,6 +196,81 @@ TEST_F(ScreensTest, PanelSaysWhenTheKeychainDidNotSaveThePassword) {
     EXPECT_TRUE(panel.notSavedText().isEmpty());
 }
 
+// The keychain of the system, whose save the user may refuse (as by
+// cancelling its prompt); what it does save is in the real keychain.
+struct RefusableKeychain : KeychainCredentialStore {
+    bool refuse = true;
+    int saves = 0;
+    void save(const QString& server, const QString& username, const QString& password, QObject* context,
+              SaveDone done) override {
+        ++saves;
+        if (!refuse)
+            return KeychainCredentialStore::save(server, username, password, context, std::move(done));
+        QTimer::singleShot(0, context, [done] { done(false); });
+    }
+};
+
+// The "Server Connection" page, where the user connected with "Save to
+// Keychain" ticked: once connected its form is gone, so the page itself says,
+// under the banner, that the password was not kept; for as long as that
+// session lasts (a refresh included), and not for a later one that was saved.
+TEST_F(ScreensTest, ServerPageSaysWhenTheKeychainDidNotSaveThePassword) {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "needs a Secret Service: dbus-run-session -- bash tools/keyring-session.sh app_tests";
+    const QString server = emulator->address();
+    (void)KeychainHelper::deleteAdminCredentials(server);
+    auto keychain = std::make_shared<RefusableKeychain>();
+    state.setCredentialStore(keychain);
+    ServerView page(state);
+    page.resize(1000, 800);
+    page.show();
+    ASSERT_TRUE(page.connectionPanel());
+    EXPECT_TRUE(page.connectionPanel()->saveToKeychainBox()->isChecked());
+
+    const QString note = QStringLiteral("The password was not saved to the keychain.");
+    struct Round {
+        const char* name;
+        bool refuse;
+    };
+    for (const Round round : {Round{"refused", true}, Round{"refused again", true}, Round{"saved", false}}) {
+        SCOPED_TRACE(round.name);
+        keychain->refuse = round.refuse;
+        const int saves = keychain->saves;
+        ASSERT_TRUE(connectByHand(page));
+        ASSERT_TRUE(waitUntil([&] { return keychain->saves == saves + 1; }));
+        if (round.refuse) {
+            ASSERT_TRUE(waitUntil([&] { return !page.credentialsNotSavedText().isEmpty(); }));
+            EXPECT_EQ(page.credentialsNotSavedText(), note);
+            // Seen on the page, under the banner the user now looks at.
+            auto* label = page.findChild<QLabel*>(QStringLiteral("credentialsNotSavedLabel"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_GE(label->mapTo(&page, QPoint(0, 0)).y(),
+                      page.banner()->mapTo(&page, QPoint(0, page.banner()->height())).y());
+            EXPECT_FALSE(label->visibleRegion().isEmpty());
+            EXPECT_FALSE(KeychainHelper::loadAdminCredentials(state.connectedHost().value_or(server)));
+
+            // A refresh is the same session: the note stays.
+            QTest::mouseClick(page.banner()->refreshButton(), Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
+            EXPECT_EQ(page.credentialsNotSavedText(), note);
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(page.credentialsNotSavedText().isEmpty());
+            ASSERT_TRUE(waitUntil([&] {
+                return KeychainHelper::loadAdminCredentials(state.connectedHost().value_or(server))
+                    .has_value();
+            }));
+        }
+        // Disconnected: the session is over, and its note with it.
+        QTest::mouseClick(page.banner()->disconnectButton(), Qt::LeftButton);
+        EXPECT_TRUE(page.credentialsNotSavedText().isEmpty());
+        ASSERT_TRUE(page.connectionPanel());
+        EXPECT_TRUE(page.connectionPanel()->notSavedText().isEmpty());
+    }
+    (void)KeychainHelper::deleteAdminCredentials(state.storedHost().value_or(server));
+}
+
 TEST_F(ScreensTest, PanelShowsTheErrorAsTheStateWroteIt) {
     ServerConnectionPanel panel(state);
     panel.show();

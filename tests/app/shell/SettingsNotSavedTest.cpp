@@ -6,6 +6,7 @@
 // so, and no key is left in the keychain for it (the key it replaced is put
 // back). Each is told once, in the window where the change was made.
 
+#include "ai/AIAssistantState.h"
 #include "app/keychain/KeychainHelper.h"
 #include "app/keychain/RunOnlyKeys.h"
 #include "app/settings/AIConnectionCard.h"
@@ -20,6 +21,7 @@
 #include "app/shell/SSLTrustPrompt.h"
 #include "components/DismissibleAlert.h"
 #include "components/OutsideText.h"
+#include "components/table/TableRowsPerPage.h"
 #include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
 #include "server/ServerConnectionState.h"
@@ -28,6 +30,7 @@
 #include "support/BlockedSettings.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
+#include "support/SettingsWindowTab.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -89,6 +92,28 @@ std::unique_ptr<Application> blockedApplication(const BlockedSettings& settings,
     return std::make_unique<Application>(std::move(store), std::make_unique<SettingsState>(settings.open()));
 }
 
+// An application whose settings cannot be written, with the settings tabs
+// these tests use and one window on screen.
+struct BlockedApplication {
+    BlockedApplication()
+        : app(blockedApplication(settings, server)) {
+        app->settingsTab(Application::SettingsTabId::diagnostics).build =
+            [](SettingsState& s, QWidget* parent) { return new DiagnosticsSettingsView(s, parent); };
+        app->settingsTab(Application::SettingsTabId::trustedServers).build =
+            [trusted = &server->trustedHosts()](SettingsState&, QWidget* parent) {
+                return new TrustedServersSettingsView(*trusted, parent);
+            };
+        window = app->newWindow();
+        exposed = QTest::qWaitForWindowExposed(window);
+    }
+
+    BlockedSettings settings;
+    ServerConnectionState* server = nullptr;
+    std::unique_ptr<Application> app;
+    MainWindow* window = nullptr;
+    bool exposed = false;
+};
+
 // Connects to the server at `address` and trusts its certificate in the
 // window's prompt, as a user does; the window then tells that the trust was
 // not saved.
@@ -103,12 +128,11 @@ void connectTrusting(MainWindow& window, ServerConnectionState& server, const QS
 }
 
 TEST(SettingsNotSaved, TrustAndConnectConnectsAndTheWindowSaysTheServerIsNotKept) {
-    BlockedSettings settings;
-    ServerConnectionState* server = nullptr;
-    const std::unique_ptr<Application> application = blockedApplication(settings, server);
-    Application& app = *application;
-    MainWindow* window = app.newWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    BlockedApplication blocked;
+    ASSERT_TRUE(blocked.exposed);
+    const BlockedSettings& settings = blocked.settings;
+    ServerConnectionState* server = blocked.server;
+    MainWindow* window = blocked.window;
 
     const auto emulator = test::startEmulator();
     ASSERT_NO_FATAL_FAILURE(connectTrusting(*window, *server, emulator->address()));
@@ -143,27 +167,20 @@ TEST(SettingsNotSaved, TrustAndConnectConnectsAndTheWindowSaysTheServerIsNotKept
 // (the file in the settings folder's place is gone), both changes are in the
 // file and the notice, untrue now, goes.
 TEST(SettingsNotSaved, TheNoticeGoesOnceALaterChangeSavedWhatItToldOf) {
-    BlockedSettings settings;
-    ServerConnectionState* server = nullptr;
-    const std::unique_ptr<Application> application = blockedApplication(settings, server);
-    Application& app = *application;
-    app.settingsTab(Application::SettingsTabId::diagnostics).build = [](SettingsState& s, QWidget* parent) {
-        return new DiagnosticsSettingsView(s, parent);
-    };
-    MainWindow* window = app.newWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    BlockedApplication blocked;
+    ASSERT_TRUE(blocked.exposed);
+    Application& app = *blocked.app;
+    const BlockedSettings& settings = blocked.settings;
+    ServerConnectionState* server = blocked.server;
+    MainWindow* window = blocked.window;
 
     const auto emulator = test::startEmulator();
     ASSERT_NO_FATAL_FAILURE(connectTrusting(*window, *server, emulator->address()));
 
     // The folder can be made again; the user turns capture off in the settings window.
     ASSERT_TRUE(QFile::remove(settings.blocker));
-    app.showSettings();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.settingsWindow()));
-    auto* diagnostics = app.settingsWindow()->findChild<DiagnosticsSettingsView*>();
+    auto* diagnostics = test::openSettingsTab<DiagnosticsSettingsView>(app);
     ASSERT_NE(diagnostics, nullptr);
-    app.settingsWindow()->findChild<QTabWidget*>()->setCurrentWidget(diagnostics);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(diagnostics->captureSwitch()));
     QTest::mouseClick(diagnostics->captureSwitch(), Qt::LeftButton);
     ASSERT_FALSE(app.settings().diagnosticUnknownsEnabled());
 
@@ -176,6 +193,187 @@ TEST(SettingsNotSaved, TheNoticeGoesOnceALaterChangeSavedWhatItToldOf) {
         << qPrintable(written.value(TrustedHostStore::defaultsKey).toString());
     server->startDisconnect();
     EXPECT_EVENTUALLY(server->status().kind == Kind::disconnected);
+}
+
+// The texts of the notices of settings not saved a window shows, in order.
+QStringList noticeTexts(QWidget& window) {
+    QStringList texts;
+    for (DismissibleAlert* notice : notSavedNotices(window))
+        if (!notice->isHidden()) texts << shown(notice->alert()->message());
+    return texts;
+}
+
+// Every change made in the settings window that cannot be written is told
+// there, for the setting it concerns, with the state in force: capture on,
+// off, on again each replace the switch's notice, whatever else was told
+// before; the removal of a server trusted from the main window replaces the
+// notice there that said it was trusted; a notice dismissed is told again
+// by the next failed change.
+TEST(SettingsNotSaved, EachChangeIsToldForItsSettingWithTheStateInForce) {
+    BlockedApplication blocked;
+    ASSERT_TRUE(blocked.exposed);
+    Application& app = *blocked.app;
+    ServerConnectionState* server = blocked.server;
+    MainWindow* window = blocked.window;
+    const auto emulator = test::startEmulator();
+    ASSERT_NO_FATAL_FAILURE(connectTrusting(*window, *server, emulator->address()));
+    const ServerCertificate certificate = test::certificateOf(*emulator);
+    const QString hostPort = certificate.host + u':' + QString::number(certificate.port);
+    const QString why = u' ' + blocked.settings.why();
+    const QString trusted =
+        QStringLiteral("Trusted server %1 is trusted until you quit, but could not be saved.").arg(hostPort) +
+        why;
+    EXPECT_EQ(noticeTexts(*window), QStringList{trusted});
+
+    auto* diagnostics = test::openSettingsTab<DiagnosticsSettingsView>(app);
+    ASSERT_NE(diagnostics, nullptr);
+    QDialog* settingsWindow = app.settingsWindow();
+    const auto capture = [&](bool on) -> QString {
+        return QStringLiteral(
+                   "\u201cCapture parser unknowns\u201d is %1 until you quit, but could not be saved.")
+                   .arg(on ? QStringLiteral("on") : QStringLiteral("off")) +
+               why;
+    };
+    // The switch starts on: off, on, off.
+    for (const bool on : {false, true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        QTest::mouseClick(diagnostics->captureSwitch(), Qt::LeftButton);
+        ASSERT_EQ(app.settings().diagnosticUnknownsEnabled(), on);
+        SettingsFile::flushAll();
+        EXPECT_EVENTUALLY(noticeTexts(*settingsWindow) == QStringList{capture(on)});
+        EXPECT_EQ(noticeTexts(*settingsWindow), QStringList{capture(on)});
+        EXPECT_EQ(noticeTexts(*window), QStringList{trusted}) << "told where it was changed";
+    }
+
+    // The trusted server removed in the settings window: the main window's
+    // notice that it is trusted is untrue now.
+    auto* trustedTab = test::openSettingsTab<TrustedServersSettingsView>(app);
+    ASSERT_NE(trustedTab, nullptr);
+    ASSERT_EQ(trustedTab->list()->topLevelItemCount(), 1);
+    QTreeWidget* list = trustedTab->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(0)).center());
+    ASSERT_TRUE(trustedTab->removeButton()->isEnabled());
+    QTest::mouseClick(trustedTab->removeButton(), Qt::LeftButton);
+    SettingsFile::flushAll();
+    const QString removed =
+        QStringLiteral("Trusted server %1 is removed until you quit, but its removal could not be saved.")
+            .arg(hostPort) +
+        why;
+    EXPECT_EVENTUALLY(noticeTexts(*settingsWindow) == (QStringList{capture(false), removed}));
+    EXPECT_EVENTUALLY(noticeTexts(*window).isEmpty());
+
+    // Dismissed, then changed again: told again.
+    ASSERT_EQ(test::openSettingsTab<DiagnosticsSettingsView>(app), diagnostics);
+    DismissibleAlert* captureNotice = notSavedNotices(*settingsWindow).value(0);
+    ASSERT_NE(captureNotice, nullptr);
+    QTest::mouseClick(captureNotice->dismissButton(), Qt::LeftButton);
+    EXPECT_EVENTUALLY(noticeTexts(*settingsWindow) == QStringList{removed});
+    QTest::mouseClick(diagnostics->captureSwitch(), Qt::LeftButton);
+    SettingsFile::flushAll();
+    EXPECT_EVENTUALLY(noticeTexts(*settingsWindow) == (QStringList{removed, capture(true)}));
+    EXPECT_TRUE(QFileInfo(blocked.settings.blocker).isFile()) << "nothing was written";
+    server->startDisconnect();
+    EXPECT_EVENTUALLY(server->status().kind == Kind::disconnected);
+}
+
+// Every setting that is written from the interface, changed twice or more
+// while the settings file cannot be written: each is told in the window, one
+// notice for it that says its last state, beside those of the settings before.
+TEST(SettingsNotSaved, EverySettingIsToldOnceWithItsLastState) {
+    BlockedApplication blocked;
+    ASSERT_TRUE(blocked.exposed);
+    const BlockedSettings& settings = blocked.settings;
+    ServerConnectionState* server = blocked.server;
+    SettingsState& state = blocked.app->settings();
+    MainWindow* window = blocked.window;
+    window->activateWindow();
+    TableRowsPerPage::shared().setStore(settings.open());
+    AIAssistantState assistant(state.file());
+    const QString why = u' ' + settings.why();
+    AIConnection office = AIConnection::make();
+    office.name = QStringLiteral("Office GPU");
+    office.baseURLString = QStringLiteral("http://127.0.0.1:9/v1");
+    AIConnection renamed = office;
+    renamed.name = QStringLiteral("Lab GPU");
+    ServerCertificate pin;
+    pin.host = QStringLiteral("fms.example.com");
+    pin.port = 443;
+    pin.sha256 = QByteArray(32, 'a');
+    DetectionThresholds strict;
+    strict.statsSigma = 2.0;
+    DetectionThresholds loose;
+    loose.statsSigma = 5.0;
+
+    struct Setting {
+        const char* name;
+        std::vector<std::function<void()>> changes;
+        QString last; // what its notice says after the last change
+    };
+    const Setting table[] = {
+        {"thresholds",
+         {[&] { state.setThresholds(strict); }, [&] { state.setThresholds(loose); }},
+         QStringLiteral("The detection thresholds are in use until you quit, but could not be saved.")},
+        {"prompts",
+         {[&] {
+              state.setCustomPrompts({{QStringLiteral("overview"), QStringLiteral("one")}});
+          },
+          [&] {
+              state.setCustomPrompts({{QStringLiteral("overview"), QStringLiteral("two")}});
+          }},
+         QStringLiteral("Your AI prompts are in use until you quit, but could not be saved.")},
+        {"capture",
+         {[&] { state.setDiagnosticUnknownsEnabled(false); },
+          [&] { state.setDiagnosticUnknownsEnabled(true); }},
+         QStringLiteral("\u201cCapture parser unknowns\u201d is on until you quit, but could not be saved.")},
+        {"a connection added, renamed, removed",
+         {[&] { state.setAIConnections({office}); }, [&] { state.setAIConnections({renamed}); },
+          [&] { state.setAIConnections({}); }},
+         QStringLiteral(
+             "AI connection \u201cLab GPU\u201d is removed until you quit, but its removal could not be "
+             "saved.")},
+        {"context windows",
+         {[&] {
+              state.setAIModelContextOverrides({{QStringLiteral("ollama|m"), 8192}});
+          },
+          [&] {
+              state.setAIModelContextOverrides({{QStringLiteral("ollama|m"), 16384}});
+          }},
+         QStringLiteral(
+             "The context window sizes you set are in use until you quit, but could not be saved.")},
+        {"language",
+         {[&] { state.setAppleLanguages({QStringLiteral("fr")}); },
+          [&] { state.setAppleLanguages({QStringLiteral("de")}); }},
+         SettingsState::languageNotSavedText()},
+        {"rows per page",
+         {[&] { TableRowsPerPage::shared().setValue(100); },
+          [&] { TableRowsPerPage::shared().setValue(250); }},
+         QStringLiteral("Tables show 250 rows per page until you quit, but this could not be saved.")},
+        {"model",
+         {[&] { assistant.setSelectedModelName(QStringLiteral("llama3"), QStringLiteral("ollama")); },
+          [&] { assistant.setSelectedModelName(QStringLiteral("qwen2:7b"), QStringLiteral("lmstudio")); }},
+         QStringLiteral("The model qwen2:7b is chosen until you quit, but this could not be saved.")},
+        {"trusted server",
+         {[&] { server->trustedHosts().trust(pin); },
+          [&] { server->trustedHosts().remove(pin.host, pin.port); }},
+         QStringLiteral(
+             "Trusted server fms.example.com:443 is removed until you quit, but its removal could not "
+             "be saved.")},
+    };
+    QStringList expected;
+    for (const Setting& setting : table) {
+        SCOPED_TRACE(setting.name);
+        for (const auto& change : setting.changes) {
+            change();
+            SettingsFile::flushAll();
+            QCoreApplication::processEvents();
+        }
+        expected << setting.last + why;
+        EXPECT_EVENTUALLY(noticeTexts(*window) == expected);
+        EXPECT_EQ(noticeTexts(*window), expected);
+    }
+    EXPECT_TRUE(QFileInfo(settings.blocker).isFile()) << "nothing was written";
+    TableRowsPerPage::shared().setStore(std::make_unique<QSettings>());
 }
 
 class ConnectionNotSaved : public ::testing::Test {
@@ -198,12 +396,7 @@ protected:
     AIConnectionsView* connectionsTab(Application& app) {
         app.settingsTab(Application::SettingsTabId::aiConnections).build =
             [](SettingsState& s, QWidget* parent) { return new AIConnectionsView(s, parent); };
-        app.showSettings();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(app.settingsWindow()));
-        auto* view = app.settingsWindow()->findChild<AIConnectionsView*>();
-        if (auto* tabs = app.settingsWindow()->findChild<QTabWidget*>(); tabs && view)
-            tabs->setCurrentWidget(view);
-        return view;
+        return test::openSettingsTab<AIConnectionsView>(app);
     }
 
     // Fills the open editor as a user types and presses Save (tested first).

@@ -2,8 +2,8 @@
 // made for real: a folder in the file's place, a file where its folder must
 // be, an immutable or read-only file, a full file system. Each write that
 // cannot be made is reported with its reason, the value stays in force for
-// the run, the user is told once per cause, and the next write that can be
-// made stores what failed before.
+// the run, the user is told of each for the setting it concerns, and the
+// next write that can be made stores what failed before.
 
 #include "model/settings/SettingsFile.h"
 
@@ -86,7 +86,7 @@ struct Unwritable {
     std::function<void(const QString& file)> mend;
 };
 
-TEST(SettingsFileTest, AWriteThatCannotBeMadeStaysInForceIsToldOncePerCauseAndMadeLater) {
+TEST(SettingsFileTest, AWriteThatCannotBeMadeStaysInForceIsToldForItsSettingAndMadeLater) {
     const auto parent = [](const QString& file) { return QFileInfo(file).absolutePath(); };
     const Unwritable cases[] = {
         {"a folder in the file's place", Reason::notAFile, [](const QString& file) { return file; },
@@ -158,11 +158,16 @@ TEST(SettingsFileTest, AWriteThatCannotBeMadeStaysInForceIsToldOncePerCauseAndMa
         const SettingsWriteOutcome second = writeAndWait(*file, QStringLiteral("second"), 2);
         ASSERT_TRUE(second.failure);
         EXPECT_EQ(*second.failure, *first.failure);
-        ASSERT_EQ(told.count(), 1) << "told once per cause, not once per write";
-        const auto notice = told.at(0).at(0).value<SettingsNotSaved>();
-        EXPECT_EQ(notice.failure, *first.failure);
-        EXPECT_EQ(notice.what.shown([](const QString& s) { return s; }),
-                  QStringLiteral("first is not kept."));
+        // Each told, for the setting it concerns.
+        ASSERT_EQ(told.count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const auto notice = told.at(i).at(0).value<SettingsNotSaved>();
+            EXPECT_EQ(notice.failure, *first.failure);
+            const QString key = i == 0 ? QStringLiteral("first") : QStringLiteral("second");
+            EXPECT_EQ(notice.setting, key);
+            EXPECT_EQ(notice.what.shown([](const QString& s) { return s; }),
+                      key + QStringLiteral(" is not kept."));
+        }
 
         // A value worth nothing unless stored is taken back: the one before
         // is in force again, also for the next write.
@@ -187,12 +192,101 @@ TEST(SettingsFileTest, AWriteThatCannotBeMadeStaysInForceIsToldOncePerCauseAndMa
         EXPECT_TRUE(bytes.contains("third=3")) << bytes.constData();
         EXPECT_TRUE(bytes.contains("language=en")) << bytes.constData();
 
-        // Spoilt again, it is a new cause, told again.
+        // Spoilt again, told again.
         ASSERT_TRUE(c.spoil(path, why)) << why;
         EXPECT_TRUE(writeAndWait(*file, QStringLiteral("fourth"), 4).failure);
-        EXPECT_EQ(told.count(), 2);
+        EXPECT_EQ(told.count(), 4);
         c.mend(path);
     }
+}
+
+// Every failed write is told, for the setting it concerns, with the state it
+// leaves in force: a setting written again is told again with its new state
+// (one notice for a batch, its last), however many were told of others
+// before; a setting named apart from its key (one entry of a list, a choice
+// under two keys) is told apart from the others under that key.
+TEST(SettingsFileTest, EveryFailedWriteIsToldForItsSettingWithTheStateItLeaves) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quorvane.conf"));
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder in the file's place stops root too
+    std::shared_ptr<SettingsFile> file = SettingsFile::of(QSettings(path, QSettings::IniFormat));
+    QSignalSpy told(&SettingsNotices::instance(), &SettingsNotices::notSaved);
+    const auto write = [&](const char* key, const QVariant& value, const QString& text,
+                           const QString& about = {}) {
+        file->write(QString::fromLatin1(key), value, {text, {}, about});
+    };
+    const auto toldNow = [&] {
+        QStringList out;
+        for (const QList<QVariant>& signal : told) {
+            const auto notice = signal.at(0).value<SettingsNotSaved>();
+            out << notice.setting + u'=' + notice.what.text;
+        }
+        told.clear();
+        return out;
+    };
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QStringList expected;
+    };
+    const Step steps[] = {
+        {"a language",
+         [&] {
+             file->writeOrTakeBack(QStringLiteral("AppleLanguages"), QStringLiteral("fr"),
+                                   {QStringLiteral("language"), {}});
+         },
+         {QStringLiteral("AppleLanguages=language")}},
+        {"capture off after it",
+         [&] { write("capture", false, QStringLiteral("off")); },
+         {QStringLiteral("capture=off")}},
+        {"capture on", [&] { write("capture", true, QStringLiteral("on")); }, {QStringLiteral("capture=on")}},
+        {"capture off again",
+         [&] { write("capture", false, QStringLiteral("off")); },
+         {QStringLiteral("capture=off")}},
+        {"the same state again",
+         [&] { write("capture", false, QStringLiteral("off")); },
+         {QStringLiteral("capture=off")}},
+        {"on, off and on in one batch",
+         [&] {
+             write("capture", true, QStringLiteral("on"));
+             write("capture", false, QStringLiteral("off"));
+             write("capture", true, QStringLiteral("on"));
+         },
+         {QStringLiteral("capture=on")}},
+        {"a choice under two keys",
+         [&] {
+             write("model", QStringLiteral("m"), QStringLiteral("model m"), QStringLiteral("model"));
+             write("provider", QStringLiteral("p"), QStringLiteral("model m"), QStringLiteral("model"));
+         },
+         {QStringLiteral("model=model m")}},
+        {"two entries of one list",
+         [&] {
+             write("list", 1, QStringLiteral("a in use"), QStringLiteral("list/a"));
+             write("list", 2, QStringLiteral("b in use"), QStringLiteral("list/b"));
+             write("list", 3, QStringLiteral("a removed"), QStringLiteral("list/a"));
+         },
+         {QStringLiteral("list/b=b in use"), QStringLiteral("list/a=a removed")}},
+        {"rows and a folder",
+         [&] {
+             write("tableRowsPerPage", 100, QStringLiteral("100 rows"));
+             write("printFolder", QStringLiteral("/tmp"), QStringLiteral("folder"));
+         },
+         {QStringLiteral("tableRowsPerPage=100 rows"), QStringLiteral("printFolder=folder")}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        file->flush();
+        EXPECT_EQ(toldNow(), step.expected);
+    }
+    // Mended: the next write stores them, and whoever told of them hears so.
+    QSignalSpy saved(&SettingsNotices::instance(), &SettingsNotices::savedNow);
+    ASSERT_TRUE(QDir().rmdir(path));
+    write("capture", false, QStringLiteral("off"));
+    file->flush();
+    EXPECT_TRUE(toldNow().isEmpty());
+    EXPECT_EQ(saved.count(), 1);
 }
 
 #if defined(Q_OS_LINUX) && defined(QUORVANE_SETTINGS_WRITE_PROBE)
