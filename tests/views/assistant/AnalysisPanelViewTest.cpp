@@ -599,6 +599,70 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
         std::printf("%s\n", row.c_str());
 }
 
+// A server keeping 2,048 tokens, counting the Event screen's question at
+// 100 % and 104 % of this program's estimate, at sizes from a few hundred
+// tokens to a few thousand: an answer is marked exactly when the server read
+// only part of the question, in the pane and on the printed page, also
+// between 0.8 of what was sent and the window, and also when what was sent
+// is a little under the window but the server counted more.
+TEST_F(AnalysisPanelTest, AWindowOf2048IsToldAtEverySizeAroundIt) {
+    discover();
+    makePanel();
+    ai().setShowChatPanel(true);
+    emulatorSettings.pieceDelayMs = 0;
+    emulatorSettings.ollamaTakesNamedWindow = false;
+    emulatorSettings.ollamaWindow = 2048;
+    int markedAboveFourFifths = 0, markedUnderTheWindow = 0;
+    for (const int percent : {100, 104}) {
+        emulatorSettings.countPercent = percent;
+        for (int count = 10; count <= 130; count += 4) {
+            store().clearAll();
+            showEvents(count);
+            const QUuid before = ai().messages().empty() ? QUuid() : ai().messages().back().id;
+            ai().setContextOverflow(ContextOverflow{1, 1});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
+            QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
+                              Qt::LeftButton);
+            EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
+                              ai().messages().back().id != before && shownTexts().size() == 1);
+            const ChatMessage& answer = ai().messages().back();
+            const emulator::OllamaChat chat =
+                emulator::ollamaChats(emulatorSettings, ollama.requests()).last();
+            const std::int64_t sent = sentRequestTokens(chat);
+            const std::string row =
+                std::to_string(percent) + " % | " + std::to_string(count) + " entries | " +
+                std::to_string(sent) + " sent | " + std::to_string(chat.sentTokens) + " counted | " +
+                std::to_string(chat.readTokens) + " read | " + (answer.readFromPart ? "marked" : "plain");
+            std::printf("%s\n", row.c_str());
+            SCOPED_TRACE(row);
+            // A whole question of exactly the window's size is not told from a cut one.
+            ASSERT_NE(chat.sentTokens, 2048);
+            auto* mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
+            const QString printed = printedText(makeAIAnalysisPrintPages(&ai(), false)).simplified();
+            if (chat.readWhole()) {
+                EXPECT_FALSE(answer.readFromPart);
+                EXPECT_EQ(mark, nullptr);
+                EXPECT_FALSE(printed.contains(QStringLiteral("The model read only")));
+                continue;
+            }
+            ASSERT_TRUE(answer.readFromPart);
+            EXPECT_EQ(*answer.readFromPart, (ChatMessage::PartRead{sent, 2048}));
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->text(), answer.readFromPart->notice());
+            EXPECT_TRUE(printed.contains(answer.readFromPart->notice())) << printed.toStdString();
+            if (2048 >= sent - sent / 5) ++markedAboveFourFifths;
+            if (sent <= 2048) {
+                ++markedUnderTheWindow;
+                EXPECT_EQ(mark->text(),
+                          QStringLiteral("The model read only 2.0K tokens, as many as its context "
+                                         "window holds: this answer rests on part of the data."));
+            }
+        }
+    }
+    EXPECT_GT(markedAboveFourFifths, 0);
+    EXPECT_GT(markedUnderTheWindow, 0);
+}
+
 // The mark is shown as soon as the server's count is known, not when the
 // server lets the connection go. A server that gives its count in the
 // finish chunk and then holds the connection: the answer comes marked at
