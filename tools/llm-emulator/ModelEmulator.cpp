@@ -275,8 +275,11 @@ ReadReport readReport(const Settings& settings, Protocol protocol, const QString
     {
         const QMutexLocker lock(&settings.kept->mutex);
         QString& kept = settings.kept->lastRead[QString::number(static_cast<int>(protocol)) + model];
-        last = std::exchange(kept, read.readText);
+        // A request read only from the back starts elsewhere than any
+        // other: nothing of it is kept for the next.
+        last = std::exchange(kept, read.readWhole() ? read.readText : QString());
     }
+    if (!read.readWhole()) last.clear();
     // The start this read shares with the last one was kept, not read anew.
     qsizetype same = 0;
     while (same < last.size() && same < read.readText.size() && last[same] == read.readText[same])
