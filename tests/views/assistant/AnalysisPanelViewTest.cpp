@@ -110,6 +110,23 @@ protected:
         return panel->findChild<QWidget*>(QStringLiteral("remoteWarning"))->isVisibleTo(panel.get());
     }
 
+    // Clears any size warning and clicks the pane's run button once it offers it.
+    void clickRun() {
+        ai().setContextOverflow(ContextOverflow{1, 1});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
+                          Qt::LeftButton);
+    }
+    // clickRun, then the answer once it is the only message shown.
+    ChatMessage askAndWait() {
+        const QUuid before = ai().messages().empty() ? QUuid() : ai().messages().back().id;
+        clickRun();
+        EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
+                          ai().messages().back().role == ChatRole::assistant &&
+                          ai().messages().back().id != before && shownTexts().size() == 1);
+        return ai().messages().empty() ? ChatMessage() : ai().messages().back();
+    }
+
     emulator::Settings emulatorSettings{30, {}};
     LocalHttpServer ollama;
     LocalHttpServer openAI;
@@ -403,17 +420,6 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionIsMarkedWhateverServerGav
     discover();
     makePanel();
     ai().setShowChatPanel(true);
-    const auto ask = [&] {
-        const QUuid before = ai().messages().empty() ? QUuid() : ai().messages().back().id;
-        ai().setContextOverflow(ContextOverflow{1, 1});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
-        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
-                          Qt::LeftButton);
-        EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
-                          ai().messages().back().role == ChatRole::assistant &&
-                          ai().messages().back().id != before && shownTexts().size() == 1);
-        return ai().messages().empty() ? ChatMessage() : ai().messages().back();
-    };
     const auto shownMark = [&]() -> QString {
         auto* mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
         return mark ? mark->text() : QString();
@@ -434,7 +440,7 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionIsMarkedWhateverServerGav
     for (const auto& screen : screens) {
         SCOPED_TRACE(rawValue(screen.type));
         state.setActiveView(ActiveView::log(screen.type));
-        const ChatMessage answer = ask();
+        const ChatMessage answer = askAndWait();
         const QList<emulator::OllamaChat> chats = emulator::ollamaChats(emulatorSettings, ollama.requests());
         ASSERT_FALSE(chats.isEmpty());
         const std::int64_t sent = sentRequestTokens(chats.last());
@@ -462,7 +468,7 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionIsMarkedWhateverServerGav
     for (const std::optional<qint64> window : {std::optional<qint64>(4096), std::optional<qint64>()}) {
         SCOPED_TRACE(window ? "a window of 4,096" : "the whole question");
         emulatorSettings.openAIStyleWindow = window;
-        const ChatMessage answer = ask();
+        const ChatMessage answer = askAndWait();
         const RecordedRequest& request = lmStudio.requests().last();
         ASSERT_EQ(request.path(), "/v1/chat/completions");
         const std::int64_t sent = sentRequestTokens(emulator::chatRead(request.body, window));
@@ -531,17 +537,6 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
          true},
     };
     const ActiveView screens[] = {clientStats, overview, wpe, overview, access, overview, clientStats};
-    const auto ask = [&] {
-        const QUuid before = ai().messages().empty() ? QUuid() : ai().messages().back().id;
-        ai().setContextOverflow(ContextOverflow{1, 1});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
-        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
-                          Qt::LeftButton);
-        EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
-                          ai().messages().back().role == ChatRole::assistant &&
-                          ai().messages().back().id != before && shownTexts().size() == 1);
-        return ai().messages().empty() ? ChatMessage() : ai().messages().back();
-    };
     std::vector<std::string> table;
     for (const Mode& mode : modes) {
         SCOPED_TRACE(mode.what);
@@ -559,7 +554,7 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
         int marked = 0;
         for (const ActiveView& screen : screens) {
             state.setActiveView(screen);
-            const ChatMessage answer = ask();
+            const ChatMessage answer = askAndWait();
             ASSERT_EQ(answer.content, emulator::cannedAnswer());
             // What the server read of the request, as it counts.
             const RecordedRequest& request =
@@ -618,14 +613,7 @@ TEST_F(AnalysisPanelTest, AWindowOf2048IsToldAtEverySizeAroundIt) {
         for (int count = 10; count <= 130; count += 4) {
             store().clearAll();
             showEvents(count);
-            const QUuid before = ai().messages().empty() ? QUuid() : ai().messages().back().id;
-            ai().setContextOverflow(ContextOverflow{1, 1});
-            ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
-            QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
-                              Qt::LeftButton);
-            EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
-                              ai().messages().back().id != before && shownTexts().size() == 1);
-            const ChatMessage& answer = ai().messages().back();
+            const ChatMessage answer = askAndWait();
             const emulator::OllamaChat chat =
                 emulator::ollamaChats(emulatorSettings, ollama.requests()).last();
             const std::int64_t sent = sentRequestTokens(chat);
@@ -695,12 +683,6 @@ TEST_F(AnalysisPanelTest, TheMarkIsShownAsSoonAsTheCountIsKnown) {
     makePanel();
     ai().setShowChatPanel(true);
     const QString pending = QStringLiteral("The model has not yet said how much of the question it read.");
-    const auto run = [&] {
-        ai().setContextOverflow(ContextOverflow{1, 1});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
-        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
-                          Qt::LeftButton);
-    };
     const auto markedAnswer = [&] {
         return !ai().isGenerating() && !ai().messages().empty() &&
                ai().messages().back().content == QStringLiteral("Hello") &&
@@ -711,7 +693,7 @@ TEST_F(AnalysisPanelTest, TheMarkIsShownAsSoonAsTheCountIsKnown) {
     chat = ScriptedReply::stream({hel, finishWithUsage}, 0);
     chat.hold = true;
     QSignalSpy awaiting(&ai(), &AIAssistantState::awaitingReadChanged);
-    run();
+    clickRun();
     EXPECT_EVENTUALLY(markedAnswer());
     EXPECT_EQ(awaiting.count(), 0) << "never whole and unmarked";
     EXPECT_EQ(ai().messages().back().readFromPart->readTokens, 100);
@@ -725,7 +707,7 @@ TEST_F(AnalysisPanelTest, TheMarkIsShownAsSoonAsTheCountIsKnown) {
     chat = ScriptedReply::stream({hel, finish}, 0);
     chat.piece(usage, 1500);
     chat.hold = true;
-    run();
+    clickRun();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ai().isAwaitingRead(); }, 10000));
     EXPECT_EQ(ai().streamingContent(), QStringLiteral("Hello"));
     // The pane says so above the answer.
