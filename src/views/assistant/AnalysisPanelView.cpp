@@ -397,8 +397,8 @@ void AnalysisPanelView::showEvent(QShowEvent* event) {
 namespace {
 
 // A note said of a message, above its text and under the sender, so that it
-// is read before the text.
-// `warning`: in orange, else in the secondary colour.
+// is read before the text; in orange when it is a `warning`, else in the
+// secondary colour.
 void addNoteAbove(QWidget* message, const QString& note, const char* name, bool warning) {
     auto* mark = textLabel(note, TextStyle::caption);
     mark->setParent(message); // shown with the message
