@@ -681,6 +681,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
         <translation>Das Modell hat nur %1 der %2 gesendeten Token gelesen: Diese Antwort beruht auf einem Teil der Daten.</translation>
     </message>
+    <message>
+        <source>The model read only %1 tokens, as many as its context window holds: this answer rests on part of the data.</source>
+        <translation>Das Modell hat nur %1 Token gelesen, so viele, wie sein Kontextfenster fasst: Diese Antwort beruht auf einem Teil der Daten.</translation>
+    </message>
+    <message>
+        <source>The model has not yet said how much of the question it read.</source>
+        <translation>Das Modell hat noch nicht gemeldet, wie viel der Frage es gelesen hat.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

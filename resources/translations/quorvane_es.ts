@@ -681,6 +681,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
         <translation>El modelo solo leyó %1 de los %2 tokens enviados: esta respuesta se basa en una parte de los datos.</translation>
     </message>
+    <message>
+        <source>The model read only %1 tokens, as many as its context window holds: this answer rests on part of the data.</source>
+        <translation>El modelo solo leyó %1 tokens, tantos como caben en su ventana de contexto: esta respuesta se basa en una parte de los datos.</translation>
+    </message>
+    <message>
+        <source>The model has not yet said how much of the question it read.</source>
+        <translation>El modelo aún no ha indicado cuánto de la pregunta leyó.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

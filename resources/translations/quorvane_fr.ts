@@ -681,6 +681,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
         <translation>Le modèle n&apos;a lu que %1 des %2 jetons envoyés : cette réponse repose sur une partie des données.</translation>
     </message>
+    <message>
+        <source>The model read only %1 tokens, as many as its context window holds: this answer rests on part of the data.</source>
+        <translation>Le modèle n&apos;a lu que %1 jetons, autant que sa fenêtre de contexte en contient : cette réponse repose sur une partie des données.</translation>
+    </message>
+    <message>
+        <source>The model has not yet said how much of the question it read.</source>
+        <translation>Le modèle n&apos;a pas encore indiqué quelle part de la question il a lue.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

@@ -681,6 +681,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
         <translation>Il modello ha letto solo %1 dei %2 token inviati: questa risposta si basa su una parte dei dati.</translation>
     </message>
+    <message>
+        <source>The model read only %1 tokens, as many as its context window holds: this answer rests on part of the data.</source>
+        <translation>Il modello ha letto solo %1 token, quanti ne contiene la sua finestra di contesto: questa risposta si basa su una parte dei dati.</translation>
+    </message>
+    <message>
+        <source>The model has not yet said how much of the question it read.</source>
+        <translation>Il modello non ha ancora indicato quanta parte della domanda ha letto.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

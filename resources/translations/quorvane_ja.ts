@@ -681,6 +681,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
         <translation>モデルが読んだのは送信した %2 トークンのうち %1 だけです。この回答はデータの一部に基づいています。</translation>
     </message>
+    <message>
+        <source>The model read only %1 tokens, as many as its context window holds: this answer rests on part of the data.</source>
+        <translation>モデルが読んだのはコンテキストウィンドウに収まる %1 トークンだけです。この回答はデータの一部に基づいています。</translation>
+    </message>
+    <message>
+        <source>The model has not yet said how much of the question it read.</source>
+        <translation>モデルは質問のどれだけを読んだかをまだ報告していません。</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

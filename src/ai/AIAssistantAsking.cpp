@@ -152,31 +152,51 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
     RequestRead read{requestTokens, std::nullopt};
     if (provider->namesContextWindow())
         read.namedWindow = chatWindowFor(requestTokens, selectedModelContextLength_);
+    // A server may have kept the start this request shares with the last one
+    // to it and the model (the system prompt at least), and count only the rest.
+    QString text;
+    for (const LLMChatMessage& message : request)
+        text += message.content;
+    QString& last = lastRequests_[provider->id() + QLatin1Char('\n') + model];
+    if (!last.isEmpty()) read.sharedTokens = sharedStartTokens(last, text);
+    last = std::move(text);
     ChatStream* stream = provider->streamChat(model, request, this, read.namedWindow);
     currentTask_ = stream;
+    setAwaitingRead(false);
     auto throttle = std::make_shared<AnswerThrottle>(kUIUpdateIntervalMs);
     // The answer is marked when the server said it read clearly less than
     // was sent: it answered part of the question.
     const auto answer = [stream, read](const QString& text) {
         ChatMessage message = ChatMessage::make(ChatRole::assistant, text);
-        if (const std::optional<qint64> tokens = stream->promptTokensRead();
-            tokens && readOnlyPartOf(read, *tokens))
-            message.readFromPart = ChatMessage::PartRead{read.sentTokens, *tokens};
+        if (const std::optional<qint64> tokens = stream->promptTokensRead()) {
+            if (const std::optional<std::int64_t> part =
+                    partReadTokens(read, ReportedRead{*tokens, stream->promptTokensCached()}))
+                message.readFromPart = ChatMessage::PartRead{read.sentTokens, *part};
+        }
         return message;
     };
-    // The provider is kept while its answer runs.
+    // The provider is kept while its answer runs. The stream may still be
+    // reading (for nothing the answer needs): it is let go.
     const auto finishWith = [this, stream, provider](std::optional<ChatMessage> entry) {
+        stream->cancel();
         if (entry && !entry->content.isEmpty()) appendMessage(std::move(*entry));
         setStreamingContent(QString());
+        setAwaitingRead(false);
         setGenerating(false);
         stream->deleteLater();
     };
     connect(stream, &ChatStream::piece, this, [this, throttle](const QString& piece) {
         if (throttle->append(piece, monotonicMs())) setStreamingContent(throttle->text());
     });
-    // The whole answer is shown as soon as it is complete, while the stream
-    // still waits for what the server says it read.
-    connect(stream, &ChatStream::answered, this, [this, throttle] { setStreamingContent(throttle->text()); });
+    // The whole answer is shown as soon as it is complete; it becomes a
+    // message once the server says what it read, or its stream ends.
+    connect(stream, &ChatStream::answered, this, [this, stream, throttle] {
+        setStreamingContent(throttle->text());
+        // A count already given (readCounted follows at once) is not waited for.
+        if (!stream->promptTokensRead()) setAwaitingRead(true);
+    });
+    connect(stream, &ChatStream::readCounted, this,
+            [throttle, finishWith, answer] { finishWith(answer(throttle->text())); });
     connect(stream, &ChatStream::finished, this,
             [throttle, finishWith, answer] { finishWith(answer(throttle->text())); });
     // A failed answer is dropped: only the error is kept. An answer cut short
@@ -193,6 +213,12 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
             });
 }
 
+void AIAssistantState::setAwaitingRead(bool awaiting) {
+    if (awaitingRead_ == awaiting) return;
+    awaitingRead_ = awaiting;
+    emit awaitingReadChanged(awaiting);
+}
+
 void AIAssistantState::stopGeneration() {
     // A prompt still being built is never sent.
     promptWork_.cancel();
@@ -202,6 +228,7 @@ void AIAssistantState::stopGeneration() {
         currentTask_->deleteLater();
         currentTask_ = nullptr;
     }
+    setAwaitingRead(false);
     setGenerating(false);
     if (!streamingContent_.isEmpty()) {
         appendMessage(ChatMessage::make(ChatRole::assistant, streamingContent_));

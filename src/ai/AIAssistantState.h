@@ -22,6 +22,7 @@
 #include "model/settings/SettingsFile.h"
 #include "model/work/BackgroundWork.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -204,6 +205,10 @@ public:
 
     const QString& streamingContent() const { return streamingContent_; }
     void setStreamingContent(const QString& text);
+    // The answer's text is complete and shown in streamingContent, but the
+    // server has not said yet how much of the question it read: the answer
+    // becomes a message (marked or not) as soon as it does.
+    bool isAwaitingRead() const { return awaitingRead_; }
 
     const std::vector<ChatMessage>& messages() const { return messages_; }
     void setMessages(std::vector<ChatMessage> messages); // always notifies
@@ -224,6 +229,7 @@ signals:
     void waitingForPromptSizeChanged(bool waiting);
     void isGeneratingChanged(bool generating);
     void streamingContentChanged();
+    void awaitingReadChanged(bool awaiting);
     void messagesChanged();
     void contextOverflowChanged();
     // A discovery has merged its result.
@@ -261,6 +267,7 @@ private:
     void startAnswer(const std::shared_ptr<const LLMProvider>& provider, const QString& model,
                      const QList<LLMChatMessage>& request, std::int64_t requestTokens);
     void removeLastMessage();
+    void setAwaitingRead(bool awaiting);
 
     std::shared_ptr<SettingsFile> file_;
     QPointer<QObject> settingsObject_;
@@ -280,6 +287,11 @@ private:
     std::vector<ChatMessage> messages_;
     bool isGenerating_ = false;
     QString streamingContent_;
+    bool awaitingRead_ = false;
+    // The last request's text (its messages' contents joined) to each server
+    // and model, by provider id and model: the start a new request shares
+    // with it may be left out of that server's count of what it read.
+    QHash<QString, QString> lastRequests_;
     bool showChatPanel_ = false;
     bool waitingForPromptSize_ = false;
     std::optional<ContextOverflow> contextOverflow_;

@@ -28,10 +28,25 @@ size_t qHash(ChatRole role, size_t seed) {
 }
 
 QString ChatMessage::PartRead::notice() const {
+    // A server counts more tokens than this program does, so a window it
+    // filled may hold as many as were sent here, or more: the two figures
+    // would read as a whole read.
+    const QString read = tokenCountText(readTokens);
+    const QString sent = tokenCountText(sentTokens);
+    if (readTokens >= sentTokens || read == sent)
+        return QCoreApplication::translate("ChatMessage",
+                                           "The model read only %1 tokens, as many as its context window "
+                                           "holds: this answer rests on part of the data.")
+            .arg(read);
     return QCoreApplication::translate(
                "ChatMessage",
                "The model read only %1 of the %2 tokens sent: this answer rests on part of the data.")
-        .arg(tokenCountText(readTokens), tokenCountText(sentTokens));
+        .arg(read, sent);
+}
+
+QString ChatMessage::readNotKnownNotice() {
+    return QCoreApplication::translate("ChatMessage",
+                                       "The model has not yet said how much of the question it read.");
 }
 
 ChatMessage ChatMessage::make(ChatRole role, const QString& content, bool isAutoQuestion) {

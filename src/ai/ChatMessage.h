@@ -34,11 +34,15 @@ struct ChatMessage {
         std::int64_t sentTokens = 0;
         std::int64_t readTokens = 0;
         // "The model read only 4.1K of the 42.1K tokens sent: this answer
-        // rests on part of the data."
+        // rests on part of the data."; a read that is no fewer (a window the
+        // server filled, counted its way) names only the window.
         QString notice() const;
         friend bool operator==(const PartRead&, const PartRead&) = default;
     };
     std::optional<PartRead> readFromPart;
+    // Said of an answer still arriving, or complete while the server has not
+    // said yet how much of the question it read: it may yet be marked.
+    static QString readNotKnownNotice();
 
     // A new message with a fresh id, stamped now.
     static ChatMessage make(ChatRole role, const QString& content, bool isAutoQuestion = false);

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace quorvane {
 
@@ -187,20 +188,68 @@ std::int64_t chatWindowFor(std::int64_t requestTokens, std::int64_t contextLengt
     return std::max<std::int64_t>(1, std::min(window, contextLength));
 }
 
-bool readOnlyPartOf(const RequestRead& request, std::int64_t readTokens) {
-    // A count of 0 tells nothing (a server that counts only what it had not
-    // kept of an earlier request reports 0 for a question asked again), and
-    // one at or above what was sent is a whole read.
-    if (readTokens < 1 || readTokens >= request.sentTokens) return false;
+namespace {
+
+// a + b, at most the largest count there is.
+std::int64_t saturatingSum(std::int64_t a, std::int64_t b) {
+    return b > std::numeric_limits<std::int64_t>::max() - a ? std::numeric_limits<std::int64_t>::max()
+                                                            : a + b;
+}
+
+// A read of `read` tokens filled a window and the request, near or above
+// that window, did not fit it: the whole request counts at least 1.04 times
+// what was sent, so over 1/1.04 of the window (read - read/26) it is larger.
+bool filledAWindow(const RequestRead& request, std::int64_t read) {
+    const bool window = read == request.namedWindow || isKeptWindowSize(read);
+    return window && request.sentTokens > read - read / 26;
+}
+
+} // namespace
+
+std::optional<std::int64_t> partReadTokens(const RequestRead& request, const ReportedRead& reported) {
+    // A count of 0 alone tells nothing (a server that counts only what it
+    // had not kept of an earlier request reports 0 for a question asked
+    // again); beside a kept count it says all was kept.
+    if (reported.tokens < 0 || (reported.tokens == 0 && !reported.cachedTokens)) return std::nullopt;
+    const std::int64_t cached = std::max<std::int64_t>(0, reported.cachedTokens.value_or(0));
+    const std::int64_t read = saturatingSum(reported.tokens, cached);
+    if (read < 1) return std::nullopt;
+    // A server that keeps the first figure whole and one that leaves the
+    // kept tokens out of it: either figure may be the window it filled.
+    if (filledAWindow(request, reported.tokens)) return reported.tokens;
+    if (read != reported.tokens && filledAWindow(request, read)) return read;
+    // Without the kept count, the shared start may be missing from the count.
+    const std::int64_t sent =
+        reported.cachedTokens
+            ? request.sentTokens
+            : request.sentTokens - std::clamp<std::int64_t>(request.sharedTokens, 0, request.sentTokens);
     // Clearly less than was sent: under 0.8 of it. Written without a product,
     // so no count can overflow on the way.
-    if (readTokens < request.sentTokens - request.sentTokens / 5) return true;
-    // A read that fills a window exactly stopped at its end.
-    return readTokens == request.namedWindow || isChatWindowSize(readTokens);
+    if (read < sent - sent / 5) return read;
+    return std::nullopt;
+}
+
+bool readOnlyPartOf(const RequestRead& request, std::int64_t readTokens) {
+    return partReadTokens(request, ReportedRead{readTokens, std::nullopt}).has_value();
+}
+
+std::int64_t sharedStartTokens(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype same = 0;
+    while (same < n && a[same] == b[same])
+        ++same;
+    // Never half a surrogate pair.
+    if (same > 0 && same < n && a[same - 1].isHighSurrogate()) --same;
+    if (same == 0) return 0;
+    return promptTokens(static_cast<std::int64_t>(graphemeCount(a.first(same).toString())));
 }
 
 bool isChatWindowSize(std::int64_t tokens) {
     return tokens >= kSmallestChatWindow && (tokens & (tokens - 1)) == 0;
+}
+
+bool isKeptWindowSize(std::int64_t tokens) {
+    return tokens >= 512 && (tokens & (tokens - 1)) == 0;
 }
 
 std::int64_t promptCharactersWithin(std::int64_t budget) {

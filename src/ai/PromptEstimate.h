@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -79,22 +80,44 @@ inline constexpr std::int64_t kSmallestChatWindow = 4096;
 std::int64_t chatWindowFor(std::int64_t requestTokens, std::int64_t contextLength);
 // True for a window a server runs a model with: 4,096, 8,192, 16,384, … tokens.
 bool isChatWindowSize(std::int64_t tokens);
+// True for a window a server may keep of its own, whatever a request names:
+// 512, 1,024, 2,048, … tokens (older servers default to 2,048).
+bool isKeptWindowSize(std::int64_t tokens);
 
 // What a server said it read of a request, weighed against what was sent.
 struct RequestRead {
     std::int64_t sentTokens = 0;             // the request as counted here
     std::optional<std::int64_t> namedWindow; // the window the request named, when it named one
+    // The start the request shares with an earlier one to the same server
+    // and model (at least the system prompt), in tokens counted here: a
+    // server that kept it may leave it out of its count.
+    std::int64_t sharedTokens = 0;
 };
-// True when the server clearly read only part of the request. A server
-// counts with its own vocabulary, at 1.04 to 1.45 times this program's 3.5
-// characters to a token on these prompts, so a whole read is never far under
-// what was sent: a read under 0.8 of it is a cut. A read that fills a window
-// exactly (the one the request named, or 4,096, 8,192, … tokens) is a cut
-// whenever it is under what was sent: the server stopped at the window's end.
-// A read of 0, or at or above what was sent, is no cut. (A server's count of
-// what it read takes in what it had kept of an earlier request, as Ollama's
-// and OpenAI's do.)
+// What the server's count says: the tokens it read, and, when it says so,
+// the tokens it had kept of an earlier request (which some servers leave out
+// of the first figure).
+struct ReportedRead {
+    std::int64_t tokens = 0;
+    std::optional<std::int64_t> cachedTokens;
+};
+// The tokens the server read when it clearly read only part of the request,
+// for the mark; none when it read all of it or its count tells nothing.
+// A server counts with its own vocabulary, at 1.04 to 1.45 times this
+// program's 3.5 characters to a token on these prompts, so a whole read is
+// never far under what was sent: a read under 0.8 of it is a cut. A read
+// that fills a window exactly (the one the request named, or 512, 1,024, …
+// tokens) is a cut while the request is near or above that window (over
+// 1/1.04 of it): the whole request would have been more, so the server
+// stopped at the window's end. A read of 0 tells nothing. The count is the
+// tokens read plus the kept ones when the server gives those; when it does
+// not, a count short by no more than the start shared with an earlier
+// request is no cut (the server may have counted only what it had not kept),
+// though a filled window still is.
+std::optional<std::int64_t> partReadTokens(const RequestRead& request, const ReportedRead& reported);
+// True when partReadTokens gives a count for a server's count of `readTokens`.
 bool readOnlyPartOf(const RequestRead& request, std::int64_t readTokens);
+// The tokens of the start two texts share (0 when they share none).
+std::int64_t sharedStartTokens(QStringView a, QStringView b);
 // The same for a prompt of `characters` grapheme clusters.
 std::int64_t promptTokens(std::int64_t characters);
 // The most characters a prompt within `budget` tokens has (-1 when none fits).

@@ -164,7 +164,15 @@ void TextBlockColumn::placeBlock(std::size_t index, const QString& text) {
         }
         return;
     }
-    column->addWidget(makeBlock_(text, this));
+    QLabel* block = makeBlock_(text, this);
+    if (auto* wrapped = qobject_cast<WrappedTextLabel*>(block)) wrapped->setCopyNote(copyNote_);
+    column->addWidget(block);
+}
+
+void TextBlockColumn::setCopyNote(const QString& note) {
+    copyNote_ = note;
+    for (QLabel* block : blocks())
+        if (auto* wrapped = qobject_cast<WrappedTextLabel*>(block)) wrapped->setCopyNote(note);
 }
 
 WrappedTextLabel::WrappedTextLabel(QWidget* parent)
@@ -192,7 +200,10 @@ void WrappedTextLabel::setBreakableText(const QString& text) {
 }
 
 void WrappedTextLabel::copySelection() const {
-    if (hasSelectedText()) QGuiApplication::clipboard()->setText(withoutBreakOpportunities(selectedText()));
+    if (!hasSelectedText()) return;
+    const QString text = withoutBreakOpportunities(selectedText());
+    QGuiApplication::clipboard()->setText(copyNote_.isEmpty() ? text
+                                                              : copyNote_ + QStringLiteral("\n\n") + text);
 }
 
 void WrappedTextLabel::keyPressEvent(QKeyEvent* event) {
@@ -374,13 +385,17 @@ ChatMessageView::ChatMessageView(MessageSender sender, const QString& content, b
                                  const QString& modelName, QWidget* parent)
     : MessageFrame(sender, isStreaming, sender != MessageSender::assistant, parent) {
     if (sender == MessageSender::assistant) {
-        auto* column = new TextBlockColumn(
+        column_ = new TextBlockColumn(
             [](const QString& text, QWidget* parent) { return new MarkdownTextView(text, parent); }, true);
-        column->setText(content, true);
-        setBubbleContent(column);
+        column_->setText(content, true);
+        setBubbleContent(column_);
     } else
         setBubbleContent(plainBubbleText(content));
     setModelLabel(modelName);
+}
+
+void ChatMessageView::setCopyNote(const QString& note) {
+    if (column_) column_->setCopyNote(note);
 }
 
 StreamingMessageView::StreamingMessageView(const QString& modelName, QWidget* parent)

@@ -66,6 +66,9 @@ public:
     // Shows `text` as plain text; a word longer than kAnswerLongWord
     // characters may break anywhere, so the label is never wider than its column.
     void setBreakableText(const QString& text);
+    // A note every copy of the label's text begins with, in a paragraph of
+    // its own (what is said of the text beside it); empty: none.
+    void setCopyNote(const QString& note) { copyNote_ = note; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -83,6 +86,7 @@ private:
     mutable std::size_t nextSlot_ = 0;
 
     void copySelection() const;
+    QString copyNote_;
 };
 
 // An answer's text. Shows the text unstyled at once and its inline Markdown
@@ -145,6 +149,8 @@ public:
     QList<QLabel*> blocks() const;
     // True once every block of the text has its label.
     bool isBuilt() const { return built_ >= text_.size(); }
+    // The copy note of every block, those to come too (WrappedTextLabel::setCopyNote).
+    void setCopyNote(const QString& note);
 
 private:
     void build(bool all);
@@ -157,6 +163,7 @@ private:
     std::vector<qsizetype> starts_; // where each block with a label starts
     qsizetype built_ = 0;           // where the next block to cut starts
     quint64 generation_ = 0;        // drops a queued batch after a new text
+    QString copyNote_;
 };
 
 // One finished message: "You" above a tinted bubble for the user's question,
@@ -168,6 +175,11 @@ class ChatMessageView : public MessageFrame {
 public:
     ChatMessageView(MessageSender sender, const QString& content, bool isStreaming = false,
                     const QString& modelName = {}, QWidget* parent = nullptr);
+    // A copy of the answer's text begins with `note` (an answer only).
+    void setCopyNote(const QString& note);
+
+private:
+    TextBlockColumn* column_ = nullptr; // an answer's
 };
 
 // The answer in progress: plain text, "Thinking..." until the first piece.
@@ -179,6 +191,8 @@ public:
     explicit StreamingMessageView(const QString& modelName = {}, QWidget* parent = nullptr);
     void setContent(const QString& content);
     const TextBlockColumn* column() const { return column_; }
+    // A copy of the text begins with `note`.
+    void setCopyNote(const QString& note) { column_->setCopyNote(note); }
 
 private:
     TextBlockColumn* column_ = nullptr;

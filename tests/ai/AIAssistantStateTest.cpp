@@ -449,7 +449,8 @@ TEST_F(Asking, ACutAnswerKeepsItsTextMarkedUnfinished) {
 
 // A count of what the server read that makes no sense for the question
 // sent marks nothing and gives no figure; the answer is kept whole. A count
-// clearly under what was sent marks it.
+// clearly under what was sent marks it, but not when the same question was
+// sent before: the server may have kept it and counted only the rest.
 TEST_F(Asking, ACountThatTellsNothingNeverMarksTheAnswer) {
     QByteArray count;
     ollama.setHandler([&count](const RecordedRequest& r) {
@@ -464,6 +465,8 @@ TEST_F(Asking, ACountThatTellsNothingNeverMarksTheAnswer) {
         const char* count;
         bool marked;
     } cases[] = {
+        // First, before any request to the server shares its start.
+        {"100", true},
         {"9223372036854775807", false},
         {"-9223372036854775808", false},
         {"1000000000000", false},
@@ -474,7 +477,9 @@ TEST_F(Asking, ACountThatTellsNothingNeverMarksTheAnswer) {
         {"100.5", false},
         {"0", false},
         {"null", false},
-        {"100", true},
+        // The same question again: the server may have kept all of it and
+        // counted only what it evaluated anew.
+        {"100", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);

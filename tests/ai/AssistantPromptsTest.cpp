@@ -277,6 +277,73 @@ TEST(PromptEstimate, AnAnswerFromPartOfTheRequestIsToldApart) {
     EXPECT_FALSE(isChatWindowSize(std::numeric_limits<std::int64_t>::min()));
 }
 
+// A server that keeps a small window of its own (2,048 in older builds), or
+// that counts only what it had not kept of an earlier request, against what
+// was sent. A real vocabulary counts these prompts at 1.04 to 1.45 times this
+// program's estimate: a read equal to a window of 512 tokens or more is a cut
+// while what was sent is near or above it (over 1/1.04 of it). Without a kept
+// count from the server, a read short by no more than the start shared with
+// an earlier request is whole; with it, the kept tokens count as read. The
+// figure is what the mark says was read; none: no mark.
+TEST(PromptEstimate, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    const std::optional<std::int64_t> none;
+    const struct {
+        const char* what;
+        RequestRead request; // sent, named window, shared start
+        ReportedRead reported;
+        std::optional<std::int64_t> figure;
+    } cases[] = {
+        {"Client Stats, a server keeping 2,048", {2114, 4096, 0}, {2048, none}, 2048},
+        {"WPE, a server keeping 2,048", {2118, 4096, 0}, {2048, none}, 2048},
+        {"near a window, below it", {2000, 4096, 0}, {2048, none}, 2048},
+        {"1/1.04 of a window and less", {1969, 4096, 0}, {2048, none}, none},
+        {"a window of 1,024", {1100, 4096, 0}, {1024, none}, 1024},
+        {"a window of 512", {500, 4096, 0}, {512, none}, 512},
+        {"far under a window of 512", {400, 4096, 0}, {512, none}, none},
+        {"256 is no window a server keeps", {300, 4096, 0}, {256, none}, none},
+        {"not a window, within 0.8", {2114, 4096, 0}, {2047, none}, none},
+        {"a window far above what was sent", {3000, 4096, 0}, {4096, none}, none},
+        {"a window under 0.8 of what was sent", {6724, none, 0}, {4096, none}, 4096},
+        {"the window the request named", {9000, 8500, 0}, {8500, none}, 8500},
+        // Overview after Client Stats: the system prompt was kept.
+        {"the kept start left out of the count", {786, 4096, 172}, {614, none}, none},
+        {"no earlier request: nothing kept", {786, 4096, 0}, {614, none}, 614},
+        {"short by more than the kept start", {786, 4096, 172}, {490, none}, 490},
+        {"short by the kept start, under 0.8 of the rest", {786, 4096, 172}, {492, none}, none},
+        {"a kept start larger than what was sent", {786, 4096, 5000}, {1, none}, none},
+        {"the kept count added", {786, 4096, 172}, {614, 172}, none},
+        {"a kept count of 0 is a count", {786, 4096, 172}, {614, 0}, 614},
+        {"read plus kept fills a window", {6724, none, 170}, {3926, 170}, 4096},
+        {"read fills a window, kept beside it", {6724, none, 170}, {4096, 170}, 4096},
+        {"read plus kept fills 2,048", {2114, 4096, 172}, {1876, 172}, 2048},
+        {"a window with a kept start, no kept count", {6724, none, 170}, {4096, none}, 4096},
+        {"a window without the kept start", {6724, none, 170}, {3926, none}, 3926},
+        {"a whole read with its kept start", {42059, 131072, 170}, {42000, 170}, none},
+        {"all of it kept", {786, 4096, 172}, {0, 786}, none},
+        {"all kept of a request cut at 2,048", {2114, 4096, 0}, {0, 2048}, 2048},
+        {"nothing read, nothing kept", {786, 4096, 172}, {0, 0}, none},
+        {"a count of 0 alone", {786, 4096, 172}, {0, none}, none},
+        {"a negative count", {786, 4096, 0}, {-1, 100}, none},
+        {"a kept count that overflows", {786, 4096, 0}, {614, kMost}, none},
+        {"a negative kept count", {786, 4096, 0}, {614, -5}, 614},
+        {"the largest read", {kMost, none, 0}, {kMost, none}, none},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(partReadTokens(c.request, c.reported), c.figure) << c.what;
+    for (const std::int64_t window : {512, 1024, 2048, 4096, 131072})
+        EXPECT_TRUE(isKeptWindowSize(window)) << window;
+    for (const std::int64_t other : {std::int64_t{0}, std::int64_t{1}, std::int64_t{256}, std::int64_t{511},
+                                     std::int64_t{2047}, std::int64_t{2049}, kMost})
+        EXPECT_FALSE(isKeptWindowSize(other)) << other;
+    // The start two texts share, counted as a prompt is.
+    EXPECT_EQ(sharedStartTokens(u"", u"abc"), 0);
+    EXPECT_EQ(sharedStartTokens(u"xabc", u"yabc"), 0);
+    const QString a700(700, QLatin1Char('a'));
+    EXPECT_EQ(sharedStartTokens(QString(a700 + QLatin1Char('b')), QString(a700 + QLatin1Char('c'))), 200);
+    EXPECT_EQ(sharedStartTokens(QString(35, QLatin1Char('a')), QString(70, QLatin1Char('a'))), 10);
+}
+
 TEST(PromptEstimate, PerScreen) {
     PinnedZoneAndLocale pinned;
     AssistantData d;

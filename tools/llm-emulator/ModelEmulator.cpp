@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace quorvane::emulator {
 
@@ -118,6 +119,7 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
         const QString model = requestedModel(request);
         if (!knows(kOllamaModels, model)) return notFound(QStringLiteral("model '%1' not found").arg(model));
         const OllamaChat read = ollamaChat(settings, request);
+        const ReadReport report = readReport(settings, Protocol::ollama, model, read);
         QList<QByteArray> lines;
         for (const QString& piece : answerPieces()) {
             lines.append(compact({{QStringLiteral("model"), model},
@@ -127,21 +129,24 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
                                   {QStringLiteral("done"), false}}) +
                          '\n');
         }
-        lines.append(compact({{QStringLiteral("model"), model},
-                              {QStringLiteral("message"),
-                               QJsonObject{{QStringLiteral("role"), QStringLiteral("assistant")},
-                                           {QStringLiteral("content"), QString()}}},
-                              {QStringLiteral("done"), true},
-                              {QStringLiteral("done_reason"), QStringLiteral("stop")},
-                              {QStringLiteral("prompt_eval_count"), read.readTokens},
-                              {QStringLiteral("eval_count"), answerPieces().size()}}) +
-                     '\n');
+        QJsonObject last{
+            {QStringLiteral("model"), model},
+            {QStringLiteral("message"), QJsonObject{{QStringLiteral("role"), QStringLiteral("assistant")},
+                                                    {QStringLiteral("content"), QString()}}},
+            {QStringLiteral("done"), true},
+            {QStringLiteral("done_reason"), QStringLiteral("stop")},
+            {QStringLiteral("prompt_eval_count"), report.tokens},
+            {QStringLiteral("eval_count"), answerPieces().size()}};
+        if (report.cachedTokens)
+            last.insert(QStringLiteral("prompt_eval_cached_count"), *report.cachedTokens);
+        lines.append(compact(last) + '\n');
         return ScriptedReply::stream(lines, settings.pieceDelayMs, "application/x-ndjson");
     }
     return notFound(QStringLiteral("404 page not found"));
 }
 
-ScriptedReply eventStream(const Settings& settings, const QString& model, const RecordedRequest& request) {
+ScriptedReply eventStream(const Settings& settings, Protocol protocol, const QString& model,
+                          const RecordedRequest& request) {
     QList<QByteArray> events;
     // A QByteArray, not the builder of one: the builder would outlive the text it joins.
     const auto chunk = [&](const QJsonObject& delta, const QJsonValue& finish) -> QByteArray {
@@ -161,17 +166,21 @@ ScriptedReply eventStream(const Settings& settings, const QString& model, const 
     events.append(chunk({}, QStringLiteral("stop")));
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
     if (body.value(u"stream_options").toObject().value(u"include_usage") == QJsonValue(true)) {
-        const ChatRead read = chatRead(request.body, settings.openAIStyleWindow);
+        const ChatRead read = chatRead(request.body, settings.openAIStyleWindow, settings.countPercent);
+        const ReadReport report = readReport(settings, protocol, model, read);
         const qint64 answered = answerPieces().size();
+        QJsonObject usage{{QStringLiteral("prompt_tokens"), report.tokens},
+                          {QStringLiteral("completion_tokens"), answered},
+                          {QStringLiteral("total_tokens"), report.tokens + answered}};
+        if (report.cachedTokens)
+            usage.insert(QStringLiteral("prompt_tokens_details"),
+                         QJsonObject{{QStringLiteral("cached_tokens"), *report.cachedTokens}});
         events.append("data: " +
                       compact({{QStringLiteral("id"), QStringLiteral("chatcmpl-emulated")},
                                {QStringLiteral("object"), QStringLiteral("chat.completion.chunk")},
                                {QStringLiteral("model"), model},
                                {QStringLiteral("choices"), QJsonArray()},
-                               {QStringLiteral("usage"),
-                                QJsonObject{{QStringLiteral("prompt_tokens"), read.readTokens},
-                                            {QStringLiteral("completion_tokens"), answered},
-                                            {QStringLiteral("total_tokens"), read.readTokens + answered}}}}) +
+                               {QStringLiteral("usage"), usage}}) +
                       "\n\n");
     }
     events.append("data: [DONE]\n\n");
@@ -179,8 +188,8 @@ ScriptedReply eventStream(const Settings& settings, const QString& model, const 
 }
 
 template <std::size_t N>
-ScriptedReply openAIStyle(const Settings& settings, const RecordedRequest& request, const Model (&models)[N],
-                          bool withContext) {
+ScriptedReply openAIStyle(const Settings& settings, Protocol protocol, const RecordedRequest& request,
+                          const Model (&models)[N], bool withContext) {
     const QByteArray path = request.path();
     if (request.method == "GET" && path == "/v1/models") {
         QJsonArray data;
@@ -198,7 +207,7 @@ ScriptedReply openAIStyle(const Settings& settings, const RecordedRequest& reque
         const QString model = requestedModel(request);
         if (!knows(models, model))
             return notFound(QStringLiteral("The model `%1` does not exist.").arg(model));
-        return eventStream(settings, model, request);
+        return eventStream(settings, protocol, model, request);
     }
     return notFound(QStringLiteral("Unknown path"));
 }
@@ -227,7 +236,7 @@ ScriptedReply lmStudioReply(const Settings& settings, const RecordedRequest& req
         return json(200,
                     {{QStringLiteral("object"), QStringLiteral("list")}, {QStringLiteral("data"), data}});
     }
-    return openAIStyle(settings, request, kLMStudioModels, false);
+    return openAIStyle(settings, Protocol::lmstudio, request, kLMStudioModels, false);
 }
 
 ScriptedReply openAIReply(const Settings& settings, const RecordedRequest& request) {
@@ -238,12 +247,12 @@ ScriptedReply openAIReply(const Settings& settings, const RecordedRequest& reque
                       QJsonObject{{QStringLiteral("message"), QStringLiteral("Incorrect API key provided.")},
                                   {QStringLiteral("type"), QStringLiteral("invalid_request_error")}}}});
     }
-    return openAIStyle(settings, request, kOpenAIModels, true);
+    return openAIStyle(settings, Protocol::openai, request, kOpenAIModels, true);
 }
 
 } // namespace
 
-ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window) {
+ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window, int countPercent) {
     const QJsonObject body = QJsonDocument::fromJson(requestBody).object();
     ChatRead chat;
     qint64 characters = 0;
@@ -251,12 +260,37 @@ ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window) {
         chat.contents.append(message.toObject().value(u"content").toString());
         characters += codePoints(chat.contents.last());
     }
-    chat.sentTokens = tokensOf(characters);
+    chat.sentTokens = tokensOf(characters) * countPercent / 100;
     chat.readTokens = window ? std::min(chat.sentTokens, *window) : chat.sentTokens;
     const QString joined = chat.contents.join(QLatin1Char('\n'));
-    chat.readText =
-        chat.readTokens == chat.sentTokens ? joined : lastCodePoints(joined, chat.readTokens * 35 / 10);
+    chat.readText = chat.readTokens == chat.sentTokens
+                        ? joined
+                        : lastCodePoints(joined, chat.readTokens * 35 / 10 * 100 / countPercent);
     return chat;
+}
+
+ReadReport readReport(const Settings& settings, Protocol protocol, const QString& model,
+                      const ChatRead& read) {
+    QString last;
+    {
+        const QMutexLocker lock(&settings.kept->mutex);
+        QString& kept = settings.kept->lastRead[QString::number(static_cast<int>(protocol)) + model];
+        // A request read only from the back starts elsewhere than any
+        // other: nothing of it is kept for the next.
+        last = std::exchange(kept, read.readWhole() ? read.readText : QString());
+    }
+    if (!read.readWhole()) last.clear();
+    // The start this read shares with the last one was kept, not read anew.
+    qsizetype same = 0;
+    while (same < last.size() && same < read.readText.size() && last[same] == read.readText[same])
+        ++same;
+    const qint64 cached =
+        same == 0
+            ? 0
+            : std::min(read.readTokens, tokensOf(codePoints(last.first(same))) * settings.countPercent / 100);
+    ReadReport report{settings.countsOnlyUncached ? read.readTokens - cached : read.readTokens, std::nullopt};
+    if (settings.reportsCached) report.cachedTokens = cached;
+    return report;
 }
 
 OllamaChat ollamaChat(const Settings& settings, const RecordedRequest& request) {
@@ -266,7 +300,7 @@ OllamaChat ollamaChat(const Settings& settings, const RecordedRequest& request) 
     if (numCtx.isDouble() && numCtx.toDouble() >= 1) chat.numCtx = numCtx.toInteger();
     chat.window =
         settings.ollamaTakesNamedWindow ? chat.numCtx.value_or(settings.ollamaWindow) : settings.ollamaWindow;
-    static_cast<ChatRead&>(chat) = chatRead(request.body, chat.window);
+    static_cast<ChatRead&>(chat) = chatRead(request.body, chat.window, settings.countPercent);
     return chat;
 }
 

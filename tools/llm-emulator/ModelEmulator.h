@@ -8,8 +8,11 @@
 #include "support/LocalHttpServer.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace quorvane::emulator {
@@ -29,6 +32,24 @@ struct Settings {
     // with; none: they read every request whole. A longer request is read
     // from the back, as with Ollama, and the "usage" chunk says so.
     std::optional<qint64> openAIStyleWindow = std::nullopt;
+    // How many tokens the servers count a request at, in percent of 3.5
+    // characters to a token: a real vocabulary counts these prompts at 104
+    // to 145 percent of that.
+    int countPercent = 100;
+    // The servers keep what they read of the last request to each model and
+    // count in "prompt_eval_count" or "usage" "prompt_tokens" only the
+    // tokens after the start a request shares with it, as some builds do.
+    bool countsOnlyUncached = false;
+    // They say how many tokens they had kept ("prompt_eval_cached_count",
+    // "usage" "prompt_tokens_details" "cached_tokens").
+    bool reportsCached = false;
+    // What each server read of its last request to each model; copies of
+    // the settings share it.
+    struct Kept {
+        QMutex mutex;
+        QHash<QString, QString> lastRead; // by protocol and model
+    };
+    std::shared_ptr<Kept> kept = std::make_shared<Kept>();
 };
 
 // What a server read of a chat request run with `window` tokens: every
@@ -41,7 +62,18 @@ struct ChatRead {
     QString readText; // the messages' contents joined by line feeds, as far as they were read
     bool readWhole() const { return readTokens == sentTokens; }
 };
-ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window);
+ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window, int countPercent = 100);
+
+// What a server says it read of a request: the tokens it counts, and those
+// it had kept of the last request to the model when it says so.
+struct ReadReport {
+    qint64 tokens = 0;
+    std::optional<qint64> cachedTokens;
+};
+// The report on `read`, a request to `model` in `protocol`; remembers what
+// was read for the next request.
+ReadReport readReport(const Settings& settings, Protocol protocol, const QString& model,
+                      const ChatRead& read);
 
 // What the Ollama server made of one chat request. As a real server does,
 // it counts the request's tokens (here 3.5 characters to a token, every

@@ -5,6 +5,7 @@
 //
 //   llm-emulator [--ollama PORT] [--lmstudio PORT] [--openai PORT] [--key KEY] [--delay-ms N]
 //                [--ollama-window TOKENS] [--ollama-keeps-window] [--openai-style-window TOKENS]
+//                [--count-percent N] [--counts-only-uncached] [--reports-cached]
 //
 // The defaults are the servers' own ports (11434, 1234) and 8000; 0 picks a
 // free port, "off" leaves a server out. --key makes the OpenAI-compatible
@@ -17,6 +18,11 @@
 // ("prompt_eval_count"). The LM Studio and OpenAI-compatible servers read a
 // request whole, or with --openai-style-window only its back, and say how
 // much in a "usage" chunk after the finish chunk when the request asks.
+// --count-percent makes the servers count a request at N percent of 3.5
+// characters a token (a real vocabulary: 104 to 145). --counts-only-uncached
+// makes them leave out of their count the start a request shares with the
+// last one to the model, which they kept; --reports-cached makes them say
+// how much that was.
 #include "HelpOption.h"
 #include "ModelEmulator.h"
 #include "support/LocalHttpServer.h"
@@ -34,6 +40,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: llm-emulator [--ollama PORT] [--lmstudio PORT] [--openai PORT] [--key KEY] [--delay-ms N]\n"
     "                    [--ollama-window TOKENS] [--ollama-keeps-window] [--openai-style-window TOKENS]\n"
+    "                    [--count-percent N] [--counts-only-uncached] [--reports-cached]\n"
     "\n"
     "Serves the Ollama (default port 11434), LM Studio (1234) and OpenAI-compatible (8000, base URL\n"
     "http://127.0.0.1:8000/v1) protocols on 127.0.0.1 with a few models and a canned streamed answer.\n"
@@ -46,7 +53,12 @@ constexpr const char* kUsage =
     "(an older server, or a proxy that drops \"options\").\n"
     "--openai-style-window sets the window of the LM Studio and OpenAI-compatible servers (default: a\n"
     "request is read whole); when a request asks for \"stream_options\" {\"include_usage\": true}, they\n"
-    "send \"usage\" \"prompt_tokens\" in a chunk of its own after the finish chunk.\n";
+    "send \"usage\" \"prompt_tokens\" in a chunk of its own after the finish chunk.\n"
+    "--count-percent makes every server count a request at N percent of 3.5 characters a token\n"
+    "(default 100; a real vocabulary counts these prompts at 104 to 145). --counts-only-uncached makes\n"
+    "the servers count only the tokens after the start a request shares with the last request to the\n"
+    "same model (which they kept); --reports-cached makes them also say how many they had kept\n"
+    "(\"prompt_eval_cached_count\", \"usage\" \"prompt_tokens_details\" \"cached_tokens\").\n";
 
 } // namespace
 
@@ -69,6 +81,14 @@ int main(int argc, char** argv) {
             settings.ollamaTakesNamedWindow = false;
             continue;
         }
+        if (a == QLatin1StringView("--counts-only-uncached")) {
+            settings.countsOnlyUncached = true;
+            continue;
+        }
+        if (a == QLatin1StringView("--reports-cached")) {
+            settings.reportsCached = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             std::cerr << "llm-emulator: " << a.toStdString() << " needs a value\n" << kUsage;
             return 2;
@@ -83,6 +103,9 @@ int main(int argc, char** argv) {
         } else if (a == QLatin1StringView("--openai-style-window")) {
             settings.openAIStyleWindow = value.toLongLong(&ok);
             ok = ok && *settings.openAIStyleWindow >= 1;
+        } else if (a == QLatin1StringView("--count-percent")) {
+            settings.countPercent = value.toInt(&ok);
+            ok = ok && settings.countPercent >= 1 && settings.countPercent <= 1000;
         } else if (a == QLatin1StringView("--delay-ms")) {
             settings.pieceDelayMs = value.toInt(&ok);
             ok = ok && settings.pieceDelayMs >= 0;

@@ -22,17 +22,32 @@ constexpr QLatin1StringView kFinishReason("finish_reason");
 constexpr QLatin1StringView kPromptEvalCount("prompt_eval_count");
 constexpr QLatin1StringView kUsage("usage");
 constexpr QLatin1StringView kPromptTokens("prompt_tokens");
+constexpr QLatin1StringView kPromptEvalCachedCount("prompt_eval_cached_count");
+constexpr QLatin1StringView kPromptTokensDetails("prompt_tokens_details");
+constexpr QLatin1StringView kCachedTokens("cached_tokens");
 
 // A count of tokens a server reports beside the answer: only a whole number
-// from 1 to kMostTokensRead counts. 0 is what a server that counts only the
+// from `least` (1 unless told) to kMostTokensRead counts. 0 is what a server that counts only the
 // tokens it had not kept of an earlier request reports for a question asked
 // again; a larger number no window holds. It is no part of the records the
 // stream is read by, so a value of another kind is passed over, never a
 // reason to fail.
-std::optional<qint64> reportedTokens(const QJsonObject& object, QLatin1StringView key) {
+std::optional<qint64> reportedTokens(const QJsonObject& object, QLatin1StringView key, qint64 least = 1) {
     const std::optional<qint64> value = json::integralValue(object.value(key));
-    if (value && *value >= 1 && *value <= kMostTokensRead) return value;
+    if (value && *value >= least && *value <= kMostTokensRead) return value;
     return std::nullopt;
+}
+
+// The tokens read and, with them, those the server says it had kept (0 is
+// a count there: nothing was kept). Beside a kept count, a read of 0 is a
+// count too: the server had kept all it read.
+void readCounts(ChatLineOutcome& outcome, const QJsonObject& object, QLatin1StringView readKey,
+                const QJsonObject& cachedIn, QLatin1StringView cachedKey) {
+    const std::optional<qint64> read = reportedTokens(object, readKey, 0);
+    const std::optional<qint64> cached = reportedTokens(cachedIn, cachedKey, 0);
+    if (!read || (*read == 0 && !cached)) return;
+    outcome.promptTokens = read;
+    outcome.cachedTokens = cached;
 }
 
 // The line as text without white space and line breaks at either end.
@@ -57,11 +72,11 @@ ChatLineOutcome ollamaChatLine(QByteArrayView line) {
         }
         done = json::requiredBool(*chunk, kDone, problems);
     }
-    if (!problems.ok()) return {{}, Next::fail, problems.first, std::nullopt};
+    if (!problems.ok()) return {{}, Next::fail, problems.first, std::nullopt, std::nullopt};
     ChatLineOutcome outcome;
     if (content && !content->isEmpty()) outcome.piece = *content;
     if (*done) outcome.next = Next::end;
-    outcome.promptTokens = reportedTokens(*chunk, kPromptEvalCount);
+    readCounts(outcome, *chunk, kPromptEvalCount, *chunk, kPromptEvalCachedCount);
     return outcome;
 }
 
@@ -71,14 +86,15 @@ ChatLineOutcome eventStreamChatLine(QByteArrayView line) {
     // Only "data: " with its one space is a payload prefix; "data:" alone stays
     // and the line then does not read as a chunk.
     if (text.startsWith(QLatin1StringView("data: "))) text.remove(0, 6);
-    if (text == QLatin1StringView("[DONE]")) return {{}, Next::end, {}, std::nullopt};
+    if (text == QLatin1StringView("[DONE]")) return {{}, Next::end, {}, std::nullopt, std::nullopt};
 
     json::Problems problems;
     const std::optional<QJsonObject> chunk = json::parseObject(text.toUtf8(), problems);
     if (!chunk) return {};
-    std::optional<qint64> promptTokens;
+    ChatLineOutcome outcome;
     if (const QJsonValue usage = chunk->value(kUsage); usage.isObject())
-        promptTokens = reportedTokens(usage.toObject(), kPromptTokens);
+        readCounts(outcome, usage.toObject(), kPromptTokens,
+                   usage.toObject().value(kPromptTokensDetails).toObject(), kCachedTokens);
     const std::optional<QJsonArray> choices = json::optionalArray(*chunk, kChoices, problems);
     // Every choice must read, as the whole chunk does, though only the first counts.
     struct Choice {
@@ -103,8 +119,6 @@ ChatLineOutcome eventStreamChatLine(QByteArrayView line) {
             if (i == 0) first = read;
         }
     }
-    ChatLineOutcome outcome;
-    outcome.promptTokens = promptTokens;
     if (!problems.ok() || !first) return outcome;
     if (first->content && !first->content->isEmpty()) outcome.piece = *first->content;
     if (first->finishReason) outcome.next = Next::answered;

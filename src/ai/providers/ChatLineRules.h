@@ -27,15 +27,20 @@ struct ChatLineOutcome {
     QString failure;
     // How many tokens of the request the server says it read (Ollama's
     // "prompt_eval_count", an OpenAI-style "usage" "prompt_tokens"), where
-    // the line tells: a whole number from 1 to kMostTokensRead; anything
-    // else there tells nothing.
+    // the line tells: a whole number from 1 to kMostTokensRead (or 0 beside
+    // cachedTokens); anything else there tells nothing.
     std::optional<qint64> promptTokens;
+    // How many of them the server says it had kept of an earlier request
+    // (Ollama's "prompt_eval_cached_count", an OpenAI-style "usage"
+    // "prompt_tokens_details" "cached_tokens"), given with promptTokens: a
+    // whole number from 0 to kMostTokensRead.
+    std::optional<qint64> cachedTokens;
 };
 
 // One line of Ollama's "api/chat" reply: a blank line is skipped; a line that
 // is not a chunk object with a Boolean "done" fails the stream; "done" true
 // ends it after the chunk's content. "prompt_eval_count" is the request's
-// tokens read.
+// tokens read, "prompt_eval_cached_count" those kept of an earlier request.
 ChatLineOutcome ollamaChatLine(QByteArrayView line);
 
 // One line of a server-sent event stream: blank lines, comments, event names
@@ -43,7 +48,8 @@ ChatLineOutcome ollamaChatLine(QByteArrayView line);
 // the stream; only the first choice counts, and its finish reason completes
 // the answer after its content (answered: the servers send "usage" in a
 // chunk of its own after it, before "[DONE]"). "usage" "prompt_tokens" is
-// the request's tokens read, also in a chunk without choices.
+// the request's tokens read, also in a chunk without choices, and its
+// "prompt_tokens_details" "cached_tokens" those kept of an earlier request.
 ChatLineOutcome eventStreamChatLine(QByteArrayView line);
 
 } // namespace quorvane

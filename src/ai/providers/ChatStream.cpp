@@ -160,7 +160,10 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
     const ChatLineOutcome outcome = lineRule_(line);
     if (answered_) {
         // Only the count of what was read is taken after the answer.
-        if (outcome.promptTokens) promptTokensRead_ = outcome.promptTokens;
+        if (takeCounts(outcome)) {
+            emit readCounted();
+            if (state_ != State::running) return false; // cancelled by a receiver
+        }
         if (outcome.next != ChatLineOutcome::Next::end) return true;
         finish();
         return false;
@@ -169,7 +172,7 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
         fail(LLMProviderError::decoding(outcome.failure));
         return false;
     }
-    if (outcome.promptTokens) promptTokensRead_ = outcome.promptTokens;
+    takeCounts(outcome);
     if (!outcome.piece.isEmpty()) {
         answerChars_ += outcome.piece.size();
         if (answerChars_ > kMaxAnswerChars) {
@@ -189,8 +192,17 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
         answered_ = true;
         QTimer::singleShot(kUsageWaitMs, this, &ChatStream::finish);
         emit answered();
+        if (state_ != State::running) return false;
+        if (promptTokensRead_) emit readCounted();
         return state_ == State::running;
     }
+    return true;
+}
+
+bool ChatStream::takeCounts(const ChatLineOutcome& outcome) {
+    if (!outcome.promptTokens) return false;
+    promptTokensRead_ = outcome.promptTokens;
+    promptTokensCached_ = outcome.cachedTokens;
     return true;
 }
 

@@ -14,7 +14,10 @@
 // An answer that a line marks complete before the stream's end (an
 // OpenAI-style finish reason) emits `answered` at once; the stream then reads
 // on only for the server's count of what it read, up to the end marker, the
-// body's end or kUsageWaitMs, whichever comes first, and then finishes.
+// body's end or kUsageWaitMs, whichever comes first, and then finishes. From
+// `answered` on, `readCounted` tells each time that count is known (at once
+// when the finish chunk or an earlier line gave it), so a receiver need not
+// wait for the end.
 //
 // Thread: the provider's thread (see LLMProvider.h). Signals are emitted from
 // the event loop, never from inside streamChat or cancel. A slot connected to
@@ -71,6 +74,9 @@ public:
     // The tokens of the request the server said it read, as the last line
     // that told; none when no line told (known once the stream finished).
     std::optional<qint64> promptTokensRead() const { return promptTokensRead_; }
+    // Of those, the tokens the server said it had kept of an earlier
+    // request, when the same line told.
+    std::optional<qint64> promptTokensCached() const { return promptTokensCached_; }
     void cancel();
 
 signals:
@@ -78,6 +84,8 @@ signals:
     // The answer's text is complete; `finished` follows once the stream has
     // ended (only for a stream that reads on after its answer).
     void answered();
+    // After `answered`: promptTokensRead is known, or a later line told it anew.
+    void readCounted();
     void finished();
     void failed(const quorvane::LLMProviderError& error);
 
@@ -109,6 +117,10 @@ private:
     bool answered_ = false;
     qsizetype answerChars_ = 0;
     std::optional<qint64> promptTokensRead_;
+    std::optional<qint64> promptTokensCached_;
+
+    // Takes the counts a line gives; true when it gave them.
+    bool takeCounts(const ChatLineOutcome& outcome);
 };
 
 // The error a refused chat request ends with when its body is the only

@@ -167,6 +167,7 @@ AnalysisPanelView::AnalysisPanelView(AppState& appState, Estimator estimator, QW
         onMessageCountChanged();
     });
     connect(&ai, &AIAssistantState::isGeneratingChanged, this, &AnalysisPanelView::syncStreaming);
+    connect(&ai, &AIAssistantState::awaitingReadChanged, this, &AnalysisPanelView::syncStreaming);
     connect(&ai, &AIAssistantState::waitingForPromptSizeChanged, this, &AnalysisPanelView::refreshState);
     connect(&ai, &AIAssistantState::streamingContentChanged, this,
             &AnalysisPanelView::onStreamingContentChanged);
@@ -393,6 +394,23 @@ void AnalysisPanelView::showEvent(QShowEvent* event) {
 
 // --- transcript ---
 
+namespace {
+
+// A note said of a message, above its text and under the sender, so that it
+// is read before the text; in orange when it is a `warning`, else in the
+// secondary colour.
+void addNoteAbove(QWidget* message, const QString& note, const char* name, bool warning) {
+    auto* mark = textLabel(note, TextStyle::caption);
+    mark->setParent(message); // shown with the message
+    mark->setObjectName(QLatin1StringView(name));
+    mark->setWordWrap(true);
+    setTextColor(mark,
+                 warning ? textColor(SystemColor::orange, mark->palette()) : secondaryColor(mark->palette()));
+    if (auto* column = qobject_cast<QVBoxLayout*>(message->layout())) column->insertWidget(1, mark);
+}
+
+} // namespace
+
 void AnalysisPanelView::syncMessages() {
     const std::vector<ChatMessage>& messages = appState_.aiAssistant().messages();
     std::vector<const ChatMessage*> visible;
@@ -426,14 +444,9 @@ void AnalysisPanelView::syncMessages() {
         }
         if (m.readFromPart) {
             // The server dropped part of the question: the answer is not
-            // about all the data.
-            auto* mark = textLabel(m.readFromPart->notice(), TextStyle::caption);
-            mark->setParent(view);
-            mark->setObjectName(QStringLiteral("partReadMark"));
-            mark->setWordWrap(true);
-            setTextColor(mark, textColor(SystemColor::orange, mark->palette()));
-            // Above the answer, under the sender: read before the answer is.
-            if (auto* column = qobject_cast<QVBoxLayout*>(view->layout())) column->insertWidget(1, mark);
+            // about all the data, and a copy of it says so too.
+            addNoteAbove(view, m.readFromPart->notice(), "partReadMark", true);
+            view->setCopyNote(m.readFromPart->notice());
         }
         // Before the streaming answer (if any) and the closing stretch.
         transcriptLayout_->insertWidget(static_cast<int>(i), view);
@@ -448,11 +461,20 @@ void AnalysisPanelView::syncStreaming() {
         streaming_->setObjectName(QStringLiteral("streamingMessage"));
         transcriptLayout_->insertWidget(transcriptLayout_->count() - 1, streaming_);
         streaming_->setContent(ai.streamingContent());
+        // It may yet be marked: a copy of it does not pass for a plain answer.
+        streaming_->setCopyNote(ChatMessage::readNotKnownNotice());
     } else if (!ai.isGenerating() && streaming_) {
         transcriptLayout_->removeWidget(streaming_);
         delete streaming_;
         streaming_ = nullptr;
     }
+    if (!streaming_) return;
+    // A whole answer that waits for what the server read says so.
+    auto* pending = streaming_->findChild<QLabel*>(QStringLiteral("readPendingMark"));
+    if (ai.isAwaitingRead() && !pending)
+        addNoteAbove(streaming_, ChatMessage::readNotKnownNotice(), "readPendingMark", false);
+    else if (!ai.isAwaitingRead() && pending)
+        delete pending;
 }
 
 void AnalysisPanelView::relabel() {

@@ -51,7 +51,12 @@ QStringList aiAnalysisPrintLines(const std::vector<ChatMessage>& messages, bool 
         }
         lines.append(QString());
     }
-    if (isGenerating && !streamingContent.isEmpty()) appendSplitAtLineBreaks(lines, streamingContent);
+    // An answer still arriving, or whole while the server has not said what
+    // it read, may yet be marked: it is not printed as a plain answer.
+    if (isGenerating && !streamingContent.isEmpty()) {
+        lines << ChatMessage::readNotKnownNotice() << QString();
+        appendSplitAtLineBreaks(lines, streamingContent);
+    }
     return lines;
 }
 

@@ -185,5 +185,61 @@ TEST(ChatLineRules, TheTokensTheServerReadAreTakenWhereALineTellsThem) {
     }
 }
 
+// The tokens a server says it had kept of an earlier request come with the
+// count of what it read, in each protocol's own field: a whole number from 0
+// (nothing kept) to 10^9; anything else, or a kept count without a read
+// count, tells nothing. Beside a kept count, a read of 0 counts.
+TEST(ChatLineRules, TheKeptTokensComeWithTheCountOfWhatWasRead) {
+    using Rule = ChatLineOutcome (*)(QByteArrayView);
+    const std::optional<qint64> none;
+    const struct {
+        Rule rule;
+        const char* line;
+        std::optional<qint64> tokens;
+        std::optional<qint64> cached;
+    } cases[] = {
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":614,"prompt_eval_cached_count":172})", 614,
+         172},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":786,"prompt_eval_cached_count":0})", 786, 0},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":786})", 786, none},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":614,"prompt_eval_cached_count":-1})", 614,
+         none},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":614,"prompt_eval_cached_count":"172"})", 614,
+         none},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":614,"prompt_eval_cached_count":1.5})", 614,
+         none},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":614,"prompt_eval_cached_count":1000000001})",
+         614, none},
+        // All kept: a count beside the kept one, none alone.
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":0,"prompt_eval_cached_count":786})", 0, 786},
+        {&ollamaChatLine, R"({"done":true,"prompt_eval_count":-1,"prompt_eval_cached_count":786})", none,
+         none},
+        {&eventStreamChatLine,
+         R"(data: {"choices":[],"usage":{"prompt_tokens":614,"prompt_tokens_details":{"cached_tokens":172}}})",
+         614, 172},
+        {&eventStreamChatLine,
+         R"(data: {"choices":[{"delta":{},"finish_reason":"stop"}],"usage":{"prompt_tokens":614,"prompt_tokens_details":{"cached_tokens":0}}})",
+         614, 0},
+        {&eventStreamChatLine,
+         R"(data: {"choices":[],"usage":{"prompt_tokens":614,"prompt_tokens_details":null}})", 614, none},
+        {&eventStreamChatLine,
+         R"(data: {"choices":[],"usage":{"prompt_tokens":614,"prompt_tokens_details":172}})", 614, none},
+        {&eventStreamChatLine,
+         R"(data: {"choices":[],"usage":{"prompt_tokens":614,"prompt_tokens_details":{"cached_tokens":-3}}})",
+         614, none},
+        {&eventStreamChatLine,
+         R"(data: {"choices":[],"usage":{"prompt_tokens_details":{"cached_tokens":172}}})", none, none},
+        // Only the usage's own details count.
+        {&eventStreamChatLine,
+         R"(data: {"choices":[],"usage":{"prompt_tokens":614},"prompt_tokens_details":{"cached_tokens":172}})",
+         614, none},
+    };
+    for (const auto& c : cases) {
+        const ChatLineOutcome outcome = c.rule(QByteArrayView(c.line));
+        EXPECT_EQ(outcome.promptTokens, c.tokens) << c.line;
+        EXPECT_EQ(outcome.cachedTokens, c.cached) << c.line;
+    }
+}
+
 } // namespace
 } // namespace quorvane

@@ -6,10 +6,12 @@
 // answer still gives the whole answer; counts that tell nothing are passed
 // over; a server that refuses the field is asked once more without it.
 #include "ClientTestSupport.h"
+#include "ModelEmulator.h"
 #include "ai/providers/LMStudioClient.h"
 #include "ai/providers/OpenAICompatibleClient.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -218,6 +220,134 @@ TEST(UsageReport, AServerThatRefusesTheUsageFieldIsAskedAgainWithoutIt) {
         ASSERT_TRUE(chat.record->error);
         QTest::qWait(100);
         EXPECT_EQ(other.requests().size(), 3);
+    }
+}
+
+// From the finish chunk on, the count of what the server read is told as
+// soon as it is known, while the stream still runs: in the finish chunk, in
+// a later chunk, with the tokens the server had kept beside it. A server
+// that then holds the connection does not hold it back.
+TEST(UsageReport, TheCountIsToldAsSoonAsItIsKnown) {
+    const QByteArray finishWithUsage =
+        R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"stop"}],"usage":{"prompt_tokens":2048}})"
+        "\n\n";
+    const QByteArray keptUsage =
+        R"(data: {"choices":[],"usage":{"prompt_tokens":614,"prompt_tokens_details":{"cached_tokens":172}}})"
+        "\n\n";
+    const struct {
+        const char* what;
+        QList<QByteArray> pieces; // after "Hel"
+        std::optional<qint64> tokens;
+        std::optional<qint64> cached;
+    } cases[] = {
+        {"in the finish chunk", {finishWithUsage}, 2048, std::nullopt},
+        {"in a chunk after it", {sseChunk("lo", "stop"), usageChunk("2048")}, 2048, std::nullopt},
+        {"with the kept tokens", {sseChunk("lo", "stop"), keptUsage}, 614, 172},
+        {"before the finish chunk", {usageChunk("2048"), sseChunk("lo", "stop")}, 2048, std::nullopt},
+    };
+    for (const Client& client : kClients) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(client.name) + ": " + c.what);
+            LocalHttpServer server;
+            ASSERT_TRUE(server.listen());
+            ScriptedReply reply = ScriptedReply::stream({sseChunk("Hel")}, 0);
+            for (const QByteArray& piece : c.pieces)
+                reply.piece(piece, 10);
+            reply.hold = true;
+            server.setReply(reply);
+            const std::unique_ptr<LLMProvider> provider = client.make(server);
+            QObject owner;
+            ChatStream* stream = provider->streamChat(
+                QStringLiteral("m"), {{LLMChatMessage::Role::user, QStringLiteral("Why?")}}, &owner);
+            QStringList events;
+            QObject::connect(stream, &ChatStream::answered, [&] { events << QStringLiteral("answered"); });
+            QObject::connect(stream, &ChatStream::readCounted, [&] {
+                events << QStringLiteral("counted %1%2")
+                              .arg(stream->promptTokensRead().value_or(-1))
+                              .arg(stream->isActive() ? QString() : QStringLiteral(" (ended)"));
+            });
+            const std::shared_ptr<StreamRecord> record = runToEnd(stream);
+            ASSERT_TRUE(record->finished);
+            EXPECT_EQ(events, (QStringList{QStringLiteral("answered"),
+                                           QStringLiteral("counted %1").arg(c.tokens.value_or(-1))}));
+            EXPECT_EQ(stream->promptTokensRead(), c.tokens);
+            EXPECT_EQ(stream->promptTokensCached(), c.cached);
+        }
+    }
+}
+
+// The emulated servers, counting only what they had not kept of the last
+// request to the model: a request that shares its start with the last one
+// is counted without it, and with --reports-cached the kept tokens are said
+// beside it; a request read only from the back (a window) shares nothing.
+TEST(UsageReport, TheEmulatorCountsOnlyWhatItHadNotKept) {
+    const auto chat = [](const QString& model, const QString& system, const QString& user, bool lmStudio) {
+        RecordedRequest request;
+        request.method = "POST";
+        request.target = lmStudio ? "/v1/chat/completions" : "/api/chat";
+        QJsonObject body{{QStringLiteral("model"), model},
+                         {QStringLiteral("messages"),
+                          QJsonArray{QJsonObject{{QStringLiteral("role"), QStringLiteral("system")},
+                                                 {QStringLiteral("content"), system}},
+                                     QJsonObject{{QStringLiteral("role"), QStringLiteral("user")},
+                                                 {QStringLiteral("content"), user}}}}};
+        if (lmStudio)
+            body.insert(QStringLiteral("stream_options"),
+                        QJsonObject{{QStringLiteral("include_usage"), true}});
+        request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        return request;
+    };
+    // The count and kept count of the reply's last line that has them.
+    const auto counts = [](const ScriptedReply& reply) {
+        std::pair<qint64, std::optional<qint64>> out{-1, std::nullopt};
+        for (const ScriptedReply::Piece& piece : reply.pieces) {
+            QByteArray line = piece.bytes.trimmed();
+            if (line.startsWith("data: ")) line.remove(0, 6);
+            const QJsonObject object = QJsonDocument::fromJson(line).object();
+            const QJsonObject usage = object.value(u"usage").toObject();
+            if (object.contains(u"prompt_eval_count")) {
+                out.first = object.value(u"prompt_eval_count").toInteger();
+                if (object.contains(u"prompt_eval_cached_count"))
+                    out.second = object.value(u"prompt_eval_cached_count").toInteger();
+            } else if (usage.contains(u"prompt_tokens")) {
+                out.first = usage.value(u"prompt_tokens").toInteger();
+                if (usage.contains(u"prompt_tokens_details"))
+                    out.second =
+                        usage.value(u"prompt_tokens_details").toObject().value(u"cached_tokens").toInteger();
+            }
+        }
+        return out;
+    };
+    const QString system(700, QLatin1Char('s'));           // 200 tokens
+    const QString first = QString(350, QLatin1Char('a'));  // 100 tokens
+    const QString second = QString(700, QLatin1Char('b')); // 200 tokens
+    for (const bool lmStudio : {false, true}) {
+        for (const bool reports : {false, true}) {
+            SCOPED_TRACE(std::string(lmStudio ? "LM Studio" : "Ollama") + (reports ? ", saying so" : ""));
+            emulator::Settings settings{0, {}};
+            settings.countsOnlyUncached = true;
+            settings.reportsCached = reports;
+            const emulator::Protocol protocol =
+                lmStudio ? emulator::Protocol::lmstudio : emulator::Protocol::ollama;
+            const QString model =
+                lmStudio ? QStringLiteral("qwen/qwen3-8b") : QStringLiteral("llama3.2:latest");
+            const QString other =
+                lmStudio ? QStringLiteral("mistralai/mistral-7b-instruct-v0.3") : QStringLiteral("gemma3:1b");
+            const auto ask = [&](const QString& to, const QString& user) {
+                return counts(emulator::reply(protocol, settings, chat(to, system, user, lmStudio)));
+            };
+            using Counts = std::pair<qint64, std::optional<qint64>>;
+            const auto kept = [&](qint64 n) { return reports ? std::optional<qint64>(n) : std::nullopt; };
+            EXPECT_EQ(ask(model, first), (Counts{300, kept(0)})) << "nothing kept yet";
+            EXPECT_EQ(ask(model, second), (Counts{200, kept(200)})) << "the system prompt kept";
+            EXPECT_EQ(ask(model, second), (Counts{0, kept(400)})) << "all of it kept";
+            EXPECT_EQ(ask(other, second), (Counts{400, kept(0)})) << "another model keeps its own";
+            // Read from the back only: nothing it shares with the last.
+            settings.ollamaWindow = 300;
+            settings.ollamaTakesNamedWindow = false;
+            settings.openAIStyleWindow = 300;
+            EXPECT_EQ(ask(model, second), (Counts{300, kept(0)})) << "a window of 300";
+        }
     }
 }
 

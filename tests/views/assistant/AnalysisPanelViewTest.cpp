@@ -10,9 +10,13 @@
 #include "sample/SampleGenerator.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
+#include "support/PrintTestSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/SentRequestSize.h"
+#include "views/shared/AIAnalysisPrintPages.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -104,6 +108,23 @@ protected:
     }
     bool remoteBannerShown() const {
         return panel->findChild<QWidget*>(QStringLiteral("remoteWarning"))->isVisibleTo(panel.get());
+    }
+
+    // Clears any size warning and clicks the pane's run button once it offers it.
+    void clickRun() {
+        ai().setContextOverflow(ContextOverflow{1, 1});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
+                          Qt::LeftButton);
+    }
+    // clickRun, then the answer once it is the only message shown.
+    ChatMessage askAndWait() {
+        const QUuid before = ai().messages().empty() ? QUuid() : ai().messages().back().id;
+        clickRun();
+        EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
+                          ai().messages().back().role == ChatRole::assistant &&
+                          ai().messages().back().id != before && shownTexts().size() == 1);
+        return ai().messages().empty() ? ChatMessage() : ai().messages().back();
     }
 
     emulator::Settings emulatorSettings{30, {}};
@@ -399,17 +420,6 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionIsMarkedWhateverServerGav
     discover();
     makePanel();
     ai().setShowChatPanel(true);
-    const auto ask = [&] {
-        const QUuid before = ai().messages().empty() ? QUuid() : ai().messages().back().id;
-        ai().setContextOverflow(ContextOverflow{1, 1});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
-        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
-                          Qt::LeftButton);
-        EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
-                          ai().messages().back().role == ChatRole::assistant &&
-                          ai().messages().back().id != before && shownTexts().size() == 1);
-        return ai().messages().empty() ? ChatMessage() : ai().messages().back();
-    };
     const auto shownMark = [&]() -> QString {
         auto* mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
         return mark ? mark->text() : QString();
@@ -430,7 +440,7 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionIsMarkedWhateverServerGav
     for (const auto& screen : screens) {
         SCOPED_TRACE(rawValue(screen.type));
         state.setActiveView(ActiveView::log(screen.type));
-        const ChatMessage answer = ask();
+        const ChatMessage answer = askAndWait();
         const QList<emulator::OllamaChat> chats = emulator::ollamaChats(emulatorSettings, ollama.requests());
         ASSERT_FALSE(chats.isEmpty());
         const std::int64_t sent = sentRequestTokens(chats.last());
@@ -458,7 +468,7 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionIsMarkedWhateverServerGav
     for (const std::optional<qint64> window : {std::optional<qint64>(4096), std::optional<qint64>()}) {
         SCOPED_TRACE(window ? "a window of 4,096" : "the whole question");
         emulatorSettings.openAIStyleWindow = window;
-        const ChatMessage answer = ask();
+        const ChatMessage answer = askAndWait();
         const RecordedRequest& request = lmStudio.requests().last();
         ASSERT_EQ(request.path(), "/v1/chat/completions");
         const std::int64_t sent = sentRequestTokens(emulator::chatRead(request.body, window));
@@ -473,6 +483,274 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionIsMarkedWhateverServerGav
         EXPECT_EQ(*answer.readFromPart, (ChatMessage::PartRead{sent, 4096}));
         EXPECT_EQ(shownMark(), marked(4096, sent));
     }
+}
+
+// What the model read, against what was sent, with servers on 127.0.0.1
+// that keep a window of 2,048 tokens whatever the request names (older
+// Ollama and LM Studio builds), that count a request at 104 % of this
+// program's estimate, and that count only what they had not kept of the last
+// request to the model, saying how much they had kept or not. Over the sample
+// logs (500 a type): every answer the server read in part is marked with the
+// window, in the pane and on the printed page; every one it read whole is
+// plain, though its count leaves out the start it had kept.
+TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
+    QRandomGenerator random(20261216);
+    for (const ParseResult& log : generateSampleLogs(
+             500, random, QDateTime(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc()), builtinLogParsers()))
+        store().ingest(log);
+    LocalHttpServer lmStudio;
+    ASSERT_TRUE(lmStudio.listen());
+    lmStudio.setHandler([this](const RecordedRequest& r) {
+        return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
+    });
+    ai().setLocalEndpoints({ollama.url(), lmStudio.url()});
+    discover();
+    makePanel();
+    ai().setShowChatPanel(true);
+    emulatorSettings.pieceDelayMs = 0;
+
+    const ActiveView overview = ActiveView::of(ActiveView::Kind::overview);
+    const ActiveView clientStats = ActiveView::log(LogType::clientStats);
+    const ActiveView wpe = ActiveView::log(LogType::wpe);
+    const ActiveView access = ActiveView::log(LogType::access);
+    struct Mode {
+        const char* what;
+        bool lmStudio = false;
+        std::optional<qint64> keeps; // the window the server keeps, whatever is named
+        int countPercent = 100;
+        bool countsOnlyUncached = false;
+        bool reportsCached = false;
+    };
+    const Mode modes[] = {
+        {"Ollama keeping 2,048", false, 2048},
+        {"Ollama keeping 2,048, counting at 104 %", false, 2048, 104},
+        {"Ollama counting only what it had not kept", false, std::nullopt, 100, true},
+        {"Ollama counting only what it had not kept, saying how much it kept", false, std::nullopt, 100, true,
+         true},
+        {"Ollama keeping 2,048 and counting only what it had not kept", false, 2048, 100, true},
+        {"Ollama keeping 2,048, counting only what it had not kept, saying so", false, 2048, 100, true, true},
+        {"LM Studio keeping 2,048", true, 2048},
+        {"LM Studio counting only what it had not kept", true, std::nullopt, 100, true},
+        {"LM Studio counting only what it had not kept, saying how much it kept", true, std::nullopt, 100,
+         true, true},
+        {"LM Studio keeping 2,048, counting only what it had not kept, saying so", true, 2048, 100, true,
+         true},
+    };
+    const ActiveView screens[] = {clientStats, overview, wpe, overview, access, overview, clientStats};
+    std::vector<std::string> table;
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.what);
+        emulatorSettings.kept = std::make_shared<emulator::Settings::Kept>(); // a server started afresh
+        emulatorSettings.countPercent = mode.countPercent;
+        emulatorSettings.countsOnlyUncached = mode.countsOnlyUncached;
+        emulatorSettings.reportsCached = mode.reportsCached;
+        emulatorSettings.ollamaTakesNamedWindow = !mode.keeps;
+        emulatorSettings.ollamaWindow = mode.keeps.value_or(4096);
+        emulatorSettings.openAIStyleWindow = mode.keeps;
+        // Models with windows of 32,768 and 131,072 tokens, as listed.
+        ai().setSelectedModelName(mode.lmStudio ? QStringLiteral("mistralai/mistral-7b-instruct-v0.3")
+                                                : QStringLiteral("llama3.2:latest"));
+        EXPECT_EVENTUALLY(ai().selectedModelContextLength() >= 32768);
+        int marked = 0;
+        for (const ActiveView& screen : screens) {
+            state.setActiveView(screen);
+            const ChatMessage answer = askAndWait();
+            ASSERT_EQ(answer.content, emulator::cannedAnswer());
+            // What the server read of the request, as it counts.
+            const RecordedRequest& request =
+                mode.lmStudio ? lmStudio.requests().last() : ollama.requests().last();
+            const emulator::ChatRead read =
+                mode.lmStudio
+                    ? emulator::chatRead(request.body, mode.keeps, mode.countPercent)
+                    : static_cast<const emulator::ChatRead&>(emulator::ollamaChat(emulatorSettings, request));
+            const std::int64_t sent = sentRequestTokens(read);
+            table.push_back(std::string(mode.what) + " | " + std::to_string(sent) + " sent | " +
+                            std::to_string(read.sentTokens) + " counted | " +
+                            std::to_string(read.readTokens) + " read | " +
+                            (answer.readFromPart ? "marked" : "plain"));
+            SCOPED_TRACE(table.back());
+            const QString printed = printedText(makeAIAnalysisPrintPages(&ai(), false));
+            auto* mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
+            if (read.readWhole()) {
+                EXPECT_FALSE(answer.readFromPart);
+                EXPECT_EQ(mark, nullptr);
+                EXPECT_FALSE(printed.contains(QStringLiteral("The model read only")));
+                continue;
+            }
+            ++marked;
+            ASSERT_TRUE(answer.readFromPart);
+            EXPECT_EQ(*answer.readFromPart, (ChatMessage::PartRead{sent, 2048}));
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->text(), answer.readFromPart->notice());
+            EXPECT_TRUE(mark->text().startsWith(QStringLiteral("The model read only 2.0K")))
+                << mark->text().toStdString();
+            EXPECT_TRUE(printed.simplified().contains(answer.readFromPart->notice()))
+                << printed.toStdString();
+        }
+        // Client Stats (twice), Web Publishing and Access are cut at 2,048.
+        EXPECT_EQ(marked, mode.keeps ? 4 : 0);
+    }
+    for (const std::string& row : table)
+        std::printf("%s\n", row.c_str());
+}
+
+// A server keeping 2,048 tokens, counting the Event screen's question at
+// 100 % and 104 % of this program's estimate, at sizes from a few hundred
+// tokens to a few thousand: an answer is marked exactly when the server read
+// only part of the question, in the pane and on the printed page, also
+// between 0.8 of what was sent and the window, and also when what was sent
+// is a little under the window but the server counted more.
+TEST_F(AnalysisPanelTest, AWindowOf2048IsToldAtEverySizeAroundIt) {
+    discover();
+    makePanel();
+    ai().setShowChatPanel(true);
+    emulatorSettings.pieceDelayMs = 0;
+    emulatorSettings.ollamaTakesNamedWindow = false;
+    emulatorSettings.ollamaWindow = 2048;
+    int markedAboveFourFifths = 0, markedUnderTheWindow = 0;
+    for (const int percent : {100, 104}) {
+        emulatorSettings.countPercent = percent;
+        for (int count = 10; count <= 130; count += 4) {
+            store().clearAll();
+            showEvents(count);
+            const ChatMessage answer = askAndWait();
+            const emulator::OllamaChat chat =
+                emulator::ollamaChats(emulatorSettings, ollama.requests()).last();
+            const std::int64_t sent = sentRequestTokens(chat);
+            const std::string row =
+                std::to_string(percent) + " % | " + std::to_string(count) + " entries | " +
+                std::to_string(sent) + " sent | " + std::to_string(chat.sentTokens) + " counted | " +
+                std::to_string(chat.readTokens) + " read | " + (answer.readFromPart ? "marked" : "plain");
+            std::printf("%s\n", row.c_str());
+            SCOPED_TRACE(row);
+            // A whole question of exactly the window's size is not told from a cut one.
+            ASSERT_NE(chat.sentTokens, 2048);
+            auto* mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
+            const QString printed = printedText(makeAIAnalysisPrintPages(&ai(), false)).simplified();
+            if (chat.readWhole()) {
+                EXPECT_FALSE(answer.readFromPart);
+                EXPECT_EQ(mark, nullptr);
+                EXPECT_FALSE(printed.contains(QStringLiteral("The model read only")));
+                continue;
+            }
+            ASSERT_TRUE(answer.readFromPart);
+            EXPECT_EQ(*answer.readFromPart, (ChatMessage::PartRead{sent, 2048}));
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->text(), answer.readFromPart->notice());
+            EXPECT_TRUE(printed.contains(answer.readFromPart->notice())) << printed.toStdString();
+            if (2048 >= sent - sent / 5) ++markedAboveFourFifths;
+            if (sent <= 2048) {
+                ++markedUnderTheWindow;
+                EXPECT_EQ(mark->text(),
+                          QStringLiteral("The model read only 2.0K tokens, as many as its context "
+                                         "window holds: this answer rests on part of the data."));
+            }
+        }
+    }
+    EXPECT_GT(markedAboveFourFifths, 0);
+    EXPECT_GT(markedUnderTheWindow, 0);
+}
+
+// The mark is shown as soon as the server's count is known, not when the
+// server lets the connection go. A server that gives its count in the
+// finish chunk and then holds the connection: the answer comes marked at
+// once, never shown whole and unmarked. One that gives it a while after the
+// finish chunk: meanwhile the pane, the printed page and a copy of the
+// answer say that what the model read is not known yet; then the answer is
+// marked.
+TEST_F(AnalysisPanelTest, TheMarkIsShownAsSoonAsTheCountIsKnown) {
+    LocalHttpServer lmStudio;
+    ASSERT_TRUE(lmStudio.listen());
+    const QByteArray hel = R"(data: {"choices":[{"delta":{"content":"Hel"},"finish_reason":null}]})"
+                           "\n\n";
+    const QByteArray finish = R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"stop"}]})"
+                              "\n\n";
+    const QByteArray usage = R"(data: {"choices":[],"usage":{"prompt_tokens":100}})"
+                             "\n\n";
+    const QByteArray finishWithUsage =
+        R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"stop"}],"usage":{"prompt_tokens":100}})"
+        "\n\n";
+    ScriptedReply chat;
+    lmStudio.setHandler([this, &chat](const RecordedRequest& r) {
+        if (r.path() == "/v1/chat/completions") return chat;
+        return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
+    });
+    ai().setLocalEndpoints({ollama.url(), lmStudio.url()});
+    discover();
+    ai().setSelectedModelName(QStringLiteral("qwen/qwen3-8b"));
+    EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 8192); // as loaded
+    showEvents(10);
+    makePanel();
+    ai().setShowChatPanel(true);
+    const QString pending = QStringLiteral("The model has not yet said how much of the question it read.");
+    const auto markedAnswer = [&] {
+        return !ai().isGenerating() && !ai().messages().empty() &&
+               ai().messages().back().content == QStringLiteral("Hello") &&
+               ai().messages().back().readFromPart;
+    };
+
+    // The count in the finish chunk: the answer is whole and marked at once.
+    chat = ScriptedReply::stream({hel, finishWithUsage}, 0);
+    chat.hold = true;
+    QSignalSpy awaiting(&ai(), &AIAssistantState::awaitingReadChanged);
+    clickRun();
+    EXPECT_EVENTUALLY(markedAnswer());
+    EXPECT_EQ(awaiting.count(), 0) << "never whole and unmarked";
+    EXPECT_EQ(ai().messages().back().readFromPart->readTokens, 100);
+    auto* mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EVENTUALLY(mark->isVisibleTo(panel.get()));
+
+    // The count a while after the finish chunk, for another screen (the
+    // same question again might have been kept whole by the server).
+    state.setActiveView(ActiveView::of(ActiveView::Kind::overview));
+    chat = ScriptedReply::stream({hel, finish}, 0);
+    chat.piece(usage, 1500);
+    chat.hold = true;
+    clickRun();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ai().isAwaitingRead(); }, 10000));
+    EXPECT_EQ(ai().streamingContent(), QStringLiteral("Hello"));
+    // The pane says so above the answer.
+    auto* streaming = panel->findChild<QWidget*>(QStringLiteral("streamingMessage"));
+    ASSERT_NE(streaming, nullptr);
+    auto* note = streaming->findChild<QLabel*>(QStringLiteral("readPendingMark"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), pending);
+    EXPECT_LT(note->mapTo(streaming, QPoint()).y(), streamingText()->mapTo(streaming, QPoint()).y());
+    // The printed page says so before the answer.
+    const QStringList printed = printedText(makeAIAnalysisPrintPages(&ai(), false)).split(QLatin1Char('\n'));
+    qsizetype noteLine = -1, answerLine = -1;
+    for (qsizetype i = 0; i < printed.size(); ++i) {
+        if (printed[i].contains(pending)) noteLine = i;
+        if (printed[i].trimmed() == QStringLiteral("Hello")) answerLine = i;
+    }
+    EXPECT_GE(noteLine, 0) << printed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(answerLine, noteLine);
+    // A copy of the answer begins with it.
+    QLabel* text = streamingText();
+    ASSERT_NE(text, nullptr);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseDClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(6, text->height() / 2));
+    ASSERT_TRUE(text->hasSelectedText());
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), pending + QStringLiteral("\n\n") + text->selectedText());
+    // Then the count: marked, the note gone.
+    EXPECT_EVENTUALLY(markedAnswer());
+    EXPECT_FALSE(ai().isAwaitingRead());
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("readPendingMark")), nullptr);
+    mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text(), ai().messages().back().readFromPart->notice());
+    const QString marked = printedText(makeAIAnalysisPrintPages(&ai(), false));
+    EXPECT_FALSE(marked.contains(pending));
+    EXPECT_TRUE(marked.simplified().contains(ai().messages().back().readFromPart->notice()));
+    // A copy of the marked answer begins with its mark.
+    QLabel* answerText = shownTexts().last();
+    QTest::mouseDClick(answerText, Qt::LeftButton, Qt::NoModifier, QPoint(6, answerText->height() / 2));
+    ASSERT_TRUE(answerText->hasSelectedText());
+    QTest::keyClick(answerText, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              mark->text() + QStringLiteral("\n\n") + answerText->selectedText());
 }
 
 TEST_F(AnalysisPanelTest, OnlyAutomaticQuestionsAreHiddenAndAnswersAreRelabelled) {

@@ -34,10 +34,12 @@ TEST(AIAnalysisPrintLines, FromTheTranscript) {
                            QStringLiteral("**Findings**"), QString(), QStringLiteral("- one"),
                            QStringLiteral("- two"), QString(), QStringLiteral("Q: Why?\nReally\nwhy"),
                            QString(), QStringLiteral("Because."), QString()}));
-    // The answer still arriving follows, without an empty line after it.
+    // The answer still arriving follows, without an empty line after it,
+    // after the note that it may yet be marked.
     EXPECT_EQ(aiAnalysisPrintLines({messages[3]}, true, QStringLiteral("Part one\npart two")),
-              (QStringList{QStringLiteral("Q: Why?\nReally\nwhy"), QString(), QStringLiteral("Part one"),
-                           QStringLiteral("part two")}));
+              (QStringList{QStringLiteral("Q: Why?\nReally\nwhy"), QString(),
+                           QStringLiteral("The model has not yet said how much of the question it read."),
+                           QString(), QStringLiteral("Part one"), QStringLiteral("part two")}));
     EXPECT_EQ(aiAnalysisPrintLines({messages[3]}, false, QStringLiteral("stale")).size(), 2);
 }
 
