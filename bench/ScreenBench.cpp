@@ -229,7 +229,10 @@ constexpr const char* kUsage =
     "left)\n"
     "and the longest GUI stall (the longest time the GUI thread took to answer a ping); on Log\n"
     "Correlation it also clicks \"By Severity\", then makes the window 200 pixels narrower and wide\n"
-    "again, each a visit of its own, before choosing an incident.\n"
+    "again, each a visit of its own, before choosing an incident; on the troubleshooter's first step it\n"
+    "types a From date a day after the logs' first entry into the date filter (whole text selected, key by\n"
+    "key, then Return) and clicks \"All\" again, printing \"SCREEN From date: longest GUI stall N ms\"\n"
+    "and \"SCREEN All: longest GUI stall N ms\" (from the first key, from the click).\n"
     "--print DIR writes every screen's print (both Log Correlation steps, all three\n"
     "troubleshooter steps, the timeline's day) and every shown table's print into DIR as PDF\n"
     "files, without the print dialog, and prints one line per file: its path, its pages and\n"
@@ -688,6 +691,11 @@ int main(int argc, char** argv) {
                           return true;
                       });
             }
+            // A From date typed on the troubleshooter's first step, then
+            // every entry again before the later steps.
+            if (everything && view == ActiveView::of(ActiveView::Kind::troubleshooter))
+                inspect::printPresetStalls(
+                    title, inspect::typeFromDateThenAll(*window, stalls, [&] { settleInEventLoop(window); }));
             // The later steps of a wizard, as a user takes them.
             for (const inspect::ScreenStep& step : inspect::laterSteps(*window))
                 if (!visit(round, QStringLiteral("%1 step %2").arg(title).arg(step.number),

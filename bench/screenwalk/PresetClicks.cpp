@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
@@ -37,6 +39,29 @@ void click(QPushButton& button) {
                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
+// The shown picker of the window's date filter named `name`, or null.
+QDateTimeEdit* picker(MainWindow& window, const QString& name) {
+    for (QDateTimeEdit* edit : window.findChildren<QDateTimeEdit*>(name))
+        if (edit->isVisible()) return edit;
+    return nullptr;
+}
+
+// A key as a keyboard gives it, queued: press and release with its text.
+void postKey(QWidget& field, int key, const QString& text) {
+    QCoreApplication::postEvent(&field, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(&field, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+// "All" clicked and the window settled: the window's stall from the click.
+PresetStall clickAll(QPushButton& all, StallProbe& probe, const std::function<void()>& settle) {
+    PresetStall back{DateRangeFilter::label(DateRangeFilter::Preset::all), 0, true};
+    probe.reset();
+    click(all);
+    settle();
+    back.longestStallMs = probe.longestMs();
+    return back;
+}
+
 } // namespace
 
 std::vector<PresetStall> clickEveryPreset(MainWindow& window, StallProbe& probe,
@@ -60,13 +85,8 @@ std::vector<PresetStall> clickEveryPreset(MainWindow& window, StallProbe& probe,
 
 std::vector<PresetStall> clickAllAfterNarrowRange(MainWindow& window, StallProbe& probe,
                                                   const std::function<void()>& settle) {
-    QDateTimeEdit* from = nullptr;
-    QDateTimeEdit* to = nullptr;
-    for (QDateTimeEdit* picker : window.findChildren<QDateTimeEdit*>())
-        if (picker->isVisible() && picker->objectName() == QStringLiteral("fromPicker"))
-            from = picker;
-        else if (picker->isVisible() && picker->objectName() == QStringLiteral("toPicker"))
-            to = picker;
+    QDateTimeEdit* from = picker(window, QStringLiteral("fromPicker"));
+    QDateTimeEdit* to = picker(window, QStringLiteral("toPicker"));
     const DataStore& data = window.appState().data();
     const std::optional<EpochMs> earliest = data.cachedEarliestTimestamp();
     const std::optional<EpochMs> latest = data.cachedLatestTimestamp();
@@ -91,13 +111,30 @@ std::vector<PresetStall> clickAllAfterNarrowRange(MainWindow& window, StallProbe
     narrow.longestStallMs = probe.longestMs();
     stalls.push_back(narrow);
 
-    PresetStall back{DateRangeFilter::label(DateRangeFilter::Preset::all), 0, true};
-    probe.reset();
-    click(*all);
-    settle();
-    back.longestStallMs = probe.longestMs();
-    stalls.push_back(back);
+    stalls.push_back(clickAll(*all, probe, settle));
     return stalls;
+}
+
+std::vector<PresetStall> typeFromDateThenAll(MainWindow& window, StallProbe& probe,
+                                             const std::function<void()>& settle) {
+    QDateTimeEdit* from = picker(window, QStringLiteral("fromPicker"));
+    QLineEdit* text = from ? from->findChild<QLineEdit*>() : nullptr;
+    const std::optional<EpochMs> earliest = window.appState().data().cachedEarliestTimestamp();
+    QPushButton* all = presetButton(window, DateRangeFilter::Preset::all);
+    if (!from || !text || !all || !earliest) return {};
+
+    const QDateTime date = QDateTime::fromMSecsSinceEpoch((*earliest + 86'400'000) / 60'000 * 60'000);
+    const QString typed = from->locale().toString(date, from->displayFormat());
+    PresetStall fromDate{QStringLiteral("From date"), 0, true};
+    from->setFocus(Qt::MouseFocusReason);
+    text->selectAll();
+    probe.reset();
+    for (const QChar c : typed)
+        postKey(*from, c.unicode() >= 0x20 && c.unicode() < 0x7F ? c.unicode() : Qt::Key_unknown, QString(c));
+    postKey(*from, Qt::Key_Return, QStringLiteral("\r"));
+    settle();
+    fromDate.longestStallMs = probe.longestMs();
+    return {fromDate, clickAll(*all, probe, settle)};
 }
 
 void printPresetStalls(const QString& screen, const std::vector<PresetStall>& stalls) {

@@ -36,6 +36,14 @@ std::vector<PresetStall> clickEveryPreset(MainWindow& window, StallProbe& probe,
 // when the window shows no date filter.
 std::vector<PresetStall> clickAllAfterNarrowRange(MainWindow& window, StallProbe& probe,
                                                   const std::function<void()>& settle);
+// A From date typed as a user types it: the date filter's "From" picker
+// focused, its whole text selected, a date a day after the logs' first
+// entry typed key by key in the picker's format and Return pressed, all
+// through the event loop; then "All" clicked. Each followed by `settle`. Two
+// stalls: "From date" (from the first key) and "All"; none when the window
+// shows no date filter.
+std::vector<PresetStall> typeFromDateThenAll(MainWindow& window, StallProbe& probe,
+                                             const std::function<void()>& settle);
 // One line per preset clicked: "SCREEN PRESET: longest GUI stall N ms".
 void printPresetStalls(const QString& screen, const std::vector<PresetStall>& stalls);
 

@@ -28,6 +28,11 @@ struct ChartHit {
     TooltipContent tooltip;
 };
 
+// Work a chart draws ahead of its paint: run on a worker, it returns what is
+// then run on the GUI thread to hand its result to the chart. Nothing that
+// holds a font engine is made in it.
+using DrawAhead = std::function<std::function<void()>()>;
+
 class Chart {
 public:
     virtual ~Chart() = default;
@@ -49,11 +54,13 @@ public:
     // On screen, the part of a costly paint that can be done on a worker
     // thread for one frame (the rectangle, the context and the painter's
     // device transform): a job that only reads the chart, which the caller
-    // keeps alive until it has run, and after which a paint with
-    // `drawnAhead` set finds the frame ready. None when there is nothing
-    // to do. Called on the GUI thread.
-    virtual std::function<void()> paintAhead(const QRectF& rect, const ChartContext& context,
-                                             const QTransform& device) const {
+    // keeps alive until it has run and its answer has been run, and that
+    // returns what hands its result to the chart. The job runs on a worker;
+    // its answer runs on the GUI thread, after which a paint with
+    // `drawnAhead` set finds the frame ready. None when there is nothing to
+    // do. Called on the GUI thread.
+    virtual DrawAhead paintAhead(const QRectF& rect, const ChartContext& context,
+                                 const QTransform& device) const {
         (void)rect, (void)context, (void)device;
         return {};
     }

@@ -35,8 +35,7 @@ protected:
         context.exposed = QRectF(event->rect());
         context.drawnAhead = true;
         if (const auto& chart = owner_->chart_) {
-            if (std::function<void()> job =
-                    chart->paintAhead(owner_->chartRect(), context, painter.deviceTransform()))
+            if (DrawAhead job = chart->paintAhead(owner_->chartRect(), context, painter.deviceTransform()))
                 owner_->drawAhead(std::move(job));
             chart->paint(painter, owner_->chartRect(), context);
         }
@@ -152,14 +151,14 @@ void ChartView::updateHeight() {
     setFixedHeight(kTitleRowHeight + canvas_->height());
 }
 
-void ChartView::drawAhead(std::function<void()> job) {
-    // The job holds the chart it reads; the canvas shows what it drew.
-    ahead_->start(
-        [chart = chart_, job = std::move(job)](const WorkToken&) {
-            job();
-            return true;
-        },
-        [this](bool) { canvas_->update(); });
+void ChartView::drawAhead(DrawAhead job) {
+    // The job and what it hands back hold the chart they read; the result
+    // reaches the chart on this thread only, and only from the newest job.
+    ahead_->start([chart = chart_, job = std::move(job)](const WorkToken&) { return job(); },
+                  [this, chart = chart_](std::function<void()> keep) {
+                      if (keep) keep();
+                      canvas_->update();
+                  });
 }
 
 void ChartView::refresh() {

@@ -71,7 +71,7 @@ private:
     friend class ChartCanvas;
     void updateHeight();
     // Runs a chart's paintAhead job on a worker and repaints once it is done.
-    void drawAhead(std::function<void()> job);
+    void drawAhead(DrawAhead job);
 
     std::shared_ptr<const Chart> chart_;
     QWidget* titleRow_ = nullptr;

@@ -152,8 +152,8 @@ void SectionExportChart::paint(QPainter& painter, const QRectF& rect, const Char
     chart_->paint(painter, rect, context);
 }
 
-std::function<void()> SectionExportChart::paintAhead(const QRectF& rect, const ChartContext& context,
-                                                     const QTransform& device) const {
+DrawAhead SectionExportChart::paintAhead(const QRectF& rect, const ChartContext& context,
+                                         const QTransform& device) const {
     return chart_->paintAhead(rect, context, device);
 }
 

@@ -36,8 +36,8 @@ public:
 
     double preferredHeight(const ChartContext& context) const override;
     void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;
-    std::function<void()> paintAhead(const QRectF& rect, const ChartContext& context,
-                                     const QTransform& device) const override;
+    DrawAhead paintAhead(const QRectF& rect, const ChartContext& context,
+                         const QTransform& device) const override;
     std::optional<ChartHit> hitTest(const QRectF& rect, QPointF position,
                                     const ChartContext& context) const override;
     std::shared_ptr<const Chart> exportCopy(const std::shared_ptr<const Chart>& self) const override;

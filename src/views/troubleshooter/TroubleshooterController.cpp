@@ -5,6 +5,7 @@
 #include "state/AppState.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quorvane {
 
@@ -22,6 +23,23 @@ std::vector<TroubleshooterHotSpot> contextHotSpots(const std::vector<HotSpot>& s
         out.push_back({h.startTime, h.endTime, h.peakElapsed, h.avgElapsed, h.bottleneck, h.maxCallsSec});
     return out;
 }
+
+// A type's entries in the date window as it is now, selected later on a
+// worker: over a large log the rows of a window take long enough to hold
+// the window. A selection already kept for that window is used as it is.
+struct DateWindowOf {
+    LogEntryListPtr list;
+    std::optional<EpochMs> start;
+    std::optional<EpochMs> end;
+    std::optional<FilteredEntries> kept;
+
+    DateWindowOf(const AppState& state, LogType type)
+        : list(state.data().entries(type))
+        , start(state.dateStart())
+        , end(state.dateEnd())
+        , kept(state.keptEntries(type)) {}
+    FilteredEntries select() const { return kept ? *kept : selectDateWindow(list, start, end); }
+};
 
 } // namespace
 
@@ -99,10 +117,12 @@ void TroubleshooterController::goBackToStep(int step) {
 // --- step 1 --------------------------------------------------------------------
 
 void TroubleshooterController::detectSpikes() {
-    const EntryView<StatsEntry> snapshot = appState_.filteredStatsEntries();
+    // The date window's samples are picked out on the worker too: over a
+    // large log that alone held the window at every new From or To date.
+    const DateWindowOf samples = DateWindowOf(appState_, LogType::stats);
     detectionRun_.start(
-        [snapshot](const RecomputeToken&) -> std::optional<SpikeDetection> {
-            return quorvane::detectSpikes(snapshot);
+        [samples](const RecomputeToken&) -> std::optional<SpikeDetection> {
+            return quorvane::detectSpikes(EntryView<StatsEntry>(samples.select()));
         },
         [this](std::optional<SpikeDetection>&& detection) { applyDetection(std::move(detection)); });
     updateComputing();
@@ -178,9 +198,11 @@ std::vector<HotSpot> TroubleshooterController::spikePage() const {
 
 void TroubleshooterController::selectSpike(const HotSpot& spot) {
     const DateRange window = spikeWindow(spot);
-    const EntryView<ClientStatsEntry> snapshot = appState_.filteredClientStatsEntries();
+    const DateWindowOf clients = DateWindowOf(appState_, LogType::clientStats);
     clientsRun_.start(
-        [snapshot, window](const RecomputeToken&) { return aggregateClients(snapshot, window); },
+        [clients, window](const RecomputeToken&) {
+            return aggregateClients(EntryView<ClientStatsEntry>(clients.select()), window);
+        },
         [this, window](ClientAggregates&& clients) {
             selectedTimeRange_ = window;
             clientTotals_ = std::make_shared<const ClientAggregates>(std::move(clients));
@@ -227,17 +249,15 @@ void TroubleshooterController::loadCalls(const std::optional<QString>& client) {
     const DateRange window = *selectedTimeRange_;
     // The date range's calls are picked out on the worker: over a large log
     // that takes long enough to leave the click without an answer.
-    const LogEntryListPtr loaded = appState_.data().entries(LogType::topCallStats);
-    const bool logLoaded = loaded && loaded->size() > 0;
-    const std::optional<EpochMs> start = appState_.dateStart(), end = appState_.dateEnd();
+    const DateWindowOf calls = DateWindowOf(appState_, LogType::topCallStats);
+    const bool logLoaded = calls.list && calls.list->size() > 0;
     struct Result {
         CallSelection selection;
         CallAnalysis analysis;
     };
     callsRun_.start(
-        [loaded, start, end, window, client, logLoaded](const RecomputeToken&) {
-            const EntryView<TopCallStatsEntry> dateRange(
-                !start && !end ? FilteredEntries(loaded, nullptr) : selectDateWindow(loaded, start, end));
+        [calls, window, client, logLoaded](const RecomputeToken&) {
+            const EntryView<TopCallStatsEntry> dateRange(calls.select());
             Result r;
             r.selection = selectCalls(dateRange, window, client, logLoaded);
             r.analysis = analyzeCalls(r.selection.calls);

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace quorvane;
 
@@ -238,9 +240,7 @@ QImage paintedOnScreen(const LaneScatterChart& chart, const QRectF& rect, double
     p.setRenderHint(QPainter::Antialiasing);
     ChartContext context = ChartContext::forExport();
     context.drawnAhead = true;
-    if (const std::function<void()> job = chart.paintAhead(rect, context, p.deviceTransform());
-        job && drawAhead)
-        job();
+    if (const DrawAhead job = chart.paintAhead(rect, context, p.deviceTransform()); job && drawAhead) job()();
     chart.paint(p, rect, context);
     return image;
 }
@@ -347,17 +347,99 @@ TEST(LaneScatterChart, OnScreenAChartOfManyMarksLeavesThemToItsWorker) {
     QPainter p(&image);
     ChartContext context = ChartContext::forExport();
     context.drawnAhead = true;
-    const std::function<void()> job = many.paintAhead(rect, context, p.deviceTransform());
+    const DrawAhead job = many.paintAhead(rect, context, p.deviceTransform());
     ASSERT_TRUE(job);
     EXPECT_FALSE(many.paintAhead(rect, context, p.deviceTransform())) << "a frame is drawn once";
+    const std::function<void()> keep = job();
     many.paint(p, rect, context);
-    EXPECT_EQ(inkedPixels(image), 0);
-    job();
+    EXPECT_EQ(inkedPixels(image), 0) << "what a worker drew reaches the chart only when handed over";
+    keep();
     many.paint(p, rect, context);
     EXPECT_GT(inkedPixels(image), 1000);
     EXPECT_FALSE(many.paintAhead(rect, context, p.deviceTransform())) << "the frame is drawn";
     EXPECT_FALSE(few.paintAhead(rect, context, p.deviceTransform())) << "few marks paint at once";
     EXPECT_GT(inkedPixels(paintedOnScreen(few, rect, 1.0, false)), 100);
+}
+
+// The chart painted at `width` as the screen shows it (what is drawn ahead,
+// nothing run) and as an export paints it at once.
+struct ScreenAndExport {
+    QImage onScreen;
+    QImage drawnAtOnce;
+};
+ScreenAndExport paintedAtWidth(const LaneScatterChart& chart, double width) {
+    const QRectF rect(0, 0, width, chart.preferredHeight(ChartContext::forExport()));
+    ScreenAndExport both;
+    for (const bool ahead : {true, false}) {
+        QImage image(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        ChartContext context = ChartContext::forExport();
+        context.drawnAhead = ahead;
+        chart.paint(p, rect, context);
+        p.end();
+        (ahead ? both.onScreen : both.drawnAtOnce) = image;
+    }
+    return both;
+}
+
+DrawAhead askedAtWidth(const LaneScatterChart& chart, double width) {
+    const QRectF rect(0, 0, width, chart.preferredHeight(ChartContext::forExport()));
+    QImage image(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    ChartContext context = ChartContext::forExport();
+    context.drawnAhead = true;
+    return chart.paintAhead(rect, context, p.deviceTransform());
+}
+
+TEST(LaneScatterChart, WhateverOrderItsJobsEndInTheChartKeepsTheImageOfTheLastFrameAskedFor) {
+    // The window is resized while earlier frames are still being drawn: the
+    // jobs end and hand over in any order, yet only the frame asked for last
+    // stays, whole and pixel for pixel.
+    const std::vector<std::vector<double>> askedWidths = {
+        {600, 700}, {700, 600}, {600, 700, 600}, {600, 650, 700}, {500, 600, 700, 800}};
+    for (const std::vector<double>& widths : askedWidths) {
+        std::vector<std::size_t> order(widths.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        do {
+            std::string trace = "asked at";
+            for (const double w : widths)
+                trace += " " + std::to_string(static_cast<int>(w));
+            trace += "; handed over in order";
+            for (const std::size_t i : order)
+                trace += " " + std::to_string(i);
+            SCOPED_TRACE(trace);
+            const LaneScatterChart chart = shapedChart(3, 5000);
+            std::vector<DrawAhead> jobs;
+            for (const double w : widths) {
+                jobs.push_back(askedAtWidth(chart, w));
+                ASSERT_TRUE(jobs.back()) << "a frame not drawn is asked for";
+            }
+            std::vector<std::function<void()>> handOver(jobs.size());
+            for (const std::size_t i : order)
+                handOver[i] = jobs[i]();
+            for (const std::size_t i : order)
+                handOver[i]();
+            const ScreenAndExport shown = paintedAtWidth(chart, widths.back());
+            EXPECT_TRUE(shown.onScreen == shown.drawnAtOnce) << "the last frame's own image is shown";
+            EXPECT_FALSE(askedAtWidth(chart, widths.back())) << "the last frame is drawn";
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+TEST(LaneScatterChart, AFrameWhoseJobWasDroppedIsAskedForAgain) {
+    const LaneScatterChart chart = shapedChart(3, 5000);
+    {
+        const DrawAhead dropped = askedAtWidth(chart, 640);
+        ASSERT_TRUE(dropped);
+        EXPECT_FALSE(askedAtWidth(chart, 640)) << "while its job is held, a frame is not asked for twice";
+    }
+    const DrawAhead again = askedAtWidth(chart, 640);
+    ASSERT_TRUE(again) << "a job dropped unrun leaves its frame to be drawn";
+    again()();
+    const ScreenAndExport shown = paintedAtWidth(chart, 640);
+    EXPECT_TRUE(shown.onScreen == shown.drawnAtOnce);
 }
 
 TEST(LaneScatterChart, AChartViewShowsTheMarksItsWorkerDrew) {

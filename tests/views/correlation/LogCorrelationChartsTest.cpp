@@ -127,9 +127,9 @@ TEST(LogCorrelationCharts, AnIncidentsTimelineOfManyAnomaliesIsDrawnAheadOnScree
         QPainter p(&image);
         ChartContext context = ChartContext::forExport();
         context.drawnAhead = true;
-        const std::function<void()> job = section.paintAhead(rect, context, p.deviceTransform());
+        const DrawAhead job = section.paintAhead(rect, context, p.deviceTransform());
         EXPECT_EQ(static_cast<bool>(job), anomalies > 4096);
-        if (job) job();
+        if (job) job()();
         section.paint(p, rect, context);
         const QColor orange = chartColor(SystemColor::orange, false);
         qint64 inked = 0;

@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -325,6 +326,50 @@ TEST_F(TroubleshooterViewTest, DrillShowsTheVeilAtOnceAndPicksTheCallsOnTheWorke
     EXPECT_EQ(cardValues(view->callStep()->cards()),
               test::names({"Total Calls=1", "Max Elapsed=1.50\u00A0s", "Dominant Bottleneck=Wait"}));
     EXPECT_FALSE(view->analyzingOverlay()->isVisible());
+}
+
+// Over a large log, picking out a date window's rows alone holds the window:
+// every step leaves that to its worker, whether the window comes from a From
+// date typed, a preset or "Clear".
+TEST_F(TroubleshooterViewTest, EveryStepPicksOutANewDateWindowOnTheWorker) {
+    loadAll();
+    auto view = makeView();
+    DateRangeFilter filter(state);
+    filter.show();
+    auto* from = filter.findChild<QDateTimeEdit*>(QStringLiteral("fromPicker"));
+    ASSERT_NE(from, nullptr);
+    // What the window's state keeps is what was selected on the GUI thread.
+    const auto selectedOnGuiThread = [&] {
+        return state.keptEntries(LogType::stats).has_value() ||
+               state.keptEntries(LogType::clientStats).has_value();
+    };
+
+    // After the first spike: only the I/O-bound one at 1200 s is left.
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(from, QDateTime::fromMSecsSinceEpoch(at(900)).toString(from->displayFormat()));
+    QTest::keyClick(from, Qt::Key_Return);
+    ASSERT_EQ(state.dateStart(), at(900));
+    settle(*view);
+    ASSERT_EQ(view->controller().hotSpots().size(), 1u);
+    EXPECT_EQ(view->controller().hotSpots()[0].startTime, at(1200));
+    EXPECT_FALSE(selectedOnGuiThread()) << "typed From date";
+
+    // The spike's clients, then all their calls, in that window.
+    ASSERT_TRUE(openClientsOfSpikeAt(*view, 1200));
+    EXPECT_FALSE(selectedOnGuiThread()) << "clients";
+
+    for (const char* name : {"preset-24h", "preset-7d", "clearDates", "preset-All"}) {
+        SCOPED_TRACE(name);
+        view->controller().goBackToStep(1);
+        auto* button = filter.findChild<QAbstractButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle(*view);
+        EXPECT_EQ(view->controller().hotSpots().size(), 2u);
+        ASSERT_TRUE(openClientsOfSpikeAt(*view, 600));
+        EXPECT_FALSE(selectedOnGuiThread());
+    }
 }
 
 TEST_F(TroubleshooterViewTest, ADateWindowWithoutSamplesSaysSoAndKeepsTheStep) {

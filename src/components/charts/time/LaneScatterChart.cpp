@@ -414,24 +414,31 @@ bool LaneScatterChart::paintMarks(QPainter& painter, const QRectF& area, const Q
     return true;
 }
 
-std::function<void()> LaneScatterChart::paintAhead(const QRectF& rect, const ChartContext& context,
-                                                   const QTransform& device) const {
+DrawAhead LaneScatterChart::paintAhead(const QRectF& rect, const ChartContext& context,
+                                       const QTransform& device) const {
     if (!drawnAhead()) return {};
     const TimePlotLayout l = layout(rect, context);
     if (!l.hasXDomain) return {};
     std::optional<RasterFrame> frame = rasterFrame(l, device, context.theme.dark);
     if (!frame) return {};
-    {
-        const std::lock_guard lock(aheadCache_.mutex);
-        if ((aheadCache_.drawn && aheadCache_.drawn->key == frame->key) || aheadCache_.pending == frame->key)
-            return {};
-        aheadCache_.pending = frame->key;
+    AheadCache& cache = aheadCache_;
+    if (cache.drawn && cache.drawn->key == frame->key) {
+        // Back at the frame drawn: whatever else is being drawn is outdated.
+        cache.wanted.clear();
+        return {};
     }
-    return [this, frame = std::move(*frame)] {
+    if (cache.wanted == frame->key && !cache.asked.expired()) return {};
+    cache.wanted = frame->key;
+    auto ticket = std::make_shared<const char>();
+    cache.asked = ticket;
+    return [this, ticket, frame = std::move(*frame)]() -> std::function<void()> {
         auto drawn = std::make_shared<const DrawnMarks>(DrawnMarks{frame.key, drawMarks(frame)});
-        const std::lock_guard lock(aheadCache_.mutex);
-        aheadCache_.drawn = std::move(drawn);
-        if (aheadCache_.pending == frame.key) aheadCache_.pending.clear();
+        return [this, ticket, drawn = std::move(drawn)] {
+            // A frame asked for since then outdates this one.
+            if (aheadCache_.wanted != drawn->key) return;
+            aheadCache_.drawn = drawn;
+            aheadCache_.wanted.clear();
+        };
     };
 }
 
@@ -468,11 +475,7 @@ void LaneScatterChart::paint(QPainter& painter, const QRectF& rect, const ChartC
     if (const std::optional<RasterFrame> frame =
             raster ? rasterFrame(l, painter.deviceTransform(), context.theme.dark) : std::nullopt) {
         if (context.drawnAhead && drawnAhead()) {
-            std::shared_ptr<const DrawnMarks> drawn;
-            {
-                const std::lock_guard lock(aheadCache_.mutex);
-                drawn = aheadCache_.drawn;
-            }
+            const std::shared_ptr<const DrawnMarks>& drawn = aheadCache_.drawn;
             if (drawn && drawn->key == frame->key && paintMarks(painter, area, drawn->image)) {
                 painter.restore();
                 return;

@@ -75,10 +75,12 @@ public:
     double preferredHeight(const ChartContext& context) const override;
     void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;
     // For a chart of many marks, the job that draws the frame's marks into
-    // the image its on-screen paint shows; none when it is drawn or being
-    // drawn, or the chart paints fast enough itself.
-    std::function<void()> paintAhead(const QRectF& rect, const ChartContext& context,
-                                     const QTransform& device) const override;
+    // the image its on-screen paint shows; none when it is drawn, a job for
+    // it is still held, or the chart paints fast enough itself. The image is
+    // kept only while its frame is the last one asked for: a job that ends
+    // after a newer one leaves the newer image.
+    DrawAhead paintAhead(const QRectF& rect, const ChartContext& context,
+                         const QTransform& device) const override;
 
     // The frame the marks are placed in: the y domain runs from -1 to the
     // number of lanes; ticks only at the lanes.
@@ -124,15 +126,17 @@ private:
         std::vector<double> key;
         QImage image;
     };
-    // The last image drawn ahead and the frame being drawn. Not copied with
-    // the chart.
+    // The last image drawn ahead and the frame last asked for, read and
+    // written on the GUI thread only. `asked` lives as long as the job for
+    // that frame: a job dropped unrun leaves the frame to be asked again.
+    // Not copied with the chart.
     struct AheadCache {
         AheadCache() = default;
         AheadCache(const AheadCache&) {}
         AheadCache& operator=(const AheadCache&) { return *this; }
-        std::mutex mutex;
         std::shared_ptr<const DrawnMarks> drawn;
-        std::vector<double> pending;
+        std::vector<double> wanted;
+        std::weak_ptr<const void> asked;
     };
     mutable AheadCache aheadCache_;
 
