@@ -237,6 +237,8 @@ HeatmapView::HeatmapView(QWidget* parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setProperty("sidewaysByDesign",
+                         true); // for the screen checks: the cells keep their figures' width
     scroll_->setWidget(grid_);
     connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, header_,
             qOverload<>(&QWidget::update));
