@@ -121,6 +121,9 @@ protected:
         for (int c = 0; c < n; c += step) {
             const double centre = left + c * (cell + kHeatmapSpacing) + cell / 2;
             const QRectF box(centre - room / 2, 0, room, height());
+            // A grid scrolled sideways: the labels of the columns out of view
+            // show when they come into it.
+            if (box.left() < -1 || box.right() > QWidget::width() + 1) continue;
             painter.drawText(box, Qt::AlignCenter, isolatedText(elidableStart(owner_->colLabels_[c], 0)));
             paintedtext::report(painter, box, owner_->colLabels_[c], {}, paintedtext::Kind::heading,
                                 Qt::AlignCenter);
