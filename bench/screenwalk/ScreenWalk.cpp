@@ -992,6 +992,9 @@ std::optional<TableRecord> stripTableOf(const QScrollArea& strip, const QString&
     record.step = step;
     record.className = className(*table);
     record.name = table->objectName().isEmpty() ? strip.objectName() : table->objectName();
+    // A grid whose cells keep the width their figures need scrolls sideways
+    // by design, as a data table's grid does.
+    record.sidewaysByDesign = strip.property("sidewaysByDesign").toBool();
     record.viewportWidth = strip.viewport()->width();
     const QScrollBar* bar = strip.horizontalScrollBar();
     record.contentWidth =

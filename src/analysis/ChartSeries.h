@@ -56,6 +56,9 @@ struct StackedBarSegment {
     QString category;
     double value = 0.0;
     std::optional<int> bar{};
+    // The whole text a cut label stands for, named by the bar's tool tip;
+    // empty when the label is whole.
+    QString wholeLabel{};
 
     QString id() const; // label-category-value
     friend bool operator==(const StackedBarSegment&, const StackedBarSegment&) = default;

@@ -47,6 +47,13 @@ QString cut(Text text, std::optional<qsizetype> length) {
     return leadingGraphemes(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), *length);
 }
 
+// What a bar's tool tip names when its label is cut: the whole client;
+// nothing when the label is whole.
+QString wholeOf(Text client, const QString& label) {
+    QString whole = client.toQString();
+    return whole == label ? QString() : whole;
+}
+
 // The summary's sums over a piece of the entries.
 struct ClientSummaryPiece {
     SaturatingRun calls, elapsed, network;
@@ -276,11 +283,13 @@ std::vector<StackedBarSegment> clientTimeBreakdown(const std::vector<ClientSumma
     for (std::size_t i = 0; i < n; ++i) {
         const ClientSummaryRow& row = rows[i];
         const QString label = cut(row.client, labelLength);
+        const QString whole = wholeOf(row.client, label);
         const int bar = static_cast<int>(i);
-        segments.push_back({label, wait, static_cast<double>(row.wait) / 1000, bar});
-        segments.push_back({label, io, static_cast<double>(row.io) / 1000, bar});
+        segments.push_back({label, wait, static_cast<double>(row.wait) / 1000, bar, whole});
+        segments.push_back({label, io, static_cast<double>(row.io) / 1000, bar, whole});
         segments.push_back({label, processing,
-                            static_cast<double>(processingTime(row.elapsed, row.wait, row.io)) / 1000, bar});
+                            static_cast<double>(processingTime(row.elapsed, row.wait, row.io)) / 1000, bar,
+                            whole});
     }
     return segments;
 }
@@ -290,8 +299,11 @@ std::vector<BarChartDataPoint> clientElapsedBars(const std::vector<ClientSummary
     std::vector<BarChartDataPoint> bars;
     const std::size_t n = std::min(rowCount, rows.size());
     bars.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        bars.push_back({cut(rows[i].client, labelLength), static_cast<double>(rows[i].elapsed)});
+    for (std::size_t i = 0; i < n; ++i) {
+        QString label = cut(rows[i].client, labelLength);
+        QString whole = wholeOf(rows[i].client, label);
+        bars.push_back({std::move(label), static_cast<double>(rows[i].elapsed), std::move(whole)});
+    }
     return bars;
 }
 

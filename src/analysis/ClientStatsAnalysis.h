@@ -44,6 +44,11 @@ struct ClientSummaryRow {
     friend bool operator==(const ClientSummaryRow&, const ClientSummaryRow&) = default;
 };
 
+// The clients are summed by their name as logged: it names one row.
+inline QString rowKey(const ClientSummaryRow& row) {
+    return row.client.toQString();
+}
+
 struct ClientStatsResults {
     ClientStatsSummary summary;
     std::vector<ClientSummaryRow> clientSummary; // elapsed descending

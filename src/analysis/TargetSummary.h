@@ -20,6 +20,11 @@ struct TargetSummary {
     friend bool operator==(const TargetSummary&, const TargetSummary&) = default;
 };
 
+// The targets are summed by their text: it names one row of a list.
+inline QString rowKey(const TargetSummary& row) {
+    return row.target;
+}
+
 // Largest total elapsed first; equal totals in target order, so the ranking
 // never depends on where the rows came from. Keeps the first `limit`.
 void rankTargets(std::vector<TargetSummary>& targets, std::size_t limit);

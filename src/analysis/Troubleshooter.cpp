@@ -697,11 +697,15 @@ std::vector<StackedBarSegment> topClientSegments(const std::vector<ClientAggrega
     const std::size_t n = std::min(clients.size(), kTopClientBars);
     for (std::size_t i = 0; i < n; ++i) {
         const ClientAggregate& a = clients[i];
-        const QString label = shortClientLabel(a.clientName.toQString());
+        const QString client = a.clientName.toQString();
+        const QString label = shortClientLabel(client);
+        // The tool tip names the client whole, with its address.
+        const QString whole = label == client ? QString() : client;
         const std::int64_t processing = processingTime(a.totalElapsed, a.totalWait, a.totalIO);
-        out.push_back({label, processingCategoryName(), static_cast<double>(processing)});
-        out.push_back({label, waitCategoryName(), static_cast<double>(a.totalWait)});
-        out.push_back({label, ioCategoryName(), static_cast<double>(a.totalIO)});
+        out.push_back(
+            {label, processingCategoryName(), static_cast<double>(processing), std::nullopt, whole});
+        out.push_back({label, waitCategoryName(), static_cast<double>(a.totalWait), std::nullopt, whole});
+        out.push_back({label, ioCategoryName(), static_cast<double>(a.totalIO), std::nullopt, whole});
     }
     return out;
 }

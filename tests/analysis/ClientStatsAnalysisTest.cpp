@@ -332,6 +332,7 @@ TEST(ClientCharts, LabelsAreCutPerCharacterAndEveryClientKeepsItsBar) {
     EXPECT_EQ(bars[0].label, leadingGraphemes(a, 30));
     EXPECT_EQ(bars[0].label.size(), 31); // the accent does not count as a character
     EXPECT_EQ(bars[0].value, 9000);
+    EXPECT_EQ(bars[0].wholeLabel, a); // the tool tip names the client whole
 
     const auto segments = clientTimeBreakdown(rows, 8, 40);
     ASSERT_EQ(segments.size(), 6u);
@@ -341,7 +342,10 @@ TEST(ClientCharts, LabelsAreCutPerCharacterAndEveryClientKeepsItsBar) {
     EXPECT_EQ(segments[2].category, processingCategoryName());
     EXPECT_DOUBLE_EQ(segments[2].value, 6.0);
     EXPECT_DOUBLE_EQ(segments[5].value, 0.0); // wait + I/O above elapsed
+    EXPECT_EQ(segments[0].wholeLabel, a);
+    EXPECT_EQ(segments[3].wholeLabel, b);
     EXPECT_EQ(clientTimeBreakdown(rows, 8, std::nullopt)[0].label, a);
+    EXPECT_EQ(clientTimeBreakdown(rows, 8, std::nullopt)[0].wholeLabel, QString());
 }
 
 } // namespace

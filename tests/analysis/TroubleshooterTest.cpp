@@ -527,6 +527,10 @@ TEST(ClientWindow, TopClientBarsAndLabels) {
     EXPECT_EQ(segments[2].category, ioCategoryName());
     EXPECT_EQ(segments[3].label, QStringLiteral("Alice")); // shares the first bar
     EXPECT_EQ(segments[3].value, 60);
+    // The tool tip of a cut label names each client whole.
+    EXPECT_EQ(segments[0].wholeLabel, QStringLiteral("Alice (Mac)"));
+    EXPECT_EQ(segments[3].wholeLabel, QStringLiteral("Alice (Mac 2)"));
+    EXPECT_EQ(segments.back().wholeLabel, QString()); // "c7" is whole
     EXPECT_EQ(segments.back().label, QStringLiteral("c7"));
 }
 

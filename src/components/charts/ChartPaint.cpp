@@ -1,7 +1,9 @@
 #include "components/charts/ChartPaint.h"
 
 #include "components/OutsideText.h"
+#include "components/WrappedOutsideText.h"
 #include "components/print/PrintText.h"
+#include "model/Formatting.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -174,29 +176,50 @@ namespace {
 
 constexpr double kTipPadding = 6;
 constexpr double kTipWidth = 360;
+// A heading as long as a line of the window's own tool tips (outsideToolTip)
+// stays on one line; a longer one wraps over up to kTipTitleLines lines.
+constexpr qsizetype kTipLineCharacters = 60;
+constexpr int kTipTitleLines = 6;
 
-QSizeF tooltipSize(const TooltipContent& content, const ChartContext& context) {
-    const QFontMetricsF titleMetrics(context.font(TextStyle::caption));
-    QFont bold = context.font(TextStyle::caption);
+struct TipLayout {
+    QStringList title; // its lines
+    QSizeF size;
+};
+
+TipLayout tipLayout(const TooltipContent& content, const QRectF& bounds, const ChartContext& context) {
+    const QFont font = context.font(TextStyle::caption);
+    QFont bold = font;
     bold.setWeight(QFont::DemiBold);
-    const QFontMetricsF boldMetrics(bold);
-    // A tip is never wider than kTipWidth: a label is measured by the start that can show.
-    double w =
-        content.title.isEmpty() ? 0 : boldMetrics.horizontalAdvance(elidableStart(content.title, kTipWidth));
-    double h = content.title.isEmpty() ? 0 : boldMetrics.height();
+    const QFontMetricsF titleMetrics(bold);
+    const QFontMetricsF lineMetrics(font);
+    TipLayout tip;
+    double w = 0;
+    double h = 0;
+    double room = kTipWidth;
+    if (!content.title.isEmpty()) {
+        const QString oneLine =
+            leadingGraphemes(content.title.left(8 * kTipLineCharacters), kTipLineCharacters);
+        room = std::max(room, std::ceil(titleMetrics.horizontalAdvance(isolatedText(oneLine))) + 1);
+        room = std::min(room, std::max(kTipWidth, bounds.width() - 2 * kTipPadding));
+        const WrappedLines lines =
+            wrappedOutsideLines(content.title, bold, static_cast<int>(room), kTipTitleLines);
+        tip.title = lines.text.split(u'\n');
+        for (const QString& line : tip.title)
+            w = std::max(w, titleMetrics.horizontalAdvance(line));
+        h = tip.title.size() * titleMetrics.height();
+    }
+    // The value lines are cut to the tip's width: a label is measured by the start that can show.
     for (const LegendItem& line : content.lines) {
         const double swatch = line.color.isValid() ? kSwatch + kSwatchGap : 0;
-        w = std::max(w, swatch + titleMetrics.horizontalAdvance(elidableStart(line.label, kTipWidth)));
-        h += titleMetrics.height();
+        w = std::max(w,
+                     std::min(room, swatch + lineMetrics.horizontalAdvance(elidableStart(line.label, room))));
+        h += lineMetrics.height();
     }
-    return {std::min(w, kTipWidth) + 2 * kTipPadding, h + 2 * kTipPadding};
+    tip.size = {std::min(w, room) + 2 * kTipPadding, h + 2 * kTipPadding};
+    return tip;
 }
 
-} // namespace
-
-QRectF tooltipRect(const TooltipContent& content, QPointF anchor, const QRectF& bounds,
-                   const ChartContext& context) {
-    const QSizeF size = tooltipSize(content, context);
+QRectF placedTip(QSizeF size, QPointF anchor, const QRectF& bounds) {
     // Prefer right of and above the pointer; flip when that leaves the bounds.
     double x = anchor.x() + 12;
     if (x + size.width() > bounds.right()) x = anchor.x() - 12 - size.width();
@@ -207,10 +230,18 @@ QRectF tooltipRect(const TooltipContent& content, QPointF anchor, const QRectF& 
     return {QPointF(x, y), size};
 }
 
+} // namespace
+
+QRectF tooltipRect(const TooltipContent& content, QPointF anchor, const QRectF& bounds,
+                   const ChartContext& context) {
+    return placedTip(tipLayout(content, bounds, context).size, anchor, bounds);
+}
+
 void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anchor, const QRectF& bounds,
                   const ChartContext& context) {
     if (content.isEmpty()) return;
-    const QRectF box = tooltipRect(content, anchor, bounds, context);
+    const TipLayout tip = tipLayout(content, bounds, context);
+    const QRectF box = placedTip(tip.size, anchor, bounds);
     const QFont font = context.font(TextStyle::caption);
     QFont bold = font;
     bold.setWeight(QFont::DemiBold);
@@ -221,13 +252,15 @@ void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anch
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     double y = box.top() + kTipPadding;
     const double innerWidth = box.width() - 2 * kTipPadding;
-    if (!content.title.isEmpty()) {
+    if (!tip.title.isEmpty()) {
         const QFontMetricsF m(bold);
         painter.setFont(bold);
         painter.setPen(context.theme.text);
-        painter.drawText(QRectF(box.left() + kTipPadding, y, innerWidth, m.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, elided(content.title, bold, innerWidth));
-        y += m.height();
+        for (const QString& line : tip.title) {
+            painter.drawText(QRectF(box.left() + kTipPadding, y, innerWidth, m.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += m.height();
+        }
     }
     const QFontMetricsF m(font);
     painter.setFont(font);

@@ -57,6 +57,33 @@ QString heatmapCellText(double value) {
     return whole ? QString::number(*whole) : QString();
 }
 
+QStringList heatmapCellForms(const QString& text) {
+    QStringList forms{text};
+    const auto add = [&](const QString& form) {
+        if (form.size() < forms.last().size()) forms << form;
+    };
+    const QChar space(0x00a0);
+    const qsizetype unitAt = text.indexOf(space);
+    QString figure = unitAt < 0 ? text : text.left(unitAt);
+    const QString unit = unitAt < 0 ? QString() : text.mid(unitAt + 1);
+    const auto withUnit = [&](const QString& f, bool spaced) {
+        return unit.isEmpty() ? f : f + (spaced ? QString(space) : QString()) + unit;
+    };
+    if (const qsizetype point = figure.lastIndexOf(u'.'); point >= 0) {
+        qsizetype end = figure.size();
+        while (end > point + 1 && figure[end - 1] == u'0')
+            --end;
+        figure.truncate(end == point + 1 ? point : end);
+        add(withUnit(figure, true));
+    }
+    QString bare;
+    for (const QChar c : figure)
+        if (c.isDigit() || c == u'.' || c == u'-') bare += c;
+    add(withUnit(bare, true));
+    add(withUnit(bare, false));
+    return forms;
+}
+
 // The column labels above the grid, aligned with the first row's cells.
 class HeatmapHeader : public QWidget {
 public:
@@ -78,9 +105,10 @@ protected:
         painter.setPen(palette().color(QPalette::WindowText));
         const auto n = static_cast<int>(owner_->colLabels_.size());
         if (n == 0) return;
-        // The grid sits inside the scroll area; its scroll bar narrows it.
+        // The grid sits inside the scroll area; its scroll bar narrows it,
+        // and a grid wider than the view scrolls sideways under the labels.
         const double width = owner_->grid()->width();
-        const double left = owner_->labelWidth_ + kHeatmapSpacing;
+        const double left = owner_->labelWidth_ + kHeatmapSpacing + owner_->grid()->x();
         const double cell = (width - left - (n - 1) * kHeatmapSpacing) / n;
         // Labels that would run into each other (the hours of a narrow
         // grid): every second one, or every third, with room between them.
@@ -93,6 +121,9 @@ protected:
         for (int c = 0; c < n; c += step) {
             const double centre = left + c * (cell + kHeatmapSpacing) + cell / 2;
             const QRectF box(centre - room / 2, 0, room, height());
+            // A grid scrolled sideways: the labels of the columns out of view
+            // show when they come into it.
+            if (box.left() < -1 || box.right() > QWidget::width() + 1) continue;
             painter.drawText(box, Qt::AlignCenter, isolatedText(elidableStart(owner_->colLabels_[c], 0)));
             paintedtext::report(painter, box, owner_->colLabels_[c], {}, paintedtext::Kind::heading,
                                 Qt::AlignCenter);
@@ -118,8 +149,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const ChartContext context = ChartContext::forWidget(this);
         const QFont labelFont = context.font(TextStyle::caption2);
-        QFont valueFont = font();
-        valueFont.setPixelSize(static_cast<int>(context.minimumTextSize));
+        const QFont valueFont = owner_->valueFont();
         const QColor primary = palette().color(QPalette::WindowText);
         const auto rows = static_cast<int>(owner_->data_.size());
         const double pitch = kHeatmapCellHeight + kHeatmapSpacing;
@@ -143,8 +173,8 @@ protected:
                 const QRectF cell = owner_->cellRect(r, c);
                 const QColor tint = withOpacity(owner_->colorHigh_, heatmapCellOpacity(intensity));
                 painter.fillRect(cell, tint);
-                const QString text = owner_->cellText(value);
-                if (!text.isEmpty() && QFontMetricsF(valueFont).horizontalAdvance(text) <= cell.width() - 2) {
+                const QString text = owner_->cellText(value, cell.width());
+                if (!text.isEmpty()) {
                     // White on the deep cells where it reads, else the text
                     // colour, deepened as far as the tint asks.
                     const QColor fill = composedOver(tint, palette().color(backgroundRole()));
@@ -209,8 +239,12 @@ HeatmapView::HeatmapView(QWidget* parent)
     scroll_->setObjectName(QStringLiteral("heatmapScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setProperty("sidewaysByDesign",
+                         true); // for the screen checks: the cells keep their figures' width
     scroll_->setWidget(grid_);
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, header_,
+            qOverload<>(&QWidget::update));
     scroll_->viewport()->setAutoFillBackground(false);
     grid_->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);
@@ -247,19 +281,30 @@ void HeatmapView::setSelectedCell(std::optional<HeatmapCell> cell) {
     grid_->update();
 }
 
-void HeatmapView::setValueTexts(std::function<QString(double)> cellText,
-                                std::function<QString(double)> tooltipText) {
-    cellText_ = std::move(cellText);
-    tooltipText_ = std::move(tooltipText);
-    grid_->update();
-}
-
-QString HeatmapView::cellText(double value) const {
-    return cellText_ ? cellText_(value) : heatmapCellText(value);
+void HeatmapView::setValueText(std::function<QString(double)> text) {
+    valueText_ = std::move(text);
+    relayout();
 }
 
 QString HeatmapView::tooltipText(double value) const {
-    return tooltipText_ ? tooltipText_(value) : heatmapCellText(value);
+    return valueText_ ? valueText_(value) : heatmapCellText(value);
+}
+
+QFont HeatmapView::valueFont() const {
+    QFont font = grid_->font();
+    font.setPixelSize(static_cast<int>(ChartContext::forWidget(grid_).minimumTextSize));
+    return font;
+}
+
+QString HeatmapView::cellText(double value, double width) const {
+    if (!(value > 0)) return {};
+    const QString text = tooltipText(value);
+    if (text.isEmpty()) return {};
+    const QFontMetricsF metrics(valueFont());
+    const QStringList forms = heatmapCellForms(text);
+    for (const QString& form : forms)
+        if (metrics.horizontalAdvance(form) <= width - 2) return form;
+    return forms.last();
 }
 
 void HeatmapView::setOnCellTap(std::function<void(int, int)> onCellTap) {
@@ -273,16 +318,54 @@ void HeatmapView::tap(const HeatmapCell& cell) {
 
 void HeatmapView::relayout() {
     const auto rows = static_cast<int>(data_.size());
-    const int height =
+    gridHeight_ =
         rows == 0 ? 0 : static_cast<int>(std::ceil(rows * kHeatmapCellHeight + (rows - 1) * kHeatmapSpacing));
-    grid_->setMinimumHeight(height);
-    grid_->setMaximumHeight(std::max(height, 0));
-    scroll_->setFixedHeight(std::min(height, kHeatmapMaxScrollHeight));
-    scroll_->setVerticalScrollBarPolicy(height > kHeatmapMaxScrollHeight ? Qt::ScrollBarAlwaysOn
-                                                                         : Qt::ScrollBarAlwaysOff);
+    grid_->setMinimumHeight(gridHeight_);
+    grid_->setMaximumHeight(std::max(gridHeight_, 0));
+    // Cells as wide as the shortest form of the widest value: narrower, the
+    // grid scrolls sideways rather than leave a figure out or cut it.
+    const QFontMetricsF metrics(valueFont());
+    leastCellWidth_ = 0;
+    std::size_t columns = 0;
+    for (const auto& row : data_) {
+        columns = std::max(columns, row.size());
+        for (double v : row)
+            if (v > 0)
+                if (const QString text = tooltipText(v); !text.isEmpty())
+                    leastCellWidth_ =
+                        std::max(leastCellWidth_,
+                                 std::ceil(metrics.horizontalAdvance(heatmapCellForms(text).last())) + 2);
+    }
+    const double n = static_cast<double>(columns);
+    grid_->setMinimumWidth(
+        columns == 0 ? 0
+                     : static_cast<int>(std::ceil(labelWidth_ + kHeatmapSpacing + n * leastCellWidth_ +
+                                                  (n - 1) * kHeatmapSpacing)));
+    scroll_->setVerticalScrollBarPolicy(gridHeight_ > kHeatmapMaxScrollHeight ? Qt::ScrollBarAlwaysOn
+                                                                              : Qt::ScrollBarAlwaysOff);
+    fitScrollHeight();
     header_->update();
     grid_->update();
     updateGeometry();
+}
+
+void HeatmapView::fitScrollHeight() {
+    // The sideways scroll bar, when the grid needs one, lies under the rows.
+    const int barWidth =
+        gridHeight_ > kHeatmapMaxScrollHeight ? scroll_->verticalScrollBar()->sizeHint().width() : 0;
+    const bool sideways = grid_->minimumWidth() > scroll_->width() - barWidth;
+    const int bar = sideways ? scroll_->horizontalScrollBar()->sizeHint().height() : 0;
+    scroll_->setFixedHeight(std::min(gridHeight_, kHeatmapMaxScrollHeight) + bar);
+}
+
+void HeatmapView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitScrollHeight();
+}
+
+void HeatmapView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) relayout();
 }
 
 QRectF HeatmapView::cellRect(int row, int col) const {

@@ -6,6 +6,7 @@
 // caller owns the selection: a click only reports (row, column).
 
 #include <QColor>
+#include <QFont>
 #include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
@@ -35,6 +36,12 @@ bool heatmapTextIsWhite(double intensity);
 // The value truncated to a whole number when it is above 0; "" otherwise
 // (and for values too large or not finite).
 QString heatmapCellText(double value);
+// The forms a cell may print a value's text in, longest first, each the same
+// figure: the text itself ("1,234.50\u00a0min"), its decimals' trailing zeros
+// dropped ("1,234.5\u00a0min"; "60.00\u00a0s" gives "60\u00a0s"), without the
+// group separators ("1234.5\u00a0min"), without the space before the unit
+// ("1234.5min"). A form only where it is shorter than the one before.
+QStringList heatmapCellForms(const QString& text);
 
 inline constexpr double kHeatmapCellHeight = 24;
 inline constexpr double kHeatmapSpacing = 1;
@@ -52,12 +59,18 @@ public:
     void setColors(const QColor& low, const QColor& high);
     void setSelectedCell(std::optional<HeatmapCell> cell);
     void setOnCellTap(std::function<void(int row, int col)> onCellTap);
-    // The texts of a value in its cell and in its tooltip (heatmapCellText by
-    // default). A cell text wider than its cell is left out; the tooltip
-    // still tells the value.
-    void setValueTexts(std::function<QString(double)> cellText, std::function<QString(double)> tooltipText);
-    QString cellText(double value) const;
+    // The text of a value in its tooltip (heatmapCellText by default). A
+    // cell prints it, or the longest of its shorter forms (heatmapCellForms)
+    // that fits the cell; the cells are never narrower than the shortest
+    // form of any value needs (the grid then scrolls sideways), so every
+    // non-zero cell tells its figure, never cut.
+    void setValueText(std::function<QString(double)> text);
     QString tooltipText(double value) const;
+    // What a cell `width` wide prints for `value` ("" for 0 or less).
+    QString cellText(double value, double width) const;
+    // The least width of a cell: the shortest form of the widest value.
+    double leastCellWidth() const { return leastCellWidth_; }
+    QFont valueFont() const;
 
     const std::vector<std::vector<double>>& data() const { return data_; }
     const QStringList& rowLabels() const { return rowLabels_; }
@@ -82,6 +95,9 @@ private:
     friend class HeatmapHeader;
     void tap(const HeatmapCell& cell);
     void relayout();
+    void fitScrollHeight();
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     std::vector<std::vector<double>> data_;
     QStringList rowLabels_;
@@ -90,9 +106,10 @@ private:
     QColor colorHigh_;
     std::optional<HeatmapCell> selected_;
     std::function<void(int, int)> onCellTap_;
-    std::function<QString(double)> cellText_;
-    std::function<QString(double)> tooltipText_;
+    std::function<QString(double)> valueText_;
     double maxValue_ = 1;
+    double leastCellWidth_ = 0;
+    int gridHeight_ = 0;
     double labelWidth_ = 40;
     HeatmapHeader* header_ = nullptr;
     HeatmapGrid* grid_ = nullptr;

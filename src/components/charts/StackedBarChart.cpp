@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -209,9 +210,17 @@ std::optional<ChartHit> StackedBarChart::hitTest(const QRectF& rect, QPointF pos
         if (!g.bands[b].contains(position)) continue;
         ChartHit hit;
         hit.index = static_cast<int>(b);
-        hit.tooltip.title = g.labels[b];
         QRectF whole;
         const std::vector<int> barOf = stackedBarIndices(data);
+        // The tool tip names what the bar stands for whole: each of the
+        // names whose cut labels it stacks, one a line.
+        QStringList names;
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            if (barOf[i] != static_cast<int>(b)) continue;
+            const QString& name = data[i].wholeLabel.isEmpty() ? data[i].label : data[i].wholeLabel;
+            if (!names.contains(name)) names << name;
+        }
+        hit.tooltip.title = names.isEmpty() ? g.labels[b] : names.join(u'\n');
         for (std::size_t i = 0; i < data.size(); ++i) {
             if (barOf[i] != static_cast<int>(b)) continue;
             const QString value =

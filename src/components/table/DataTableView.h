@@ -4,7 +4,8 @@
 // with selection across pages, copy as TSV, CSV export and printing of the
 // page. The rows are any random-access collection of E (an EntryView<E> of log
 // entries, a std::vector<E> of aggregated rows); rows with an integral `id`
-// are identified by it, other rows by their position.
+// are identified by it, other rows by their `rowKey`, so a selection follows
+// its row through new rows, a sort or a search.
 //
 //     auto* table = new DataTableView<AccessLogEntry>(entries, columns,
 //         {.pageSize = 50, .exportFilename = u"access"_s, .defaultSortColumn = 0,
@@ -40,7 +41,10 @@ public:
 
     // New rows: the current search and sort run again over them.
     template <typename Items> void setItems(Items items) {
-        controller().setSource(makeTableSource<E>(std::move(items), columns_));
+        if constexpr (HasIntegralId<E>)
+            controller().setSource(makeTableSource<E>(std::move(items), columns_));
+        else
+            controller().setSource(makeTableSource<E>(std::move(items), columns_, keys_));
     }
 
     const std::vector<Column>& columns() const { return *columns_; }
@@ -79,6 +83,7 @@ protected:
 
 private:
     std::shared_ptr<const std::vector<Column>> columns_;
+    RowKeyIds keys_; // keyed rows: the identifier of each key this table has shown
     AnalyzeAction analyze_;
 };
 

@@ -8,7 +8,9 @@
 
 #include "components/table/DataTableColumn.h"
 
+#include <QHash>
 #include <QString>
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -102,6 +104,36 @@ concept HasIntegralId = requires(const E& e) {
     requires std::is_integral_v<std::remove_cvref_t<decltype(e.id)>>;
 };
 
+// Rows without an `id` (aggregates: a client's totals, a target's) are named
+// by what identifies them: `rowKey(row)`, a text no other row of the same
+// table shares. A row's identifier must not be its position: the position
+// changes with the date window, a recompute or new rows, and a selection
+// kept by position would move to another row.
+template <typename E>
+concept HasRowKey = requires(const E& e) {
+    { rowKey(e) } -> std::convertible_to<QString>;
+};
+
+template <typename E>
+concept IdentifiableRow = HasIntegralId<E> || HasRowKey<E>;
+
+// One identifier per key, the same for as long as the table lives, so the
+// rows of a new snapshot keep the identifiers of the same rows before.
+// GUI thread.
+class RowKeyIds {
+public:
+    std::uint64_t idOf(const QString& key) {
+        auto it = ids_.find(key);
+        if (it == ids_.end()) it = ids_.insert(key, static_cast<std::uint64_t>(ids_.size()) + 1);
+        return it.value();
+    }
+
+private:
+    QHash<QString, std::uint64_t> ids_;
+};
+
+using RowIds = std::vector<std::uint64_t>; // by row
+
 template <typename E> using DataTableColumns = std::vector<DataTableColumn<E>>;
 template <typename E> using SharedColumns = std::shared_ptr<const DataTableColumns<E>>;
 
@@ -117,6 +149,8 @@ template <typename E> std::vector<TableColumnInfo> describeColumns(const DataTab
 
 // Typed access for the code that hands rows back to the caller.
 template <typename E> class TypedTableSource : public TableSource {
+    static_assert(IdentifiableRow<E>, "a table's row needs an integral `id` or a `rowKey`");
+
 public:
     virtual const E& row(std::size_t i) const = 0;
     const DataTableColumns<E>& typedColumns() const { return *columns_; }
@@ -137,34 +171,38 @@ public:
         const auto& col = (*columns_)[static_cast<std::size_t>(c)];
         return col.toolTip ? col.toolTip(row(r)) : text(r, c);
     }
-    // Rows with an integral `id` (log entries) are identified by it; other
-    // rows by their position, which is stable for one snapshot.
+    // Rows with an integral `id` (log entries) are identified by it, other
+    // rows by the identifier their key was given (`ids`).
     std::uint64_t rowId(std::size_t r) const override {
         if constexpr (HasIntegralId<E>)
             return static_cast<std::uint64_t>(row(r).id);
         else
-            return r;
+            return (*ids_)[r];
     }
+    const std::shared_ptr<const RowIds>& ids() const { return ids_; }
     void paintCell(QPainter& painter, const QRect& rect, std::size_t r, int c) const override {
         const auto& col = (*columns_)[static_cast<std::size_t>(c)];
         if (col.renderView) col.renderView(painter, rect, row(r));
     }
 
 protected:
-    TypedTableSource(SharedColumns<E> columns, std::size_t size)
+    // `ids`: one identifier per row for rows without an `id`, else null.
+    TypedTableSource(SharedColumns<E> columns, std::size_t size, std::shared_ptr<const RowIds> ids)
         : TableSource(describeColumns(*columns), size)
-        , columns_(std::move(columns)) {}
+        , columns_(std::move(columns))
+        , ids_(std::move(ids)) {}
 
 private:
     SharedColumns<E> columns_;
+    std::shared_ptr<const RowIds> ids_;
 };
 
 // Over any random-access collection of E: an EntryView<E> (which keeps its
 // entries alive), a std::vector<E>, a std::span over data that outlives the table.
 template <typename E, typename Items> class ItemsTableSource final : public TypedTableSource<E> {
 public:
-    ItemsTableSource(Items items, SharedColumns<E> columns)
-        : TypedTableSource<E>(std::move(columns), static_cast<std::size_t>(items.size()))
+    ItemsTableSource(Items items, SharedColumns<E> columns, std::shared_ptr<const RowIds> ids = {})
+        : TypedTableSource<E>(std::move(columns), static_cast<std::size_t>(items.size()), std::move(ids))
         , items_(std::move(items)) {}
 
     const E& row(std::size_t i) const override { return items_[i]; }
@@ -178,7 +216,7 @@ private:
 template <typename E> class RecolumnedTableSource final : public TypedTableSource<E> {
 public:
     RecolumnedTableSource(std::shared_ptr<const TypedTableSource<E>> rows, SharedColumns<E> columns)
-        : TypedTableSource<E>(std::move(columns), rows->size())
+        : TypedTableSource<E>(std::move(columns), rows->size(), rows->ids())
         , rows_(std::move(rows)) {}
 
     const E& row(std::size_t i) const override { return rows_->row(i); }
@@ -197,9 +235,23 @@ recolumnedTableSource(std::shared_ptr<const TypedTableSource<E>> rows, SharedCol
 }
 
 template <typename E, typename Items>
-std::shared_ptr<const TypedTableSource<E>> makeTableSource(Items items, SharedColumns<E> columns) {
+requires HasIntegralId<E> std::shared_ptr<const TypedTableSource<E>>
+makeTableSource(Items items, SharedColumns<E> columns) {
     return std::make_shared<const ItemsTableSource<E, std::decay_t<Items>>>(std::move(items),
                                                                             std::move(columns));
+}
+
+// Rows named by their keys: each gets the identifier `keys` keeps for its key.
+template <typename E, typename Items>
+requires HasRowKey<E> std::shared_ptr<const TypedTableSource<E>>
+makeTableSource(Items items, SharedColumns<E> columns, RowKeyIds& keys) {
+    auto ids = std::make_shared<RowIds>();
+    const auto count = static_cast<std::size_t>(items.size());
+    ids->reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        ids->push_back(keys.idOf(rowKey(static_cast<const E&>(items[i]))));
+    return std::make_shared<const ItemsTableSource<E, std::decay_t<Items>>>(
+        std::move(items), std::move(columns), std::move(ids));
 }
 
 } // namespace quorvane

@@ -78,22 +78,6 @@ QLabel* addSymbolLabel(QBoxLayout* row, const QString& symbol, SystemColor color
     return text;
 }
 
-// A heat-map cell's total in a few characters: the whole number of its tool
-// tip's figure, in the tool tip's unit (formatDuration's), cut toward zero
-// ("850 µs", "12 ms", "3 s", "1 min" for 1.5 min), a no-break space before
-// the unit as everywhere else.
-QString compactDuration(double microseconds) {
-    if (!(microseconds > 0)) return {};
-    const std::int64_t us = saturatingToInt64(microseconds);
-    const auto withUnit = [](std::int64_t value, const char16_t* unit) -> QString {
-        return QString::number(value) + QChar(0x00a0) + QString::fromUtf16(unit);
-    };
-    if (us <= 999) return withUnit(us, u"\u00b5s");
-    if (us <= 999'999) return withUnit(us / 1'000, u"ms");
-    if (us <= 59'999'999) return withUnit(us / 1'000'000, u"s");
-    return withUnit(us / 60'000'000, u"min");
-}
-
 } // namespace
 
 TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
@@ -281,7 +265,7 @@ QWidget* TopCallStatsView::buildHeatmapSection(QWidget* parent) {
     heatmap_ = new HeatmapView(card);
     const QColor blue = paletteColor(SystemColor::blue);
     heatmap_->setColors(withOpacity(blue, 0.1), blue);
-    heatmap_->setValueTexts(compactDuration, [](double us) { return durationAxisText(us); });
+    heatmap_->setValueText([](double us) { return durationAxisText(us); });
     heatmap_->setOnCellTap([this](int row, int col) { controller_->handleHeatmapCellTap(row, col); });
     card->stack()->addWidget(heatmap_);
     return card;

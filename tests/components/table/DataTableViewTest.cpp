@@ -173,6 +173,127 @@ TEST_F(ViewFixture, CopyCountsOnlySelectedRowsStillShown) {
     }
 }
 
+// Rows without an `id` (a client's or a target's totals) named by their key.
+struct Totals {
+    QString name;
+    std::int64_t total = 0;
+};
+QString rowKey(const Totals& row) {
+    return row.name;
+}
+
+std::vector<Totals> totalsNamed(const QStringList& names) {
+    std::vector<Totals> rows;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        rows.push_back({names[i], 100 - i});
+    return rows;
+}
+
+// A selected aggregate row stays that row whatever changes the rows around
+// it: a new date window (more rows, another order), new figures, a sort, a
+// search, another page. Copy copies it and nothing else; when it is gone,
+// Copy says so and copies nothing.
+TEST_F(ViewFixture, ASelectedRowWithoutAnIdFollowsItsRow) {
+    using TotalsTable = DataTableView<Totals>;
+    const std::vector<DataTableColumn<Totals>> totalsColumns = {
+        {.label = QStringLiteral("Client"), .accessor = [](const Totals& r) { return r.name; }},
+        {.label = QStringLiteral("Total"),
+         .accessor = [](const Totals& r) { return QString::number(r.total); },
+         .numericSort = true},
+    };
+    QStringList many;
+    for (int i = 0; i < 60; ++i)
+        many << QStringLiteral("Client %1").arg(i, 2, 10, QLatin1Char('0'));
+    const auto clickHeader = [](TotalsTable& t, int column) {
+        QHeaderView* header = t.grid()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+    };
+    struct Case {
+        const char* what;
+        QStringList rows;
+        int clicked; // shown position on the first page
+        std::function<void(TotalsTable&)> change;
+        const char* copied; // "" when the row is gone
+    } cases[] = {
+        {"a wider date window brings rows before it",
+         {QStringLiteral("Clara"), QStringLiteral("Karin")},
+         0,
+         [](TotalsTable& t) {
+             t.setItems(totalsNamed(QStringList{QStringLiteral("Anton"), QStringLiteral("Karin"),
+                                                QStringLiteral("Bea"), QStringLiteral("Clara")}));
+         },
+         "Clara\t97"},
+        {"new figures put it last",
+         {QStringLiteral("Clara"), QStringLiteral("Karin"), QStringLiteral("Otto")},
+         0,
+         [](TotalsTable& t) {
+             t.setItems(std::vector<Totals>{
+                 {QStringLiteral("Karin"), 9}, {QStringLiteral("Otto"), 8}, {QStringLiteral("Clara"), 7}});
+         },
+         "Clara\t7"},
+        {"a narrower window leaves it out",
+         {QStringLiteral("Clara"), QStringLiteral("Karin")},
+         0,
+         [](TotalsTable& t) { t.setItems(totalsNamed(QStringList{QStringLiteral("Karin")})); },
+         ""},
+        {"a header click sorts it elsewhere",
+         {QStringLiteral("Clara"), QStringLiteral("Karin"), QStringLiteral("Anton")},
+         0,
+         [&](TotalsTable& t) { clickHeader(t, 0); },
+         "Clara\t100"},
+        {"a search shows it alone",
+         {QStringLiteral("Anton"), QStringLiteral("Clara"), QStringLiteral("Karin")},
+         1,
+         [](TotalsTable& t) { QTest::keyClicks(t.toolbar()->searchField(), QStringLiteral("ar")); },
+         "Clara\t99"},
+        {"the next page", many, 7,
+         [](TotalsTable& t) { QTest::mouseClick(t.footer()->nextButton(), Qt::LeftButton); },
+         "Client 07\t93"},
+        {"the next page, then new rows in another order", many, 7,
+         [&](TotalsTable& t) {
+             QTest::mouseClick(t.footer()->nextButton(), Qt::LeftButton);
+             QStringList reversed = many;
+             std::reverse(reversed.begin(), reversed.end());
+             t.setItems(totalsNamed(reversed));
+         },
+         "Client 07\t48"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TotalsTable table(totalsNamed(k.rows), totalsColumns);
+        table.resize(900, 600);
+        table.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+        QTest::mouseClick(table.grid()->viewport(), Qt::LeftButton, {},
+                          table.grid()->visualRect(table.controller().model().index(k.clicked, 0)).center());
+        QPushButton* copy = table.toolbar()->copyButton();
+        ASSERT_EQ(copy->text(), QStringLiteral("Copy 1 row"));
+
+        k.change(table);
+        QTest::qWait(DataTableController::kSearchDelayMs + 50);
+        EXPECT_EVENTUALLY(!table.controller().isFiltering());
+        const QString expected = QString::fromUtf8(k.copied);
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QTest::mouseClick(copy, Qt::LeftButton);
+        if (expected.isEmpty()) {
+            EXPECT_EQ(copy->text(), QStringLiteral("Copy"));
+            EXPECT_FALSE(copy->isEnabled());
+            EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+        } else {
+            EXPECT_EQ(copy->text(), QStringLiteral("Copy 1 row"));
+            EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Client\tTotal\n") + expected);
+        }
+        // The highlight is on the same row, wherever it now stands.
+        const auto selected = table.controller().selectedShownRows();
+        ASSERT_EQ(selected.size(), expected.isEmpty() ? 0u : 1u);
+        if (!selected.empty()) {
+            EXPECT_TRUE(expected.startsWith(table.controller().shownSource()->text(selected[0], 0)));
+        }
+    }
+}
+
 TEST_F(ViewFixture, FooterShowsTheRangeAndEnablesThePageButtons) {
     struct Case {
         int rows;

@@ -18,6 +18,8 @@
 #include "components/table/DataTableHeader.h"
 #include "components/table/DataTableToolbar.h"
 #include "ddr/DDRXMLReader.h"
+#include "sample/SampleGenerator.h"
+#include "support/DrawnText.h"
 #include "support/Eventually.h"
 #include "views/stats/StatsScreenParts.h"
 #include "views/stats/StatsScreenTestSupport.h"
@@ -33,6 +35,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -166,27 +169,99 @@ TEST_F(TopCallStatsViewTest, CardsLabelsAndChartsDescribeTheWholeWindow) {
     EXPECT_EQ(view->callCountLabel()->text(), QStringLiteral("7 calls"));
 }
 
-// A heat-map cell prints the whole number of what its tool tip says, in the
-// same unit: never a figure the tool tip contradicts ("2 m" over "1.5 min").
+// A heat-map cell prints the figure of its tool tip, rounded as the tool tip
+// rounds it, or a shorter form of that same figure where a cell is narrow:
+// never a figure the tool tip contradicts ("1 min" beside "1.5 min").
 TEST_F(TopCallStatsViewTest, AHeatMapCellAndItsToolTipTellTheSameFigure) {
     auto view = show<TopCallStatsView>();
     const struct {
         double microseconds;
-        const char16_t* cell;
         const char16_t* tip;
+        const char16_t* shortest; // in a narrow cell
     } cases[] = {
-        {850, u"850\u00a0\u00b5s", u"850\u00a0\u00b5s"},
-        {12'345.6, u"12\u00a0ms", u"12.3\u00a0ms"},
-        {59'990'000, u"59\u00a0s", u"59.99\u00a0s"},
-        {28 * 3'250'000.0, u"1\u00a0min", u"1.5\u00a0min"}, // 28 calls of 3.25 s
-        {150 * 60'000'000.0, u"150\u00a0min", u"150.0\u00a0min"},
+        {850, u"850\u00a0\u00b5s", u"850\u00b5s"},
+        {1'960, u"2.0\u00a0ms", u"2ms"},
+        {12'345.6, u"12.3\u00a0ms", u"12.3ms"},
+        {373'300, u"373.3\u00a0ms", u"373.3ms"},
+        {999'999, u"1000.0\u00a0ms", u"1000ms"},
+        {1'999'000, u"2.00\u00a0s", u"2s"},
+        {59'990'000, u"59.99\u00a0s", u"59.99s"},
+        {59'999'999, u"60.00\u00a0s", u"60s"},
+        {28 * 3'250'000.0, u"1.5\u00a0min", u"1.5min"}, // 28 calls of 3.25 s
+        {150 * 60'000'000.0, u"150.0\u00a0min", u"150min"},
+        {5'400'000'000.0, u"90.0\u00a0min", u"90min"},
+        {123'456 * 60'000'000.0, u"123,456.0\u00a0min", u"123456min"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.microseconds);
-        EXPECT_EQ(view->heatmap()->cellText(c.microseconds), QString::fromUtf16(c.cell));
-        EXPECT_EQ(view->heatmap()->tooltipText(c.microseconds), QString::fromUtf16(c.tip));
+        const QString tip = QString::fromUtf16(c.tip);
+        EXPECT_EQ(view->heatmap()->tooltipText(c.microseconds), tip);
+        EXPECT_EQ(view->heatmap()->cellText(c.microseconds, 400), tip);
+        EXPECT_EQ(view->heatmap()->cellText(c.microseconds, 0), QString::fromUtf16(c.shortest));
     }
-    EXPECT_EQ(view->heatmap()->cellText(0), QString());
+    EXPECT_EQ(view->heatmap()->cellText(0, 400), QString());
+}
+
+// Every non-zero cell of the heat map draws its figure whole, in its cell, in
+// one of the forms of its tool tip's text, whatever the width the screen
+// has (a window of 1200x800 gives it about 950 px, one of 1000x600 with the
+// explanation pane open about 450): over the sample logs and over figures at
+// the edges of each unit.
+TEST_F(TopCallStatsViewTest, EveryHeatMapCellDrawsItsFigureWhole) {
+    QRandomGenerator generator(20240305);
+    const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc());
+    for (ParseResult& log : generateSampleLogs(kDefaultSampleBaseCount, generator, now, builtinLogParsers()))
+        if (log.type == LogType::topCallStats) store.ingest(std::move(log));
+    auto view = show<TopCallStatsView>();
+    HeatmapView* heatmap = view->heatmap();
+    ASSERT_FALSE(heatmap->data().empty());
+    const std::vector<std::vector<double>> samples = heatmap->data();
+    const std::vector<std::vector<double>> edges = {
+        {1, 999, 1'000, 1'960, 9'999, 99'949, 355'100, 373'300, 999'949, 999'999, 1'000'000},
+        {1'999'000, 9'995'000, 59'990'000, 59'999'999, 60'000'000, 90'000'000, 5'400'000'000.0,
+         599'999'999'999.0, 1e15, 9.2e18},
+    };
+    const QStringList rowLabels = heatmap->rowLabels();
+    QStringList hours;
+    for (int h = 0; h < 24; ++h)
+        hours << QString::number(h);
+    for (const auto& [what, data] : {std::pair{"sample logs", samples}, std::pair{"edge values", edges}}) {
+        heatmap->setData(data,
+                         what == std::string("sample logs")
+                             ? rowLabels
+                             : QStringList{QStringLiteral("Edges"), QStringLiteral("More")},
+                         hours);
+        int lastWidth = 0;
+        for (const int width : {400, 520, 700, 950, 1150}) {
+            SCOPED_TRACE(std::string(what) + " at " + std::to_string(width) + " px");
+            view->resize(width, view->height());
+            QCoreApplication::processEvents();
+            EXPECT_NE(heatmap->width(), lastWidth);
+            lastWidth = heatmap->width();
+            QWidget* grid = heatmap->grid();
+            test::TextRecorder recorder(grid->size());
+            grid->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+            const QFontMetricsF metrics(heatmap->valueFont());
+            int cells = 0;
+            for (int r = 0; r < static_cast<int>(data.size()); ++r)
+                for (int c = 0; c < static_cast<int>(data[r].size()); ++c) {
+                    const double v = data[r][c];
+                    if (!(v > 0)) continue;
+                    ++cells;
+                    const QRectF cell = heatmap->cellRect(r, c);
+                    const QStringList forms = heatmapCellForms(heatmap->tooltipText(v));
+                    QStringList drawn;
+                    for (const test::DrawnRun& run : recorder.runs())
+                        if (cell.contains(run.at)) drawn << run.text;
+                    ASSERT_EQ(drawn.size(), 1)
+                        << "cell " << r << "," << c << " of " << v << ": " << drawn.join(u'|').toStdString();
+                    EXPECT_TRUE(forms.contains(drawn[0])) << drawn[0].toStdString();
+                    EXPECT_LE(metrics.horizontalAdvance(drawn[0]), cell.width() - 2)
+                        << drawn[0].toStdString();
+                }
+            EXPECT_GT(cells, 0);
+        }
+    }
 }
 
 TEST_F(TopCallStatsViewTest, AHeatMapCellNarrowsTheTableAndIsNamedUntilCleared) {
