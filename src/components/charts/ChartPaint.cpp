@@ -175,28 +175,46 @@ namespace {
 constexpr double kTipPadding = 6;
 constexpr double kTipWidth = 360;
 
-QSizeF tooltipSize(const TooltipContent& content, const ChartContext& context) {
-    const QFontMetricsF titleMetrics(context.font(TextStyle::caption));
+QFont tipTitleFont(const ChartContext& context) {
     QFont bold = context.font(TextStyle::caption);
     bold.setWeight(QFont::DemiBold);
-    const QFontMetricsF boldMetrics(bold);
-    // A tip is never wider than kTipWidth: a label is measured by the start that can show.
-    double w =
-        content.title.isEmpty() ? 0 : boldMetrics.horizontalAdvance(elidableStart(content.title, kTipWidth));
-    double h = content.title.isEmpty() ? 0 : boldMetrics.height();
+    return bold;
+}
+
+// The title's lines in `width`: wrapped between words where one line does
+// not hold it, so a long category reads whole inside a narrow chart.
+constexpr int kTipTitleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+QString tipTitle(const TooltipContent& content) {
+    return isolatedText(elidableStart(content.title, 4 * kTipWidth));
+}
+
+// The tip is never wider than kTipWidth nor than `bounds`: a label is
+// measured by the start that can show.
+QSizeF tooltipSize(const TooltipContent& content, const ChartContext& context, double boundsWidth) {
+    const QFontMetricsF titleMetrics(context.font(TextStyle::caption));
+    const QFontMetricsF boldMetrics(tipTitleFont(context));
+    const double widest = std::max(1.0, std::min(kTipWidth, boundsWidth - 2 * kTipPadding));
+    double w = content.title.isEmpty()
+                   ? 0
+                   : boldMetrics.horizontalAdvance(elidableStart(content.title, kTipWidth)) + 1;
     for (const LegendItem& line : content.lines) {
         const double swatch = line.color.isValid() ? kSwatch + kSwatchGap : 0;
         w = std::max(w, swatch + titleMetrics.horizontalAdvance(elidableStart(line.label, kTipWidth)));
-        h += titleMetrics.height();
     }
-    return {std::min(w, kTipWidth) + 2 * kTipPadding, h + 2 * kTipPadding};
+    w = std::min(w, widest);
+    double h =
+        content.title.isEmpty()
+            ? 0
+            : boldMetrics.boundingRect(QRectF(0, 0, w, 1e6), kTipTitleFlags, tipTitle(content)).height();
+    h += titleMetrics.height() * static_cast<double>(content.lines.size());
+    return {w + 2 * kTipPadding, h + 2 * kTipPadding};
 }
 
 } // namespace
 
 QRectF tooltipRect(const TooltipContent& content, QPointF anchor, const QRectF& bounds,
                    const ChartContext& context) {
-    const QSizeF size = tooltipSize(content, context);
+    const QSizeF size = tooltipSize(content, context, bounds.width());
     // Prefer right of and above the pointer; flip when that leaves the bounds.
     double x = anchor.x() + 12;
     if (x + size.width() > bounds.right()) x = anchor.x() - 12 - size.width();
@@ -212,8 +230,7 @@ void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anch
     if (content.isEmpty()) return;
     const QRectF box = tooltipRect(content, anchor, bounds, context);
     const QFont font = context.font(TextStyle::caption);
-    QFont bold = font;
-    bold.setWeight(QFont::DemiBold);
+    const QFont bold = tipTitleFont(context);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(context.theme.tooltipBorder, 1));
@@ -223,11 +240,12 @@ void paintTooltip(QPainter& painter, const TooltipContent& content, QPointF anch
     const double innerWidth = box.width() - 2 * kTipPadding;
     if (!content.title.isEmpty()) {
         const QFontMetricsF m(bold);
+        const QString title = tipTitle(content);
+        const double height = m.boundingRect(QRectF(0, 0, innerWidth, 1e6), kTipTitleFlags, title).height();
         painter.setFont(bold);
         painter.setPen(context.theme.text);
-        painter.drawText(QRectF(box.left() + kTipPadding, y, innerWidth, m.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, elided(content.title, bold, innerWidth));
-        y += m.height();
+        painter.drawText(QRectF(box.left() + kTipPadding, y, innerWidth, height), kTipTitleFlags, title);
+        y += height;
     }
     const QFontMetricsF m(font);
     painter.setFont(font);
