@@ -106,8 +106,8 @@ GanttDayNavigator::GanttDayNavigator(GanttChartController& controller, QWidget* 
     : QWidget(parent)
     , controller_(controller) {
     // The position badge keeps its whole text ("Day 12 of 31"): where the row
-    // cannot hold it beside the day, it goes below the day.
-    auto* row = new ReflowRowLayout(this);
+    // cannot hold it beside the whole day, it goes below the day.
+    auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths, this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     auto* stepper = new QWidget(this);
@@ -130,7 +130,10 @@ GanttDayNavigator::GanttDayNavigator(GanttChartController& controller, QWidget* 
     count_ = ganttLabel(QString(), TextStyle::caption, stepper, true);
     title_->setAlignment(Qt::AlignHCenter);
     count_->setAlignment(Qt::AlignHCenter);
-    title_->setMinimumWidth(220);
+    // Narrower than the day's name, the title wraps between its words and
+    // stays centred, never cut on both sides.
+    title_->setWordWrap(true);
+    count_->setWordWrap(true);
     titles->addWidget(title_);
     titles->addWidget(count_);
     badge_ = new BadgeLabel(Badge{QString(), secondaryColor(palette()), {}, true}, this);
