@@ -8,6 +8,7 @@
 // chip shows the start of what it filters by (cut at its end, whole in its
 // tool tip) and every donut keeps its least size.
 
+#include "PageClicks.h"
 #include "ai/AIAssistantState.h"
 #include "app/shell/DetailRouter.h"
 #include "app/shell/MainWindow.h"
@@ -61,14 +62,6 @@ std::string caseName(const ::testing::TestParamInfo<PageCase>& info) {
     return std::string(info.param.language) + '_' + std::to_string(info.param.sampleCount);
 }
 
-QScrollArea* pageOf(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(w);
-            scroll && scroll->widget() && scroll->widget()->isAncestorOf(widget))
-            if (!qobject_cast<QAbstractItemView*>(scroll)) return scroll;
-    return nullptr;
-}
-
 // The screen's page: its widest scroll area that is no table.
 QScrollArea* screenPage(QWidget& screen) {
     QScrollArea* widest = nullptr;
@@ -76,17 +69,6 @@ QScrollArea* screenPage(QWidget& screen) {
         if (area->isVisible() && area->widget() && (!widest || area->width() > widest->width()))
             widest = area;
     return widest;
-}
-
-// Scrolls the page to `widget`'s point and clicks it there, as the pointer does.
-void clickOnPage(QWidget* widget, QPoint at) {
-    if (QScrollArea* page = pageOf(widget)) {
-        const QPoint inContent = widget->mapTo(page->widget(), at);
-        page->ensureVisible(inContent.x(), inContent.y(), 20, 60);
-        inspect::settle();
-    }
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-    inspect::settle();
 }
 
 void clickListRow(SelectableRowList* list, int row) {
@@ -246,14 +228,6 @@ void clickLongestBars(ScriptLogView& scripts, const std::function<void(const QSt
         clickOnPage(panel->chart()->canvas(), at->toPoint());
         check(QStringLiteral("bar \"%1\"").arg(longest->label));
     }
-}
-
-// With QUORVANE_TEST_SHOTS set to a folder, the window as the user sees it
-// is saved there as NAME.png, to be looked at.
-void saveShot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("QUORVANE_TEST_SHOTS");
-    if (folder.isEmpty()) return;
-    EXPECT_TRUE(window.grab().save(folder + u'/' + name + QStringLiteral(".png")));
 }
 
 // The AI Analysis pane opened beside the screen on display.

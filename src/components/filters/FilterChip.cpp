@@ -60,7 +60,9 @@ void FilterChip::paintEvent(QPaintEvent*) {
            : readableOn(readableOn(secondaryColor(palette()), base, kChipContrast), window, kChipContrast));
     // Narrower than its text, the chip shows the text's start, cut at its end;
     // the whole is its tool tip unless it has one of its own.
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, width() - 20));
+    const QString shown = width() >= sizeHint().width()
+                              ? text()
+                              : fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, width() - 20));
     painter.drawText(rect(), Qt::AlignCenter, shown);
     if (shown != text() && (toolTip().isEmpty() || toolTipIsText_)) {
         setToolTip(text());
