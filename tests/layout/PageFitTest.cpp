@@ -384,7 +384,10 @@ TEST_P(ScriptChipTest, TheChipShowsWhatTheTableIsFilteredByAtBothSizes) {
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScriptChipTest, ::testing::Values("en", "de", "fr", "ja", "es", "it"));
+INSTANTIATE_TEST_SUITE_P(Languages, ScriptChipTest, ::testing::Values("en", "de", "fr", "ja", "es", "it"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace
 } // namespace quorvane

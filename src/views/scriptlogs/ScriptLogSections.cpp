@@ -63,13 +63,12 @@ constexpr int kTitleHintSpacing = 2;
 
 // A bar panel's header: the title, and under it one row of the hint with the
 // selection's chip and "Clear" beside it. The chip shows what the table is
-// filtered by, so it comes first: where it does not fit whole beside the
-// hint, it takes the hint's place (the hint tells how to filter, the chip
-// that the table is filtered), and is cut at its end only where the whole
-// row cannot hold it. The header's height depends on its width only, never
-// on the chip: the row is as tall as the hint wrapped at the whole width or
-// as the chip, whichever is taller. So the chart below stays where the user
-// clicked when a chip comes or goes.
+// filtered by, so it comes first: where the row cannot hold the hint and the
+// chip's start (its least width), the chip takes the hint's place (the hint
+// tells how to filter, the chip that the table is filtered); it is cut at
+// its end, whole in its tool tip, only where the room left cannot hold it. The header's height depends on its
+// width only, never on the chip: the row is as tall as the hint wrapped at the whole width or as the chip,
+// whichever is taller. So the chart below stays where the user clicked when a chip comes or goes.
 class PanelHeader : public QWidget {
 public:
     PanelHeader(QLabel* heading, QLabel* hint, SelectionChip* chip, QWidget* parent)
@@ -126,11 +125,12 @@ private:
         const int row = rowHeight(width);
         const bool chipShown = chip_->isVisibleTo(this);
         const int chipWhole = chip_->sizeHint().width();
-        const bool hintBeside = !chipShown || hintWidth() + kHeaderSpacing + chipWhole <= width;
+        const bool hintBeside =
+            !chipShown || hintWidth() + kHeaderSpacing + chip_->minimumSizeHint().width() <= width;
         hint_->setVisible(hintBeside);
         int chipLeft = 0;
         if (hintBeside) {
-            // Alone the hint wraps in the whole width; beside the chip it fits on one line.
+            // Alone the hint wraps in the whole width; beside the chip it takes one line.
             const int hintShown = chipShown ? hintWidth() : width;
             const int hintHeight = hint_->heightForWidth(hintShown);
             hint_->setGeometry(0, top + (row - hintHeight) / 2, hintShown, hintHeight);
