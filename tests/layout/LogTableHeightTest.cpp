@@ -7,6 +7,7 @@
 // instead of widening it.
 
 #include "LayoutFixtures.h"
+#include "PageClicks.h"
 #include "ai/AIAssistantState.h"
 #include "app/shell/DetailRouter.h"
 #include "app/shell/MainWindow.h"
@@ -47,12 +48,6 @@
 namespace quorvane {
 namespace {
 
-QScrollArea* pageOf(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(w)) return scroll;
-    return nullptr;
-}
-
 // The screen's entry table: the lowest table on its page.
 DataTableViewBase* entryTable(QWidget& screen) {
     DataTableViewBase* lowest = nullptr;
@@ -61,25 +56,6 @@ DataTableViewBase* entryTable(QWidget& screen) {
             (!lowest || table->mapTo(&screen, QPoint()).y() > lowest->mapTo(&screen, QPoint()).y()))
             lowest = table;
     return lowest;
-}
-
-// With QUORVANE_TEST_SHOTS set to a folder, the window as the user sees it
-// is saved there as NAME.png, to be looked at.
-void saveShot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("QUORVANE_TEST_SHOTS");
-    if (folder.isEmpty()) return;
-    EXPECT_TRUE(window.grab().save(folder + u'/' + name + QStringLiteral(".png")));
-}
-
-// Scrolls the page to `widget`'s point and clicks it there, as the pointer does.
-void clickOnPage(QWidget* widget, QPoint at) {
-    if (QScrollArea* page = pageOf(widget)) {
-        const QPoint inContent = widget->mapTo(page->widget(), at);
-        page->ensureVisible(inContent.x(), inContent.y(), 20, 60);
-        inspect::settle();
-    }
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-    inspect::settle();
 }
 
 void clickListRow(QListView* list, int row) {

@@ -53,7 +53,7 @@ int FlowLayout::arrange(const QRect& outer, bool apply) const {
     const auto place = [&] {
         int x = trailing_ ? rect.right() + 1 - lineWidth : rect.x();
         for (const auto& [item, size] : line) {
-            const int top = trailing_ ? y + (lineHeight - size.height()) / 2 : y;
+            const int top = trailing_ || centred_ ? y + (lineHeight - size.height()) / 2 : y;
             if (apply) item->setGeometry(QRect(QPoint(x, top), size));
             x += size.width() + spacing_;
         }

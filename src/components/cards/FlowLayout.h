@@ -15,6 +15,9 @@ public:
     // Each line ends at the trailing edge instead of starting at the leading
     // one, its items centred on the line (a row of actions and their count).
     void setTrailing(bool trailing) { trailing_ = trailing; }
+    // Items centred on their line's height instead of at its top (a symbol
+    // beside texts).
+    void setCentredLines(bool centred) { centred_ = centred; }
 
     Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
@@ -31,6 +34,7 @@ private:
     int spacing_;
     int lineSpacing_;
     bool trailing_ = false;
+    bool centred_ = false;
 };
 
 } // namespace quorvane

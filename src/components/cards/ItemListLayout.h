@@ -17,6 +17,17 @@ public:
     }
 
     void addItem(QLayoutItem* item) override { items_.append(item); }
+    // A layout of its own as the next item (a group kept on one line).
+    void addLayout(QLayout* layout) {
+        addChildLayout(layout);
+        addItem(layout);
+    }
+    // `widget` as the item at `index` (at the end when out of range).
+    void insertWidget(int index, QWidget* widget) {
+        addChildWidget(widget);
+        items_.insert(index >= 0 && index <= items_.size() ? index : items_.size(), new QWidgetItem(widget));
+        invalidate();
+    }
     int count() const override { return static_cast<int>(items_.size()); }
     QLayoutItem* itemAt(int index) const override {
         return index >= 0 && index < items_.size() ? items_.at(index) : nullptr;

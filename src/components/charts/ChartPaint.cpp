@@ -201,6 +201,10 @@ TipLayout tipLayout(const TooltipContent& content, const QRectF& bounds, const C
             leadingGraphemes(content.title.left(8 * kTipLineCharacters), kTipLineCharacters);
         room = std::max(room, std::ceil(titleMetrics.horizontalAdvance(isolatedText(oneLine))) + 1);
         room = std::min(room, std::max(kTipWidth, bounds.width() - 2 * kTipPadding));
+    }
+    // Never wider than the chart: a title that does not fit wraps inside it.
+    room = std::max(1.0, std::min(room, bounds.width() - 2 * kTipPadding));
+    if (!content.title.isEmpty()) {
         const WrappedLines lines =
             wrappedOutsideLines(content.title, bold, static_cast<int>(room), kTipTitleLines);
         tip.title = lines.text.split(u'\n');

@@ -56,9 +56,11 @@ QPainterPath slicePath(const PieChart::Geometry& g, const PieSlice& s) {
 
 namespace {
 
-constexpr double kLeaderOut = 8;         // the leader's radial stretch beyond the rim
-constexpr double kLabelGap = 16;         // from the rim to the column of outside names
-constexpr double kMinRadiusShare = 0.45; // the donut never shrinks below this share of its full size
+constexpr double kLeaderOut = 8;    // the leader's radial stretch beyond the rim
+constexpr double kLabelGap = 16;    // from the rim to the column of outside names
+constexpr double kLeastRadius = 60; // the donut never shrinks below this for names beside it
+constexpr double kListGap = 8;      // between the donut and the names listed under it
+constexpr double kListSwatch = 8;   // the colour square before a listed name
 
 double midAngle(const PieSlice& s) {
     return s.startAngle + s.spanAngle / 2;
@@ -137,11 +139,11 @@ void placeInside(PieChart::Geometry& g, const std::vector<PieChartDataPoint>& da
                 }
             }
         if (!placed) {
-            label = PieLabel{QRectF(QPointF(), size), true, {}};
+            label = PieLabel{QRectF(QPointF(), size), true, {}, {}};
             continue;
         }
         inside.push_back(*placed);
-        label = PieLabel{*placed, false, {}};
+        label = PieLabel{*placed, false, {}, {}};
     }
 }
 
@@ -166,17 +168,63 @@ std::vector<double> spreadTops(const std::vector<double>& wanted, double height,
     return tops;
 }
 
-// Places the names that go beside the donut, each side in its own column.
-void placeOutside(PieChart::Geometry& g, const QRectF& rect) {
+// Whether every name that leaves the ring has room beside it: its first
+// letters (`leastWidth`, or the whole name when shorter) on its side of the
+// donut, and a column's height for all of that side's names.
+bool fitsBeside(const PieChart::Geometry& g, const QRectF& rect, double leastWidth) {
     for (const bool right : {true, false}) {
-        std::vector<std::pair<double, const PieSlice*>> column; // wanted top, slice
+        const double room = right ? rect.right() - (g.centre.x() + g.outerRadius + kLabelGap)
+                                  : g.centre.x() - g.outerRadius - kLabelGap - rect.left();
         double height = 0;
+        int count = 0;
         for (const PieSlice& s : g.slices) {
             const PieLabel& label = g.labels[static_cast<std::size_t>(s.index)];
             if (!label.outside || (midAngle(s) < 180) != right) continue;
+            if (room < std::min(label.box.width(), leastWidth)) return false;
             height = std::max(height, label.box.height());
-            const QPointF out = polar(g.centre, g.outerRadius + kLeaderOut, midAngle(s));
-            column.emplace_back(out.y() - label.box.height() / 2, &s);
+            ++count;
+        }
+        if (count * height > rect.height()) return false;
+    }
+    return true;
+}
+
+// Places the names that go beside the donut, each side in its own column,
+// cut to the room beside the ring (whole in the slice's read-out). A column
+// holds as many names as its height takes: the names of the smallest slices
+// past that are left out rather than drawn over each other.
+void placeOutside(PieChart::Geometry& g, const QRectF& rect, double leastWidth) {
+    for (const bool right : {true, false}) {
+        const double room = right ? rect.right() - (g.centre.x() + g.outerRadius + kLabelGap)
+                                  : g.centre.x() - g.outerRadius - kLabelGap - rect.left();
+        std::vector<const PieSlice*> beside;
+        double height = 0;
+        for (const PieSlice& s : g.slices) {
+            PieLabel& label = g.labels[static_cast<std::size_t>(s.index)];
+            if (!label.outside || (midAngle(s) < 180) != right) continue;
+            if (room < std::min(label.box.width(), leastWidth)) {
+                label = PieLabel{};
+                continue;
+            }
+            label.box.setWidth(std::min(label.box.width(), room));
+            height = std::max(height, label.box.height());
+            beside.push_back(&s);
+        }
+        const std::size_t fits =
+            height > 0 ? static_cast<std::size_t>(rect.height() / height) : beside.size();
+        if (beside.size() > fits) {
+            std::stable_sort(beside.begin(), beside.end(), [](const PieSlice* a, const PieSlice* b) {
+                return a->spanAngle > b->spanAngle;
+            });
+            for (std::size_t i = fits; i < beside.size(); ++i)
+                g.labels[static_cast<std::size_t>(beside[i]->index)] = PieLabel{};
+            beside.resize(fits);
+        }
+        std::vector<std::pair<double, const PieSlice*>> column; // wanted top, slice
+        for (const PieSlice* s : beside) {
+            const PieLabel& label = g.labels[static_cast<std::size_t>(s->index)];
+            const QPointF out = polar(g.centre, g.outerRadius + kLeaderOut, midAngle(*s));
+            column.emplace_back(out.y() - label.box.height() / 2, s);
         }
         std::stable_sort(column.begin(), column.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -201,6 +249,41 @@ void placeOutside(PieChart::Geometry& g, const QRectF& rect) {
     }
 }
 
+// Lists the names that left the ring under the donut, in the slices'
+// order, each after its colour's swatch, the list centred under the donut;
+// at most `lines` of them (those of the largest slices), each cut to the
+// chart's width.
+void placeBelow(PieChart::Geometry& g, const QRectF& rect, double line, int lines) {
+    std::vector<const PieSlice*> listed;
+    for (const PieSlice& s : g.slices)
+        if (g.labels[static_cast<std::size_t>(s.index)].outside) listed.push_back(&s);
+    if (listed.size() > static_cast<std::size_t>(lines)) {
+        std::vector<const PieSlice*> largest = listed;
+        std::stable_sort(largest.begin(), largest.end(),
+                         [](const PieSlice* a, const PieSlice* b) { return a->spanAngle > b->spanAngle; });
+        for (std::size_t i = static_cast<std::size_t>(lines); i < largest.size(); ++i)
+            g.labels[static_cast<std::size_t>(largest[i]->index)] = PieLabel{};
+        std::erase_if(
+            listed, [&](const PieSlice* s) { return !g.labels[static_cast<std::size_t>(s->index)].outside; });
+    }
+    const double textLeftOfSwatch = kListSwatch + 4;
+    const double widestText = std::max(1.0, rect.width() - 8 - textLeftOfSwatch);
+    double widest = 0;
+    for (const PieSlice* s : listed)
+        widest =
+            std::max(widest, std::min(g.labels[static_cast<std::size_t>(s->index)].box.width(), widestText));
+    const double left = std::max(rect.left() + 4, g.centre.x() - (textLeftOfSwatch + widest) / 2);
+    double top = g.centre.y() + g.outerRadius + 4 + kListGap;
+    for (const PieSlice* s : listed) {
+        PieLabel& label = g.labels[static_cast<std::size_t>(s->index)];
+        const double width = std::min(label.box.width(), widestText);
+        label.box = QRectF(left + textLeftOfSwatch, top, width, line);
+        label.swatch = QRectF(left, top + (line - kListSwatch) / 2, kListSwatch, kListSwatch);
+        label.leader = QPolygonF();
+        top += line;
+    }
+}
+
 } // namespace
 
 QFont PieChart::labelFont(const ChartContext& context) {
@@ -213,12 +296,18 @@ PieChart::Geometry PieChart::layout(const QRectF& rect, const ChartContext& cont
     return layout(rect, labelFont(context));
 }
 
+double PieChart::leastRadius(const QRectF& rect) {
+    const double fullRadius = std::max(0.0, std::min(rect.width(), rect.height()) / 2 - 4);
+    return std::min(fullRadius, kLeastRadius);
+}
+
 PieChart::Geometry PieChart::layout(const QRectF& rect, const QFont& labelFont) const {
     const QFontMetricsF metrics(labelFont);
     Geometry g;
     g.centre = rect.center();
     g.slices = pieSlices(data);
     const double fullRadius = std::max(0.0, std::min(rect.width(), rect.height()) / 2 - 4);
+    const double least = leastRadius(rect);
     double radius = fullRadius;
     // The room the names beside the donut take on its left and right.
     const auto sideRoom = [&] {
@@ -243,22 +332,52 @@ PieChart::Geometry PieChart::layout(const QRectF& rect, const QFont& labelFont) 
         place();
         const auto [left, right] = sideRoom();
         if (left == 0 && right == 0) break;
-        const double fitting =
-            std::clamp((rect.width() - 8 - left - right) / 2, fullRadius * kMinRadiusShare, fullRadius);
+        const double fitting = std::clamp((rect.width() - 8 - left - right) / 2, least, fullRadius);
         if (fitting >= radius - 0.5) break;
         radius = fitting;
     }
+    // Too narrow for names beside a donut of its least size: they are listed
+    // under it instead, each after a swatch of its slice's colour, and the
+    // donut takes the height the list leaves.
+    const auto listBelow = [&] {
+        const double line = metrics.height();
+        int lines = 0;
+        for (int pass = 0; pass < 3; ++pass) {
+            const auto outside = static_cast<int>(
+                std::count_if(g.labels.begin(), g.labels.end(), [](const PieLabel& l) { return l.outside; }));
+            const int room =
+                std::max(0, static_cast<int>((rect.height() - 2 * (least + 4) - kListGap) / line));
+            lines = std::min(outside, room);
+            const double wanted = std::clamp(
+                (rect.height() - lines * line - (lines > 0 ? kListGap : 0)) / 2 - 4, least, fullRadius);
+            if (pass > 0 && std::abs(wanted - radius) < 0.5) break;
+            radius = wanted;
+            g.centre = QPointF(rect.center().x(), rect.top() + 4 + radius);
+            place();
+        }
+        placeBelow(g, rect, line, lines);
+        return g;
+    };
+    const double leastName = metrics.horizontalAdvance(QStringLiteral("Wi\u2026")) + 2;
+    if (const auto [left, right] = sideRoom();
+        (left > 0 || right > 0) && (rect.width() - 8 - left - right) / 2 < least - 0.5)
+        return listBelow();
     // The donut stands between the two columns of names: centred where
     // there is room, moved away from a single column where there is not.
     const auto [left, right] = sideRoom();
     const double lowest = rect.left() + 4 + left + radius;
     const double highest = rect.right() - 4 - right - radius;
-    const double x = lowest <= highest ? std::clamp(g.centre.x(), lowest, highest) : (lowest + highest) / 2;
+    double x = lowest <= highest ? std::clamp(g.centre.x(), lowest, highest) : (lowest + highest) / 2;
+    // The ring itself always stays inside the chart.
+    x = std::clamp(x, rect.left() + 4 + radius,
+                   std::max(rect.left() + 4 + radius, rect.right() - 4 - radius));
     if (std::abs(x - g.centre.x()) > 0.01) {
         g.centre.setX(x);
         place();
     }
-    placeOutside(g, rect);
+    // A name beside the ring keeps at least its first letters and "…".
+    if (!fitsBeside(g, rect, leastName)) return listBelow();
+    placeOutside(g, rect, leastName);
     return g;
 }
 
@@ -284,10 +403,17 @@ void PieChart::paint(QPainter& painter, const QRectF& rect, const ChartContext& 
         if (label.box.isNull()) continue;
         const QPointF baseline(label.box.left() + 1, label.box.top() + metrics.ascent());
         if (label.outside) {
-            // Beside the donut: the name in the text colour, tied to its slice.
-            painter.setPen(QPen(data[i].color, 1));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPolyline(label.leader);
+            // Beside the donut: the name in the text colour, tied to its
+            // slice by a leader line, or under it after its colour.
+            if (!label.swatch.isNull()) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(data[i].color);
+                painter.drawRoundedRect(label.swatch, 2, 2);
+            } else {
+                painter.setPen(QPen(data[i].color, 1));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawPolyline(label.leader);
+            }
             painter.setPen(context.theme.text);
             painter.drawText(baseline, isolatedText(shownLabel(data[i].label, metrics, label.box.width())));
             continue;

@@ -1,7 +1,9 @@
 #pragma once
 
 // Donut chart of shares, each slice labelled: inside the slice where the name
-// fits, beside the donut with a leader line where it would collide.
+// fits, beside the donut with a leader line where it would collide. The donut
+// keeps a least size; names beside it are cut to the room left, never drawn
+// over the ring or each other.
 
 #include "components/charts/Chart.h"
 #include "components/charts/ChartData.h"
@@ -28,11 +30,14 @@ std::vector<PieSlice> pieSlices(const std::vector<PieChartDataPoint>& data);
 // past its rim or in the hole), at the slice's middle or the nearest angle
 // where it fits, and covering no other name there; otherwise beside the
 // donut, in a column on the side where the slice's middle lies, pushed apart
-// so that no two names overlap, with a leader line from the slice to its name.
+// so that no two names overlap, with a leader line from the slice to its name;
+// or, where the sides have no room beside a donut of its least size, listed
+// under the donut after a swatch of the slice's colour.
 struct PieLabel {
     QRectF box; // null: no label (a value of 0 or less)
     bool outside = false;
-    QPolygonF leader; // outside labels: from the slice's rim to the name
+    QPolygonF leader; // outside labels beside the donut: from the slice's rim to the name
+    QRectF swatch;    // outside labels listed under the donut: the square of the slice's colour
 };
 
 class PieChart : public Chart {
@@ -51,6 +56,9 @@ public:
     Geometry layout(const QRectF& rect, const ChartContext& context) const;
     // The font of the slice names.
     static QFont labelFont(const ChartContext& context);
+    // The least radius of the donut in `rect`: names beside it are cut
+    // before it shrinks further.
+    static double leastRadius(const QRectF& rect);
 
     double preferredHeight(const ChartContext& context) const override;
     void paint(QPainter& painter, const QRectF& rect, const ChartContext& context) const override;

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -29,6 +30,13 @@ QSize FilterChip::sizeHint() const {
     return {fm.horizontalAdvance(text()) + 20, fm.height() + 10};
 }
 
+QSize FilterChip::minimumSizeHint() const {
+    // Its first letters and "…": a row of chips gives way before the page widens.
+    const QFontMetrics fm(font());
+    return {std::min(sizeHint().width(), fm.horizontalAdvance(QStringLiteral("MMM\u2026")) + 20),
+            fm.height() + 10};
+}
+
 void FilterChip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -50,7 +58,19 @@ void FilterChip::paintEvent(QPaintEvent*) {
         on ? readableOn(readableOn(color_, composedOver(withOpacity(color_, 0.2), base), kChipContrast),
                         composedOver(withOpacity(color_, 0.2), window), kChipContrast)
            : readableOn(readableOn(secondaryColor(palette()), base, kChipContrast), window, kChipContrast));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    // Narrower than its text, the chip shows the text's start, cut at its end;
+    // the whole is its tool tip unless it has one of its own.
+    const QString shown = width() >= sizeHint().width()
+                              ? text()
+                              : fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, width() - 20));
+    painter.drawText(rect(), Qt::AlignCenter, shown);
+    if (shown != text() && (toolTip().isEmpty() || toolTipIsText_)) {
+        setToolTip(text());
+        toolTipIsText_ = true;
+    } else if (shown == text() && toolTipIsText_) {
+        setToolTip(QString());
+        toolTipIsText_ = false;
+    }
 }
 
 } // namespace quorvane

@@ -1,5 +1,8 @@
 #include "components/filters/FilterIndicatorBar.h"
 
+#include "components/OutsideText.h"
+#include "components/cards/FlowLayout.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
@@ -54,18 +57,20 @@ constexpr int kPillPadding = 8;
 constexpr int kPillSymbolGap = 4;
 
 // One filter's text on a light blue capsule, after its symbol (if any) in
-// blue at the size of the caption2 style.
-class FilterPill : public QLabel {
+// blue at the size of the caption2 style. On one line: where the bar is
+// narrower than the text, it is cut at its end and whole in the tool tip
+// (a filter names a log's value, which may be long).
+class FilterPill : public OutsideTextLabel {
 public:
     FilterPill(const QString& text, const QString& symbol, QWidget* parent)
-        : QLabel(text, parent)
+        : OutsideTextLabel(QString(), parent)
         , symbol_(symbol) {
         setObjectName(QStringLiteral("filterPill"));
         setFont(barCaptionFont(parent->font(), QFont::Medium));
         const int leading = symbol_.isEmpty() ? kPillPadding : kPillPadding + symbolSize() + kPillSymbolGap;
         setContentsMargins(leading, 3, kPillPadding, 3);
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        setOutsideText(this, text);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
 protected:
@@ -83,7 +88,7 @@ protected:
                             systemBlue(palette()));
             }
         }
-        QLabel::paintEvent(event);
+        OutsideTextLabel::paintEvent(event);
     }
 
 private:
@@ -99,32 +104,30 @@ FilterIndicatorBar::FilterIndicatorBar(QStringList filters, std::optional<std::i
     : QWidget(parent)
     , onClear_(std::move(onClear)) {
     setObjectName(QStringLiteral("filterIndicatorBar"));
-    auto* row = new QHBoxLayout(this);
+    // The symbol, pills and count flow onto more lines and the button goes
+    // below them rather than widen the page.
+    auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths, this);
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(8);
+    pills_ = new FlowLayout(8, 6);
+    pills_->setCentredLines(true);
+    row->addLayout(pills_, 1);
 
     symbol_ = new QLabel(this);
     symbol_->setObjectName(QStringLiteral("filterSymbol"));
     symbol_->setFixedSize(kSymbolSize, kSymbolSize);
-    row->addWidget(symbol_, 0, Qt::AlignVCenter);
+    pills_->addWidget(symbol_);
 
     leading_ = new QLabel(this);
     leading_->setObjectName(QStringLiteral("leadingText"));
     leading_->setFont(barCaptionFont(font()));
     leading_->hide();
-    row->addWidget(leading_, 0, Qt::AlignVCenter);
-
-    pills_ = new QHBoxLayout;
-    pills_->setContentsMargins(0, 0, 0, 0);
-    pills_->setSpacing(8);
-    row->addLayout(pills_);
+    pills_->addWidget(leading_);
 
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("matchCount"));
     count_->setFont(barCaptionFont(font()));
-    row->addWidget(count_, 0, Qt::AlignVCenter);
-
-    row->addStretch(1);
+    pills_->addWidget(count_);
 
     // The caller's label is already localized.
     clearButton_ = new QPushButton(clearLabel, this);
@@ -135,7 +138,7 @@ FilterIndicatorBar::FilterIndicatorBar(QStringList filters, std::optional<std::i
     connect(clearButton_, &QPushButton::clicked, this, [this] {
         if (onClear_) onClear_();
     });
-    row->addWidget(clearButton_, 0, Qt::AlignVCenter);
+    row->addWidget(clearButton_, 0, Qt::AlignRight | Qt::AlignVCenter);
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     applyColours();
@@ -183,12 +186,15 @@ QString FilterIndicatorBar::matchCountText(std::int64_t count) {
 }
 
 void FilterIndicatorBar::rebuildPills() {
-    while (QLayoutItem* item = pills_->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    // The pills lie between the leading text and the count.
+    for (QLabel* pill : findChildren<QLabel*>(QStringLiteral("filterPill"), Qt::FindDirectChildrenOnly)) {
+        pills_->removeWidget(pill);
+        delete pill;
     }
-    for (qsizetype i = 0; i < filters_.size(); ++i)
-        pills_->addWidget(new FilterPill(filters_[i], symbols_.value(i), this), 0, Qt::AlignVCenter);
+    for (qsizetype i = 0; i < filters_.size(); ++i) {
+        auto* pill = new FilterPill(filters_[i], symbols_.value(i), this);
+        pills_->insertWidget(pills_->indexOf(count_), pill);
+    }
 }
 
 void FilterIndicatorBar::applyColours() {

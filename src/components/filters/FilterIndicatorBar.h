@@ -1,7 +1,9 @@
 #pragma once
 
 // The bar above a filtered table: a filter symbol, one pill per active filter,
-// the number of matching rows and one button that clears every filter. It
+// the number of matching rows and one button that clears every filter. Never
+// wider than it is given: its items wrap, a pill's text is cut at its end
+// (whole in its tool tip). It
 // decides nothing itself: the view that shows it supplies the texts, the count
 // and the clearing action, and hides the bar while no filter is active.
 // GUI thread only.
@@ -12,11 +14,12 @@
 #include <functional>
 #include <optional>
 
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
 namespace quorvane {
+
+class FlowLayout;
 
 class FilterIndicatorBar : public QWidget {
     Q_OBJECT
@@ -57,7 +60,7 @@ private:
     QStringList symbols_;
     std::optional<std::int64_t> matchCount_;
     std::function<void()> onClear_;
-    QHBoxLayout* pills_ = nullptr;
+    FlowLayout* pills_ = nullptr; // the symbol, leading text, pills and count
     QLabel* symbol_ = nullptr;
     QLabel* leading_ = nullptr;
     QLabel* count_ = nullptr;

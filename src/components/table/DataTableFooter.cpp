@@ -1,5 +1,6 @@
 #include "components/table/DataTableFooter.h"
 
+#include "components/cards/FlowLayout.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/table/DataTableController.h"
 #include "components/table/TableRowsPerPage.h"
@@ -41,14 +42,18 @@ DataTableFooter::DataTableFooter(DataTableController& controller, QWidget* paren
     : QWidget(parent)
     , controller_(controller) {
     // The range and the page size lead, the page controls trail; in a narrow
-    // window the page controls go below.
+    // window the page controls go below, and wrap onto another line at the
+    // trailing edge rather than run past the page.
     auto* row = new ReflowRowLayout(this);
     row->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 6,
                             style()->pixelMetric(QStyle::PM_LayoutRightMargin), 6);
     auto* lead = new QHBoxLayout();
     row->addLayout(lead, 1);
-    auto* trail = new QHBoxLayout();
-    trail->addStretch(1);
+    auto* trail = new FlowLayout(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) < 0
+                                     ? 6
+                                     : style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing),
+                                 4);
+    trail->setTrailing(true);
     row->addLayout(trail);
 
     range_ = captionLabel(this, true);

@@ -78,7 +78,7 @@ EventLogView::EventLogView(AppState& appState, QWidget* parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     outer->addWidget(scroll_);
 
-    auto* content = new QWidget(scroll_);
+    QWidget* content = makePageContent(scroll_);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);

@@ -5,6 +5,7 @@
 #include "components/OutsideText.h"
 #include "components/SelectableRowList.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartExport.h"
@@ -124,7 +125,9 @@ QWidget* FacView::analyzingOverlay() const {
 
 QWidget* FacView::buildChartsRow(QWidget* parent) {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
+    // Side by side where both cards have their preferred width, else one
+    // below the other: the donut keeps its size and the list its columns.
+    auto* layout = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths, row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
 

@@ -3,6 +3,7 @@
 #include "components/AnalyzingOverlay.h"
 #include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartExport.h"
@@ -121,7 +122,9 @@ QWidget* RequestLogView::analyzingOverlay() const {
 
 QWidget* RequestLogView::buildChartsRow(QWidget* parent) {
     auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
+    // Side by side where both cards have their preferred width, else one
+    // below the other: the donut keeps its size and the list its columns.
+    auto* layout = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths, row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
 

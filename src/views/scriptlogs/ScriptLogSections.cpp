@@ -21,55 +21,39 @@ namespace quorvane {
 
 namespace {
 
-// The chip's text on its tinted capsule.
-class CapsuleLabel : public QLabel {
+// The chip's text on its tinted capsule, on one line: cut at its end when the
+// chip is narrower than its text, the whole in its tool tip.
+class CapsuleLabel : public OutsideTextLabel {
 public:
     CapsuleLabel(const QColor& color, QWidget* parent)
-        : QLabel(parent)
+        : OutsideTextLabel(QString(), parent)
         , color_(color) {
         setFont(textStyleFont(TextStyle::caption, font()));
         setContentsMargins(8, 3, 8, 3);
         QPalette p = palette();
         p.setColor(QPalette::WindowText, color);
         setPalette(p);
-        setTextFormat(Qt::PlainText);
-        setMaximumWidth(240);
-        setMinimumWidth(24); // cut rather than crowd the header it sits in
     }
     void setFullText(const QString& text) {
         full_ = text;
-        setOutsideToolTip(this, text);
-        elide();
+        setOutsideText(this, text);
     }
     const QString& fullText() const { return full_; }
-    QSize sizeHint() const override {
-        const int text = fontMetrics().horizontalAdvance(elidableStart(full_, maximumWidth())) + 16 + 1;
-        return {std::clamp(text, minimumWidth(), maximumWidth()), QLabel::sizeHint().height()};
-    }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        elide();
-    }
     void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(color_, 0.10));
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.drawRoundedRect(r, r.height() / 2, r.height() / 2);
-        painter.end();
-        QLabel::paintEvent(event);
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(withOpacity(color_, 0.10));
+            const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+            painter.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        }
+        OutsideTextLabel::paintEvent(event);
     }
 
 private:
-    // One line, cut to the width the label has.
-    void elide() {
-        const int room = std::max(0, (width() > 0 ? width() : maximumWidth()) - 16);
-        setText(fontMetrics().elidedText(elidableStart(full_, room), Qt::ElideRight, room));
-    }
-
     QColor color_;
     QString full_;
 };
@@ -78,10 +62,13 @@ constexpr int kHeaderSpacing = 8;
 constexpr int kTitleHintSpacing = 2;
 
 // A bar panel's header: the title, and under it one row of the hint with the
-// selection's chip and "Clear" beside it. The header's height depends on its
-// width only, never on the chip: the row is always as tall as the chip and
-// the hint always wraps in the width left beside the narrowest chip. So the
-// chart below stays where the user clicked when a chip comes or goes.
+// selection's chip and "Clear" beside it. The chip shows what the table is
+// filtered by, so it comes first: where the row cannot hold the hint and the
+// chip's start (its least width), the chip takes the hint's place (the hint
+// tells how to filter, the chip that the table is filtered); it is cut at
+// its end, whole in its tool tip, only where the room left cannot hold it. The header's height depends on its
+// width only, never on the chip: the row is as tall as the hint wrapped at the whole width or as the chip,
+// whichever is taller. So the chart below stays where the user clicked when a chip comes or goes.
 class PanelHeader : public QWidget {
 public:
     PanelHeader(QLabel* heading, QLabel* hint, SelectionChip* chip, QWidget* parent)
@@ -92,6 +79,7 @@ public:
         for (QWidget* w :
              {static_cast<QWidget*>(heading_), static_cast<QWidget*>(hint_), static_cast<QWidget*>(chip_)})
             w->setParent(this);
+        chip_->installEventFilter(this);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -107,7 +95,7 @@ public:
         return {width, heightForWidth(width)};
     }
     QSize minimumSizeHint() const override {
-        const int width = chip_->minimumSizeHint().width() + kHeaderSpacing + 60;
+        const int width = std::max(chip_->minimumSizeHint().width(), 60);
         return {width, heightForWidth(width)};
     }
 
@@ -118,15 +106,16 @@ protected:
         if (e->type() == QEvent::LayoutRequest) arrange();
         return QWidget::event(e);
     }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == chip_ && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+            arrange();
+        return QWidget::eventFilter(watched, e);
+    }
 
 private:
-    // The width the hint wraps in: all but the narrowest chip.
-    int hintRoom(int width) const {
-        return std::max(1, width - kHeaderSpacing - chip_->minimumSizeHint().width());
-    }
     int hintWidth() const { return hint_->fontMetrics().horizontalAdvance(hint_->text()) + 1; }
     int rowHeight(int width) const {
-        return std::max(hint_->heightForWidth(hintRoom(width)), chip_->sizeHint().height());
+        return std::max(hint_->heightForWidth(std::max(1, width)), chip_->sizeHint().height());
     }
     void arrange() {
         const int width = this->width();
@@ -134,12 +123,20 @@ private:
         heading_->setGeometry(0, 0, width, headingHeight);
         const int top = headingHeight + kTitleHintSpacing;
         const int row = rowHeight(width);
-        const int room = hintRoom(width);
-        const int hintShown = std::min(room, hintWidth());
-        const int hintHeight = hint_->heightForWidth(room);
-        hint_->setGeometry(0, top + (row - hintHeight) / 2, hintShown, hintHeight);
-        const int chipLeft = hintShown + kHeaderSpacing;
-        const int chipWidth = std::min(width - chipLeft, chip_->sizeHint().width());
+        const bool chipShown = chip_->isVisibleTo(this);
+        const int chipWhole = chip_->sizeHint().width();
+        const bool hintBeside =
+            !chipShown || hintWidth() + kHeaderSpacing + chip_->minimumSizeHint().width() <= width;
+        hint_->setVisible(hintBeside);
+        int chipLeft = 0;
+        if (hintBeside) {
+            // Alone the hint wraps in the whole width; beside the chip it takes one line.
+            const int hintShown = chipShown ? hintWidth() : width;
+            const int hintHeight = hint_->heightForWidth(hintShown);
+            hint_->setGeometry(0, top + (row - hintHeight) / 2, hintShown, hintHeight);
+            chipLeft = hintShown + kHeaderSpacing;
+        }
+        const int chipWidth = std::min(width - chipLeft, chipWhole);
         const int chipHeight = chip_->sizeHint().height();
         chip_->setGeometry(chipLeft, top + (row - chipHeight) / 2, std::max(chipWidth, 0), chipHeight);
     }
@@ -167,6 +164,15 @@ SelectionChip::SelectionChip(SystemColor color, QWidget* parent)
     row->addStretch(1);
     connect(clear_, &QPushButton::clicked, this, &SelectionChip::clearClicked);
     hide();
+}
+
+QSize SelectionChip::minimumSizeHint() const {
+    // Never narrower than the start of a value (16 letters) beside "Clear":
+    // a panel that narrow goes below the others instead.
+    const QSize least = QWidget::minimumSizeHint();
+    const int start = label_->fontMetrics().averageCharWidth() * 16 + label_->contentsMargins().left() +
+                      label_->contentsMargins().right();
+    return {std::max(least.width(), start + layout()->spacing() + clear_->width()), least.height()};
 }
 
 void SelectionChip::setText(const std::optional<QString>& text) {

@@ -33,6 +33,7 @@ public:
     void setText(const std::optional<QString>& text);
     QString text() const;
     QPushButton* clearButton() const { return clear_; }
+    QSize minimumSizeHint() const override;
 
 signals:
     void clearClicked();

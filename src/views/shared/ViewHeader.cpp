@@ -46,6 +46,10 @@ public:
 };
 } // namespace
 
+QWidget* makePageContent(QWidget* parent) {
+    return new PageContent(parent);
+}
+
 ScreenPage addScreenPage(QWidget* screen) {
     auto* outer = new QVBoxLayout(screen);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -54,7 +58,7 @@ ScreenPage addScreenPage(QWidget* screen) {
     page.scroll->setWidgetResizable(true);
     page.scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(page.scroll);
-    page.content = new PageContent(page.scroll);
+    page.content = makePageContent(page.scroll);
     page.column = new QVBoxLayout(page.content);
     page.column->setContentsMargins(16, 16, 16, 16);
     page.column->setSpacing(16);

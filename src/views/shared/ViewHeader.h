@@ -25,6 +25,9 @@ struct ScreenPage {
     QVBoxLayout* column = nullptr;
 };
 ScreenPage addScreenPage(QWidget* screen);
+// The content widget of such a page, for a screen that builds its scroll area
+// itself: as tall as its sections at the page's width, never taller.
+QWidget* makePageContent(QWidget* parent);
 
 // A section's title in the headline style, and a hint in the caption style
 // (or the smaller caption2) and the secondary colour.

@@ -277,16 +277,24 @@ QWidget* TopCallStatsView::buildFilterSection(QWidget* parent) {
     auto* stack = new QVBoxLayout(filterSection_);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
-    auto* row = new QHBoxLayout;
+    // The picker and its "Clear" lead, the count trails; in a narrow page the
+    // count goes below. The picker is as wide as a long operation's start
+    // (its longer names cut in the closed box, whole in its list), never as
+    // wide as the longest name.
+    auto* row = new ReflowRowLayout;
     row->setSpacing(8);
+    auto* lead = new QHBoxLayout;
+    lead->setSpacing(8);
+    row->addLayout(lead, 1);
     auto* caption = makeSecondaryCaption(tr("Operation Filter:"), filterSection_);
-    row->addWidget(caption);
+    lead->addWidget(caption);
     operationPicker_ = new QComboBox(filterSection_);
     operationPicker_->setAccessibleName(tr("Operation Filter"));
     operationPicker_->setMinimumWidth(180);
-    operationPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    operationPicker_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    operationPicker_->setMinimumContentsLength(24);
     caption->setBuddy(operationPicker_);
-    row->addWidget(operationPicker_);
+    lead->addWidget(operationPicker_);
     connect(operationPicker_, &QComboBox::activated, this, [this](int index) {
         const QVariant value = operationPicker_->itemData(index);
         controller_->setOperationFilter(value.isValid() ? std::optional(value.toString()) : std::nullopt);
@@ -296,10 +304,10 @@ QWidget* TopCallStatsView::buildFilterSection(QWidget* parent) {
     operationClear_->setAttribute(Qt::WA_MacSmallSize);
     connect(operationClear_, &QPushButton::clicked, controller_,
             &TopCallStatsController::clearOperationFilter);
-    row->addWidget(operationClear_);
-    row->addStretch(1);
+    lead->addWidget(operationClear_);
+    lead->addStretch(1);
     callCount_ = makeSecondaryCaption(QString(), filterSection_);
-    row->addWidget(callCount_);
+    row->addWidget(callCount_, 0, Qt::AlignRight | Qt::AlignVCenter);
     stack->addLayout(row);
 
     activeFilters_ = new FilterIndicatorBar(

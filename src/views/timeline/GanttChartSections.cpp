@@ -102,12 +102,32 @@ QString ganttDayTitle(EpochMs dayStart, const QTimeZone& zone) {
 
 // --- day navigator ---------------------------------------------------------------------------
 
+namespace {
+
+// A text on one line where the width allows, wrapped between its words
+// where it does not (never cut): it asks for its one-line width, which a
+// wrapping label of Qt's would not.
+class OneLineFirstLabel : public QLabel {
+public:
+    explicit OneLineFirstLabel(QWidget* parent)
+        : QLabel(parent) {
+        setWordWrap(true);
+    }
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        const int width = fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2 * margin() + 1;
+        return {width, heightForWidth(width)};
+    }
+};
+
+} // namespace
+
 GanttDayNavigator::GanttDayNavigator(GanttChartController& controller, QWidget* parent)
     : QWidget(parent)
     , controller_(controller) {
     // The position badge keeps its whole text ("Day 12 of 31"): where the row
-    // cannot hold it beside the day, it goes below the day.
-    auto* row = new ReflowRowLayout(this);
+    // cannot hold it beside the whole day, it goes below the day.
+    auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths, this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     auto* stepper = new QWidget(this);
@@ -126,11 +146,14 @@ GanttDayNavigator::GanttDayNavigator(GanttChartController& controller, QWidget* 
     next_ = arrow("chevron.right", tr("Next Day"));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    title_ = ganttLabel(QString(), TextStyle::title3, stepper, false, QFont::DemiBold);
-    count_ = ganttLabel(QString(), TextStyle::caption, stepper, true);
+    // Narrower than the day's name, the title wraps between its words and
+    // stays centred, never cut on both sides.
+    title_ = new OneLineFirstLabel(stepper);
+    styleGanttLabel(title_, TextStyle::title3, false, QFont::DemiBold);
+    count_ = new OneLineFirstLabel(stepper);
+    styleGanttLabel(count_, TextStyle::caption, true);
     title_->setAlignment(Qt::AlignHCenter);
     count_->setAlignment(Qt::AlignHCenter);
-    title_->setMinimumWidth(220);
     titles->addWidget(title_);
     titles->addWidget(count_);
     badge_ = new BadgeLabel(Badge{QString(), secondaryColor(palette()), {}, true}, this);

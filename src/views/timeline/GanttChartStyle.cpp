@@ -75,6 +75,12 @@ QLabel* ganttLabel(const QString& text, TextStyle style, QWidget* parent, bool s
                    QFont::Weight weight) {
     auto* label = new QLabel(parent);
     setOutsideText(label, text);
+    styleGanttLabel(label, style, secondary, weight);
+    return label;
+}
+
+void styleGanttLabel(QLabel* label, TextStyle style, bool secondary, QFont::Weight weight) {
+    QWidget* parent = label->parentWidget();
     QFont f = textStyleFont(style, parent->font());
     f.setWeight(weight);
     label->setFont(f);
@@ -83,7 +89,6 @@ QLabel* ganttLabel(const QString& text, TextStyle style, QWidget* parent, bool s
         p.setColor(QPalette::WindowText, secondaryColor(parent->palette()));
         label->setPalette(p);
     }
-    return label;
 }
 
 } // namespace quorvane

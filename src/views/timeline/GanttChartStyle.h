@@ -36,5 +36,8 @@ QFont ganttMonospacedFont(const QFont& base, TextStyle style, QFont::Weight weig
 // A label in a text style, in the secondary text colour when asked.
 QLabel* ganttLabel(const QString& text, TextStyle style, QWidget* parent, bool secondary = false,
                    QFont::Weight weight = QFont::Normal);
+// The same style on a label made elsewhere (a label of a class of its own).
+void styleGanttLabel(QLabel* label, TextStyle style, bool secondary = false,
+                     QFont::Weight weight = QFont::Normal);
 
 } // namespace quorvane

@@ -72,7 +72,7 @@ GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* content = new QWidget(scroll_);
+    QWidget* content = makePageContent(scroll_);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(20);
@@ -163,8 +163,9 @@ GanttChartView::~GanttChartView() {
 
 QWidget* GanttChartView::buildHeaderBar(QWidget* parent) {
     auto* bar = new QWidget(parent);
-    // The day navigator goes below the type chips in a narrow window.
-    auto* row = new ReflowRowLayout(bar);
+    // The day navigator goes below the type chips where the row cannot hold
+    // both whole (the chips' names and the day's title on one line).
+    auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths, bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
     chipRow_ = new QWidget(bar);

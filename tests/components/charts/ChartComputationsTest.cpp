@@ -3,6 +3,7 @@
 
 #include "components/charts/BarChart.h"
 #include "components/charts/ChartData.h"
+#include "components/charts/ChartPaint.h"
 #include "components/charts/ChartScales.h"
 #include "components/charts/HeatmapView.h"
 #include "components/charts/PieChart.h"
@@ -13,6 +14,7 @@
 #include "support/QtTestPrinters.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -490,6 +492,87 @@ TEST(PieRules, NamesStayOnTheRingOrBesideTheDonut) {
                                       std::clamp(g.centre.y(), label.box.top(), label.box.bottom()));
                 EXPECT_GE(QLineF(g.centre, nearest).length(), g.innerRadius - 0.01);
             }
+        }
+    }
+}
+
+// A donut in every width a card gives it, with names of every length: it
+// never shrinks below its least radius; the names stand on the ring, beside
+// it or, where the sides have no room, listed under it, inside the chart,
+// never over the ring or over each other; a name of a slice that shows one
+// keeps at least its first letters.
+TEST(PieRules, TheDonutKeepsItsLeastSizeAndNoNamesOverlapInAnyWidth) {
+    QFont font;
+    font.setPixelSize(11);
+    font.setWeight(QFont::DemiBold);
+    const std::vector<std::vector<std::pair<QString, double>>> datasets = {
+        {{u"GET"_s, 900}, {u"POST"_s, 40}, {u"PATCH"_s, 12}, {u"DELETE"_s, 3}},
+        {{u"Admin Console"_s, 500},
+         {u"Admin API"_s, 20},
+         {u"FileMaker Server Helper"_s, 8},
+         {u"Web Publishing Engine Scheduler Service"_s, 4},
+         {u"Other"_s, 2}},
+        {{u"Wait"_s, 10}, {u"I/O"_s, 5}, {u"Processing"_s, 85}},
+    };
+    for (const auto& dataset : datasets) {
+        PieChart chart;
+        for (const auto& [name, value] : dataset)
+            chart.data.push_back({name, value, Qt::darkCyan});
+        for (const double width : {140.0, 180.0, 208.0, 260.0, 320.0, 420.0, 700.0}) {
+            const QRectF rect(0, 0, width, 200);
+            SCOPED_TRACE(dataset.front().first.toStdString() + " in " + std::to_string(width));
+            const auto g = chart.layout(rect, font);
+            EXPECT_GE(g.outerRadius, PieChart::leastRadius(rect) - 0.01);
+            EXPECT_GE(PieChart::leastRadius(rect), std::min(60.0, width / 2 - 4));
+            EXPECT_TRUE(rect.adjusted(-0.01, -0.01, 0.01, 0.01)
+                            .contains(QRectF(g.centre.x() - g.outerRadius, g.centre.y() - g.outerRadius,
+                                             2 * g.outerRadius, 2 * g.outerRadius)));
+            std::vector<QRectF> boxes;
+            for (std::size_t i = 0; i < g.labels.size(); ++i) {
+                const PieLabel& label = g.labels[i];
+                if (label.box.isNull()) continue;
+                EXPECT_TRUE(rect.adjusted(-0.01, -0.01, 0.01, 0.01).contains(label.box));
+                const QFontMetricsF metrics(font);
+                EXPECT_GE(label.box.width() + 0.01,
+                          std::min(metrics.horizontalAdvance(u"Wi\u2026"_s),
+                                   metrics.horizontalAdvance(chart.data[i].label) + 2));
+                if (label.outside) {
+                    const QPointF nearest(std::clamp(g.centre.x(), label.box.left(), label.box.right()),
+                                          std::clamp(g.centre.y(), label.box.top(), label.box.bottom()));
+                    EXPECT_GE(QLineF(g.centre, nearest).length(), g.outerRadius - 0.01)
+                        << "a name over the ring";
+                    EXPECT_TRUE(label.swatch.isNull() != label.leader.isEmpty()) << "a swatch or a leader";
+                }
+                for (const QRectF& other : boxes)
+                    EXPECT_FALSE(other.intersects(label.box)) << "two names overlap";
+                boxes.push_back(label.box);
+            }
+            // Every slice's name shows while the chart has the height for them.
+            EXPECT_EQ(boxes.size(), chart.data.size());
+        }
+    }
+}
+
+// A hover read-out is never wider than the chart it is drawn in: a long
+// category ("301 — Record is in use by another user") wraps between words
+// inside the chart, wherever the pointer is.
+TEST(ChartReadOut, ALongTitleWrapsInsideTheChart) {
+    const ChartContext context = ChartContext::forExport();
+    TooltipContent content;
+    content.title = u"301 \u2014 Record is in use by another user"_s;
+    content.lines.push_back({u"42"_s, Qt::red});
+    QFont bold = context.font(TextStyle::caption);
+    bold.setWeight(QFont::DemiBold);
+    const double whole = QFontMetricsF(bold).horizontalAdvance(content.title);
+    for (const double width : {120.0, 180.0, 260.0, 600.0}) {
+        const QRectF bounds(10, 0, width, 200);
+        for (const double x : {12.0, 10 + width / 2, 8 + width}) {
+            SCOPED_TRACE(std::to_string(width) + " at " + std::to_string(x));
+            const QRectF box = tooltipRect(content, QPointF(x, 100), bounds, context);
+            EXPECT_TRUE(bounds.adjusted(-0.01, -0.01, 0.01, 0.01).contains(box));
+            // As tall as the lines the title takes in that width.
+            const double lines = std::ceil(whole / (box.width() - 12));
+            EXPECT_GE(box.height(), QFontMetricsF(bold).height() * std::min(lines, 2.0));
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "components/filters/FilterIndicatorBar.h"
 
+#include "components/OutsideText.h"
 #include "support/QtTestPrinters.h"
 #include "support/TestSupport.h"
 
@@ -196,4 +197,43 @@ TEST(FilterIndicatorBarTest, PillSymbolsGoBeforeTheirTextsAndWidenOnlyTheirPills
     layOut(withSymbol);
     EXPECT_EQ(withSymbol.filterSymbols(), QStringList{u("")});
     EXPECT_EQ(withSymbol.findChild<QLabel*>(QStringLiteral("filterPill"))->contentsMargins().left(), 8);
+}
+
+// A filter as long as a log's message, in a bar narrower than its items side
+// by side: the bar asks for no more width than it is given (its items wrap,
+// the button goes below them), every item lies inside it, the pill shows the
+// start of its text cut at its end with the whole in its tool tip, and the
+// count and the button keep their whole texts.
+TEST(FilterIndicatorBarTest, ALongFilterIsCutAndTheItemsWrapWithinTheBar) {
+    const LocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString longFilter = u("Error: 18 — Client must provide account information to proceed");
+    for (const QStringList& filters :
+         {QStringList{longFilter}, QStringList{u("IP: 192.168.1.25"), longFilter}}) {
+        for (const int width : {180, 260, 400, 640, 1200}) {
+            SCOPED_TRACE(std::to_string(width) + " px, " + std::to_string(filters.size()) + " filters");
+            FilterIndicatorBar bar(filters, 1234, u("Clear All Filters"), [] {});
+            EXPECT_LE(bar.minimumSizeHint().width(), 180);
+            bar.resize(width, bar.heightForWidth(width));
+            bar.layout()->activate();
+            for (QWidget* item : bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (item->isHidden()) continue;
+                EXPECT_TRUE(bar.rect().contains(item->geometry()))
+                    << item->objectName().toStdString() << " at " << item->geometry().x() << ','
+                    << item->geometry().y() << ' ' << item->width() << 'x' << item->height();
+            }
+            auto* button = bar.findChild<QPushButton*>(QStringLiteral("clearFilters"));
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            auto* count = bar.findChild<QLabel*>(QStringLiteral("matchCount"));
+            EXPECT_GE(count->width(), count->sizeHint().width());
+            for (auto* pill : bar.findChildren<OutsideTextLabel*>(QStringLiteral("filterPill"))) {
+                const QString shown = pill->shownText();
+                if (shown == pill->text()) continue;
+                ASSERT_TRUE(shown.endsWith(u'\u2026')) << shown.toStdString();
+                EXPECT_TRUE(pill->text().startsWith(shown.chopped(1))) << shown.toStdString();
+                EXPECT_GE(shown.size(), 5) << shown.toStdString();
+                pill->grab(); // paints, as the screen does, which sets the tool tip
+                EXPECT_TRUE(pill->toolTip().contains(pill->text())) << pill->toolTip().toStdString();
+            }
+        }
+    }
 }
