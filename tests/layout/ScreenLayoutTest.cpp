@@ -69,10 +69,12 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimeZone>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -395,6 +397,79 @@ TEST_P(ScreenLayoutTest, TheUserActivityTableFitsOverTheSampleLogs) {
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
+// The Access screen's User Activity table at the default 1200 × 800 over the
+// sample logs at 5,000 and clients with long addresses, "All" clicked, its
+// list scrolled with the wheel to its end and back: at every stop no address
+// is broken ("192.↩168.1.25"), no value cut into another, no word broken
+// without "↩", no sideways scroll, and back at the top its columns are those
+// it had before the scroll.
+TEST(UserActivityScrollTest, ScrollingTheListKeepsItsAddressesWhole) {
+    inspect::installLanguage(QStringLiteral("en"));
+    inspect::InspectedWindow window;
+    std::vector<ParseResult> logs = sampleLogsWithAddresses();
+    QRandomGenerator generator(1215);
+    for (ParseResult& result : generateSampleLogs(5000, generator, QDateTime(QDate(2024, 3, 5), QTime(12, 0),
+                                                                              QTimeZone::utc()),
+                                                  builtinLogParsers()))
+        if (result.type == LogType::access) logs.push_back(std::move(result));
+    window.ingest(logs);
+    MainWindow& win = window.window();
+    win.resize(1200, 800);
+    win.appState().setActiveView(ActiveView::log(LogType::access));
+    inspect::settle();
+    auto* view = qobject_cast<AccessLogView*>(win.detailRouter()->currentScreen());
+    ASSERT_NE(view, nullptr);
+    auto* page = view->findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    QAbstractButton* all = nullptr;
+    for (QAbstractButton* b : view->userSection()->typeButtons()->buttons())
+        if (b->property("clientType").toString() == kAllActivityTypes) all = b;
+    ASSERT_NE(all, nullptr);
+    page->ensureWidgetVisible(all);
+    QTest::mouseClick(all, Qt::LeftButton);
+    inspect::settle();
+    AccessActivityTable* table = view->userSection()->table();
+    page->ensureWidgetVisible(table, 0, 0);
+    inspect::settle();
+    QScrollBar* bar = table->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the list does not scroll";
+    const auto widths = [&] {
+        std::vector<int> out;
+        for (int c = 0; c < table->columnCount(); ++c)
+            out.push_back(table->isColumnHidden(c) ? -1 : table->columnWidth(c));
+        return std::tuple(out, table->twoLineRows(), table->twoTiers());
+    };
+    const auto before = widths();
+    QStringList faults;
+    const auto check = [&](const QString& where) {
+        const ScreenRecords records = window.record();
+        for (const inspect::TableRecord& t : records.tables)
+            if (t.name == table->objectName() && t.scrollsSideways())
+                faults << where + QStringLiteral(": scrolls sideways");
+        for (const WidgetRecord& r : records.widgets)
+            if (r.name == table->objectName() && r.item == u"painted" && (r.misread || r.brokenUnmarked))
+                faults << where + QStringLiteral(": ") + describe(r);
+    };
+    check(QStringLiteral("top"));
+    const QPoint inside = table->viewport()->rect().center();
+    const auto wheel = [&](int notches) {
+        QWheelEvent event(inside, table->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, notches * 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(table->viewport(), &event);
+        inspect::settle();
+    };
+    for (int stop = 0; stop < 100 && bar->value() < bar->maximum(); ++stop) {
+        wheel(-3);
+        check(QStringLiteral("scrolled to %1 of %2").arg(bar->value()).arg(bar->maximum()));
+    }
+    EXPECT_EQ(bar->value(), bar->maximum());
+    for (int stop = 0; stop < 100 && bar->value() > 0; ++stop)
+        wheel(3);
+    check(QStringLiteral("back at the top"));
+    EXPECT_TRUE(widths() == before) << "the columns were fitted anew by the scroll";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
 // The Access screen's entry table at the 1000 × 600 minimum with the pane
 // open, over the sample logs, with an action chosen (so that "Clear" shows
 // beside the picker): its search field keeps room for its whole placeholder
@@ -552,6 +627,111 @@ TEST_P(AddedContentTest, WhatASortAPanelOrAPopoverAddsFits) {
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
+
+// The logs one walk of what users see shows: the sample logs as the
+// application's generator writes them, or the walk's own fixtures.
+struct ClickedWalk {
+    const char* language;
+    int count;    // the sample logs' base volume; 0: the fixtures (fixtureLogs)
+    quint32 seed; // of the sample logs
+};
+
+// What a walk of what users see may still find, for the page's own helper:
+// each entry names a page wider than its view at a state the clicks reach.
+// An entry goes as soon as its fault is fixed.
+struct KnownPageFault {
+    const char* what;
+    const char* languages; // as KnownFault
+    const char* screen;    // the screen record's name starts so
+};
+constexpr std::array<KnownPageFault, 0> kKnownPageFaults{{}};
+
+bool isKnownPage(const QString& language, const inspect::PageRecord& page) {
+    return std::any_of(kKnownPageFaults.begin(), kKnownPageFaults.end(), [&](const KnownPageFault& k) {
+        return (!*k.languages || QString::fromLatin1(k.languages).split(u' ').contains(language)) &&
+               page.screen.startsWith(QString::fromUtf8(k.screen));
+    });
+}
+
+// The faults of a walk of what users see: a page wider than its view, a
+// table that scrolls sideways (a data table's grid aside), a value cut so
+// that it reads as another, a break inside a word without "↩".
+QStringList seenFaultsOf(const std::vector<ScreenRecords>& walk, const QString& language,
+                         const QString& where) {
+    QStringList faults;
+    const auto json = [](const QJsonObject& o) {
+        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    };
+    for (const ScreenRecords& screen : walk) {
+        if (screen.page.tooWide() && !isKnownPage(language, screen.page))
+            faults << where + QStringLiteral(": page wider than its view: ") + json(screen.page.toJson());
+        for (const inspect::TableRecord& t : screen.tables)
+            if (t.needsSidewaysScroll())
+                faults << where + QStringLiteral(": table scrolls sideways: ") + json(t.toJson());
+        for (const WidgetRecord& r : screen.widgets) {
+            if (r.misread && !isKnown(language, QString(), r.className, QStringLiteral("misread"), r.name))
+                faults << where + QStringLiteral(": reads as another value: ") + describe(r);
+            if (r.brokenUnmarked)
+                faults << where + QStringLiteral(": broken inside a word without the mark: ") + describe(r);
+        }
+    }
+    return faults;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<ClickedWalk>& info) {
+    const ClickedWalk& w = info.param;
+    return std::string(w.language) +
+           (w.count ? "_sample" + std::to_string(w.count) + "_seed" + std::to_string(w.seed)
+                    : std::string("_fixtures"));
+}
+
+// Every screen as users see it, at the 1000 × 600 minimum with the AI
+// Analysis pane open, over the sample logs at 500 and 5,000 entries (a
+// seed of their own in each language) and over the walk's fixtures: each
+// screen as it opens and after each click that changes what it shows (every
+// column sort, every User Activity type, the first row of every breakdown,
+// a chart bar, the step-2 anomaly rows opened).
+class ClickedWalkTest : public ::testing::TestWithParam<ClickedWalk> {
+protected:
+    void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
+};
+
+TEST_P(ClickedWalkTest, WhatUsersSeeFitsAtTheMinimumWithThePane) {
+    const ClickedWalk& param = GetParam();
+    const QString language = QString::fromLatin1(param.language);
+    inspect::installLanguage(language);
+    inspect::InspectedWindow window;
+    if (param.count) {
+        QRandomGenerator generator(param.seed);
+        const QDateTime now(QDate(2024, 12, 15), QTime(12, 0), QTimeZone::utc());
+        window.ingest(generateSampleLogs(param.count, generator, now, builtinLogParsers()));
+    } else {
+        window.ingest(fixtureLogs(true));
+    }
+    inspect::WalkOptions options;
+    options.size = QSize(1000, 600);
+    options.analysisPane = true;
+    options.clicks = true;
+    const std::vector<ScreenRecords> walk = window.walk(options);
+    if (qEnvironmentVariableIsSet("WALK_DEBUG"))
+        for (const ScreenRecords& r : walk) std::printf("VISIT %s %d\n", qPrintable(r.page.screen), r.page.step);
+    const QString where = QString::fromStdString(nameOf({param, 0}));
+    QStringList faults = seenFaultsOf(walk, language, where);
+    faults << widenedWindows(walk, where, 1000);
+    // The clicks were made: more visits than screens.
+    EXPECT_GT(walk.size(), std::size_t{40}) << where.toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// 500 entries with a seed of each language's own, 5,000 with one seed, and
+// the fixtures, in every language.
+constexpr ClickedWalk kClickedWalks[] = {
+    {"en", 500, 11}, {"en", 5000, 1215}, {"en", 0, 0}, {"de", 500, 23}, {"de", 5000, 1215}, {"de", 0, 0},
+    {"ja", 500, 37}, {"ja", 5000, 1215}, {"ja", 0, 0}, {"fr", 500, 41}, {"fr", 5000, 1215}, {"fr", 0, 0},
+    {"es", 500, 53}, {"es", 5000, 1215}, {"es", 0, 0}, {"it", 500, 67}, {"it", 5000, 1215}, {"it", 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(SampleLogs, ClickedWalkTest, ::testing::ValuesIn(kClickedWalks), nameOf);
 
 INSTANTIATE_TEST_SUITE_P(Languages, AddedContentTest, ::testing::Values("de", "fr", "ja"),
                          [](const ::testing::TestParamInfo<const char*>& info) {

@@ -80,6 +80,20 @@ bool figureColumn(const TableColumnInfo& info, const std::vector<QString>& texts
     return any;
 }
 
+// The part of a cell's `content` that its view shows: a cell the grid's
+// side cuts lays its text out in what is in sight, so that a value is either
+// whole or ends in "…" there, never cut by the side into another value
+// ("10.0 m" of "10.0 ms", "172.16.1.2" of "172.16.1.200").
+QRect shownContent(const QStyleOptionViewItem& option, const QRect& content) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (!view) return content;
+    const QRect side = view->viewport()->rect();
+    QRect shown = content;
+    shown.setLeft(std::max(content.left(), side.left() + kPadX));
+    shown.setRight(std::min(content.right(), side.right() - kPadX));
+    return shown.width() > 0 ? shown : content;
+}
+
 } // namespace
 
 QStringList tableCellLines(const QString& text, const QFont& font, double width) {
@@ -148,7 +162,8 @@ void DataTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const auto alignment = qvariant_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole));
         const Qt::Alignment horizontal =
             QStyle::visualAlignment(option.direction, alignment) & Qt::AlignHorizontal_Mask;
-        drawTwoLines(painter, content, index.data(Qt::DisplayRole).toString(), font, horizontal);
+        drawTwoLines(painter, shownContent(option, content), index.data(Qt::DisplayRole).toString(), font,
+                     horizontal);
     }
     painter->restore();
 }

@@ -3,6 +3,7 @@
 #include "components/OutsideText.h"
 #include "components/PaintedText.h"
 #include "components/charts/ChartPaint.h"
+#include "components/print/PrintText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/table/ColumnFit.h"
@@ -71,8 +72,9 @@ bool breaksInWord(const QString& text, int at) {
 // Where `text` breaks into two lines of the most even width: after a space
 // (which goes) or after a dot, comma, colon, slash or hyphen (which stay on
 // the first line, which then ends in the continuation mark when the break is
-// inside a word: an address, a version); -1 when it cannot break or is no
-// wider on one line.
+// inside a word: a version); never inside an address, which keeps its line
+// (cut with "…" where it must, whole in the tool tip); -1 when it cannot
+// break or is no wider on one line.
 int evenBreak(const QString& text, const QFontMetricsF& metrics) {
     int best = -1;
     double bestWidth = metrics.horizontalAdvance(text);
@@ -80,6 +82,7 @@ int evenBreak(const QString& text, const QFontMetricsF& metrics) {
     for (int i = 1; i < text.size(); ++i) {
         const QChar c = text[i - 1];
         if (c != u' ' && c != u'.' && c != u',' && c != u':' && c != u'/' && c != u'-') continue;
+        if (insideAddress(text, i)) continue;
         const double first =
             metrics.horizontalAdvance(text.left(i).trimmed()) + (breaksInWord(text, i) ? mark : 0);
         const double width = std::max(first, metrics.horizontalAdvance(text.mid(i).trimmed()));
@@ -413,9 +416,11 @@ void AccessActivityTable::setDetailColumns(std::vector<ActivityColumn> columns) 
 void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
     rows_ = std::move(rows);
     cellWidths_.clear();
-    // Only the rows the table can show at once are measured, the rest as
-    // they scroll into view: a list of many users costs only what is seen.
-    measuredRows_ = static_cast<std::size_t>(maximumHeight_ / (QFontMetrics(font()).height() + 4) + 1);
+    // The first rows are measured, the rest as they scroll into view: a list
+    // of many users costs only its start, and scrolling a list of a few
+    // hundred never fits its columns anew.
+    measuredRows_ = std::max(kFirstMeasuredRows, static_cast<std::size_t>(
+                                                     maximumHeight_ / (QFontMetrics(font()).height() + 4) + 1));
     clear();
     const QColor secondary = secondaryColor(palette());
     // The rows go into the view at once: one by one, each would be laid out
