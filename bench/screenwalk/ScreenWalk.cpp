@@ -8,6 +8,9 @@
 #include "app/shell/ScreenRegistry.h"
 #include "components/AnalyzingOverlay.h"
 #include "components/PaintedText.h"
+#include "components/SelectableRowList.h"
+#include "components/cards/StatCard.h"
+#include "components/charts/ChartViews.h"
 #include "components/print/PrintJob.h"
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
@@ -20,9 +23,6 @@
 #include "parsers/LogParsers.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
-#include "components/SelectableRowList.h"
-#include "components/cards/StatCard.h"
-#include "components/charts/ChartViews.h"
 #include "views/access/AccessActivityTable.h"
 #include "views/access/AccessLogSections.h"
 #include "views/access/AccessLogView.h"
@@ -907,8 +907,8 @@ private:
                           Qt::Alignment(p.flags) & Qt::AlignHorizontal_Mask);
         // A unit cut to its stem, or an address broken over two lines, with
         // no mark: wrong values to the reader, whatever a tool tip holds.
-        const bool misread =
-            (!p.shown.isEmpty() && readsAsAnotherValue(flat(p.text), flat(p.shown))) || breaksAddress(p.shown);
+        const bool misread = (!p.shown.isEmpty() && readsAsAnotherValue(flat(p.text), flat(p.shown))) ||
+                             breaksAddress(p.shown);
         switch (p.kind) {
         case paintedtext::Kind::text:
             r.cut = elided && !p.wholeInToolTip && !toolTipHolds(named->toolTip(), p.text);
@@ -1304,8 +1304,7 @@ void clickAt(QWidget& widget, QPoint at) {
     QCoreApplication::sendEvent(&widget, &release);
 }
 
-template <typename T>
-QList<QPointer<T>> visibleChildren(QWidget& screen) {
+template <typename T> QList<QPointer<T>> visibleChildren(QWidget& screen) {
     QList<QPointer<T>> found;
     for (T* child : screen.findChildren<T*>())
         if (child->isVisible()) found << QPointer<T>(child);
@@ -1363,9 +1362,9 @@ void clickThrough(QWidget& screen, const std::function<void(const QString& what)
                 [&] {
                     if (auto* view = qobject_cast<QAbstractItemView*>(header->parentWidget()))
                         view->horizontalScrollBar()->setValue(header->sectionPosition(section));
-                    clickAt(*header->viewport(),
-                            QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
-                                   header->height() / 2));
+                    clickAt(*header->viewport(), QPoint(header->sectionViewportPosition(section) +
+                                                            header->sectionSize(section) / 2,
+                                                        header->height() / 2));
                     return true;
                 },
                 QStringLiteral("sorted by ") + QString(heading).replace(u'\n', u' ').simplified());
@@ -1398,7 +1397,8 @@ void clickThrough(QWidget& screen, const std::function<void(const QString& what)
         }
         for (const QPointer<AccessActivityTable>& table : visibleChildren<AccessActivityTable>(screen)) {
             if (!table || table->activityColumns().empty()) continue;
-            const QString what = where + QStringLiteral("first row of ") + table->activityColumns().front().header;
+            const QString what =
+                where + QStringLiteral("first row of ") + table->activityColumns().front().header;
             // Past the chevron, which opens the row rather than choosing it.
             visitClicked([&] { return table && clickFirstRow(*table, 1); }, what);
             if (table && clickFirstRow(*table, 1)) settle();
@@ -1546,7 +1546,8 @@ void InspectedWindow::visitScreens(const std::function<void(const QString& name,
         const auto visitAndClick = [&](int step) {
             visit(name, step);
             if (clicks && screen)
-                clickThrough(*screen, [&](const QString& what) { visit(name + QStringLiteral(" · ") + what, step); });
+                clickThrough(*screen,
+                             [&](const QString& what) { visit(name + QStringLiteral(" · ") + what, step); });
         };
         if (auto* correlation = qobject_cast<LogCorrelationView*>(screen)) {
             visit(name, 1);
@@ -1582,9 +1583,8 @@ ScreenRecords InspectedWindow::record(int step) {
     return recordScreen(win, screenTitle(win.appState().activeView()), step);
 }
 
-std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize& size,
-                                                                    const std::vector<bool>& paneStates,
-                                                                    bool clicks) {
+std::vector<std::vector<ScreenRecords>>
+InspectedWindow::walkStates(const QSize& size, const std::vector<bool>& paneStates, bool clicks) {
     MainWindow& win = window();
     AppState& state = win.appState();
     if (win.size() != size) {
@@ -1594,15 +1594,17 @@ std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize&
     // Every screen is built once and recorded in each pane state in turn:
     // opening the pane lays the screen out again, it does not rebuild it.
     std::vector<std::vector<ScreenRecords>> out(paneStates.size());
-    visitScreens([&](const QString& name, int step) {
-        for (std::size_t i = 0; i < paneStates.size(); ++i) {
-            if (state.aiAssistant().showChatPanel() != paneStates[i]) {
-                state.aiAssistant().setShowChatPanel(paneStates[i]);
-                settle();
+    visitScreens(
+        [&](const QString& name, int step) {
+            for (std::size_t i = 0; i < paneStates.size(); ++i) {
+                if (state.aiAssistant().showChatPanel() != paneStates[i]) {
+                    state.aiAssistant().setShowChatPanel(paneStates[i]);
+                    settle();
+                }
+                out[i].push_back(recordScreen(win, name, step));
             }
-            out[i].push_back(recordScreen(win, name, step));
-        }
-    }, clicks);
+        },
+        clicks);
     if (state.aiAssistant().showChatPanel()) {
         state.aiAssistant().setShowChatPanel(false);
         settle();

@@ -419,8 +419,9 @@ void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
     // The first rows are measured, the rest as they scroll into view: a list
     // of many users costs only its start, and scrolling a list of a few
     // hundred never fits its columns anew.
-    measuredRows_ = std::max(kFirstMeasuredRows, static_cast<std::size_t>(
-                                                     maximumHeight_ / (QFontMetrics(font()).height() + 4) + 1));
+    measuredRows_ =
+        std::max(kFirstMeasuredRows,
+                 static_cast<std::size_t>(maximumHeight_ / (QFontMetrics(font()).height() + 4) + 1));
     clear();
     const QColor secondary = secondaryColor(palette());
     // The rows go into the view at once: one by one, each would be laid out
