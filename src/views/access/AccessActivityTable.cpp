@@ -193,8 +193,8 @@ public:
 
 private:
     // What a row's cell shows, told to whoever inspects the screen: a count,
-    // size, version, address or day (a column of declared width) is never
-    // cut; a name may end in "…" (whole in its tooltip).
+    // size, version or day (a column of declared width) is never cut; a name
+    // or an address may end in "…" (whole in its tooltip).
     void reportCell(const QPainter& painter, const QStyleOptionViewItem& option,
                     const QModelIndex& index) const {
         if (!paintedtext::listening()) return;
@@ -209,7 +209,8 @@ private:
         QStringList lines = cell.text.split(QChar::LineSeparator);
         for (QString& line : lines)
             line = metrics.elidedText(line, Qt::ElideRight, rect.width());
-        const bool figure = table_->activityColumns()[column].width > 0;
+        const bool figure =
+            table_->activityColumns()[column].width > 0 && !insideAddress(whole, whole.size() / 2);
         paintedtext::report(painter, rect, whole, lines.join(u'\n'),
                             figure ? paintedtext::Kind::figure : paintedtext::Kind::text,
                             int(cell.displayAlignment), !index.data(Qt::ToolTipRole).toString().isEmpty());
