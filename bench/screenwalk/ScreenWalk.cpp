@@ -745,7 +745,9 @@ private:
             // A data table lays a cell its side cuts out in the part in sight.
             const int shown = std::min(content.right(), side - 1 - 8) - content.left() + 1;
             if (shown <= 0 || shown >= content.width()) return false;
-            return readsAsAnotherValue(text, tableCellLines(text, font, shown).join(u' '));
+            QString cut = sideCutText(text, font, shown);
+            cut.removeIf([](QChar c) { return c >= QChar(0x2066) && c <= QChar(0x2069); });
+            return readsAsAnotherValue(text, cut);
         }
         const int advance = metrics.horizontalAdvance(text);
         if (advance > content.width()) return false; // wrapped or elided: judged as such

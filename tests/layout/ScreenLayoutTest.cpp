@@ -402,12 +402,12 @@ TEST_P(ScreenLayoutTest, TheUserActivityTableFitsOverTheSampleLogs) {
 }
 
 // The Access screen's User Activity table at the default 1200 × 800 over the
-// sample logs at 5,000 and clients with long addresses, "All" clicked, its
-// list scrolled with the wheel to its end and back: at every stop no address
-// is broken ("192.↩168.1.25"), no value cut into another, no word broken
-// without "↩", no sideways scroll, and back at the top its columns are those
-// it had before the scroll.
-TEST(UserActivityScrollTest, ScrollingTheListKeepsItsAddressesWhole) {
+// sample logs at 5,000 and clients with long addresses (one last seen before
+// all others), "All" clicked, its list scrolled with the wheel to its end and
+// back: at every stop no address is broken without the mark, no value cut
+// into another, no word broken without "↩", no sideways scroll, and back at
+// the top its columns are those it had before the scroll.
+TEST(UserActivityScrollTest, ScrollingTheListKeepsItsFit) {
     inspect::installLanguage(QStringLiteral("en"));
     inspect::InspectedWindow window;
     std::vector<ParseResult> logs = sampleLogsWithAddresses();

@@ -3,7 +3,6 @@
 #include "components/OutsideText.h"
 #include "components/PaintedText.h"
 #include "components/charts/ChartPaint.h"
-#include "components/print/PrintText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/table/ColumnFit.h"
@@ -72,9 +71,8 @@ bool breaksInWord(const QString& text, int at) {
 // Where `text` breaks into two lines of the most even width: after a space
 // (which goes) or after a dot, comma, colon, slash or hyphen (which stay on
 // the first line, which then ends in the continuation mark when the break is
-// inside a word: a version); never inside an address, which keeps its line
-// (cut with "…" where it must, whole in the tool tip); -1 when it cannot
-// break or is no wider on one line.
+// inside a word: an address, a version); -1 when it cannot break or is no
+// wider on one line.
 int evenBreak(const QString& text, const QFontMetricsF& metrics) {
     int best = -1;
     double bestWidth = metrics.horizontalAdvance(text);
@@ -82,7 +80,6 @@ int evenBreak(const QString& text, const QFontMetricsF& metrics) {
     for (int i = 1; i < text.size(); ++i) {
         const QChar c = text[i - 1];
         if (c != u' ' && c != u'.' && c != u',' && c != u':' && c != u'/' && c != u'-') continue;
-        if (insideAddress(text, i)) continue;
         const double first =
             metrics.horizontalAdvance(text.left(i).trimmed()) + (breaksInWord(text, i) ? mark : 0);
         const double width = std::max(first, metrics.horizontalAdvance(text.mid(i).trimmed()));
@@ -193,8 +190,8 @@ public:
 
 private:
     // What a row's cell shows, told to whoever inspects the screen: a count,
-    // size, version or day (a column of declared width) is never cut; a name
-    // or an address may end in "…" (whole in its tooltip).
+    // size, version, address or day (a column of declared width) is never
+    // cut; a name may end in "…" (whole in its tooltip).
     void reportCell(const QPainter& painter, const QStyleOptionViewItem& option,
                     const QModelIndex& index) const {
         if (!paintedtext::listening()) return;
@@ -209,8 +206,7 @@ private:
         QStringList lines = cell.text.split(QChar::LineSeparator);
         for (QString& line : lines)
             line = metrics.elidedText(line, Qt::ElideRight, rect.width());
-        const bool figure =
-            table_->activityColumns()[column].width > 0 && !insideAddress(whole, whole.size() / 2);
+        const bool figure = table_->activityColumns()[column].width > 0;
         paintedtext::report(painter, rect, whole, lines.join(u'\n'),
                             figure ? paintedtext::Kind::figure : paintedtext::Kind::text,
                             int(cell.displayAlignment), !index.data(Qt::ToolTipRole).toString().isEmpty());
@@ -417,12 +413,9 @@ void AccessActivityTable::setDetailColumns(std::vector<ActivityColumn> columns) 
 void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
     rows_ = std::move(rows);
     cellWidths_.clear();
-    // The first rows are measured, the rest as they scroll into view: a list
-    // of many users costs only its start, and scrolling a list of a few
-    // hundred never fits its columns anew.
-    measuredRows_ =
-        std::max(kFirstMeasuredRows,
-                 static_cast<std::size_t>(maximumHeight_ / (QFontMetrics(font()).height() + 4) + 1));
+    // Only the rows the table can show at once are measured, the rest as
+    // they scroll into view: a list of many users costs only what is seen.
+    measuredRows_ = static_cast<std::size_t>(maximumHeight_ / (QFontMetrics(font()).height() + 4) + 1);
     clear();
     const QColor secondary = secondaryColor(palette());
     // The rows go into the view at once: one by one, each would be laid out

@@ -67,8 +67,6 @@ class AccessActivityTable : public QTreeWidget {
     Q_OBJECT
 public:
     static constexpr int kChevronColumnWidth = 20;
-    // The rows measured for the columns' fit before any is scrolled into view.
-    static constexpr std::size_t kFirstMeasuredRows = 500;
 
     explicit AccessActivityTable(int maximumHeight, QWidget* parent = nullptr);
 
