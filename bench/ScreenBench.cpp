@@ -202,7 +202,7 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
 constexpr const char* kUsage =
     "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
     "                    [--clear-all] [--reload] [--presets]\n"
-    "                    [--search TEXT] [--explain] [--inspect FILE.jsonl] [--print DIR]\n"
+    "                    [--search TEXT] [--explain] [--inspect FILE.jsonl [--clicks]] [--print DIR]\n"
     "                    [--samples DIR] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
@@ -222,6 +222,11 @@ constexpr const char* kUsage =
     "\"sidewaysByDesign\": true, counted apart), and a line for each text broken over two lines inside\n"
     "a word (an address, a version) without \"\u21a9\" ending the line (\"brokenUnmarked\": true) and\n"
     "their count.\n"
+    "--clicks (with --inspect) visits each screen again after each click that changes what it shows\n"
+    "(every column heading, every User Activity type, the first row of every breakdown list and\n"
+    "activity table, also of the list each clickable card opens, a bar of every bar chart), each\n"
+    "a screen of its own named \"SCREEN \u00b7 WHAT\"; a value cut so that it reads as another\n"
+    "(\"10.0 m\" of \"10.0 ms\") is written with \"misread\": true.\n"
     "--size WxH sets the window size (default 1200x800); --pane opens the AI Analysis pane on\n"
     "every screen (both for --shots and --inspect).\n"
     "--all shows every entry (the \"All\" date preset) in place of the last seven days (for\n"
@@ -278,7 +283,7 @@ constexpr const char* kUsage =
 namespace {
 
 int runInspection(const QString& file, const QString& language, const QSize& size, bool pane, bool everything,
-                  const QStringList& logs) {
+                  bool clicks, const QStringList& logs) {
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
@@ -297,6 +302,7 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
     inspect::WalkOptions options;
     options.size = size;
     options.analysisPane = pane;
+    options.clicks = clicks;
     int widgets = 0;
     int tables = 0;
     int sideways = 0;
@@ -382,6 +388,7 @@ int main(int argc, char** argv) {
     bool reload = false;
     bool presets = false;
     bool explain = false;
+    bool clicks = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
@@ -405,6 +412,8 @@ int main(int argc, char** argv) {
             presets = true;
         else if (std::strcmp(argv[i], "--explain") == 0)
             explain = true;
+        else if (std::strcmp(argv[i], "--clicks") == 0)
+            clicks = true;
         else if (std::strcmp(argv[i], "--samples") == 0 && i + 1 < argc) {
             const QStringList written = writeSampleLogFiles(QString::fromLocal8Bit(argv[++i]));
             if (written.isEmpty()) return 1;
@@ -429,7 +438,8 @@ int main(int argc, char** argv) {
     // The application as `main` builds it, its settings kept apart from the user's.
     const bench::PrivateSettings privateSettings;
     startLikeTheApplication(qtApp, language.isEmpty() ? std::nullopt : std::optional(QStringList{language}));
-    if (!inspectFile.isEmpty()) return runInspection(inspectFile, language, size, pane, everything, logs);
+    if (!inspectFile.isEmpty())
+        return runInspection(inspectFile, language, size, pane, everything, clicks, logs);
     if (!printDir.isEmpty()) return runPrints(printDir, language, everything, logs);
     // The model the explain button's questions go to, recording them: on the
     // default Ollama port, where the window looks for one.

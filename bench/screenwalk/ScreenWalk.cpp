@@ -8,6 +8,9 @@
 #include "app/shell/ScreenRegistry.h"
 #include "components/AnalyzingOverlay.h"
 #include "components/PaintedText.h"
+#include "components/SelectableRowList.h"
+#include "components/cards/StatCard.h"
+#include "components/charts/ChartViews.h"
 #include "components/print/PrintJob.h"
 #include "components/print/PrintText.h"
 #include "components/print/PrintableTable.h"
@@ -20,6 +23,9 @@
 #include "parsers/LogParsers.h"
 #include "state/AppState.h"
 #include "state/SettingsState.h"
+#include "views/access/AccessActivityTable.h"
+#include "views/access/AccessLogSections.h"
+#include "views/access/AccessLogView.h"
 #include "views/correlation/LogCorrelationAnomalyTable.h"
 #include "views/correlation/LogCorrelationController.h"
 #include "views/correlation/LogCorrelationView.h"
@@ -30,6 +36,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
@@ -49,6 +56,7 @@
 #include <QMutex>
 #include <QPicture>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -308,6 +316,25 @@ bool endsInUnitStem(const QString& whole, const QString& shown) {
     while (at > 0 && start.at(at - 1).isSpace())
         --at;
     return at > 0 && start.at(at - 1).isDigit();
+}
+
+// A figure, date or time cut with no mark so that what shows reads as
+// another value: "16.12.20" of "16.12.2024", "8.4" of "8.4 s", "10.0 m" of
+// "10.0 ms". A cut ending in "…" tells the reader there is more.
+bool readsAsAnotherValue(const QString& whole, const QString& shown) {
+    if (endsInUnitStem(whole, shown)) return true;
+    const QString all = whole.trimmed();
+    const QString start = shown.trimmed();
+    if (start.isEmpty() || start.size() >= all.size() || !all.startsWith(start) || !start.back().isDigit())
+        return false;
+    const QString rest = all.mid(start.size());
+    if (rest.at(0).isDigit()) return true;
+    if ((rest.at(0) == u'.' || rest.at(0) == u',' || rest.at(0) == u':') && rest.size() > 1 &&
+        rest.at(1).isDigit())
+        return true;
+    // The unit lost whole.
+    const QString unit = rest.trimmed().section(u' ', 0, 0);
+    return !unit.isEmpty() && (unit.at(0).isLetter() || unit.at(0) == u'%') && looksLikeFigure(all);
 }
 
 // Lines of a text broken inside an address ("192.168.10." over "42") with no
@@ -714,6 +741,14 @@ private:
         if (rect.right() < side || text.contains(u'\n')) return false;
         const QFontMetrics metrics(font);
         const QRect content = rect.adjusted(8, 0, -8, 0);
+        if (qobject_cast<const DataTableGrid*>(&view)) {
+            // A data table lays a cell its side cuts out in the part in sight.
+            const int shown = std::min(content.right(), side - 1 - 8) - content.left() + 1;
+            if (shown <= 0 || shown >= content.width()) return false;
+            QString cut = sideCutText(text, font, shown);
+            cut.removeIf([](QChar c) { return c >= QChar(0x2066) && c <= QChar(0x2069); });
+            return readsAsAnotherValue(text, cut);
+        }
         const int advance = metrics.horizontalAdvance(text);
         if (advance > content.width()) return false; // wrapped or elided: judged as such
         const auto alignment = qvariant_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole));
@@ -724,7 +759,7 @@ private:
         qsizetype shown = text.size();
         while (shown > 0 && left + metrics.horizontalAdvance(text.left(shown)) > side)
             --shown;
-        return shown < text.size() && endsInUnitStem(text, text.left(shown));
+        return shown < text.size() && readsAsAnotherValue(text, text.left(shown));
     }
 
     // A list's row laid out shorter than its delegate now asks (a name
@@ -827,8 +862,8 @@ private:
                     cut = !view.property("wordWrap").toBool() && need > rect.width() + 1;
                 }
                 r.cut = (cut && !toolTipHolds(index.data(Qt::ToolTipRole).toString(), text)) || split;
-                r.clipped = r.clipped || unitCutBySide(view, index, rect, text, font) ||
-                            rowShorterThanAsked(view, index, rect);
+                r.misread = unitCutBySide(view, index, rect, text, font);
+                r.clipped = r.clipped || r.misread || rowShorterThanAsked(view, index, rect);
                 records.push_back(r);
             }
         }
@@ -874,8 +909,8 @@ private:
                           Qt::Alignment(p.flags) & Qt::AlignHorizontal_Mask);
         // A unit cut to its stem, or an address broken over two lines, with
         // no mark: wrong values to the reader, whatever a tool tip holds.
-        const bool misread =
-            (!p.shown.isEmpty() && endsInUnitStem(flat(p.text), flat(p.shown))) || breaksAddress(p.shown);
+        const bool misread = (!p.shown.isEmpty() && readsAsAnotherValue(flat(p.text), flat(p.shown))) ||
+                             breaksAddress(p.shown);
         switch (p.kind) {
         case paintedtext::Kind::text:
             r.cut = elided && !p.wholeInToolTip && !toolTipHolds(named->toolTip(), p.text);
@@ -890,6 +925,7 @@ private:
             r.cut = elided;
             break;
         }
+        r.misread = misread;
         r.cut = r.cut || misread;
         const QRgb own = p.colour.rgb() | 0xff000000u;
         const QRect shown = shownRect(widget, rect.intersected(widget.rect()), root_);
@@ -1093,6 +1129,7 @@ QJsonObject WidgetRecord::toJson() const {
     if (!enabled) o.insert(QStringLiteral("enabled"), false);
     if (crowded) o.insert(QStringLiteral("crowded"), true);
     if (brokenUnmarked) o.insert(QStringLiteral("brokenUnmarked"), true);
+    if (misread) o.insert(QStringLiteral("misread"), true);
     if (!colours.isEmpty()) o.insert(QStringLiteral("colours"), colours);
     if (step) o.insert(QStringLiteral("step"), step);
     if (!item.isEmpty()) o.insert(QStringLiteral("item"), item);
@@ -1260,7 +1297,147 @@ void clickAnomalyRowsOpen(QWidget& screen) {
     }
 }
 
+// A press and release of the left button at `at` of `widget`, as the pointer makes them.
+void clickAt(QWidget& widget, QPoint at) {
+    const QPointF local(at);
+    const QPointF global = widget.mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
+template <typename T> QList<QPointer<T>> visibleChildren(QWidget& screen) {
+    QList<QPointer<T>> found;
+    for (T* child : screen.findChildren<T*>())
+        if (child->isVisible()) found << QPointer<T>(child);
+    return found;
+}
+
+// The first row of a breakdown list or an activity table clicked (and, with
+// `again`, clicked once more); false when it has no row.
+bool clickFirstRow(QAbstractItemView& view, int column = 0) {
+    QAbstractItemModel* model = view.model();
+    if (!model || model->rowCount() == 0) return false;
+    const QModelIndex index = model->index(0, std::min(column, model->columnCount() - 1));
+    view.scrollTo(index);
+    const QRect rect = view.visualRect(index);
+    if (rect.isEmpty()) return false;
+    clickAt(*view.viewport(), rect.center());
+    return true;
+}
+
+// The first place of `chart`'s canvas over a bar.
+std::optional<QPoint> barOf(ChartView& chart) {
+    if (!chart.chart()) return std::nullopt;
+    const QRectF area = chart.chartRect();
+    const ChartContext context = chart.paintContext();
+    for (qreal y = area.top() + 2; y < area.bottom(); y += 3)
+        for (qreal x = area.left() + 2; x < area.right(); x += 3)
+            if (chart.chart()->hitTest(area, QPointF(x, y), context)) return QPointF(x, y).toPoint();
+    return std::nullopt;
+}
+
 } // namespace
+
+void clickThrough(QWidget& screen, const std::function<void(const QString& what)>& visit) {
+    // A click, visited when made. A sort, a row or a type chosen changes
+    // what tables show whatever the layout.
+    const auto visitClicked = [&](const std::function<bool()>& click, const QString& what) {
+        if (!click()) return;
+        settle();
+        visit(what);
+    };
+    // A click on what may take none, visited when it changed the screen's layout.
+    const auto visitIfChanged = [&](const std::function<bool()>& click, const QString& what) {
+        const QByteArray before = layoutPrint();
+        if (!click()) return;
+        settle();
+        if (layoutPrint() != before) visit(what);
+    };
+    // Every heading of every table: a sort each.
+    for (const QPointer<QHeaderView>& header : visibleChildren<QHeaderView>(screen)) {
+        if (!header || header->orientation() != Qt::Horizontal || !header->sectionsClickable()) continue;
+        for (int section = 0; header && section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || !header->isVisible()) continue;
+            const QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
+            visitClicked(
+                [&] {
+                    if (auto* view = qobject_cast<QAbstractItemView*>(header->parentWidget()))
+                        view->horizontalScrollBar()->setValue(header->sectionPosition(section));
+                    clickAt(*header->viewport(), QPoint(header->sectionViewportPosition(section) +
+                                                            header->sectionSize(section) / 2,
+                                                        header->height() / 2));
+                    return true;
+                },
+                QStringLiteral("sorted by ") + QString(heading).replace(u'\n', u' ').simplified());
+        }
+    }
+    // Every User Activity type, and back to the one shown first.
+    if (auto* access = qobject_cast<AccessLogView*>(&screen)) {
+        QAbstractButton* first = access->userSection()->typeButtons()->checkedButton();
+        const QList<QAbstractButton*> types = access->userSection()->typeButtons()->buttons();
+        for (QAbstractButton* type : types)
+            if (type->isVisible() && type != first)
+                visitClicked(
+                    [&] {
+                        clickAt(*type, type->rect().center());
+                        return true;
+                    },
+                    QStringLiteral("User Activity ") + withoutMnemonic(type->text()));
+        if (first && !first->isChecked()) {
+            clickAt(*first, first->rect().center());
+            settle();
+        }
+    }
+    // The first row of every breakdown list and activity table, clicked
+    // again after its visit.
+    const auto firstRows = [&](const QString& where) {
+        for (const QPointer<SelectableRowList>& list : visibleChildren<SelectableRowList>(screen)) {
+            const QString what = where + QStringLiteral("first row of ") + list->headerTexts().join(u'/');
+            visitClicked([&] { return list && clickFirstRow(*list->listView()); }, what);
+            if (list && clickFirstRow(*list->listView())) settle();
+        }
+        for (const QPointer<AccessActivityTable>& table : visibleChildren<AccessActivityTable>(screen)) {
+            if (!table || table->activityColumns().empty()) continue;
+            const QString what =
+                where + QStringLiteral("first row of ") + table->activityColumns().front().header;
+            // Past the chevron, which opens the row rather than choosing it.
+            visitClicked([&] { return table && clickFirstRow(*table, 1); }, what);
+            if (table && clickFirstRow(*table, 1)) settle();
+        }
+    };
+    firstRows(QString());
+    for (const QPointer<StatCard>& card : visibleChildren<StatCard>(screen)) {
+        if (!card || !card->isClickable()) continue;
+        const QString title = card->accessibleName().isEmpty() ? card->objectName() : card->accessibleName();
+        clickAt(*card, card->rect().center());
+        settle();
+        firstRows(QStringLiteral("card ") + title + QStringLiteral(", "));
+        if (card) {
+            clickAt(*card, card->rect().center());
+            settle();
+        }
+    }
+    // A bar of every bar chart.
+    int charts = 0;
+    for (const QPointer<ChartView>& chart : visibleChildren<ChartView>(screen)) {
+        ++charts;
+        if (!chart || (!qobject_cast<BarChartView*>(chart) && !qobject_cast<StackedBarChartView*>(chart)))
+            continue;
+        const std::optional<QPoint> bar = barOf(*chart);
+        if (!bar) continue;
+        visitIfChanged(
+            [&] {
+                clickAt(*chart->canvas(), *bar);
+                return true;
+            },
+            QStringLiteral("bar of ") +
+                (chart->title().isEmpty() ? QStringLiteral("chart %1").arg(charts) : chart->title()));
+    }
+}
 
 const Incident* largestIncident(const std::vector<Incident>& incidents) {
     const auto largest =
@@ -1344,7 +1521,7 @@ void InspectedWindow::ingest(const std::vector<ParseResult>& results) {
 }
 
 std::vector<ScreenRecords> InspectedWindow::walk(const WalkOptions& options) {
-    return std::move(walkStates(options.size, {options.analysisPane}).front());
+    return std::move(walkStates(options.size, {options.analysisPane}, options.clicks).front());
 }
 
 PaneWalk InspectedWindow::walkWithAndWithoutPane(const QSize& size) {
@@ -1352,7 +1529,8 @@ PaneWalk InspectedWindow::walkWithAndWithoutPane(const QSize& size) {
     return PaneWalk{std::move(walks[0]), std::move(walks[1])};
 }
 
-void InspectedWindow::visitScreens(const std::function<void(const QString& name, int step)>& visit) {
+void InspectedWindow::visitScreens(const std::function<void(const QString& name, int step)>& visit,
+                                   bool clicks) {
     MainWindow& win = window();
     AppState& state = win.appState();
     std::vector<ActiveView> screens;
@@ -1369,6 +1547,13 @@ void InspectedWindow::visitScreens(const std::function<void(const QString& name,
         settle();
         const QString name = screenTitle(view);
         QWidget* screen = win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr;
+        // The last step of a wizard, or a screen of one, and then what its clicks show.
+        const auto visitAndClick = [&](int step) {
+            visit(name, step);
+            if (clicks && screen)
+                clickThrough(*screen,
+                             [&](const QString& what) { visit(name + QStringLiteral(" · ") + what, step); });
+        };
         if (auto* correlation = qobject_cast<LogCorrelationView*>(screen)) {
             visit(name, 1);
             LogCorrelationController& controller = correlation->controller();
@@ -1377,7 +1562,7 @@ void InspectedWindow::visitScreens(const std::function<void(const QString& name,
                 settle();
                 clickAnomalyRowsOpen(*correlation);
                 settle();
-                visit(name, 2);
+                visitAndClick(2);
             }
         } else if (auto* troubleshooter = qobject_cast<TroubleshooterView*>(screen)) {
             visit(name, 1);
@@ -1389,11 +1574,11 @@ void InspectedWindow::visitScreens(const std::function<void(const QString& name,
                     visit(name, 2);
                     controller.selectAllClients();
                     settle();
-                    if (controller.currentStep() == 3) visit(name, 3);
+                    if (controller.currentStep() == 3) visitAndClick(3);
                 }
             }
         } else {
-            visit(name, 0);
+            visitAndClick(0);
         }
     }
 }
@@ -1403,8 +1588,8 @@ ScreenRecords InspectedWindow::record(int step) {
     return recordScreen(win, screenTitle(win.appState().activeView()), step);
 }
 
-std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize& size,
-                                                                    const std::vector<bool>& paneStates) {
+std::vector<std::vector<ScreenRecords>>
+InspectedWindow::walkStates(const QSize& size, const std::vector<bool>& paneStates, bool clicks) {
     MainWindow& win = window();
     AppState& state = win.appState();
     if (win.size() != size) {
@@ -1414,15 +1599,17 @@ std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize&
     // Every screen is built once and recorded in each pane state in turn:
     // opening the pane lays the screen out again, it does not rebuild it.
     std::vector<std::vector<ScreenRecords>> out(paneStates.size());
-    visitScreens([&](const QString& name, int step) {
-        for (std::size_t i = 0; i < paneStates.size(); ++i) {
-            if (state.aiAssistant().showChatPanel() != paneStates[i]) {
-                state.aiAssistant().setShowChatPanel(paneStates[i]);
-                settle();
+    visitScreens(
+        [&](const QString& name, int step) {
+            for (std::size_t i = 0; i < paneStates.size(); ++i) {
+                if (state.aiAssistant().showChatPanel() != paneStates[i]) {
+                    state.aiAssistant().setShowChatPanel(paneStates[i]);
+                    settle();
+                }
+                out[i].push_back(recordScreen(win, name, step));
             }
-            out[i].push_back(recordScreen(win, name, step));
-        }
-    });
+        },
+        clicks);
     if (state.aiAssistant().showChatPanel()) {
         state.aiAssistant().setShowChatPanel(false);
         settle();

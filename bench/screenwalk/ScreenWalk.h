@@ -56,6 +56,9 @@ struct WidgetRecord {
     // Broken over two lines inside a word, an address or a number (where the
     // text offers no break) without the mark "↩" at the end of the line.
     bool brokenUnmarked = false;
+    // A figure, date or time cut so that it reads as another value ("10.0 m"
+    // of "10.0 ms", "16.12.20" of "16.12.2024", "8.4" of "8.4 s"); also cut.
+    bool misread = false;
     bool crowded = false; // its letters run into those of a text beside it on the same line
     QRect ink;            // where its letters lie in the window (one line of text); empty: not known
     QString colours;      // a painted text's "#rrggbb on #rrggbb", when its painter told them
@@ -148,7 +151,19 @@ struct PaneWalk {
 struct WalkOptions {
     QSize size{1200, 800};
     bool analysisPane = false; // open the AI Analysis pane on every screen
+    // After each screen's own visit, make the clicks that change what it
+    // shows, each a visit of its own named "SCREEN · WHAT" (see clickThrough).
+    bool clicks = false;
 };
+
+// The clicks that change what a screen shows, made as a user makes them
+// (mouse presses and releases on the widgets), each followed by `visit` with
+// what was clicked when the screen changed: every column heading of every
+// table (a sort each), every User Activity type, the first row of every
+// breakdown list and activity table (and of the list each clickable card
+// opens), and a bar of every bar chart. Each row or card is clicked again
+// after its visit, so that the next click starts from the screen as it was.
+void clickThrough(QWidget& screen, const std::function<void(const QString& what)>& visit);
 
 // The longest stretch in which the GUI thread did not answer, timed from a
 // thread of its own as a window manager's ping times it: every 10 ms (once
@@ -233,10 +248,12 @@ public:
 private:
     // Shows every screen this build has in turn, and each step of the wizard
     // screens, and calls `visit` on each.
-    void visitScreens(const std::function<void(const QString& name, int step)>& visit);
+    // With `clicks`, each screen (and step) is visited again after each
+    // click of clickThrough, named "SCREEN · WHAT".
+    void visitScreens(const std::function<void(const QString& name, int step)>& visit, bool clicks = false);
     // One list of records per pane state (false: closed), in that order.
-    std::vector<std::vector<ScreenRecords>> walkStates(const QSize& size,
-                                                       const std::vector<bool>& paneStates);
+    std::vector<std::vector<ScreenRecords>> walkStates(const QSize& size, const std::vector<bool>& paneStates,
+                                                       bool clicks = false);
 
     QTemporaryDir settingsDir_;
     std::unique_ptr<Application> app_;

@@ -62,16 +62,18 @@ bool breaksInsideWord(const QString& text, qsizetype end) {
 
 // The text broken into at most `maxLines` lines of `width`; a text that needs
 // more is cut at the end of the last line with an ellipsis. Lines break
-// between words, or anywhere in a long word, but never inside an address: a
-// text with one breaks between words only, and a word wider than its line
-// ends in an ellipsis there (the row's tool tip holds it whole). Only the
-// start of a long text that those lines can show is measured and laid out.
+// between words, or anywhere in a long word, but never inside an address nor
+// inside a name of a list ("cmendes, jdoe"): such a text breaks between words
+// only, and a word wider than its line ends in an ellipsis there (the row's
+// tool tip holds it whole). Only the start of a long text that those lines
+// can show is measured and laid out.
 QStringList wrappedLines(const QString& whole, const QFont& font, int width, int maxLines) {
     const QString text = elidableStart(whole, static_cast<double>(width) * std::max(1, maxLines));
     const QFontMetrics metrics(font);
     const int markWidth = metrics.horizontalAdvance(QChar(paintedtext::kContinuationMark));
     if (maxLines <= 1 || metrics.horizontalAdvance(text) <= width)
         return {metrics.elidedText(text, Qt::ElideRight, std::max(width, 1))};
+    const bool list = text.contains(QStringLiteral(", "));
     for (const QTextOption::WrapMode mode :
          {QTextOption::WrapAtWordBoundaryOrAnywhere, QTextOption::WordWrap}) {
         QTextLayout layout(text, font);
@@ -90,7 +92,8 @@ QStringList wrappedLines(const QString& whole, const QFont& font, int width, int
                 break;
             }
             qsizetype end = line.textStart() + line.textLength();
-            if (mode != QTextOption::WordWrap && insideAddress(text, end)) {
+            if (mode != QTextOption::WordWrap &&
+                (insideAddress(text, end) || (list && breaksInsideWord(text, end)))) {
                 splitsAddress = true;
                 break;
             }

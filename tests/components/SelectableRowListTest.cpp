@@ -4,7 +4,8 @@
 // addresses stay whole on their lines, a word broken over two lines ends its
 // first line with the mark, its columns stay inside the list;
 // too narrow for every column side by side, the listed fields go to a second
-// line under the address and its counts.
+// line under the address and its counts; a list of names breaks between
+// its names only.
 
 #include "components/SelectableRowList.h"
 
@@ -89,6 +90,13 @@ TEST_P(SelectableRowListTest, HeadingsAndAddressesStayWholeInsideTheList) {
             const QChar next = lines[i + 1].isEmpty() ? QChar(u' ') : lines[i + 1].front();
             if (!last.isSpace() && last != u',' && last != u'-' && !next.isSpace()) {
                 EXPECT_EQ(last, QChar(paintedtext::kContinuationMark)) << lines[i].toStdString();
+            }
+        }
+        // A list's names break between names only: one too long for its
+        // line ends in "…" there, never broken over two ("cmen↩des").
+        if (r.text.contains(QStringLiteral(", "))) {
+            for (const QString& line : lines) {
+                EXPECT_FALSE(line.endsWith(QChar(paintedtext::kContinuationMark))) << line.toStdString();
             }
         }
         if (r.text == QStringLiteral("192.168.100.120")) {

@@ -23,6 +23,7 @@
 #include "app/shell/Application.h"
 #include "app/shell/DetailRouter.h"
 #include "app/shell/MainWindow.h"
+#include "app/shell/ScreenRegistry.h"
 #include "components/cards/StatCard.h"
 #include "components/table/DataTableController.h"
 #include "components/table/DataTableGrid.h"
@@ -69,11 +70,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimeZone>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace quorvane {
 namespace {
@@ -131,11 +134,7 @@ struct KnownFault {
                                // "sideways"; empty: any
 };
 
-constexpr std::array<KnownFault, 1> kKnownFaults{{
-    {"the entry tables scroll sideways by design, and their side cuts a time or a size in the last column "
-     "shown to its unit's stem (\"10.0 m\" of \"10.0 ms\", \"2.0 K\" of \"2.0 KB\")",
-     "", "", "quorvane::DataTableGrid", "", "clipped"},
-}};
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool isKnown(const QString& language, const QString& configuration, const QString& className,
              const QString& fault, const QString& name = QString()) {
@@ -338,6 +337,18 @@ AccessLogView* showAccessAtTheMinimum(inspect::InspectedWindow& window) {
     return qobject_cast<AccessLogView*>(win.detailRouter()->currentScreen());
 }
 
+// "All" of the User Activity types clicked as a user clicks it; false when
+// the screen offers no such button.
+bool clickAllActivityTypes(AccessLogView& view, QScrollArea& page) {
+    for (QAbstractButton* b : view.userSection()->typeButtons()->buttons())
+        if (b->property("clientType").toString() == kAllActivityTypes) {
+            page.ensureWidgetVisible(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
 // The Access screen's User Activity table at the 1000 × 600 minimum with the
 // pane open, over the sample logs and clients whose last addresses are long,
 // with the first type offered and with "All" chosen as a user clicks it: its
@@ -384,14 +395,85 @@ TEST_P(ScreenLayoutTest, TheUserActivityTableFitsOverTheSampleLogs) {
         saveShots(win, *page, language + QStringLiteral("-user-activity-") + type.toLower());
     };
     recordTable(view->userSection()->checkedType());
-    QAbstractButton* all = nullptr;
-    for (QAbstractButton* b : view->userSection()->typeButtons()->buttons())
-        if (b->property("clientType").toString() == kAllActivityTypes) all = b;
-    ASSERT_NE(all, nullptr);
-    page->ensureWidgetVisible(all);
-    QTest::mouseClick(all, Qt::LeftButton);
+    ASSERT_TRUE(clickAllActivityTypes(*view, *page));
     ASSERT_EQ(view->controller().activityTypeFilter(), kAllActivityTypes);
     recordTable(kAllActivityTypes);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// The Access screen's User Activity table at the default 1200 × 800 over the
+// sample logs at 5,000 and clients with long addresses (one last seen before
+// all others), "All" clicked, its list scrolled with the wheel to its end and
+// back: at every stop no address is broken without the mark, no value cut
+// into another, no word broken without "↩", no sideways scroll, and back at
+// the top its columns are those it had before the scroll.
+TEST(UserActivityScrollTest, ScrollingTheListKeepsItsFit) {
+    inspect::installLanguage(QStringLiteral("en"));
+    inspect::InspectedWindow window;
+    std::vector<ParseResult> logs = sampleLogsWithAddresses();
+    QRandomGenerator generator(1215);
+    for (ParseResult& result :
+         generateSampleLogs(5000, generator, QDateTime(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc()),
+                            builtinLogParsers()))
+        if (result.type == LogType::access) logs.push_back(std::move(result));
+    // A client last seen before all others, from a long address: at the
+    // list's end whether it is ordered by name or by when last seen.
+    logs.push_back(parseLogTextAs(
+        LogType::access, false, QStringLiteral("Access-last.log"),
+        std::string("2024-02-19 08:00:00.000 +0000\tInformation\t638\tfms01.demo.example\tClient "
+                    "\"Zyta Wolanska\" opening a connection from \"Workstation "
+                    "(2001:0db8:85a3:0000:0000:8a2e:0370:7335)\" using \"Pro 22.0.4 [fmapp]\".\n"),
+        builtinLogParsers()));
+    window.ingest(logs);
+    MainWindow& win = window.window();
+    win.resize(1200, 800);
+    win.appState().setActiveView(ActiveView::log(LogType::access));
+    inspect::settle();
+    auto* view = qobject_cast<AccessLogView*>(win.detailRouter()->currentScreen());
+    ASSERT_NE(view, nullptr);
+    auto* page = view->findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(clickAllActivityTypes(*view, *page));
+    inspect::settle();
+    AccessActivityTable* table = view->userSection()->table();
+    page->ensureWidgetVisible(table, 0, 0);
+    inspect::settle();
+    QScrollBar* bar = table->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the list does not scroll";
+    const auto widths = [&] {
+        std::vector<int> out;
+        for (int c = 0; c < table->columnCount(); ++c)
+            out.push_back(table->isColumnHidden(c) ? -1 : table->columnWidth(c));
+        return std::tuple(out, table->twoLineRows(), table->twoTiers());
+    };
+    const auto before = widths();
+    QStringList faults;
+    const auto check = [&](const QString& where) {
+        const ScreenRecords records = window.record();
+        for (const inspect::TableRecord& t : records.tables)
+            if (t.name == table->objectName() && t.scrollsSideways())
+                faults << where + QStringLiteral(": scrolls sideways");
+        for (const WidgetRecord& r : records.widgets)
+            if (r.name == table->objectName() && r.item == u"painted" && (r.misread || r.brokenUnmarked))
+                faults << where + QStringLiteral(": ") + describe(r);
+    };
+    check(QStringLiteral("top"));
+    const QPoint inside = table->viewport()->rect().center();
+    const auto wheel = [&](int notches) {
+        QWheelEvent event(inside, table->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, notches * 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(table->viewport(), &event);
+        inspect::settle();
+    };
+    for (int stop = 0; stop < 100 && bar->value() < bar->maximum(); ++stop) {
+        wheel(-3);
+        check(QStringLiteral("scrolled to %1 of %2").arg(bar->value()).arg(bar->maximum()));
+    }
+    EXPECT_EQ(bar->value(), bar->maximum());
+    for (int stop = 0; stop < 100 && bar->value() > 0; ++stop)
+        wheel(3);
+    check(QStringLiteral("back at the top"));
+    EXPECT_TRUE(widths() == before) << "the columns were fitted anew by the scroll";
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
@@ -552,6 +634,137 @@ TEST_P(AddedContentTest, WhatASortAPanelOrAPopoverAddsFits) {
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
+
+// The logs one walk of what users see shows: the sample logs as the
+// application's generator writes them, or the walk's own fixtures.
+struct ClickedWalk {
+    const char* language;
+    int count;    // the sample logs' base volume; 0: the fixtures (fixtureLogs)
+    quint32 seed; // of the sample logs
+};
+
+// Faults a walk of what users see still finds that other work mends, each
+// named; an entry goes as soon as its fault is fixed.
+struct KnownWalkFault {
+    const char* what;
+    ActiveView screen;     // the screen, as it opens and after any of its clicks
+    int step;              // the wizard step; -1: any
+    const char* fault;     // "page", "sideways", "misread", "unmarked"
+    const char* className; // the record's class; empty: any
+};
+
+const std::vector<KnownWalkFault>& knownWalkFaults() {
+    static const std::vector<KnownWalkFault> faults{
+        // The pages' own faults: what a chosen row adds above the table.
+        {"the chip of a chosen error code or breakdown row widens the page", ActiveView::log(LogType::fmdapi),
+         -1, "page", ""},
+        {"the chip of a chosen error code or breakdown row widens the page",
+         ActiveView::log(LogType::fmodata), -1, "page", ""},
+        {"the chip of a chosen error code or breakdown row widens the page", ActiveView::log(LogType::wpe),
+         -1, "page", ""},
+        {"the chip of a chosen message pattern widens the page", ActiveView::log(LogType::fac), -1, "page",
+         ""},
+        // The step-2 anomaly table's own faults.
+        {"the anomaly table scrolls sideways in German and French",
+         ActiveView::of(ActiveView::Kind::logCorrelation), 2, "sideways", "quorvane::AnomalyTable"},
+        {"an anomaly's summary breaks inside a word without the mark",
+         ActiveView::of(ActiveView::Kind::logCorrelation), 2, "unmarked", ""},
+    };
+    return faults;
+}
+
+bool isKnownInWalk(const QString& screen, int step, const QString& fault, const QString& className) {
+    return std::any_of(knownWalkFaults().begin(), knownWalkFaults().end(), [&](const KnownWalkFault& k) {
+        const QString title = screenTitle(k.screen);
+        return (screen == title || screen.startsWith(title + QStringLiteral(" · "))) &&
+               (k.step < 0 || k.step == step) && fault == QLatin1String(k.fault) &&
+               (!*k.className || className == QLatin1String(k.className));
+    });
+}
+
+// The faults of a walk of what users see: a page wider than its view, a
+// table that scrolls sideways (a data table's grid aside), a value cut so
+// that it reads as another, a break inside a word without "↩".
+QStringList seenFaultsOf(const std::vector<ScreenRecords>& walk, const QString& where) {
+    QStringList faults;
+    const auto json = [](const QJsonObject& o) {
+        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    };
+    for (const ScreenRecords& screen : walk) {
+        const QString& name = screen.page.screen;
+        const int step = screen.page.step;
+        if (screen.page.tooWide() && !isKnownInWalk(name, step, QStringLiteral("page"), QString()))
+            faults << where + QStringLiteral(": page wider than its view: ") + json(screen.page.toJson());
+        for (const inspect::TableRecord& t : screen.tables)
+            if (t.needsSidewaysScroll() &&
+                !isKnownInWalk(name, step, QStringLiteral("sideways"), t.className))
+                faults << where + QStringLiteral(": table scrolls sideways: ") + json(t.toJson());
+        for (const WidgetRecord& r : screen.widgets) {
+            if (r.misread && !isKnownInWalk(name, step, QStringLiteral("misread"), r.className))
+                faults << where + QStringLiteral(": reads as another value: ") + describe(r);
+            if (r.brokenUnmarked && !isKnownInWalk(name, step, QStringLiteral("unmarked"), r.className))
+                faults << where + QStringLiteral(": broken inside a word without the mark: ") + describe(r);
+        }
+    }
+    return faults;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<ClickedWalk>& info) {
+    const ClickedWalk& w = info.param;
+    return std::string(w.language) +
+           (w.count ? "_sample" + std::to_string(w.count) + "_seed" + std::to_string(w.seed)
+                    : std::string("_fixtures"));
+}
+
+// Every screen as users see it, at the 1000 × 600 minimum with the AI
+// Analysis pane open, over the sample logs at 500 and 5,000 entries (a
+// seed of their own in each language) and over the walk's fixtures: each
+// screen as it opens and after each click that changes what it shows (every
+// column sort, every User Activity type, the first row of every breakdown,
+// a chart bar, the step-2 anomaly rows opened).
+class ClickedWalkTest : public ::testing::TestWithParam<ClickedWalk> {
+protected:
+    void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
+};
+
+TEST_P(ClickedWalkTest, WhatUsersSeeFitsAtTheMinimumWithThePane) {
+    const ClickedWalk& param = GetParam();
+    const QString language = QString::fromLatin1(param.language);
+    inspect::installLanguage(language);
+    inspect::InspectedWindow window;
+    if (param.count) {
+        QRandomGenerator generator(param.seed);
+        const QDateTime now(QDate(2024, 12, 15), QTime(12, 0), QTimeZone::utc());
+        window.ingest(generateSampleLogs(param.count, generator, now, builtinLogParsers()));
+    } else {
+        window.ingest(fixtureLogs(true));
+    }
+    inspect::WalkOptions options;
+    options.size = QSize(1000, 600);
+    options.analysisPane = true;
+    options.clicks = true;
+    const std::vector<ScreenRecords> walk = window.walk(options);
+    if (qEnvironmentVariableIsSet("WALK_DEBUG"))
+        for (const ScreenRecords& r : walk)
+            std::printf("VISIT %s %d\n", qPrintable(r.page.screen), r.page.step);
+    const QString where = QString::fromStdString(nameOf({param, 0}));
+    QStringList faults = seenFaultsOf(walk, where);
+    faults << widenedWindows(walk, where, 1000);
+    // The clicks were made: more visits than screens.
+    EXPECT_GT(walk.size(), std::size_t{40}) << where.toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// 500 entries with a seed of each language's own and 5,000 with one seed in
+// every language, the fixtures in the three languages of the longest and the
+// shortest texts: lean enough for the suite's time.
+constexpr ClickedWalk kClickedWalks[] = {
+    {"en", 500, 11},    {"en", 5000, 1215}, {"fr", 0, 0},       {"de", 500, 23}, {"de", 5000, 1215},
+    {"de", 0, 0},       {"ja", 500, 37},    {"ja", 5000, 1215}, {"ja", 0, 0},    {"fr", 500, 41},
+    {"fr", 5000, 1215}, {"es", 500, 53},    {"es", 5000, 1215}, {"it", 500, 67}, {"it", 5000, 1215},
+};
+
+INSTANTIATE_TEST_SUITE_P(SampleLogs, ClickedWalkTest, ::testing::ValuesIn(kClickedWalks), nameOf);
 
 INSTANTIATE_TEST_SUITE_P(Languages, AddedContentTest, ::testing::Values("de", "fr", "ja"),
                          [](const ::testing::TestParamInfo<const char*>& info) {

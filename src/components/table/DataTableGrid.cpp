@@ -80,7 +80,27 @@ bool figureColumn(const TableColumnInfo& info, const std::vector<QString>& texts
     return any;
 }
 
+// The part of a cell's `content` that its view shows: a cell the grid's
+// side cuts lays its text out on one line in what is in sight, so that a
+// value is either whole or ends in "…" there, never cut by the side into
+// another value ("10.0 m" of "10.0 ms", "172.16.1.2" of "172.16.1.200").
+QRect shownContent(const QStyleOptionViewItem& option, const QRect& content) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (!view) return content;
+    const QRect side = view->viewport()->rect();
+    QRect shown = content;
+    shown.setLeft(std::max(content.left(), side.left() + kPadX));
+    shown.setRight(std::min(content.right(), side.right() - kPadX));
+    return shown.width() > 0 ? shown : content;
+}
+
 } // namespace
+
+QString sideCutText(const QString& text, const QFont& font, int width) {
+    QString line = isolatedText(shownPart(text, width));
+    line.replace(u'\n', u' ');
+    return QFontMetrics(font).elidedText(line, Qt::ElideRight, width);
+}
 
 QStringList tableCellLines(const QString& text, const QFont& font, double width) {
     // (The isolation marks of a text cut before it was isolated stay.)
@@ -148,7 +168,15 @@ void DataTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const auto alignment = qvariant_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole));
         const Qt::Alignment horizontal =
             QStyle::visualAlignment(option.direction, alignment) & Qt::AlignHorizontal_Mask;
-        drawTwoLines(painter, content, index.data(Qt::DisplayRole).toString(), font, horizontal);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRect shown = shownContent(option, content);
+        if (shown == content) {
+            drawTwoLines(painter, content, text, font, horizontal);
+        } else {
+            // Cut by the side: one line, so that a value never reads as two.
+            painter->drawText(shown, static_cast<int>(horizontal | Qt::AlignVCenter),
+                              sideCutText(text, font, shown.width()));
+        }
     }
     painter->restore();
 }

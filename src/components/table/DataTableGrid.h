@@ -22,6 +22,9 @@ class DataTableHeader;
 // between words (line feeds kept); a line holding a word wider than the cell,
 // and the second line when text is left over, end in "…".
 QStringList tableCellLines(const QString& text, const QFont& font, double width);
+// What a cell whose view's side cuts it shows of `text` in the `width` in
+// sight: one line, ending in "…" when it does not fit.
+QString sideCutText(const QString& text, const QFont& font, int width);
 
 class DataTableDelegate : public QStyledItemDelegate {
     Q_OBJECT
