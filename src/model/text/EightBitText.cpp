@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace quorvane {
@@ -150,6 +152,10 @@ struct LineScan {
     std::size_t markBytes = 0;        // a UTF-8 byte-order mark that only NULs stand before (files joined)
     std::size_t repairedBytes = 0;    // as UTF-8 with U+FFFD for what is no UTF-8
     std::size_t windows1252Bytes = 0; // as Windows-1252
+    // From the line start: the first NUL and the first byte FE or FF (no
+    // text of eight bits holds them; wide text and byte-order marks do).
+    std::size_t firstNul = SIZE_MAX;
+    std::size_t firstMarkByte = SIZE_MAX;
 };
 
 // The length of the NULs and the UTF-8 byte-order mark that a line starts
@@ -188,6 +194,7 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
         p += lead;
         n -= lead;
     }
+    const std::size_t lead = scan.markBytes ? scan.nuls + 3 : 0;
     for (std::size_t i = 0; i < n;) {
         const std::size_t run = plainAsciiRun(p + i, n - i);
         i += run;
@@ -195,10 +202,12 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
         scan.windows1252Bytes += run;
         if (i == n) break;
         if (p[i] == 0) {
+            if (scan.firstNul == SIZE_MAX) scan.firstNul = lead + i;
             ++scan.nuls;
             ++i;
             continue;
         }
+        if ((p[i] == 0xFE || p[i] == 0xFF) && scan.firstMarkByte == SIZE_MAX) scan.firstMarkByte = lead + i;
         std::size_t bad = 0;
         char32_t cp = 0;
         const std::size_t len = utf8Sequence(p + i, n - i, bad, cp);
@@ -288,6 +297,28 @@ struct Stop {
     std::optional<PartStart> next;
 };
 
+// Where wide text starts inside the line at `start`: at its first NUL, the
+// ASCII of UTF-16 or UTF-32 in a little-endian layout from the byte before,
+// else of a big-endian one or a UTF-32 mark there; or a byte-order mark at
+// its first byte FE or FF. Not where the line starts (wideStartAt).
+std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std::size_t start,
+                               const LineScan& scan) {
+    if (scan.firstNul != SIZE_MAX && scan.firstNul > 0) {
+        const std::size_t at = start + scan.firstNul;
+        if (const std::optional<PartStart> little = wideStartAt(data + at - 1, size - at + 1, true);
+            little && little->markBytes == 0) {
+            if (at - 1 > start) return Stop{at - 1, little};
+        } else if (const std::optional<PartStart> big = wideStartAt(data + at, size - at, true)) {
+            return Stop{at, big};
+        }
+    }
+    if (scan.firstMarkByte != SIZE_MAX && scan.firstMarkByte > 0) {
+        const std::size_t at = start + scan.firstMarkByte;
+        if (const std::optional<PartStart> mark = wideStartAt(data + at, size - at, false)) return Stop{at, mark};
+    }
+    return std::nullopt;
+}
+
 // Goes through the lines of [from, to), handing runs of plain ASCII lines to
 // `plain(from, to)` and every other line, with what it holds, to
 // `line(begin, end, scan)`. With `partBegin` set, stops at the first line
@@ -320,7 +351,15 @@ Stop walkLines(std::string_view bytes, std::size_t from, std::size_t to, std::op
             ++end;
         end = std::min(end + 1, to);
         plain(handed, start);
-        line(start, end, scanLine(data + start, end - start));
+        const LineScan scan = scanLine(data + start, end - start);
+        if (partBegin) {
+            // Wide text joined inside the line (a file without a final line feed before it).
+            if (std::optional<Stop> stop = wideInLine(data, bytes.size(), start, scan)) {
+                line(start, stop->at, scanLine(data + start, stop->at - start));
+                return *stop;
+            }
+        }
+        line(start, end, scan);
         i = handed = end;
     }
     plain(handed, to);

@@ -78,7 +78,9 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
             ++nuls;
             continue;
         }
-        if (u == 0xFEFF && (previous == u'\n' || previous == u'\r')) continue;
+        // A byte-order mark is no text wherever it stands (files joined,
+        // also inside a line).
+        if (u == 0xFEFF) continue;
         previous = u;
         if (u < 0x80) {
             put(u);
