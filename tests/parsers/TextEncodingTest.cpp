@@ -643,24 +643,28 @@ TEST(TextEncodingTest, DamagedTextIsReportedLineByLine) {
         std::string bytes;
         std::int64_t entries;
         std::vector<std::pair<QString, QString>> diagnostics; // reason, sample
+        std::int64_t undecodedLine = 0; // the one line with bytes that could not be decoded, said first
     } cases[] = {
-        {"odd byte count", utf16Le + "x", 5, {{utf16Reason, fffd}}},
+        {"odd byte count", utf16Le + "x", 5, {{utf16Reason, fffd}}, 7},
         {"unpaired high surrogate",
          unpairedHigh,
          5,
-         {{utf16Reason, line2Text.left(60) + fffd + line2Text.mid(60)}}},
+         {{utf16Reason, line2Text.left(60) + fffd + line2Text.mid(60)}},
+         2},
         // A line the parser reports already is not reported twice.
         {"unpaired high surrogate in the severity",
          inSeverity,
          5,
          {{QStringLiteral("Unknown severity: Informatio") + fffd + QStringLiteral("n"),
-           line2Text.left(40) + fffd + line2Text.mid(40)}}},
-        {"unpaired low surrogate at the end", unpairedLow, 5, {{utf16Reason, fffd}}},
+           line2Text.left(40) + fffd + line2Text.mid(40)}},
+         2},
+        {"unpaired low surrogate at the end", unpairedLow, 5, {{utf16Reason, fffd}}, 7},
         {"Latin-1 in a UTF-8 file",
          kEventLines[0] + "\nJ\xFCrgen M\xC3\xBCller\n",
          1,
          {{QStringLiteral("Bytes in this line are no UTF-8 text; each was replaced by \uFFFD"),
-           QStringLiteral("J") + fffd + QStringLiteral("rgen M\u00fcller")}}},
+           QStringLiteral("J") + fffd + QStringLiteral("rgen M\u00fcller")}},
+         2},
         // Without a UTF-8 character the file is Windows-1252, said once.
         {"Windows-1252",
          kEventLines[0] + "\nJ\xFCrgen\n\xFC\n",
@@ -685,12 +689,23 @@ TEST(TextEncodingTest, DamagedTextIsReportedLineByLine) {
         const auto* result = std::get_if<ParseResult>(&outcome);
         ASSERT_TRUE(result) << std::get<ParseError>(outcome).message().toStdString();
         EXPECT_EQ(result->entryCount, c.entries);
-        ASSERT_EQ(result->diagnosticEntries.size(), c.diagnostics.size());
-        for (std::size_t i = 0; i < c.diagnostics.size(); ++i) {
+        std::vector<std::pair<QString, QString>> expected = c.diagnostics;
+        if (c.undecodedLine > 0) {
+            // How many lines could not be decoded and where, said once first.
+            const QString said = QStringLiteral("Bytes in line %1 of the file are no text that could be "
+                                                "decoded; they were replaced by \uFFFD.")
+                                     .arg(c.undecodedLine);
+            expected.insert(expected.begin(), {said, c.diagnostics.front().second});
+            EXPECT_EQ(undecodedMessage(*result), said);
+        } else {
+            EXPECT_EQ(undecodedMessage(*result), std::nullopt);
+        }
+        ASSERT_EQ(result->diagnosticEntries.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
             const DiagnosticEntry& d = result->diagnosticEntries[i];
             EXPECT_EQ(d.parser, QStringLiteral("EventLog"));
-            EXPECT_EQ(d.reason, c.diagnostics[i].first);
-            EXPECT_EQ(d.sampleRawLine, c.diagnostics[i].second);
+            EXPECT_EQ(d.reason, expected[i].first);
+            EXPECT_EQ(d.sampleRawLine, expected[i].second);
             EXPECT_EQ(d.count, 1);
         }
     }

@@ -272,12 +272,12 @@ Reading reading(LineKind kind, EightBitState& state) {
 // A line that is UTF-8 of characters Windows-1252 pairs make reads as
 // Windows-1252 only where the text around it is Windows-1252: the lines
 // beyond ASCII before and after it that are no such candidates (`before`,
-// `after`; `open` where there are none). Between UTF-8 and Windows-1252 (two
-// files joined) its pairs decide: a letter before a quote or a dash.
+// `after`; `open` where there are none) both, or one of them where each of
+// its pairs reads as a letter and a quote, a dash or a space ("ß“").
 bool candidateIs1252(EightBitState before, EightBitState after, bool pairsRead) {
-    const bool ansi = before == EightBitState::windows1252 || after == EightBitState::windows1252;
-    const bool utf8 = before == EightBitState::utf8 || after == EightBitState::utf8;
-    return ansi && (!utf8 || pairsRead);
+    const bool ansiBefore = before == EightBitState::windows1252;
+    const bool ansiAfter = after == EightBitState::windows1252;
+    return (ansiBefore && ansiAfter) || ((ansiBefore || ansiAfter) && pairsRead);
 }
 
 std::size_t readLength(Reading r, const LineScan& scan, std::size_t bytes) {
@@ -308,13 +308,14 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
         if (const std::optional<PartStart> little = wideStartAt(data + at - 1, size - at + 1, true);
             little && little->markBytes == 0) {
             if (at - 1 > start) return Stop{at - 1, little};
-        } else if (const std::optional<PartStart> big = wideStartAt(data + at, size - at, true)) {
+        } else if (const std::optional<PartStart> big = wideStartAt(data + at, size - at, true);
+                   big && (big->markBytes == 0 || markedTextAt(data + at, size - at))) {
             return Stop{at, big};
         }
     }
     if (scan.firstMarkByte != SIZE_MAX && scan.firstMarkByte > 0) {
         const std::size_t at = start + scan.firstMarkByte;
-        if (const std::optional<PartStart> mark = wideStartAt(data + at, size - at, false)) return Stop{at, mark};
+        if (const std::optional<PartStart> mark = markedTextAt(data + at, size - at)) return Stop{at, mark};
     }
     return std::nullopt;
 }

@@ -20,10 +20,9 @@ namespace quorvane {
 // - UTF-8 with a character that says UTF-8 (any but the ones below): as UTF-8;
 // - UTF-8 whose characters are all ones that Windows-1252 letters before a
 //   quote or a sign make ("ß“" is DF 93, an NKo letter; "Æ¡" is the
-//   Vietnamese "ơ"): as UTF-8, unless the lines beyond ASCII next to it are
-//   Windows-1252; between UTF-8 and Windows-1252 lines (files joined) as
-//   Windows-1252 only where each of its pairs reads as a letter and a quote,
-//   a dash or a space;
+//   Vietnamese "ơ"): as UTF-8, unless the lines beyond ASCII on both sides
+//   of it are Windows-1252, or on one side and each of its pairs reads as a
+//   letter and a quote, a dash or a space;
 // - UTF-8 with one stretch of bytes that are no UTF-8: as UTF-8 with that
 //   stretch made U+FFFD (a damaged character, reported), after a
 //   Windows-1252 line as Windows-1252;

@@ -179,7 +179,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             // A mark of another encoding here, or a UTF-32 big-endian one
             // whose first NULs are the unit before.
             for (const std::size_t at : {u, u >= begin + 2 ? u - 2 : u}) {
-                const std::optional<PartStart> mark = markAt(data + at, size - at);
+                const std::optional<PartStart> mark = markedTextAt(data + at, size - at);
                 if (mark && mark->encoding != encoding && at > begin) return PartEnd{at, *mark};
             }
         }
@@ -213,6 +213,13 @@ bool isWide16(TextEncoding e) {
 }
 
 } // namespace
+
+std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left) {
+    const std::optional<PartStart> mark = markAt(p, left);
+    if (!mark || mark->encoding == TextEncoding::utf8) return mark;
+    if (asciiHolds(p + mark->markBytes, left - mark->markBytes, mark->encoding, 4)) return mark;
+    return std::nullopt;
+}
 
 PartStart firstPart(std::string_view bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());

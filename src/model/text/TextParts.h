@@ -31,6 +31,11 @@ PartStart firstPart(std::string_view bytes);
 // UTF-32.
 std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, bool byLayout);
 
+// A byte-order mark at `p` that text in its encoding follows: four ASCII
+// characters of UTF-16 or UTF-32 (a UTF-8 mark needs none). Inside a line
+// no other mark is taken for one: "ÿþ" may be bytes of damaged text.
+std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left);
+
 // The end of a UTF-16 or UTF-32 part that starts at `begin`: the first line
 // start where the bytes are another encoding (a mark of another, or a line
 // with the layout of another: eight-bit text without a NUL, ASCII in the
