@@ -214,6 +214,12 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
         const std::size_t taken = len ? len : bad;
         for (std::size_t k = 0; k < taken; ++k)
             scan.windows1252Bytes += windows1252Length(p[i + k]);
+        if (len && cp == 0xFEFF) {
+            // A byte-order mark inside a line (files joined there) is no text.
+            scan.markBytes += 3;
+            i += len;
+            continue;
+        }
         if (len) {
             if (likelyInLog(cp)) {
                 likely = true;
@@ -297,27 +303,36 @@ struct Stop {
     std::optional<PartStart> next;
 };
 
-// Where wide text starts inside the line at `start`: at its first NUL, the
-// ASCII of UTF-16 or UTF-32 in a little-endian layout from the byte before,
-// else of a big-endian one or a UTF-32 mark there; or a byte-order mark at
-// its first byte FE or FF. Not where the line starts (wideStartAt).
+// Where wide text starts inside the line at `start`: a byte-order mark at its
+// first byte FE or FF that such text follows; or at its first NUL the ASCII
+// of UTF-16 or UTF-32, in a little-endian layout from the byte before or a
+// big-endian one from there. Where both read, the one whose units fill the
+// bytes to the end wins (a file joined last), else the little-endian one.
+// Not where the line starts (wideStartAt).
 std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std::size_t start,
                                const LineScan& scan) {
-    if (scan.firstNul != SIZE_MAX && scan.firstNul > 0) {
-        const std::size_t at = start + scan.firstNul;
-        if (const std::optional<PartStart> little = wideStartAt(data + at - 1, size - at + 1, true);
-            little && little->markBytes == 0) {
-            if (at - 1 > start) return Stop{at - 1, little};
-        } else if (const std::optional<PartStart> big = wideStartAt(data + at, size - at, true);
-                   big && (big->markBytes == 0 || markedTextAt(data + at, size - at))) {
-            return Stop{at, big};
-        }
-    }
-    if (scan.firstMarkByte != SIZE_MAX && scan.firstMarkByte > 0) {
+    const auto unitOf = [](TextEncoding e) {
+        return e == TextEncoding::utf16le || e == TextEncoding::utf16be ? std::size_t{2} : std::size_t{4};
+    };
+    if (scan.firstMarkByte != SIZE_MAX && scan.firstMarkByte > 0 && scan.firstMarkByte < scan.firstNul) {
         const std::size_t at = start + scan.firstMarkByte;
         if (const std::optional<PartStart> mark = markedTextAt(data + at, size - at)) return Stop{at, mark};
     }
-    return std::nullopt;
+    if (scan.firstNul == SIZE_MAX || scan.firstNul == 0) return std::nullopt;
+    const std::size_t at = start + scan.firstNul;
+    std::optional<Stop> little, big;
+    if (std::optional<PartStart> s = wideStartAt(data + at - 1, size - at + 1, true); s && s->markBytes == 0) {
+        // Text of that layout from the line start on is no change.
+        if (at - 1 == start) return std::nullopt;
+        little = Stop{at - 1, s};
+    }
+    if (std::optional<PartStart> s = wideStartAt(data + at, size - at, true);
+        s && (s->markBytes == 0 || markedTextAt(data + at, size - at)))
+        big = Stop{at, s};
+    if (little && big && (size - big->at) % unitOf(big->next->encoding) == 0 &&
+        (size - little->at) % unitOf(little->next->encoding) != 0)
+        return big;
+    return little ? little : big;
 }
 
 // Goes through the lines of [from, to), handing runs of plain ASCII lines to
@@ -557,8 +572,10 @@ EightBitDecoded decodeEightBit(const EightBitPlan& plan, bool releaseInput) {
                     std::size_t bad = 0;
                     char32_t cp = 0;
                     if (const std::size_t len = utf8Sequence(p + i, n - i, bad, cp)) {
-                        std::memcpy(to + o, p + i, len);
-                        o += len;
+                        if (cp != 0xFEFF) { // a mark is no text
+                            std::memcpy(to + o, p + i, len);
+                            o += len;
+                        }
                         i += len;
                         continue;
                     }

@@ -184,7 +184,9 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             }
         }
         if (!zero) {
-            if (eightBitHolds(p, size - u, kEightBit)) return PartEnd{u, PartStart{}};
+            // Eight-bit text, after a UTF-8 mark or none.
+            const std::size_t mark = size - u >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
+            if (eightBitHolds(p + mark, size - u - mark, kEightBit)) return PartEnd{u, PartStart{TextEncoding::utf8, mark}};
             continue;
         }
         // A NUL where this layout has none, and its ASCII not back after
