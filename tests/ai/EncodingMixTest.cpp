@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -35,9 +36,9 @@ using namespace quorvane;
 namespace {
 
 enum class Enc { utf8, utf8Marked, utf16Le, utf16LeMarked, utf16Be, utf16BeMarked, utf32Le, utf32Be, ansi };
-constexpr std::array<Enc, 9> kEncodings = {Enc::utf8,    Enc::utf8Marked,    Enc::utf16Le,
-                                           Enc::utf16LeMarked, Enc::utf16Be, Enc::utf16BeMarked,
-                                           Enc::utf32Le, Enc::utf32Be,       Enc::ansi};
+constexpr std::array<Enc, 9> kEncodings = {Enc::utf8,          Enc::utf8Marked, Enc::utf16Le,
+                                           Enc::utf16LeMarked, Enc::utf16Be,    Enc::utf16BeMarked,
+                                           Enc::utf32Le,       Enc::utf32Be,    Enc::ansi};
 
 const char* nameOf(Enc e) {
     switch (e) {
@@ -117,14 +118,14 @@ std::string encode(const std::string& utf8, Enc e, bool marked = true) {
 // People and places as logs name them; the Western ones are all in Windows-1252
 // (with "ß“", whose bytes DF 93 are also a UTF-8 character).
 const std::vector<std::string> kWorldNames = {
-    "J\u00fcrgen Gr\u00f6\u00dfe",       "Fran\u00e7ois Lef\u00e8vre", "Wojciech \u0141ukasiewicz",
-    "\u5c71\u7530 \u592a\u90ce",         "Tr\u01b0\u01a1ng V\u0103n H\u01b0ng",
-    "\u0218tefan Pu\u0219ca\u0219",      "Zo\u00eb \U0001F600",        "Nguy\u1ec5n Th\u1ecb L\u01b0\u01a1ng",
-    "\u0218\u021b",                      "Ay\u015fe M\u0259mm\u0259dova",
+    "J\u00fcrgen Gr\u00f6\u00dfe",   "Fran\u00e7ois Lef\u00e8vre",           "Wojciech \u0141ukasiewicz",
+    "\u5c71\u7530 \u592a\u90ce",     "Tr\u01b0\u01a1ng V\u0103n H\u01b0ng",  "\u0218tefan Pu\u0219ca\u0219",
+    "Zo\u00eb \U0001F600",           "Nguy\u1ec5n Th\u1ecb L\u01b0\u01a1ng", "\u0218\u021b",
+    "Ay\u015fe M\u0259mm\u0259dova",
 };
 const std::vector<std::string> kWesternNames = {
-    "J\u00fcrgen Gr\u00f6\u00dfe",       "Fran\u00e7ois Lef\u00e8vre", "Fu\u00df\u201c \u00c4rger",
-    "Zo\u00eb Ren\u00e9e",               "S\u00f8ren \u00c6r\u00f8",   "Ma\u00eftre \u00ab Ol\u00e9 \u00bb",
+    "J\u00fcrgen Gr\u00f6\u00dfe", "Fran\u00e7ois Lef\u00e8vre", "Fu\u00df\u201c \u00c4rger",
+    "Zo\u00eb Ren\u00e9e",         "S\u00f8ren \u00c6r\u00f8",   "Ma\u00eftre \u00ab Ol\u00e9 \u00bb",
 };
 
 struct Master {
@@ -176,26 +177,40 @@ struct Copy {
                 line += c == '\n';
             }
         } else {
-            otherNonAscii = otherNonAscii ||
-                            std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+            otherNonAscii = otherNonAscii || std::any_of(text.begin(), text.end(), [](char c) {
+                                return static_cast<unsigned char>(c) >= 0x80;
+                            });
         }
         twin += text;
         bytes += encode(text, e, marked);
     }
 };
 
-std::string linesText(const std::vector<std::string>& lines, std::size_t from, std::size_t to, const char* end,
-                      bool finalEnd = true) {
+std::string linesText(const std::vector<std::string>& lines, std::size_t from, std::size_t to,
+                      const char* end, bool finalEnd = true) {
     std::string out;
     for (std::size_t i = from; i < to; ++i)
         out += lines[i] + (i + 1 < to || finalEnd ? end : "");
     return out;
 }
 
+// The entries as logdump prints them; an entry without a time of its own
+// (the schedule-loading log's) is dated when it is read, which is left out.
 std::string entriesJson(const ParseResult& result) {
     std::string out;
     tools::appendEntriesJson(*result.entries, out);
-    return out;
+    static const QRegularExpression readTime(
+        QStringLiteral("\"timestamp\":\"[^\"]*\",(\"timestampRaw\":\"\")"));
+    return QString::fromStdString(out).replace(readTime, QStringLiteral("\\1")).toStdString();
+}
+
+// The first entry that differs, as read and in the twin.
+std::string firstDifference(const ParseResult& result, const ParseResult& twin) {
+    const QStringList got = QString::fromStdString(entriesJson(result)).split(u'\n');
+    const QStringList want = QString::fromStdString(entriesJson(twin)).split(u'\n');
+    for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i)
+        if (got[i] != want[i]) return QString(got[i] + u'\n' + want[i]).toStdString();
+    return {};
 }
 
 QStringList reportsOf(const ParseResult& result) {
@@ -213,8 +228,9 @@ QString aiContext(const ParseResult& result) {
     return aiContextForActiveView(window.view, window);
 }
 
-const QString kWhole1252 = QStringLiteral("The file is not UTF-8: it holds bytes that are no UTF-8 text and no "
-                                          "UTF-8 character. It was read as Windows-1252 (Western European).");
+const QString kWhole1252 =
+    QStringLiteral("The file is not UTF-8: it holds bytes that are no UTF-8 text and no "
+                   "UTF-8 character. It was read as Windows-1252 (Western European).");
 
 QString lines1252(std::size_t n) {
     return n == 1 ? QStringLiteral("One line of the file is no UTF-8 text; it was read as Windows-1252 "
@@ -237,11 +253,14 @@ void expectReadsAsTwin(const Master& m, const Copy& c, const LogParserTable& par
     ASSERT_TRUE(twin);
     ASSERT_TRUE(result) << std::get<ParseError>(outcome).message().toStdString();
     const int before = failures;
-    const auto check = [&](bool ok) { failures += ok ? 0 : 1; return ok; };
+    const auto check = [&](bool ok) {
+        failures += ok ? 0 : 1;
+        return ok;
+    };
     EXPECT_TRUE(check(result->type == twin->type));
     EXPECT_TRUE(check(result->entryCount == twin->entryCount))
         << result->entryCount << " entries, the twin " << twin->entryCount;
-    EXPECT_TRUE(check(entriesJson(*result) == entriesJson(*twin)));
+    EXPECT_TRUE(check(entriesJson(*result) == entriesJson(*twin))) << firstDifference(*result, *twin);
     QStringList reports = reportsOf(*result);
     const QStringList twinReports = reportsOf(*twin);
     if (c.ansiLines.empty()) {
@@ -327,7 +346,8 @@ TEST(EncodingMixTest, EveryJoinOfEncodingsReadsAsItsUtf8Twin) {
                 if (a == b) continue;
                 const Master& m = a == Enc::ansi || b == Enc::ansi ? western[t] : world[t];
                 for (std::size_t line : {std::size_t{1}, m.lines.size() / 2}) {
-                    Copy c{std::string(nameOf(a)) + ", line " + std::to_string(line + 1) + " in " + nameOf(b)};
+                    Copy c{std::string(nameOf(a)) + ", line " + std::to_string(line + 1) + " in " +
+                           nameOf(b)};
                     c.add(linesText(m.lines, 0, line, "\n"), a);
                     c.add(linesText(m.lines, line, line + 1, "\n"), b);
                     c.add(linesText(m.lines, line + 1, m.lines.size(), "\n"), a, false);
@@ -351,8 +371,8 @@ TEST(EncodingMixTest, AWideFileThatLostAByteReadsOnAfterIt) {
         const auto& expected = std::get<ParseResult>(twinOutcome);
         const std::size_t line = m.lines.size() / 2;
         const std::string before = linesText(m.lines, 0, line, "\n");
-        for (const Enc e : {Enc::utf16Le, Enc::utf16LeMarked, Enc::utf16Be, Enc::utf16BeMarked, Enc::utf32Le,
-                            Enc::utf32Be})
+        for (const Enc e :
+             {Enc::utf16Le, Enc::utf16LeMarked, Enc::utf16Be, Enc::utf16BeMarked, Enc::utf32Le, Enc::utf32Be})
             for (std::size_t lostAt = 0; lostAt < 4; ++lostAt) {
                 SCOPED_TRACE(m.name.toStdString() + ", " + nameOf(e) + ", byte " + std::to_string(lostAt));
                 std::string bytes = encode(twin, e);

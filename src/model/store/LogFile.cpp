@@ -259,11 +259,11 @@ void addCleaningDiagnostics(std::vector<DiagnosticEntry> spoilt, ParseResult& re
 
 // How many lines of `text` hold the offsets (ascending), and the number of
 // the first of them, counted from 1.
-std::pair<std::int64_t, std::int64_t> linesHolding(std::string_view text, const std::vector<std::size_t>& at) {
+std::pair<std::int64_t, std::int64_t> linesHolding(std::string_view text,
+                                                   const std::vector<std::size_t>& at) {
     if (at.empty()) return {0, 0};
-    const auto first = static_cast<std::int64_t>(
-        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(at.front(), text.size())),
-                   '\n'));
+    const auto first = static_cast<std::int64_t>(std::count(
+        text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(at.front(), text.size())), '\n'));
     std::int64_t lines = 0;
     std::size_t lineEnd = 0; // past the line of the last one counted
     for (const std::size_t a : at) {
@@ -430,14 +430,16 @@ std::optional<QString> undecodedMessage(std::int64_t undecodedLines, std::int64_
     if (undecodedLines <= 0) return std::nullopt;
     const QString first = QString::number(firstLine);
     if (undecodedLines == 1)
-        return QCoreApplication::translate("ParseError", "Bytes in line %1 of the file are no text that could be "
-                                                         "decoded; they were replaced by \uFFFD.")
+        return QCoreApplication::translate("ParseError",
+                                           "Bytes in line %1 of the file are no text that could be "
+                                           "decoded; they were replaced by \uFFFD.")
             .arg(first);
     const int lines = undecodedLines > INT_MAX ? INT_MAX : static_cast<int>(undecodedLines);
-    return QCoreApplication::translate("ParseError",
-                                       "%n lines of the file hold bytes that are no text that could be decoded, "
-                                       "the first line %1; those bytes were replaced by \uFFFD.",
-                                       nullptr, lines)
+    return QCoreApplication::translate(
+               "ParseError",
+               "%n lines of the file hold bytes that are no text that could be decoded, "
+               "the first line %1; those bytes were replaced by \uFFFD.",
+               nullptr, lines)
         .arg(first);
 }
 
@@ -533,8 +535,9 @@ ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogPar
     // Said once for the file too, beside the first such line: how many lines and from where.
     std::optional<DiagnosticEntry> undecodedNote;
     if (undecoded.first > 0 && diagnosticName)
-        undecodedNote = makeDiagnostic(diagnosticName, undecodedMessage(undecoded.first, undecoded.second).value_or(QString()),
-                                       lineHolding(text, notes.replacedAt.front()));
+        undecodedNote = makeDiagnostic(
+            diagnosticName, undecodedMessage(undecoded.first, undecoded.second).value_or(QString()),
+            lineHolding(text, notes.replacedAt.front()));
     ParseResult result = makeResult(*type, german, filename, std::move(bytes), fileSize, parsers);
     result.encoding = notes.encoding;
     result.windows1252Lines = static_cast<std::int64_t>(notes.windows1252Lines);

@@ -4,7 +4,6 @@
 #include "model/work/ParallelWork.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -171,8 +170,19 @@ std::size_t leadingMark(const unsigned char* p, std::size_t n) {
 // an ellipsis or a no-break space ("ß“", "é…").
 constexpr bool followsLetterIn1252(unsigned char c) {
     switch (c) {
-    case 0x84: case 0x85: case 0x8B: case 0x91: case 0x92: case 0x93: case 0x94: case 0x96: case 0x97:
-    case 0x9B: case 0xA0: case 0xAB: case 0xBB:
+    case 0x84:
+    case 0x85:
+    case 0x8B:
+    case 0x91:
+    case 0x92:
+    case 0x93:
+    case 0x94:
+    case 0x96:
+    case 0x97:
+    case 0x9B:
+    case 0xA0:
+    case 0xAB:
+    case 0xBB:
         return true;
     default:
         return false;
@@ -241,7 +251,7 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
         // Several bytes that read as Windows-1252 text are that; one stretch
         // beside UTF-8 characters (not Windows-1252 pairs) is a damaged one.
         scan.kind = multibyte && (likely || !pairsRead) && (invalid == 1 || undefined) ? LineKind::damaged
-                                                                                      : LineKind::foreign;
+                                                                                       : LineKind::foreign;
     else if (likely)
         scan.kind = LineKind::utf8;
     else if (unlikely)
@@ -321,7 +331,8 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
     if (scan.firstNul == SIZE_MAX || scan.firstNul == 0) return std::nullopt;
     const std::size_t at = start + scan.firstNul;
     std::optional<Stop> little, big;
-    if (std::optional<PartStart> s = wideStartAt(data + at - 1, size - at + 1, true); s && s->markBytes == 0) {
+    if (std::optional<PartStart> s = wideStartAt(data + at - 1, size - at + 1, true);
+        s && s->markBytes == 0) {
         // Text of that layout from the line start on is no change.
         if (at - 1 == start) return std::nullopt;
         little = Stop{at - 1, s};
@@ -382,9 +393,9 @@ Stop walkLines(std::string_view bytes, std::size_t from, std::size_t to, std::op
     return Stop{to, std::nullopt};
 }
 
-
 // Adds candidates settled between the states `before` and `after` to `into`.
-void settle(const PendingCandidates& pending, EightBitState before, EightBitState after, EightBitOutcome& into) {
+void settle(const PendingCandidates& pending, EightBitState before, EightBitState after,
+            EightBitOutcome& into) {
     for (int pairs = 0; pairs < 2; ++pairs) {
         if (pending.lines[pairs] == 0) continue;
         if (candidateIs1252(before, after, pairs == 1)) {

@@ -34,9 +34,9 @@ enum class EightBitState : unsigned char { open, utf8, windows1252 };
 // read as Windows-1252 text.
 struct PendingCandidates {
     std::size_t lines[2] = {0, 0};
-    std::size_t utf8Bytes[2] = {0, 0};         // read as UTF-8
+    std::size_t utf8Bytes[2] = {0, 0};        // read as UTF-8
     std::size_t windows1252Bytes[2] = {0, 0}; // read as Windows-1252
-    bool changed = false;                       // NULs or a mark left out
+    bool changed = false;                     // NULs or a mark left out
 };
 
 // How a slice of the text reads from each state it may start in.
@@ -45,9 +45,9 @@ struct EightBitOutcome {
     std::size_t windows1252Lines = 0; // lines read as Windows-1252
     EightBitState end = EightBitState::open;
     EightBitState first = EightBitState::open; // after its first line that settles candidates; `open`: none
-    bool utf8Characters = false; // a line read as UTF-8 holds a character of more than one byte
-    bool changed = false;        // a line reads otherwise than its bytes are (NULs left out included)
-    PendingCandidates trailing;  // after its last line that settles candidates
+    bool utf8Characters = false;               // a line read as UTF-8 holds a character of more than one byte
+    bool changed = false;       // a line reads otherwise than its bytes are (NULs left out included)
+    PendingCandidates trailing; // after its last line that settles candidates
 };
 
 struct EightBitSlice {

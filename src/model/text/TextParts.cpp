@@ -53,16 +53,15 @@ std::optional<PartStart> markAt(const unsigned char* p, std::size_t left) {
 
 // Whether the line at `p` is eight-bit text, as a UTF-8 or Windows-1252 file
 // joined after a wide one has it: at least eight bytes without a NUL up to a
-// line feed that no NUL follows (a UTF-16 line feed is 0A 00 or 00 0A), all
-// of it UTF-8 or starting with a timestamp. Text in a wide encoding has its NUL bytes in its line feeds
-// even where it has none in its letters.
+// line feed, all of it UTF-8 or starting with a timestamp. A line of UTF-16
+// or UTF-32 text has NUL bytes in its ASCII, and one of CJK letters alone is
+// no UTF-8 (nor has a timestamp).
 bool eightBitLineAt(const unsigned char* p, std::size_t left) {
     constexpr std::size_t kLeast = 8;
     if (left < kLeast || std::memchr(p, 0, kLeast)) return false;
     const auto* lf = static_cast<const unsigned char*>(std::memchr(p, '\n', left));
     const std::size_t length = lf ? static_cast<std::size_t>(lf - p) : left;
     if (length < kLeast || std::memchr(p, 0, length)) return false;
-    if (lf && length + 1 < left && lf[1] == 0) return false;
     const std::string_view line(reinterpret_cast<const char*>(p), length);
     // A Windows-1252 line is told by its timestamp.
     if (lineStartsWithTimestamp(line)) return true;
@@ -74,14 +73,29 @@ bool eightBitLineAt(const unsigned char* p, std::size_t left) {
     return true;
 }
 
-// Whether the first line holds no NUL byte, nor has one after its line feed
-// (a UTF-16 line feed is 0A 00 or 00 0A): text of eight bits.
+// Whether the first line is text of eight bits: eight-bit text by
+// eightBitLineAt, or one without a NUL byte that no NUL follows either (a
+// UTF-16 line feed is 0A 00 or 00 0A).
 bool firstLineIsEightBit(const unsigned char* p, std::size_t size) {
     const auto* lf = static_cast<const unsigned char*>(std::memchr(p, '\n', size));
     const std::size_t length = lf ? static_cast<std::size_t>(lf - p) : size;
     if (length == 0 && !lf) return false;
     if (std::memchr(p, 0, length)) return false;
-    return !lf || length + 1 >= size || lf[1] != 0;
+    return !lf || length + 1 >= size || lf[1] != 0 || eightBitLineAt(p, size);
+}
+
+// How far the first bytes may be looked at to tell UTF-16 by: up to 4 KB,
+// but not into a line of eight-bit text joined after the first lines.
+std::size_t wideProbeEnd(const unsigned char* p, std::size_t size) {
+    const std::size_t probe = std::min<std::size_t>(size, 4096);
+    for (std::size_t q = 0; q < probe;) {
+        const auto* lf = static_cast<const unsigned char*>(std::memchr(p + q, '\n', probe - q));
+        if (!lf) break;
+        q = static_cast<std::size_t>(lf - p) + 1;
+        if (eightBitLineAt(p + q, size - q)) return q;
+        if (q < size && p[q] == 0 && eightBitLineAt(p + q + 1, size - q - 1)) return q + 1;
+    }
+    return probe;
 }
 
 // Printable ASCII and the white space of text: what the characters of a log
@@ -159,7 +173,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
     const std::size_t size = bytes.size();
     const std::size_t unit = unitOf(encoding);
     const bool big = encoding == TextEncoding::utf16be || encoding == TextEncoding::utf32be;
-    constexpr std::size_t kHold = 8;       // characters of ASCII that show a layout
+    constexpr std::size_t kHold = 8;      // characters of ASCII that show a layout
     constexpr std::size_t kEightBit = 32; // bytes of ASCII text that show eight-bit text
     constexpr TextEncoding kWide[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
                                       TextEncoding::utf32be};
@@ -186,7 +200,8 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
         if (!zero) {
             // Eight-bit text, after a UTF-8 mark or none.
             const std::size_t mark = size - u >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
-            if (eightBitHolds(p + mark, size - u - mark, kEightBit)) return PartEnd{u, PartStart{TextEncoding::utf8, mark}};
+            if (eightBitHolds(p + mark, size - u - mark, kEightBit))
+                return PartEnd{u, PartStart{TextEncoding::utf8, mark}};
             continue;
         }
         // A NUL where this layout has none, and its ASCII not back after
@@ -194,7 +209,9 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
         // before here to up to a unit after.
         if (asciiHolds(p + unit, size - u - unit, encoding, 2)) continue;
         std::optional<PartEnd> best;
-        for (std::size_t d = 0; d + 1 < 2 * unit; ++d) {
+        // Not into a whole character of this layout before.
+        const bool afterPlain = u >= begin + unit && plainUnit(p - unit, unit, big);
+        for (std::size_t d = afterPlain ? unit - 1 : 0; d + 1 < 2 * unit; ++d) {
             if (u + d <= begin + unit - 1) continue;
             const std::size_t at = u + d - (unit - 1);
             for (const TextEncoding e : kWide) {
@@ -232,7 +249,7 @@ PartStart firstPart(std::string_view bytes) {
     // A first line of eight-bit text: whatever is joined after it is found
     // where it starts, not taken for the whole file.
     if (firstLineIsEightBit(b, bytes.size())) return PartStart{};
-    if (const std::optional<Utf16Layout> layout = detectUtf16(bytes))
+    if (const std::optional<Utf16Layout> layout = detectUtf16(bytes.substr(0, wideProbeEnd(b, bytes.size()))))
         return PartStart{layout->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le, 0};
     // A short wide part before others: its first line tells.
     if (const std::optional<TextEncoding> wide = wideAsciiAt(b, bytes.size())) return PartStart{*wide, 0};
