@@ -737,3 +737,53 @@ TEST(TextEncodingTest, NulsOnlyAreNoUtf16Text) {
 }
 
 } // namespace
+
+// A line of valid UTF-8 reads as UTF-8 whatever letters it holds, alone, behind
+// a UTF-8 mark and beside a Windows-1252 line (which alone is counted); a
+// Windows-1252 line after UTF-8 ones reads as Windows-1252 also where one of
+// its pairs ("ß“", DF 93) is UTF-8 too. (NKo beside Windows-1252 text is
+// those pairs: it is read so.)
+TEST(TextEncodingTest, ValidUtf8LinesReadAsUtf8BesideWindows1252Ones) {
+    const std::string head = "2024-03-05 14:07:09.123 -0800\tInformation\t638\tFMS01\tClient \"";
+    const std::string tail =
+        " (PC) [10.0.0.7]\" opening a connection from \"PC (10.0.0.7)\" using \"FileMaker Pro "
+        "20.3.1 [fmapp]\".";
+    const std::vector<std::string> names = {
+        "Tr\u01b0\u01a1ng V\u0103n H\u01b0ng", // Vietnamese
+        "\u0218tefan Pu\u0219ca\u0219",        // Romanian
+        "\u0259li M\u0259mm\u0259dov",         // Azerbaijani
+        "L\u01ce Xi\u01ceo L\u01da",           // Pinyin
+        "\u01c5uro \u01c9ubi\u0107",           // Croatian digraphs
+        "\u0531\u0580\u0561\u0574",            // Armenian
+        "Pa\u0283a \u0254\u025b",              // IPA
+    };
+    const std::string german = "Zeitplan \u201eGr\u00f6\u00dfe\u201c: \u00c4rger \u00d6l (Verk\u00e4ufe)";
+    const std::string ansiLine =
+        "2024-03-05 14:08:00.000 -0800\tInformation\t30\tFMS01\t" + windows1252(german);
+    const std::string utf8Line = "2024-03-05 14:08:00.000 -0800\tInformation\t30\tFMS01\t" + german;
+    const LogParserTable& parsers = builtinLogParsers();
+    for (const std::string& name : names) {
+        const std::string line = head + name + tail;
+        const struct {
+            const char* what;
+            std::string bytes, twin;
+            int ansiLines;
+        } cases[] = {
+            {"alone", line + "\n", line + "\n", 0},
+            {"behind a UTF-8 mark", "\xEF\xBB\xBF" + line + "\n" + line + "\n", line + "\n" + line + "\n", 0},
+            {"before a Windows-1252 line", line + "\n" + ansiLine + "\n", line + "\n" + utf8Line + "\n", 1},
+            {"after a Windows-1252 line", ansiLine + "\n" + line + "\n", utf8Line + "\n" + line + "\n", 1},
+            {"after UTF-8, before a Windows-1252 line", utf8Line + "\n" + line + "\n" + ansiLine + "\n",
+             utf8Line + "\n" + line + "\n" + utf8Line + "\n", 1},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(name + ", " + c.what);
+            const ParseOutcome outcome = parseLogBytes(QStringLiteral("Event.log"), c.bytes, parsers);
+            const ParseOutcome twin = parseLogBytes(QStringLiteral("Event.log"), c.twin, parsers);
+            ASSERT_TRUE(std::holds_alternative<ParseResult>(outcome));
+            EXPECT_EQ(entriesJson(outcome), entriesJson(twin));
+            EXPECT_EQ(std::get<ParseResult>(outcome).windows1252Lines, c.ansiLines);
+            EXPECT_EQ(std::get<ParseResult>(outcome).undecodedLines, 0);
+        }
+    }
+}
