@@ -346,6 +346,22 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
     return little ? little : big;
 }
 
+// The line that holds the byte at `i`: from the line start at or after
+// `floor` to past its end, at most `to`. Lines end at a line feed or a
+// carriage return alone, as a classic Mac OS text ends them.
+struct LineSpan {
+    std::size_t start, end;
+};
+LineSpan lineAround(const unsigned char* data, std::size_t floor, std::size_t i, std::size_t to) {
+    std::size_t start = i;
+    while (start > floor && data[start - 1] != '\n' && data[start - 1] != '\r')
+        --start;
+    std::size_t end = i;
+    while (end < to && data[end] != '\n' && data[end] != '\r')
+        ++end;
+    return LineSpan{start, std::min(end + 1, to)};
+}
+
 // Goes through the lines of [from, to), handing runs of plain ASCII lines to
 // `plain(from, to)` and every other line, with what it holds, to
 // `line(begin, end, scan)`. With `partBegin` set, stops at the first line
@@ -358,11 +374,7 @@ Stop walkLines(std::string_view bytes, std::size_t from, std::size_t to, std::op
     for (std::size_t i = from; i < to;) {
         i += plainAsciiRun(data + i, to - i);
         if (i >= to) break;
-        // Lines end at a line feed or a carriage return alone, as a classic
-        // Mac OS text ends them.
-        std::size_t start = i;
-        while (start > handed && data[start - 1] != '\n' && data[start - 1] != '\r')
-            --start;
+        const auto [start, end] = lineAround(data, handed, i, to);
         const unsigned char c = data[i];
         if (partBegin && start != *partBegin && ((c == 0 && i - start <= 3) || (i == start && c >= 0xEF))) {
             // Where the line before ends in NULs too (a NUL after every
@@ -373,10 +385,6 @@ Stop walkLines(std::string_view bytes, std::size_t from, std::size_t to, std::op
                 return Stop{start, next};
             }
         }
-        std::size_t end = i;
-        while (end < to && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        end = std::min(end + 1, to);
         plain(handed, start);
         const LineScan scan = scanLine(data + start, end - start);
         if (partBegin) {
@@ -421,13 +429,7 @@ NextLine nextSettlingLine(const unsigned char* data, std::size_t from, std::size
     for (std::size_t i = from; i < to;) {
         i += plainAsciiRun(data + i, to - i);
         if (i >= to) break;
-        std::size_t start = i;
-        while (start > from && data[start - 1] != '\n' && data[start - 1] != '\r')
-            --start;
-        std::size_t end = i;
-        while (end < to && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        end = std::min(end + 1, to);
+        const auto [start, end] = lineAround(data, from, i, to);
         const LineKind kind = scanLine(data + start, end - start).kind;
         if (kind != LineKind::ascii && kind != LineKind::candidate) {
             reading(kind, state);
