@@ -757,7 +757,8 @@ TEST(TextEncodingTest, ValidUtf8LinesReadAsUtf8BesideWindows1252Ones) {
         "\u0531\u0580\u0561\u0574",            // Armenian
         "Pa\u0283a \u0254\u025b",              // IPA
     };
-    const std::string german = "Zeitplan \u201eGr\u00f6\u00dfe\u201c: \u00c4rger \u00d6l (Verk\u00e4ufe)";
+    // Its "ß“" (DF 93) is also a UTF-8 character.
+    const std::string german = "\u00c4rger \u00d6l: Gr\u00f6\u00dfe \u201egro\u00df\u201c (Verk\u00e4ufe)";
     const std::string ansiLine =
         "2024-03-05 14:08:00.000 -0800\tInformation\t30\tFMS01\t" + windows1252(german);
     const std::string utf8Line = "2024-03-05 14:08:00.000 -0800\tInformation\t30\tFMS01\t" + german;

@@ -197,7 +197,8 @@ constexpr bool undefinedIn1252(unsigned char c) {
 LineScan scanLine(const unsigned char* p, std::size_t n) {
     LineScan scan;
     bool likely = false, unlikely = false, pairsRead = true, undefined = false;
-    std::size_t invalid = 0; // stretches of bytes that are no UTF-8
+    std::size_t invalid = 0;           // stretches of bytes that are no UTF-8, each one run of such
+    std::size_t invalidEnd = SIZE_MAX; // where the last of them ended
     if (const std::size_t lead = leadingMark(p, n)) {
         scan.nuls = lead - 3;
         scan.markBytes = 3;
@@ -239,7 +240,8 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
             }
             scan.repairedBytes += len;
         } else {
-            ++invalid;
+            if (i != invalidEnd) ++invalid;
+            invalidEnd = i + taken;
             for (std::size_t k = 0; k < taken; ++k)
                 undefined = undefined || undefinedIn1252(p[i + k]);
             scan.repairedBytes += 3;
