@@ -4494,6 +4494,19 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Bytes in line %1 of the file are no text that could be decoded; they were replaced by �.</source>
+        <translation>Bytes in Zeile %1 der Datei ließen sich nicht als Text dekodieren; sie wurden durch � ersetzt.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines of the file hold bytes that are no text that could be decoded, the first line %1; those bytes were replaced by �.</source>
+        <translation>
+            <numerusform>%n Zeile der Datei enthält Bytes, die sich nicht als Text dekodieren ließen (zuerst Zeile %1); sie wurden durch � ersetzt.</numerusform>
+            <numerusform>%n Zeilen der Datei enthalten Bytes, die sich nicht als Text dekodieren ließen (zuerst Zeile %1); sie wurden durch � ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Die Datei hat sich beim Lesen geändert; geladen wurde nur, was sie zu Beginn des Lesens enthielt. Laden Sie sie erneut für den Rest.</translation>

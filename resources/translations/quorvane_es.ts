@@ -4494,6 +4494,19 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Bytes in line %1 of the file are no text that could be decoded; they were replaced by �.</source>
+        <translation>Hay bytes en la línea %1 del archivo que no son texto decodificable; se sustituyeron por �.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines of the file hold bytes that are no text that could be decoded, the first line %1; those bytes were replaced by �.</source>
+        <translation>
+            <numerusform>%n línea del archivo contiene bytes que no son texto decodificable (la primera: línea %1); esos bytes se sustituyeron por �.</numerusform>
+            <numerusform>%n líneas del archivo contienen bytes que no son texto decodificable (la primera: línea %1); esos bytes se sustituyeron por �.</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>

@@ -4494,6 +4494,19 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Bytes in line %1 of the file are no text that could be decoded; they were replaced by �.</source>
+        <translation>Des octets de la ligne %1 du fichier ne sont pas du texte décodable ; ils ont été remplacés par �.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines of the file hold bytes that are no text that could be decoded, the first line %1; those bytes were replaced by �.</source>
+        <translation>
+            <numerusform>%n ligne du fichier contient des octets qui ne sont pas du texte décodable (la première : ligne %1) ; ces octets ont été remplacés par �.</numerusform>
+            <numerusform>%n lignes du fichier contiennent des octets qui ne sont pas du texte décodable (la première : ligne %1) ; ces octets ont été remplacés par �.</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Le fichier a changé pendant sa lecture ; seul ce qu’il contenait au début de la lecture a été chargé. Chargez-le à nouveau pour le reste.</translation>

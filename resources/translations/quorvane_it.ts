@@ -4494,6 +4494,19 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Bytes in line %1 of the file are no text that could be decoded; they were replaced by �.</source>
+        <translation>Alcuni byte della riga %1 del file non sono testo decodificabile; sono stati sostituiti da �.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines of the file hold bytes that are no text that could be decoded, the first line %1; those bytes were replaced by �.</source>
+        <translation>
+            <numerusform>%n riga del file contiene byte che non sono testo decodificabile (la prima: riga %1); quei byte sono stati sostituiti da �.</numerusform>
+            <numerusform>%n righe del file contengono byte che non sono testo decodificabile (la prima: riga %1); quei byte sono stati sostituiti da �.</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Il file è cambiato durante la lettura; è stato caricato solo ciò che conteneva all’inizio della lettura. Caricalo di nuovo per il resto.</translation>

@@ -4487,6 +4487,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Bytes in line %1 of the file are no text that could be decoded; they were replaced by �.</source>
+        <translation>ファイルの %1 行目に、テキストとしてデコードできないバイトがあります。� に置き換えました。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n lines of the file hold bytes that are no text that could be decoded, the first line %1; those bytes were replaced by �.</source>
+        <translation>
+            <numerusform>ファイルの %n 行に、テキストとしてデコードできないバイトがあります（最初は %1 行目）。それらのバイトは � に置き換えました。</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>読み込み中にファイルが変更されました。読み込み開始時点の内容のみを読み込みました。残りを読み込むには、もう一度読み込んでください。</translation>

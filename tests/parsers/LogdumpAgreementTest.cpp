@@ -140,10 +140,10 @@ TEST(LogdumpAgreement, HostileFilesGiveTheApplicationsVerdict) {
             EXPECT_TRUE(app.isEmpty()) << app.join(u("\n")).toStdString();
             EXPECT_EQ(record.value(u("entryCount")).toInteger(), 2);
         }
+        const QString warning = record.value(u("warning")).toString();
         if (c.windows1252Lines)
-            EXPECT_TRUE(
-                record.value(u("warning")).toString().endsWith(u("read as Windows-1252 (Western European).")))
-                << record.value(u("warning")).toString().toStdString();
+            EXPECT_TRUE(warning.contains(u("read as Windows-1252 (Western European).")))
+                << warning.toStdString();
         else
             EXPECT_TRUE(record.value(u("warning")).isNull());
         // The size shown is the bytes on disk, whether the file was parsed or
@@ -151,6 +151,10 @@ TEST(LogdumpAgreement, HostileFilesGiveTheApplicationsVerdict) {
         const ParseOutcome outcome = parseLogFile(path, builtinLogParsers());
         if (const auto* result = std::get_if<ParseResult>(&outcome)) {
             EXPECT_EQ(result->fileSize, static_cast<std::int64_t>(c.bytes.size()));
+            // Lines with bytes that could not be decoded are counted in the warning too.
+            if (const std::optional<QString> undecoded = undecodedMessage(*result)) {
+                EXPECT_TRUE(warning.endsWith(*undecoded)) << warning.toStdString();
+            }
         }
         EXPECT_EQ(record.value(u("fileSize")).toInteger(), static_cast<std::int64_t>(c.bytes.size()));
     }

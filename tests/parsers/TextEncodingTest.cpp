@@ -643,24 +643,28 @@ TEST(TextEncodingTest, DamagedTextIsReportedLineByLine) {
         std::string bytes;
         std::int64_t entries;
         std::vector<std::pair<QString, QString>> diagnostics; // reason, sample
+        std::int64_t undecodedLine = 0; // the one line with bytes that could not be decoded, said first
     } cases[] = {
-        {"odd byte count", utf16Le + "x", 5, {{utf16Reason, fffd}}},
+        {"odd byte count", utf16Le + "x", 5, {{utf16Reason, fffd}}, 7},
         {"unpaired high surrogate",
          unpairedHigh,
          5,
-         {{utf16Reason, line2Text.left(60) + fffd + line2Text.mid(60)}}},
+         {{utf16Reason, line2Text.left(60) + fffd + line2Text.mid(60)}},
+         2},
         // A line the parser reports already is not reported twice.
         {"unpaired high surrogate in the severity",
          inSeverity,
          5,
          {{QStringLiteral("Unknown severity: Informatio") + fffd + QStringLiteral("n"),
-           line2Text.left(40) + fffd + line2Text.mid(40)}}},
-        {"unpaired low surrogate at the end", unpairedLow, 5, {{utf16Reason, fffd}}},
+           line2Text.left(40) + fffd + line2Text.mid(40)}},
+         2},
+        {"unpaired low surrogate at the end", unpairedLow, 5, {{utf16Reason, fffd}}, 7},
         {"Latin-1 in a UTF-8 file",
          kEventLines[0] + "\nJ\xFCrgen M\xC3\xBCller\n",
          1,
          {{QStringLiteral("Bytes in this line are no UTF-8 text; each was replaced by \uFFFD"),
-           QStringLiteral("J") + fffd + QStringLiteral("rgen M\u00fcller")}}},
+           QStringLiteral("J") + fffd + QStringLiteral("rgen M\u00fcller")}},
+         2},
         // Without a UTF-8 character the file is Windows-1252, said once.
         {"Windows-1252",
          kEventLines[0] + "\nJ\xFCrgen\n\xFC\n",
@@ -685,12 +689,23 @@ TEST(TextEncodingTest, DamagedTextIsReportedLineByLine) {
         const auto* result = std::get_if<ParseResult>(&outcome);
         ASSERT_TRUE(result) << std::get<ParseError>(outcome).message().toStdString();
         EXPECT_EQ(result->entryCount, c.entries);
-        ASSERT_EQ(result->diagnosticEntries.size(), c.diagnostics.size());
-        for (std::size_t i = 0; i < c.diagnostics.size(); ++i) {
+        std::vector<std::pair<QString, QString>> expected = c.diagnostics;
+        if (c.undecodedLine > 0) {
+            // How many lines could not be decoded and where, said once first.
+            const QString said = QStringLiteral("Bytes in line %1 of the file are no text that could be "
+                                                "decoded; they were replaced by \uFFFD.")
+                                     .arg(c.undecodedLine);
+            expected.insert(expected.begin(), {said, c.diagnostics.front().second});
+            EXPECT_EQ(undecodedMessage(*result), said);
+        } else {
+            EXPECT_EQ(undecodedMessage(*result), std::nullopt);
+        }
+        ASSERT_EQ(result->diagnosticEntries.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
             const DiagnosticEntry& d = result->diagnosticEntries[i];
             EXPECT_EQ(d.parser, QStringLiteral("EventLog"));
-            EXPECT_EQ(d.reason, c.diagnostics[i].first);
-            EXPECT_EQ(d.sampleRawLine, c.diagnostics[i].second);
+            EXPECT_EQ(d.reason, expected[i].first);
+            EXPECT_EQ(d.sampleRawLine, expected[i].second);
             EXPECT_EQ(d.count, 1);
         }
     }
@@ -722,3 +737,54 @@ TEST(TextEncodingTest, NulsOnlyAreNoUtf16Text) {
 }
 
 } // namespace
+
+// A line of valid UTF-8 reads as UTF-8 whatever letters it holds, alone, behind
+// a UTF-8 mark and beside a Windows-1252 line (which alone is counted); a
+// Windows-1252 line after UTF-8 ones reads as Windows-1252 also where one of
+// its pairs ("ß“", DF 93) is UTF-8 too. (NKo beside Windows-1252 text is
+// those pairs: it is read so.)
+TEST(TextEncodingTest, ValidUtf8LinesReadAsUtf8BesideWindows1252Ones) {
+    const std::string head = "2024-03-05 14:07:09.123 -0800\tInformation\t638\tFMS01\tClient \"";
+    const std::string tail =
+        " (PC) [10.0.0.7]\" opening a connection from \"PC (10.0.0.7)\" using \"FileMaker Pro "
+        "20.3.1 [fmapp]\".";
+    const std::vector<std::string> names = {
+        "Tr\u01b0\u01a1ng V\u0103n H\u01b0ng", // Vietnamese
+        "\u0218tefan Pu\u0219ca\u0219",        // Romanian
+        "\u0259li M\u0259mm\u0259dov",         // Azerbaijani
+        "L\u01ce Xi\u01ceo L\u01da",           // Pinyin
+        "\u01c5uro \u01c9ubi\u0107",           // Croatian digraphs
+        "\u0531\u0580\u0561\u0574",            // Armenian
+        "Pa\u0283a \u0254\u025b",              // IPA
+    };
+    // Its "ß“" (DF 93) is also a UTF-8 character.
+    const std::string german = "\u00c4rger \u00d6l: Gr\u00f6\u00dfe \u201egro\u00df\u201c (Verk\u00e4ufe)";
+    const std::string ansiLine =
+        "2024-03-05 14:08:00.000 -0800\tInformation\t30\tFMS01\t" + windows1252(german);
+    const std::string utf8Line = "2024-03-05 14:08:00.000 -0800\tInformation\t30\tFMS01\t" + german;
+    const LogParserTable& parsers = builtinLogParsers();
+    for (const std::string& name : names) {
+        const std::string line = head + name + tail;
+        const struct {
+            const char* what;
+            std::string bytes, twin;
+            int ansiLines;
+        } cases[] = {
+            {"alone", line + "\n", line + "\n", 0},
+            {"behind a UTF-8 mark", "\xEF\xBB\xBF" + line + "\n" + line + "\n", line + "\n" + line + "\n", 0},
+            {"before a Windows-1252 line", line + "\n" + ansiLine + "\n", line + "\n" + utf8Line + "\n", 1},
+            {"after a Windows-1252 line", ansiLine + "\n" + line + "\n", utf8Line + "\n" + line + "\n", 1},
+            {"after UTF-8, before a Windows-1252 line", utf8Line + "\n" + line + "\n" + ansiLine + "\n",
+             utf8Line + "\n" + line + "\n" + utf8Line + "\n", 1},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(name + ", " + c.what);
+            const ParseOutcome outcome = parseLogBytes(QStringLiteral("Event.log"), c.bytes, parsers);
+            const ParseOutcome twin = parseLogBytes(QStringLiteral("Event.log"), c.twin, parsers);
+            ASSERT_TRUE(std::holds_alternative<ParseResult>(outcome));
+            EXPECT_EQ(entriesJson(outcome), entriesJson(twin));
+            EXPECT_EQ(std::get<ParseResult>(outcome).windows1252Lines, c.ansiLines);
+            EXPECT_EQ(std::get<ParseResult>(outcome).undecodedLines, 0);
+        }
+    }
+}

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 namespace quorvane {
 
@@ -256,18 +257,42 @@ void addCleaningDiagnostics(std::vector<DiagnosticEntry> spoilt, ParseResult& re
     result.diagnosticEntries = std::move(spoilt);
 }
 
+// How many lines of `text` hold the offsets (ascending), and the number of
+// the first of them, counted from 1.
+std::pair<std::int64_t, std::int64_t> linesHolding(std::string_view text,
+                                                   const std::vector<std::size_t>& at) {
+    if (at.empty()) return {0, 0};
+    const auto first = static_cast<std::int64_t>(std::count(
+        text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(at.front(), text.size())), '\n'));
+    std::int64_t lines = 0;
+    std::size_t lineEnd = 0; // past the line of the last one counted
+    for (const std::size_t a : at) {
+        if (lines > 0 && a < lineEnd) continue;
+        ++lines;
+        lineEnd = std::min(text.find('\n', a), text.size()) + 1;
+    }
+    return {lines, first + 1};
+}
+
 // The one report of a file read as Windows-1252, wholly or in some lines,
 // beside the first line read so, so that the reading can be checked at a
 // glance.
-DiagnosticEntry windows1252Diagnostic(std::string_view text, const CleaningNotes& notes, const char* parser) {
-    const std::size_t begin = std::min(notes.windows1252At, text.size());
+// The line of `text` that holds the offset `at`, without its line end.
+std::string_view lineHolding(std::string_view text, std::size_t at) {
+    const std::size_t begin = std::min(at, text.size());
+    const std::size_t before = begin == 0 ? std::string_view::npos : text.rfind('\n', begin - 1);
+    const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
     const std::size_t end = std::min(text.find('\n', begin), text.size());
-    std::string_view line = text.substr(begin, end - begin);
+    std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+DiagnosticEntry windows1252Diagnostic(std::string_view text, const CleaningNotes& notes, const char* parser) {
     return makeDiagnostic(parser,
                           encodingMessage(notes.encoding, static_cast<std::int64_t>(notes.windows1252Lines))
                               .value_or(QString()),
-                          line);
+                          lineHolding(text, notes.windows1252At));
 }
 
 struct SliceRead {
@@ -397,6 +422,27 @@ std::optional<QString> encodingMessage(const ParseResult& result) {
     return encodingMessage(result.encoding, result.windows1252Lines);
 }
 
+std::optional<QString> undecodedMessage(const ParseResult& result) {
+    return undecodedMessage(result.undecodedLines, result.firstUndecodedLine);
+}
+
+std::optional<QString> undecodedMessage(std::int64_t undecodedLines, std::int64_t firstLine) {
+    if (undecodedLines <= 0) return std::nullopt;
+    const QString first = QString::number(firstLine);
+    if (undecodedLines == 1)
+        return QCoreApplication::translate("ParseError",
+                                           "Bytes in line %1 of the file are no text that could be "
+                                           "decoded; they were replaced by \uFFFD.")
+            .arg(first);
+    const int lines = undecodedLines > INT_MAX ? INT_MAX : static_cast<int>(undecodedLines);
+    return QCoreApplication::translate(
+               "ParseError",
+               "%n lines of the file hold bytes that are no text that could be decoded, "
+               "the first line %1; those bytes were replaced by \uFFFD.",
+               nullptr, lines)
+        .arg(first);
+}
+
 std::optional<QString> changedWhileReadMessage(const ParseResult& result) {
     if (!result.changedWhileRead) return std::nullopt;
     return QCoreApplication::translate("ParseError",
@@ -485,11 +531,21 @@ ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogPar
     std::optional<DiagnosticEntry> readAs;
     if (notes.windows1252Lines > 0 && diagnosticName)
         readAs = windows1252Diagnostic(text, notes, diagnosticName);
+    const std::pair<std::int64_t, std::int64_t> undecoded = linesHolding(text, notes.replacedAt);
+    // Said once for the file too, beside the first such line: how many lines and from where.
+    std::optional<DiagnosticEntry> undecodedNote;
+    if (undecoded.first > 0 && diagnosticName)
+        undecodedNote = makeDiagnostic(
+            diagnosticName, undecodedMessage(undecoded.first, undecoded.second).value_or(QString()),
+            lineHolding(text, notes.replacedAt.front()));
     ParseResult result = makeResult(*type, german, filename, std::move(bytes), fileSize, parsers);
     result.encoding = notes.encoding;
     result.windows1252Lines = static_cast<std::int64_t>(notes.windows1252Lines);
+    std::tie(result.undecodedLines, result.firstUndecodedLine) = undecoded;
     addCleaningDiagnostics(std::move(spoilt), result);
     // Said once for the file, first, whatever the parser reports of that line.
+    if (undecodedNote)
+        result.diagnosticEntries.insert(result.diagnosticEntries.begin(), std::move(*undecodedNote));
     if (readAs) result.diagnosticEntries.insert(result.diagnosticEntries.begin(), std::move(*readAs));
     return result;
 }

@@ -79,6 +79,8 @@ struct ParseResult {
     bool changedWhileRead = false;              // the file changed on disk while it was read
     TextEncoding encoding = TextEncoding::utf8; // how its bytes were read (CleaningNotes::encoding)
     std::int64_t windows1252Lines = 0;          // lines that are no UTF-8, read as Windows-1252
+    std::int64_t undecodedLines = 0;            // lines with bytes that were no text, replaced by U+FFFD
+    std::int64_t firstUndecodedLine = 0;        // the first of them, counted from 1
 };
 
 // What the user is told about a file that was parsed, beside its entries
@@ -92,6 +94,10 @@ std::optional<QString> changedWhileReadMessage(const ParseResult& result);
 //   only some lines were, how many.
 std::optional<QString> encodingMessage(const ParseResult& result);
 std::optional<QString> encodingMessage(TextEncoding encoding, std::int64_t windows1252Lines = 0);
+// - when bytes of it could not be decoded, how many lines hold such and
+//   where the first is.
+std::optional<QString> undecodedMessage(const ParseResult& result);
+std::optional<QString> undecodedMessage(std::int64_t undecodedLines, std::int64_t firstLine);
 
 struct ParseError {
     enum class Kind { readError, unknownLogType, unsupportedLogType, emptyFile, onlyNulBytes, tooLarge };

@@ -4,6 +4,7 @@
 #include "model/work/ParallelWork.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -72,11 +73,13 @@ std::size_t utf8Sequence(const unsigned char* p, std::size_t left, std::size_t& 
     return need + 1;
 }
 
-// Whether a log may well hold the character: not a letter of the blocks
-// that Windows-1252 capitals and "ß" followed by a quote or a sign make of
-// two bytes (Latin Extended-B and IPA from "Æ" to "Ë", Armenian and Hebrew
-// points from "Ô" to "×", Syriac to NKo from "Ü" to "ß"). C1 controls such
-// as NEL (U+0085) stay: "Â" before a sign is rare in Windows-1252 text.
+// Whether the character says UTF-8 of itself: not one of the blocks that
+// Windows-1252 capitals and "ß" followed by a quote or a sign make of two
+// bytes (Latin Extended-B and IPA from "Æ" to "Ë", Armenian and Hebrew points
+// from "Ô" to "×", Syriac to NKo from "Ü" to "ß"). Those are living letters
+// too (Vietnamese "ơ", Romanian "ș", Azerbaijani "ə"): the text around them
+// tells. C1 controls such as NEL (U+0085) say UTF-8: "Â" before a sign is
+// rare in Windows-1252 text.
 constexpr bool likelyInLog(char32_t cp) {
     if (cp < 0x180) return true;  // C1 controls, Latin-1 and Latin Extended-A
     if (cp < 0x300) return false; // Latin Extended-B, IPA, spacing modifiers
@@ -134,20 +137,24 @@ std::size_t convertWindows1252(const unsigned char* in, std::size_t size, char* 
 }
 
 enum class LineKind : unsigned char {
-    ascii,      // no byte from 0x80 up
-    likely,     // UTF-8, every character one a log may well hold
-    odd,        // UTF-8 with a character a log hardly holds
-    damaged,    // bytes that are no UTF-8 beside UTF-8 characters of more than one byte, all likely ones
-    damagedOdd, // the same with a character a log hardly holds
-    foreign,    // bytes that are no UTF-8 and no UTF-8 character of more than one byte
+    ascii,     // no byte from 0x80 up
+    utf8,      // UTF-8 with a character a log may well hold
+    candidate, // UTF-8 whose characters are all ones Windows-1252 pairs make ("ß“" is DF 93, U+07D3)
+    damaged,   // UTF-8 with one stretch of bytes that are no UTF-8 (a damaged character)
+    foreign,   // bytes that are no UTF-8, and no UTF-8 that says otherwise
 };
 
 struct LineScan {
     LineKind kind = LineKind::ascii;
+    bool pairsRead = false; // a candidate whose pairs read as a letter and a quote or dash in Windows-1252
     std::size_t nuls = 0;
     std::size_t markBytes = 0;        // a UTF-8 byte-order mark that only NULs stand before (files joined)
     std::size_t repairedBytes = 0;    // as UTF-8 with U+FFFD for what is no UTF-8
     std::size_t windows1252Bytes = 0; // as Windows-1252
+    // From the line start: the first NUL and the first byte FE or FF (no
+    // text of eight bits holds them; wide text and byte-order marks do).
+    std::size_t firstNul = SIZE_MAX;
+    std::size_t firstMarkByte = SIZE_MAX;
 };
 
 // The length of the NULs and the UTF-8 byte-order mark that a line starts
@@ -159,15 +166,46 @@ std::size_t leadingMark(const unsigned char* p, std::size_t n) {
     return n - i >= 3 && p[i] == 0xEF && p[i + 1] == 0xBB && p[i + 2] == 0xBF ? i + 3 : 0;
 }
 
+// Whether Windows-1252 text puts the byte after a letter: a quote, a dash,
+// an ellipsis or a no-break space ("ß“", "é…").
+constexpr bool followsLetterIn1252(unsigned char c) {
+    switch (c) {
+    case 0x84:
+    case 0x85:
+    case 0x8B:
+    case 0x91:
+    case 0x92:
+    case 0x93:
+    case 0x94:
+    case 0x96:
+    case 0x97:
+    case 0x9B:
+    case 0xA0:
+    case 0xAB:
+    case 0xBB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The bytes Windows-1252 leaves undefined: text of it does not hold them.
+constexpr bool undefinedIn1252(unsigned char c) {
+    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
 LineScan scanLine(const unsigned char* p, std::size_t n) {
     LineScan scan;
-    bool multibyte = false, invalid = false, odd = false;
+    bool likely = false, unlikely = false, pairsRead = true, undefined = false;
+    std::size_t invalid = 0;           // stretches of bytes that are no UTF-8, each one run of such
+    std::size_t invalidEnd = SIZE_MAX; // where the last of them ended
     if (const std::size_t lead = leadingMark(p, n)) {
         scan.nuls = lead - 3;
         scan.markBytes = 3;
         p += lead;
         n -= lead;
     }
+    const std::size_t lead = scan.markBytes ? scan.nuls + 3 : 0;
     for (std::size_t i = 0; i < n;) {
         const std::size_t run = plainAsciiRun(p + i, n - i);
         i += run;
@@ -175,58 +213,89 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
         scan.windows1252Bytes += run;
         if (i == n) break;
         if (p[i] == 0) {
+            if (scan.firstNul == SIZE_MAX) scan.firstNul = lead + i;
             ++scan.nuls;
             ++i;
             continue;
         }
+        if ((p[i] == 0xFE || p[i] == 0xFF) && scan.firstMarkByte == SIZE_MAX) scan.firstMarkByte = lead + i;
         std::size_t bad = 0;
         char32_t cp = 0;
         const std::size_t len = utf8Sequence(p + i, n - i, bad, cp);
         const std::size_t taken = len ? len : bad;
         for (std::size_t k = 0; k < taken; ++k)
             scan.windows1252Bytes += windows1252Length(p[i + k]);
+        if (len && cp == 0xFEFF) {
+            // A byte-order mark inside a line (files joined there) is no text.
+            scan.markBytes += 3;
+            i += len;
+            continue;
+        }
         if (len) {
-            multibyte = true;
-            odd = odd || !likelyInLog(cp);
+            if (likelyInLog(cp)) {
+                likely = true;
+            } else {
+                unlikely = true;
+                pairsRead = pairsRead && len == 2 && followsLetterIn1252(p[i + 1]);
+            }
             scan.repairedBytes += len;
         } else {
-            invalid = true;
+            if (i != invalidEnd) ++invalid;
+            invalidEnd = i + taken;
+            for (std::size_t k = 0; k < taken; ++k)
+                undefined = undefined || undefinedIn1252(p[i + k]);
             scan.repairedBytes += 3;
         }
         i += taken;
     }
-    if (invalid)
-        scan.kind = !multibyte ? LineKind::foreign : odd ? LineKind::damagedOdd : LineKind::damaged;
-    else if (multibyte)
-        scan.kind = odd ? LineKind::odd : LineKind::likely;
+    const bool multibyte = likely || unlikely;
+    if (invalid > 0)
+        // Several bytes that read as Windows-1252 text are that; one stretch
+        // beside UTF-8 characters (not Windows-1252 pairs) is a damaged one.
+        scan.kind = multibyte && (likely || !pairsRead) && (invalid == 1 || undefined) ? LineKind::damaged
+                                                                                       : LineKind::foreign;
+    else if (likely)
+        scan.kind = LineKind::utf8;
+    else if (unlikely)
+        scan.kind = LineKind::candidate;
+    scan.pairsRead = scan.kind == LineKind::candidate && pairsRead;
     return scan;
 }
 
 enum class Reading : unsigned char { asIs, repaired, windows1252 };
 
-// How a line of the kind reads after the lines before it, and the state after it.
+// How a line of the kind reads after the lines before it, and the state
+// after it. A candidate is settled by its neighbours (candidateReading) and
+// changes nothing.
 Reading reading(LineKind kind, EightBitState& state) {
     switch (kind) {
     case LineKind::ascii:
+    case LineKind::candidate:
         return Reading::asIs;
-    case LineKind::likely:
+    case LineKind::utf8:
         state = EightBitState::utf8;
         return Reading::asIs;
-    case LineKind::odd:
-        break;
     case LineKind::damaged:
-        // A damaged character among likely ones, first thing in the text too.
+        // A damaged character among UTF-8 ones, first thing in the text too.
         if (state == EightBitState::windows1252) break;
         state = EightBitState::utf8;
         return Reading::repaired;
-    case LineKind::damagedOdd:
-        if (state == EightBitState::utf8) return Reading::repaired;
-        break;
     case LineKind::foreign:
         break;
     }
     state = EightBitState::windows1252;
     return Reading::windows1252;
+}
+
+// A line that is UTF-8 of characters Windows-1252 pairs make reads as
+// Windows-1252 only where the text around it is Windows-1252: the lines
+// beyond ASCII before and after it that are no such candidates (`before`,
+// `after`; `open` where there are none) both, or one of them where each of
+// its pairs reads as a letter and a quote, a dash or a space ("ß“").
+bool candidateIs1252(EightBitState before, EightBitState after, bool pairsRead) {
+    const bool ansiBefore = before == EightBitState::windows1252;
+    const bool ansiAfter = after == EightBitState::windows1252;
+    return (ansiBefore && ansiAfter) || ((ansiBefore || ansiAfter) && pairsRead);
 }
 
 std::size_t readLength(Reading r, const LineScan& scan, std::size_t bytes) {
@@ -246,6 +315,55 @@ struct Stop {
     std::optional<PartStart> next;
 };
 
+// Where wide text starts inside the line at `start`: a byte-order mark at its
+// first byte FE or FF that such text follows; or at its first NUL the ASCII
+// of UTF-16 or UTF-32, in a little-endian layout from the byte before or a
+// big-endian one from there. Where both read, the one whose units fill the
+// bytes to the end wins (a file joined last), else the little-endian one.
+// Not where the line starts (wideStartAt).
+std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std::size_t start,
+                               const LineScan& scan) {
+    const auto unitOf = [](TextEncoding e) {
+        return e == TextEncoding::utf16le || e == TextEncoding::utf16be ? std::size_t{2} : std::size_t{4};
+    };
+    if (scan.firstMarkByte != SIZE_MAX && scan.firstMarkByte > 0 && scan.firstMarkByte < scan.firstNul) {
+        const std::size_t at = start + scan.firstMarkByte;
+        if (const std::optional<PartStart> mark = markedTextAt(data + at, size - at)) return Stop{at, mark};
+    }
+    if (scan.firstNul == SIZE_MAX || scan.firstNul == 0) return std::nullopt;
+    const std::size_t at = start + scan.firstNul;
+    std::optional<Stop> little, big;
+    if (std::optional<PartStart> s = wideStartAt(data + at - 1, size - at + 1, true);
+        s && s->markBytes == 0) {
+        // Text of that layout from the line start on is no change.
+        if (at - 1 == start) return std::nullopt;
+        little = Stop{at - 1, s};
+    }
+    if (std::optional<PartStart> s = wideStartAt(data + at, size - at, true);
+        s && (s->markBytes == 0 || markedTextAt(data + at, size - at)))
+        big = Stop{at, s};
+    if (little && big && (size - big->at) % unitOf(big->next->encoding) == 0 &&
+        (size - little->at) % unitOf(little->next->encoding) != 0)
+        return big;
+    return little ? little : big;
+}
+
+// The line that holds the byte at `i`: from the line start at or after
+// `floor` to past its end, at most `to`. Lines end at a line feed or a
+// carriage return alone, as a classic Mac OS text ends them.
+struct LineSpan {
+    std::size_t start, end;
+};
+LineSpan lineAround(const unsigned char* data, std::size_t floor, std::size_t i, std::size_t to) {
+    std::size_t start = i;
+    while (start > floor && data[start - 1] != '\n' && data[start - 1] != '\r')
+        --start;
+    std::size_t end = i;
+    while (end < to && data[end] != '\n' && data[end] != '\r')
+        ++end;
+    return LineSpan{start, std::min(end + 1, to)};
+}
+
 // Goes through the lines of [from, to), handing runs of plain ASCII lines to
 // `plain(from, to)` and every other line, with what it holds, to
 // `line(begin, end, scan)`. With `partBegin` set, stops at the first line
@@ -258,11 +376,7 @@ Stop walkLines(std::string_view bytes, std::size_t from, std::size_t to, std::op
     for (std::size_t i = from; i < to;) {
         i += plainAsciiRun(data + i, to - i);
         if (i >= to) break;
-        // Lines end at a line feed or a carriage return alone, as a classic
-        // Mac OS text ends them.
-        std::size_t start = i;
-        while (start > handed && data[start - 1] != '\n' && data[start - 1] != '\r')
-            --start;
+        const auto [start, end] = lineAround(data, handed, i, to);
         const unsigned char c = data[i];
         if (partBegin && start != *partBegin && ((c == 0 && i - start <= 3) || (i == start && c >= 0xEF))) {
             // Where the line before ends in NULs too (a NUL after every
@@ -273,16 +387,59 @@ Stop walkLines(std::string_view bytes, std::size_t from, std::size_t to, std::op
                 return Stop{start, next};
             }
         }
-        std::size_t end = i;
-        while (end < to && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        end = std::min(end + 1, to);
         plain(handed, start);
-        line(start, end, scanLine(data + start, end - start));
+        const LineScan scan = scanLine(data + start, end - start);
+        if (partBegin) {
+            // Wide text joined inside the line (a file without a final line feed before it).
+            if (std::optional<Stop> stop = wideInLine(data, bytes.size(), start, scan)) {
+                line(start, stop->at, scanLine(data + start, stop->at - start));
+                return *stop;
+            }
+        }
+        line(start, end, scan);
         i = handed = end;
     }
     plain(handed, to);
     return Stop{to, std::nullopt};
+}
+
+// Adds candidates settled between the states `before` and `after` to `into`.
+void settle(const PendingCandidates& pending, EightBitState before, EightBitState after,
+            EightBitOutcome& into) {
+    for (int pairs = 0; pairs < 2; ++pairs) {
+        if (pending.lines[pairs] == 0) continue;
+        if (candidateIs1252(before, after, pairs == 1)) {
+            into.bytes += pending.windows1252Bytes[pairs];
+            into.windows1252Lines += pending.lines[pairs];
+            into.changed = true;
+        } else {
+            into.bytes += pending.utf8Bytes[pairs];
+            into.utf8Characters = true;
+        }
+    }
+    into.changed = into.changed || pending.changed;
+}
+
+// Where the next line beyond ASCII that is no candidate starts in [from, to),
+// and the state it leaves after `state`; `to` and `atEnd` when there is none.
+struct NextLine {
+    std::size_t at;
+    EightBitState state;
+};
+NextLine nextSettlingLine(const unsigned char* data, std::size_t from, std::size_t to, EightBitState state,
+                          EightBitState atEnd) {
+    for (std::size_t i = from; i < to;) {
+        i += plainAsciiRun(data + i, to - i);
+        if (i >= to) break;
+        const auto [start, end] = lineAround(data, from, i, to);
+        const LineKind kind = scanLine(data + start, end - start).kind;
+        if (kind != LineKind::ascii && kind != LineKind::candidate) {
+            reading(kind, state);
+            return NextLine{start, state};
+        }
+        i = end;
+    }
+    return NextLine{to, atEnd};
 }
 
 } // namespace
@@ -316,7 +473,23 @@ EightBitPlan planEightBit(std::string_view bytes, std::size_t begin, EightBitSta
             [&](std::size_t a, std::size_t b, const LineScan& scan) {
                 s.nuls += scan.nuls;
                 for (EightBitOutcome& o : s.from) {
+                    if (scan.kind == LineKind::candidate) {
+                        // Settled by the next line that is no candidate.
+                        PendingCandidates& p = o.trailing;
+                        const int pairs = scan.pairsRead ? 1 : 0;
+                        ++p.lines[pairs];
+                        p.utf8Bytes[pairs] += readLength(Reading::asIs, scan, b - a);
+                        p.windows1252Bytes[pairs] += scan.windows1252Bytes;
+                        p.changed = p.changed || scan.nuls > 0 || scan.markBytes > 0;
+                        continue;
+                    }
+                    const EightBitState before = o.end;
                     const Reading r = reading(scan.kind, o.end);
+                    if (scan.kind != LineKind::ascii) {
+                        settle(o.trailing, before, o.end, o);
+                        o.trailing = PendingCandidates{};
+                        if (o.first == EightBitState::open) o.first = o.end;
+                    }
                     o.bytes += readLength(r, scan, b - a);
                     o.windows1252Lines += r == Reading::windows1252;
                     o.utf8Characters =
@@ -334,18 +507,31 @@ EightBitPlan planEightBit(std::string_view bytes, std::size_t begin, EightBitSta
     plan.end = plan.slices.back().end;
     plan.next = stops[last].next;
 
+    // The state each slice starts in, and what settles the candidates at its end.
     EightBitState state = start;
+    std::vector<std::size_t> unsettled;
+    for (std::size_t k = 0; k < plan.slices.size(); ++k) {
+        EightBitSlice& s = plan.slices[k];
+        s.start = state;
+        const EightBitOutcome& o = s.from[static_cast<int>(state)];
+        if (o.first != EightBitState::open) {
+            for (const std::size_t j : unsettled)
+                plan.slices[j].after = o.first;
+            unsettled.clear();
+        }
+        unsettled.push_back(k);
+        state = o.end;
+    }
     bool changed = false;
     for (EightBitSlice& s : plan.slices) {
-        const EightBitOutcome& o = s.from[static_cast<int>(state)];
-        s.start = state;
+        EightBitOutcome o = s.from[static_cast<int>(s.start)];
+        settle(o.trailing, o.end, s.after, o);
         s.at = plan.outputSize;
         plan.outputSize += o.bytes;
         plan.windows1252Lines += o.windows1252Lines;
         plan.utf8Characters = plan.utf8Characters || o.utf8Characters;
         plan.droppedNuls += s.nuls;
         changed = changed || o.changed;
-        state = o.end;
     }
     plan.unchanged = !changed;
     return plan;
@@ -364,6 +550,7 @@ EightBitDecoded decodeEightBit(const EightBitPlan& plan, bool releaseInput) {
         char* const to = out.text.data();
         std::size_t o = s.at;
         EightBitState state = s.start;
+        NextLine settling{0, EightBitState::open}; // for the candidates before `settling.at`
         walkLines(
             plan.bytes, s.begin, s.end, std::nullopt,
             [&](std::size_t a, std::size_t b) {
@@ -371,7 +558,13 @@ EightBitDecoded decodeEightBit(const EightBitPlan& plan, bool releaseInput) {
                 o += b - a;
             },
             [&](std::size_t a, std::size_t b, const LineScan& scan) {
-                const Reading r = reading(scan.kind, state);
+                Reading r = Reading::asIs;
+                if (scan.kind == LineKind::candidate) {
+                    if (a >= settling.at) settling = nextSettlingLine(data, b, s.end, state, s.after);
+                    if (candidateIs1252(state, settling.state, scan.pairsRead)) r = Reading::windows1252;
+                } else {
+                    r = reading(scan.kind, state);
+                }
                 const std::size_t lead = scan.markBytes ? leadingMark(data + a, b - a) : 0;
                 const unsigned char* p = data + a + lead;
                 const std::size_t n = b - a - lead;
@@ -394,8 +587,10 @@ EightBitDecoded decodeEightBit(const EightBitPlan& plan, bool releaseInput) {
                     std::size_t bad = 0;
                     char32_t cp = 0;
                     if (const std::size_t len = utf8Sequence(p + i, n - i, bad, cp)) {
-                        std::memcpy(to + o, p + i, len);
-                        o += len;
+                        if (cp != 0xFEFF) { // a mark is no text
+                            std::memcpy(to + o, p + i, len);
+                            o += len;
+                        }
                         i += len;
                         continue;
                     }

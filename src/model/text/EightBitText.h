@@ -15,34 +15,47 @@
 
 namespace quorvane {
 
-// How one line with bytes from 0x80 up is read; for a damaged line the
-// lines before it count (`EightBitState`):
-// - UTF-8 whose characters are all ones a log may well hold: as UTF-8;
-// - UTF-8 with a character such as a letter of NKo or Syriac,
-//   which Windows-1252 text makes of "ß“" or "Ü„" (DF 93, DC 84): as
-//   Windows-1252, also among UTF-8 lines (a UTF-8 log joined with a
-//   Windows-1252 one);
-// - bytes that are no UTF-8 beside UTF-8 characters of more than one byte:
-//   as UTF-8 with each such byte sequence made U+FFFD (a damaged character,
-//   reported) after a UTF-8 line, and also before any other line when those
-//   characters are all likely ones; else as Windows-1252;
-// - bytes that are no UTF-8 and no UTF-8 character: as Windows-1252.
+// How one line with bytes from 0x80 up is read; for some the lines around
+// it count (`EightBitState`, the reading of the last line beyond ASCII):
+// - UTF-8 with a character that says UTF-8 (any but the ones below): as UTF-8;
+// - UTF-8 whose characters are all ones that Windows-1252 letters before a
+//   quote or a sign make ("ß“" is DF 93, an NKo letter; "Æ¡" is the
+//   Vietnamese "ơ"): as UTF-8, unless the lines beyond ASCII on both sides
+//   of it are Windows-1252, or on one side and each of its pairs reads as a
+//   letter and a quote, a dash or a space;
+// - UTF-8 with one stretch of bytes that are no UTF-8: as UTF-8 with that
+//   stretch made U+FFFD (a damaged character, reported), after a
+//   Windows-1252 line as Windows-1252;
+// - bytes that are no UTF-8 in several places, or beside nothing but such
+//   pairs, or beside no UTF-8 at all: as Windows-1252.
 enum class EightBitState : unsigned char { open, utf8, windows1252 };
+
+// Lines of the second kind above not settled yet, by whether their pairs
+// read as Windows-1252 text.
+struct PendingCandidates {
+    std::size_t lines[2] = {0, 0};
+    std::size_t utf8Bytes[2] = {0, 0};        // read as UTF-8
+    std::size_t windows1252Bytes[2] = {0, 0}; // read as Windows-1252
+    bool changed = false;                     // NULs or a mark left out
+};
 
 // How a slice of the text reads from each state it may start in.
 struct EightBitOutcome {
-    std::size_t bytes = 0;            // of decoded text
+    std::size_t bytes = 0;            // of decoded text, `trailing` left out
     std::size_t windows1252Lines = 0; // lines read as Windows-1252
     EightBitState end = EightBitState::open;
-    bool utf8Characters = false; // a line read as UTF-8 holds a character of more than one byte
-    bool changed = false;        // a line reads otherwise than its bytes are (NULs left out included)
+    EightBitState first = EightBitState::open; // after its first line that settles candidates; `open`: none
+    bool utf8Characters = false;               // a line read as UTF-8 holds a character of more than one byte
+    bool changed = false;       // a line reads otherwise than its bytes are (NULs left out included)
+    PendingCandidates trailing; // after its last line that settles candidates
 };
 
 struct EightBitSlice {
     std::size_t begin = 0, end = 0; // line starts in the bytes
     EightBitOutcome from[3];        // by the state it starts in
     EightBitState start = EightBitState::open;
-    std::size_t at = 0; // where its text starts in the decoded text
+    EightBitState after = EightBitState::open; // what the first settling line after it leaves
+    std::size_t at = 0;                        // where its text starts in the decoded text
     std::size_t nuls = 0;
 };
 

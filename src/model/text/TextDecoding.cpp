@@ -21,8 +21,8 @@ struct Utf32Decoded {
     std::size_t droppedNuls = 0;
 };
 
-// The UTF-8 text of UTF-32 bytes (after their mark): NULs and a byte-order
-// mark where a line starts are left out; a value that is no character (a surrogate,
+// The UTF-8 text of UTF-32 bytes (after their mark): NULs and byte-order
+// marks are left out; a value that is no character (a surrogate,
 // beyond U+10FFFF) and a cut last unit each become U+FFFD, the first of each
 // line noted.
 Utf32Decoded decodeUtf32(std::string_view bytes, bool bigEndian) {
@@ -50,7 +50,7 @@ Utf32Decoded decodeUtf32(std::string_view bytes, bool bigEndian) {
             ++out.droppedNuls;
             continue;
         }
-        if (cp == 0xFEFF && lineStart) continue;
+        if (cp == 0xFEFF) continue; // a mark of files joined, also inside a line
         if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             replace();
             continue;

@@ -46,13 +46,13 @@ struct CleaningNotes {
     TextEncoding encodingAt(std::size_t at) const;
 };
 
-// Cleans a file's bytes into UTF-8 text, part by part: where a line starts
-// with a byte-order mark, or the NUL bytes of UTF-16 or UTF-32 text start or
-// stop (files of different encodings joined with `cat`), the next part is
-// read as what it is (TextParts.h). UTF-32 and UTF-16 become UTF-8; in
-// eight-bit text every line that is no UTF-8 is read as Windows-1252 and the
+// Cleans a file's bytes into UTF-8 text, part by part: where a byte-order
+// mark stands, or the NUL bytes of UTF-16 or UTF-32 text start, stop or move
+// (files of different encodings joined with `cat`, a lost byte), the next
+// part is read as what it is (TextParts.h). UTF-32 and UTF-16 become UTF-8;
+// in eight-bit text a line that is no UTF-8 is read as Windows-1252 and the
 // others as UTF-8, a damaged character in UTF-8 text becoming U+FFFD
-// (EightBitText.h). Every byte-order mark at a line start and every NUL go.
+// (EightBitText.h). Every byte-order mark and every NUL go.
 // Lines ended by a carriage return alone, throughout or from some point on,
 // get a line feed there (breakLinesAtCarriageReturns). Plain UTF-8 is
 // cleaned in place.

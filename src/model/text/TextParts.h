@@ -2,9 +2,10 @@
 
 // Where a file's bytes change encoding. Files joined with `cat` may each be
 // written differently: one with a byte-order mark, one in UTF-16 without, one
-// in UTF-8. A change is only looked for where a line starts: a byte-order mark
-// there, or the NUL bytes that ASCII text has in UTF-16 and UTF-32 starting or
-// stopping.
+// in UTF-8. A change is a byte-order mark, or the NUL bytes that ASCII text
+// has in UTF-16 and UTF-32 starting, stopping or moving (a lost byte, the
+// other byte order); at a line start, or inside a line where a file without
+// a final line feed was joined before another.
 
 #include "model/text/TextDecoding.h"
 
@@ -31,10 +32,16 @@ PartStart firstPart(std::string_view bytes);
 // UTF-32.
 std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, bool byLayout);
 
-// The end of a UTF-16 or UTF-32 part that starts at `begin`: the first line
-// start where the bytes are another encoding (a mark of another, or a line
-// with the layout of another: eight-bit text without a NUL, ASCII in the
-// other byte order or width), and what begins there; `size` when none does.
+// A byte-order mark at `p` that text in its encoding follows: four ASCII
+// characters of UTF-16 or UTF-32 (a UTF-8 mark needs none). Inside a line
+// no other mark is taken for one: "ÿþ" may be bytes of damaged text.
+std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left);
+
+// The end of a UTF-16 or UTF-32 part that starts at `begin`: the first place
+// where the bytes are another encoding (a mark of another, or the layout of
+// another: eight-bit text without a NUL, ASCII in the other byte order or
+// width, or in this layout a byte or more off), at a line start or inside a
+// line, and what begins there; `size` when none does.
 struct PartEnd {
     std::size_t at = 0;
     PartStart next;

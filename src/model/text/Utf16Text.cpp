@@ -36,14 +36,12 @@ constexpr bool isLowSurrogate(char16_t u) {
 // in for an unpaired surrogate that is the first since a line break, counted
 // from `base`, goes to `replaced`; NUL
 // characters left out are added to `nuls`, and so is nothing for a byte-order
-// mark where a line starts (files joined), which is left out too; `before` is
-// the unit before `in` (a line feed at the text's start).
+// mark (files joined), which is left out too.
 template <bool Big>
 std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::size_t base,
-                    std::vector<std::size_t>* replaced, std::size_t& nuls, char16_t before) {
+                    std::vector<std::size_t>* replaced, std::size_t& nuls) {
     std::size_t o = 0;
     std::size_t i = 0;
-    char16_t previous = before;  // the last character kept, for where a line starts
     std::size_t noBreakUpTo = 0; // no line break in out[last noted replacement, noBreakUpTo)
     const auto put = [&](auto c) {
         if (out) out[o] = static_cast<char>(c);
@@ -68,7 +66,6 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
                 }
                 o += 4;
                 i += 4;
-                previous = unitAt<Big>(in + 2 * (i - 1));
             }
             if (i >= units) break;
         }
@@ -78,8 +75,9 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
             ++nuls;
             continue;
         }
-        if (u == 0xFEFF && (previous == u'\n' || previous == u'\r')) continue;
-        previous = u;
+        // A byte-order mark is no text wherever it stands (files joined,
+        // also inside a line).
+        if (u == 0xFEFF) continue;
         if (u < 0x80) {
             put(u);
             continue;
@@ -135,18 +133,11 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     cuts.push_back(units);
     const std::size_t slices = cuts.size() - 1;
 
-    // The unit before slice k, what a line start in it is told by. (A NUL or
-    // a mark there is taken as a character: a slice is millions of units.)
-    const auto unitBefore = [&](std::size_t k) {
-        return cuts[k] == 0 ? char16_t{u'\n'} : unitAt<Big>(data + 2 * (cuts[k] - 1));
-    };
-
     // Counted first, so that each slice writes straight to its place.
     std::vector<std::size_t> starts(slices + 1, 0);
     std::vector<std::size_t> nuls(slices, 0);
     runInParallel(slices, [&](std::size_t k) {
-        starts[k + 1] = convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr, nuls[k],
-                                     unitBefore(k));
+        starts[k + 1] = convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr, nuls[k]);
     });
     Utf16Decoded out;
     for (std::size_t k = 0; k < slices; ++k) {
@@ -161,7 +152,7 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     runInParallel(slices, [&](std::size_t k) {
         std::size_t unused = 0;
         convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], out.text.data() + starts[k], starts[k],
-                     &replaced[k], unused, unitBefore(k));
+                     &replaced[k], unused);
     });
     for (const auto& part : replaced)
         out.replacedAt.insert(out.replacedAt.end(), part.begin(), part.end());

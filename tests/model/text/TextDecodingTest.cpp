@@ -32,7 +32,12 @@ TEST(CleanLogTextTest, DropsTheMarksAndNulsAndRepairsBrokenText) {
          "b\r\xEF\xBB\xBF"
          "c\r\n\xEF\xBB\xBF",
          "a\nb\rc\r\n"},
-        {"mark later in the text", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
+        // Inside a line too: a file without a final line feed joined before one with a mark.
+        {"mark later in the text", "a\xEF\xBB\xBF", "a"},
+        {"mark inside a line",
+         "a\xEF\xBB\xBF"
+         "b\xC3\xA9",
+         "ab\xC3\xA9"},
         {"mark alone", "\xEF\xBB\xBF", ""},
         {"NULs anywhere", std::string("\0a\0b\0", 5), "ab"},
         {"wide characters", std::string("e\0v\0e\0n\0t\0\n\0", 12), "event\n"},
