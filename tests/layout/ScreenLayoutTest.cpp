@@ -655,15 +655,6 @@ struct KnownWalkFault {
 
 const std::vector<KnownWalkFault>& knownWalkFaults() {
     static const std::vector<KnownWalkFault> faults{
-        // The pages' own faults: what a chosen row adds above the table.
-        {"the chip of a chosen error code or breakdown row widens the page", ActiveView::log(LogType::fmdapi),
-         -1, "page", ""},
-        {"the chip of a chosen error code or breakdown row widens the page",
-         ActiveView::log(LogType::fmodata), -1, "page", ""},
-        {"the chip of a chosen error code or breakdown row widens the page", ActiveView::log(LogType::wpe),
-         -1, "page", ""},
-        {"the chip of a chosen message pattern widens the page", ActiveView::log(LogType::fac), -1, "page",
-         ""},
         // The step-2 anomaly table's own faults.
         {"the anomaly table scrolls sideways in German and French",
          ActiveView::of(ActiveView::Kind::logCorrelation), 2, "sideways", "quorvane::AnomalyTable"},
