@@ -1241,10 +1241,11 @@ namespace {
 // table of two rows or more.
 void clickAnomalyRowsOpen(QWidget& screen) {
     for (AnomalyTable* table : screen.findChildren<AnomalyTable*>()) {
-        const auto rows = table->findChildren<AnomalyDisclosureRow*>(Qt::FindDirectChildrenOnly);
-        if (rows.isEmpty()) continue;
-        for (AnomalyDisclosureRow* row : {rows.front(), rows.back()}) {
-            if (row->isExpanded()) continue;
+        if (table->rowCount() == 0) continue;
+        for (const int index : {0, table->rowCount() - 1}) {
+            // Scrolled to first, as a user scrolls to a row before a click.
+            AnomalyDisclosureRow* row = table->showRow(index);
+            if (!row || row->isExpanded()) continue;
             const QPointF local(40, 10);
             const QPointF global = row->mapToGlobal(local);
             QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,

@@ -940,12 +940,9 @@ TEST(AnomalyTableTest, ColumnsGiveWayAndShareTheirWidthsBeforeTheTableScrollsSid
     QWidget host;
     auto* column = new QVBoxLayout(&host);
     column->setContentsMargins(0, 0, 0, 0);
-    AnomalyRowFeeder feeder;
-    QWidget* block = makeLogTypeBlock(LogType::topCallStats, anomalies, anomalies, feeder, &host);
+    QWidget* block = makeLogTypeBlock(LogType::topCallStats, anomalies, anomalies, &host);
     column->addWidget(block);
     column->addStretch(1);
-    feeder.start();
-    ASSERT_EQ(feeder.pendingCount(), 0u);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     auto* strip = block->findChild<QScrollArea*>();
