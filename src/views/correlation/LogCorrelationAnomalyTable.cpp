@@ -679,7 +679,8 @@ AnomalyTable::Heights& AnomalyTable::heightsAt(int width) const {
     for (Heights& h : heights_)
         if (h.width == width) slot = &h;
     if (!slot) {
-        slot = heights_[0].used <= heights_[1].used ? &heights_[0] : &heights_[1];
+        slot = &*std::min_element(heights_.begin(), heights_.end(),
+                                  [](const Heights& a, const Heights& b) { return a.used < b.used; });
         *slot = Heights{};
         slot->width = width;
         slot->header = header_->heightForWidth(width);
@@ -730,14 +731,13 @@ int AnomalyTable::heightForWidth(int width) const {
     return static_cast<int>(std::min<std::int64_t>(height, QWIDGETSIZE_MAX));
 }
 
+// Heights at the width it has: its rows are measured one width at a time.
 QSize AnomalyTable::sizeHint() const {
-    const int width = columns_->preferredWidth();
-    return {width, heightForWidth(width)};
+    return {columns_->preferredWidth(), heightForWidth(std::max(width(), columns_->leastWidth()))};
 }
 
 QSize AnomalyTable::minimumSizeHint() const {
-    const int width = columns_->leastWidth();
-    return {width, heightForWidth(width)};
+    return {columns_->leastWidth(), heightForWidth(std::max(width(), columns_->leastWidth()))};
 }
 
 void AnomalyTable::measureLater() {
@@ -938,10 +938,10 @@ namespace {
 // The strip an anomaly table lies in: as tall as the table at the strip's
 // width, so that it never scrolls up and down (the page does, and a wheel
 // turned over the table scrolls the page); scrolled sideways when it is
-// narrower than the table's least width, by a wheel turned sideways or with
-// Shift over it, and by its own bar, which lies at the foot of the part of
-// the strip in view so that it is reachable over a table of hundreds of
-// rows.
+// narrower than the table's least width, by its bar under the table, by a
+// wheel turned sideways or with Shift over it, and, while that bar is out
+// of view below a table of hundreds of rows, by a second bar at the foot of
+// the part of the strip in view.
 class SidewaysScroll : public QScrollArea {
 public:
     SidewaysScroll(AnomalyTable* table, QWidget* parent)
@@ -950,7 +950,7 @@ public:
         , bar_(new QScrollBar(Qt::Horizontal, this)) {
         setFrameShape(QFrame::NoFrame);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         // The table's size is set here, its height from its width.
         setWidgetResizable(false);
         viewport()->setAutoFillBackground(false);
@@ -1029,23 +1029,22 @@ private:
         const int width = std::max(viewport()->width(), table_->columns()->leastWidth());
         table_->resize(width, table_->heightForWidth(width));
     }
-    // The bar at the foot of what shows of the strip, never above the
-    // table's header nor below the strip.
+    // The second bar at the foot of what shows of the strip, while the
+    // strip's own bar is out of view.
     void placeBar() {
-        if (horizontalScrollBar()->maximum() <= 0) {
-            bar_->hide();
-            return;
-        }
-        const int barHeight = bar_->sizeHint().height();
         QRect shown = rect();
         for (const QWidget* up = parentWidget(); up; up = up->parentWidget()) {
             shown &= QRect(mapFrom(up, QPoint(0, 0)), up->size());
             if (up->isWindow()) break;
         }
-        const int bottom = shown.isEmpty() ? height() : shown.bottom() + 1;
-        const int y = std::clamp(bottom - barHeight, std::min(height() - barHeight, 2 * barHeight),
-                                 height() - barHeight);
-        bar_->setGeometry(0, y, width(), barHeight);
+        const QScrollBar* own = horizontalScrollBar();
+        const int barHeight = bar_->sizeHint().height();
+        if (own->maximum() <= 0 || shown.height() < 3 * barHeight ||
+            shown.contains(QRect(own->mapTo(this, QPoint(0, 0)), own->size()))) {
+            bar_->hide();
+            return;
+        }
+        bar_->setGeometry(0, shown.bottom() + 1 - barHeight, width(), barHeight);
         bar_->show();
         bar_->raise();
     }

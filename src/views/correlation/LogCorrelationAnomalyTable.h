@@ -195,7 +195,9 @@ private:
     std::vector<std::int64_t> rowsOfKind_; // how many rows of each kind
     std::vector<char> expanded_;           // per row
     QWidget* header_;
-    mutable std::array<Heights, 2> heights_; // the last two widths asked
+    // The last widths asked: the page asks for two (with its scroll bar and
+    // without) while it settles.
+    mutable std::array<Heights, 4> heights_;
     mutable std::int64_t uses_ = 0;
     mutable int measurements_ = 0;
     std::vector<int> tops_; // per row and one past the last, at width()
