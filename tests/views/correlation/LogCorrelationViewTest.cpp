@@ -1122,6 +1122,24 @@ void expectTablesShowEverything(QWidget* content, const std::string& when) {
     }
 }
 
+// Log Correlation shown at 1000 × 600 over no logs, for an incident chosen by hand.
+struct ViewWithoutLogs {
+    QTemporaryDir dir;
+    DataStore store{builtinLogParsers()};
+    SettingsState settings{
+        std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat)};
+    AppState state{store};
+    LogCorrelationView view{state, settings, nullptr};
+
+    // Shows the view and waits for its first run.
+    bool ready() {
+        view.resize(1000, 600);
+        view.show();
+        return QTest::qWaitForWindowExposed(&view) &&
+               test::waitUntil([&] { return !view.controller().isComputing(); });
+    }
+};
+
 } // namespace
 
 TEST(AnomalyTableTest, RowsClickedOpenShowInTablesAsTallAsTheirContents) {
@@ -1136,16 +1154,9 @@ TEST(AnomalyTableTest, RowsClickedOpenShowInTablesAsTallAsTheirContents) {
     };
     for (const TableClicks& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        DataStore store{builtinLogParsers()};
-        SettingsState settings{
-            std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat)};
-        AppState state{store};
-        LogCorrelationView view(state, settings, nullptr);
-        view.resize(1000, 600);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        ASSERT_TRUE(test::waitUntil([&] { return !view.controller().isComputing(); }));
+        ViewWithoutLogs window;
+        ASSERT_TRUE(window.ready());
+        LogCorrelationView& view = window.view;
         view.controller().selectIncident(incidentOfTables(c.rowsPerTable, c.detailLines));
         ASSERT_TRUE(test::waitUntil([&] {
             const auto tables = anomalyTables(view.stepContent());
@@ -1218,16 +1229,9 @@ TEST(AnomalyTableTest, OpeningAnIncidentOfThousandsOfAnomaliesBuildsWhatTheViewS
     constexpr int kCrashes = 5'000;
     for (const bool figuresDiffer : {false, true}) {
         SCOPED_TRACE(figuresDiffer ? "every summary its own" : "summaries alike");
-        QTemporaryDir dir;
-        DataStore store{builtinLogParsers()};
-        SettingsState settings{
-            std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat)};
-        AppState state{store};
-        LogCorrelationView view(state, settings, nullptr);
-        view.resize(1000, 600);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        ASSERT_TRUE(test::waitUntil([&] { return !view.controller().isComputing(); }));
+        ViewWithoutLogs window;
+        ASSERT_TRUE(window.ready());
+        LogCorrelationView& view = window.view;
         view.controller().selectIncident(crashLoop(kCrashes, figuresDiffer));
         ASSERT_TRUE(test::waitUntil([&] { return !anomalyTables(view.stepContent()).isEmpty(); }));
         auto* table = qobject_cast<AnomalyTable*>(anomalyTables(view.stepContent()).front());
