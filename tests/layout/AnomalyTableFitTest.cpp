@@ -108,7 +108,9 @@ TEST_P(AnomalyTableFitTest, StepTwoTablesFitTheirPageAndKeepTheirFigures) {
             // Each painted summary: cut only after its first figure, broken
             // inside a word only with the mark.
             std::vector<paintedtext::Report> reports;
-            const paintedtext::Listener listener = [&](const paintedtext::Report& r) { reports.push_back(r); };
+            const paintedtext::Listener listener = [&](const paintedtext::Report& r) {
+                reports.push_back(r);
+            };
             QImage image(table->size(), QImage::Format_RGB32);
             paintedtext::setListener(&listener);
             table->render(&image);
@@ -119,7 +121,10 @@ TEST_P(AnomalyTableFitTest, StepTwoTablesFitTheirPageAndKeepTheirFigures) {
                 const QString shown = QString(r.shown).remove(QChar(0x2068)).remove(QChar(0x2069));
                 const QString figure = firstFigure(r.text);
                 if (shown.endsWith(QChar(0x2026)) && !figure.isEmpty() &&
-                    !QString(shown).remove(u'\n').remove(QChar(paintedtext::kContinuationMark)).contains(figure))
+                    !QString(shown)
+                         .remove(u'\n')
+                         .remove(QChar(paintedtext::kContinuationMark))
+                         .contains(figure))
                     faults << where + QStringLiteral(": \"%1\" shown as \"%2\"").arg(r.text, shown);
             }
         }
@@ -154,7 +159,8 @@ TEST_P(AnomalyTableFitTest, StepTwoTablesFitTheirPageAndKeepTheirFigures) {
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AnomalyTableFitTest, ::testing::Values("en", "de", "ja", "fr", "es", "it"),
+INSTANTIATE_TEST_SUITE_P(Languages, AnomalyTableFitTest,
+                         ::testing::Values("en", "de", "ja", "fr", "es", "it"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -800,7 +800,9 @@ QRect AnomalyTable::viewRect() const {
 
 void AnomalyTable::fitWidgets() {
     widgetsScheduled_ = false;
-    if (rows_.empty()) return;
+    // Out of sight (a step taken out of its page and going) it makes none:
+    // all of its rows would be "in view" of a page no longer scrolled.
+    if (rows_.empty() || !isVisible()) return;
     findRowTops();
     const QRect view = viewRect();
     // The rows within a margin of the view; none far from it.
