@@ -49,10 +49,12 @@
 #include <QMutex>
 #include <QPicture>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -1240,6 +1242,14 @@ namespace {
 // the walk judges the tables with their details unfolded, two at once in a
 // table of two rows or more.
 void clickAnomalyRowsOpen(QWidget& screen) {
+    // The page is judged where it stood: scrolled back after the clicks.
+    std::vector<std::pair<QPointer<QScrollBar>, int>> scrolled;
+    for (QScrollArea* area : screen.findChildren<QScrollArea*>())
+        scrolled.emplace_back(area->verticalScrollBar(), area->verticalScrollBar()->value());
+    const auto scrollBack = qScopeGuard([&] {
+        for (const auto& [bar, value] : scrolled)
+            if (bar) bar->setValue(value);
+    });
     for (AnomalyTable* table : screen.findChildren<AnomalyTable*>()) {
         if (table->rowCount() == 0) continue;
         for (const int index : {0, table->rowCount() - 1}) {
