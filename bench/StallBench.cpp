@@ -20,6 +20,15 @@
 //                                    --dialog asks for the print as Ctrl+P
 //                                    does and answers the print dialog
 //                                    ("Print to File") after S seconds
+//   stall_bench --crash-loop N...   for each N writes an Event log whose
+//                                    script engine crashes N times within
+//                                    ten minutes (event 701: one incident of
+//                                    N anomalies), opens that incident on Log
+//                                    Correlation's step 2 and times it (the
+//                                    first rows shown, the step settled),
+//                                    then a row opened, the window resized,
+//                                    the AI Analysis pane opened and closed
+//                                    and "Back to Incidents"
 //   stall_bench --export LOG [--compare] [--shot FILE.png]
 //                                    loads LOG (an Access log), shows all of
 //                                    its entries on the Access screen and
@@ -37,6 +46,7 @@
 
 #include "HelpOption.h"
 #include "ProcessStatus.h"
+#include "ai/AIAssistantState.h"
 #include "app/import/FileImportView.h"
 #include "app/shell/Application.h"
 #include "components/print/PrintJob.h"
@@ -48,6 +58,7 @@
 #include "screenwalk/BenchApplication.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
+#include "views/correlation/LogCorrelationAnomalyTable.h"
 #include "views/correlation/LogCorrelationController.h"
 #include "views/correlation/LogCorrelationView.h"
 #include "views/timeline/GanttChartController.h"
@@ -63,13 +74,17 @@
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimeZone>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
@@ -83,11 +98,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: stall_bench --files N [DIR]\n"
+    "       stall_bench --crash-loop N...\n"
     "       stall_bench --export LOG [--compare] [--shot FILE.png]\n"
     "       stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...\n"
     "Loads N one-line Event logs (written into DIR, or a temporary folder) through the chooser\n"
     "(timing the opening of their folder, the selection and the staging), or exports the\n"
-    "Access table of LOG with every entry shown as CSV, or prints Log Correlation or the\n"
+    "Access table of LOG with every entry shown as CSV, or opens the incident of an Event log\n"
+    "whose script engine crashed N times within ten minutes on Log Correlation's step 2 (and\n"
+    "opens a row, resizes the window, opens and closes the pane, goes back to the incidents),\n"
+    "or prints Log Correlation or the\n"
     "timeline's busiest day of LOG... to a PDF file as the print dialog would, in the real\n"
     "window, and prints the longest time the GUI thread took to answer a ping from another\n"
     "thread and the resident memory. The application is built as it builds itself (model servers\n"
@@ -539,6 +558,158 @@ int runPrint(const QString& screen, const QStringList& logs, const QString& keep
     return saved ? 0 : 1;
 }
 
+// --- a crash loop on Log Correlation's step 2 ------------------------------------------------------
+
+// An Event log whose script engine crashes `crashes` times within ten
+// minutes, a crash loop, among ordinary entries.
+bool writeCrashLoop(const QString& path, int crashes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QDateTime start(QDate(2024, 3, 5), QTime(10, 0), QTimeZone::utc());
+    QByteArray text;
+    for (int i = 0; i < crashes; ++i) {
+        const QDateTime at = start.addMSecs(static_cast<qint64>(i) * 600'000 / std::max(1, crashes));
+        const QString stamp =
+            at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QStringLiteral(" +0000");
+        text +=
+            (stamp + QStringLiteral("\tInformation\t30\tfms01\tSchedule \"Nightly %1\" running.\n").arg(i))
+                .toUtf8();
+        text += (stamp + QStringLiteral("\tError\t701\tfms01\tFileMaker Script Engine process has terminated "
+                                        "abnormally (restart %1).\n")
+                             .arg(i + 1))
+                    .toUtf8();
+    }
+    return file.write(text) == text.size();
+}
+
+// A left click at `at` in `target`, pressed and released as the mouse does.
+void clickAt(QWidget* target, QPointF at) {
+    QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(target, &up);
+}
+
+// Answers events until `content`'s layout stops changing (its step content
+// and row widgets) for half a second; when it last changed, in ms since
+// `since` started.
+qint64 settledAfter(QWidget* content, const QElapsedTimer& since) {
+    const auto print = [content] {
+        QByteArray out;
+        for (const QWidget* w : content->findChildren<QWidget*>())
+            if (w->isVisible())
+                out += QByteArray::number(w->x()) + ',' + QByteArray::number(w->y()) + ',' +
+                       QByteArray::number(w->width()) + ',' + QByteArray::number(w->height()) + ';';
+        return out;
+    };
+    QByteArray last = print();
+    qint64 changed = since.elapsed();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        QByteArray now = print();
+        if (now != last) {
+            last = std::move(now);
+            changed = since.elapsed();
+            quiet.restart();
+        }
+    }
+    return changed;
+}
+
+int runCrashLoops(const std::vector<int>& counts) {
+    QTemporaryDir dir;
+    for (const int crashes : counts) {
+        const QString path = dir.filePath(QStringLiteral("Event-%1.log").arg(crashes));
+        if (!writeCrashLoop(path, crashes)) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+            return 1;
+        }
+        Window w;
+        if (!w.load(QStringList{path})) {
+            std::fputs("no entries were loaded\n", stderr);
+            return 1;
+        }
+        w.state().setDateStart(std::nullopt);
+        w.state().setDateEnd(std::nullopt);
+        w.state().setActiveView(ActiveView::of(ActiveView::Kind::logCorrelation));
+        auto* correlation = w.window->findChild<LogCorrelationView*>();
+        if (!correlation || !waitFor([&] { return !correlation->controller().incidents().empty(); })) {
+            std::fputs("no Log Correlation incidents\n", stderr);
+            return 1;
+        }
+        inspect::settle();
+        LogCorrelationController& c = correlation->controller();
+        const Incident* largest = inspect::largestIncident(c.incidents());
+        const std::size_t anomalies = largest->anomalies.size();
+        const auto line = [&](const char* what, const StallProbe& probe, const QString& more = {}) {
+            std::printf("crash loop %d: %s: longest GUI stall %lld ms%s\n", crashes, what,
+                        static_cast<long long>(probe.longestMs()), qPrintable(more));
+            std::fflush(stdout);
+        };
+        // Opening the incident: the step's first rows, then the step settled.
+        StallProbe probe;
+        probe.start();
+        QElapsedTimer timer;
+        timer.start();
+        c.selectIncident(*largest);
+        const auto rowShown = [&] {
+            for (AnomalyDisclosureRow* row : correlation->findChildren<AnomalyDisclosureRow*>())
+                if (row->isVisible() && !row->visibleRegion().isEmpty()) return true;
+            return false;
+        };
+        while (!rowShown() && timer.elapsed() < 120'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        const qint64 firstRows = timer.elapsed();
+        const qint64 settled = settledAfter(correlation->stepContent(), timer);
+        probe.stop();
+        line("opening step 2", probe,
+             QStringLiteral(", first rows after %1 s, settled after %2 s (incident of %3 anomalies)")
+                 .arg(static_cast<double>(firstRows) / 1000.0, 0, 'f', 2)
+                 .arg(static_cast<double>(settled) / 1000.0, 0, 'f', 2)
+                 .arg(anomalies));
+        // A step: `act`, then until the step has settled.
+        const auto step = [&](const char* what, const std::function<void()>& act) {
+            StallProbe stepProbe;
+            stepProbe.start();
+            QElapsedTimer stepTimer;
+            stepTimer.start();
+            act();
+            const qint64 stepSettled = settledAfter(correlation->stepContent(), stepTimer);
+            stepProbe.stop();
+            line(what, stepProbe,
+                 QStringLiteral(", settled after %1 s")
+                     .arg(static_cast<double>(stepSettled) / 1000.0, 0, 'f', 2));
+        };
+        step("a row opened", [&] {
+            for (AnomalyDisclosureRow* row : correlation->findChildren<AnomalyDisclosureRow*>())
+                if (row->isVisible() && !row->visibleRegion().isEmpty()) {
+                    clickAt(row, QPointF(40, 10));
+                    break;
+                }
+        });
+        step("the window 200 px narrower", [&] { w.window->resize(1000, 800); });
+        step("the window wide again", [&] { w.window->resize(1200, 800); });
+        step("the pane opened", [&] { w.state().aiAssistant().setShowChatPanel(true); });
+        step("the pane closed", [&] { w.state().aiAssistant().setShowChatPanel(false); });
+        step("the page scrolled to its end", [&] {
+            QScrollBar* bar = correlation->scrollArea()->verticalScrollBar();
+            bar->setValue(bar->maximum());
+        });
+        StallProbe back;
+        back.start();
+        if (auto* button = correlation->findChild<QPushButton*>(QStringLiteral("backToIncidents")))
+            clickAt(button, QRectF(button->rect()).center());
+        inspect::settle();
+        back.stop();
+        line("\"Back to Incidents\"", back);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -554,6 +725,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         return runFiles(count, argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--crash-loop") == 0) {
+        std::vector<int> counts;
+        for (int i = 2; i < argc; ++i)
+            counts.push_back(std::max(1, std::atoi(argv[i])));
+        return runCrashLoops(counts);
     }
     if (argc >= 3 && std::strcmp(argv[1], "--export") == 0) {
         bool compare = false;

@@ -61,6 +61,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -1280,11 +1281,20 @@ namespace {
 // the walk judges the tables with their details unfolded, two at once in a
 // table of two rows or more.
 void clickAnomalyRowsOpen(QWidget& screen) {
+    // The page is judged where it stood: scrolled back after the clicks.
+    std::vector<std::pair<QPointer<QScrollBar>, int>> scrolled;
+    for (QScrollArea* area : screen.findChildren<QScrollArea*>())
+        scrolled.emplace_back(area->verticalScrollBar(), area->verticalScrollBar()->value());
+    const auto scrollBack = qScopeGuard([&] {
+        for (const auto& [bar, value] : scrolled)
+            if (bar) bar->setValue(value);
+    });
     for (AnomalyTable* table : screen.findChildren<AnomalyTable*>()) {
-        const auto rows = table->findChildren<AnomalyDisclosureRow*>(Qt::FindDirectChildrenOnly);
-        if (rows.isEmpty()) continue;
-        for (AnomalyDisclosureRow* row : {rows.front(), rows.back()}) {
-            if (row->isExpanded()) continue;
+        if (table->rowCount() == 0) continue;
+        for (const int index : {0, table->rowCount() - 1}) {
+            // Scrolled to first, as a user scrolls to a row before a click.
+            AnomalyDisclosureRow* row = table->showRow(index);
+            if (!row || row->isExpanded()) continue;
             const QPointF local(40, 10);
             const QPointF global = row->mapToGlobal(local);
             QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,

@@ -10,6 +10,18 @@ namespace detail {
 const Listener* listener = nullptr;
 }
 
+bool breaksInsideWord(const QString& text, qsizetype end) {
+    if (end <= 0 || end >= text.size()) return false;
+    const auto japanese = [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+               script == QChar::Script_Katakana;
+    };
+    const QChar before = text[end - 1];
+    const QChar after = text[end];
+    return !before.isSpace() && !after.isSpace() && before != u'-' && !japanese(before) && !japanese(after);
+}
+
 void setListener(const Listener* listener) {
     detail::listener = listener;
 }

@@ -22,6 +22,11 @@ namespace quorvane::paintedtext {
 // space) carries none.
 inline constexpr char16_t kContinuationMark = u'\u21a9';
 
+// Whether a line of `text` that ends before `end` ends inside a word: no
+// space on either side, not after a hyphen and not beside a Japanese
+// character (where lines break between any two characters).
+bool breaksInsideWord(const QString& text, qsizetype end);
+
 enum class Kind {
     text,    // a cell or line that may end in "…" when its whole text is in a tool tip
     heading, // a column heading: a reader matches it with the User Guide, so it is never cut

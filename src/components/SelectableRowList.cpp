@@ -45,21 +45,6 @@ QFont headerFont(const QWidget* w) {
     return font;
 }
 
-// A line of `text` that ends before `end` ends inside a word: no space on
-// either side, not after a hyphen and not beside a Japanese character (where
-// lines break between any two characters).
-bool breaksInsideWord(const QString& text, qsizetype end) {
-    if (end <= 0 || end >= text.size()) return false;
-    const auto japanese = [](QChar c) {
-        const QChar::Script script = c.script();
-        return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
-               script == QChar::Script_Katakana;
-    };
-    const QChar before = text[end - 1];
-    const QChar after = text[end];
-    return !before.isSpace() && !after.isSpace() && before != u'-' && !japanese(before) && !japanese(after);
-}
-
 // The text broken into at most `maxLines` lines of `width`; a text that needs
 // more is cut at the end of the last line with an ellipsis. Lines break
 // between words, or anywhere in a long word, but never inside an address nor
@@ -99,14 +84,14 @@ QStringList wrappedLines(const QString& whole, const QFont& font, int width, int
             }
             // A line that ends inside a word leaves room for the mark that
             // says the word goes on below.
-            if (breaksInsideWord(text, end)) {
+            if (paintedtext::breaksInsideWord(text, end)) {
                 line.setLineWidth(std::max(1, width - markWidth));
                 end = line.textStart() + line.textLength();
             }
             QString part = text.mid(line.textStart(), line.textLength()).trimmed();
             if (metrics.horizontalAdvance(part) > width)
                 part = metrics.elidedText(part, Qt::ElideRight, width);
-            else if (breaksInsideWord(text, end))
+            else if (paintedtext::breaksInsideWord(text, end))
                 part += QChar(paintedtext::kContinuationMark);
             lines << part;
         }

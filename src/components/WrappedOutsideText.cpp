@@ -1,6 +1,7 @@
 #include "components/WrappedOutsideText.h"
 
 #include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "components/table/DataTableModel.h"
 
 #include <QEvent>
@@ -56,10 +57,13 @@ int WrappedOutsideTextLabel::heightOf(int lines) const {
     return lines * QFontMetrics(font()).lineSpacing() + frame.top() + frame.bottom() + 2 * margin();
 }
 
-WrappedLines wrappedOutsideLines(const QString& whole, const QFont& font, int room, int maximumLines) {
+WrappedLines wrappedOutsideLines(const QString& whole, const QFont& font, int room, int maximumLines,
+                                 bool markBrokenWords) {
     WrappedLines out;
     if (!whole.isEmpty()) {
         const QFontMetricsF metrics(font);
+        const QString mark(QChar(paintedtext::kContinuationMark));
+        const int markWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(mark)));
         // Lay out a start that surely fills the lines (no letter is narrower
         // than a few pixels on average); when it does not, a longer one.
         qsizetype limit = std::max<qsizetype>(256, static_cast<qsizetype>(maximumLines) * room / 4);
@@ -84,7 +88,18 @@ WrappedLines wrappedOutsideLines(const QString& whole, const QFont& font, int ro
                     break;
                 }
                 lastStart = line.textStart();
-                lines << withoutTrailingSpace(flat.mid(line.textStart(), line.textLength()));
+                // A line that ends inside a word leaves room for the mark
+                // that says the word goes on below.
+                const auto endsInsideWord = [&] {
+                    return paintedtext::breaksInsideWord(flat, line.textStart() + line.textLength());
+                };
+                bool broken = markBrokenWords && endsInsideWord();
+                if (broken) {
+                    line.setLineWidth(std::max(1, room - markWidth));
+                    broken = endsInsideWord();
+                }
+                lines << withoutTrailingSpace(flat.mid(line.textStart(), line.textLength())) +
+                             (broken ? mark : QString());
             }
             layout.endLayout();
             if (!more && cut) {

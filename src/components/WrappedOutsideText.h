@@ -31,8 +31,10 @@ struct WrappedLines {
 // The lines that `maximumLines` lines `room` pixels wide in `font` show of
 // `text` (through `isolatedText`, its line feeds kept), broken between words
 // or, for a word wider than a line, anywhere; only the start of the text
-// that they can show is laid out.
-WrappedLines wrappedOutsideLines(const QString& text, const QFont& font, int room, int maximumLines);
+// that they can show is laid out. `markBrokenWords`: a line that ends inside
+// a word ends in the continuation mark "\u21a9", room for it kept.
+WrappedLines wrappedOutsideLines(const QString& text, const QFont& font, int room, int maximumLines,
+                                 bool markBrokenWords = false);
 
 class WrappedOutsideTextLabel : public QLabel {
     Q_OBJECT

@@ -13,8 +13,11 @@
 #include "views/correlation/LogCorrelationCharts.h"
 #include "views/correlation/LogCorrelationSections.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,8 +28,10 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <set>
 
 namespace quorvane {
 
@@ -70,22 +75,61 @@ double widestWord(const QString& text, const QFontMetricsF& metrics) {
 
 } // namespace
 
+namespace {
+
+// The room a summary needs for two lines to hold its first words up to and
+// with its first figure (or its first word when it has none): so that it is
+// never cut to "Cache hit dropped to 7…".
+double summaryNeed(const QString& summary, const QFontMetricsF& metrics) {
+    const QString flat = QString(summary).replace(u'\n', u' ').simplified();
+    const qsizetype digit =
+        std::find_if(flat.begin(), flat.end(), [](QChar c) { return c.isDigit(); }) - flat.begin();
+    qsizetype end = digit < flat.size() ? digit : 0;
+    while (end < flat.size() && !flat[end].isSpace())
+        ++end;
+    const QString start = flat.left(end);
+    // Two lines broken between words waste at most a word on the first.
+    const double word = widestWord(start, metrics);
+    return std::ceil((metrics.horizontalAdvance(start) + word) / 2.0 +
+                     metrics.horizontalAdvance(QChar(paintedtext::kContinuationMark)));
+}
+
+} // namespace
+
 AnomalyColumnFit::AnomalyColumnFit(const std::vector<Anomaly>& rows) {
     const QFontMetricsF caption(anomalyCaptionFont()), mono(anomalyMonoFont()), heading(anomalyHeadingFont());
     std::array<double, kColumns> cells{};
     cells[disclosure] = 24;
     cells[time] = mono.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00"));
-    std::vector<Badge> badges;
+    // Each type, severity, count length and summary measured once: a crash
+    // loop's thousands of rows are alike.
+    std::set<AnomalyType> types;
+    std::set<AnomalySeverity> severities;
+    std::set<QString> summaries;
+    std::set<std::int64_t> counts; // the least and the greatest are the widest
     for (const Anomaly& a : rows) {
-        cells[type] = std::max(cells[type], widestWord(displayName(a.anomalyType), caption));
-        cells[count] = std::max(cells[count], mono.horizontalAdvance(QString::number(a.entryCount)));
-        badges.push_back(severityBadge(a.severity));
+        types.insert(a.anomalyType);
+        severities.insert(a.severity);
+        summaries.insert(a.summary);
+        counts.insert(a.entryCount);
     }
+    for (AnomalyType t : types)
+        cells[type] = std::max(cells[type], widestWord(displayName(t), caption));
+    if (!counts.empty())
+        for (const std::int64_t n : {*counts.begin(), *counts.rbegin()})
+            cells[count] = std::max(cells[count], mono.horizontalAdvance(QString::number(n)));
+    std::vector<Badge> badges;
+    for (AnomalySeverity s : severities)
+        badges.push_back(severityBadge(s));
     cells[severity] = Badge::columnWidth(badges);
-    // Two lines of the summary hold its first words and its figure.
-    cells[summary] = kSummaryLeastLetters * caption.averageCharWidth();
-    constexpr std::array<double, kColumns> declared{24, 140, 120, 70, 0, 60};
+    double need = 0;
+    for (const QString& summary : summaries)
+        need = std::max(need, summaryNeed(summary, caption));
     const QStringList headings = titles();
+    const double summaryHeading = std::ceil(widestWord(headings[summary], heading));
+    // Two lines of the summary hold its first words and its figure.
+    cells[summary] = std::max<double>(kSummaryLeastLetters * caption.averageCharWidth(), need);
+    constexpr std::array<double, kColumns> declared{24, 140, 120, 70, 0, 60};
     for (std::size_t c = 0; c < kColumns; ++c) {
         // The disclosure column holds only its chevron; the summary's text is
         // cut rather than given a gap.
@@ -103,10 +147,11 @@ AnomalyColumnFit::AnomalyColumnFit(const std::vector<Anomaly>& rows) {
                                                    mono.horizontalAdvance(QStringLiteral("00:00:00")))) +
                                     kGap,
                                 std::ceil(widestWord(headings[time], heading)) + kGap);
-    // Last, the summary gives up its room for 20 letters, before the table
-    // scrolls sideways.
+    // Last, the summary gives up its room for 20 letters down to what shows
+    // its first figure; narrower, it goes under the other columns.
     levels_[4] = levels_[3];
-    levels_[4][summary] = std::max<double>(kSummaryLeast, std::ceil(widestWord(headings[summary], heading)));
+    levels_[4][summary] = std::max({double(kSummaryLeast), std::ceil(need), summaryHeading});
+    levels_[3][summary] = std::max(levels_[3][summary], levels_[4][summary]);
 }
 
 QStringList AnomalyColumnFit::titles() {
@@ -126,18 +171,37 @@ double sumOf(const std::array<double, AnomalyColumnFit::kColumns>& widths) {
 
 } // namespace
 
+namespace {
+
+// The widths `levels` give way to as far as `available` asks, from one level
+// to the next in proportion to what each column gives up; below the last
+// they stay at the last.
+std::array<double, AnomalyColumnFit::kColumns>
+fittedWidths(const std::array<std::array<double, AnomalyColumnFit::kColumns>, 5>& levels, double available) {
+    std::array<double, AnomalyColumnFit::kColumns> fitted = levels[0];
+    for (std::size_t k = 1; k < levels.size() && sumOf(fitted) > available; ++k) {
+        const double above = sumOf(levels[k - 1]), below = sumOf(levels[k]);
+        const double share =
+            below >= available || above <= below ? 1.0 : (above - available) / (above - below);
+        for (std::size_t c = 0; c < AnomalyColumnFit::kColumns; ++c)
+            fitted[c] = levels[k - 1][c] - (levels[k - 1][c] - levels[k][c]) * share;
+    }
+    return fitted;
+}
+
+} // namespace
+
 AnomalyColumnFit::Widths AnomalyColumnFit::widthsAt(int width) const {
     if (width == cachedWidth_) return cached_;
     const double available = width - 2 * kPadX;
-    // From one level to the next the columns give way in proportion to what
-    // they give up, as far as it takes; below the last the table scrolls.
-    std::array<double, kColumns> fitted = levels_[0];
-    for (std::size_t k = 1; k < levels_.size() && sumOf(fitted) > available; ++k) {
-        const double above = sumOf(levels_[k - 1]), below = sumOf(levels_[k]);
-        const double share =
-            below >= available || above <= below ? 1.0 : (above - available) / (above - below);
-        for (std::size_t c = 0; c < kColumns; ++c)
-            fitted[c] = levels_[k - 1][c] - (levels_[k - 1][c] - levels_[k][c]) * share;
+    std::array<double, kColumns> fitted = fittedWidths(levels_, available);
+    const bool stacked = sumOf(levels_.back()) > available;
+    if (stacked) {
+        // The summary under the others: they share the width without it.
+        auto without = levels_;
+        for (auto& level : without)
+            level[summary] = 0;
+        fitted = fittedWidths(without, available);
     }
     Widths widths{};
     int taken = 0;
@@ -145,15 +209,23 @@ AnomalyColumnFit::Widths AnomalyColumnFit::widthsAt(int width) const {
         widths[c] = static_cast<int>(std::floor(fitted[c] + 0.001));
         if (c != summary) taken += widths[c];
     }
+    // Stacked, what is left lies between the severity and the count.
     widths[summary] = std::max(widths[summary], static_cast<int>(available) - taken);
     cachedWidth_ = width;
     cached_ = widths;
+    cachedStacked_ = stacked;
     return widths;
+}
+
+bool AnomalyColumnFit::stackedAt(int width) const {
+    widthsAt(width);
+    return cachedStacked_;
 }
 
 std::array<QRect, AnomalyColumnFit::kColumns> AnomalyColumnFit::textRects(int width, int top,
                                                                           int height) const {
     const Widths widths = widthsAt(width);
+    const bool stacked = cachedStacked_;
     std::array<QRect, kColumns> rects;
     int x = kPadX;
     for (std::size_t c = 0; c < kColumns; ++c) {
@@ -162,14 +234,24 @@ std::array<QRect, AnomalyColumnFit::kColumns> AnomalyColumnFit::textRects(int wi
             r.setLeft(r.left() + kGap);
         else if (c != disclosure && c != summary)
             r.setRight(r.right() - kGap);
+        if (c == summary && stacked) r.setWidth(0);
         rects[c] = r;
         x += widths[c];
     }
     return rects;
 }
 
+QRect AnomalyColumnFit::stackedSummaryRect(int width, int top, int height) const {
+    const Widths widths = widthsAt(width);
+    const int left = kPadX + widths[disclosure];
+    return {left, top, std::max(1, width - kPadX - left), height};
+}
+
 int AnomalyColumnFit::leastWidth() const {
-    return static_cast<int>(sumOf(levels_.back())) + 2 * kPadX;
+    double least = 0;
+    for (std::size_t c = 0; c < kColumns; ++c)
+        if (c != summary) least += levels_[3][c];
+    return static_cast<int>(least) + 2 * kPadX;
 }
 
 int AnomalyColumnFit::preferredWidth() const {
@@ -177,6 +259,15 @@ int AnomalyColumnFit::preferredWidth() const {
 }
 
 namespace {
+
+constexpr int kLinePadY = 6;
+constexpr int kStackGap = 2; // between a stacked line and its summary
+constexpr int kSummaryLines = 2;
+
+void paintDivider(QPainter& painter, const QWidget* widget) {
+    painter.fillRect(QRect(0, widget->height() - 1, widget->width(), 1),
+                     widget->palette().color(QPalette::Mid));
+}
 
 // A line of an anomaly table, its header's or a row's: as wide as its
 // columns ask, its height following its width.
@@ -204,12 +295,12 @@ protected:
     std::shared_ptr<const AnomalyColumnFit> columns_;
 };
 
-// The header of an anomaly table: its headings painted in the columns the
-// rows share, each wrapped between its words where its column is narrower.
+// The header of an anomaly table and the divider under it: its headings
+// painted in the columns the rows share, each wrapped between its words
+// where its column is narrower; "Summary" on a line of its own when the
+// rows put their summaries under their other columns.
 class AnomalyTableHeader : public AnomalyColumnsLine {
 public:
-    static constexpr int kPadY = 6;
-
     AnomalyTableHeader(std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
         : AnomalyColumnsLine(std::move(columns), parent)
         , titles_(AnomalyColumnFit::titles()) {}
@@ -218,8 +309,10 @@ public:
         const QFontMetricsF metrics(anomalyHeadingFont());
         int lines = 1;
         for (const Heading& h : headings(width, 0))
-            lines = std::max(lines, static_cast<int>(h.text.count(u'\n')) + 1);
-        return static_cast<int>(std::ceil(lines * metrics.lineSpacing())) + 2 * kPadY;
+            if (h.column != AnomalyColumnFit::summary)
+                lines = std::max(lines, static_cast<int>(h.text.count(u'\n')) + 1);
+        const int spacing = static_cast<int>(std::ceil(metrics.lineSpacing()));
+        return lines * spacing + (columns_->stackedAt(width) ? kStackGap + spacing : 0) + 2 * kLinePadY + 1;
     }
 
 protected:
@@ -228,9 +321,10 @@ protected:
         const QColor background =
             composedOver(withOpacity(secondaryColor(palette()), 0.08), palette().color(QPalette::Base));
         painter.fillRect(rect(), background);
+        paintDivider(painter, this);
         painter.setFont(anomalyHeadingFont());
         painter.setPen(palette().color(QPalette::WindowText));
-        for (const Heading& h : headings(width(), height() - 2 * kPadY)) {
+        for (const Heading& h : headings(width(), height() - 2 * kLinePadY - 1)) {
             const int flags =
                 (h.column == AnomalyColumnFit::count ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
             painter.drawText(h.rect, flags, h.text);
@@ -248,66 +342,107 @@ private:
     // Each heading, wrapped to its column, with its room.
     std::vector<Heading> headings(int width, int height) const {
         const QFontMetricsF metrics(anomalyHeadingFont());
-        const auto rects = columns_->textRects(width, kPadY, height);
+        const bool stacked = columns_->stackedAt(width);
+        const int spacing = static_cast<int>(std::ceil(metrics.lineSpacing()));
+        const int band = stacked ? std::max(0, height - kStackGap - spacing) : height;
+        const auto rects = columns_->textRects(width, kLinePadY, band);
         std::vector<Heading> out;
-        for (std::size_t c = AnomalyColumnFit::time; c < AnomalyColumnFit::kColumns; ++c)
+        for (std::size_t c = AnomalyColumnFit::time; c < AnomalyColumnFit::kColumns; ++c) {
+            const QRect room =
+                c == AnomalyColumnFit::summary && stacked
+                    ? columns_->stackedSummaryRect(width, kLinePadY + band + kStackGap, spacing)
+                    : rects[c];
             out.push_back(
-                {c, tablestyle::wrappedHeading(titles_[qsizetype(c)], metrics, rects[c].width()), rects[c]});
+                {c, tablestyle::wrappedHeading(titles_[qsizetype(c)], metrics, room.width()), room});
+        }
         return out;
     }
 
     QStringList titles_;
 };
 
-// The line of an anomaly row, its columns painted by one widget, so that a
-// table of hundreds of anomalies costs a few widgets per row to build and to
-// lay out. Its height follows its width: a type name wider than its column
-// takes more lines, the summary two at most, cut with "…" and whole in the
-// tool tip.
+// What a row's line shows, and how it lies at a width.
+struct LineTexts {
+    explicit LineTexts(const Anomaly& anomaly)
+        : time(isolatedText(correlationTimestamp(anomaly.timestamp)))
+        , type(displayName(anomaly.anomalyType))
+        , summary(QString(anomaly.summary).replace(u'\n', u' '))
+        , count(QString::number(anomaly.entryCount))
+        , badge(severityBadge(anomaly.severity)) {}
+    QString time;
+    QString type;
+    QString summary;
+    QString count;
+    Badge badge;
+};
+
+struct LineShape {
+    int height = 0; // the line's, padding included
+    int band = 0;   // the height of the columns' texts
+    bool stacked = false;
+    WrappedLines summary; // its lines
+    int summaryHeight = 0;
+};
+
+// The summary's lines in a column `width` wide: the whole of it on one, the
+// start on two cut with "…", a word wider than the column broken with "↩".
+WrappedLines summaryLinesIn(const QString& summary, int width) {
+    return wrappedOutsideLines(summary, anomalyCaptionFont(), std::max(1, width), kSummaryLines, true);
+}
+
+LineShape shapeOf(const AnomalyColumnFit& columns, const LineTexts& texts, int width, const QWidget* widget) {
+    LineShape shape;
+    const QFontMetrics caption(anomalyCaptionFont()), mono(anomalyMonoFont());
+    const int badge = static_cast<int>(std::ceil(texts.badge.size(ChartContext::forWidget(widget)).height()));
+    const auto rects = columns.textRects(width, 0, 0);
+    const auto wrappedHeight = [](const QFontMetrics& metrics, int columnWidth, const QString& text) {
+        return metrics
+            .boundingRect(QRect(0, 0, std::max(1, columnWidth), 10'000), Qt::TextWordWrap | Qt::AlignLeft,
+                          text)
+            .height();
+    };
+    shape.stacked = columns.stackedAt(width);
+    const int summaryWidth = shape.stacked ? columns.stackedSummaryRect(width, 0, 0).width()
+                                           : rects[AnomalyColumnFit::summary].width();
+    shape.summary = summaryLinesIn(texts.summary, summaryWidth);
+    shape.summaryHeight = std::max(1, shape.summary.count) * caption.lineSpacing();
+    shape.band = std::max({caption.height(), mono.height(), badge,
+                           wrappedHeight(caption, rects[AnomalyColumnFit::type].width(), texts.type),
+                           wrappedHeight(mono, rects[AnomalyColumnFit::time].width(), texts.time),
+                           shape.stacked ? 0 : shape.summaryHeight});
+    shape.height = shape.band + (shape.stacked ? kStackGap + shape.summaryHeight : 0) + 2 * kLinePadY;
+    return shape;
+}
+
+// The line of an anomaly row, its columns painted by one widget. Its height
+// follows its width: a type name wider than its column takes more lines,
+// the summary two at most, cut with "…" and whole in the tool tip.
 class AnomalyLine : public AnomalyColumnsLine {
 public:
-    static constexpr int kPadY = 6;
-
     AnomalyLine(const Anomaly& anomaly, std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
         : AnomalyColumnsLine(std::move(columns), parent)
-        , time_(isolatedText(correlationTimestamp(anomaly.timestamp)))
-        , type_(displayName(anomaly.anomalyType))
-        , summary_(anomaly.summary)
-        , count_(QString::number(anomaly.entryCount))
-        , badge_(severityBadge(anomaly.severity)) {
-        const QFontMetrics caption(anomalyCaptionFont()), mono(anomalyMonoFont());
-        const int badge = static_cast<int>(std::ceil(badge_.size(ChartContext::forWidget(this)).height()));
-        leastLineHeight_ = std::max({caption.height(), mono.height(), badge});
-        setAccessibleName(summary_);
+        , texts_(anomaly) {
+        setAccessibleName(texts_.summary);
     }
     bool turned = false;
 
-    int heightForWidth(int width) const override {
-        if (width != measuredWidth_) {
-            measuredWidth_ = width;
-            const auto rects = columns_->textRects(width, 0, 0);
-            const auto wrappedHeight = [](const QFont& font, int columnWidth, const QString& text) {
-                return QFontMetrics(font)
-                    .boundingRect(QRect(0, 0, std::max(1, columnWidth), 10'000),
-                                  Qt::TextWordWrap | Qt::AlignLeft, text)
-                    .height();
-            };
-            measuredHeight_ =
-                std::max({leastLineHeight_,
-                          wrappedHeight(anomalyCaptionFont(), rects[AnomalyColumnFit::type].width(), type_),
-                          wrappedHeight(anomalyMonoFont(), rects[AnomalyColumnFit::time].width(), time_),
-                          summaryLines(rects[AnomalyColumnFit::summary].width()).count *
-                              QFontMetrics(anomalyCaptionFont()).lineSpacing()});
-        }
-        return measuredHeight_ + 2 * kPadY;
+    void setAnomaly(const Anomaly& anomaly) {
+        texts_ = LineTexts(anomaly);
+        shapeWidth_ = -1;
+        turned = false;
+        setAccessibleName(texts_.summary);
+        update();
     }
+
+    int heightForWidth(int width) const override { return shape(width).height; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(palette().color(QPalette::WindowText));
-        const auto rects = columns_->textRects(width(), kPadY, height() - 2 * kPadY);
+        const LineShape& line = shape(width());
+        const auto rects = columns_->textRects(width(), kLinePadY, line.band);
         const QRect& disclosure = rects[AnomalyColumnFit::disclosure];
         painter.save();
         painter.translate(QRectF(disclosure).center());
@@ -320,66 +455,59 @@ protected:
         const QRect& time = rects[AnomalyColumnFit::time];
         // Narrower than the whole timestamp, its time of day goes under its date.
         const int timeFlags =
-            leading | (painter.fontMetrics().horizontalAdvance(time_) > time.width() ? Qt::TextWordWrap : 0);
-        painter.drawText(time, timeFlags, time_);
-        paintedtext::report(painter, time, time_, {}, paintedtext::Kind::figure, timeFlags);
+            leading |
+            (painter.fontMetrics().horizontalAdvance(texts_.time) > time.width() ? Qt::TextWordWrap : 0);
+        painter.drawText(time, timeFlags, texts_.time);
+        paintedtext::report(painter, time, texts_.time, {}, paintedtext::Kind::figure, timeFlags);
         painter.setFont(anomalyCaptionFont());
         const QRect& type = rects[AnomalyColumnFit::type];
-        painter.drawText(type, leading | Qt::TextWordWrap, type_);
-        paintedtext::report(painter, type, type_, {}, paintedtext::Kind::text,
+        painter.drawText(type, leading | Qt::TextWordWrap, texts_.type);
+        paintedtext::report(painter, type, texts_.type, {}, paintedtext::Kind::text,
                             int(leading | Qt::TextWordWrap));
         const QRect& severity = rects[AnomalyColumnFit::severity];
         painter.save();
         painter.setClipRect(severity);
-        badge_.paintInCell(painter, severity);
+        texts_.badge.paintInCell(painter, severity);
         painter.restore();
-        const QRect& summary = rects[AnomalyColumnFit::summary];
-        const QString summaryShown = summaryLines(summary.width()).text;
-        painter.drawText(summary, leading, summaryShown);
-        paintedtext::report(painter, summary, summary_, summaryShown, paintedtext::Kind::text, int(leading),
-                            true);
+        const QRect summary = summaryRect(line);
+        painter.drawText(summary, leading, line.summary.text);
+        paintedtext::report(painter, summary, texts_.summary, line.summary.text, paintedtext::Kind::text,
+                            int(leading), true);
         painter.setFont(anomalyMonoFont());
         const QRect& count = rects[AnomalyColumnFit::count];
         const int trailing = Qt::AlignRight | Qt::AlignVCenter;
-        painter.drawText(count, trailing, count_);
-        paintedtext::report(painter, count, count_, {}, paintedtext::Kind::figure, trailing);
+        painter.drawText(count, trailing, texts_.count);
+        paintedtext::report(painter, count, texts_.count, {}, paintedtext::Kind::figure, trailing);
     }
 
     bool event(QEvent* event) override {
         if (event->type() != QEvent::ToolTip) return QWidget::event(event);
         const auto* help = static_cast<QHelpEvent*>(event);
-        const QRect summary =
-            columns_->textRects(width(), kPadY, height() - 2 * kPadY)[AnomalyColumnFit::summary];
-        if (summary.contains(help->pos()) && !summary_.isEmpty())
-            QToolTip::showText(help->globalPos(), outsideToolTip(summary_), this, summary);
+        const QRect summary = summaryRect(shape(width()));
+        if (summary.contains(help->pos()) && !texts_.summary.isEmpty())
+            QToolTip::showText(help->globalPos(), outsideToolTip(texts_.summary), this, summary);
         else
             QToolTip::hideText();
         return true;
     }
 
 private:
-    QString time_;
-    QString type_;
-    QString summary_;
-    QString count_;
-    Badge badge_;
-    // The summary's lines in its column, `width` wide: the whole of it on
-    // one, the start on two cut with "…".
-    WrappedLines summaryLines(int width) const {
-        if (width != summaryWidth_) {
-            summaryWidth_ = width;
-            summaryLines_ = wrappedOutsideLines(QString(summary_).replace(u'\n', u' '), anomalyCaptionFont(),
-                                                std::max(1, width), kSummaryLines);
+    const LineShape& shape(int width) const {
+        if (width != shapeWidth_) {
+            shapeWidth_ = width;
+            shape_ = shapeOf(*columns_, texts_, width, this);
         }
-        return summaryLines_;
+        return shape_;
+    }
+    QRect summaryRect(const LineShape& line) const {
+        return line.stacked ? columns_->stackedSummaryRect(width(), kLinePadY + line.band + kStackGap,
+                                                           line.summaryHeight)
+                            : columns_->textRects(width(), kLinePadY, line.band)[AnomalyColumnFit::summary];
     }
 
-    static constexpr int kSummaryLines = 2;
-    int leastLineHeight_ = 0;
-    mutable int summaryWidth_ = -1; // the width summaryLines_ are for
-    mutable WrappedLines summaryLines_;
-    mutable int measuredWidth_ = -1; // the width measuredHeight_ is for
-    mutable int measuredHeight_ = 0; // of its tallest cell
+    LineTexts texts_;
+    mutable int shapeWidth_ = -1; // the width shape_ is for
+    mutable LineShape shape_;
 };
 
 } // namespace
@@ -397,6 +525,19 @@ AnomalyDisclosureRow::AnomalyDisclosureRow(const Anomaly& anomaly,
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     line_ = new AnomalyLine(anomaly, std::move(columns), this);
+}
+
+void AnomalyDisclosureRow::setAnomaly(const Anomaly& anomaly) {
+    setExpanded(false);
+    static_cast<AnomalyLine*>(line_)->setAnomaly(anomaly);
+    detailText_ = anomaly.detail;
+    if (detail_) static_cast<WrappedOutsideTextLabel*>(detail_)->setWholeText(detailText_);
+    placeParts();
+}
+
+void AnomalyDisclosureRow::setDividerBelow(bool divider) {
+    dividerBelow_ = divider;
+    update();
 }
 
 QLabel* AnomalyDisclosureRow::detailLabel() {
@@ -421,8 +562,16 @@ bool AnomalyDisclosureRow::showsDetail() const {
     return expanded_ && detail_ && !detailText_.isEmpty();
 }
 
+int AnomalyDisclosureRow::lineHeightForWidth(int width) const {
+    return line_->heightForWidth(width);
+}
+
+int AnomalyDisclosureRow::detailHeightForWidth(int width) const {
+    return showsDetail() ? detail_->heightForWidth(width) : 0;
+}
+
 int AnomalyDisclosureRow::heightForWidth(int width) const {
-    return line_->heightForWidth(width) + (showsDetail() ? detail_->heightForWidth(width) : 0);
+    return lineHeightForWidth(width) + detailHeightForWidth(width) + (dividerBelow_ ? 1 : 0);
 }
 
 QSize AnomalyDisclosureRow::sizeHint() const {
@@ -436,9 +585,12 @@ QSize AnomalyDisclosureRow::minimumSizeHint() const {
 }
 
 void AnomalyDisclosureRow::placeParts() {
-    const int lineHeight = line_->heightForWidth(width());
+    const int detail = detailHeightForWidth(width());
+    // The line takes what the detail and divider leave: a table gives its
+    // row the height it measured.
+    const int lineHeight = std::max(0, height() - detail - (dividerBelow_ ? 1 : 0));
     line_->setGeometry(0, 0, width(), lineHeight);
-    if (showsDetail()) detail_->setGeometry(0, lineHeight, width(), detail_->heightForWidth(width()));
+    if (showsDetail()) detail_->setGeometry(0, lineHeight, width(), detail);
 }
 
 void AnomalyDisclosureRow::setExpanded(bool expanded) {
@@ -447,10 +599,15 @@ void AnomalyDisclosureRow::setExpanded(bool expanded) {
     static_cast<AnomalyLine*>(line_)->turned = expanded;
     line_->update();
     if (expanded && !detailText_.isEmpty()) detailLabel();
+    if (!parentWidget() || !qobject_cast<AnomalyTable*>(parentWidget())) {
+        // On its own: as tall as it asks, at once.
+        resize(width(), heightForWidth(width()));
+    }
     placeParts();
     if (detail_) detail_->setVisible(showsDetail());
     // The table stacks its rows again at once: the line stays where it is,
     // what follows moves down by the detail's height.
+    emit expandedChanged(expanded);
     updateGeometry();
     update();
 }
@@ -461,9 +618,9 @@ void AnomalyDisclosureRow::resizeEvent(QResizeEvent* event) {
 }
 
 void AnomalyDisclosureRow::paintEvent(QPaintEvent*) {
-    if (!expanded_) return;
     QPainter painter(this);
-    painter.fillRect(rect(), withOpacity(secondaryColor(palette()), 0.04));
+    if (expanded_) painter.fillRect(rect(), withOpacity(secondaryColor(palette()), 0.04));
+    if (dividerBelow_) paintDivider(painter, this);
 }
 
 void AnomalyDisclosureRow::mouseReleaseEvent(QMouseEvent* event) {
@@ -474,63 +631,252 @@ void AnomalyDisclosureRow::mouseReleaseEvent(QMouseEvent* event) {
 
 // --- the table ----------------------------------------------------------------------------------------
 
-AnomalyTable::AnomalyTable(std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
+namespace {
+
+// What decides a row's line height besides the width.
+QString kindKey(const Anomaly& a) {
+    return QString::number(static_cast<int>(a.anomalyType)) + u'\x1f' +
+           QString::number(static_cast<int>(a.severity)) + u'\x1f' + a.summary;
+}
+
+// Time spent measuring at once, before the rest is measured over the next
+// turns of the event loop.
+constexpr qint64 kMeasureBudgetMs = 12;
+
+} // namespace
+
+AnomalyTable::AnomalyTable(std::vector<Anomaly> rows, std::shared_ptr<const AnomalyColumnFit> columns,
+                           QWidget* parent)
     : QWidget(parent)
-    , columns_(std::move(columns)) {
+    , columns_(std::move(columns))
+    , rows_(std::move(rows))
+    , expanded_(rows_.size(), 0) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     // For the screen walk: the headings the table shows.
     setProperty("columnTitles", AnomalyColumnFit::titles().mid(1));
-    add(new AnomalyTableHeader(columns_, this));
-    add(makeDivider(this));
+    header_ = new AnomalyTableHeader(columns_, this);
+    QHash<QString, std::size_t> kinds;
+    kindOf_.reserve(rows_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const QString key = kindKey(rows_[r]);
+        auto at = kinds.constFind(key);
+        if (at == kinds.constEnd()) {
+            at = kinds.insert(key, firstOfKind_.size());
+            firstOfKind_.push_back(r);
+            rowsOfKind_.push_back(0);
+        }
+        kindOf_.push_back(at.value());
+        ++rowsOfKind_[at.value()];
+    }
 }
 
-void AnomalyTable::addRow(const Anomaly& anomaly) {
-    add(new AnomalyDisclosureRow(anomaly, columns_, this));
-    add(makeDivider(this));
+AnomalyTable::~AnomalyTable() = default;
+
+AnomalyTable::Heights& AnomalyTable::heightsAt(int width) const {
+    Heights* slot = nullptr;
+    for (Heights& h : heights_)
+        if (h.width == width) slot = &h;
+    if (!slot) {
+        slot = &*std::min_element(heights_.begin(), heights_.end(),
+                                  [](const Heights& a, const Heights& b) { return a.used < b.used; });
+        *slot = Heights{};
+        slot->width = width;
+        slot->header = header_->heightForWidth(width);
+        slot->ofKind.assign(firstOfKind_.size(), -1);
+        // What shows first at once, the rest over the next turns.
+        measure(*slot, kMeasureBudgetMs);
+    }
+    slot->used = ++uses_;
+    return *slot;
 }
 
-void AnomalyTable::add(QWidget* part) {
-    parts_.push_back(part);
-    part->show();
-    // Stacked again, and the strip around the table told, on the next turn:
-    // a batch of rows costs one pass.
-    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+bool AnomalyTable::measure(Heights& heights, qint64 budgetMs) const {
+    QElapsedTimer timer;
+    timer.start();
+    while (heights.measured < heights.ofKind.size()) {
+        const Anomaly& a = rows_[firstOfKind_[heights.measured]];
+        heights.ofKind[heights.measured] = shapeOf(*columns_, LineTexts(a), heights.width, this).height;
+        ++heights.measured;
+        ++measurements_;
+        if (timer.elapsed() >= budgetMs) break;
+    }
+    return heights.measured == heights.ofKind.size();
 }
 
-namespace {
-
-int heightOfPart(const QWidget* part, int width) {
-    return part->hasHeightForWidth() ? part->heightForWidth(width) : part->sizeHint().height();
+int AnomalyTable::lineHeight(const Heights& heights, std::size_t row) const {
+    const int h = heights.ofKind[kindOf_[row]];
+    if (h >= 0) return h;
+    // Not measured yet: as the first row measured, a close guess.
+    return heights.measured > 0 ? heights.ofKind[0] : 0;
 }
 
-} // namespace
+int AnomalyTable::detailHeight(std::size_t row, int width) const {
+    if (!expanded_[row]) return 0;
+    const auto bound = bound_.find(row);
+    return bound == bound_.end() ? 0 : bound->second->detailHeightForWidth(width);
+}
 
 int AnomalyTable::heightForWidth(int width) const {
-    int height = 0;
-    for (const QWidget* part : parts_)
-        height += heightOfPart(part, width);
-    return height;
+    Heights& heights = heightsAt(width);
+    std::int64_t height = heights.header;
+    for (std::size_t k = 0; k < heights.ofKind.size(); ++k) {
+        const int h = heights.ofKind[k] >= 0 ? heights.ofKind[k] : lineHeight(heights, firstOfKind_[k]);
+        height += rowsOfKind_[k] * (h + 1);
+    }
+    for (const auto& [row, widget] : bound_)
+        if (expanded_[row]) height += widget->detailHeightForWidth(width);
+    if (heights.measured < heights.ofKind.size()) const_cast<AnomalyTable*>(this)->measureLater();
+    return static_cast<int>(std::min<std::int64_t>(height, QWIDGETSIZE_MAX));
 }
 
+// Heights at the width it has: its rows are measured one width at a time.
 QSize AnomalyTable::sizeHint() const {
-    const int width = columns_->preferredWidth();
-    return {width, heightForWidth(width)};
+    return {columns_->preferredWidth(), heightForWidth(std::max(width(), columns_->leastWidth()))};
 }
 
 QSize AnomalyTable::minimumSizeHint() const {
-    const int width = columns_->leastWidth();
-    return {width, heightForWidth(width)};
+    return {columns_->leastWidth(), heightForWidth(std::max(width(), columns_->leastWidth()))};
+}
+
+void AnomalyTable::measureLater() {
+    if (measureScheduled_) return;
+    measureScheduled_ = true;
+    QTimer::singleShot(0, this, &AnomalyTable::measureMore);
+}
+
+void AnomalyTable::measureMore() {
+    measureScheduled_ = false;
+    Heights& heights = heightsAt(width());
+    const bool done = measure(heights, kMeasureBudgetMs);
+    topsValid_ = false;
+    placeParts();
+    updateGeometry();
+    if (!done) measureLater();
+}
+
+void AnomalyTable::findRowTops() {
+    if (topsValid_) return;
+    const Heights& heights = heightsAt(width());
+    tops_.resize(rows_.size() + 1);
+    int y = heights.header;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        tops_[r] = y;
+        y += lineHeight(heights, r) + detailHeight(r, width()) + 1;
+    }
+    tops_[rows_.size()] = y;
+    topsValid_ = true;
+}
+
+int AnomalyTable::rowTop(int index) const {
+    const_cast<AnomalyTable*>(this)->findRowTops();
+    return tops_[static_cast<std::size_t>(std::clamp(index, 0, rowCount()))];
+}
+
+AnomalyDisclosureRow* AnomalyTable::rowWidget(int index) const {
+    const auto bound = bound_.find(static_cast<std::size_t>(index));
+    return bound == bound_.end() ? nullptr : bound->second;
 }
 
 void AnomalyTable::placeParts() {
-    int y = 0;
-    for (QWidget* part : parts_) {
-        const int height = heightOfPart(part, width());
-        part->setGeometry(0, y, width(), height);
-        y += height;
+    topsValid_ = false;
+    findRowTops();
+    header_->setGeometry(0, 0, width(), tops_.empty() ? header_->heightForWidth(width()) : tops_[0]);
+    fitWidgets();
+}
+
+QRect AnomalyTable::viewRect() const {
+    // What each ancestor lets show, widened by the margin, in the table's
+    // coordinates: the page's viewport among them.
+    const int margin = kMarginViews * window()->height();
+    QRect view(QPoint(-QWIDGETSIZE_MAX / 2, -QWIDGETSIZE_MAX / 2), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    for (const QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        view &= QRect(mapFrom(up, QPoint(0, 0)), up->size()).adjusted(0, -margin, 0, margin);
+        if (up->isWindow()) break;
     }
+    return view;
+}
+
+void AnomalyTable::fitWidgets() {
+    widgetsScheduled_ = false;
+    // Out of sight (a step taken out of its page and going) it makes none:
+    // all of its rows would be "in view" of a page no longer scrolled.
+    if (rows_.empty() || !isVisible()) return;
+    findRowTops();
+    const QRect view = viewRect();
+    // The rows within a margin of the view; none far from it.
+    std::size_t first = 0, last = 0;
+    if (!view.isEmpty()) {
+        const int top = view.top(), bottom = view.bottom();
+        first =
+            static_cast<std::size_t>(std::upper_bound(tops_.begin(), tops_.end() - 1, top) - tops_.begin());
+        first = first > 0 ? first - 1 : 0;
+        last = static_cast<std::size_t>(std::lower_bound(tops_.begin(), tops_.end() - 1, bottom) -
+                                        tops_.begin());
+        last = std::min(last, rows_.size());
+    }
+    // Widgets of rows gone from there are taken for rows come into it; an
+    // unfolded row keeps its own.
+    for (auto it = bound_.begin(); it != bound_.end();) {
+        if ((it->first < first || it->first >= last) && !expanded_[it->first]) {
+            it->second->hide();
+            spare_.push_back(it->second);
+            it = bound_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (std::size_t r = first; r < last; ++r)
+        if (!bound_.contains(r)) bind(r);
+    for (const auto& [row, widget] : bound_)
+        widget->setGeometry(0, tops_[row], width(), tops_[row + 1] - tops_[row]);
+}
+
+AnomalyDisclosureRow* AnomalyTable::bind(std::size_t row) {
+    AnomalyDisclosureRow* widget = nullptr;
+    if (!spare_.empty()) {
+        widget = spare_.back();
+        spare_.pop_back();
+        widget->setAnomaly(rows_[row]);
+        widget->setGeometry(0, tops_[row], width(), tops_[row + 1] - tops_[row]);
+        widget->show();
+    } else {
+        widget = new AnomalyDisclosureRow(rows_[row], columns_, this);
+        widget->setDividerBelow(true);
+        ++widgetsMade_;
+        connect(widget, &AnomalyDisclosureRow::expandedChanged, this,
+                [this, widget](bool expanded) { rowToggled(widget, expanded); });
+        widget->setGeometry(0, tops_[row], width(), tops_[row + 1] - tops_[row]);
+        widget->show();
+    }
+    bound_[row] = widget;
+    return widget;
+}
+
+void AnomalyTable::rowToggled(AnomalyDisclosureRow* widget, bool expanded) {
+    for (const auto& [row, bound] : bound_)
+        if (bound == widget) expanded_[row] = expanded ? 1 : 0;
+    // Stacked again at once: the row clicked stays, what follows moves.
+    placeParts();
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
+AnomalyDisclosureRow* AnomalyTable::showRow(int index) {
+    if (index < 0 || index >= rowCount()) return nullptr;
+    findRowTops();
+    const auto at = static_cast<std::size_t>(index);
+    // The page that scrolls up and down shows the row's line.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (!area || area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || !area->widget()) continue;
+        const QPoint inPage = mapTo(area->widget(), QPoint(0, tops_[at]));
+        area->ensureVisible(inPage.x(), inPage.y() + (tops_[at + 1] - tops_[at]) / 2, 0,
+                            (tops_[at + 1] - tops_[at]) / 2 + 1);
+        break;
+    }
+    fitWidgets();
+    return rowWidget(index);
 }
 
 bool AnomalyTable::event(QEvent* event) {
@@ -546,26 +892,64 @@ void AnomalyTable::resizeEvent(QResizeEvent* event) {
     placeParts();
 }
 
-void AnomalyTable::paintEvent(QPaintEvent*) {
+void AnomalyTable::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!watching_) {
+        // A scroll of any area around the table brings other rows in view.
+        watching_ = true;
+        for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) {
+                connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                        &AnomalyTable::scheduleWidgets);
+                connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                        &AnomalyTable::scheduleWidgets);
+            }
+    }
+    // The rows in view at once, again once the page has laid out.
+    fitWidgets();
+    scheduleWidgets();
+}
+
+void AnomalyTable::scheduleWidgets() {
+    if (widgetsScheduled_) return;
+    widgetsScheduled_ = true;
+    QTimer::singleShot(0, this, &AnomalyTable::fitWidgets);
+}
+
+void AnomalyTable::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     painter.fillPath(path, palette().color(QPalette::Base));
+    // A part of the table come into view without a scroll (the page above
+    // it shrank, the window grew) gets its rows' widgets on the next turn.
+    findRowTops();
+    const QRect painted = event->rect();
+    const auto first = std::upper_bound(tops_.begin(), tops_.end() - 1, painted.top()) - tops_.begin();
+    const auto last = std::lower_bound(tops_.begin(), tops_.end() - 1, painted.bottom()) - tops_.begin();
+    for (auto r = std::max<std::ptrdiff_t>(0, first - 1); r < last; ++r)
+        if (!bound_.contains(static_cast<std::size_t>(r))) {
+            scheduleWidgets();
+            break;
+        }
 }
 
 namespace {
 
 // The strip an anomaly table lies in: as tall as the table at the strip's
 // width, so that it never scrolls up and down (the page does, and a wheel
-// turned over the table scrolls the page); scrolled sideways with its own
-// scroll bar when it is narrower than the table's least width (as a data
-// table is), so that a narrow window cuts nothing.
+// turned over the table scrolls the page); scrolled sideways when it is
+// narrower than the table's least width, by its bar under the table, by a
+// wheel turned sideways or with Shift over it, and, while that bar is out
+// of view below a table of hundreds of rows, by a second bar at the foot of
+// the part of the strip in view.
 class SidewaysScroll : public QScrollArea {
 public:
     SidewaysScroll(AnomalyTable* table, QWidget* parent)
         : QScrollArea(parent)
-        , table_(table) {
+        , table_(table)
+        , bar_(new QScrollBar(Qt::Horizontal, this)) {
         setFrameShape(QFrame::NoFrame);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -577,6 +961,14 @@ public:
         QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
+        bar_->hide();
+        QScrollBar* own = horizontalScrollBar();
+        connect(own, &QScrollBar::rangeChanged, bar_, [this](int least, int most) {
+            bar_->setRange(least, most);
+            placeBar();
+        });
+        connect(own, &QScrollBar::valueChanged, bar_, &QScrollBar::setValue);
+        connect(bar_, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
     }
 
     // Heights at the width it has: the rows measure one width at a time.
@@ -586,7 +978,7 @@ public:
     int heightForWidth(int width) const override {
         const int least = table_->columns()->leastWidth();
         return table_->heightForWidth(std::max(width, least)) +
-               (least > width ? horizontalScrollBar()->sizeHint().height() : 0);
+               (least > width ? bar_->sizeHint().height() : 0);
     }
 
 protected:
@@ -601,17 +993,37 @@ protected:
         QScrollArea::resizeEvent(event);
         fitTable();
         updateGeometry();
+        placeBar();
     }
     void showEvent(QShowEvent* event) override {
         QScrollArea::showEvent(event);
         fitTable();
+        if (!watching_) {
+            watching_ = true;
+            for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+                if (auto* area = qobject_cast<QAbstractScrollArea*>(up))
+                    connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                            [this] { placeBar(); });
+        }
+        placeBar();
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QScrollArea::moveEvent(event);
+        placeBar();
     }
     void wheelEvent(QWheelEvent* event) override {
-        if (std::abs(event->angleDelta().y()) > std::abs(event->angleDelta().x())) {
+        const QPoint delta = event->angleDelta();
+        const bool sideways =
+            std::abs(delta.x()) > std::abs(delta.y()) ||
+            (event->modifiers() & Qt::ShiftModifier && horizontalScrollBar()->maximum() > 0);
+        if (!sideways) {
             event->ignore(); // for the page
             return;
         }
-        QScrollArea::wheelEvent(event);
+        QScrollBar* bar = horizontalScrollBar();
+        const int step = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+        bar->setValue(bar->value() - step * bar->singleStep() * QApplication::wheelScrollLines() / 120);
+        event->accept();
     }
 
 private:
@@ -619,42 +1031,35 @@ private:
         const int width = std::max(viewport()->width(), table_->columns()->leastWidth());
         table_->resize(width, table_->heightForWidth(width));
     }
+    // The second bar at the foot of what shows of the strip, while the
+    // strip's own bar is out of view.
+    void placeBar() {
+        QRect shown = rect();
+        for (const QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+            shown &= QRect(mapFrom(up, QPoint(0, 0)), up->size());
+            if (up->isWindow()) break;
+        }
+        const QScrollBar* own = horizontalScrollBar();
+        const int barHeight = bar_->sizeHint().height();
+        if (own->maximum() <= 0 || shown.height() < 3 * barHeight ||
+            shown.contains(QRect(own->mapTo(this, QPoint(0, 0)), own->size()))) {
+            bar_->hide();
+            return;
+        }
+        bar_->setGeometry(0, shown.bottom() + 1 - barHeight, width(), barHeight);
+        bar_->show();
+        bar_->raise();
+    }
 
     AnomalyTable* table_;
+    QScrollBar* bar_;
+    bool watching_ = false;
 };
 
 } // namespace
 
-// --- rows a batch at a time ---------------------------------------------------------------------
-
-AnomalyRowFeeder::AnomalyRowFeeder(QObject* parent)
-    : QObject(parent) {}
-
-void AnomalyRowFeeder::add(AnomalyTable* table, const Anomaly& anomaly) {
-    pending_.push_back({table, anomaly});
-}
-
-void AnomalyRowFeeder::start() {
-    buildBatch();
-}
-
-void AnomalyRowFeeder::buildBatch() {
-    scheduled_ = false;
-    for (std::size_t built = 0; built < kRowsPerBatch && !pending_.empty(); pending_.pop_front()) {
-        AnomalyTable* table = pending_.front().table;
-        if (!table) continue;
-        table->addRow(pending_.front().anomaly);
-        ++built;
-    }
-    if (pending_.empty() || scheduled_) return;
-    scheduled_ = true;
-    QTimer::singleShot(0, this, &AnomalyRowFeeder::buildBatch);
-}
-
-QWidget* makeAnomalyTable(const std::vector<Anomaly>& rows, AnomalyRowFeeder& feeder, QWidget* parent) {
-    auto* table = new AnomalyTable(std::make_shared<const AnomalyColumnFit>(rows), parent);
-    for (const Anomaly& a : rows)
-        feeder.add(table, a);
+QWidget* makeAnomalyTable(const std::vector<Anomaly>& rows, QWidget* parent) {
+    auto* table = new AnomalyTable(rows, std::make_shared<const AnomalyColumnFit>(rows), parent);
     return new SidewaysScroll(table, parent);
 }
 

@@ -12,7 +12,7 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
-#include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,8 +27,10 @@ namespace quorvane {
 // count, the longest word of a type name), then their headings wrap between
 // words, then a timestamp breaks between its date and its time of day, and
 // only then the summary gives up its room for about 20 letters; it takes the
-// rest, on two lines at most, cut with "…" and whole in its tool tip.
-// Only a table narrower than all that scrolls sideways.
+// rest, on two lines at most, cut with "…" (never before its first figure)
+// and whole in its tool tip. Narrower than that, the summary goes under the
+// other columns, across the row; only a table narrower than those columns at
+// their least scrolls sideways.
 class AnomalyColumnFit {
 public:
     enum Column : std::size_t { disclosure, time, type, severity, summary, count, kColumns };
@@ -45,19 +47,27 @@ public:
     // The column widths of a line `width` pixels wide (its padding included).
     Widths widthsAt(int width) const;
     // Where each column's text goes in a line `width` wide, between `top`
-    // and `top + height` (the gaps left out).
+    // and `top + height` (the gaps left out). Stacked, the summary's is
+    // empty: its text goes under the line (summaryRect).
     std::array<QRect, kColumns> textRects(int width, int top, int height) const;
-    // A line's width with every column at its least, its heading wrapped.
+    // Whether a line `width` wide puts its summary under its other columns.
+    bool stackedAt(int width) const;
+    // Where the summary goes under the other columns of a stacked line.
+    QRect stackedSummaryRect(int width, int top, int height) const;
+    // A line's width with every column at its least, its heading wrapped,
+    // its summary under the others.
     int leastWidth() const;
     // A line's width with the declared column widths.
     int preferredWidth() const;
 
 private:
     // 0: declared widths, 1: headings on one line, 2: headings wrapped,
-    // 3: timestamps on two lines, 4: the summary narrower than 20 letters.
+    // 3: timestamps on two lines, 4: the summary narrower than 20 letters
+    // down to the room that shows its first figure on two lines.
     std::array<std::array<double, kColumns>, 5> levels_{};
     mutable int cachedWidth_ = -1;
     mutable Widths cached_{};
+    mutable bool cachedStacked_ = false;
 };
 
 // One anomaly as a line of columns (time, type, severity, summary, count) that
@@ -76,11 +86,23 @@ public:
     void toggle() { setExpanded(!expanded_); }
     // The detail's label, made on first use.
     QLabel* detailLabel();
+    // Shows `anomaly` instead, folded (a table's row widget taken for
+    // another row as the page scrolls).
+    void setAnomaly(const Anomaly& anomaly);
+    // The line's height at `width` (the row's own, no detail).
+    int lineHeightForWidth(int width) const;
+    // The unfolded detail's height at `width`; 0 folded.
+    int detailHeightForWidth(int width) const;
+    // A divider line under the row, in its height (a table's rows).
+    void setDividerBelow(bool divider);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    void expandedChanged(bool expanded);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,17 +117,38 @@ private:
     QString detailText_;
     QLabel* detail_ = nullptr;
     bool expanded_ = false;
+    bool dividerBelow_ = false;
 };
 
 // An anomaly table: its header, then each row, each followed by a divider,
 // stacked by hand so that its height is always the sum of theirs at its
-// width, a row's detail included the moment it unfolds.
+// width, a row's detail included the moment it unfolds. Its cost follows
+// what shows, not how many rows it has: rows alike in what decides their
+// height (type, severity, summary) are measured once for all at a width,
+// a width's heights are kept, and only the rows in view, and a margin
+// around them, are widgets: scrolled away, a row's widget is taken for a
+// row coming into view. A row unfolded keeps its widget.
 class AnomalyTable : public QWidget {
     Q_OBJECT
 public:
-    AnomalyTable(std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent);
+    // Widgets are kept for the rows within this many window heights of the
+    // view above and below it.
+    static constexpr int kMarginViews = 2;
+
+    AnomalyTable(std::vector<Anomaly> rows, std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent);
+    ~AnomalyTable() override;
     const std::shared_ptr<const AnomalyColumnFit>& columns() const { return columns_; }
-    void addRow(const Anomaly& anomaly);
+
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    // The widget showing row `index` now, if the row is in view or near it.
+    AnomalyDisclosureRow* rowWidget(int index) const;
+    // Scrolls the page so that row `index` shows and returns its widget.
+    AnomalyDisclosureRow* showRow(int index);
+    // Where row `index` starts, at the table's width.
+    int rowTop(int index) const;
+    // Row widgets made, and row lines measured, since the table was made.
+    int rowWidgetsMade() const { return widgetsMade_; }
+    int lineMeasurements() const { return measurements_; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -115,46 +158,62 @@ public:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void add(QWidget* part);
+    // The rows' heights at one width: per kind of row (rows alike in what
+    // decides it share one), measured in the order the kinds first occur.
+    struct Heights {
+        int width = -1;
+        int header = 0;
+        std::vector<int> ofKind; // -1 until measured
+        std::size_t measured = 0;
+        std::int64_t used = 0; // of the last use, to keep the newer
+    };
+    Heights& heightsAt(int width) const;
+    // Measures kinds not measured yet for up to `budgetMs`; whether all are.
+    bool measure(Heights& heights, qint64 budgetMs) const;
+    int lineHeight(const Heights& heights, std::size_t row) const;
+    int detailHeight(std::size_t row, int width) const;
+    void measureLater();
+    void measureMore();
+    void findRowTops();
     void placeParts();
+    void scheduleWidgets();
+    void fitWidgets();
+    // The view's part of the table and the margin around it, ancestors'
+    // clips applied, in its own coordinates.
+    QRect viewRect() const;
+    AnomalyDisclosureRow* bind(std::size_t row);
+    void rowToggled(AnomalyDisclosureRow* widget, bool expanded);
 
     std::shared_ptr<const AnomalyColumnFit> columns_;
-    std::vector<QWidget*> parts_; // top to bottom
+    std::vector<Anomaly> rows_;
+    std::vector<std::size_t> kindOf_;      // per row
+    std::vector<std::size_t> firstOfKind_; // a row of each kind
+    std::vector<std::int64_t> rowsOfKind_; // how many rows of each kind
+    std::vector<char> expanded_;           // per row
+    QWidget* header_;
+    // The last widths asked: the page asks for two (with its scroll bar and
+    // without) while it settles.
+    mutable std::array<Heights, 4> heights_;
+    mutable std::int64_t uses_ = 0;
+    mutable int measurements_ = 0;
+    std::vector<int> tops_; // per row and one past the last, at width()
+    bool topsValid_ = false;
+    std::map<std::size_t, AnomalyDisclosureRow*> bound_; // row -> its widget
+    std::vector<AnomalyDisclosureRow*> spare_;
+    int widgetsMade_ = 0;
+    bool widgetsScheduled_ = false;
+    bool measureScheduled_ = false;
+    bool watching_ = false;
 };
 
-// Builds the rows of the anomaly tables a batch at a time: the first batch
-// when start() is called, then one batch per turn of the event loop, in the
-// order the rows were added, so that an incident of hundreds of anomalies
-// never holds up the window while its analysis is built. Rows of a table
-// deleted meanwhile are dropped; rows not built yet go with the feeder.
-class AnomalyRowFeeder : public QObject {
-    Q_OBJECT
-public:
-    static constexpr std::size_t kRowsPerBatch = 20;
-
-    explicit AnomalyRowFeeder(QObject* parent = nullptr);
-    // Queues one row (and the divider after it) for the end of `table`.
-    void add(AnomalyTable* table, const Anomaly& anomaly);
-    void start();
-    std::size_t pendingCount() const { return pending_.size(); }
-
-private:
-    struct Pending {
-        QPointer<AnomalyTable> table;
-        Anomaly anomaly;
-    };
-    void buildBatch();
-
-    std::deque<Pending> pending_;
-    bool scheduled_ = false;
-};
-
-// The table of `rows`, in that order, whose rows `feeder` builds, in a strip
-// that scrolls sideways only when it is narrower than the table's least
-// width; never up and down (the page around it does).
-QWidget* makeAnomalyTable(const std::vector<Anomaly>& rows, AnomalyRowFeeder& feeder, QWidget* parent);
+// The table of `rows`, in that order, in a strip that scrolls sideways only
+// when it is narrower than the table's least width (a wheel turned sideways
+// or with Shift over it does, its bar kept at the foot of the part of the
+// strip in view); never up and down (the page around it does).
+QWidget* makeAnomalyTable(const std::vector<Anomaly>& rows, QWidget* parent);
 
 } // namespace quorvane

@@ -229,7 +229,7 @@ void IncidentRow::paintEvent(QPaintEvent*) {
 // --- log block ------------------------------------------------------------------------------------
 
 QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies,
-                          const std::vector<Anomaly>& rows, AnomalyRowFeeder& feeder, QWidget* parent) {
+                          const std::vector<Anomaly>& rows, QWidget* parent) {
     const QColor logColor = color(quorvane::color(logType));
     auto* block = new TintedPanel(withOpacity(logColor, 0.03), withOpacity(logColor, 0.2), 8, 12, 8, parent);
     block->setObjectName(QStringLiteral("logBlock-") + QString::fromLatin1(rawValue(logType)));
@@ -265,7 +265,7 @@ QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies
         grid->addWidget(card);
     block->stack()->addWidget(cards);
 
-    block->stack()->addWidget(makeAnomalyTable(rows, feeder, block));
+    block->stack()->addWidget(makeAnomalyTable(rows, block));
     return block;
 }
 

@@ -76,10 +76,9 @@ private:
 };
 
 // A log's block of the incident analysis: name and count, one card per
-// anomaly type (raw-value order), the table of its anomalies in `rows` order,
-// whose rows `feeder` builds.
+// anomaly type (raw-value order), the table of its anomalies in `rows` order.
 QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies,
-                          const std::vector<Anomaly>& rows, AnomalyRowFeeder& feeder, QWidget* parent);
+                          const std::vector<Anomaly>& rows, QWidget* parent);
 // "Event Sequence" and the first anomaly of each type, joined like process steps.
 QWidget* makeEventSequence(const Incident& incident, QWidget* parent);
 QWidget* makePatternCard(const MatchedPattern& pattern, QWidget* parent);

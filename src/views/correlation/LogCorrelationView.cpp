@@ -503,15 +503,12 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     tv->addWidget(chart);
     v->addWidget(timeline);
 
-    // The tables' first rows come at once, the others over the next turns.
-    auto* feeder = new AnomalyRowFeeder(content);
     for (LogType t : lanes) {
         std::vector<Anomaly> ofLog;
         for (const Anomaly& a : incident.anomalies)
             if (a.logType == t) ofLog.push_back(a);
-        v->addWidget(makeLogTypeBlock(t, ofLog, anomaliesOfLogBySeverity(incident, t), *feeder, content));
+        v->addWidget(makeLogTypeBlock(t, ofLog, anomaliesOfLogBySeverity(incident, t), content));
     }
-    feeder->start();
 
     auto* target = new QWidget(content);
     target->setObjectName(QStringLiteral("rootCauseAnalysis"));

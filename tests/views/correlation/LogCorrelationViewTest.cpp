@@ -45,12 +45,14 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -940,12 +942,9 @@ TEST(AnomalyTableTest, ColumnsGiveWayAndShareTheirWidthsBeforeTheTableScrollsSid
     QWidget host;
     auto* column = new QVBoxLayout(&host);
     column->setContentsMargins(0, 0, 0, 0);
-    AnomalyRowFeeder feeder;
-    QWidget* block = makeLogTypeBlock(LogType::topCallStats, anomalies, anomalies, feeder, &host);
+    QWidget* block = makeLogTypeBlock(LogType::topCallStats, anomalies, anomalies, &host);
     column->addWidget(block);
     column->addStretch(1);
-    feeder.start();
-    ASSERT_EQ(feeder.pendingCount(), 0u);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     auto* strip = block->findChild<QScrollArea*>();
@@ -1123,6 +1122,24 @@ void expectTablesShowEverything(QWidget* content, const std::string& when) {
     }
 }
 
+// Log Correlation shown at 1000 × 600 over no logs, for an incident chosen by hand.
+struct ViewWithoutLogs {
+    QTemporaryDir dir;
+    DataStore store{builtinLogParsers()};
+    SettingsState settings{
+        std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat)};
+    AppState state{store};
+    LogCorrelationView view{state, settings, nullptr};
+
+    // Shows the view and waits for its first run.
+    bool ready() {
+        view.resize(1000, 600);
+        view.show();
+        return QTest::qWaitForWindowExposed(&view) &&
+               test::waitUntil([&] { return !view.controller().isComputing(); });
+    }
+};
+
 } // namespace
 
 TEST(AnomalyTableTest, RowsClickedOpenShowInTablesAsTallAsTheirContents) {
@@ -1137,16 +1154,9 @@ TEST(AnomalyTableTest, RowsClickedOpenShowInTablesAsTallAsTheirContents) {
     };
     for (const TableClicks& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        DataStore store{builtinLogParsers()};
-        SettingsState settings{
-            std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat)};
-        AppState state{store};
-        LogCorrelationView view(state, settings, nullptr);
-        view.resize(1000, 600);
-        view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-        ASSERT_TRUE(test::waitUntil([&] { return !view.controller().isComputing(); }));
+        ViewWithoutLogs window;
+        ASSERT_TRUE(window.ready());
+        LogCorrelationView& view = window.view;
         view.controller().selectIncident(incidentOfTables(c.rowsPerTable, c.detailLines));
         ASSERT_TRUE(test::waitUntil([&] {
             const auto tables = anomalyTables(view.stepContent());
@@ -1181,5 +1191,120 @@ TEST(AnomalyTableTest, RowsClickedOpenShowInTablesAsTallAsTheirContents) {
             settle();
             expectTablesShowEverything(content, "at " + std::to_string(width) + " px");
         }
+    }
+}
+
+// A crash loop (the script engine crashing 5,000 times within ten minutes)
+// is one incident of 5,000 anomalies. Opening it costs what the view shows:
+// row widgets only for the rows within the view and its margin, each kind of
+// row measured once per width (crashes alike are one kind; figures that
+// differ row to row make a kind each), nothing already placed measured again
+// by a click that opens a row or by scrolling; the table stays as tall as
+// its rows, and its last row is reached by scrolling the page.
+namespace {
+
+Incident crashLoop(int crashes, bool figuresDiffer) {
+    const EpochMs start = QDateTime(QDate(2024, 3, 5), QTime(10, 0)).toMSecsSinceEpoch();
+    std::vector<Anomaly> anomalies;
+    for (int i = 0; i < crashes; ++i) {
+        Anomaly a;
+        a.id = QUuid::createUuid();
+        a.timestamp = start + static_cast<EpochMs>(i) * 600'000 / crashes;
+        a.logType = LogType::event;
+        a.anomalyType = AnomalyType::processCrash;
+        a.severity = AnomalySeverity::critical;
+        a.summary = figuresDiffer ? QStringLiteral("Process crash %1 of the loop (Event 701)").arg(i + 1)
+                                  : QStringLiteral("Process crash (Event 701)");
+        a.detail = QStringLiteral("FileMaker Script Engine process has terminated abnormally.");
+        a.entryCount = 1;
+        anomalies.push_back(a);
+    }
+    return Incident(std::move(anomalies));
+}
+
+} // namespace
+
+TEST(AnomalyTableTest, OpeningAnIncidentOfThousandsOfAnomaliesBuildsWhatTheViewShows) {
+    test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    constexpr int kCrashes = 5'000;
+    for (const bool figuresDiffer : {false, true}) {
+        SCOPED_TRACE(figuresDiffer ? "every summary its own" : "summaries alike");
+        ViewWithoutLogs window;
+        ASSERT_TRUE(window.ready());
+        LogCorrelationView& view = window.view;
+        view.controller().selectIncident(crashLoop(kCrashes, figuresDiffer));
+        ASSERT_TRUE(test::waitUntil([&] { return !anomalyTables(view.stepContent()).isEmpty(); }));
+        auto* table = qobject_cast<AnomalyTable*>(anomalyTables(view.stepContent()).front());
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->rowCount(), kCrashes);
+        const int kinds = figuresDiffer ? kCrashes : 1;
+        // Measured over the next turns when there is much to measure.
+        ASSERT_TRUE(test::waitUntil([&] { return table->lineMeasurements() >= kinds; }));
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+
+        // As many widgets as rows fit in the view and its margin above and below.
+        const int lineHeight = table->rowTop(1) - table->rowTop(0);
+        ASSERT_GT(lineHeight, 10);
+        const int shown = (1 + 2 * AnomalyTable::kMarginViews) * view.height() / lineHeight + 2;
+        const auto widgets = [&] { return rowsOf(table).size(); };
+        EXPECT_LE(widgets(), shown);
+        EXPECT_GT(widgets(), 0);
+        EXPECT_EQ(table->rowWidgetsMade(), widgets());
+        // Each kind once at each width the page asked for while it settled
+        // (with its scroll bar and without, before and after the step's
+        // blocks were laid out).
+        EXPECT_LE(table->lineMeasurements(), 4 * kinds);
+        EXPECT_EQ(table->height(), table->heightForWidth(table->width()));
+        EXPECT_EQ(table->height(), table->rowTop(kCrashes));
+
+        // A row clicked open: nothing measured again, the row stays put.
+        const int measured = table->lineMeasurements();
+        QScrollArea* page = view.scrollArea();
+        AnomalyDisclosureRow* row = table->showRow(3);
+        ASSERT_TRUE(row);
+        QCoreApplication::processEvents();
+        const QPoint before = row->mapTo(&view, QPoint(40, 10));
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(40, 10));
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(row->isExpanded());
+        EXPECT_EQ(row->mapTo(&view, QPoint(40, 10)), before) << "the row clicked stays under the pointer";
+        EXPECT_EQ(table->lineMeasurements(), measured);
+        EXPECT_EQ(table->height(), table->heightForWidth(table->width()));
+        EXPECT_EQ(table->height(), table->rowTop(kCrashes));
+
+        // The wheel over the table scrolls the page, by ten screens; widgets
+        // are taken for the rows coming into view, not made anew.
+        QScrollBar* bar = page->verticalScrollBar();
+        for (int turn = 0; turn < 10; ++turn) {
+            const int was = bar->value();
+            // Over a row of the table in view, as the window system delivers
+            // it: spontaneous, to the window, so that an ignored turn goes to
+            // the parents.
+            QWidget* under = nullptr;
+            for (AnomalyDisclosureRow* shownRow : rowsOf(table))
+                if (shownRow->isVisible() && !shownRow->visibleRegion().isEmpty()) under = shownRow;
+            ASSERT_TRUE(under);
+            const QPoint at = under->visibleRegion().boundingRect().center();
+            QWheelEvent wheel(under->mapTo(&view, QPointF(at)), under->mapToGlobal(QPointF(at)), QPoint(),
+                              QPoint(0, -120 * 20), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(view.windowHandle(), &wheel);
+            for (int i = 0; i < 4; ++i)
+                QCoreApplication::processEvents();
+            EXPECT_GT(bar->value(), was) << "turn " << turn << " of " << bar->maximum() << " table "
+                                         << table->height() << " content " << page->widget()->height();
+        }
+        EXPECT_LE(table->rowWidgetsMade(), shown + 1) << "one kept for the row opened";
+        EXPECT_EQ(table->lineMeasurements(), measured) << "scrolling measures nothing";
+        // And the last row, reached.
+        AnomalyDisclosureRow* last = table->showRow(kCrashes - 1);
+        ASSERT_TRUE(last);
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(last->isVisible());
+        EXPECT_FALSE(last->visibleRegion().isEmpty());
+        EXPECT_LE(table->rowWidgetsMade(), shown + 1);
     }
 }
