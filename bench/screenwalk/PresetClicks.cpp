@@ -130,7 +130,8 @@ std::vector<PresetStall> typeFromDateThenAll(MainWindow& window, StallProbe& pro
     text->selectAll();
     probe.reset();
     for (const QChar c : typed)
-        postKey(*from, c.unicode() >= 0x20 && c.unicode() < 0x7F ? c.unicode() : Qt::Key_unknown, QString(c));
+        postKey(*from, c.unicode() >= 0x20 && c.unicode() < 0x7F ? int(c.unicode()) : int(Qt::Key_unknown),
+                QString(c));
     postKey(*from, Qt::Key_Return, QStringLiteral("\r"));
     settle();
     fromDate.longestStallMs = probe.longestMs();
