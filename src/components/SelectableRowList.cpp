@@ -78,7 +78,7 @@ QStringList wrappedLines(const QString& whole, const QFont& font, int width, int
             }
             qsizetype end = line.textStart() + line.textLength();
             if (mode != QTextOption::WordWrap &&
-                (insideAddress(text, end) || (list && breaksInsideWord(text, end)))) {
+                (insideAddress(text, end) || (list && paintedtext::breaksInsideWord(text, end)))) {
                 splitsAddress = true;
                 break;
             }

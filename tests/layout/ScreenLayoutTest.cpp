@@ -643,36 +643,6 @@ struct ClickedWalk {
     quint32 seed; // of the sample logs
 };
 
-// Faults a walk of what users see still finds that other work mends, each
-// named; an entry goes as soon as its fault is fixed.
-struct KnownWalkFault {
-    const char* what;
-    ActiveView screen;     // the screen, as it opens and after any of its clicks
-    int step;              // the wizard step; -1: any
-    const char* fault;     // "page", "sideways", "misread", "unmarked"
-    const char* className; // the record's class; empty: any
-};
-
-const std::vector<KnownWalkFault>& knownWalkFaults() {
-    static const std::vector<KnownWalkFault> faults{
-        // The step-2 anomaly table's own faults.
-        {"the anomaly table scrolls sideways in German and French",
-         ActiveView::of(ActiveView::Kind::logCorrelation), 2, "sideways", "quorvane::AnomalyTable"},
-        {"an anomaly's summary breaks inside a word without the mark",
-         ActiveView::of(ActiveView::Kind::logCorrelation), 2, "unmarked", ""},
-    };
-    return faults;
-}
-
-bool isKnownInWalk(const QString& screen, int step, const QString& fault, const QString& className) {
-    return std::any_of(knownWalkFaults().begin(), knownWalkFaults().end(), [&](const KnownWalkFault& k) {
-        const QString title = screenTitle(k.screen);
-        return (screen == title || screen.startsWith(title + QStringLiteral(" · "))) &&
-               (k.step < 0 || k.step == step) && fault == QLatin1String(k.fault) &&
-               (!*k.className || className == QLatin1String(k.className));
-    });
-}
-
 // The faults of a walk of what users see: a page wider than its view, a
 // table that scrolls sideways (a data table's grid aside), a value cut so
 // that it reads as another, a break inside a word without "↩".
@@ -682,18 +652,14 @@ QStringList seenFaultsOf(const std::vector<ScreenRecords>& walk, const QString& 
         return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
     };
     for (const ScreenRecords& screen : walk) {
-        const QString& name = screen.page.screen;
-        const int step = screen.page.step;
-        if (screen.page.tooWide() && !isKnownInWalk(name, step, QStringLiteral("page"), QString()))
+        if (screen.page.tooWide())
             faults << where + QStringLiteral(": page wider than its view: ") + json(screen.page.toJson());
         for (const inspect::TableRecord& t : screen.tables)
-            if (t.needsSidewaysScroll() &&
-                !isKnownInWalk(name, step, QStringLiteral("sideways"), t.className))
+            if (t.needsSidewaysScroll())
                 faults << where + QStringLiteral(": table scrolls sideways: ") + json(t.toJson());
         for (const WidgetRecord& r : screen.widgets) {
-            if (r.misread && !isKnownInWalk(name, step, QStringLiteral("misread"), r.className))
-                faults << where + QStringLiteral(": reads as another value: ") + describe(r);
-            if (r.brokenUnmarked && !isKnownInWalk(name, step, QStringLiteral("unmarked"), r.className))
+            if (r.misread) faults << where + QStringLiteral(": reads as another value: ") + describe(r);
+            if (r.brokenUnmarked)
                 faults << where + QStringLiteral(": broken inside a word without the mark: ") + describe(r);
         }
     }
