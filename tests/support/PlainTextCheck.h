@@ -121,8 +121,10 @@ inline QStringList plainTextProblems(QWidget* root) {
         if (!widget->isVisible() || widget->inherits("QTipLabel")) continue;
         checkWidgetText(widget, problems);
         if (auto* view = qobject_cast<QAbstractItemView*>(widget)) checkItemToolTips(view, problems);
+        // A strip that scrolls sideways by design (the heat map's grid) is no page.
         if (auto* area = qobject_cast<QScrollArea*>(widget);
             area && area->widgetResizable() && area->widget() &&
+            !area->property("sidewaysByDesign").toBool() &&
             area->widget()->width() > area->viewport()->width() + 1)
             problems << QStringLiteral("page %1 px wide in a %2 px viewport: %3")
                             .arg(area->widget()->width())
