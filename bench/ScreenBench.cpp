@@ -110,13 +110,7 @@ void resetPeakRss() {
 
 // A left click in the middle of `target`, pressed and released as the mouse does.
 void clickWithMouse(QWidget* target) {
-    const QPointF at = QRectF(target->rect()).center();
-    QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(target, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(target, &up);
+    inspect::clickAt(*target, QRectF(target->rect()).center());
 }
 
 // As inspect::settle, but waiting in the event loop only, so that the probe

@@ -582,16 +582,6 @@ bool writeCrashLoop(const QString& path, int crashes) {
     return file.write(text) == text.size();
 }
 
-// A left click at `at` in `target`, pressed and released as the mouse does.
-void clickAt(QWidget* target, QPointF at) {
-    QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(target, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(target, &up);
-}
-
 // Answers events until `content`'s layout stops changing (its step content
 // and row widgets) for half a second; when it last changed, in ms since
 // `since` started.
@@ -687,7 +677,7 @@ int runCrashLoops(const std::vector<int>& counts) {
         step("a row opened", [&] {
             for (AnomalyDisclosureRow* row : correlation->findChildren<AnomalyDisclosureRow*>())
                 if (row->isVisible() && !row->visibleRegion().isEmpty()) {
-                    clickAt(row, QPointF(40, 10));
+                    inspect::clickAt(*row, QPointF(40, 10));
                     break;
                 }
         });
@@ -702,7 +692,7 @@ int runCrashLoops(const std::vector<int>& counts) {
         StallProbe back;
         back.start();
         if (auto* button = correlation->findChild<QPushButton*>(QStringLiteral("backToIncidents")))
-            clickAt(button, QRectF(button->rect()).center());
+            inspect::clickAt(*button, QRectF(button->rect()).center());
         inspect::settle();
         back.stop();
         line("\"Back to Incidents\"", back);

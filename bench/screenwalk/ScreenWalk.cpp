@@ -1234,6 +1234,14 @@ bool screenStillWorking() {
 
 } // namespace
 
+void clickAt(QWidget& widget, QPointF at) {
+    const QPointF global = widget.mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
 void settle() {
     // The same screen must give the same record on an idle and on a busy
     // machine, so this waits for what ends the screen's changes, not for a
@@ -1295,28 +1303,9 @@ void clickAnomalyRowsOpen(QWidget& screen) {
             // Scrolled to first, as a user scrolls to a row before a click.
             AnomalyDisclosureRow* row = table->showRow(index);
             if (!row || row->isExpanded()) continue;
-            const QPointF local(40, 10);
-            const QPointF global = row->mapToGlobal(local);
-            QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
-            QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                                Qt::NoModifier);
-            QCoreApplication::sendEvent(row, &press);
-            QCoreApplication::sendEvent(row, &release);
+            clickAt(*row, QPointF(40, 10));
         }
     }
-}
-
-// A press and release of the left button at `at` of `widget`, as the pointer makes them.
-void clickAt(QWidget& widget, QPoint at) {
-    const QPointF local(at);
-    const QPointF global = widget.mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &press);
-    QCoreApplication::sendEvent(&widget, &release);
 }
 
 template <typename T> QList<QPointer<T>> visibleChildren(QWidget& screen) {

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -128,6 +129,9 @@ std::vector<TableRecord> inspectTables(QWidget& root, const QString& screen, int
 // delivered, no "Analyzing" veil or streamed answer under way, nothing more
 // posted, and the layout unchanged for a quiet stretch.
 void settle();
+
+// A press and release of the left button at `at` of `widget`, as the pointer makes them.
+void clickAt(QWidget& widget, QPointF at);
 
 // A later step of the wizard on display: `take` starts it (its results come
 // from background work) and is false when there is nothing to take it with.
