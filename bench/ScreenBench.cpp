@@ -197,7 +197,7 @@ constexpr const char* kUsage =
     "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
     "                    [--clear-all] [--reload] [--presets]\n"
     "                    [--search TEXT] [--explain] [--inspect FILE.jsonl [--clicks]] [--print DIR]\n"
-    "                    [--samples DIR] LOG...\n"
+    "                    [--samples DIR [--sample-count N]] [--font-points N] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "The logs are loaded as a user loads them: dropped on the import screen, then \"Begin Parsing\"\n"
@@ -221,6 +221,7 @@ constexpr const char* kUsage =
     "activity table, also of the list each clickable card opens, a bar of every bar chart), each\n"
     "a screen of its own named \"SCREEN \u00b7 WHAT\"; a value cut so that it reads as another\n"
     "(\"10.0 m\" of \"10.0 ms\") is written with \"misread\": true.\n"
+    "--font-points N sets the system font to N points (as a desktop's setting does; 9 without one).\n"
     "--size WxH sets the window size (default 1200x800); --pane opens the AI Analysis pane on\n"
     "every screen (both for --shots and --inspect).\n"
     "--all shows every entry (the \"All\" date preset) in place of the last seven days (for\n"
@@ -255,7 +256,8 @@ constexpr const char* kUsage =
     "every 25 ms, and prints for each such screen \"SCREEN search: longest GUI stall N ms, R rows\n"
     "found\" (from the first key until the found rows are shown; R over all its tables).\n"
     "--samples DIR writes the sample logs of every type into DIR, as the application's sample\n"
-    "generator writes them (its default volume, the 14 days before now), and loads them with the LOGs.\n"
+    "generator writes them (its default volume, the 14 days before now), and loads them with the LOGs;\n"
+    "--sample-count N writes N entries per type in place of the default volume.\n"
     "--explain serves the model emulator (Ollama) on 127.0.0.1:11434 itself and, after each visit\n"
     "where the explain button shows, measures the screen's prompt afresh and clicks the button, then\n"
     "prints \"SCREEN explain: estimate E, shown S, sent T tokens (budget B, window W, read whole)\": E the\n"
@@ -338,12 +340,12 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
 // The sample logs of every type, as the application's generator writes them
 // (its default volume, the 14 days before now), as files in `dir`: the
 // paths, or none when one could not be written.
-QStringList writeSampleLogFiles(const QString& dir) {
+QStringList writeSampleLogFiles(const QString& dir, std::int64_t perType) {
     QDir().mkpath(dir);
     SampleRandom random(*QRandomGenerator::global());
     QStringList paths;
     bool failed = false;
-    writeSampleLogs(kDefaultSampleBaseCount, random, QDateTime::currentDateTime(),
+    writeSampleLogs(perType, random, QDateTime::currentDateTime(),
                     [&](LogType type, const SampleLines& lines) {
                         // Named as the server names them, as a user's copies are.
                         const QString path =
@@ -383,6 +385,9 @@ int main(int argc, char** argv) {
     bool presets = false;
     bool explain = false;
     bool clicks = false;
+    QString sampleDir;
+    std::int64_t sampleCount = kDefaultSampleBaseCount;
+    double fontPoints = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
@@ -408,10 +413,20 @@ int main(int argc, char** argv) {
             explain = true;
         else if (std::strcmp(argv[i], "--clicks") == 0)
             clicks = true;
-        else if (std::strcmp(argv[i], "--samples") == 0 && i + 1 < argc) {
-            const QStringList written = writeSampleLogFiles(QString::fromLocal8Bit(argv[++i]));
-            if (written.isEmpty()) return 1;
-            logs << written;
+        else if (std::strcmp(argv[i], "--font-points") == 0 && i + 1 < argc) {
+            fontPoints = std::atof(argv[++i]);
+            if (fontPoints < 6 || fontPoints > 24) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--sample-count") == 0 && i + 1 < argc) {
+            sampleCount = std::atoll(argv[++i]);
+            if (sampleCount <= 0) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--samples") == 0 && i + 1 < argc) {
+            sampleDir = QString::fromLocal8Bit(argv[++i]);
         } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
             const QStringList wh = QString::fromLocal8Bit(argv[++i]).split(u'x');
             if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) {
@@ -424,11 +439,23 @@ int main(int argc, char** argv) {
         else
             logs << QString::fromLocal8Bit(argv[i]);
     }
+    if (!sampleDir.isEmpty()) {
+        const QStringList written = writeSampleLogFiles(sampleDir, sampleCount);
+        if (written.isEmpty()) return 1;
+        logs << written;
+    }
     if (logs.isEmpty()) {
         std::fputs(kUsage, stderr);
         return 2;
     }
 
+    // A desktop's own system font (GNOME's is 11 points, KDE's 10; without
+    // a desktop Qt's is 9): every text style scales from it.
+    if (fontPoints > 0) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(fontPoints);
+        QApplication::setFont(font);
+    }
     // The application as `main` builds it, its settings kept apart from the user's.
     const bench::PrivateSettings privateSettings;
     startLikeTheApplication(qtApp, language.isEmpty() ? std::nullopt : std::optional(QStringList{language}));
