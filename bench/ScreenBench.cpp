@@ -345,22 +345,21 @@ QStringList writeSampleLogFiles(const QString& dir, std::int64_t perType) {
     SampleRandom random(*QRandomGenerator::global());
     QStringList paths;
     bool failed = false;
-    writeSampleLogs(perType, random, QDateTime::currentDateTime(),
-                    [&](LogType type, const SampleLines& lines) {
-                        // Named as the server names them, as a user's copies are.
-                        const QString path =
-                            QDir(dir).filePath(QString::fromLatin1(bench::serverLogFileName(type)));
-                        QFile file(path);
-                        const std::string text = joinSampleLines(lines);
-                        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-                            file.write(text.data(), static_cast<qint64>(text.size())) !=
-                                static_cast<qint64>(text.size()) ||
-                            !file.flush()) {
-                            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-                            failed = true;
-                        }
-                        paths << path;
-                    });
+    writeSampleLogs(
+        perType, random, QDateTime::currentDateTime(), [&](LogType type, const SampleLines& lines) {
+            // Named as the server names them, as a user's copies are.
+            const QString path = QDir(dir).filePath(QString::fromLatin1(bench::serverLogFileName(type)));
+            QFile file(path);
+            const std::string text = joinSampleLines(lines);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(text.data(), static_cast<qint64>(text.size())) !=
+                    static_cast<qint64>(text.size()) ||
+                !file.flush()) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                failed = true;
+            }
+            paths << path;
+        });
     return failed ? QStringList() : paths;
 }
 
