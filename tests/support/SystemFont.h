@@ -1,0 +1,31 @@
+#pragma once
+
+// The system font of a desktop, for the life of a scope: GNOME sets 11
+// points, KDE 10; without a desktop Qt's own is 9. Every text style of the
+// application scales from it, so a layout that fits at 9 points may not at
+// 11. Widgets made inside the scope take it; the one before comes back after.
+
+#include <QApplication>
+#include <QFont>
+
+namespace quorvane {
+
+class SystemFontScope {
+public:
+    // `points` 0 keeps the font as it is.
+    explicit SystemFontScope(double points)
+        : before_(QApplication::font()) {
+        if (points <= 0) return;
+        QFont font = before_;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
+    ~SystemFontScope() { QApplication::setFont(before_); }
+    SystemFontScope(const SystemFontScope&) = delete;
+    SystemFontScope& operator=(const SystemFontScope&) = delete;
+
+private:
+    QFont before_;
+};
+
+} // namespace quorvane
