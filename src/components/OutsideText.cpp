@@ -213,13 +213,12 @@ QString isolatedText(const QString& raw) {
     return out;
 }
 
-namespace {
-
-// How many characters of a line elided to `width` pixels can show: wider than
-// the line in any letters a label or cell uses.
+// Wider than the line in any letters a label or cell uses.
 qsizetype elidableLength(double width) {
     return std::max<qsizetype>(1000, static_cast<qsizetype>(2 * width));
 }
+
+namespace {
 
 // The part of an outside text a label or tool tip shows, isolated, with
 // break opportunities.

@@ -88,6 +88,9 @@ inline constexpr qsizetype kOutsideTextShown = 20'000;
 // can show ("…" in place of the rest), so that a text of a million characters
 // is measured and laid out as a sentence is. The text itself when short.
 QString elidableStart(const QString& text, double width);
+// How many characters of a line elided to `width` pixels can show: the
+// length of that start.
+qsizetype elidableLength(double width);
 
 // The helpers below show outside text through `isolatedText`, at most
 // `kOutsideTextShown` characters of it.

@@ -68,41 +68,80 @@ bool breaksInWord(const QString& text, int at) {
     return !text[at - 1].isSpace() && !text[at].isSpace();
 }
 
+// The widths of texts in the rows' face. Printable ASCII in a face of fixed
+// pitch is as wide as its letters times one advance: the thousands of
+// addresses, versions and days of a long list are measured without laying
+// each out (and an address is measured at every place it may break).
+class RowTextWidths {
+public:
+    explicit RowTextWidths(const QFont& font)
+        : metrics_(font)
+        , advance_(asciiAdvance(font, metrics_))
+        , mark_(metrics_.horizontalAdvance(kMark)) {}
+    double operator()(QStringView text) const {
+        return byLength(text) ? advance_ * double(text.size()) : metrics_.horizontalAdvance(text.toString());
+    }
+    // `text`, and every part of it, is as wide as its length in advances.
+    bool byLength(QStringView text) const {
+        return advance_ > 0 && std::all_of(text.begin(), text.end(),
+                                           [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+    }
+    double advance() const { return advance_; }
+    double mark() const { return mark_; }
+
+private:
+    // The one advance of every printable ASCII letter of `font`, or 0 when
+    // they differ; found once per face (the table asks for every cell it paints).
+    static double asciiAdvance(const QFont& font, const QFontMetricsF& metrics) {
+        static QHash<QString, double> known;
+        const QString key = font.key();
+        if (const auto at = known.constFind(key); at != known.constEnd()) return *at;
+        double advance = QFontInfo(font).fixedPitch() ? metrics.horizontalAdvance(QLatin1Char('0')) : 0;
+        for (char16_t c = 0x20; c < 0x7f && advance > 0; ++c)
+            if (metrics.horizontalAdvance(QChar(c)) != advance) advance = 0;
+        known.insert(key, advance);
+        return advance;
+    }
+
+    QFontMetricsF metrics_;
+    double advance_; // 0: every text is laid out
+    double mark_;    // the continuation mark's
+};
+
+struct TwoLines {
+    int at = -1;      // where the text breaks; -1: on one line
+    double width = 0; // of its wider line
+};
+
 // Where `text` breaks into two lines of the most even width: after a space
 // (which goes) or after a dot, comma, colon, slash or hyphen (which stay on
 // the first line, which then ends in the continuation mark when the break is
-// inside a word: an address, a version); -1 when it cannot break or is no
-// wider on one line.
-int evenBreak(const QString& text, const QFontMetricsF& metrics) {
-    int best = -1;
-    double bestWidth = metrics.horizontalAdvance(text);
-    const double mark = metrics.horizontalAdvance(kMark);
+// inside a word: an address, a version); on one line when it cannot break or
+// is no wider there.
+TwoLines evenBreak(const QString& text, const RowTextWidths& widths) {
+    TwoLines best{-1, widths(text)};
+    const double mark = widths.mark();
+    const bool byLength = widths.byLength(text);
+    const auto measure = [&](QStringView part) {
+        part = part.trimmed();
+        return byLength ? widths.advance() * double(part.size()) : widths(part);
+    };
+    const QStringView whole(text);
     for (int i = 1; i < text.size(); ++i) {
         const QChar c = text[i - 1];
         if (c != u' ' && c != u'.' && c != u',' && c != u':' && c != u'/' && c != u'-') continue;
-        const double first =
-            metrics.horizontalAdvance(text.left(i).trimmed()) + (breaksInWord(text, i) ? mark : 0);
-        const double width = std::max(first, metrics.horizontalAdvance(text.mid(i).trimmed()));
-        if (width < bestWidth) {
-            best = i;
-            bestWidth = width;
-        }
+        const double first = measure(whole.left(i)) + (breaksInWord(text, i) ? mark : 0);
+        const double width = std::max(first, measure(whole.mid(i)));
+        if (width < best.width) best = {i, width};
     }
     return best;
 }
 
-QString inTwoLines(const QString& text, const QFontMetricsF& metrics) {
-    const int at = evenBreak(text, metrics);
+QString inTwoLines(const QString& text, const RowTextWidths& widths) {
+    const int at = evenBreak(text, widths).at;
     if (at < 0) return text;
     return text.left(at).trimmed() + (breaksInWord(text, at) ? kMark : QString()) + u'\n' +
            text.mid(at).trimmed();
-}
-
-double twoLineWidth(const QString& text, const QFontMetricsF& metrics) {
-    double width = 0;
-    for (const QString& line : inTwoLines(text, metrics).split(u'\n'))
-        width = std::max(width, metrics.horizontalAdvance(line));
-    return width;
 }
 
 // Paints the detail lines (spanning the whole row) and leaves the rest to the style.
@@ -370,22 +409,6 @@ AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     connect(
         horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateHeight(); },
         Qt::QueuedConnection);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &AccessActivityTable::measureRowsInView);
-}
-
-// Rows scrolled into view for the first time are measured with the rest, and
-// the columns fit them too (a wider count widens its column).
-void AccessActivityTable::measureRowsInView() {
-    if (measuredRows_ >= rows_.size()) return;
-    QModelIndex last = QTreeWidget::indexAt(QPoint(1, viewport()->height() - 1));
-    while (last.parent().isValid())
-        last = last.parent();
-    const std::size_t below = last.isValid() ? static_cast<std::size_t>(last.row()) + 1 : rows_.size();
-    if (below <= measuredRows_) return;
-    // A page ahead, so that a slow scroll fits the columns anew only now and then.
-    measuredRows_ = std::min(rows_.size(), below + measuredRows_ / 2);
-    cellWidths_.clear();
-    applyColumnWidths();
 }
 
 void AccessActivityTable::setColumns(std::vector<ActivityColumn> columns, bool chevronColumn) {
@@ -413,9 +436,6 @@ void AccessActivityTable::setDetailColumns(std::vector<ActivityColumn> columns) 
 void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
     rows_ = std::move(rows);
     cellWidths_.clear();
-    // Only the rows the table can show at once are measured, the rest as
-    // they scroll into view: a list of many users costs only what is seen.
-    measuredRows_ = static_cast<std::size_t>(maximumHeight_ / (QFontMetrics(font()).height() + 4) + 1);
     clear();
     const QColor secondary = secondaryColor(palette());
     // The rows go into the view at once: one by one, each would be laid out
@@ -496,10 +516,10 @@ int AccessActivityTable::textRoom(int column) const {
 
 QString AccessActivityTable::shownText(int column, const QString& text) const {
     if (cellLines(column) < 2) return text;
-    const QFontMetricsF metrics(font());
+    const RowTextWidths widths(font());
     // A text that fits its cell on one line stays on it.
-    if (metrics.horizontalAdvance(text) <= textRoom(column)) return text;
-    return inTwoLines(text, metrics);
+    if (widths(text) <= textRoom(column)) return text;
+    return inTwoLines(text, widths);
 }
 
 int AccessActivityTable::firstTierHeight() const {
@@ -515,28 +535,33 @@ int AccessActivityTable::rowHeight() const {
 }
 
 // The widths the cells of `column` take, text (on two lines when `twoLines`
-// and the column may break) and icon, in the order of the rows that have it,
-// of the rows that have been in view.
+// and the column may break) and icon, in the order of the rows that have it.
 const std::vector<double>& AccessActivityTable::cellWidths(std::size_t column, bool twoLines) const {
     if (cellWidths_.size() != columns_.size()) cellWidths_.assign(columns_.size(), {});
     const bool broken = twoLines && columns_[column].twoLines;
     std::optional<std::vector<double>>& widths = cellWidths_[column][broken ? 1 : 0];
     if (!widths) {
         widths.emplace();
-        const QFontMetricsF metrics(font());
+        const RowTextWidths textWidths(font());
+        const auto decorationWidth = decorationWidths();
         // Many cells share their text (a day, a version): each text is measured once.
         QHash<QString, double> measured;
-        const std::size_t rows = std::min(rows_.size(), measuredRows_);
-        for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
             const ActivityRow& row = rows_[r];
             if (column >= row.cells.size()) continue;
             const ActivityCell& cell = row.cells[column];
-            const double icon = cell.icon.isNull() ? 0 : decorationWidth(cell.icon);
+            const double icon = decorationWidth(cell.icon);
+            // Measured by length, a text costs less than looking it up.
+            if (cell.text.size() <= elidableLength(0) && textWidths.byLength(cell.text)) {
+                widths->push_back((broken ? evenBreak(cell.text, textWidths).width : textWidths(cell.text)) +
+                                  icon);
+                continue;
+            }
             auto at = measured.constFind(cell.text);
             if (at == measured.constEnd()) {
                 const QString text = elidableStart(cell.text, 0);
-                at = measured.insert(cell.text,
-                                     broken ? twoLineWidth(text, metrics) : metrics.horizontalAdvance(text));
+                at =
+                    measured.insert(cell.text, broken ? evenBreak(text, textWidths).width : textWidths(text));
             }
             widths->push_back(*at + icon);
         }
@@ -794,12 +819,15 @@ void AccessActivityTable::drawRow(QPainter* painter, const QStyleOptionViewItem&
 
 // What an icon adds to its cell's text: the icon as the delegate draws it
 // (the view's icon size, or the style's small icon size when none is set)
-// and the style's margins around it.
-double AccessActivityTable::decorationWidth(const QIcon& icon) const {
+// and the style's margins around it. Asked of the style once per call: a
+// list of thousands of dotted cells measures each.
+std::function<double(const QIcon&)> AccessActivityTable::decorationWidths() const {
     const int extent = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     const QSize asked = iconSize().isValid() ? iconSize() : QSize(extent, extent);
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return icon.actualSize(asked).width() + 2 * margin;
+    return [asked, margin](const QIcon& icon) {
+        return icon.isNull() ? 0.0 : double(icon.actualSize(asked).width() + 2 * margin);
+    };
 }
 
 // Counted only up to the most the table may take: past it, the rows scroll.

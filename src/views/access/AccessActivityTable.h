@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -129,9 +130,8 @@ private:
     std::vector<double> fitTwoTiers(double available);
     void applyColumnWidths();
     void fitColumns(double available);
-    void measureRowsInView();
     int contentHeight() const; // header and rows, without a scroll bar
-    double decorationWidth(const QIcon& icon) const;
+    std::function<double(const QIcon&)> decorationWidths() const;
     void updateHeight();
 
     int maximumHeight_;
@@ -143,10 +143,10 @@ private:
     std::vector<ActivityColumn> detailColumns_;
     std::vector<ActivityRow> rows_;
     // The widths of every column's cells on one line and on two, measured
-    // once for the rows that have been in view, the first `measuredRows_`
-    // (on two lines only once asked for): a resize only fits them anew.
+    // once for all rows (on two lines only once asked for), so that the
+    // columns fit every row before any is scrolled to and keep their fit
+    // while the list scrolls: a resize only fits them anew.
     mutable std::vector<std::array<std::optional<std::vector<double>>, 2>> cellWidths_;
-    std::size_t measuredRows_ = 0;
 };
 
 } // namespace quorvane

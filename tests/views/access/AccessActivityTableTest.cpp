@@ -137,44 +137,81 @@ TEST(AccessActivityTable, EveryRowShowsWholeWhateverTheColumnWidths) {
     }
 }
 
-// Of a long list only the rows the table can show are measured when it is
-// filled; a row scrolled into view later (with the mouse wheel) is measured
-// then, and its wider count widens its column, shown whole.
-TEST(AccessActivityTable, MeasuresTheRowsInViewAndThoseScrolledTo) {
-    SectionPage section;
-    QWidget& page = section.page;
-    AccessActivityTable* table = section.table;
-    table->setColumns({{QStringLiteral("Client Name"), 0, Qt::AlignLeft},
-                       {QStringLiteral("Connections"), 120, Qt::AlignRight}},
-                      false);
-    const QString wide = QStringLiteral("123456789012345");
-    std::vector<ActivityRow> rows;
-    for (int r = 0; r < 300; ++r) {
-        ActivityRow row;
-        row.key = QStringLiteral("client %1").arg(r, 3, 10, QLatin1Char('0'));
-        row.cells = {{row.key}, {r == 290 ? wide : QString::number(r % 10)}};
-        rows.push_back(row);
+// The columns of a long list fit every row before any is scrolled to: a
+// wider count or a longer address far down the list is shown whole from the
+// start, and scrolling with the wheel to the end and back never refits the
+// columns (an address that fits on one line at the top is not broken once a
+// longer one has been seen).
+TEST(AccessActivityTable, FitsEveryRowBeforeAnyIsScrolledTo) {
+    const QString wideCount = QStringLiteral("123456789012345");
+    const QString longAddress = QStringLiteral("2001:0db8:85a3:0000:0000:8a2e:0370:7335");
+    const struct {
+        const char* what;
+        int farRow;   // the row with the wide text
+        bool address; // the wide text is an address (may take two lines), else a count
+    } cases[] = {{"a wide count far down", 290, false},
+                 {"a long address far down", 290, true},
+                 {"a long address in the last row", 299, true},
+                 {"a wide count in the first row", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SectionPage section;
+        QWidget& page = section.page;
+        AccessActivityTable* table = section.table;
+        table->setColumns({{QStringLiteral("Client Name"), 0, Qt::AlignLeft},
+                           {QStringLiteral("Connections"), 80, Qt::AlignRight},
+                           {QStringLiteral("IP Address"), 110, Qt::AlignLeft, true}},
+                          false);
+        std::vector<ActivityRow> rows;
+        for (int r = 0; r < 300; ++r) {
+            ActivityRow row;
+            row.key = QStringLiteral("client %1").arg(r, 3, 10, QLatin1Char('0'));
+            const bool far = r == c.farRow;
+            row.cells = {{row.key},
+                         {far && !c.address ? wideCount : QString::number(r % 10)},
+                         {far && c.address ? longAddress : QStringLiteral("192.168.1.%1").arg(r % 200)}};
+            rows.push_back(row);
+        }
+        table->setRows(rows);
+        page.resize(460, 700);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        const QString wide = c.address ? longAddress : wideCount;
+        const int column = c.address ? 2 : 1;
+        const auto fit = [&] {
+            return std::tuple(table->header()->sectionSize(0), table->header()->sectionSize(1),
+                              table->header()->sectionSize(2), table->twoLineRows(), table->twoTiers());
+        };
+        const auto shownWhole = [&] {
+            const QFontMetricsF metrics(table->font());
+            double widest = 0;
+            for (const QString& line : table->shownText(column, wide).split(u'\n'))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            return widest <= table->textRoom(column);
+        };
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shownWhole()) << "a row far down fits before it is seen";
+        const auto before = fit();
+        QScrollBar* bar = table->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        const auto wheel = [&](int notches) {
+            const QPointF at = QRectF(table->viewport()->rect()).center();
+            QWheelEvent event(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, notches * 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(table->viewport(), &event);
+            QCoreApplication::processEvents();
+        };
+        for (int turn = 0; turn < 400 && bar->value() < bar->maximum(); ++turn) {
+            wheel(-3);
+            ASSERT_EQ(fit(), before) << "refitted at " << bar->value() << " of " << bar->maximum();
+        }
+        EXPECT_EQ(bar->value(), bar->maximum());
+        for (int turn = 0; turn < 400 && bar->value() > 0; ++turn)
+            wheel(3);
+        EXPECT_EQ(fit(), before) << "back at the top";
+        EXPECT_TRUE(shownWhole());
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
     }
-    table->setRows(rows);
-    page.resize(600, 700);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    const QFontMetrics metrics(table->font());
-    const auto shownWhole = [&] {
-        return table->header()->sectionSize(1) - 6 >= metrics.horizontalAdvance(wide);
-    };
-    EXPECT_FALSE(shownWhole()) << "a row far down is not measured before it is seen";
-    QScrollBar* bar = table->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0);
-    for (int turn = 0; turn < 400 && bar->value() < bar->maximum(); ++turn) {
-        const QPointF at = QRectF(table->viewport()->rect()).center();
-        QWheelEvent wheel(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(table->viewport(), &wheel);
-    }
-    EXPECT_EQ(bar->value(), bar->maximum());
-    EXPECT_EVENTUALLY(shownWhole());
-    EXPECT_EVENTUALLY_EQ(table->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(AccessActivityTable, AsksForTheWidthItsColumnsNeed) {
