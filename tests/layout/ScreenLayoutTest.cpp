@@ -40,6 +40,7 @@
 #include "state/SettingsState.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
+#include "support/SystemFont.h"
 #include "views/access/AccessActivityTable.h"
 #include "views/access/AccessLogController.h"
 #include "views/access/AccessLogSections.h"
@@ -641,11 +642,21 @@ struct ClickedWalk {
     const char* language;
     int count;    // the sample logs' base volume; 0: the fixtures (fixtureLogs)
     quint32 seed; // of the sample logs
+    // The desktop's system font in points (GNOME sets 11, KDE 10); 0: Qt's
+    // own 9 points, as without a desktop.
+    double fontPoints = 0;
+    bool clicks = true; // else each screen only as it opens
 };
+
+// A push, tool, radio or check button, or a control of ours named for one.
+bool isButton(const QString& className) {
+    return className.endsWith(QStringLiteral("Button")) || className == u"QCheckBox";
+}
 
 // The faults of a walk of what users see: a page wider than its view, a
 // table that scrolls sideways (a data table's grid aside), a value cut so
-// that it reads as another, a break inside a word without "↩".
+// that it reads as another, a break inside a word without "↩", a button
+// whose label is cut.
 QStringList seenFaultsOf(const std::vector<ScreenRecords>& walk, const QString& where) {
     QStringList faults;
     const auto json = [](const QJsonObject& o) {
@@ -659,6 +670,8 @@ QStringList seenFaultsOf(const std::vector<ScreenRecords>& walk, const QString& 
                 faults << where + QStringLiteral(": table scrolls sideways: ") + json(t.toJson());
         for (const WidgetRecord& r : screen.widgets) {
             if (r.misread) faults << where + QStringLiteral(": reads as another value: ") + describe(r);
+            if (r.cut && r.item.isEmpty() && isButton(r.className))
+                faults << where + QStringLiteral(": a control's label cut: ") + describe(r);
             if (r.brokenUnmarked)
                 faults << where + QStringLiteral(": broken inside a word without the mark: ") + describe(r);
         }
@@ -670,7 +683,9 @@ std::string nameOf(const ::testing::TestParamInfo<ClickedWalk>& info) {
     const ClickedWalk& w = info.param;
     return std::string(w.language) +
            (w.count ? "_sample" + std::to_string(w.count) + "_seed" + std::to_string(w.seed)
-                    : std::string("_fixtures"));
+                    : std::string("_fixtures")) +
+           (w.fontPoints > 0 ? "_font" + std::to_string(int(w.fontPoints)) + "pt" : std::string()) +
+           (w.clicks ? std::string() : std::string("_opened"));
 }
 
 // Every screen as users see it, at the 1000 × 600 minimum with the AI
@@ -688,6 +703,7 @@ TEST_P(ClickedWalkTest, WhatUsersSeeFitsAtTheMinimumWithThePane) {
     const ClickedWalk& param = GetParam();
     const QString language = QString::fromLatin1(param.language);
     inspect::installLanguage(language);
+    const SystemFontScope systemFont(param.fontPoints);
     inspect::InspectedWindow window;
     if (param.count) {
         QRandomGenerator generator(param.seed);
@@ -699,7 +715,7 @@ TEST_P(ClickedWalkTest, WhatUsersSeeFitsAtTheMinimumWithThePane) {
     inspect::WalkOptions options;
     options.size = QSize(1000, 600);
     options.analysisPane = true;
-    options.clicks = true;
+    options.clicks = param.clicks;
     const std::vector<ScreenRecords> walk = window.walk(options);
     if (qEnvironmentVariableIsSet("WALK_DEBUG"))
         for (const ScreenRecords& r : walk)
@@ -708,17 +724,42 @@ TEST_P(ClickedWalkTest, WhatUsersSeeFitsAtTheMinimumWithThePane) {
     QStringList faults = seenFaultsOf(walk, where);
     faults << widenedWindows(walk, where, 1000);
     // The clicks were made: more visits than screens.
-    EXPECT_GT(walk.size(), std::size_t{40}) << where.toStdString();
+    if (param.clicks) {
+        EXPECT_GT(walk.size(), std::size_t{40}) << where.toStdString();
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
 // 500 entries with a seed of each language's own and 5,000 with one seed in
 // every language, the fixtures in the three languages of the longest and the
-// shortest texts: lean enough for the suite's time.
+// shortest texts; with a desktop's larger system font the languages of the
+// longest texts with their clicks, and every language as its screens open:
+// lean enough for the suite's time.
 constexpr ClickedWalk kClickedWalks[] = {
-    {"en", 500, 11},    {"en", 5000, 1215}, {"fr", 0, 0},       {"de", 500, 23}, {"de", 5000, 1215},
-    {"de", 0, 0},       {"ja", 500, 37},    {"ja", 5000, 1215}, {"ja", 0, 0},    {"fr", 500, 41},
-    {"fr", 5000, 1215}, {"es", 500, 53},    {"es", 5000, 1215}, {"it", 500, 67}, {"it", 5000, 1215},
+    {"en", 500, 11},
+    {"en", 5000, 1215},
+    {"fr", 0, 0},
+    {"de", 500, 23},
+    {"de", 5000, 1215},
+    {"de", 0, 0},
+    {"ja", 500, 37},
+    {"ja", 5000, 1215},
+    {"ja", 0, 0},
+    {"fr", 500, 41},
+    {"fr", 5000, 1215},
+    {"es", 500, 53},
+    {"es", 5000, 1215},
+    {"it", 500, 67},
+    {"it", 5000, 1215},
+    {"de", 500, 71, 11},
+    {"fr", 500, 73, 11},
+    {"es", 500, 79, 12},
+    {"en", 500, 83, 12, false},
+    {"de", 500, 89, 13, false},
+    {"fr", 500, 97, 13, false},
+    {"ja", 500, 101, 12, false},
+    {"es", 500, 103, 13, false},
+    {"it", 500, 107, 12, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(SampleLogs, ClickedWalkTest, ::testing::ValuesIn(kClickedWalks), nameOf);

@@ -2,6 +2,8 @@
 
 #include "app/sidebar/SidebarModel.h"
 #include "components/OutsideText.h"
+#include "components/PaintedText.h"
+#include "components/WrappedOutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -20,6 +22,7 @@ constexpr int kInnerMargin = 8; // between the selection's edge and the content
 constexpr int kIconSize = 16;
 constexpr int kIconGap = 8;
 constexpr int kDotSize = 8;
+constexpr int kNameLines = 4; // a longer name ends in "…"
 
 using Kind = SidebarRow::Kind;
 
@@ -56,6 +59,7 @@ int paintCapsule(QPainter& p, const QRect& area, const QString& text, const QCol
     p.setFont(font);
     p.setPen(ink);
     p.drawText(r, Qt::AlignCenter, text);
+    paintedtext::report(p, r, text, text, paintedtext::Kind::badge, Qt::AlignCenter, false, fill);
     p.restore();
     return static_cast<int>(r.left());
 }
@@ -70,6 +74,7 @@ int paintLine(QPainter& p, const QFont& font, const QColor& color, int x, int ce
     p.setFont(font);
     p.setPen(color);
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    paintedtext::report(p, r, text, shown);
     return x + fm.horizontalAdvance(shown);
 }
 
@@ -89,20 +94,10 @@ int nameRoom(const QStyleOptionViewItem& option, const QModelIndex& index, int w
 }
 
 // The lines `text` takes in `room` pixels: broken between words, inside a
-// word only where that word alone is wider than the room.
+// word only where that word alone is wider than the room, and then the line
+// ends in the continuation mark ("Zugriffsprot↩" over "okoll").
 QStringList nameLines(const QString& text, const QFont& font, int room) {
-    QTextLayout layout(text, font);
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(wrap);
-    layout.beginLayout();
-    QStringList lines;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(1, room));
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines;
+    return wrappedOutsideLines(text, font, std::max(1, room), kNameLines, true).text.split(u'\n');
 }
 
 QFont headerFontFor(const QFont& body) {
@@ -159,6 +154,7 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         p.setFont(font);
         p.setPen(secondaryColor(palette));
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        paintedtext::report(p, r, text, text, paintedtext::Kind::heading);
         p.restore();
         return;
     }
@@ -263,6 +259,8 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                            Qt::AlignLeft | Qt::AlignVCenter, lines.at(i));
                 end = x + fm.horizontalAdvance(lines.at(i));
             }
+            paintedtext::report(p, QRect(x, top, room, int(lines.size()) * fm.height()), text,
+                                lines.join(u'\n'));
             if (hasBeta)
                 paintLine(p, caption2, colors.secondary, end + 6,
                           top + (static_cast<int>(lines.size()) * 2 - 1) * fm.height() / 2, right, beta);

@@ -8,6 +8,7 @@
 #include "app/sidebar/SidebarView.h"
 #include "screenwalk/ScreenWalk.h"
 #include "support/QtTestPrinters.h"
+#include "support/SystemFont.h"
 
 #include <QListView>
 #include <QScrollBar>
@@ -419,7 +420,9 @@ TEST_F(SidebarTest, LongNamesWrapWithoutRunningIntoTheNextRow) {
 }
 
 // The same in a window at its least size with the AI Analysis pane open, the
-// logs loaded before the window opens.
+// logs loaded before the window opens, at Qt's own system font and at the
+// larger ones of desktops: a word too long for the row ("Zugriffsprotokoll"
+// at 13 points) breaks with the mark at the end of its first line.
 TEST_F(SidebarTest, NoNameRunsIntoTheNextRowInAWindowAtItsLeastSize) {
     struct German {
         German() { inspect::installLanguage(QStringLiteral("de")); }
@@ -429,22 +432,28 @@ TEST_F(SidebarTest, NoNameRunsIntoTheNextRowInAWindowAtItsLeastSize) {
     load({LogType::topCallStats, LogType::event, LogType::access, LogType::clientStats, LogType::stats,
           LogType::scriptEvent, LogType::scriptError, LogType::fmdapi, LogType::fmodata, LogType::fac,
           LogType::fmscwpc, LogType::loadSchedules, LogType::wpe});
-    MainWindow* window = app.newWindow();
-    ASSERT_TRUE(window);
-    window->resize(1000, 600);
-    window->appState().setActiveView(ActiveView::log(LogType::access));
-    window->appState().aiAssistant().setShowChatPanel(true);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(100);
-    auto* sidebar = window->findChild<SidebarView*>();
-    ASSERT_TRUE(sidebar);
-    int records = 0;
-    for (const inspect::WidgetRecord& r :
-         inspect::inspectWidgets(*sidebar, QStringLiteral("Zugriffsprotokoll"))) {
-        ++records;
-        EXPECT_FALSE(r.clipped) << r.text.toStdString() << " " << r.item.toStdString();
+    for (const double points : {0.0, 11.0, 13.0}) {
+        SCOPED_TRACE(points);
+        const SystemFontScope systemFont(points);
+        MainWindow* window = app.newWindow();
+        ASSERT_TRUE(window);
+        window->resize(1000, 600);
+        window->appState().setActiveView(ActiveView::log(LogType::access));
+        window->appState().aiAssistant().setShowChatPanel(true);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(100);
+        auto* sidebar = window->findChild<SidebarView*>();
+        ASSERT_TRUE(sidebar);
+        int records = 0;
+        for (const inspect::WidgetRecord& r :
+             inspect::inspectWidgets(*sidebar, QStringLiteral("Zugriffsprotokoll"))) {
+            ++records;
+            EXPECT_FALSE(r.clipped) << r.text.toStdString() << " " << r.item.toStdString();
+            EXPECT_FALSE(r.brokenUnmarked) << r.text.toStdString() << " " << r.item.toStdString();
+        }
+        EXPECT_GT(records, 10);
+        window->close();
+        QCoreApplication::processEvents();
     }
-    EXPECT_GT(records, 10);
-    window->close();
 }
