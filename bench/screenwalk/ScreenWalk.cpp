@@ -903,7 +903,15 @@ private:
             text.replace(u'\n', u' ');
             return text.simplified();
         };
-        const bool elided = flat(p.shown) != flat(p.text);
+        // Letters lost: a line that breaks after a hyphen (or between two
+        // Japanese characters) joins without a space, one that breaks at a
+        // space with one; neither loses a letter.
+        const auto letters = [&](const QString& text) {
+            QString out = flat(text);
+            out.removeIf([](QChar c) { return c.isSpace(); });
+            return out;
+        };
+        const bool elided = letters(p.shown) != letters(p.text);
         r.brokenUnmarked = unmarkedBreaks(p.text, p.shown) > 0;
         if (!(p.flags & Qt::TextWordWrap) && !p.shown.contains(u'\n'))
             r.ink = inkOf(widget, rect, QFontMetrics(p.font).horizontalAdvance(p.shown),

@@ -663,8 +663,16 @@ QStringList seenFaultsOf(const std::vector<ScreenRecords>& walk, const QString& 
         return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
     };
     for (const ScreenRecords& screen : walk) {
-        if (screen.page.tooWide())
-            faults << where + QStringLiteral(": page wider than its view: ") + json(screen.page.toJson());
+        if (screen.page.tooWide()) {
+            // With what lies beyond the view's edge, to find what holds the page wide.
+            QStringList beyond;
+            for (const WidgetRecord& r : screen.widgets)
+                if (r.clipped && beyond.size() < 4) beyond << describe(r);
+            faults << where + QStringLiteral(": page wider than its view: ") + json(screen.page.toJson()) +
+                          (beyond.isEmpty() ? QString()
+                                            : QStringLiteral("\n    clipped: ") +
+                                                  beyond.join(QStringLiteral("\n    clipped: ")));
+        }
         for (const inspect::TableRecord& t : screen.tables)
             if (t.needsSidewaysScroll())
                 faults << where + QStringLiteral(": table scrolls sideways: ") + json(t.toJson());
@@ -720,6 +728,11 @@ TEST_P(ClickedWalkTest, WhatUsersSeeFitsAtTheMinimumWithThePane) {
     if (qEnvironmentVariableIsSet("WALK_DEBUG"))
         for (const ScreenRecords& r : walk)
             std::printf("VISIT %s %d\n", qPrintable(r.page.screen), r.page.step);
+    if (qEnvironmentVariableIsSet("WALK_DEBUG"))
+        for (const ScreenRecords& r : walk)
+            if (r.page.tooWide())
+                for (const WidgetRecord& w : r.widgets)
+                    std::printf("  W %s\n", qPrintable(describe(w)));
     const QString where = QString::fromStdString(nameOf({param, 0}));
     QStringList faults = seenFaultsOf(walk, where);
     faults << widenedWindows(walk, where, 1000);

@@ -116,8 +116,10 @@ QWidget* makeUnavailableScreen(const QString& title, QWidget* parent) {
     font.setBold(true);
     heading->setFont(font);
     heading->setAlignment(Qt::AlignCenter);
+    heading->setWordWrap(true);
     auto* note = new QLabel(QObject::tr("This screen is not available in this build of Quorvane."), page);
     note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
     note->setEnabled(false);
     layout->addWidget(heading);
     layout->addWidget(note);

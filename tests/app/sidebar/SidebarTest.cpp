@@ -422,7 +422,8 @@ TEST_F(SidebarTest, LongNamesWrapWithoutRunningIntoTheNextRow) {
 // The same in a window at its least size with the AI Analysis pane open, the
 // logs loaded before the window opens, at Qt's own system font and at the
 // larger ones of desktops: a word too long for the row ("Zugriffsprotokoll"
-// at 13 points) breaks with the mark at the end of its first line.
+// at 13 points) breaks with the mark at the end of its first line, and no
+// name loses a letter.
 TEST_F(SidebarTest, NoNameRunsIntoTheNextRowInAWindowAtItsLeastSize) {
     struct German {
         German() { inspect::installLanguage(QStringLiteral("de")); }
@@ -451,6 +452,7 @@ TEST_F(SidebarTest, NoNameRunsIntoTheNextRowInAWindowAtItsLeastSize) {
             ++records;
             EXPECT_FALSE(r.clipped) << r.text.toStdString() << " " << r.item.toStdString();
             EXPECT_FALSE(r.brokenUnmarked) << r.text.toStdString() << " " << r.item.toStdString();
+            EXPECT_FALSE(r.cut) << r.text.toStdString() << " " << r.item.toStdString();
         }
         EXPECT_GT(records, 10);
         window->close();
