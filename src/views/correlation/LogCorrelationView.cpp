@@ -2,6 +2,7 @@
 
 #include "components/AlertBox.h"
 #include "components/cards/Badge.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartExport.h"
@@ -261,14 +262,19 @@ QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
     v->setContentsMargins(20, 20, 20, 20);
     v->setSpacing(16);
 
-    auto* header = new QHBoxLayout;
+    // The title and the picker side by side, the picker under the title
+    // where the page is too narrow for both.
+    auto* header = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
     header->addWidget(
         styledLabel(tr("Detected Incidents"), TextStyle::title2, QColor(), content, QFont::Bold));
     header->addStretch(1);
     auto* modes = new QWidget(content);
-    modes->setFixedWidth(220);
+    modes->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     modes->setAccessibleName(tr("Timeline view"));
-    auto* modeRow = new QHBoxLayout(modes);
+    // Segments share 220 pixels, a longer label widens its segment to its
+    // text; too narrow for them side by side, they stack.
+    constexpr int kPickerWidth = 220;
+    auto* modeRow = new ReflowRowLayout(modes);
     modeRow->setContentsMargins(0, 0, 0, 0);
     modeRow->setSpacing(0);
     auto* group = new QButtonGroup(modes);
@@ -277,11 +283,13 @@ QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
         b->setCheckable(true);
         b->setChecked(mode == controller_->timelineViewMode());
         b->setObjectName(rawValue(mode));
+        b->setMinimumWidth(std::max(kPickerWidth / static_cast<int>(std::size(kAllTimelineViewModes)),
+                                    b->sizeHint().width()));
         group->addButton(b);
         modeRow->addWidget(b, 1);
         connect(b, &QPushButton::clicked, this, [this, mode] { controller_->setTimelineViewMode(mode); });
     }
-    header->addWidget(modes);
+    header->addWidget(modes, 0, Qt::AlignLeft | Qt::AlignVCenter);
     v->addLayout(header);
     auto* description = styledLabel(
         tr("Anomalies across all loaded log types, grouped by time proximity (5-minute merge window)."),

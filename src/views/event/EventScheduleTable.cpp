@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -84,6 +85,19 @@ void EventScheduleTable::setRows(std::vector<ScheduleSummary> rows, bool connect
     enabled_.clear();
     for (const ScheduleSummary& row : rows_)
         enabled_.push_back(connected ? scheduleEnabledState(row.name, serverSchedules) : std::nullopt);
+    // Written once: the layout measures them at every width it is asked about.
+    texts_.clear();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const ScheduleSummary& r = rows_[i];
+        QStringList cells{r.name};
+        if (connected_)
+            cells << (enabled_[i] ? (*enabled_[i] ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                                  : kScheduleDash);
+        cells << formatDecimal(r.runs) << formatDecimal(r.scriptErrors) << formatDecimal(r.timeouts)
+              << formatDecimal(r.aborted) << (r.lastRun ? scheduleLastRunText(*r.lastRun) : kScheduleDash);
+        texts_.push_back(cells);
+    }
+    forgetLayouts();
     updateGeometry();
     update();
 }
@@ -111,18 +125,7 @@ QStringList EventScheduleTable::columnTitles() const {
 }
 
 std::vector<QStringList> EventScheduleTable::cellTexts() const {
-    std::vector<QStringList> out;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const ScheduleSummary& r = rows_[i];
-        QStringList cells{r.name};
-        if (connected_)
-            cells << (enabled_[i] ? (*enabled_[i] ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-                                  : kScheduleDash);
-        cells << formatDecimal(r.runs) << formatDecimal(r.scriptErrors) << formatDecimal(r.timeouts)
-              << formatDecimal(r.aborted) << (r.lastRun ? scheduleLastRunText(*r.lastRun) : kScheduleDash);
-        out.push_back(cells);
-    }
-    return out;
+    return texts_;
 }
 
 QColor EventScheduleTable::cellColor(int row, const QString& columnTitle) const {
@@ -138,15 +141,18 @@ QColor EventScheduleTable::cellColor(int row, const QString& columnTitle) const 
 }
 
 // The count and date columns as wide as their texts (their widths are a
-// guide), the schedule names take the rest, as in the data tables. `first`
-// 1: the columns after the names, sharing the whole width (a second tier).
-std::vector<int> EventScheduleTable::columnWidths(int total, std::size_t first, int cellPadding) const {
+// guide), the schedule names take the rest, as in the data tables. Without
+// the names (`first` past them: a line of figures under a name) the columns
+// share the whole width.
+std::vector<int> EventScheduleTable::columnWidths(int total, std::size_t first, std::size_t last,
+                                                  int cellPadding) const {
     const auto all = columns();
-    const std::vector<Column> cols(all.begin() + static_cast<std::ptrdiff_t>(first), all.end());
+    last = std::min(last, all.size());
+    const std::vector<Column> cols(all.begin() + static_cast<std::ptrdiff_t>(first),
+                                   all.begin() + static_cast<std::ptrdiff_t>(last));
     const bool withName = first == 0;
     const QFontMetricsF headerMetrics(headerFont(font()));
     const QFontMetricsF cellMetrics(cellFont(font()));
-    const auto texts = cellTexts();
     std::vector<ColumnNeed> needs(cols.size());
     std::vector<double> cellLeast(cols.size(), 0);
     std::vector<double> widths;
@@ -157,9 +163,9 @@ std::vector<int> EventScheduleTable::columnWidths(int total, std::size_t first, 
         need.declared = cols[c].width;
         need.drawn = cols[c].title == ScheduleTableText::tr("Enabled");
         widths.clear();
-        for (const QStringList& row : texts)
+        for (const QStringList& row : texts_)
             widths.push_back(cellMetrics.horizontalAdvance(
-                elidableStart(row.value(static_cast<qsizetype>(c + first)), 0)));
+                elidableStart(row.value(static_cast<qsizetype>(first + c)), 0)));
         measureCells(need, widths, 1);
         if (!need.drawn) cellLeast[c] = need.widest; // counts and dates stay whole
         need.least = std::max(need.least, cellLeast[c]);
@@ -177,11 +183,11 @@ std::vector<int> EventScheduleTable::columnWidths(int total, std::size_t first, 
                                       std::ceil(tablestyle::widestHeadingWord(cols[c].title, headerMetrics)));
         fitted = fitColumnWidths(needs, total, padding, kLeastNameWidth);
     }
-    // The table does not scroll: wider than the space it has, the names give
-    // way down to a few letters (and their heading's longest word), cut names
-    // ending in "…" (whole in the tooltip). Narrower still than every count
-    // and date, all columns give way in proportion, their texts ending in
-    // "…", rather than the last ones running past the edge.
+    // Wider than the space it has, the names give way down to a few letters
+    // (and their heading's longest word), cut names ending in "…" (whole in
+    // the tooltip). Narrower still than a figure on a line of its own, the
+    // columns give way in proportion, their texts ending in "…", rather than
+    // the last ones running past the edge.
     const double excess = sum(fitted) - total;
     if (total > 0 && excess > 0) {
         if (withName) {
@@ -208,7 +214,7 @@ std::vector<int> EventScheduleTable::columnWidths(int total, std::size_t first, 
                 w = std::floor(w * factor);
         }
     } else if (total > 0 && !withName && excess < 0) {
-        // A second tier has no names to take the rest: its columns share it.
+        // A line of figures has no names to take the rest: its columns share it.
         const double each = std::floor(-excess / static_cast<double>(fitted.size()));
         for (double& w : fitted)
             w += each;
@@ -219,36 +225,71 @@ std::vector<int> EventScheduleTable::columnWidths(int total, std::size_t first, 
     return out;
 }
 
-// The narrowest the columns from `first` on show every count and date whole
-// and every heading wrapped between its words: the names at their least,
-// every other column at its widest text or heading word.
-int EventScheduleTable::leastWidth(std::size_t first, int padding) const {
+std::vector<int> EventScheduleTable::columnWidths(int total) const {
+    return columnWidths(total, 0, columns().size());
+}
+
+void EventScheduleTable::forgetLayouts() {
+    layouts_.clear();
+    leastTextWidths_.clear();
+}
+
+std::vector<int> EventScheduleTable::leastTextWidths() const {
+    if (!leastTextWidths_.empty()) return leastTextWidths_;
     const auto cols = columns();
     const QFontMetricsF headerMetrics(headerFont(font()));
     const QFontMetricsF cellMetrics(cellFont(font()));
-    const auto texts = cellTexts();
-    double width = 0;
-    for (std::size_t c = first; c < cols.size(); ++c) {
-        double least = std::ceil(tablestyle::widestHeadingWord(cols[c].title, headerMetrics));
+    std::vector<int> least;
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+        double width = std::ceil(tablestyle::widestHeadingWord(cols[c].title, headerMetrics));
         if (c == 0) {
-            least = std::max(least, kLeastCutNameWidth);
+            width = std::max(width, kLeastCutNameWidth);
         } else if (cols[c].title != ScheduleTableText::tr("Enabled")) {
-            for (const QStringList& row : texts)
-                least = std::max(least, std::ceil(cellMetrics.horizontalAdvance(
+            for (const QStringList& row : texts_)
+                width = std::max(width, std::ceil(cellMetrics.horizontalAdvance(
                                             elidableStart(row.value(static_cast<qsizetype>(c)), 0))) +
                                             1);
         }
-        width += least + 2 * padding;
+        least.push_back(static_cast<int>(width));
     }
-    return static_cast<int>(std::ceil(width));
+    leastTextWidths_ = least;
+    return least;
+}
+
+// The narrowest the columns [first, last) show side by side every count and
+// date whole and every heading wrapped between its words.
+int EventScheduleTable::leastWidth(std::size_t first, std::size_t last, int padding) const {
+    const std::vector<int> least = leastTextWidths();
+    int width = 0;
+    for (std::size_t c = first; c < std::min(last, least.size()); ++c)
+        width += least[c] + 2 * padding;
+    return width;
+}
+
+std::vector<std::vector<std::size_t>> EventScheduleTable::figureLines(int total) const {
+    const std::vector<int> least = leastTextWidths();
+    std::vector<std::vector<std::size_t>> lines;
+    int used = 0;
+    for (std::size_t c = 1; c < least.size(); ++c) {
+        const int need = least[c] + 2 * kLeastHorizontalPadding;
+        if (lines.empty() || used + need > total) {
+            lines.emplace_back();
+            used = 0;
+        }
+        lines.back().push_back(c);
+        used += need;
+    }
+    return lines;
 }
 
 bool EventScheduleTable::twoTiersAt(int width) const {
     if (width <= 0 || rows_.empty()) return false;
-    // Two tiers only help where the figures fit beside nothing but each other.
-    if (width < leastWidth(1, kLeastHorizontalPadding)) return false;
-    if (width < leastWidth(0)) return true;
+    if (width < leastWidth(0, columns().size())) return true;
     return columnWidths(width).front() < oneTierNameWidth();
+}
+
+int EventScheduleTable::tiersAt(int width) const {
+    return static_cast<int>(layoutAt(width).tiers.size());
 }
 
 int EventScheduleTable::oneTierNameWidth() const {
@@ -260,31 +301,57 @@ int EventScheduleTable::oneTierNameWidth() const {
         std::ceil(std::min(widestName, kOneTierNameCharacters * cellMetrics.horizontalAdvance(u'0'))));
 }
 
+std::size_t EventScheduleTable::Layout::tierOf(std::size_t column) const {
+    for (std::size_t t = 0; t < tiers.size(); ++t)
+        if (std::find(tiers[t].begin(), tiers[t].end(), column) != tiers[t].end()) return t;
+    return 0;
+}
+
 EventScheduleTable::Layout EventScheduleTable::layoutAt(int total) const {
-    Layout layout;
+    if (const auto known = layouts_.find(total); known != layouts_.end()) return known->second;
+    if (layouts_.size() > 64) layouts_.clear();
+    Layout& layout = layouts_[total];
     const auto cols = columns();
-    layout.twoTiers = twoTiersAt(total);
-    const std::size_t first = layout.twoTiers ? 1 : 0;
-    if (layout.twoTiers) {
-        // Narrower than the figures with their padding: the padding gives way first.
-        const int count = static_cast<int>(cols.size() - first);
-        const int texts = leastWidth(first, 0);
-        layout.padding =
-            std::clamp((total - texts) / (2 * count), int(kLeastHorizontalPadding), int(kHorizontalPadding));
+    const std::size_t count = cols.size();
+    layout.x.assign(count, 0);
+    layout.widths.assign(count, 0);
+    layout.paddings.assign(count, kHorizontalPadding);
+    const auto place = [&](std::size_t first, std::size_t last, int padding) {
+        const std::vector<int> widths = columnWidths(total, first, last, padding);
+        int x = 0;
+        for (std::size_t c = first; c < last; ++c) {
+            layout.x[c] = x;
+            layout.widths[c] = widths[c - first];
+            layout.paddings[c] = padding;
+            x += widths[c - first] + 2 * padding;
+        }
+    };
+    if (!twoTiersAt(total)) {
+        layout.tiers.emplace_back();
+        for (std::size_t c = 0; c < count; ++c)
+            layout.tiers.back().push_back(c);
+        place(0, count, kHorizontalPadding);
+    } else {
+        layout.tiers.push_back({0});
+        layout.widths[0] = std::max(1, total - 2 * kHorizontalPadding);
+        for (std::vector<std::size_t>& line : figureLines(total)) {
+            // Narrower than the line's figures with their padding: the padding gives way first.
+            const std::size_t first = line.front();
+            const std::size_t last = line.back() + 1;
+            const int texts = leastWidth(first, last, 0);
+            const int padding = std::clamp((total - texts) / (2 * static_cast<int>(line.size())),
+                                           int(kLeastHorizontalPadding), int(kHorizontalPadding));
+            place(first, last, padding);
+            layout.tiers.push_back(std::move(line));
+        }
     }
-    const std::vector<int> widths = columnWidths(total, first, layout.padding);
-    int x = 0;
-    if (layout.twoTiers) {
-        layout.x.push_back(0);
-        layout.widths.push_back(std::max(1, total - 2 * kHorizontalPadding));
+    int top = 0;
+    for (const std::vector<std::size_t>& tier : layout.tiers) {
+        layout.bandTops.push_back(top);
+        layout.bandHeights.push_back(headingsHeight(cols, layout, tier));
+        top += layout.bandHeights.back();
     }
-    for (int w : widths) {
-        layout.x.push_back(x);
-        layout.widths.push_back(w);
-        x += w + 2 * layout.padding;
-    }
-    if (layout.twoTiers) layout.nameBand = QFontMetrics(headerFont(font())).height() + 10;
-    layout.headerHeight = layout.nameBand + headingsHeight(cols, layout.widths, first);
+    layout.headerHeight = top;
     return layout;
 }
 
@@ -328,18 +395,17 @@ bool EventScheduleStrip::viewportEvent(QEvent* event) {
 std::optional<QString> EventScheduleTable::cutTextAt(QPoint position) const {
     const Layout layout = layoutAt(width());
     if (position.y() < layout.headerHeight) return std::nullopt;
-    const int tiers = layout.twoTiers ? 2 : 1;
+    const int tiers = static_cast<int>(layout.tiers.size());
     const int pitch = tiers * lineHeight() + 1;
     const auto row = static_cast<std::size_t>((position.y() - layout.headerHeight) / pitch);
     if (row >= rows_.size()) return std::nullopt;
     const int tier = std::min(tiers - 1, ((position.y() - layout.headerHeight) % pitch) / lineHeight());
     const QFontMetricsF metrics(cellFont(font()));
-    const QStringList texts = cellTexts()[row];
-    // In two tiers the first line is the name's alone.
-    const std::size_t from = layout.twoTiers && tier == 1 ? 1 : 0;
-    const std::size_t to = layout.twoTiers && tier == 0 ? 1 : layout.widths.size();
-    for (std::size_t c = from; c < to; ++c) {
-        const int next = c + 1 < to ? layout.x[c + 1] : std::numeric_limits<int>::max();
+    const QStringList& texts = texts_[row];
+    const std::vector<std::size_t>& line = layout.tiers[static_cast<std::size_t>(tier)];
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const std::size_t c = line[i];
+        const int next = i + 1 < line.size() ? layout.x[line[i + 1]] : std::numeric_limits<int>::max();
         if (position.x() < next) {
             const QString text = texts.value(static_cast<qsizetype>(c));
             if (metrics.horizontalAdvance(elidableStart(text, layout.widths[c])) > layout.widths[c])
@@ -351,6 +417,9 @@ std::optional<QString> EventScheduleTable::cutTextAt(QPoint position) const {
 }
 
 bool EventScheduleTable::event(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LanguageChange)
+        forgetLayouts();
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const auto text = cutTextAt(help->pos()))
@@ -362,16 +431,16 @@ bool EventScheduleTable::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// One line, or more where a heading wraps in its column.
-int EventScheduleTable::headingsHeight(const std::vector<Column>& cols, const std::vector<int>& widths,
-                                       std::size_t first) const {
+// One line, or more where a heading of the tier wraps in its column.
+int EventScheduleTable::headingsHeight(const std::vector<Column>& cols, const Layout& layout,
+                                       const std::vector<std::size_t>& tier) const {
     const QFontMetrics metrics(headerFont(font()));
     int height = metrics.height();
-    for (std::size_t c = first; c < cols.size() && c < widths.size(); ++c)
-        height = std::max(
-            height,
-            metrics.boundingRect(QRect(0, 0, std::max(1, widths[c]), 1000), Qt::TextWordWrap, cols[c].title)
-                .height());
+    for (std::size_t c : tier)
+        height = std::max(height, metrics
+                                      .boundingRect(QRect(0, 0, std::max(1, layout.widths[c]), 1000),
+                                                    Qt::TextWordWrap, cols[c].title)
+                                      .height());
     return height + 10;
 }
 
@@ -396,13 +465,18 @@ bool EventScheduleTable::hasHeightForWidth() const {
 
 int EventScheduleTable::heightForWidth(int width) const {
     const Layout layout = layoutAt(width);
-    const int tiers = layout.twoTiers ? 2 : 1;
+    const int tiers = static_cast<int>(layout.tiers.size());
     return layout.headerHeight + static_cast<int>(rows_.size()) * (tiers * lineHeight() + 1) + 2;
 }
 
-// The figures side by side in a second tier are the least the table needs.
+// Every figure on a line of its own is the least the table needs.
 QSize EventScheduleTable::minimumSizeHint() const {
-    return {rows_.empty() ? leastWidth(0) : leastWidth(1, kLeastHorizontalPadding), sizeHint().height()};
+    const std::vector<int> least = leastTextWidths();
+    if (rows_.empty()) return {leastWidth(0, least.size()), sizeHint().height()};
+    int width = least.front() + 2 * kHorizontalPadding;
+    for (std::size_t c = 1; c < least.size(); ++c)
+        width = std::max(width, least[c] + 2 * kLeastHorizontalPadding);
+    return {width, sizeHint().height()};
 }
 
 void EventScheduleTable::paintEvent(QPaintEvent*) {
@@ -420,31 +494,27 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
 
     const auto cols = columns();
     const QColor secondary = secondaryColor(palette());
-    // In two tiers the name's column is alone in the first line of the header
-    // and of each row; the others share the second.
-    const auto tierOf = [&](std::size_t c) { return layout.twoTiers && c > 0 ? 1 : 0; };
-    const auto paddingOf = [&](std::size_t c) {
-        return layout.twoTiers && c == 0 ? int(kHorizontalPadding) : layout.padding;
-    };
+    // Stacked, the name's column is alone in the first line of the header
+    // and of each row; the figures share the lines under it.
     // Header row.
     painter.setFont(headerFont(font()));
     painter.setPen(palette().color(QPalette::Text));
-    for (std::size_t c = 0; c < cols.size(); ++c) {
-        const int top = tierOf(c) ? layout.nameBand : 0;
-        const int height = layout.twoTiers && !tierOf(c) ? layout.nameBand : layout.headerHeight - top;
-        const QRect cell(layout.x[c] + paddingOf(c), top, layout.widths[c], height);
-        const int flags = static_cast<int>(cols[c].titleAlignment) | Qt::TextWordWrap;
-        painter.drawText(cell, flags, cols[c].title);
-        paintedtext::report(painter, cell, cols[c].title, {}, paintedtext::Kind::heading, flags);
-    }
+    for (std::size_t t = 0; t < layout.tiers.size(); ++t)
+        for (std::size_t c : layout.tiers[t]) {
+            const QRect cell(layout.x[c] + layout.paddings[c], layout.bandTops[t], layout.widths[c],
+                             layout.bandHeights[t]);
+            const int flags = static_cast<int>(cols[c].titleAlignment) | Qt::TextWordWrap;
+            painter.drawText(cell, flags, cols[c].title);
+            paintedtext::report(painter, cell, cols[c].title, {}, paintedtext::Kind::heading, flags);
+        }
     // Data rows, each followed by a divider.
     const QFont mono = cellFont(font());
-    const auto texts = cellTexts();
     const int line = lineHeight();
     int y = layout.headerHeight;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         for (std::size_t c = 0; c < cols.size(); ++c) {
-            const QRect cell(layout.x[c] + paddingOf(c), y + tierOf(c) * line, layout.widths[c], line);
+            const int tier = static_cast<int>(layout.tierOf(c));
+            const QRect cell(layout.x[c] + layout.paddings[c], y + tier * line, layout.widths[c], line);
             if (cols[c].title == ScheduleTableText::tr("Enabled") && enabled_[r]) {
                 const int s = std::min(cell.height() - 4, 14);
                 const QRectF icon(cell.center().x() - s / 2.0, cell.center().y() - s / 2.0, s, s);
@@ -459,7 +529,7 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
             painter.setPen(cellColor(static_cast<int>(r), cols[c].title));
             // Names come from the log: drawn as isolated runs that cannot reorder the line.
             // Only the start a cell can show is measured.
-            const QString& full = texts[r][static_cast<qsizetype>(c)];
+            const QString& full = texts_[r][static_cast<qsizetype>(c)];
             const QString text = painter.fontMetrics().elidedText(
                 isolatedText(elidableStart(full, cell.width())), Qt::ElideRight, cell.width());
             const QString whole = paintedtext::listening() ? isolatedText(full) : QString();
@@ -469,7 +539,7 @@ void EventScheduleTable::paintEvent(QPaintEvent*) {
                                 c == 0 ? paintedtext::Kind::text : paintedtext::Kind::figure,
                                 int(cols[c].cellAlignment), c == 0);
         }
-        y += (layout.twoTiers ? 2 : 1) * line;
+        y += static_cast<int>(layout.tiers.size()) * line;
         painter.setPen(QPen(tablestyle::separator(palette()), 1));
         painter.drawLine(QPointF(0, y + 0.5), QPointF(width(), y + 0.5));
         y += 1;

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QScrollArea>
 #include <QWidget>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -58,10 +59,14 @@ public:
 
     // Too narrow for the names beside the figures (a name would keep fewer
     // than kOneTierNameCharacters of its characters, or the table would
-    // scroll sideways), each row goes to two tiers: the name on its own line
-    // across the table, the figures on the line under it.
+    // scroll sideways), each row stacks: the name on its own line across the
+    // table, the figures on the lines under it, as many beside each other on
+    // a line as fit whole (the last run on a line of its own, then the counts
+    // over two lines...), each line's headings in a band of the header.
     static constexpr int kOneTierNameCharacters = 24;
     bool twoTiersAt(int width) const;
+    // The lines of one row at `width`: 1 beside each other, 2 or more stacked.
+    int tiersAt(int width) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -74,39 +79,57 @@ private:
         Qt::Alignment titleAlignment;
         Qt::Alignment cellAlignment;
     };
-    // Where the columns are at one width: each column's left edge (its
-    // padding included) and the width of its text, and the bands of the
-    // header. In two tiers the name's column spans the table and the others
-    // lie in the row's second line.
+    // Where the columns are at one width. `tiers` holds the columns of each
+    // line of a row, in order: all of them in one line, or stacked, the
+    // name's alone in the first. Per column: its left edge (its padding
+    // included), the width of its text and its padding on each side. Per
+    // tier: the band of the header holding its headings.
     struct Layout {
-        bool twoTiers = false;
+        std::vector<std::vector<std::size_t>> tiers;
         std::vector<int> x;
         std::vector<int> widths;
-        int nameBand = 0; // two tiers: the band of the name's heading, over the others'
+        std::vector<int> paddings;
+        std::vector<int> bandTops;
+        std::vector<int> bandHeights;
         int headerHeight = 0;
-        int padding = kHorizontalPadding; // on each side of a column's text
+        bool stacked() const { return tiers.size() > 1; }
+        std::size_t tierOf(std::size_t column) const;
     };
     std::vector<Column> columns() const;
-    // The text widths of the columns from `first` on, sharing `total`, with
+    // The text widths of the columns [first, last), sharing `total`, with
     // `padding` on each side of each.
-    std::vector<int> columnWidths(int total, std::size_t first = 0, int padding = kHorizontalPadding) const;
+    std::vector<int> columnWidths(int total, std::size_t first, std::size_t last,
+                                  int padding = kHorizontalPadding) const;
+    std::vector<int> columnWidths(int total) const;
     Layout layoutAt(int total) const;
-    int headingsHeight(const std::vector<Column>& cols, const std::vector<int>& widths,
-                       std::size_t first) const;
-    int leastWidth(std::size_t first, int padding = kHorizontalPadding) const;
+    // Stacked at `total`: the figures' columns in lines, each line as many of
+    // them as fit whole beside each other with the least padding.
+    std::vector<std::vector<std::size_t>> figureLines(int total) const;
+    int headingsHeight(const std::vector<Column>& cols, const Layout& layout,
+                       const std::vector<std::size_t>& tier) const;
+    // Per column, the least width of its text: every count and date whole,
+    // its heading wrapped between words; the names at a few letters.
+    std::vector<int> leastTextWidths() const;
+    int leastWidth(std::size_t first, std::size_t last, int padding = kHorizontalPadding) const;
     // What one tier keeps of the names: the widest, up to kOneTierNameCharacters.
     int oneTierNameWidth() const;
     int lineHeight() const; // of one tier of a row
 
     std::vector<ScheduleSummary> rows_;
+    std::vector<QStringList> texts_; // each row's cells, as cellTexts gives them
     std::vector<std::optional<bool>> enabled_;
     bool connected_ = false;
+    // The layouts asked for, by width, and the least widths: the parent's
+    // layout asks for the same widths many times. Measured anew after new
+    // rows or another font.
+    mutable std::map<int, Layout> layouts_;
+    mutable std::vector<int> leastTextWidths_;
+    void forgetLayouts();
 };
 
-// The table in a strip that scrolls sideways when it is narrower than the
-// table's least width (the names on lines of their own, every count and date
-// whole beside the others with less padding, the headings wrapped), as tall
-// as the table at the width it is shown in.
+// The table in a strip that scrolls sideways only when it is narrower than
+// the table's least width (every figure on a line of its own, whole, its
+// heading wrapped), as tall as the table at the width it is shown in.
 class EventScheduleStrip : public QScrollArea {
 public:
     EventScheduleStrip(EventScheduleTable* table, QWidget* parent);

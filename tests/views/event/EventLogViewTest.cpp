@@ -621,10 +621,11 @@ TEST(EventScheduleTableTest, LastRunIsANumericDateWithTheTimeToTheMinute) {
 
 // Narrower than its columns on one line (the AI Analysis pane open), the
 // table wraps its headings or puts the names on lines of their own, and
-// keeps the counts and the last run whole;
-// narrower even than those, it cuts every column with "…" inside its own
-// width instead of running the last run past its edge, and a cut last run
-// reads whole in its tooltip.
+// keeps the counts and the last run whole, the last run on a line of its own
+// where the figures do not fit beside each other;
+// narrower even than the last run alone, it cuts it with "…" inside its own
+// width instead of running it past its edge, and the cut last run reads
+// whole in its tooltip.
 TEST(EventScheduleTableTest, ANarrowTableCutsItsColumnsInsideItsWidth) {
     EventScheduleTable table;
     const EpochMs lastRun{1'765'000'000'000};
@@ -640,6 +641,11 @@ TEST(EventScheduleTableTest, ANarrowTableCutsItsColumnsInsideItsWidth) {
     EXPECT_EQ(table.cutTextAt(QPoint(table.width() - 5, table.height() - 4)), std::nullopt);
 
     table.resize(240, table.heightForWidth(240));
+    QApplication::processEvents();
+    EXPECT_GT(table.tiersAt(240), 2);
+    EXPECT_EQ(table.cutTextAt(QPoint(table.width() - 5, table.height() - 4)), std::nullopt);
+
+    table.resize(60, table.heightForWidth(60));
     QApplication::processEvents();
     const int y = table.height() - 4;
     EXPECT_EQ(table.cutTextAt(QPoint(table.width() - 5, y)),
