@@ -6,6 +6,7 @@
 // page's edge. A data table's grid may scroll sideways inside its own view;
 // the page around it may not.
 
+#include "LayoutFixtures.h"
 #include "PageClicks.h"
 #include "ai/AIAssistantState.h"
 #include "app/shell/DetailRouter.h"
@@ -13,18 +14,13 @@
 #include "components/charts/Chart.h"
 #include "components/charts/ChartView.h"
 #include "components/table/DataTableHeader.h"
-#include "parsers/LogParsers.h"
-#include "sample/SampleGenerator.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
 #include "support/SystemFont.h"
 
-#include <QDateTime>
 #include <QHeaderView>
-#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -36,15 +32,6 @@ using FontCase = std::tuple<const char*, double>;
 std::string caseName(const ::testing::TestParamInfo<FontCase>& info) {
     return std::string(std::get<0>(info.param)) + '_' +
            std::to_string(static_cast<int>(std::get<1>(info.param))) + "pt";
-}
-
-// The screen's page: its widest scroll area that is no table.
-QScrollArea* screenPage(QWidget& screen) {
-    QScrollArea* widest = nullptr;
-    for (QScrollArea* area : screen.findChildren<QScrollArea*>())
-        if (area->isVisible() && area->widget() && (!widest || area->width() > widest->width()))
-            widest = area;
-    return widest;
 }
 
 // What reaches past the view's right edge, innermost first: names the widget
@@ -129,12 +116,6 @@ bool clickFirstBar(QWidget& screen) {
     return false;
 }
 
-std::vector<ParseResult> sampleLogs(std::int64_t count) {
-    QRandomGenerator generator(20241209);
-    const QDateTime now(QDate(2024, 12, 9), QTime(15, 0), QTimeZone::utc());
-    return generateSampleLogs(count, generator, now, builtinLogParsers());
-}
-
 class SystemFontStatsTest : public ::testing::TestWithParam<FontCase> {};
 
 TEST_P(SystemFontStatsTest, StatisticsPagesFitTheirViewUnderTheSystemFont) {
@@ -145,7 +126,7 @@ TEST_P(SystemFontStatsTest, StatisticsPagesFitTheirViewUnderTheSystemFont) {
     {
         SystemFontScope font(points);
         inspect::InspectedWindow window;
-        window.ingest(sampleLogs(500));
+        window.ingest(sampleLogsOf(500));
         MainWindow& main = window.window();
         main.resize(1000, 600);
         AppState& state = main.appState();
