@@ -94,6 +94,14 @@ inline std::vector<ParseResult> fixtureLogs(bool screenNames = false) {
     return results;
 }
 
+// The generated sample logs of every type, `count` entries a log (the same
+// seed and end every time: 3 pm on 9 December 2024).
+inline std::vector<ParseResult> sampleLogsOf(std::int64_t count) {
+    QRandomGenerator generator(20241209);
+    const QDateTime now(QDate(2024, 12, 9), QTime(15, 0), QTimeZone::utc());
+    return generateSampleLogs(count, generator, now, builtinLogParsers());
+}
+
 // The sample logs of every type as the application's generator writes them
 // (its default volume, the 14 days before 5 March 2024), and an Access log of
 // Pro clients whose last addresses are as long as addresses get: an IPv6

@@ -21,6 +21,15 @@ inline QScrollArea* pageOf(QWidget* widget) {
     return nullptr;
 }
 
+// A screen's page: its widest visible scroll area that is no table.
+inline QScrollArea* screenPage(QWidget& screen) {
+    QScrollArea* widest = nullptr;
+    for (QScrollArea* area : screen.findChildren<QScrollArea*>())
+        if (area->isVisible() && area->widget() && (!widest || area->width() > widest->width()))
+            widest = area;
+    return widest;
+}
+
 // Scrolls the page to `widget`'s point and clicks it there.
 inline void clickOnPage(QWidget* widget, QPoint at) {
     if (QScrollArea* page = pageOf(widget)) {

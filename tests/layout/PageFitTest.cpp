@@ -8,6 +8,7 @@
 // chip shows the start of what it filters by (cut at its end, whole in its
 // tool tip) and every donut keeps its least size.
 
+#include "LayoutFixtures.h"
 #include "PageClicks.h"
 #include "ai/AIAssistantState.h"
 #include "app/shell/DetailRouter.h"
@@ -60,15 +61,6 @@ struct PageCase {
 
 std::string caseName(const ::testing::TestParamInfo<PageCase>& info) {
     return std::string(info.param.language) + '_' + std::to_string(info.param.sampleCount);
-}
-
-// The screen's page: its widest scroll area that is no table.
-QScrollArea* screenPage(QWidget& screen) {
-    QScrollArea* widest = nullptr;
-    for (QScrollArea* area : screen.findChildren<QScrollArea*>())
-        if (area->isVisible() && area->widget() && (!widest || area->width() > widest->width()))
-            widest = area;
-    return widest;
 }
 
 void clickListRow(SelectableRowList* list, int row) {
@@ -237,13 +229,6 @@ void openPane(AppState& state) {
     inspect::settle();
 }
 
-// The generated sample logs of every type, `count` entries a log.
-std::vector<ParseResult> sampleLogs(std::int64_t count) {
-    QRandomGenerator generator(20241209);
-    const QDateTime now(QDate(2024, 12, 9), QTime(15, 0), QTimeZone::utc());
-    return generateSampleLogs(count, generator, now, builtinLogParsers());
-}
-
 class PageFitTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(PageFitTest, EveryPageFitsItsViewAfterTheClicksThatChangeIt) {
@@ -253,7 +238,7 @@ TEST_P(PageFitTest, EveryPageFitsItsViewAfterTheClicksThatChangeIt) {
     QStringList faults;
     {
         inspect::InspectedWindow window;
-        window.ingest(sampleLogs(param.sampleCount));
+        window.ingest(sampleLogsOf(param.sampleCount));
         MainWindow& main = window.window();
         main.resize(1000, 600);
         AppState& state = main.appState();
@@ -353,7 +338,7 @@ TEST_P(ScriptChipTest, TheChipShowsWhatTheTableIsFilteredByAtBothSizes) {
     QStringList faults;
     {
         inspect::InspectedWindow window;
-        window.ingest(sampleLogs(500));
+        window.ingest(sampleLogsOf(500));
         MainWindow& main = window.window();
         AppState& state = main.appState();
         state.aiAssistant().setShowChatPanel(true);

@@ -94,7 +94,9 @@ SectionHeaderButton::SectionHeaderButton(QString title, QWidget* parent)
     : QAbstractButton(parent)
     , title_(std::move(title)) {
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setAccessibleName(title_);
 }
 
@@ -122,12 +124,37 @@ QString SectionHeaderButton::pillText() const {
     return count_ ? formatDecimal(*count_) : QString();
 }
 
+int SectionHeaderButton::titleRoom(int width) const {
+    int room = width - kChevronFrame - kRowSpacing;
+    if (count_)
+        room -= kRowSpacing + QFontMetrics(sectionCaptionFont(font())).horizontalAdvance(pillText()) +
+                2 * kPillHPadding;
+    return room;
+}
+
+QRect SectionHeaderButton::titleBox(int room) const {
+    return QFontMetrics(headlineFont(font()))
+        .boundingRect(QRect(0, 0, std::max(room, 1), INT_MAX / 4), Qt::AlignLeft | Qt::TextWordWrap, title_);
+}
+
 QSize SectionHeaderButton::sizeHint() const {
     const QFontMetrics title(headlineFont(font()));
+    const int width = title.horizontalAdvance(title_) + (kChevronFrame + kRowSpacing - titleRoom(0));
+    return {width, heightForWidth(width)};
+}
+
+QSize SectionHeaderButton::minimumSizeHint() const {
+    const QFontMetrics title(headlineFont(font()));
+    int widest = 0;
+    for (const QString& word : title_.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, title.horizontalAdvance(word));
+    const int width = widest + (kChevronFrame + kRowSpacing - titleRoom(0));
+    return {width, heightForWidth(width)};
+}
+
+int SectionHeaderButton::heightForWidth(int width) const {
     const QFontMetrics caption(sectionCaptionFont(font()));
-    int width = kChevronFrame + kRowSpacing + title.horizontalAdvance(title_);
-    if (count_) width += kRowSpacing + caption.horizontalAdvance(pillText()) + 2 * kPillHPadding;
-    return {width, std::max(title.height(), caption.height() + 2 * kPillVPadding) + 4};
+    return std::max(titleBox(titleRoom(width)).height(), caption.height() + 2 * kPillVPadding) + 4;
 }
 
 void SectionHeaderButton::paintEvent(QPaintEvent*) {
@@ -144,9 +171,11 @@ void SectionHeaderButton::paintEvent(QPaintEvent*) {
     const QFont title = headlineFont(font());
     painter.setFont(title);
     painter.setPen(palette().color(QPalette::WindowText));
-    const double titleWidth = QFontMetricsF(title).horizontalAdvance(title_);
-    painter.drawText(QRectF(x, 0, titleWidth + 1, row.height()), Qt::AlignLeft | Qt::AlignVCenter, title_);
-    x += titleWidth + kRowSpacing;
+    // Wrapped between words where the row is too narrow for one line.
+    const QRect box = titleBox(titleRoom(width()));
+    painter.drawText(QRectF(x, (row.height() - box.height()) / 2.0, box.width() + 1, box.height()),
+                     Qt::AlignLeft | Qt::TextWordWrap, title_);
+    x += box.width() + kRowSpacing;
     if (count_) {
         const QFontMetricsF fm(caption);
         const QRectF pill(x, (row.height() - fm.height()) / 2 - kPillVPadding,

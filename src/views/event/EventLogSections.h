@@ -36,13 +36,22 @@ public:
     // The pill's text: the count as plain digits.
     QString pillText() const;
 
+    // The title on one line; where the row is narrower it wraps between
+    // words, never narrower than its longest word.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The room beside the chevron and the pill left for the title in a row `width` wide.
+    int titleRoom(int width) const;
+    // The title's lines' box in `room`.
+    QRect titleBox(int room) const;
+
     QString title_;
     std::optional<std::int64_t> count_;
     QColor color_;

@@ -5,6 +5,7 @@
 #include "components/AnalyzingOverlay.h"
 #include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/charts/ChartExport.h"
 #include "components/charts/ChartViews.h"
@@ -26,7 +27,6 @@
 #include "views/stats/ClientStatsController.h"
 #include "views/stats/StatsScreenParts.h"
 
-#include <QHBoxLayout>
 #include <QHideEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -160,7 +160,8 @@ QString ClientStatsView::subtitle() const {
 
 QWidget* ClientStatsView::buildRemoteCallsSection(QWidget* parent) {
     auto* card = new CardPanel(parent);
-    auto* header = new QHBoxLayout;
+    // Title, hint and chip side by side while they fit, one below the other otherwise.
+    auto* header = new ReflowRowLayout;
     header->setSpacing(8);
     header->addWidget(makeSectionTitle(tr("Remote Calls Over Time"), card), 0, Qt::AlignVCenter);
     header->addWidget(makeSecondaryCaption(tr("Drag to filter table"), card, true), 0, Qt::AlignVCenter);
