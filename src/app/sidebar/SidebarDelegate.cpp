@@ -67,14 +67,15 @@ int paintCapsule(QPainter& p, const QRect& area, const QString& text, const QCol
 // Draws `text` from `x` on the line centred at `y`, elided to `right`;
 // returns the x just after it.
 int paintLine(QPainter& p, const QFont& font, const QColor& color, int x, int centreY, int right,
-              const QString& text) {
+              const QString& text, const QColor& background, bool wholeInToolTip = false) {
     const QFontMetrics fm(font);
     const QString shown = fm.elidedText(text, Qt::ElideRight, std::max(0, right - x));
     const QRect r(x, centreY - fm.height() / 2, right - x, fm.height());
     p.setFont(font);
     p.setPen(color);
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
-    paintedtext::report(p, r, text, shown);
+    paintedtext::report(p, r, text, shown, paintedtext::Kind::text, Qt::AlignLeft | Qt::AlignVCenter,
+                        wholeInToolTip, background);
     return x + fm.horizontalAdvance(shown);
 }
 
@@ -100,6 +101,12 @@ QStringList nameLines(const QString& text, const QFont& font, int room) {
     return wrappedOutsideLines(text, font, std::max(1, room), kNameLines, true).text.split(u'\n');
 }
 
+// Whether `text` fits `room` on one line whole: measured as it is drawn, in
+// fractions of a pixel (a name 74.03 pixels wide in 74 would lose its end).
+bool fitsOneLine(const QString& text, const QFont& font, int room) {
+    return QFontMetricsF(font).horizontalAdvance(text) <= room;
+}
+
 QFont headerFontFor(const QFont& body) {
     QFont font = textStyleFont(TextStyle::subheadline, body);
     font.setWeight(QFont::Bold);
@@ -123,7 +130,7 @@ QSize SidebarDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     if (view && kind != Kind::header && kind != Kind::schema && kind != Kind::status) {
         const QString text = isolatedText(index.data(Qt::DisplayRole).toString());
         const int room = nameRoom(option, index, view->viewport()->width());
-        if (body.horizontalAdvance(text) > room)
+        if (!fitsOneLine(text, option.font, room))
             height = std::max(static_cast<int>(nameLines(text, option.font, room).size()) * body.height(),
                               kIconSize) +
                      10;
@@ -154,7 +161,8 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         p.setFont(font);
         p.setPen(secondaryColor(palette));
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
-        paintedtext::report(p, r, text, text, paintedtext::Kind::heading);
+        paintedtext::report(p, r, text, text, paintedtext::Kind::heading, Qt::AlignLeft | Qt::AlignVCenter,
+                            false, palette.color(QPalette::Base));
         p.restore();
         return;
     }
@@ -240,14 +248,15 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         const int total = fm1.height() + 1 + fm2.height();
         const int y1 = cy - total / 2 + fm1.height() / 2;
         const int y2 = y1 + fm1.height() / 2 + 1 + fm2.height() / 2;
-        const int end = paintLine(p, caption, colors.secondary, x, y1, right, text);
-        if (hasBeta) paintLine(p, caption2, colors.secondary, end + 4, y1, right, beta);
+        // A line cut to the row's width is whole in the row's tool tip.
+        const int end = paintLine(p, caption, colors.secondary, x, y1, right, text, rowBackground, true);
+        if (hasBeta) paintLine(p, caption2, colors.secondary, end + 4, y1, right, beta, rowBackground);
         paintLine(p, caption2, colors.tertiary, x, y2, right,
-                  isolatedText(index.data(SidebarModel::SubtitleRole).toString()));
+                  isolatedText(index.data(SidebarModel::SubtitleRole).toString()), rowBackground, true);
     } else {
         const QFontMetrics fm(body);
         const int room = nameRoom(option, index, option.rect.width());
-        if (fm.horizontalAdvance(text) > room) {
+        if (!fitsOneLine(text, body, room)) {
             // On as many lines as the row was made tall for.
             const QStringList lines = nameLines(text, body, room);
             const int top = cy - static_cast<int>(lines.size()) * fm.height() / 2;
@@ -260,13 +269,15 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                 end = x + fm.horizontalAdvance(lines.at(i));
             }
             paintedtext::report(p, QRect(x, top, room, int(lines.size()) * fm.height()), text,
-                                lines.join(u'\n'));
+                                lines.join(u'\n'), paintedtext::Kind::text, Qt::AlignLeft | Qt::AlignVCenter,
+                                false, rowBackground);
             if (hasBeta)
                 paintLine(p, caption2, colors.secondary, end + 6,
-                          top + (static_cast<int>(lines.size()) * 2 - 1) * fm.height() / 2, right, beta);
+                          top + (static_cast<int>(lines.size()) * 2 - 1) * fm.height() / 2, right, beta,
+                          rowBackground);
         } else {
-            const int end = paintLine(p, body, colors.primary, x, cy, x + room, text);
-            if (hasBeta) paintLine(p, caption2, colors.secondary, end + 6, cy, right, beta);
+            const int end = paintLine(p, body, colors.primary, x, cy, x + room, text, rowBackground);
+            if (hasBeta) paintLine(p, caption2, colors.secondary, end + 6, cy, right, beta, rowBackground);
         }
     }
     p.restore();

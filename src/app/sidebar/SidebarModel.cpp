@@ -213,6 +213,10 @@ QVariant SidebarModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return r.text;
+    case Qt::ToolTipRole:
+        // A row of two lines may cut either to the sidebar's width: whole here.
+        if (r.subtitle.isEmpty()) return {};
+        return QString(r.text + u'\n' + r.subtitle);
     case Qt::AccessibleTextRole: {
         QStringList parts{r.text};
         if (!r.subtitle.isEmpty()) parts << r.subtitle;

@@ -4,6 +4,7 @@
 #include "app/shell/MainWindow.h"
 #include "app/sidebar/SidebarDelegate.h"
 #include "app/sidebar/SidebarModel.h"
+#include "components/OutsideText.h"
 #include "components/style/Palette.h"
 #include "model/store/DataStore.h"
 #include "state/AppState.h"
@@ -39,6 +40,8 @@ SidebarView::SidebarView(WindowContext& context, QWidget* parent)
     list_->setAccessibleName(tr("Sidebar"));
     list_->setModel(model_);
     list_->setItemDelegate(new SidebarDelegate(list_));
+    // Tool tips hold server and model names: shown as plain text.
+    showItemToolTipsAsText(list_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
