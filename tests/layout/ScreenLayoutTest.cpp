@@ -766,7 +766,7 @@ constexpr ClickedWalk kClickedWalks[] = {
     {"it", 5000, 1215},
     {"de", 500, 71, 11},
     {"fr", 500, 73, 11},
-    {"es", 500, 79, 12},
+    {"es", 500, 79, 12, false},
     {"en", 500, 83, 12, false},
     {"de", 500, 89, 13, false},
     {"fr", 500, 97, 13, false},
