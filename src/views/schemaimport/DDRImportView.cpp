@@ -26,10 +26,14 @@ namespace {
 
 constexpr int kIconSize = 14;
 
+// Every text of the page wraps between words rather than widen it: at a
+// large system font a heading or a step of the instructions is wider than
+// the view.
 QLabel* label(const QString& text, TextStyle style, QWidget* parent, const QColor& color = {},
               std::optional<QFont::Weight> weight = std::nullopt) {
     auto* l = new QLabel(parent);
     setOutsideText(l, text);
+    l->setWordWrap(true);
     QFont font = textStyleFont(style, parent->font());
     if (weight) font.setWeight(*weight);
     l->setFont(font);
@@ -39,6 +43,13 @@ QLabel* label(const QString& text, TextStyle style, QWidget* parent, const QColo
         l->setPalette(p);
     }
     return l;
+}
+
+// A wrapping label centred in the width its layout gives it: a layout
+// alignment would give it its one-line width and height instead.
+QLabel* centred(QLabel* label) {
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
 }
 
 QLabel* icon(const QString& symbol, const QColor& color, int size, QWidget* parent) {
@@ -54,6 +65,7 @@ QHBoxLayout* heading(const QString& symbol, QLabel* title, QWidget* parent) {
     row->setSpacing(6);
     row->addWidget(icon(symbol, parent->palette().color(QPalette::WindowText), 16, parent));
     title->setFont(textStyleFont(TextStyle::headline, parent->font()));
+    title->setWordWrap(true);
     row->addWidget(title, 1);
     return row;
 }
@@ -199,8 +211,7 @@ QWidget* DDRImportView::buildImportBox(QWidget* parent) {
     zoneColumn->setSpacing(8);
     const QColor secondary = secondaryColor(box->palette());
     zoneColumn->addWidget(icon(QStringLiteral("doc.badge.plus"), secondary, 28, zone), 0, Qt::AlignHCenter);
-    zoneColumn->addWidget(label(tr("Drop DDR XML files here"), TextStyle::body, zone, secondary), 0,
-                          Qt::AlignHCenter);
+    zoneColumn->addWidget(centred(label(tr("Drop DDR XML files here"), TextStyle::body, zone, secondary)));
     auto* choose = new QPushButton(tr("Choose Files..."), zone);
     choose->setObjectName(QStringLiteral("chooseDDRFilesButton"));
     connect(choose, &QPushButton::clicked, this, &DDRImportView::chooseFiles);
@@ -218,8 +229,7 @@ QWidget* DDRImportView::buildImportBox(QWidget* parent) {
     bar->setTextVisible(false);
     bar->setMaximumHeight(8);
     progressColumn->addWidget(bar);
-    progressColumn->addWidget(label(tr("Parsing DDR..."), TextStyle::callout, progress_, secondary), 0,
-                              Qt::AlignHCenter);
+    progressColumn->addWidget(centred(label(tr("Parsing DDR..."), TextStyle::callout, progress_, secondary)));
     box->stack()->addWidget(progress_);
 
     errorRow_ = new QWidget(box);
