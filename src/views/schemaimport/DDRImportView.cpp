@@ -2,6 +2,7 @@
 
 #include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/FlowLayout.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -307,22 +308,27 @@ void DDRImportView::fillSchemas() {
         name->setFont(nameFont);
         name->setObjectName(QStringLiteral("schemaName"));
         text->addWidget(name);
-        auto* counts = new QHBoxLayout;
-        counts->setSpacing(12);
+        // The counts continue on the next line rather than widen the page.
+        auto* counts = new FlowLayout(12, 2);
+        counts->setCentredLines(true);
         const auto item = [&](const char* symbol, qsizetype n, const char* word) {
-            auto* pair = new QHBoxLayout;
-            pair->setSpacing(3);
-            pair->addWidget(icon(QString::fromLatin1(symbol), secondary, 12, row));
-            // Plain digits and the plural word, as the report counts them.
-            pair->addWidget(label(QString::number(n) + QLatin1Char(' ') + QLatin1StringView(word),
-                                  TextStyle::caption, row, secondary));
-            counts->addLayout(pair);
+            auto* pair = new QWidget(row);
+            auto* pairLine = new QHBoxLayout(pair);
+            pairLine->setContentsMargins(0, 0, 0, 0);
+            pairLine->setSpacing(3);
+            pairLine->addWidget(icon(QString::fromLatin1(symbol), secondary, 12, pair));
+            // Plain digits and the plural word, as the report counts them; on
+            // one line, the row wraps between counts instead.
+            QLabel* count = label(QString::number(n) + QLatin1Char(' ') + QLatin1StringView(word),
+                                  TextStyle::caption, pair, secondary);
+            count->setWordWrap(false);
+            pairLine->addWidget(count);
+            counts->addWidget(pair);
         };
         item("tablecells", schema.tables, "tables");
         item("scroll", schema.scripts, "scripts");
         item("person.2", schema.accounts, "accounts");
         if (schema.relationships > 0) item("arrow.triangle.branch", schema.relationships, "relationships");
-        counts->addStretch(1);
         text->addLayout(counts);
         line->addLayout(text, 1);
         QLabel* version = label(tr("v%1").arg(schema.sourceVersion), TextStyle::caption, row, tertiary);
