@@ -9,8 +9,11 @@
 
 #include "ai/AIAssistantState.h"
 #include "analysis/FacLogAnalysis.h"
+#include "app/shell/Application.h"
 #include "app/shell/DetailRouter.h"
 #include "app/shell/MainWindow.h"
+#include "ddr/DDRXMLReader.h"
+#include "model/store/DataStore.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
 #include "screenwalk/ScreenWalk.h"
@@ -18,6 +21,8 @@
 #include "support/SystemFont.h"
 #include "views/requestlogs/FacController.h"
 #include "views/requestlogs/FacView.h"
+#include "views/schemaimport/DDRImportController.h"
+#include "views/schemaimport/DDRImportView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -27,6 +32,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimeZone>
 #include <algorithm>
 #include <functional>
@@ -192,6 +198,12 @@ TEST_P(SystemFontPageTest, TheTextSetPagesFitTheirViewAtTheSystemFont) {
     {
         inspect::InspectedWindow window;
         window.ingest(sampleLogs());
+        // The reader the application gives its store, for a Design Report to import.
+        window.app().data().setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
+            DDRReadResult result = readDDRFile(path);
+            if (auto* schema = std::get_if<DDRDatabase>(&result)) return std::move(*schema);
+            return std::get<DDRParseError>(result).message();
+        });
         MainWindow& main = window.window();
         main.resize(1000, 600);
         AppState& state = main.appState();
@@ -221,6 +233,14 @@ TEST_P(SystemFontPageTest, TheTextSetPagesFitTheirViewAtTheSystemFont) {
                 inspect::settle();
                 faults << faultsOf(*screen, window.record(step.number),
                                    name + QStringLiteral(" step %1").arg(step.number));
+            }
+            if (auto* ddr = qobject_cast<DDRImportView*>(screen)) {
+                // With a schema loaded: its name, counts and version in a row.
+                ddr->controller().importFiles(
+                    {QStringLiteral(QUORVANE_TEST_DATA_DIR "/ddr/Invoices_fmp12.xml")});
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !ddr->controller().schemas().empty(); }, 30000));
+                inspect::settle();
+                faults << faultsOf(*screen, window.record(), name + QStringLiteral(" with a schema"));
             }
             if (auto* console = qobject_cast<FacView*>(screen)) {
                 // Filtered by a severity and the longest message pattern:
