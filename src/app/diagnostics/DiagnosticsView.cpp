@@ -6,6 +6,7 @@
 #include "app/diagnostics/DiagnosticsStyle.h"
 #include "app/diagnostics/ParserChip.h"
 #include "components/OutsideText.h"
+#include "components/cards/FlowLayout.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/style/Icons.h"
 #include "model/Formatting.h"
@@ -170,8 +171,10 @@ DiagnosticsView::DiagnosticsView(WindowContext& context, ReportServices services
 
 QWidget* DiagnosticsView::buildHeader() {
     auto* header = new QWidget(this);
-    // The counts and actions go below the title in a narrow window.
-    auto* row = new ReflowRowLayout(header);
+    // The counts and actions go below the title where the two do not fit
+    // side by side at their preferred widths; every text wraps between words
+    // and the buttons onto more lines rather than widen the screen.
+    auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths, header);
     row->setContentsMargins(20, 20, 20, 20);
     row->setSpacing(16);
 
@@ -180,6 +183,7 @@ QWidget* DiagnosticsView::buildHeader() {
     left->setSpacing(4);
     auto* title = new QLabel(tr("Parser Unknowns"), header);
     title->setFont(st::titleFont(font()));
+    title->setWordWrap(true);
     left->addWidget(title);
     auto* subtitle =
         styledLabel(tr("Log lines parsers could not fully interpret. Useful for reporting back so the "
@@ -194,28 +198,32 @@ QWidget* DiagnosticsView::buildHeader() {
     right->setSpacing(4);
     countsLabel_ = styledLabel(QString(), st::captionFont(font()), st::secondaryText(pal), header);
     countsLabel_->setObjectName(QStringLiteral("diagnosticsCounts"));
-    right->addWidget(countsLabel_, 0, Qt::AlignRight);
     auto* note =
         styledLabel(tr("Anonymization is best-effort — review before sending."), st::captionFont(font()),
                     readableOn(st::orange(), pal.color(QPalette::Window)), header);
-    right->addWidget(note, 0, Qt::AlignRight);
+    // Aligned by the labels themselves: a layout alignment would give them
+    // their one-line width.
+    for (QLabel* label : {countsLabel_, note}) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignRight);
+        right->addWidget(label);
+    }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    auto* buttons = new FlowLayout(8, 8);
+    buttons->setTrailing(true);
     auto makeButton = [&](const QString& text, const char* name, void (DiagnosticsView::*slot)()) {
         auto* button = new QPushButton(text, header);
         button->setObjectName(QLatin1StringView(name));
         button->setFont(st::calloutFont(font()));
         button->setAttribute(Qt::WA_MacSmallSize);
         connect(button, &QPushButton::clicked, this, slot);
-        buttons->addWidget(button, 0, Qt::AlignVCenter);
+        buttons->addWidget(button);
         return button;
     };
     copyButton_ = makeButton(tr("Copy All"), "copyAllButton", &DiagnosticsView::copyReport);
     emailButton_ = makeButton(tr("Email to Developer"), "emailButton", &DiagnosticsView::emailReport);
     clearButton_ = makeButton(tr("Clear"), "clearButton", &DiagnosticsView::clearCaptured);
     right->addLayout(buttons);
-    right->setAlignment(buttons, Qt::AlignRight);
     right->addStretch(1);
     row->addLayout(right);
     return header;

@@ -44,7 +44,11 @@ OverviewView::OverviewView(AppState& appState, QWidget* parent)
     QFont titleFont = textStyleFont(TextStyle::title, font());
     titleFont.setBold(true);
     title->setFont(titleFont);
+    // Texts that set the page's least width wrap between words instead: a
+    // title of a long language at a large system font is wider than the view.
+    title->setWordWrap(true);
     countLabel_ = new QLabel(page);
+    countLabel_->setWordWrap(true);
     countLabel_->setObjectName(QStringLiteral("overviewCount"));
     QPalette muted = countLabel_->palette();
     muted.setColor(QPalette::WindowText, secondaryColor(muted));

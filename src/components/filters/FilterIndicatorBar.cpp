@@ -140,7 +140,9 @@ FilterIndicatorBar::FilterIndicatorBar(QStringList filters, std::optional<std::i
     });
     row->addWidget(clearButton_, 0, Qt::AlignRight | Qt::AlignVCenter);
 
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As tall as its lines at the width it is given: a fixed height would
+    // hold it to one line's, and the lines it wraps onto would be cut off.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     applyColours();
     setFilters(std::move(filters), matchCount);
 }

@@ -2,6 +2,7 @@
 
 #include "components/OutsideText.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/FlowLayout.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -26,10 +27,14 @@ namespace {
 
 constexpr int kIconSize = 14;
 
+// Every text of the page wraps between words rather than widen it: at a
+// large system font a heading or a step of the instructions is wider than
+// the view.
 QLabel* label(const QString& text, TextStyle style, QWidget* parent, const QColor& color = {},
               std::optional<QFont::Weight> weight = std::nullopt) {
     auto* l = new QLabel(parent);
     setOutsideText(l, text);
+    l->setWordWrap(true);
     QFont font = textStyleFont(style, parent->font());
     if (weight) font.setWeight(*weight);
     l->setFont(font);
@@ -39,6 +44,13 @@ QLabel* label(const QString& text, TextStyle style, QWidget* parent, const QColo
         l->setPalette(p);
     }
     return l;
+}
+
+// A wrapping label centred in the width its layout gives it: a layout
+// alignment would give it its one-line width and height instead.
+QLabel* centred(QLabel* label) {
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
 }
 
 QLabel* icon(const QString& symbol, const QColor& color, int size, QWidget* parent) {
@@ -54,6 +66,7 @@ QHBoxLayout* heading(const QString& symbol, QLabel* title, QWidget* parent) {
     row->setSpacing(6);
     row->addWidget(icon(symbol, parent->palette().color(QPalette::WindowText), 16, parent));
     title->setFont(textStyleFont(TextStyle::headline, parent->font()));
+    title->setWordWrap(true);
     row->addWidget(title, 1);
     return row;
 }
@@ -199,8 +212,7 @@ QWidget* DDRImportView::buildImportBox(QWidget* parent) {
     zoneColumn->setSpacing(8);
     const QColor secondary = secondaryColor(box->palette());
     zoneColumn->addWidget(icon(QStringLiteral("doc.badge.plus"), secondary, 28, zone), 0, Qt::AlignHCenter);
-    zoneColumn->addWidget(label(tr("Drop DDR XML files here"), TextStyle::body, zone, secondary), 0,
-                          Qt::AlignHCenter);
+    zoneColumn->addWidget(centred(label(tr("Drop DDR XML files here"), TextStyle::body, zone, secondary)));
     auto* choose = new QPushButton(tr("Choose Files..."), zone);
     choose->setObjectName(QStringLiteral("chooseDDRFilesButton"));
     connect(choose, &QPushButton::clicked, this, &DDRImportView::chooseFiles);
@@ -218,8 +230,7 @@ QWidget* DDRImportView::buildImportBox(QWidget* parent) {
     bar->setTextVisible(false);
     bar->setMaximumHeight(8);
     progressColumn->addWidget(bar);
-    progressColumn->addWidget(label(tr("Parsing DDR..."), TextStyle::callout, progress_, secondary), 0,
-                              Qt::AlignHCenter);
+    progressColumn->addWidget(centred(label(tr("Parsing DDR..."), TextStyle::callout, progress_, secondary)));
     box->stack()->addWidget(progress_);
 
     errorRow_ = new QWidget(box);
@@ -297,22 +308,27 @@ void DDRImportView::fillSchemas() {
         name->setFont(nameFont);
         name->setObjectName(QStringLiteral("schemaName"));
         text->addWidget(name);
-        auto* counts = new QHBoxLayout;
-        counts->setSpacing(12);
+        // The counts continue on the next line rather than widen the page.
+        auto* counts = new FlowLayout(12, 2);
+        counts->setCentredLines(true);
         const auto item = [&](const char* symbol, qsizetype n, const char* word) {
-            auto* pair = new QHBoxLayout;
-            pair->setSpacing(3);
-            pair->addWidget(icon(QString::fromLatin1(symbol), secondary, 12, row));
-            // Plain digits and the plural word, as the report counts them.
-            pair->addWidget(label(QString::number(n) + QLatin1Char(' ') + QLatin1StringView(word),
-                                  TextStyle::caption, row, secondary));
-            counts->addLayout(pair);
+            auto* pair = new QWidget(row);
+            auto* pairLine = new QHBoxLayout(pair);
+            pairLine->setContentsMargins(0, 0, 0, 0);
+            pairLine->setSpacing(3);
+            pairLine->addWidget(icon(QString::fromLatin1(symbol), secondary, 12, pair));
+            // Plain digits and the plural word, as the report counts them; on
+            // one line, the row wraps between counts instead.
+            QLabel* count = label(QString::number(n) + QLatin1Char(' ') + QLatin1StringView(word),
+                                  TextStyle::caption, pair, secondary);
+            count->setWordWrap(false);
+            pairLine->addWidget(count);
+            counts->addWidget(pair);
         };
         item("tablecells", schema.tables, "tables");
         item("scroll", schema.scripts, "scripts");
         item("person.2", schema.accounts, "accounts");
         if (schema.relationships > 0) item("arrow.triangle.branch", schema.relationships, "relationships");
-        counts->addStretch(1);
         text->addLayout(counts);
         line->addLayout(text, 1);
         QLabel* version = label(tr("v%1").arg(schema.sourceVersion), TextStyle::caption, row, tertiary);

@@ -4,6 +4,8 @@
 #include "components/OutsideText.h"
 #include "components/cards/Badge.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/FlowLayout.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartViews.h"
@@ -97,8 +99,9 @@ SpikeRow::SpikeRow(const HotSpot& spot, QWidget* parent)
     top->addWidget(select);
     column->addLayout(top);
 
-    auto* figures = new QHBoxLayout;
-    figures->setSpacing(16);
+    // The figures continue on the next line rather than widen the page.
+    auto* figures = new FlowLayout(16, 4);
+    figures->setCentredLines(true);
     figures->addWidget(figure("timer", spikeDurationText(spot), this));
     figures->addWidget(
         figure("arrow.up", TroubleshooterStepText::tr("Peak: ") + durationOf(spot.peakElapsed), this));
@@ -115,7 +118,6 @@ SpikeRow::SpikeRow(const HotSpot& spot, QWidget* parent)
         figure("bolt", formatFixed(spot.maxCallsSec, 1) + TroubleshooterStepText::tr(" calls/s"), this));
     figures->addWidget(new BadgeLabel(
         Badge{bottleneckDisplayName(spot.bottleneck), bottleneckColor(spot.bottleneck), {}}, this));
-    figures->addStretch(1);
     column->addLayout(figures);
 }
 
@@ -201,8 +203,10 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
     elapsedView_ = chartView(QStringLiteral("Troubleshooter Elapsed Time per Call"));
     column->addWidget(elapsedView_);
 
+    // A chart's heading and its note side by side where both fit at their
+    // preferred widths, the note below the heading otherwise.
     const auto sectionHeader = [&](const QString& title, QLabel*& trailing) {
-        auto* row = new QHBoxLayout;
+        auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
         auto* heading = styledLabel(title, TextStyle::subheadline, this);
         heading->setWordWrap(false);
         QFont f = heading->font();
@@ -232,8 +236,9 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
     divider->setFrameShadow(QFrame::Sunken);
     column->addWidget(divider);
 
-    // The list header: sort picker, then the minimum peak.
-    auto* header = new QHBoxLayout;
+    // The list header: sort picker, then the minimum peak, below it where
+    // the two do not fit side by side.
+    auto* header = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
     auto* sortLabel = new QLabel(TroubleshooterStepText::tr("Sort"), this);
     // A segmented picker: one checkable button per order, at most 200 wide.
     sortPicker_ = new QButtonGroup(this);
@@ -252,9 +257,11 @@ SpikeStepPage::SpikeStepPage(TroubleshooterController& controller, QWidget* pare
     sortLabel->setBuddy(sortPicker_->buttons().constFirst());
     connect(sortPicker_, &QButtonGroup::idClicked, this,
             [this](int id) { controller_.setSpikeSort(static_cast<SpikeSort>(id)); });
-    header->addWidget(sortLabel);
-    header->addLayout(segments);
-    header->addStretch(1);
+    auto* sort = new QHBoxLayout;
+    sort->addWidget(sortLabel);
+    sort->addLayout(segments);
+    sort->addStretch(1);
+    header->addLayout(sort, 1);
     auto* peakColumn = new QVBoxLayout;
     minPeakLabel_ = styledLabel({}, TextStyle::caption, this);
     minPeakLabel_->setAlignment(Qt::AlignRight);
