@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace quorvane {
 
@@ -124,12 +125,16 @@ QString SectionHeaderButton::pillText() const {
     return count_ ? formatDecimal(*count_) : QString();
 }
 
-int SectionHeaderButton::titleRoom(int width) const {
-    int room = width - kChevronFrame - kRowSpacing;
+int SectionHeaderButton::besideTitle() const {
+    int width = kChevronFrame + kRowSpacing;
     if (count_)
-        room -= kRowSpacing + QFontMetrics(sectionCaptionFont(font())).horizontalAdvance(pillText()) +
-                2 * kPillHPadding;
-    return room;
+        width += kRowSpacing + QFontMetrics(sectionCaptionFont(font())).horizontalAdvance(pillText()) +
+                 2 * kPillHPadding;
+    return width;
+}
+
+int SectionHeaderButton::titleRoom(int width) const {
+    return width - besideTitle();
 }
 
 QRect SectionHeaderButton::titleBox(int room) const {
@@ -137,18 +142,20 @@ QRect SectionHeaderButton::titleBox(int room) const {
         .boundingRect(QRect(0, 0, std::max(room, 1), INT_MAX / 4), Qt::AlignLeft | Qt::TextWordWrap, title_);
 }
 
+// Measured in fractions of a pixel, rounded up: a title 74.03 pixels wide
+// in a room of 74 would wrap.
 QSize SectionHeaderButton::sizeHint() const {
-    const QFontMetrics title(headlineFont(font()));
-    const int width = title.horizontalAdvance(title_) + (kChevronFrame + kRowSpacing - titleRoom(0));
+    const QFontMetricsF title(headlineFont(font()));
+    const int width = static_cast<int>(std::ceil(title.horizontalAdvance(title_))) + besideTitle();
     return {width, heightForWidth(width)};
 }
 
 QSize SectionHeaderButton::minimumSizeHint() const {
-    const QFontMetrics title(headlineFont(font()));
-    int widest = 0;
+    const QFontMetricsF title(headlineFont(font()));
+    double widest = 0;
     for (const QString& word : title_.split(u' ', Qt::SkipEmptyParts))
         widest = std::max(widest, title.horizontalAdvance(word));
-    const int width = widest + (kChevronFrame + kRowSpacing - titleRoom(0));
+    const int width = static_cast<int>(std::ceil(widest)) + besideTitle();
     return {width, heightForWidth(width)};
 }
 

@@ -47,6 +47,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the row holds beside the title: the chevron, and the count's pill.
+    int besideTitle() const;
     // The room beside the chevron and the pill left for the title in a row `width` wide.
     int titleRoom(int width) const;
     // The title's lines' box in `room`.

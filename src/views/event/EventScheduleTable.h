@@ -92,7 +92,6 @@ private:
         std::vector<int> bandTops;
         std::vector<int> bandHeights;
         int headerHeight = 0;
-        bool stacked() const { return tiers.size() > 1; }
         std::size_t tierOf(std::size_t column) const;
     };
     std::vector<Column> columns() const;
