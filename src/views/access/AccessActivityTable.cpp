@@ -119,9 +119,9 @@ struct TwoLines {
 // inside a word: an address, a version); on one line when it cannot break or
 // is no wider there.
 TwoLines evenBreak(const QString& text, const RowTextWidths& widths) {
-    TwoLines best{-1, widths(text)};
-    const double mark = widths.mark();
     const bool byLength = widths.byLength(text);
+    TwoLines best{-1, byLength ? widths.advance() * double(text.size()) : widths(text)};
+    const double mark = widths.mark();
     const auto measure = [&](QStringView part) {
         part = part.trimmed();
         return byLength ? widths.advance() * double(part.size()) : widths(part);
@@ -553,7 +553,8 @@ const std::vector<double>& AccessActivityTable::cellWidths(std::size_t column, b
             const double icon = decorationWidth(cell.icon);
             // Measured by length, a text costs less than looking it up.
             if (cell.text.size() <= elidableLength(0) && textWidths.byLength(cell.text)) {
-                widths->push_back((broken ? evenBreak(cell.text, textWidths).width : textWidths(cell.text)) +
+                widths->push_back((broken ? evenBreak(cell.text, textWidths).width
+                                          : textWidths.advance() * double(cell.text.size())) +
                                   icon);
                 continue;
             }
