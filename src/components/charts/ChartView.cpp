@@ -168,6 +168,30 @@ void ChartView::refresh() {
 void ChartView::setHovered(std::optional<ChartHit> hit) {
     hovered_ = std::move(hit);
     canvas_->update();
+    // While a read-out shows, the widgets that move the chart (a scroll
+    // area's content, the window's layout) are watched for a move.
+    if (hovered_)
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            w->installEventFilter(this);
+}
+
+bool ChartView::eventFilter(QObject* watched, QEvent* event) {
+    if (hovered_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Hide))
+        QMetaObject::invokeMethod(this, &ChartView::followPointer, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChartView::followPointer() {
+    if (!hovered_) return;
+    // The pointer stayed where it was; the chart moved.
+    const QPoint at = canvas_->mapFromGlobal(hoverGlobal_).toPoint();
+    if (!canvas_->isVisible() || !canvas_->visibleRegion().contains(at)) {
+        setHovered(std::nullopt);
+        return;
+    }
+    hoverPosition_ = QPointF(at);
+    setHovered(chart_ ? chart_->hitTest(chartRect(), hoverPosition_, paintContext()) : std::nullopt);
 }
 
 void ChartView::canvasPressed(QMouseEvent* event) {
@@ -178,6 +202,7 @@ void ChartView::canvasPressed(QMouseEvent* event) {
 
 void ChartView::canvasMoved(QMouseEvent* event) {
     hoverPosition_ = event->position();
+    hoverGlobal_ = event->globalPosition();
     setHovered(chart_ ? chart_->hitTest(chartRect(), hoverPosition_, paintContext()) : std::nullopt);
 }
 

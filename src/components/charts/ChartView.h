@@ -65,6 +65,7 @@ protected:
     virtual void paintOverlay(QPainter& painter, const ChartContext& context);
 
     void setHovered(std::optional<ChartHit> hit);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void refresh(); // repaint after a change of the chart or of the overlay
 
 private:
@@ -72,6 +73,9 @@ private:
     void updateHeight();
     // Runs a chart's paintAhead job on a worker and repaints once it is done.
     void drawAhead(DrawAhead job);
+    // The read-out follows the pointer when the chart moves under it (a
+    // scrolled page) and goes when the chart leaves it.
+    void followPointer();
 
     std::shared_ptr<const Chart> chart_;
     QWidget* titleRow_ = nullptr;
@@ -83,6 +87,7 @@ private:
     std::optional<ChartHit> hovered_;
     std::optional<QTimeZone> zone_;
     QPointF hoverPosition_;
+    QPointF hoverGlobal_; // the pointer on the screen at the last move over the canvas
     QPointF pressPosition_;
     bool pressed_ = false;
 };

@@ -105,11 +105,15 @@ protected:
         painter.setPen(palette().color(QPalette::WindowText));
         const auto n = static_cast<int>(owner_->colLabels_.size());
         if (n == 0) return;
-        // The grid sits inside the scroll area; its scroll bar narrows it,
-        // and a grid wider than the view scrolls sideways under the labels.
-        const double width = owner_->grid()->width();
-        const double left = owner_->labelWidth_ + kHeatmapSpacing + owner_->grid()->x();
-        const double cell = (width - left - (n - 1) * kHeatmapSpacing) / n;
+        // Each label is centred over its column's cells as the grid draws
+        // them, wherever the grid stands in its scroll area: a grid scrolled
+        // sideways moves its labels with it, and the labels that pass under
+        // the row labels' corner leave the header.
+        const QPointF origin = mapFrom(owner_, owner_->grid()->mapTo(owner_, QPointF(0, 0)));
+        const QRectF sight = owner_->visibleCells();
+        const double corner = origin.x() + sight.left();
+        const double right = origin.x() + sight.right();
+        const double cell = owner_->cellWidth(n);
         // Labels that would run into each other (the hours of a narrow
         // grid): every second one, or every third, with room between them.
         const QFontMetricsF metrics(font);
@@ -119,11 +123,10 @@ protected:
         const int step = std::max(1, static_cast<int>(std::ceil((widest + 6) / (cell + kHeatmapSpacing))));
         const double room = std::max(cell, std::ceil(widest) + 2);
         for (int c = 0; c < n; c += step) {
-            const double centre = left + c * (cell + kHeatmapSpacing) + cell / 2;
+            const double centre = origin.x() + owner_->columnLeft(c, n) + cell / 2;
             const QRectF box(centre - room / 2, 0, room, height());
-            // A grid scrolled sideways: the labels of the columns out of view
-            // show when they come into it.
-            if (box.left() < -1 || box.right() > QWidget::width() + 1) continue;
+            // A label is shown whole or not at all.
+            if (box.left() < corner - 1 || box.right() > right + 1) continue;
             painter.drawText(box, Qt::AlignCenter, isolatedText(elidableStart(owner_->colLabels_[c], 0)));
             paintedtext::report(painter, box, owner_->colLabels_[c], {}, paintedtext::Kind::heading,
                                 Qt::AlignCenter);
@@ -150,30 +153,47 @@ protected:
         const ChartContext context = ChartContext::forWidget(this);
         const QFont labelFont = context.font(TextStyle::caption2);
         const QFont valueFont = owner_->valueFont();
+        const QFontMetricsF valueMetrics(valueFont);
         const QColor primary = palette().color(QPalette::WindowText);
         const auto rows = static_cast<int>(owner_->data_.size());
         const double pitch = kHeatmapCellHeight + kHeatmapSpacing;
         const int first = std::max(0, static_cast<int>(event->rect().top() / pitch));
         const int last = std::min(rows - 1, static_cast<int>(event->rect().bottom() / pitch));
+        // The row labels stay at the view's left edge while the cells scroll
+        // sideways under them; the cells show right of them only.
+        const QRectF sight = owner_->visibleCells();
+        const double labelLeft = sight.left() - kHeatmapSpacing - owner_->labelWidth_;
         for (int r = first; r <= last; ++r) {
             const double top = r * pitch;
-            painter.setFont(labelFont);
-            painter.setPen(primary);
-            const QString label = r < owner_->rowLabels_.size() ? owner_->rowLabels_[r] : QString();
-            const QRectF labelBox(0, top, owner_->labelWidth_, kHeatmapCellHeight);
-            const QString shownLabel = elided(label, labelFont, owner_->labelWidth_);
-            painter.drawText(labelBox, Qt::AlignRight | Qt::AlignVCenter, shownLabel);
-            // A cell's tool tip names its row whole.
-            paintedtext::report(painter, labelBox, label, shownLabel, paintedtext::Kind::text,
-                                Qt::AlignRight | Qt::AlignVCenter, true);
             const auto& row = owner_->data_[static_cast<std::size_t>(r)];
+            painter.save();
+            painter.setClipRect(QRectF(sight.left(), top, sight.width(), kHeatmapCellHeight));
             for (int c = 0; c < static_cast<int>(row.size()); ++c) {
+                const QRectF cell = owner_->cellRect(r, c);
+                if (cell.right() < sight.left() || cell.left() > sight.right()) continue;
                 const double value = row[static_cast<std::size_t>(c)];
                 const double intensity = heatmapIntensity(value, owner_->maxValue_);
-                const QRectF cell = owner_->cellRect(r, c);
                 const QColor tint = withOpacity(owner_->colorHigh_, heatmapCellOpacity(intensity));
                 painter.fillRect(cell, tint);
-                const QString text = owner_->cellText(value, cell.width());
+                const QString full = owner_->cellText(value, cell.width());
+                // A figure shows whole: centred in its cell when all of it
+                // is in sight, else the longest form that the part in sight
+                // holds, else "…" — never a cut figure that reads as another.
+                QRectF box = cell;
+                QString text = full;
+                if (!full.isEmpty()) {
+                    const double advance = valueMetrics.horizontalAdvance(full);
+                    const QRectF whole(cell.center().x() - advance / 2, cell.top(), advance, cell.height());
+                    if (whole.left() < sight.left() || whole.right() > sight.right()) {
+                        box =
+                            cell.intersected(QRectF(sight.left(), cell.top(), sight.width(), cell.height()));
+                        text = owner_->cellText(value, box.width());
+                        if (valueMetrics.horizontalAdvance(text) > box.width() - 2)
+                            text = valueMetrics.horizontalAdvance(QStringLiteral("\u2026")) <= box.width() - 2
+                                       ? QStringLiteral("\u2026")
+                                       : QString();
+                    }
+                }
                 if (!text.isEmpty()) {
                     // White on the deep cells where it reads, else the text
                     // colour, deepened as far as the tint asks.
@@ -184,8 +204,8 @@ protected:
                                            : readableOn(primary, fill);
                     painter.setFont(valueFont);
                     painter.setPen(ink);
-                    painter.drawText(cell, Qt::AlignCenter, text);
-                    paintedtext::report(painter, cell, text, {}, paintedtext::Kind::figure, Qt::AlignCenter,
+                    painter.drawText(box, Qt::AlignCenter, text);
+                    paintedtext::report(painter, box, text, {}, paintedtext::Kind::figure, Qt::AlignCenter,
                                         false, fill);
                 }
                 if (owner_->selected_ && owner_->selected_->row == r && owner_->selected_->col == c) {
@@ -194,6 +214,16 @@ protected:
                     painter.drawRoundedRect(cell.adjusted(1, 1, -1, -1), 2, 2);
                 }
             }
+            painter.restore();
+            painter.setFont(labelFont);
+            painter.setPen(primary);
+            const QString label = r < owner_->rowLabels_.size() ? owner_->rowLabels_[r] : QString();
+            const QRectF labelBox(labelLeft, top, owner_->labelWidth_, kHeatmapCellHeight);
+            const QString shownLabel = elided(label, labelFont, owner_->labelWidth_);
+            painter.drawText(labelBox, Qt::AlignRight | Qt::AlignVCenter, shownLabel);
+            // A cell's tool tip names its row whole.
+            paintedtext::report(painter, labelBox, label, shownLabel, paintedtext::Kind::text,
+                                Qt::AlignRight | Qt::AlignVCenter, true);
         }
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -243,8 +273,11 @@ HeatmapView::HeatmapView(QWidget* parent)
     scroll_->setProperty("sidewaysByDesign",
                          true); // for the screen checks: the cells keep their figures' width
     scroll_->setWidget(grid_);
-    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, header_,
-            qOverload<>(&QWidget::update));
+    // Labels and the cells cut by the view's edges follow the scroll.
+    for (QScrollBar* bar : {scroll_->horizontalScrollBar(), scroll_->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, header_, qOverload<>(&QWidget::update));
+        connect(bar, &QScrollBar::valueChanged, grid_, qOverload<>(&QWidget::update));
+    }
     scroll_->viewport()->setAutoFillBackground(false);
     grid_->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);
@@ -368,14 +401,33 @@ void HeatmapView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) relayout();
 }
 
+double HeatmapView::cellWidth(int columns) const {
+    if (columns <= 0) return 0;
+    const double left = labelWidth_ + kHeatmapSpacing;
+    return std::max((grid_->width() - left - (columns - 1) * kHeatmapSpacing) / columns, 0.0);
+}
+
+double HeatmapView::columnLeft(int col, int columns) const {
+    return labelWidth_ + kHeatmapSpacing + col * (cellWidth(columns) + kHeatmapSpacing);
+}
+
+QRectF HeatmapView::visibleCells() const {
+    // The part of the grid in the scroll area's sight, less the row labels
+    // that stay at its left edge.
+    const QWidget* port = scroll_->viewport();
+    const QPoint at = grid_->mapFrom(port, QPoint(0, 0));
+    const double left = at.x() + labelWidth_ + kHeatmapSpacing;
+    const double right = at.x() + port->width();
+    return {left, static_cast<double>(at.y()), std::max(right - left, 0.0),
+            static_cast<double>(port->height())};
+}
+
 QRectF HeatmapView::cellRect(int row, int col) const {
     if (row < 0 || row >= static_cast<int>(data_.size())) return {};
     const auto n = static_cast<int>(data_[static_cast<std::size_t>(row)].size());
     if (col < 0 || col >= n) return {};
-    const double left = labelWidth_ + kHeatmapSpacing;
-    const double cell = (grid_->width() - left - (n - 1) * kHeatmapSpacing) / n;
-    return {left + col * (cell + kHeatmapSpacing), row * (kHeatmapCellHeight + kHeatmapSpacing),
-            std::max(cell, 0.0), kHeatmapCellHeight};
+    return {columnLeft(col, n), row * (kHeatmapCellHeight + kHeatmapSpacing), cellWidth(n),
+            kHeatmapCellHeight};
 }
 
 std::optional<HeatmapCell> HeatmapView::cellAt(QPointF p) const {
@@ -383,6 +435,8 @@ std::optional<HeatmapCell> HeatmapView::cellAt(QPointF p) const {
     if (p.y() < 0) return std::nullopt;
     const int row = static_cast<int>(p.y() / pitch);
     if (row >= static_cast<int>(data_.size())) return std::nullopt;
+    // The row labels lie over the cells that scrolled under them.
+    if (p.x() < visibleCells().left()) return std::nullopt;
     const auto n = static_cast<int>(data_[static_cast<std::size_t>(row)].size());
     for (int c = 0; c < n; ++c)
         if (cellRect(row, c).contains(p)) return HeatmapCell{row, c};

@@ -86,6 +86,9 @@ public:
     // The cell under a point of the grid widget, if any.
     std::optional<HeatmapCell> cellAt(QPointF gridPosition) const;
     QRectF cellRect(int row, int col) const; // in grid coordinates
+    // The part of the grid where cells show (grid coordinates): the scroll
+    // area's sight right of the row labels, which stay in view.
+    QRectF visibleCells() const;
 
 signals:
     void cellTapped(int row, int col);
@@ -94,6 +97,10 @@ private:
     friend class HeatmapGrid;
     friend class HeatmapHeader;
     void tap(const HeatmapCell& cell);
+    // The width of each cell of a row of `columns` cells, and the left edge
+    // of its cell `col` (grid coordinates).
+    double cellWidth(int columns) const;
+    double columnLeft(int col, int columns) const;
     void relayout();
     void fitScrollHeight();
     void resizeEvent(QResizeEvent* event) override;

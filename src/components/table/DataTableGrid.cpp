@@ -274,6 +274,39 @@ QSize DataTableGrid::minimumSizeHint() const {
     return {base.width(), fullHeight()};
 }
 
+void DataTableGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid() || index.model() != model()) return;
+    const int top = rowViewportPosition(index.row());
+    const int height = rowHeight(index.row());
+    const int room = viewport()->height();
+    QScrollBar* bar = verticalScrollBar();
+    switch (hint) {
+    case PositionAtTop:
+        bar->setValue(bar->value() + top);
+        break;
+    case PositionAtBottom:
+        bar->setValue(bar->value() + top + height - room);
+        break;
+    case PositionAtCenter:
+        bar->setValue(bar->value() + top - (room - height) / 2);
+        break;
+    case EnsureVisible:
+        if (top < 0)
+            bar->setValue(bar->value() + top);
+        else if (top + height > room)
+            bar->setValue(bar->value() + std::min(top, top + height - room));
+        break;
+    }
+}
+
+void DataTableGrid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    // A cell the view's side cuts is laid out for the part in sight (one
+    // line, ending in "…"): moved sideways, every cell is painted anew for
+    // where it now stands, never the moved picture of where it stood.
+    if (dx != 0) viewport()->update();
+}
+
 void DataTableGrid::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     if (event->button() != Qt::LeftButton) return; // a right-click only opens the menu

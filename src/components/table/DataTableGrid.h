@@ -52,6 +52,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Brings the index's row into view; the grid never moves sideways for a
+    // cell (a click on a wide cell leaves the columns where they stand).
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     void fitToRowsChanged(bool fit);
@@ -59,6 +62,7 @@ signals:
     void copyRequested();
 
 protected:
+    void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

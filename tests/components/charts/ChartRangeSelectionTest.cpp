@@ -246,3 +246,107 @@ TEST_F(ChartFixture, SeveralChartsShareOneSelection) {
     EXPECT_EQ(other.definition().visibleBand(), kSecondRange);
     EXPECT_EQ(chart.definition().visibleBand(), kSecondRange);
 }
+
+namespace {
+
+// A drag as a hand makes it: a press, `steps` moves along the way (none: a
+// flick), a release where the pointer stopped.
+void dragAcross(QWidget* canvas, QPoint from, QPoint to, int steps) {
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(canvas, from + (to - from) * i / steps);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+}
+
+} // namespace
+
+// Series of one instant (every point at one time: the axis is padded around
+// it and a band stretches it), a few points and a long run, dragged either
+// way at several speeds: the committed range runs from the time under the
+// press to the time under the release, both read on the axis shown when the
+// drag began; the band then shows inside the axis.
+TEST(TimeChartDrag, TheCommittedRangeIsTheTimesUnderPressAndRelease) {
+    const std::int64_t start = 1'700'000'000'000;
+    struct Shape {
+        const char* name;
+        std::vector<std::int64_t> offsets; // ms after start
+    };
+    std::vector<Shape> shapes{
+        {"one instant", {60'000, 60'000, 60'000}}, {"two points", {0, 600'000}}, {"a long run", {}}};
+    for (int i = 0; i <= 240; ++i)
+        shapes[2].offsets.push_back(i * 15'000LL);
+    const std::vector<std::pair<double, double>> drags{{0.3, 0.65}, {0.65, 0.3}, {0.05, 0.95}, {0.9, 0.1}};
+    for (const Shape& shape : shapes)
+        for (const auto& [fromAt, toAt] : drags)
+            for (const int steps : {0, 1, 3, 12, 40}) {
+                SCOPED_TRACE(std::string(shape.name) + " from " + std::to_string(fromAt) + " to " +
+                             std::to_string(toAt) + " in " + std::to_string(steps) + " moves");
+                TimeSeriesChartView chart;
+                TimeSeriesChart definition;
+                for (const std::int64_t offset : shape.offsets)
+                    definition.data.push_back({start + offset, u"Calls"_s, 3});
+                definition.yLabel = u"Calls"_s;
+                chart.setDefinition(definition);
+                chart.resize(700, chart.height());
+                chart.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+                TimelineRangeSelection selection;
+                connectTimeline(chart, selection);
+
+                const TimePlotLayout before =
+                    chart.definition().layout(chart.chartRect(), chart.paintContext());
+                const auto at = [&](double f) {
+                    return QPointF(before.plot.left() + before.plot.width() * f, before.plot.center().y())
+                        .toPoint();
+                };
+                const QPoint from = at(fromAt), to = at(toAt);
+                const std::int64_t pressTime = *before.dateAt(from.x());
+                const std::int64_t releaseTime = *before.dateAt(to.x());
+                dragAcross(chart.canvas(), from, to, steps);
+
+                const OptionalDateRange committed = selection.committedRange();
+                ASSERT_TRUE(committed);
+                EXPECT_EQ(committed->lower, std::min(pressTime, releaseTime));
+                EXPECT_EQ(committed->upper, std::max(pressTime, releaseTime));
+                EXPECT_FALSE(selection.dragRange());
+                EXPECT_FALSE(chart.isDragging());
+                // After the drag the axis holds the band and every point.
+                const TimePlotLayout after =
+                    chart.definition().layout(chart.chartRect(), chart.paintContext());
+                for (const std::int64_t t : {committed->lower, committed->upper,
+                                             start + shape.offsets.front(), start + shape.offsets.back()}) {
+                    EXPECT_GE(after.mapX(t), after.plot.left() - 0.5);
+                    EXPECT_LE(after.mapX(t), after.plot.right() + 0.5);
+                }
+            }
+}
+
+// Under a drag the axis stands still: every move reads its time on the axis
+// the press saw, so the band's far edge is always the time under the pointer.
+TEST(TimeChartDrag, TheAxisHoldsStillUnderADrag) {
+    TimeSeriesChartView chart;
+    TimeSeriesChart definition;
+    definition.data.push_back({1'700'000'060'000, u"Calls"_s, 16});
+    definition.yLabel = u"Calls"_s;
+    chart.setDefinition(definition);
+    chart.resize(700, chart.height());
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    TimelineRangeSelection selection;
+    connectTimeline(chart, selection);
+    const TimePlotLayout before = chart.definition().layout(chart.chartRect(), chart.paintContext());
+    const QPoint from = QPointF(before.plot.left() + 20, before.plot.center().y()).toPoint();
+    QTest::mousePress(chart.canvas(), Qt::LeftButton, {}, from);
+    for (int x = from.x() + 10; x < before.plot.right(); x += 37) {
+        QTest::mouseMove(chart.canvas(), QPoint(x, from.y()));
+        const TimePlotLayout now = chart.definition().layout(chart.chartRect(), chart.paintContext());
+        EXPECT_DOUBLE_EQ(now.x.d0, before.x.d0);
+        EXPECT_DOUBLE_EQ(now.x.d1, before.x.d1);
+        ASSERT_TRUE(selection.dragRange());
+        EXPECT_EQ(selection.dragRange()->upper, before.dateAt(x));
+    }
+    QTest::mouseRelease(chart.canvas(), Qt::LeftButton, {}, QPoint(int(before.plot.right()) - 3, from.y()));
+    EXPECT_EQ(
+        selection.committedRange(),
+        (OptionalDateRange(DateRange{*before.dateAt(from.x()), *before.dateAt(before.plot.right() - 3)})));
+}

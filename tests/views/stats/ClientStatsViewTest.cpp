@@ -170,6 +170,51 @@ TEST_F(ClientStatsViewTest, ADraggedRangeNarrowsTheRawLinesAndOpensThem) {
     EXPECT_TRUE(view->rawSection()->isExpanded()); // clearing leaves the section open
 }
 
+// Every line of the log at one instant (10:01): the chart's axis is padded
+// around it, and a drag from 9:50 to 10:10, quick or slow, at a large or a
+// small window, commits exactly the times under the press and the release,
+// which hold every line.
+TEST_F(ClientStatsViewTest, ADragOverOneInstantCommitsThePointersTimes) {
+    std::string lines;
+    for (int i = 0; i < 16; ++i)
+        lines += line(60, "Desk " + std::to_string(i), 1 + i, 100 * i);
+    store.ingest(test::parseLog(LogType::clientStats, kHeader, lines, QStringLiteral("ClientStats.log")));
+    const EpochMs instant = kStart.toMSecsSinceEpoch() + 60'000;
+    for (const QSize size : {QSize(1500, 950), QSize(1000, 600)})
+        for (const int moves : {0, 1, 4, 25}) {
+            SCOPED_TRACE(std::to_string(size.width()) + " wide, " + std::to_string(moves) + " moves");
+            auto view = show<ClientStatsView>();
+            view->resize(size);
+            QCoreApplication::processEvents();
+            TimeSeriesChartView* chart = view->remoteCallsChart();
+            const TimePlotLayout layout =
+                chart->definition().layout(chart->chartRect(), chart->paintContext());
+            const auto pointAt = [&](EpochMs t) {
+                return QPointF(layout.mapX(t), layout.plot.center().y()).toPoint();
+            };
+            const QPoint from = pointAt(kStart.toMSecsSinceEpoch() - 10 * 60'000);
+            const QPoint to = pointAt(kStart.toMSecsSinceEpoch() + 10 * 60'000);
+            QTest::mousePress(chart->canvas(), Qt::LeftButton, {}, from);
+            for (int i = 1; i <= moves; ++i)
+                QTest::mouseMove(chart->canvas(), from + (to - from) * i / moves);
+            QTest::mouseRelease(chart->canvas(), Qt::LeftButton, {}, to);
+
+            const OptionalDateRange committed = view->controller().timelineRange().committedRange();
+            ASSERT_TRUE(committed);
+            EXPECT_EQ(committed->lower, layout.dateAt(from.x()));
+            EXPECT_EQ(committed->upper, layout.dateAt(to.x()));
+            EXPECT_EQ(rawRows(*view), 16u);
+            EXPECT_EQ(view->rangeChip()->text(), dateRangeText(*committed));
+            // The axis then shows the band with the instant inside it.
+            const TimePlotLayout after =
+                chart->definition().layout(chart->chartRect(), chart->paintContext());
+            EXPECT_GE(after.mapX(instant), after.mapX(committed->lower));
+            EXPECT_LE(after.mapX(instant), after.mapX(committed->upper));
+            EXPECT_GE(after.mapX(committed->lower), after.plot.left() - 0.5);
+            EXPECT_LE(after.mapX(committed->upper), after.plot.right() + 0.5);
+        }
+}
+
 TEST_F(ClientStatsViewTest, ANewDateWindowKeepsTheRangeAndRecomputes) {
     store.ingest(fixtureLog());
     auto view = show<ClientStatsView>();

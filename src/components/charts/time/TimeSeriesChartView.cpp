@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
@@ -75,8 +76,31 @@ void TimeSeriesChartView::canvasPressed(QMouseEvent* event) {
     moved_ = false;
     pressAt_ = event->position();
     dragAnchor_.reset();
-    if (definition_.useRangeSelection)
-        dragAnchor_ = definition_.layout(chartRect(), paintContext()).dateAt(pressAt_.x());
+    if (releaseAxis()) rebuild();
+    if (!definition_.useRangeSelection) return;
+    const TimePlotLayout layout = definition_.layout(chartRect(), paintContext());
+    dragAnchor_ = layout.dateAt(pressAt_.x());
+    if (!dragAnchor_) return;
+    // The band a drag draws lies inside the domain: left free, the axis
+    // would stretch to it under the pointer (a chart of one point spans
+    // the band alone) and the next date read would come from another axis.
+    ownXDomain_ = definition_.xDomain;
+    definition_.xDomain = DateRange{static_cast<std::int64_t>(std::llround(layout.x.d0)),
+                                    static_cast<std::int64_t>(std::llround(layout.x.d1))};
+}
+
+OptionalDateRange TimeSeriesChartView::dragRangeTo(double x) const {
+    const TimePlotLayout layout = definition_.layout(chartRect(), paintContext());
+    const auto at = layout.dateAt(std::clamp(x, layout.plot.left(), layout.plot.right()));
+    if (!at || !dragAnchor_) return std::nullopt;
+    return DateRange{std::min(*dragAnchor_, *at), std::max(*dragAnchor_, *at)};
+}
+
+bool TimeSeriesChartView::releaseAxis() {
+    if (!ownXDomain_) return false;
+    definition_.xDomain = *ownXDomain_;
+    ownXDomain_.reset();
+    return true;
 }
 
 void TimeSeriesChartView::canvasMoved(QMouseEvent* event) {
@@ -87,12 +111,8 @@ void TimeSeriesChartView::canvasMoved(QMouseEvent* event) {
     if (!moved_ && std::abs(event->position().x() - pressAt_.x()) < kDragThreshold) return;
     moved_ = true;
     setHovered(std::nullopt);
-    const TimePlotLayout layout = definition_.layout(chartRect(), paintContext());
-    const double x = std::clamp(event->position().x(), layout.plot.left(), layout.plot.right());
-    const auto at = layout.dateAt(x);
-    if (!at) return;
-    const DateRange range{std::min(*dragAnchor_, *at), std::max(*dragAnchor_, *at)};
-    if (definition_.rangeSelection == range) return;
+    const OptionalDateRange range = dragRangeTo(event->position().x());
+    if (!range || definition_.rangeSelection == range) return;
     setRangeSelection(range);
     emit rangeSelectionEdited(range);
 }
@@ -100,14 +120,26 @@ void TimeSeriesChartView::canvasMoved(QMouseEvent* event) {
 void TimeSeriesChartView::canvasReleased(QMouseEvent* event) {
     if (!pressed_ || event->button() != Qt::LeftButton) return;
     pressed_ = false;
-    const bool wasDrag = moved_;
+    // A release away from the last move (a quick flick) ends the range there.
+    const bool wasDrag = moved_ || std::abs(event->position().x() - pressAt_.x()) >= kDragThreshold;
     moved_ = false;
     if (dragAnchor_) {
+        if (wasDrag) {
+            if (const OptionalDateRange last = dragRangeTo(event->position().x());
+                last && definition_.rangeSelection != last) {
+                setRangeSelection(last);
+                emit rangeSelectionEdited(last);
+            }
+        }
         dragAnchor_.reset();
         if (wasDrag) {
             // The end of a drag writes none; the selection commits on that.
-            setRangeSelection(std::nullopt);
+            definition_.rangeSelection.reset();
+            releaseAxis();
+            rebuild();
             emit rangeSelectionEdited(std::nullopt);
+        } else if (releaseAxis()) {
+            rebuild();
         }
         return;
     }

@@ -2,7 +2,10 @@
 
 // The time-series chart on screen. With range selection on, dragging across
 // the plot writes the dragged date range (rangeSelectionEdited on every
-// change, none when the drag ends); with it off, a click marks a date and a
+// change, none when the drag ends). The axis holds still under a drag: the
+// range runs from the date under the press to the date under the release,
+// read on the axis as it stood at the press, whatever the band in between
+// would make of it. With range selection off, a click marks a date and a
 // click on the marked date clears it. Dragging the chart out as a file starts
 // from its title row, so it never competes with the range drag. Exports use
 // the chart's own exportFilename, at 1200 × 600, without mark or band.
@@ -45,8 +48,15 @@ protected:
 
 private:
     void rebuild();
+    // The dragged range up to `x` on the held axis; none off the axis.
+    OptionalDateRange dragRangeTo(double x) const;
+    // Gives the axis back its own domain after a drag (true: it was held).
+    bool releaseAxis();
     TimeSeriesChart definition_;
     std::optional<std::int64_t> dragAnchor_;
+    // The chart's own fixed domain while a drag holds the axis at the
+    // domain it had at the press.
+    std::optional<OptionalDateRange> ownXDomain_;
     QPointF pressAt_;
     bool pressed_ = false;
     bool moved_ = false;

@@ -1,0 +1,131 @@
+// A grid wider than its view, as the log screens show one (a timestamp, a
+// client, a long wrapped description): clicks in any column at any sideways
+// position select the row without moving the grid, and what the window shows
+// afterwards, also after a wheel turn and a scroll back, is what a grid
+// painted afresh at the same place shows, pixel for pixel.
+
+#include "DataTableTestSupport.h"
+#include "components/table/DataTableGrid.h"
+#include "components/table/DataTableView.h"
+
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace tabletest;
+
+namespace {
+
+using Table = DataTableView<Row>;
+
+std::vector<DataTableColumn<Row>> logColumns() {
+    return {
+        {.label = QStringLiteral("Timestamp"),
+         .accessor = [](const Row& r) { return r.name; },
+         .width = 170.0},
+        {.label = QStringLiteral("Client"),
+         .accessor = [](const Row& r) { return r.amount; },
+         .width = 180.0},
+        {.label = QStringLiteral("Description"),
+         .accessor =
+             [](const Row& r) {
+                 return QStringLiteral("Client \"Anna Keller (MacBook Pro) [192.168.1.%1]\" opening database "
+                                       "\"Invoices\" as \"Admin\" was refused after %2 attempts because the "
+                                       "account is locked.")
+                     .arg(r.id % 250)
+                     .arg(r.id % 9);
+             }},
+    };
+}
+
+std::vector<Row> logRows(int n) {
+    std::vector<Row> rows;
+    for (int i = 1; i <= n; ++i)
+        rows.push_back({static_cast<std::uint64_t>(i),
+                        QStringLiteral("Dec %1, 2026 %2:25:49 AM").arg(1 + i % 28).arg(1 + i % 12),
+                        QStringLiteral("Workstation %1 (FileMaker Pro)").arg(i), double(i)});
+    return rows;
+}
+
+std::unique_ptr<Table> showTable(QSize size) {
+    auto table = std::make_unique<Table>(logRows(250), logColumns(), DataTableOptions{});
+    table->resize(size);
+    table->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    return table;
+}
+
+// What the window shows of the grid's rows: its picture as last painted.
+QImage shown(Table& table) {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QWidget* port = table.grid()->viewport();
+    const QPoint at = port->mapTo(&table, QPoint(0, 0));
+    return table.windowHandle()
+        ->screen()
+        ->grabWindow(table.winId(), at.x(), at.y(), port->width(), port->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A grid painted afresh with the same rows selected, at the same place.
+QImage fresh(Table& like, std::size_t selectedRow) {
+    auto table = showTable(like.size());
+    table->controller().selectOnly(selectedRow);
+    table->grid()->horizontalScrollBar()->setValue(like.grid()->horizontalScrollBar()->value());
+    table->grid()->verticalScrollBar()->setValue(like.grid()->verticalScrollBar()->value());
+    EXPECT_EQ(table->grid()->horizontalScrollBar()->value(), like.grid()->horizontalScrollBar()->value());
+    return shown(*table);
+}
+
+void turnWheel(QWidget* port, int steps) {
+    const QPoint at = port->rect().center();
+    QWheelEvent wheel(at, port->mapToGlobal(at), {}, QPoint(0, -120 * steps), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(port, &wheel);
+}
+
+} // namespace
+
+TEST(DataTableSideways, AClickAnywhereLeavesTheGridInPlaceAndEveryRowPaintedWhole) {
+    TableEnvironment env;
+    for (const QSize size : {QSize(470, 500), QSize(420, 360)}) {
+        auto table = showTable(size);
+        DataTableGrid* grid = table->grid();
+        QScrollBar* sideways = grid->horizontalScrollBar();
+        ASSERT_GT(sideways->maximum(), 0) << "the grid must scroll sideways at " << size.width();
+        const int columns = grid->model()->columnCount();
+        for (const int offset : {0, sideways->maximum() / 2, sideways->maximum()})
+            for (int column = 0; column < columns; ++column)
+                for (const int row : {0, 3}) {
+                    SCOPED_TRACE(QStringLiteral("%1 wide, offset %2, column %3, row %4")
+                                     .arg(size.width())
+                                     .arg(offset)
+                                     .arg(column)
+                                     .arg(row)
+                                     .toStdString());
+                    sideways->setValue(offset);
+                    grid->verticalScrollBar()->setValue(0);
+                    const QModelIndex index = grid->model()->index(row, column);
+                    const QRect cell = grid->visualRect(index).intersected(grid->viewport()->rect());
+                    if (cell.isEmpty()) continue; // out of sight at this offset
+                    shown(*table);
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+                    EXPECT_EQ(sideways->value(), offset);
+                    const std::size_t source = table->controller().model().sourceRow(row);
+                    EXPECT_TRUE(table->controller().isSelected(source + 1));
+                    EXPECT_EQ(shown(*table), fresh(*table, source));
+
+                    turnWheel(grid->viewport(), 1);
+                    EXPECT_EQ(sideways->value(), offset);
+                    EXPECT_EQ(shown(*table), fresh(*table, source));
+
+                    sideways->setValue(0);
+                    EXPECT_EQ(shown(*table), fresh(*table, source));
+                }
+    }
+}
