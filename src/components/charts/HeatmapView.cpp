@@ -161,7 +161,9 @@ protected:
         const int last = std::min(rows - 1, static_cast<int>(event->rect().bottom() / pitch));
         // The row labels stay at the view's left edge while the cells scroll
         // sideways under them; the cells show right of them only.
-        const QRectF sight = owner_->visibleCells();
+        // A picture of the whole grid (a render) holds every cell whole.
+        QRectF sight = owner_->visibleCells();
+        sight.setRight(std::max(sight.right(), static_cast<double>(event->rect().right() + 1)));
         const double labelLeft = sight.left() - kHeatmapSpacing - owner_->labelWidth_;
         for (int r = first; r <= last; ++r) {
             const double top = r * pitch;

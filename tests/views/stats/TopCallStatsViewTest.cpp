@@ -21,6 +21,7 @@
 #include "sample/SampleGenerator.h"
 #include "support/DrawnText.h"
 #include "support/Eventually.h"
+#include "support/HeatmapChecks.h"
 #include "views/stats/StatsScreenParts.h"
 #include "views/stats/StatsScreenTestSupport.h"
 #include "views/stats/TopCallStatsController.h"
@@ -261,6 +262,31 @@ TEST_F(TopCallStatsViewTest, EveryHeatMapCellDrawsItsFigureWhole) {
                 }
             EXPECT_GT(cells, 0);
         }
+    }
+}
+
+// The sample logs' heat map at window widths where it scrolls sideways: at
+// every offset each hour label stands over the cells it names, and a click
+// under a label filters the table by that hour.
+TEST_F(TopCallStatsViewTest, TheScrolledHeatMapKeepsItsLabelsOverTheirColumns) {
+    QRandomGenerator generator(20240305);
+    const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc());
+    for (ParseResult& log : generateSampleLogs(kDefaultSampleBaseCount, generator, now, builtinLogParsers()))
+        if (log.type == LogType::topCallStats) store.ingest(std::move(log));
+    auto view = show<TopCallStatsView>();
+    HeatmapView* heatmap = view->heatmap();
+    for (const int width : {700, 520}) {
+        SCOPED_TRACE(width);
+        view->resize(width, 800);
+        QCoreApplication::processEvents();
+        test::checkHeatmapAtEveryOffset(
+            *heatmap,
+            [&]() -> std::optional<HeatmapCell> {
+                const auto selected = view->controller().heatmapSelection();
+                if (!selected) return std::nullopt;
+                return HeatmapCell{selected->row, selected->col};
+            },
+            [&] { view->controller().clearHeatmapSelection(); });
     }
 }
 

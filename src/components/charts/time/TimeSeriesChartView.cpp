@@ -130,17 +130,13 @@ void TimeSeriesChartView::canvasReleased(QMouseEvent* event) {
                 setRangeSelection(last);
                 emit rangeSelectionEdited(last);
             }
+            definition_.rangeSelection.reset();
         }
         dragAnchor_.reset();
-        if (wasDrag) {
-            // The end of a drag writes none; the selection commits on that.
-            definition_.rangeSelection.reset();
-            releaseAxis();
-            rebuild();
-            emit rangeSelectionEdited(std::nullopt);
-        } else if (releaseAxis()) {
-            rebuild();
-        }
+        releaseAxis();
+        rebuild();
+        // The end of a drag writes none; the selection commits on that.
+        if (wasDrag) emit rangeSelectionEdited(std::nullopt);
         return;
     }
     if (definition_.useRangeSelection || wasDrag) return;
