@@ -258,6 +258,20 @@ void dragAcross(QWidget* canvas, QPoint from, QPoint to, int steps) {
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
 }
 
+// A shown chart of a point at each of `times`, bound to a selection.
+void showBound(TimeSeriesChartView& chart, TimelineRangeSelection& selection,
+               const std::vector<std::int64_t>& times) {
+    TimeSeriesChart definition;
+    for (const std::int64_t t : times)
+        definition.data.push_back({t, u"Calls"_s, 3});
+    definition.yLabel = u"Calls"_s;
+    chart.setDefinition(definition);
+    chart.resize(700, chart.height());
+    chart.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    connectTimeline(chart, selection);
+}
+
 } // namespace
 
 // Series of one instant (every point at one time: the axis is padded around
@@ -282,16 +296,11 @@ TEST(TimeChartDrag, TheCommittedRangeIsTheTimesUnderPressAndRelease) {
                 SCOPED_TRACE(std::string(shape.name) + " from " + std::to_string(fromAt) + " to " +
                              std::to_string(toAt) + " in " + std::to_string(steps) + " moves");
                 TimeSeriesChartView chart;
-                TimeSeriesChart definition;
-                for (const std::int64_t offset : shape.offsets)
-                    definition.data.push_back({start + offset, u"Calls"_s, 3});
-                definition.yLabel = u"Calls"_s;
-                chart.setDefinition(definition);
-                chart.resize(700, chart.height());
-                chart.show();
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
                 TimelineRangeSelection selection;
-                connectTimeline(chart, selection);
+                std::vector<std::int64_t> times;
+                for (const std::int64_t offset : shape.offsets)
+                    times.push_back(start + offset);
+                showBound(chart, selection, times);
 
                 const TimePlotLayout before =
                     chart.definition().layout(chart.chartRect(), chart.paintContext());
@@ -325,15 +334,8 @@ TEST(TimeChartDrag, TheCommittedRangeIsTheTimesUnderPressAndRelease) {
 // the press saw, so the band's far edge is always the time under the pointer.
 TEST(TimeChartDrag, TheAxisHoldsStillUnderADrag) {
     TimeSeriesChartView chart;
-    TimeSeriesChart definition;
-    definition.data.push_back({1'700'000'060'000, u"Calls"_s, 16});
-    definition.yLabel = u"Calls"_s;
-    chart.setDefinition(definition);
-    chart.resize(700, chart.height());
-    chart.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
     TimelineRangeSelection selection;
-    connectTimeline(chart, selection);
+    showBound(chart, selection, {1'700'000'060'000});
     const TimePlotLayout before = chart.definition().layout(chart.chartRect(), chart.paintContext());
     const QPoint from = QPointF(before.plot.left() + 20, before.plot.center().y()).toPoint();
     QTest::mousePress(chart.canvas(), Qt::LeftButton, {}, from);

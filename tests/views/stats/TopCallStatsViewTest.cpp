@@ -98,6 +98,14 @@ protected:
             values << card->title() + QLatin1Char('=') + card->value();
         return values;
     }
+    // The sample Top Call Stats log the application's generator writes.
+    void ingestSampleLog() {
+        QRandomGenerator generator(20240305);
+        const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc());
+        for (ParseResult& log :
+             generateSampleLogs(kDefaultSampleBaseCount, generator, now, builtinLogParsers()))
+            if (log.type == LogType::topCallStats) store.ingest(std::move(log));
+    }
     static std::size_t tableRows(const TopCallStatsView& view) {
         return view.callTable()->controller().source()->size();
     }
@@ -209,10 +217,7 @@ TEST_F(TopCallStatsViewTest, AHeatMapCellAndItsToolTipTellTheSameFigure) {
 // explanation pane open about 450): over the sample logs and over figures at
 // the edges of each unit.
 TEST_F(TopCallStatsViewTest, EveryHeatMapCellDrawsItsFigureWhole) {
-    QRandomGenerator generator(20240305);
-    const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc());
-    for (ParseResult& log : generateSampleLogs(kDefaultSampleBaseCount, generator, now, builtinLogParsers()))
-        if (log.type == LogType::topCallStats) store.ingest(std::move(log));
+    ingestSampleLog();
     auto view = show<TopCallStatsView>();
     HeatmapView* heatmap = view->heatmap();
     ASSERT_FALSE(heatmap->data().empty());
@@ -269,10 +274,7 @@ TEST_F(TopCallStatsViewTest, EveryHeatMapCellDrawsItsFigureWhole) {
 // every offset each hour label stands over the cells it names, and a click
 // under a label filters the table by that hour.
 TEST_F(TopCallStatsViewTest, TheScrolledHeatMapKeepsItsLabelsOverTheirColumns) {
-    QRandomGenerator generator(20240305);
-    const QDateTime now(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc());
-    for (ParseResult& log : generateSampleLogs(kDefaultSampleBaseCount, generator, now, builtinLogParsers()))
-        if (log.type == LogType::topCallStats) store.ingest(std::move(log));
+    ingestSampleLog();
     auto view = show<TopCallStatsView>();
     HeatmapView* heatmap = view->heatmap();
     for (const int width : {700, 520}) {
