@@ -1,8 +1,8 @@
 // A grid wider than its view, as the log screens show one (a timestamp, a
 // client, a long wrapped description): clicks in any column at any sideways
-// position select the row without moving the grid, and what the window shows
-// afterwards, also after a wheel turn and a scroll back, is what a grid
-// painted afresh at the same place shows, pixel for pixel.
+// position select the row without moving the grid, and what the window
+// shows afterwards, also after a right-click, a wheel turn and a scroll back,
+// is what a grid painted afresh at the same place shows, pixel for pixel.
 
 #include "DataTableTestSupport.h"
 #include "components/table/DataTableGrid.h"
@@ -121,6 +121,13 @@ TEST(DataTableSideways, AClickAnywhereLeavesTheGridInPlaceAndEveryRowPaintedWhol
                     EXPECT_EQ(sideways->value(), offset);
                     const std::size_t source = table->controller().model().sourceRow(row);
                     EXPECT_TRUE(table->controller().isSelected(source + 1));
+                    EXPECT_EQ(shown(*table), fresh(*table, source));
+
+                    // A right-click opens the row menu and leaves the grid as it was.
+                    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.center());
+                    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+                    QTest::qWait(QApplication::doubleClickInterval() + 150);
+                    EXPECT_EQ(sideways->value(), offset);
                     EXPECT_EQ(shown(*table), fresh(*table, source));
 
                     turnWheel(grid->viewport(), 1);
