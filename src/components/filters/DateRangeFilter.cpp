@@ -411,14 +411,22 @@ DateRangeFilter::DateRangeFilter(DateWindow& state, QWidget* parent)
     row = new QHBoxLayout;
     row->setSpacing(8);
     dates->addLayout(row, 0); // side by side, the room to spare goes after "to"
-    row->addWidget(captionLabel(tr("From"), this), 0, Qt::AlignVCenter);
+    QLabel* fromLabel = captionLabel(tr("From"), this);
+    row->addWidget(fromLabel, 0, Qt::AlignVCenter);
     fromPicker_ = makePicker(QStringLiteral("fromPicker"), tr("From:"));
     row->addWidget(fromPicker_, 0, Qt::AlignVCenter);
     row->addStretch(1);
     row = new QHBoxLayout;
     row->setSpacing(8);
     dates->addLayout(row, 1);
-    row->addWidget(captionLabel(tr("to"), this), 0, Qt::AlignVCenter);
+    QLabel* toLabel = captionLabel(tr("to"), this);
+    row->addWidget(toLabel, 0, Qt::AlignVCenter);
+    // One below the other, the two fields line up.
+    const int labelWidth = std::max(fromLabel->sizeHint().width(), toLabel->sizeHint().width());
+    for (QLabel* label : {fromLabel, toLabel}) {
+        label->setMinimumWidth(labelWidth);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     toPicker_ = makePicker(QStringLiteral("toPicker"), tr("To:"));
     row->addWidget(toPicker_, 0, Qt::AlignVCenter);
 
