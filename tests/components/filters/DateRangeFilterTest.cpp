@@ -544,10 +544,12 @@ TEST(DateRangeFilterTest, EachWindowHasItsOwnDateWindow) {
 
 // A date field shows its whole date and time, whatever the date: in the six
 // interface languages' formats ("12/28/2088 10:58 PM", "28.12.2088 22:58",
-// "2088/12/28 22:58"), at the system fonts desktops set, in a filter as
-// narrow as it goes (its dates below its presets, "to" below "From") and as
-// wide as it asks. The text each field draws inside its frame is its whole text.
+// "2088/12/28 22:58"), at the system fonts desktops set, in the toolbar over
+// a page 420 px wide (the filter wraps there: its dates below its presets,
+// "to" below "From") and as wide as it asks. The text each field draws
+// inside its frame is its whole text.
 TEST(DateRangeFilterTest, EveryDateFieldDrawsItsWholeDateAndTime) {
+    constexpr int kNarrowToolbar = 400;
     const TimeZoneGuard zone(kUtc);
     const QLocale before;
     std::vector<EpochMs> dates;
@@ -564,9 +566,12 @@ TEST(DateRangeFilterTest, EveryDateFieldDrawsItsWholeDateAndTime) {
         for (const int points : {9, 10, 11, 12, 13}) {
             const SystemFontScope font(points);
             Fixture f;
-            for (const bool narrowest : {true, false}) {
-                const int width =
-                    narrowest ? f.filter.minimumSizeHint().width() : f.filter.sizeHint().width();
+            if (f.filter.minimumSizeHint().width() > kNarrowToolbar)
+                faults << QStringLiteral("%1 %2 pt: the filter takes %3 px at the least")
+                              .arg(QLocale().name())
+                              .arg(points)
+                              .arg(f.filter.minimumSizeHint().width());
+            for (const int width : {kNarrowToolbar, f.filter.sizeHint().width()}) {
                 f.filter.resize(width, f.filter.heightForWidth(width));
                 f.filter.show();
                 f.filter.layout()->activate();
