@@ -3,10 +3,11 @@
 // fonts desktops set (9, 11 and 13 points), the pane's divider set so that
 // the page is 420 to 560 px wide (a model's answer leaves it about 445): the
 // page is no wider than its view; every row of the session list draws its
-// times, duration, counts and badges whole and shows its name (a long name
-// elided, the whole of it in the row's tool tip), before and after a click on
-// a row opens the details; and the toolbar's From and To fields draw their
-// whole date and time.
+// times, duration and status whole and shows its name (a long name elided,
+// the whole of it in the row's tool tip), before and after a click on a row
+// opens the details, and on a day of client sessions (with their type
+// badges); and the toolbar's From and To fields draw their whole date and
+// time.
 
 #include "LayoutFixtures.h"
 #include "PageClicks.h"
@@ -14,17 +15,20 @@
 #include "analysis/timeline/GanttTimeline.h"
 #include "app/shell/DetailRouter.h"
 #include "app/shell/MainWindow.h"
+#include "components/filters/FilterChip.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
 #include "support/ShownRuns.h"
 #include "support/SystemFont.h"
 #include "views/timeline/GanttChartController.h"
+#include "views/timeline/GanttChartSections.h"
 #include "views/timeline/GanttChartStyle.h"
 #include "views/timeline/GanttChartView.h"
 #include "views/timeline/GanttSessionList.h"
 
 #include <QDateTimeEdit>
 #include <QJsonDocument>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTest>
@@ -169,14 +173,11 @@ TEST_P(TimelineFitTest, ThePageTheSessionRowsAndTheDateFieldsFitAtEveryWidth) {
     GanttSessionList* list = view->sessionList();
     ASSERT_GT(list->listModel().rowCount(), 3);
 
-    for (const bool selected : {false, true}) {
+    const auto checkWidths = [&](const QString& state) {
         for (const int width : kPageWidths) {
             givePage(main, *view, width);
             const QString where =
-                language + QStringLiteral(" %1 pt, page %2%3")
-                               .arg(param.points)
-                               .arg(width)
-                               .arg(selected ? QStringLiteral(", a row clicked") : QString());
+                language + QStringLiteral(" %1 pt, page %2, %3").arg(param.points).arg(width).arg(state);
             const inspect::ScreenRecords records = window.record();
             if (view->scrollArea()->viewport()->width() != width)
                 faults << where + QStringLiteral(": the page takes %1 px")
@@ -191,19 +192,37 @@ TEST_P(TimelineFitTest, ThePageTheSessionRowsAndTheDateFieldsFitAtEveryWidth) {
                                   QString::fromUtf8(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact));
             faults << rowFaults(*list, *view->scrollArea()->viewport(), where)
                    << dateFieldFaults(main, where);
-            const QString shot = QStringLiteral("timeline-%1-%2pt-%3%4")
+            const QString shot = QStringLiteral("timeline-%1-%2pt-%3-%4")
                                      .arg(language)
                                      .arg(param.points)
                                      .arg(width)
-                                     .arg(selected ? QStringLiteral("-selected") : QString());
+                                     .arg(QString(state).replace(u' ', u'-'));
             saveShot(main, shot);
             saveShot(*view->scrollArea()->widget(), shot + QStringLiteral("-page"));
         }
-        if (selected) break;
-        // The second row clicked where the pointer finds it: the details open above the list.
-        clickOnPage(list->viewport(), list->rowRect(1).center());
-        EXPECT_TRUE(view->controller().selectedSession()) << language.toStdString();
-    }
+    };
+    checkWidths(QStringLiteral("first day"));
+    // The second row clicked where the pointer finds it: the details open above the list.
+    clickOnPage(list->viewport(), list->rowRect(1).center());
+    EXPECT_TRUE(view->controller().selectedSession()) << language.toStdString();
+    checkWidths(QStringLiteral("a row clicked"));
+
+    // Every type shown, then the first day with client sessions (their type badges).
+    for (const auto& [type, chip] : view->typeChips())
+        if (!chip->isChecked()) clickOnPage(chip, chip->rect().center());
+    const auto clients = [&] {
+        const GanttSessionListModel& model = list->listModel();
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (isClientSessionType(model.sessionAt(row).sessionType)) return true;
+        return false;
+    };
+    QPushButton* next = view->dayNavigator()->nextButton();
+    while (!clients() && next->isEnabled())
+        clickOnPage(next, next->rect().center());
+    ASSERT_TRUE(clients()) << "no day with client sessions";
+    state.aiAssistant().setShowChatPanel(true); // the new day closed it
+    inspect::settle();
+    checkWidths(QStringLiteral("client sessions"));
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
