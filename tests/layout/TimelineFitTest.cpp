@@ -52,6 +52,28 @@ std::vector<FontCase> fontCases() {
 
 constexpr int kPageWidths[] = {420, 445, 480, 520, 560};
 
+// The sample logs with a WebDirect session on their first day that draws
+// everything a row can: a long client name over its account, three
+// databases, its type, a duration of hours and its status.
+std::vector<ParseResult> timelineLogs() {
+    std::vector<ParseResult> logs = fixtureLogs(true);
+    const std::string client = "Isabel Ortega-Villanueva de la Fuente (Regional Sales Office) [10.0.0.9]";
+    const auto line = [&](const char* at, int id, const std::string& message) {
+        return std::string("2024-02-20 ") + at + " +0000\tInformation\t" + std::to_string(id) +
+               "\tfms01.demo.example\tClient \"" + client + "\" " + message + "\n";
+    };
+    std::string text =
+        line("08:00:00.000", 638,
+             "opening a connection from \"Office (10.0.0.9)\" using \"WebDirect 22.0.4 [fmwebdirect]\".");
+    for (const char* database : {"Sales", "Invoices", "CRM_Production"})
+        text +=
+            line("08:00:05.000", 94, std::string("opening database \"") + database + "\" as \"iortega\".");
+    text += line("20:30:00.000", 22, "closing a connection.");
+    logs.push_back(parseLogTextAs(LogType::access, false, QStringLiteral("Access-webdirect.log"),
+                                  std::move(text), builtinLogParsers()));
+    return logs;
+}
+
 // Gives the page `width` px: the pane's divider moved, and the window made
 // wider where the pane would go under its minimum.
 void givePage(MainWindow& main, GanttChartView& view, int width) {
@@ -158,7 +180,7 @@ TEST_P(TimelineFitTest, ThePageTheSessionRowsAndTheDateFieldsFitAtEveryWidth) {
     const SystemFontScope font(param.points);
     QStringList faults;
     inspect::InspectedWindow window;
-    window.ingest(fixtureLogs(true));
+    window.ingest(timelineLogs());
     MainWindow& main = window.window();
     main.resize(1000, 600);
     AppState& state = main.appState();
