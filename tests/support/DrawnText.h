@@ -23,6 +23,8 @@ struct DrawnRun {
     QPointF at; // the run's origin on the device
     QString text;
     bool rightToLeft = false;
+    QFont font;
+    QRectF clip; // the painter's clip on the device; empty: none
 };
 
 class TextRecordingEngine : public QPaintEngine {
@@ -46,8 +48,10 @@ public:
     void drawEllipse(const QRectF&) override {}
     void drawPoints(const QPointF*, int) override {}
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
-        runs.push_back({painter()->combinedTransform().map(p), item.text(),
-                        item.renderFlags().testFlag(QTextItem::RightToLeft)});
+        const QTransform to = painter()->combinedTransform();
+        runs.push_back({to.map(p), item.text(), item.renderFlags().testFlag(QTextItem::RightToLeft),
+                        item.font(),
+                        painter()->hasClipping() ? to.mapRect(painter()->clipBoundingRect()) : QRectF()});
     }
     Type type() const override { return QPaintEngine::User; }
 

@@ -116,6 +116,29 @@ std::optional<EpochMs> ganttSettledDay(const std::vector<EpochMs>& days, EpochMs
     return days.front();
 }
 
+std::optional<std::uint32_t> ganttSameSession(std::span<const GanttSession> sessions,
+                                              const GanttSession& session) {
+    const auto first =
+        std::lower_bound(sessions.begin(), sessions.end(), session.startTime,
+                         [](const GanttSession& s, EpochMs start) { return s.startTime < start; });
+    const auto last =
+        std::upper_bound(first, sessions.end(), session.startTime,
+                         [](EpochMs start, const GanttSession& s) { return start < s.startTime; });
+    std::optional<std::uint32_t> found;
+    for (auto it = first; it != last; ++it) {
+        const GanttSession& s = *it;
+        if (s.sessionType != session.sessionType || s.scriptName != session.scriptName ||
+            s.scheduleName != session.scheduleName || s.clientName != session.clientName ||
+            s.accountName != session.accountName || s.sessionNumber != session.sessionNumber ||
+            s.ipAddress != session.ipAddress)
+            continue;
+        const auto at = static_cast<std::uint32_t>(it - sessions.begin());
+        if (s.endTime == session.endTime) return at;
+        if (!found) found = at;
+    }
+    return found;
+}
+
 QString GanttDayPosition::text() const {
     if (!index) return {};
     return GanttText::tr("Day %1 of %2").arg(*index + 1).arg(count);

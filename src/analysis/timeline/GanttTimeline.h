@@ -70,6 +70,14 @@ std::vector<GanttSessionType> ganttPresentSessionTypes(std::span<const GanttSess
 // (the selection then stays as it is).
 std::optional<EpochMs> ganttSettledDay(const std::vector<EpochMs>& days, EpochMs selected);
 
+// The session of a new build that is `session` of an earlier one: the same
+// type, start, names, account and session number (the end may have moved
+// with the entries read); of several, the one with the same end, else the
+// first. `sessions` in ascending start order, as the builder returns them.
+// None when the build has no such session.
+std::optional<std::uint32_t> ganttSameSession(std::span<const GanttSession> sessions,
+                                              const GanttSession& session);
+
 // The navigator's place: the selected day's position among the days, "Day
 // 3 of 7" (empty without a position), and whether it can move.
 struct GanttDayPosition {

@@ -16,9 +16,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace quorvane {
@@ -55,6 +58,82 @@ QString pickerFormat() {
     return date + QLatin1Char(' ') + time;
 }
 
+// The widest text `format` (a QDateTimeEdit display format) makes in the
+// locale with `metrics`: each number as wide as its widest digits, the wider
+// of the AM and PM texts, the widest month and day names; quoted text as it
+// stands.
+QString widestDateTimeText(const QString& format, const QLocale& locale, const QFontMetricsF& metrics) {
+    const auto widest = [&](const QStringList& texts) {
+        QString out;
+        for (const QString& text : texts)
+            if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(out)) out = text;
+        return out;
+    };
+    QStringList digits;
+    for (int d = 0; d <= 9; ++d)
+        digits << locale.toString(d);
+    const QString digit = widest(digits);
+    const auto names = [&](int count, const auto& name) {
+        QStringList out;
+        for (int i = 1; i <= count; ++i)
+            out << name(i);
+        return widest(out);
+    };
+    QString text;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == u'\'') { // quoted text; '' is a quote
+            const qsizetype end = format.indexOf(u'\'', i + 1);
+            text += end == i + 1 ? QStringLiteral("'")
+                                 : format.mid(i + 1, (end < 0 ? format.size() : end) - i - 1);
+            i = end < 0 ? format.size() : end + 1;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == c)
+            ++run;
+        switch (c.unicode()) {
+        case u'd':
+        case u'M':
+            if (run >= 3) {
+                const auto form = run == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+                text += c == u'd' ? names(7, [&](int day) { return locale.dayName(day, form); })
+                                  : names(12, [&](int month) { return locale.monthName(month, form); });
+            } else {
+                text += digit.repeated(2);
+            }
+            break;
+        case u'y':
+            text += digit.repeated(run >= 4 ? 4 : 2);
+            break;
+        case u'h':
+        case u'H':
+        case u'm':
+        case u's':
+            text += digit.repeated(2);
+            break;
+        case u'z':
+            text += digit.repeated(3);
+            break;
+        case u'A':
+        case u'a': {
+            const bool upper = c == u'A';
+            const QString am = upper ? locale.amText().toUpper() : locale.amText().toLower();
+            const QString pm = upper ? locale.pmText().toUpper() : locale.pmText().toLower();
+            text += widest({am, pm});
+            // "AP" and "ap" are one section.
+            if (run == 1 && i + 1 < format.size() && format.at(i + 1).toLower() == u'p') ++run;
+            break;
+        }
+        default:
+            text += format.mid(i, run);
+            break;
+        }
+        i += run;
+    }
+    return text;
+}
+
 // A date-and-time picker that also reads a date typed over the whole field.
 // Typing while all of its text is selected replaces the text, which is then
 // read as a whole when committed (Return or leaving the field), exactly in
@@ -77,6 +156,37 @@ public:
     void fixup(QString& input) const override {
         if (!typing_) QDateTimeEdit::fixup(input);
     }
+
+    // Wide enough for any date and time its format makes in the font and
+    // locale in use, whatever the one shown now.
+    QSize sizeHint() const override {
+        ensurePolished();
+        const QLineEdit* edit = lineEdit();
+        const QMargins margins = edit->textMargins();
+        // The line edit keeps 2 px on each side of its text and room for the cursor.
+        const int text =
+            static_cast<int>(std::ceil(QFontMetricsF(edit->font())
+                                           .horizontalAdvance(widestDateTimeText(
+                                               displayFormat(), locale(), QFontMetricsF(edit->font()))))) +
+            2 * 2 + 2 + margins.left() + margins.right();
+        QStyleOptionSpinBox option;
+        initStyleOption(&option);
+        QSize size = style()->sizeFromContents(QStyle::CT_SpinBox, &option,
+                                               QSize(text, edit->sizeHint().height()), this);
+        // What the style gives the text of that size, made up where it gives less.
+        option.rect = QRect(QPoint(0, 0), size);
+        const QRect field =
+            style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this);
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        frame.rect = QRect(QPoint(0, 0), field.size());
+        frame.lineWidth =
+            edit->hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
+        const int contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width();
+        size.rwidth() += std::max(0, text - contents);
+        return size;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     QDateTime dateTimeFromText(const QString& text) const override {
@@ -293,13 +403,30 @@ DateRangeFilter::DateRangeFilter(DateWindow& state, QWidget* parent)
         picker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         return picker;
     };
+    // Where even the two dates do not fit side by side, "to" goes below "From":
+    // a field is never narrower than its whole date and time.
+    auto* dates = new ReflowRowLayout;
+    dates->setSpacing(8);
+    reflow->addLayout(dates);
     row = new QHBoxLayout;
     row->setSpacing(8);
-    reflow->addLayout(row);
-    row->addWidget(captionLabel(tr("From"), this), 0, Qt::AlignVCenter);
+    dates->addLayout(row, 0); // side by side, the room to spare goes after "to"
+    QLabel* fromLabel = captionLabel(tr("From"), this);
+    row->addWidget(fromLabel, 0, Qt::AlignVCenter);
     fromPicker_ = makePicker(QStringLiteral("fromPicker"), tr("From:"));
     row->addWidget(fromPicker_, 0, Qt::AlignVCenter);
-    row->addWidget(captionLabel(tr("to"), this), 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    row = new QHBoxLayout;
+    row->setSpacing(8);
+    dates->addLayout(row, 1);
+    QLabel* toLabel = captionLabel(tr("to"), this);
+    row->addWidget(toLabel, 0, Qt::AlignVCenter);
+    // One below the other, the two fields line up.
+    const int labelWidth = std::max(fromLabel->sizeHint().width(), toLabel->sizeHint().width());
+    for (QLabel* label : {fromLabel, toLabel}) {
+        label->setMinimumWidth(labelWidth);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     toPicker_ = makePicker(QStringLiteral("toPicker"), tr("To:"));
     row->addWidget(toPicker_, 0, Qt::AlignVCenter);
 

@@ -86,8 +86,17 @@ void GanttChartController::deliver(LoadResult&& result) {
     scheduleMessagesUnread_ = result.scheduleMessagesUnread;
     presentTypes_ = std::move(result.presentTypes);
     loaded_ = true;
-    // The selection and the open lanes stay: their ids match no new session,
-    // but the detail keeps its copy until the user moves on.
+    // The selected session stays selected as the same session of the new
+    // build, its row highlighted beside its details; gone from the build, it
+    // is dropped with them. The open lanes' ids match no new session.
+    bool selectionChanged = false;
+    if (selectedSession_) {
+        if (const auto same = ganttSameSession(*sessions_, *selectedSession_))
+            selectedSession_ = (*sessions_)[*same];
+        else
+            selectedSession_.reset();
+        selectionChanged = true;
+    }
     const EpochMs before = selectedDate_;
     if (result.types == selectedTypes_ && result.zone == zone_ && result.requestedDate == selectedDate_) {
         visible_ = std::move(result.visible);
@@ -109,6 +118,7 @@ void GanttChartController::deliver(LoadResult&& result) {
         }
     }
     emit sessionsChanged();
+    if (selectionChanged) emit selectedSessionChanged();
     emit dayChanged();
     if (selectedDate_ != before) {
         appState_.aiAssistant().setShowChatPanel(false);

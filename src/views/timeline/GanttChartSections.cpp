@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 namespace quorvane {
 
@@ -279,12 +280,15 @@ void GanttConcurrencySection::refresh() {
 namespace {
 constexpr double kLegendGap = 12;
 constexpr double kLegendSwatchGap = 4;
+constexpr double kLegendLineGap = 2;
 } // namespace
 
 GanttLegend::GanttLegend(QWidget* parent)
     : QWidget(parent) {
     setFont(textStyleFont(TextStyle::caption2, font()));
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void GanttLegend::setContent(const GanttLegendContent& content) {
@@ -308,30 +312,60 @@ QStringList GanttLegend::labels() const {
     return out;
 }
 
-QSize GanttLegend::sizeHint() const {
+std::vector<QRectF> GanttLegend::arrange(double width) const {
     const QFontMetricsF metrics(font());
-    double width = 0;
-    for (const Item& item : items_)
-        width += metrics.height() + kLegendSwatchGap + metrics.horizontalAdvance(item.label) + kLegendGap;
-    return {static_cast<int>(std::ceil(std::max(0.0, width - kLegendGap))),
-            static_cast<int>(std::ceil(metrics.height()))};
+    const double h = metrics.height();
+    std::vector<QRectF> boxes;
+    double x = 0, y = 0;
+    for (const Item& item : items_) {
+        const double w = h * 0.8 + kLegendSwatchGap + metrics.horizontalAdvance(item.label);
+        if (x > 0 && x + w > width) {
+            x = 0;
+            y += h + kLegendLineGap;
+        }
+        boxes.emplace_back(x, y, w, h);
+        x += w + kLegendGap;
+    }
+    return boxes;
+}
+
+QSize GanttLegend::sizeHint() const {
+    QRectF all;
+    for (const QRectF& box : arrange(std::numeric_limits<double>::max()))
+        all = all.united(box);
+    return {static_cast<int>(std::ceil(all.width())),
+            static_cast<int>(std::ceil(QFontMetricsF(font()).height()))};
+}
+
+QSize GanttLegend::minimumSizeHint() const {
+    double widest = 0;
+    for (const QRectF& box : arrange(0))
+        widest = std::max(widest, box.width());
+    return {static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(QFontMetricsF(font()).height()))};
+}
+
+int GanttLegend::heightForWidth(int width) const {
+    double bottom = QFontMetricsF(font()).height();
+    for (const QRectF& box : arrange(width))
+        bottom = std::max(bottom, box.bottom());
+    return static_cast<int>(std::ceil(bottom));
 }
 
 void GanttLegend::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetricsF metrics(font());
-    const double h = metrics.height();
     const QColor text = secondaryColor(palette());
-    double x = 0;
-    for (const Item& item : items_) {
-        paintGanttGlyph(painter, QRectF(x, (height() - h) / 2 + h * 0.1, h * 0.8, h * 0.8), item.glyph,
+    const std::vector<QRectF> boxes = arrange(width());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        const QRectF& box = boxes[i];
+        const double h = box.height();
+        paintGanttGlyph(painter, QRectF(box.left(), box.top() + h * 0.1, h * 0.8, h * 0.8), item.glyph,
                         item.color);
-        x += h * 0.8 + kLegendSwatchGap;
-        const double w = metrics.horizontalAdvance(item.label);
+        const double x = box.left() + h * 0.8 + kLegendSwatchGap;
         painter.setPen(text);
-        painter.drawText(QRectF(x, 0, w + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, item.label);
-        x += w + kLegendGap;
+        painter.drawText(QRectF(x, box.top(), box.right() - x + 1, h), Qt::AlignLeft | Qt::AlignVCenter,
+                         item.label);
     }
 }
 

@@ -104,8 +104,12 @@ public:
     explicit GanttLegend(QWidget* parent = nullptr);
     void setContent(const GanttLegendContent& content);
     QStringList labels() const;
+    // Every item on one line; where the width holds fewer, the items go on
+    // as many lines as they take, never narrower than the widest.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -116,6 +120,8 @@ private:
         QColor color;
         QString label;
     };
+    // Each item's swatch and label, in lines `width` wide.
+    std::vector<QRectF> arrange(double width) const;
     std::vector<Item> items_;
 };
 

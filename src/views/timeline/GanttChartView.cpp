@@ -57,6 +57,10 @@ GanttChartView::GanttChartView(AppState& appState, QWidget* parent)
     topColumn->setContentsMargins(16, 16, 16, 12);
     topColumn->setSpacing(12);
     subtitleLabel_ = addViewHeader(topColumn, tr("Server Activity Timeline \u2014 24-Hour View"), top);
+    // The title stands above the page: it wraps rather than hold the screen
+    // wider than the window gives it.
+    if (QLayout* header = topColumn->itemAt(0)->layout())
+        if (auto* title = qobject_cast<QLabel*>(header->itemAt(0)->widget())) title->setWordWrap(true);
     topColumn->addWidget(buildHeaderBar(top));
     outer->addWidget(top);
     auto* divider = new QFrame(this);

@@ -1,6 +1,7 @@
 #include "views/timeline/GanttSessionList.h"
 
 #include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "components/cards/Badge.h"
 #include "components/charts/ChartPaint.h"
 #include "components/style/Icons.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 namespace quorvane {
@@ -111,10 +113,152 @@ GanttSessionDelegate::GanttSessionDelegate(const GanttSessionListModel& model, Q
     : QStyledItemDelegate(parent)
     , model_(model) {}
 
-int GanttSessionDelegate::sessionRowHeight(const QFont& base) const {
-    const int title = QFontMetrics(textStyleFont(TextStyle::callout, base)).height();
-    const int subtitle = QFontMetrics(textStyleFont(TextStyle::caption2, base)).height();
-    return std::max(32, title + 1 + subtitle) + 2 * kRowPadY + kRowGap;
+namespace {
+
+// What a session row draws on its trailing side, in this order.
+struct TrailingItem {
+    enum class Kind { databases, type, duration, status } kind;
+    QString text;
+    QSizeF size;
+    QPointF at; // top-left, from the row's inner top-left
+};
+
+// Where a session row draws what it shows, at a width: the trailing items
+// at the row's trailing edge beside the name, or, stacked, below the name
+// from its leading edge, as many lines as they take.
+struct SessionRowPlan {
+    int besideWidth = 0; // the width that keeps the name's start beside the trailing items
+    int timeWidth = 0;
+    int nameLeft = 0;
+    int nameWidth = 0;
+    int nameTop = 0;
+    int titleHeight = 0;
+    int subtitleHeight = 0;
+    int innerHeight = 0;
+    std::vector<TrailingItem> items;
+};
+
+constexpr int kLineGap = 4;
+
+struct RowFonts {
+    explicit RowFonts(const QWidget* widget)
+        : title(styleFont(widget, TextStyle::callout))
+        , subtitle(styleFont(widget, TextStyle::caption2))
+        , start(monoFont(widget, TextStyle::caption, QFont::Medium))
+        , end(monoFont(widget, TextStyle::caption2))
+        , duration(monoFont(widget, TextStyle::caption))
+        , count(styleFont(widget, TextStyle::caption2)) {}
+    QFont title, subtitle, start, end, duration, count;
+};
+
+SessionRowPlan planSessionRow(const GanttSession& s, const QWidget* widget, const RowFonts& fonts, int width,
+                              bool stacked) {
+    SessionRowPlan plan;
+    const QString clock = QStringLiteral("00:00:00");
+    plan.timeWidth = std::max({kTimeColumn, QFontMetrics(fonts.start).horizontalAdvance(clock) + 1,
+                               QFontMetrics(fonts.end).horizontalAdvance(clock) + 1});
+    const int timesHeight = QFontMetrics(fonts.start).height() + 1 + QFontMetrics(fonts.end).height();
+    plan.nameLeft = 4 + kItemGap + plan.timeWidth + kItemGap;
+    const int room = std::max(0, width - plan.nameLeft);
+
+    const ChartContext context = ChartContext::forWidget(widget);
+    const bool dark = isDarkPalette(widget ? widget->palette() : QPalette());
+    if (!s.databaseWindows.empty()) {
+        const QString count = ganttDatabaseCountText(s.databaseWindows.size());
+        const QFontMetricsF m(fonts.count);
+        plan.items.push_back({TrailingItem::Kind::databases,
+                              count,
+                              QSizeF(std::ceil(m.horizontalAdvance(count)), m.height()),
+                              {}});
+    }
+    if (isClientSessionType(s.sessionType)) {
+        const Badge type{rawValue(s.sessionType), ganttTypeColor(s.sessionType, dark), {}};
+        plan.items.push_back({TrailingItem::Kind::type, type.text, type.size(context), {}});
+    }
+    const QString duration = s.durationText();
+    const QFontMetricsF durationMetrics(fonts.duration);
+    plan.items.push_back(
+        {TrailingItem::Kind::duration,
+         duration,
+         QSizeF(std::ceil(durationMetrics.horizontalAdvance(duration)), durationMetrics.height()),
+         {}});
+    const Badge status{rawValue(s.status), ganttStatusColor(s.status, dark), {}};
+    plan.items.push_back({TrailingItem::Kind::status, status.text, status.size(context), {}});
+
+    plan.titleHeight = QFontMetrics(fonts.title).height();
+    plan.subtitleHeight = (s.scheduleName || s.accountName) ? QFontMetrics(fonts.subtitle).height() : 0;
+    const int nameHeight = plan.titleHeight + (plan.subtitleHeight > 0 ? 1 + plan.subtitleHeight : 0);
+
+    double trailing = 0, tallest = 0;
+    for (const TrailingItem& item : plan.items) {
+        trailing += item.size.width() + (trailing > 0 ? kItemGap : 0);
+        tallest = std::max(tallest, item.size.height());
+    }
+    // The room a name keeps beside the trailing items: its whole width or ten average letters.
+    const QFontMetrics title(fonts.title);
+    const int nameNeeds =
+        std::min(title.horizontalAdvance(ganttBarLabel(s).left(200)), 10 * title.averageCharWidth());
+    plan.besideWidth = plan.nameLeft + nameNeeds + kItemGap + static_cast<int>(std::ceil(trailing));
+    if (!stacked) {
+        plan.nameWidth = std::max(0, room - static_cast<int>(std::ceil(trailing)) - kItemGap);
+        plan.innerHeight = std::max({32, timesHeight, nameHeight, static_cast<int>(std::ceil(tallest))});
+        plan.nameTop = (plan.innerHeight - nameHeight) / 2;
+        double x = width;
+        for (auto it = plan.items.rbegin(); it != plan.items.rend(); ++it) {
+            x -= it->size.width();
+            it->at = QPointF(x, (plan.innerHeight - it->size.height()) / 2);
+            x -= kItemGap;
+        }
+        return plan;
+    }
+    // Below the name, from its leading edge, a line broken where the next item does not fit.
+    plan.nameWidth = room;
+    double x = 0, y = nameHeight + kLineGap, lineHeight = 0;
+    std::vector<std::size_t> line;
+    const auto endLine = [&] {
+        for (std::size_t i : line)
+            plan.items[i].at.setY(y + (lineHeight - plan.items[i].size.height()) / 2);
+        y += lineHeight + kLineGap;
+        line.clear();
+        x = 0;
+        lineHeight = 0;
+    };
+    for (std::size_t i = 0; i < plan.items.size(); ++i) {
+        TrailingItem& item = plan.items[i];
+        if (!line.empty() && x + item.size.width() > room) endLine();
+        item.at.setX(plan.nameLeft + x);
+        x += item.size.width() + kItemGap;
+        lineHeight = std::max(lineHeight, item.size.height());
+        line.push_back(i);
+    }
+    endLine();
+    const int blockHeight = static_cast<int>(std::ceil(y - kLineGap));
+    plan.innerHeight = std::max({32, timesHeight, blockHeight});
+    plan.nameTop = (plan.innerHeight - blockHeight) / 2;
+    for (TrailingItem& item : plan.items)
+        item.at.ry() += plan.nameTop;
+    return plan;
+}
+
+// The width a row is laid out at: its list's, else the option's own.
+int rowWidth(const QStyleOptionViewItem& option) {
+    if (const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget))
+        return view->viewport()->width();
+    return option.rect.width();
+}
+
+} // namespace
+
+int GanttSessionDelegate::sessionRowHeight(const GanttSession& session, const QWidget* widget,
+                                           int width) const {
+    const RowFonts fonts(widget);
+    return planSessionRow(session, widget, fonts, width - 2 * kRowPadX, stacked_).innerHeight + 2 * kRowPadY +
+           kRowGap;
+}
+
+int GanttSessionDelegate::besideWidth(const GanttSession& session, const QWidget* widget) const {
+    const RowFonts fonts(widget);
+    return planSessionRow(session, widget, fonts, 0, false).besideWidth + 2 * kRowPadX;
 }
 
 int GanttSessionDelegate::laneRowHeight(const QFont& base) const {
@@ -123,8 +267,8 @@ int GanttSessionDelegate::laneRowHeight(const QFont& base) const {
 
 QSize GanttSessionDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QFont base = option.widget ? option.widget->font() : option.font;
-    const bool lane = model_.rowAt(index.row()).lane >= 0;
-    return {200, lane ? laneRowHeight(base) : sessionRowHeight(base)};
+    if (model_.rowAt(index.row()).lane >= 0) return {200, laneRowHeight(base)};
+    return {200, sessionRowHeight(model_.sessionAt(index.row()), option.widget, rowWidth(option))};
 }
 
 void GanttSessionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -138,6 +282,27 @@ void GanttSessionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         paintSession(*painter, option.rect, index.row(), option.widget);
     painter->restore();
 }
+
+namespace {
+
+// Draws `text` whole in `rect` and tells the screens' inspection so.
+void drawFigure(QPainter& p, const QRect& rect, const QString& text) {
+    p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+    if (paintedtext::listening()) paintedtext::report(p, rect, text, text, paintedtext::Kind::figure);
+}
+
+// Draws the start of `text` that `rect` holds, "…" after it where it ends
+// early; the row's tool tip holds it whole.
+void drawElided(QPainter& p, const QRect& rect, const QString& text) {
+    const QString shown =
+        QFontMetrics(p.font()).elidedText(elidableStart(text, rect.width()), Qt::ElideRight, rect.width());
+    p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    if (paintedtext::listening())
+        paintedtext::report(p, rect, text, shown, paintedtext::Kind::text, Qt::AlignLeft | Qt::AlignVCenter,
+                            true);
+}
+
+} // namespace
 
 void GanttSessionDelegate::paintSession(QPainter& p, const QRect& full, int row,
                                         const QWidget* widget) const {
@@ -157,6 +322,8 @@ void GanttSessionDelegate::paintSession(QPainter& p, const QRect& full, int row,
         p.fillPath(path, background);
     }
     const QRect inner = rect.adjusted(kRowPadX, kRowPadY, -kRowPadX, -kRowPadY);
+    const RowFonts fonts(widget);
+    const SessionRowPlan plan = planSessionRow(s, widget, fonts, inner.width(), stacked_);
     int x = inner.left();
     const int cy = inner.center().y();
 
@@ -173,75 +340,56 @@ void GanttSessionDelegate::paintSession(QPainter& p, const QRect& full, int row,
     x += 4 + kItemGap;
 
     // Times.
-    const QFont startFont = monoFont(widget, TextStyle::caption, QFont::Medium);
-    const QFont endFont = monoFont(widget, TextStyle::caption2);
-    const int startH = QFontMetrics(startFont).height(), endH = QFontMetrics(endFont).height();
+    const int startH = QFontMetrics(fonts.start).height(), endH = QFontMetrics(fonts.end).height();
     const int timesTop = cy - (startH + 1 + endH) / 2;
     const QColor text = palette.color(QPalette::Text);
-    p.setFont(startFont);
+    p.setFont(fonts.start);
     p.setPen(text);
-    p.drawText(QRect(x, timesTop, kTimeColumn + 10, startH), Qt::AlignLeft | Qt::AlignVCenter,
-               ganttClock(s.startTime, zone));
-    p.setFont(endFont);
-    p.setPen(secondary);
-    p.drawText(QRect(x, timesTop + startH + 1, kTimeColumn + 10, endH), Qt::AlignLeft | Qt::AlignVCenter,
-               s.endTime ? ganttClock(*s.endTime, zone) : QString());
-    x += kTimeColumn + kItemGap;
-
-    // Right side, from the trailing edge: status badge, duration, type badge, database count.
-    ChartContext context = ChartContext::forWidget(widget);
-    int right = inner.right();
-    const Badge status{rawValue(s.status), ganttStatusColor(s.status, dark), {}};
-    const QSizeF statusSize = status.size(context);
-    right -= static_cast<int>(statusSize.width());
-    status.paint(p, QPointF(right, cy - statusSize.height() / 2), context, background);
-    right -= kItemGap;
-    const QFont durationFont = monoFont(widget, TextStyle::caption);
-    const QString duration = s.durationText();
-    const int durationW = QFontMetrics(durationFont).horizontalAdvance(duration);
-    right -= durationW;
-    p.setFont(durationFont);
-    p.setPen(secondary);
-    p.drawText(QRect(right, inner.top(), durationW + 1, inner.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               duration);
-    right -= kItemGap;
-    if (isClientSessionType(s.sessionType)) {
-        const Badge type{rawValue(s.sessionType), ganttTypeColor(s.sessionType, dark), {}};
-        const QSizeF typeSize = type.size(context);
-        right -= static_cast<int>(typeSize.width());
-        type.paint(p, QPointF(right, cy - typeSize.height() / 2), context, background);
-        right -= kItemGap;
-    }
-    if (!s.databaseWindows.empty()) {
-        const QFont countFont = styleFont(widget, TextStyle::caption2);
-        const QString count = ganttDatabaseCountText(s.databaseWindows.size());
-        const int w = QFontMetrics(countFont).horizontalAdvance(count);
-        right -= w;
-        p.setFont(countFont);
+    drawFigure(p, QRect(x, timesTop, plan.timeWidth, startH), ganttClock(s.startTime, zone));
+    if (s.endTime) {
+        p.setFont(fonts.end);
         p.setPen(secondary);
-        p.drawText(QRect(right, inner.top(), w + 1, inner.height()), Qt::AlignLeft | Qt::AlignVCenter, count);
-        right -= kItemGap;
+        drawFigure(p, QRect(x, timesTop + startH + 1, plan.timeWidth, endH), ganttClock(*s.endTime, zone));
+    }
+
+    // Database count, type badge, duration and status badge.
+    const ChartContext context = ChartContext::forWidget(widget);
+    for (const TrailingItem& item : plan.items) {
+        const QPointF at = QPointF(inner.topLeft()) + item.at;
+        const QRect box(at.toPoint(),
+                        QSize(static_cast<int>(item.size.width()) + 1, static_cast<int>(item.size.height())));
+        switch (item.kind) {
+        case TrailingItem::Kind::databases:
+            p.setFont(fonts.count);
+            p.setPen(secondary);
+            drawFigure(p, box, item.text);
+            break;
+        case TrailingItem::Kind::duration:
+            p.setFont(fonts.duration);
+            p.setPen(secondary);
+            drawFigure(p, box, item.text);
+            break;
+        case TrailingItem::Kind::type:
+            Badge{item.text, ganttTypeColor(s.sessionType, dark), {}}.paint(p, at, context, background);
+            break;
+        case TrailingItem::Kind::status:
+            Badge{item.text, ganttStatusColor(s.status, dark), {}}.paint(p, at, context, background);
+            break;
+        }
     }
 
     // Name: the bar label over the schedule or account.
-    const QFont titleFont = styleFont(widget, TextStyle::callout);
-    const QFont subtitleFont = styleFont(widget, TextStyle::caption2);
     const std::optional<QString> subtitle = s.scheduleName ? s.scheduleName : s.accountName;
-    const int titleH = QFontMetrics(titleFont).height();
-    const int subtitleH = subtitle ? QFontMetrics(subtitleFont).height() : 0;
-    const int nameTop = cy - (titleH + (subtitle ? 1 + subtitleH : 0)) / 2;
-    const int nameWidth = std::max(0, right - x);
-    p.setFont(titleFont);
+    const int nameX = inner.left() + plan.nameLeft;
+    const int nameTop = inner.top() + plan.nameTop;
+    p.setFont(fonts.title);
     p.setPen(text);
-    p.drawText(QRect(x, nameTop, nameWidth, titleH), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(titleFont).elidedText(elidableStart(ganttBarLabel(s), nameWidth), Qt::ElideRight,
-                                                  nameWidth));
+    drawElided(p, QRect(nameX, nameTop, plan.nameWidth, plan.titleHeight), ganttBarLabel(s));
     if (subtitle) {
-        p.setFont(subtitleFont);
+        p.setFont(fonts.subtitle);
         p.setPen(secondary);
-        p.drawText(QRect(x, nameTop + titleH + 1, nameWidth, subtitleH), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(subtitleFont)
-                       .elidedText(elidableStart(*subtitle, nameWidth), Qt::ElideRight, nameWidth));
+        drawElided(p, QRect(nameX, nameTop + plan.titleHeight + 1, plan.nameWidth, plan.subtitleHeight),
+                   *subtitle);
     }
 }
 
@@ -294,17 +442,41 @@ GanttSessionList::GanttSessionList(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     viewport()->setAutoFillBackground(false);
     setCursor(Qt::PointingHandCursor);
-    connect(model_, &QAbstractItemModel::modelReset, this, &GanttSessionList::fitHeight);
+    connect(model_, &QAbstractItemModel::modelReset, this, &GanttSessionList::measureRows);
+    measureRows();
+}
+
+void GanttSessionList::measureRows() {
+    besideWidth_ = 0;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        if (model_->rowAt(row).lane < 0)
+            besideWidth_ = std::max(besideWidth_, delegate_->besideWidth(model_->sessionAt(row), this));
     fitHeight();
 }
 
 void GanttSessionList::fitHeight() {
-    const QFont base = font();
-    const int sessionH = delegate_->sessionRowHeight(base), laneH = delegate_->laneRowHeight(base);
+    const int laneH = delegate_->laneRowHeight(font());
+    const int width = viewport()->width();
+    // One layout for every row, so that the list reads as columns.
+    delegate_->setStacked(width < besideWidth_);
     qint64 height = 0;
     for (int row = 0; row < model_->rowCount(); ++row)
-        height += model_->rowAt(row).lane >= 0 ? laneH : sessionH;
+        height += model_->rowAt(row).lane >= 0
+                      ? laneH
+                      : delegate_->sessionRowHeight(model_->sessionAt(row), this, width);
     setFixedHeight(static_cast<int>(std::min<qint64>(height, QWIDGETSIZE_MAX)));
+}
+
+void GanttSessionList::changeEvent(QEvent* event) {
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) measureRows();
+}
+
+void GanttSessionList::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    if (event->size().width() == event->oldSize().width()) return;
+    fitHeight();
+    scheduleDelayedItemsLayout();
 }
 
 void GanttSessionList::mouseReleaseEvent(QMouseEvent* event) {

@@ -5,7 +5,9 @@
 // database lanes are open one lane per database window. A flat list model
 // (session rows with their open lanes after them) painted by one delegate;
 // the view is as tall as its rows, for the screen's own scrolling, and a
-// click on a session row opens or closes its lanes and selects it.
+// click on a session row opens or closes its lanes and selects it. The rows
+// fit the list's width: where a row's name would keep too little room beside
+// its counts and badges, every row shows them below its name.
 // GUI thread only.
 
 #include "analysis/timeline/GanttTimeline.h"
@@ -70,7 +72,12 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    int sessionRowHeight(const QFont& base) const;
+    // A session's row in a list `width` px wide: taller where the rows are
+    // stacked (counts and badges below the name).
+    int sessionRowHeight(const GanttSession& session, const QWidget* widget, int width) const;
+    // The least width at which the row keeps its counts and badges beside its name.
+    int besideWidth(const GanttSession& session, const QWidget* widget) const;
+    void setStacked(bool stacked) { stacked_ = stacked; }
     int laneRowHeight(const QFont& base) const;
 
 private:
@@ -78,6 +85,7 @@ private:
     void paintLane(QPainter& painter, const QRect& rect, int row, const QWidget* widget) const;
 
     const GanttSessionListModel& model_;
+    bool stacked_ = false;
 };
 
 class GanttSessionList : public QListView {
@@ -95,13 +103,17 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override; // rows take their height at the new width
+    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override; // the screen scrolls, not the list
 
 private:
+    void measureRows();
     void fitHeight();
 
     GanttSessionListModel* model_;
     GanttSessionDelegate* delegate_;
+    int besideWidth_ = 0; // the widest of the rows' besideWidth
 };
 
 } // namespace quorvane

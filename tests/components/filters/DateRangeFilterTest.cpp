@@ -8,9 +8,12 @@
 #include "model/store/DataStore.h"
 #include "support/Eventually.h"
 #include "support/QtTestPrinters.h"
+#include "support/ShownRuns.h"
+#include "support/SystemFont.h"
 #include "support/TestSupport.h"
 
 #include <QDateTimeEdit>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -537,4 +540,65 @@ TEST(DateRangeFilterTest, EachWindowHasItsOwnDateWindow) {
     EXPECT_EQ(second.dateStart(), std::nullopt);
     EXPECT_EQ(second.dateEnd(), std::nullopt);
     EXPECT_TRUE(secondFilter.isPresetActive(Preset::all));
+}
+
+// A date field shows its whole date and time, whatever the date: in the six
+// interface languages' formats ("12/28/2088 10:58 PM", "28.12.2088 22:58",
+// "2088/12/28 22:58"), at the system fonts desktops set, in the toolbar over
+// a page 420 px wide (the filter wraps there: its dates below its presets,
+// "to" below "From") and as wide as it asks. The text each field draws
+// inside its frame is its whole text.
+TEST(DateRangeFilterTest, EveryDateFieldDrawsItsWholeDateAndTime) {
+    constexpr int kNarrowToolbar = 400;
+    const TimeZoneGuard zone(kUtc);
+    const QLocale before;
+    std::vector<EpochMs> dates;
+    for (const int year : {2026, 2088})
+        for (int month = 1; month <= 12; ++month)
+            for (const auto& [hour, minute] :
+                 {std::pair{0, 8}, std::pair{10, 58}, std::pair{12, 0}, std::pair{23, 48}})
+                dates.push_back(at({year, month, month == 2 ? 28 : 30, hour, minute}));
+    QStringList faults;
+    for (const QLocale::Language language : {QLocale::English, QLocale::German, QLocale::Japanese,
+                                             QLocale::French, QLocale::Spanish, QLocale::Italian}) {
+        QLocale::setDefault(
+            QLocale(language, language == QLocale::English ? QLocale::UnitedStates : QLocale::AnyTerritory));
+        for (const int points : {9, 10, 11, 12, 13}) {
+            const SystemFontScope font(points);
+            Fixture f;
+            if (f.filter.minimumSizeHint().width() > kNarrowToolbar)
+                faults << QStringLiteral("%1 %2 pt: the filter takes %3 px at the least")
+                              .arg(QLocale().name())
+                              .arg(points)
+                              .arg(f.filter.minimumSizeHint().width());
+            for (const int width : {kNarrowToolbar, f.filter.sizeHint().width()}) {
+                f.filter.resize(width, f.filter.heightForWidth(width));
+                f.filter.show();
+                f.filter.layout()->activate();
+                for (const EpochMs date : dates) {
+                    f.state.setDateStart(date);
+                    f.state.setDateEnd(date);
+                    for (QDateTimeEdit* field : {f.from, f.to}) {
+                        const QString shown = test::drawnDateFieldText(*field);
+                        if (shown != field->text())
+                            faults << QStringLiteral("%1 %2 pt, %3 px: %4 draws \"%5\" of \"%6\"")
+                                          .arg(QLocale().name())
+                                          .arg(points)
+                                          .arg(width)
+                                          .arg(field->objectName(), shown, field->text());
+                        if (!f.filter.rect().contains(field->geometry()))
+                            faults << QStringLiteral("%1 %2 pt, %3 px: %4 lies outside the filter")
+                                          .arg(QLocale().name())
+                                          .arg(points)
+                                          .arg(width)
+                                          .arg(field->objectName());
+                    }
+                }
+            }
+        }
+    }
+    QLocale::setDefault(before);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << faults.mid(0, 40).join(u'\n').toStdString();
 }

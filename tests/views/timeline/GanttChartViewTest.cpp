@@ -11,6 +11,7 @@
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartScales.h"
 #include "components/charts/ChartView.h"
+#include "components/filters/DateRangeFilter.h"
 #include "components/filters/FilterChip.h"
 #include "components/print/PrintRenderer.h"
 #include "model/ErrorCodes.h"
@@ -37,6 +38,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -292,6 +294,87 @@ TEST_F(GanttChartViewTest, ARowClickOpensItsLanesAndSelectsItUntilTheDayChanges)
     view->dayNavigator()->nextButton()->click();
     EXPECT_FALSE(view->controller().selectedSession());
     EXPECT_FALSE(view->sessionDetail()->isVisibleTo(view.get()));
+}
+
+// The sessions are built anew for every date window, each with a new
+// identity. A row clicked, then a date preset clicked on the toolbar's
+// filter: the row that stays highlighted is the session its details show,
+// through every change of preset that keeps the session in the window, for
+// every row of the day; a preset that leaves the session out of the window
+// drops its highlight and its details together.
+TEST_F(GanttChartViewTest, AClickedRowStaysTheSessionItsDetailsShowThroughThePresets) {
+    loadFixture();
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* filter = new DateRangeFilter(state, &window);
+    column->addWidget(filter);
+    auto* view = new GanttChartView(state, &window);
+    view->controller().setTimeZone(kPacific);
+    column->addWidget(view, 1);
+    window.resize(1100, 900);
+    window.show();
+    settle(*view);
+    GanttSessionList* list = view->sessionList();
+    const GanttSessionListModel& model = list->listModel();
+    const auto clickPreset = [&](const char* preset) {
+        auto* button = filter->findChild<QPushButton*>(u"preset-"_s + QLatin1String(preset));
+        EXPECT_NE(button, nullptr) << preset;
+        if (!button) return;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        settle(*view);
+    };
+    // The highlighted rows' sessions, as the detail panel would show them.
+    const auto highlighted = [&] {
+        std::vector<QStringList> out;
+        for (int r = 0; r < model.rowCount(); ++r)
+            if (model.rowAt(r).lane < 0 && model.isSelected(r)) {
+                QStringList fields;
+                for (const auto& [name, value] : ganttDetailFields(model.sessionAt(r), kPacific))
+                    fields << name + u": "_s + value;
+                out.push_back(fields);
+            }
+        return out;
+    };
+    const auto sessionRows = [&] {
+        std::vector<int> rows;
+        for (int r = 0; r < model.rowCount(); ++r)
+            if (model.rowAt(r).lane < 0) rows.push_back(r);
+        return rows;
+    };
+    const std::pair<const char*, const char*> changes[] = {
+        {"7d", "14d"}, {"14d", "30d"}, {"30d", "All"}, {"All", "7d"}, {"7d", "7d"}};
+    clickPreset("7d");
+    const std::size_t rows = sessionRows().size();
+    ASSERT_EQ(rows, 7u);
+    for (std::size_t i = 0; i < rows; ++i) {
+        for (const auto& [from, to] : changes) {
+            const std::string where = std::to_string(i) + " " + from + "->" + to;
+            clickPreset(from);
+            const int row = sessionRows()[i];
+            const QString label = ganttBarLabel(model.sessionAt(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
+            ASSERT_TRUE(view->sessionDetail()->isVisibleTo(view)) << where;
+            const QStringList details = view->sessionDetail()->shownTexts();
+            clickPreset(to);
+            ASSERT_EQ(view->controller().dayPosition().text(), u"Day 1 of 3"_s) << where;
+            EXPECT_TRUE(view->sessionDetail()->isVisibleTo(view)) << where;
+            const auto shown = highlighted();
+            ASSERT_EQ(shown.size(), 1u) << where << ": " << label.toStdString();
+            EXPECT_EQ(shown.front(), view->sessionDetail()->shownTexts().mid(0, shown.front().size()))
+                << where;
+            EXPECT_EQ(view->sessionDetail()->shownTexts(), details) << where;
+        }
+    }
+
+    // The last day alone: the selected session of the first is no longer built.
+    clickPreset("7d");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(sessionRows()[2]).center());
+    ASSERT_TRUE(view->controller().selectedSession());
+    clickPreset("24h");
+    EXPECT_EQ(view->controller().selectedDate(), pacific(9, 0));
+    EXPECT_TRUE(highlighted().empty());
+    EXPECT_FALSE(view->controller().selectedSession());
+    EXPECT_FALSE(view->sessionDetail()->isVisibleTo(view));
 }
 
 TEST_F(GanttChartViewTest, PrintsTheDayTheConcurrencyAndTheSessionTableAsALandscapePdf) {
