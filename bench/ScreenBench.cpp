@@ -7,7 +7,7 @@
 //
 //   screen_bench [--rounds N] LOG...      (default 2 rounds)
 //   screen_bench [--shots DIR] [--language CODE] [--size WxH] [--pane] LOG...
-//   screen_bench --inspect FILE.jsonl [--language CODE] [--size WxH] [--pane] LOG...
+//   screen_bench --inspect FILE.jsonl [--language CODE] [--size WxH] [--pane] [--answer] LOG...
 //   screen_bench --print DIR [--all] [--language CODE] LOG...   (status 1 on a print fault)
 //   screen_bench --presets [--all] LOG...
 //   screen_bench --search TEXT [--all] LOG...
@@ -194,7 +194,8 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--all]\n"
+    "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--answer] "
+    "[--all]\n"
     "                    [--clear-all] [--reload] [--presets]\n"
     "                    [--search TEXT] [--explain] [--inspect FILE.jsonl [--clicks]] [--print DIR]\n"
     "                    [--samples DIR [--sample-count N]] [--font-points N] LOG...\n"
@@ -223,7 +224,14 @@ constexpr const char* kUsage =
     "(\"10.0 m\" of \"10.0 ms\") is written with \"misread\": true.\n"
     "--font-points N sets the system font to N points (as a desktop's setting does; 9 without one).\n"
     "--size WxH sets the window size (default 1200x800); --pane opens the AI Analysis pane on\n"
-    "every screen (both for --shots and --inspect).\n"
+    "every screen (both for --shots and --inspect). --inspect prints \"SCREEN: FAULT: window WxH, not\n"
+    "the WxH asked\" for each screen shown in a window of another size and then their count, and\n"
+    "ends with status 1.\n"
+    "--answer (implies --pane) opens the pane on every screen as a user does: the\n"
+    "window 320 pixels wider, the explain button clicked and the model's answer (or the size warning)\n"
+    "awaited, the window narrowed to the asked size, the pane's edge dragged to 420 and back.\n"
+    "A model must answer on the default ports (tools/screen-walk.sh runs one in a network namespace\n"
+    "of the walk's own, under Xvfb with a desktop's font setting).\n"
     "--all shows every entry (the \"All\" date preset) in place of the last seven days (for\n"
     "--inspect too), and adds to each visit the time until its figures were shown (no \"Analyzing\" overlay "
     "left)\n"
@@ -278,8 +286,8 @@ constexpr const char* kUsage =
 
 namespace {
 
-int runInspection(const QString& file, const QString& language, const QSize& size, bool pane, bool everything,
-                  bool clicks, const QStringList& logs) {
+int runInspection(const QString& file, const QString& language, const QSize& size, bool pane, bool answer,
+                  bool everything, bool clicks, const QStringList& logs) {
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
@@ -298,14 +306,22 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
     inspect::WalkOptions options;
     options.size = size;
     options.analysisPane = pane;
+    options.answer = answer;
     options.clicks = clicks;
     int widgets = 0;
     int tables = 0;
     int sideways = 0;
-    int byDesign = 0; // data table grids, which scroll sideways by design
-    int unmarked = 0; // texts broken inside a word without "↩"
+    int byDesign = 0;  // data table grids, which scroll sideways by design
+    int unmarked = 0;  // texts broken inside a word without "↩"
+    int otherSize = 0; // screens shown in a window of another size than asked
     for (const inspect::ScreenRecords& screen : window.walk(options)) {
         out.write(QJsonDocument(screen.page.toJson()).toJson(QJsonDocument::Compact) + '\n');
+        if (screen.windowSize != size) {
+            ++otherSize;
+            std::printf("%s%s: FAULT: window %dx%d, not the %dx%d asked\n", qPrintable(screen.page.screen),
+                        screen.page.step ? qPrintable(QStringLiteral(" step %1").arg(screen.page.step)) : "",
+                        screen.windowSize.width(), screen.windowSize.height(), size.width(), size.height());
+        }
         for (const inspect::WidgetRecord& record : screen.widgets) {
             out.write(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact) + '\n');
             ++widgets;
@@ -334,6 +350,10 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
     std::printf("%d tables, %d of them need a sideways scroll (and %d data table grids scroll sideways by "
                 "design)\n",
                 tables, sideways, byDesign);
+    if (otherSize > 0) {
+        std::printf("%d screens shown in a window of another size than asked\n", otherSize);
+        return 1;
+    }
     return 0;
 }
 
@@ -378,6 +398,7 @@ int main(int argc, char** argv) {
     QString searchText;
     QSize size(1200, 800);
     bool pane = false;
+    bool answer = false;
     bool everything = false;
     bool clearAll = false;
     bool reload = false;
@@ -400,6 +421,8 @@ int main(int argc, char** argv) {
             searchText = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--pane") == 0)
             pane = true;
+        else if (std::strcmp(argv[i], "--answer") == 0)
+            pane = answer = true;
         else if (std::strcmp(argv[i], "--all") == 0)
             everything = true;
         else if (std::strcmp(argv[i], "--clear-all") == 0)
@@ -459,7 +482,7 @@ int main(int argc, char** argv) {
     const bench::PrivateSettings privateSettings;
     startLikeTheApplication(qtApp, language.isEmpty() ? std::nullopt : std::optional(QStringList{language}));
     if (!inspectFile.isEmpty())
-        return runInspection(inspectFile, language, size, pane, everything, clicks, logs);
+        return runInspection(inspectFile, language, size, pane, answer, everything, clicks, logs);
     if (!printDir.isEmpty()) return runPrints(printDir, language, everything, logs);
     // The model the explain button's questions go to, recording them: on the
     // default Ollama port, where the window looks for one.
@@ -651,7 +674,10 @@ int main(int argc, char** argv) {
         timer.restart();
         stalls.reset();
         if (!go()) return false;
-        if (pane) state.aiAssistant().setShowChatPanel(true);
+        if (answer)
+            inspect::openPaneWithAnswer(*window, size);
+        else if (pane)
+            state.aiAssistant().setShowChatPanel(true);
         // The figures are on screen once no analysing overlay covers them;
         // the table's own work (search text, sort) may go on after that.
         QCoreApplication::processEvents();

@@ -27,6 +27,8 @@ packages=(
   gdb
   # PDF checks, headless display, screenshots, secret service
   poppler-utils xvfb xauth imagemagick gnome-keyring dbus dbus-x11 libsecret-tools
+  # a desktop's font setting for the screen walk (tools/screen-walk.sh): Qt's GTK platform theme
+  qt6-gtk-platformtheme
   # TLS: the network layer's backend, and the certificates of the Admin API emulator
   libssl3 openssl
   fonts-dejavu-core fonts-ipafont-gothic locales

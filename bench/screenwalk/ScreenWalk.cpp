@@ -66,6 +66,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
+#include <QSplitter>
+#include <QSplitterHandle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTableView>
@@ -1066,6 +1068,7 @@ ScreenRecords recordScreen(MainWindow& window, const QString& name, int step) {
     records.page =
         pageOf(window.detailRouter() ? window.detailRouter()->currentScreen() : nullptr, name, step);
     records.page.windowWidth = window.width();
+    records.windowSize = window.size();
     records.widgets = inspectWidgets(window, name, step);
     records.tables = inspectTables(window, name, step);
     return records;
@@ -1248,6 +1251,66 @@ void clickAt(QWidget& widget, QPointF at) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &press);
     QCoreApplication::sendEvent(&widget, &release);
+}
+
+namespace {
+// The left button pressed at `from` on `widget`, moved by `dx` in steps and
+// released, as the pointer makes a drag.
+void dragBy(QWidget& widget, QPoint from, int dx) {
+    // Where the pointer is on the screen; the widget may follow it (a
+    // splitter's handle does), so its own coordinates are taken afresh.
+    const QPoint start = widget.mapToGlobal(from);
+    const auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(widget.mapFromGlobal(global)), QPointF(global), button, held,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps; ++step)
+        send(QEvent::MouseMove, start + QPoint(dx * step / kSteps, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + QPoint(dx, 0), Qt::LeftButton, Qt::NoButton);
+}
+
+// Resizes the window and waits until it has the size (a window manager may
+// take a while, or refuse it).
+void resizeWindow(QWidget& window, const QSize& size) {
+    window.resize(size);
+    QElapsedTimer waited;
+    waited.start();
+    while (window.size() != size && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    settle();
+}
+} // namespace
+
+void openPaneWithAnswer(MainWindow& window, const QSize& size) {
+    AIAssistantState& ai = window.appState().aiAssistant();
+    resizeWindow(window, size + QSize(320, 0));
+    auto* button = window.findChild<QAbstractButton*>(QStringLiteral("explainButton"));
+    if (button && button->isVisible() && button->isEnabled()) {
+        clickAt(*button, QPointF(button->rect().center()));
+        QElapsedTimer waited;
+        waited.start();
+        // Until the answer (or the size warning) is in: nothing measured, asked or arriving.
+        while (waited.elapsed() < 120'000 &&
+               (!ai.showChatPanel() || ai.isBuildingPrompt() || ai.isGenerating()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    if (!ai.showChatPanel()) ai.setShowChatPanel(true);
+    settle();
+    resizeWindow(window, size);
+    auto* split = window.findChild<QSplitter*>(QStringLiteral("mainSplit"));
+    if (!split || split->count() < 2) return;
+    QWidget* pane = split->widget(split->count() - 1);
+    QSplitterHandle* handle = split->handle(split->count() - 1);
+    if (!pane->isVisible() || !handle) return;
+    const QPoint middle = handle->rect().center();
+    const int before = pane->width();
+    dragBy(*handle, middle, -(pane->maximumWidth() - before));
+    settle();
+    dragBy(*handle, middle, pane->width() - before);
+    settle();
 }
 
 void settle() {
@@ -1528,7 +1591,9 @@ void InspectedWindow::ingest(const std::vector<ParseResult>& results) {
 }
 
 std::vector<ScreenRecords> InspectedWindow::walk(const WalkOptions& options) {
-    return std::move(walkStates(options.size, {options.analysisPane}, options.clicks).front());
+    return std::move(walkStates(options.size, {options.analysisPane}, options.clicks,
+                                options.analysisPane && options.answer)
+                         .front());
 }
 
 PaneWalk InspectedWindow::walkWithAndWithoutPane(const QSize& size) {
@@ -1595,8 +1660,9 @@ ScreenRecords InspectedWindow::record(int step) {
     return recordScreen(win, screenTitle(win.appState().activeView()), step);
 }
 
-std::vector<std::vector<ScreenRecords>>
-InspectedWindow::walkStates(const QSize& size, const std::vector<bool>& paneStates, bool clicks) {
+std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize& size,
+                                                                    const std::vector<bool>& paneStates,
+                                                                    bool clicks, bool answer) {
     MainWindow& win = window();
     AppState& state = win.appState();
     if (win.size() != size) {
@@ -1609,7 +1675,14 @@ InspectedWindow::walkStates(const QSize& size, const std::vector<bool>& paneStat
     visitScreens(
         [&](const QString& name, int step) {
             for (std::size_t i = 0; i < paneStates.size(); ++i) {
-                if (state.aiAssistant().showChatPanel() != paneStates[i]) {
+                if (paneStates[i] && answer) {
+                    // Afresh on every visit: a click before the visit may have closed it.
+                    if (state.aiAssistant().showChatPanel()) {
+                        state.aiAssistant().setShowChatPanel(false);
+                        settle();
+                    }
+                    openPaneWithAnswer(win, size);
+                } else if (state.aiAssistant().showChatPanel() != paneStates[i]) {
                     state.aiAssistant().setShowChatPanel(paneStates[i]);
                     settle();
                 }

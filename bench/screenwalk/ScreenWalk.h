@@ -105,6 +105,7 @@ struct TableRecord {
 
 struct ScreenRecords {
     PageRecord page;
+    QSize windowSize; // the window's size then (not written as a record)
     std::vector<WidgetRecord> widgets;
     std::vector<TableRecord> tables;
 };
@@ -133,6 +134,14 @@ void settle();
 // A press and release of the left button at `at` of `widget`, as the pointer makes them.
 void clickAt(QWidget& widget, QPointF at);
 
+// Opens the AI Analysis pane as a user does, with a model answering: the
+// window widened by 320 pixels, the explain button clicked and the answer (or
+// the size warning) awaited, then the window narrowed to `size` again and the
+// pane's edge dragged with the mouse to the pane's widest (420) and back.
+// The pane is switched on without a click where the screen offers no
+// explain button.
+void openPaneWithAnswer(MainWindow& window, const QSize& size);
+
 // A later step of the wizard on display: `take` starts it (its results come
 // from background work) and is false when there is nothing to take it with.
 struct ScreenStep {
@@ -155,6 +164,9 @@ struct PaneWalk {
 struct WalkOptions {
     QSize size{1200, 800};
     bool analysisPane = false; // open the AI Analysis pane on every screen
+    // With the pane: open it as a user does (see openPaneWithAnswer), the
+    // window's model answering, in place of switching it on.
+    bool answer = false;
     // After each screen's own visit, make the clicks that change what it
     // shows, each a visit of its own named "SCREEN · WHAT" (see clickThrough).
     bool clicks = false;
@@ -257,7 +269,7 @@ private:
     void visitScreens(const std::function<void(const QString& name, int step)>& visit, bool clicks = false);
     // One list of records per pane state (false: closed), in that order.
     std::vector<std::vector<ScreenRecords>> walkStates(const QSize& size, const std::vector<bool>& paneStates,
-                                                       bool clicks = false);
+                                                       bool clicks = false, bool answer = false);
 
     QTemporaryDir settingsDir_;
     std::unique_ptr<Application> app_;

@@ -18,6 +18,7 @@
 
 #include "LayoutFixtures.h"
 #include "ModelEmulator.h"
+#include "ModelProviders.h"
 #include "ai/AIAssistantState.h"
 #include "ai/providers/AIConnection.h"
 #include "app/shell/Application.h"
@@ -84,44 +85,6 @@ namespace {
 
 using inspect::ScreenRecords;
 using inspect::WidgetRecord;
-
-// 13 model providers: the two local servers and eleven custom connections,
-// all answered by the model emulator on 127.0.0.1.
-class Providers {
-public:
-    Providers() {
-        ollama_.setHandler([this](const test::RecordedRequest& r) {
-            return emulator::reply(emulator::Protocol::ollama, settings_, r);
-        });
-        lmStudio_.setHandler([this](const test::RecordedRequest& r) {
-            return emulator::reply(emulator::Protocol::lmstudio, settings_, r);
-        });
-        openai_.setHandler([this](const test::RecordedRequest& r) {
-            return emulator::reply(emulator::Protocol::openai, settings_, r);
-        });
-        listening_ = ollama_.listen() && lmStudio_.listen() && openai_.listen();
-    }
-    bool listening() const { return listening_; }
-    // Before the window is built: its first discovery finds them all.
-    void connect(Application& app) {
-        app.setProviderDiscovery(Application::ProviderDiscovery{{}, {ollama_.url(), lmStudio_.url()}});
-        AIConnectionList connections;
-        for (int i = 1; i <= 11; ++i) {
-            AIConnection c = AIConnection::make();
-            c.name = QStringLiteral("Regional inference cluster %1").arg(i);
-            c.baseURLString = openai_.url(QStringLiteral("/v1")).toString();
-            connections << c;
-        }
-        app.settings().setAIConnections(connections);
-    }
-
-private:
-    emulator::Settings settings_{0, {}};
-    test::LocalHttpServer ollama_;
-    test::LocalHttpServer lmStudio_;
-    test::LocalHttpServer openai_;
-    bool listening_ = false;
-};
 
 // Faults the walk still finds that are not mended yet, each named; an entry
 // goes as soon as its fault is fixed. `configuration` empty: any size and pane.
@@ -646,6 +609,9 @@ struct ClickedWalk {
     // own 9 points, as without a desktop.
     double fontPoints = 0;
     bool clicks = true; // else each screen only as it opens
+    // The pane opened as users open it, a model's answer in it, the window
+    // narrowed to the minimum after (inspect::openPaneWithAnswer).
+    bool answer = false;
 };
 
 // A push, tool, radio or check button, or a control of ours named for one.
@@ -693,7 +659,7 @@ std::string nameOf(const ::testing::TestParamInfo<ClickedWalk>& info) {
            (w.count ? "_sample" + std::to_string(w.count) + "_seed" + std::to_string(w.seed)
                     : std::string("_fixtures")) +
            (w.fontPoints > 0 ? "_font" + std::to_string(int(w.fontPoints)) + "pt" : std::string()) +
-           (w.clicks ? std::string() : std::string("_opened"));
+           (w.clicks ? std::string() : std::string("_opened")) + (w.answer ? "_answered" : "");
 }
 
 // Every screen as users see it, at the 1000 × 600 minimum with the AI
@@ -707,12 +673,17 @@ protected:
     void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
 };
 
-TEST_P(ClickedWalkTest, WhatUsersSeeFitsAtTheMinimumWithThePane) {
-    const ClickedWalk& param = GetParam();
+// The walk of `param` at the 1000 × 600 minimum with the pane open.
+std::vector<ScreenRecords> clickedWalk(const ClickedWalk& param) {
     const QString language = QString::fromLatin1(param.language);
     inspect::installLanguage(language);
     const SystemFontScope systemFont(param.fontPoints);
+    Providers providers;
     inspect::InspectedWindow window;
+    if (param.answer) {
+        EXPECT_TRUE(providers.listening());
+        providers.connect(window.app());
+    }
     if (param.count) {
         QRandomGenerator generator(param.seed);
         const QDateTime now(QDate(2024, 12, 15), QTime(12, 0), QTimeZone::utc());
@@ -720,11 +691,15 @@ TEST_P(ClickedWalkTest, WhatUsersSeeFitsAtTheMinimumWithThePane) {
     } else {
         window.ingest(fixtureLogs(true));
     }
+    if (param.answer)
+        EXPECT_EVENTUALLY_EQ(window.window().appState().aiAssistant().connectedProviders().size(),
+                             std::size_t{13});
     inspect::WalkOptions options;
     options.size = QSize(1000, 600);
     options.analysisPane = true;
+    options.answer = param.answer;
     options.clicks = param.clicks;
-    const std::vector<ScreenRecords> walk = window.walk(options);
+    std::vector<ScreenRecords> walk = window.walk(options);
     if (qEnvironmentVariableIsSet("WALK_DEBUG"))
         for (const ScreenRecords& r : walk)
             std::printf("VISIT %s %d\n", qPrintable(r.page.screen), r.page.step);
@@ -733,6 +708,12 @@ TEST_P(ClickedWalkTest, WhatUsersSeeFitsAtTheMinimumWithThePane) {
             if (r.page.tooWide())
                 for (const WidgetRecord& w : r.widgets)
                     std::printf("  W %s\n", qPrintable(describe(w)));
+    return walk;
+}
+
+TEST_P(ClickedWalkTest, WhatUsersSeeFitsAtTheMinimumWithThePane) {
+    const ClickedWalk& param = GetParam();
+    const std::vector<ScreenRecords> walk = clickedWalk(param);
     const QString where = QString::fromStdString(nameOf({param, 0}));
     QStringList faults = seenFaultsOf(walk, where);
     faults << widenedWindows(walk, where, 1000);
@@ -776,6 +757,61 @@ constexpr ClickedWalk kClickedWalks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SampleLogs, ClickedWalkTest, ::testing::ValuesIn(kClickedWalks), nameOf);
+
+// The pane as users open it: the explain button clicked with a model
+// answering, the window narrowed to 1000 × 600 after, the pane's edge dragged
+// to its widest and back. The window keeps the size it was given on every
+// screen, the pane sits between its least and its ideal width, and what the
+// pane shows keeps every letter.
+TEST(AnsweredPaneTest, ThePaneHoldsItsAnswerInTheWindowAsItWasSized) {
+    const std::vector<ScreenRecords> walk = clickedWalk({"en", 500, 11, 0, false, true});
+    ASSERT_GT(walk.size(), std::size_t{20});
+    int answers = 0;
+    QStringList faults;
+    for (const ScreenRecords& screen : walk) {
+        if (screen.windowSize != QSize(1000, 600))
+            faults << screen.page.screen + QStringLiteral(": window %1x%2")
+                                               .arg(screen.windowSize.width())
+                                               .arg(screen.windowSize.height());
+        for (const WidgetRecord& r : screen.widgets) {
+            const bool pane = r.name == u"chatText" || r.name.startsWith(QStringLiteral("figure"));
+            answers += r.name == u"chatText" && !r.text.isEmpty() ? 1 : 0;
+            if (pane && (r.cut || r.misread))
+                faults << screen.page.screen + QStringLiteral(": ") + describe(r);
+        }
+    }
+    EXPECT_GT(answers, 10) << "the pane showed a model's answer";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// Every screen beside the pane opened as users open it, in every language at
+// the fonts desktops set, each screen as it opens: what the walk under a real
+// display reports, offscreen.
+class AnsweredPaneWalkTest : public ClickedWalkTest {};
+
+TEST_P(AnsweredPaneWalkTest, DISABLED_WhatUsersSeeFitsBesideAnAnsweredPane) {
+    const ClickedWalk& param = GetParam();
+    const std::vector<ScreenRecords> walk = clickedWalk(param);
+    const QString where = QString::fromStdString(nameOf({param, 0}));
+    QStringList faults = seenFaultsOf(walk, where);
+    faults << widenedWindows(walk, where, 1000);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+constexpr ClickedWalk kAnsweredWalks[] = {
+    {"en", 500, 11, 9, false, true},     {"en", 500, 11, 11, false, true},
+    {"en", 500, 11, 13, false, true},    {"de", 500, 23, 9, false, true},
+    {"de", 500, 23, 11, false, true},    {"de", 500, 23, 13, false, true},
+    {"fr", 500, 41, 9, false, true},     {"fr", 500, 41, 11, false, true},
+    {"fr", 500, 41, 13, false, true},    {"ja", 500, 37, 9, false, true},
+    {"ja", 500, 37, 11, false, true},    {"ja", 500, 37, 13, false, true},
+    {"es", 500, 53, 9, false, true},     {"es", 500, 53, 11, false, true},
+    {"es", 500, 53, 13, false, true},    {"it", 500, 67, 9, false, true},
+    {"it", 500, 67, 11, false, true},    {"it", 500, 67, 13, false, true},
+    {"de", 5000, 1215, 11, false, true}, {"fr", 5000, 1215, 11, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(SampleLogs, AnsweredPaneWalkTest, ::testing::ValuesIn(kAnsweredWalks), nameOf);
 
 INSTANTIATE_TEST_SUITE_P(Languages, AddedContentTest, ::testing::Values("de", "fr", "ja"),
                          [](const ::testing::TestParamInfo<const char*>& info) {

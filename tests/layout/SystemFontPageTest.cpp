@@ -1,12 +1,14 @@
 // The pages whose texts set their width, at the system fonts desktops use
 // (Qt's own 9 points, KDE's 10, GNOME's 11 and larger), in every interface
-// language, at the 1000 × 600 minimum with the AI Analysis pane open: the
+// language, at the 1000 × 600 minimum with the AI Analysis pane open as
+// users open it (the explain button, a model's answer in it): the
 // overview, DDR Import, Parser Unknowns, the three troubleshooter steps and
 // the Admin Console filtered by a severity and a message pattern. Each page
 // is no wider than its view, no widget on it is clipped by its parent and no
 // text is smaller than 9 points. Every text style scales from the system
 // font, so a page that fits at 9 points may not at 13.
 
+#include "ModelProviders.h"
 #include "ai/AIAssistantState.h"
 #include "analysis/FacLogAnalysis.h"
 #include "app/shell/Application.h"
@@ -18,6 +20,7 @@
 #include "sample/SampleGenerator.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
+#include "support/Eventually.h"
 #include "support/SystemFont.h"
 #include "views/requestlogs/FacController.h"
 #include "views/requestlogs/FacView.h"
@@ -196,7 +199,11 @@ TEST_P(SystemFontPageTest, TheTextSetPagesFitTheirViewAtTheSystemFont) {
     const SystemFontScope font(param.points);
     QStringList faults;
     {
+        // The pane as users open it: a model's answer in it.
+        Providers providers;
+        ASSERT_TRUE(providers.listening());
         inspect::InspectedWindow window;
+        providers.connect(window.app());
         window.ingest(sampleLogs());
         // The reader the application gives its store, for a Design Report to import.
         window.app().data().setSchemaReader([](const QString& path) -> DataStore::SchemaReadResult {
@@ -207,8 +214,7 @@ TEST_P(SystemFontPageTest, TheTextSetPagesFitTheirViewAtTheSystemFont) {
         MainWindow& main = window.window();
         main.resize(1000, 600);
         AppState& state = main.appState();
-        state.aiAssistant().setShowChatPanel(true);
-        inspect::settle();
+        EXPECT_EVENTUALLY_EQ(state.aiAssistant().connectedProviders().size(), std::size_t{13});
         const QString where = language + QStringLiteral(" %1 pt ").arg(param.points);
         int visited = 0;
         for (const ActiveView& view :
@@ -217,10 +223,7 @@ TEST_P(SystemFontPageTest, TheTextSetPagesFitTheirViewAtTheSystemFont) {
               ActiveView::log(LogType::fac)}) {
             state.setActiveView(view);
             inspect::settle();
-            if (!state.aiAssistant().showChatPanel()) {
-                state.aiAssistant().setShowChatPanel(true);
-                inspect::settle();
-            }
+            if (!state.aiAssistant().showChatPanel()) inspect::openPaneWithAnswer(main, QSize(1000, 600));
             QWidget* screen = main.detailRouter()->currentScreen();
             if (!screen) continue;
             ++visited;

@@ -11,10 +11,11 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <queue>
 
 namespace quorvane {
 
@@ -30,9 +31,29 @@ namespace {
 constexpr int kPanelMinWidth = 220;
 constexpr int kPanelIdealWidth = 300;
 constexpr int kPanelMaxWidth = 420;
-// Below this width the screen on display is kept from the panel's ideal width
-// and the sidebar's own.
-constexpr int kDetailComfortWidth = 600;
+
+// The window's split, which shares its width out again after each change of
+// its size (a window dragged narrower, snapped to half a screen, maximized).
+class ColumnSplitter : public QSplitter {
+public:
+    ColumnSplitter(std::function<void()> resized, QWidget* parent)
+        : QSplitter(Qt::Horizontal, parent)
+        , resized_(std::move(resized)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QSplitter::resizeEvent(event);
+        resized_();
+    }
+
+private:
+    std::function<void()> resized_;
+};
+
+// The least width a column of the split takes, as the split itself reckons it.
+int leastWidth(const QWidget& widget) {
+    return widget.minimumWidth() > 0 ? widget.minimumWidth() : widget.minimumSizeHint().width();
+}
 } // namespace
 
 MainWindow::MainWindow(DataStore& store, SettingsState& settings, ApplicationCommands& application,
@@ -58,7 +79,7 @@ MainWindow::MainWindow(DataStore& store, SettingsState& settings, ApplicationCom
     column->addWidget(stack_, 1);
     setCentralWidget(central);
 
-    split_ = new QSplitter(Qt::Horizontal, stack_);
+    split_ = new ColumnSplitter([this] { shareOutColumns(); }, stack_);
     split_->setObjectName(QStringLiteral("mainSplit"));
     split_->setChildrenCollapsible(false);
     if (parts_.sidebar) {
@@ -76,6 +97,7 @@ MainWindow::MainWindow(DataStore& store, SettingsState& settings, ApplicationCom
     split_->setStretchFactor(split_->indexOf(router_), 1);
     panel_->hide();
     stack_->addWidget(split_);
+    connect(split_, &QSplitter::splitterMoved, this, [this](int, int index) { columnDragged(index); });
 
     appState_->setHostWindow(this);
     store.addContentWindow(this);
@@ -187,95 +209,84 @@ void MainWindow::showContent() {
 
 void MainWindow::showAnalysisPanel(bool show) {
     if (panel_->isVisible() == show) return;
-    const int sidebarIndex = parts_.sidebar ? 0 : -1;
-    const int routerIndex = split_->indexOf(router_);
-    if (!show) {
+    // The panel takes its room from the columns beside it, never by
+    // widening the window past the size the user gave it.
+    if (show) {
+        panelWant_ = kPanelIdealWidth;
+        panel_->show();
+    } else {
         panel_->hide();
-        // The sidebar and the window get back what the panel took from them.
-        QList<int> sizes = split_->sizes();
-        if (sidebarIndex >= 0 && sidebarGave_ > 0) {
-            const int back = std::min(sidebarGave_, sizes[routerIndex]);
-            sizes[sidebarIndex] += back;
-            sizes[routerIndex] -= back;
-            split_->setSizes(sizes);
-        }
-        sidebarGave_ = 0;
-        shareOutPending_ = false;
-        if (widenedBy_ > 0 && width() == widenedTo_ && windowState() == Qt::WindowNoState)
-            resize(width() - widenedBy_, height());
-        widenedBy_ = 0;
-        return;
     }
-
-    // As an inspector does, the panel widens its window where the screen has
-    // room, so that the screen on display keeps its width.
-    widenedBy_ = 0;
-    if (windowState() == Qt::WindowNoState && screen()) {
-        const QRect available = screen()->availableGeometry();
-        const QRect frame = frameGeometry();
-        const int grow =
-            std::min(kPanelIdealWidth + split_->handleWidth(), available.width() - frame.width());
-        if (grow > 0) {
-            QRect area = geometry();
-            area.setWidth(area.width() + grow);
-            // Kept on the screen: moved left when its right edge would leave it.
-            area.translate(-std::max(0, frame.right() + grow - available.right()), 0);
-            setGeometry(area);
-            widenedBy_ = grow;
-            widenedTo_ = area.width();
-        }
-    }
-    panel_->show();
-    // A window manager may apply the new width later: the columns are shared
-    // out once the window has it.
-    if (widenedBy_ > 0 && width() != widenedTo_)
-        shareOutPending_ = true;
-    else
-        shareOutColumns();
+    shareOutColumns();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (shareOutPending_ && width() == widenedTo_) {
-        shareOutPending_ = false;
-        shareOutColumns();
+int MainWindow::pageNeed() const {
+    int need = leastWidth(*router_);
+    QWidget* screen = router_->currentScreen();
+    if (!screen || !screen->isVisible()) return need;
+    // The page is the first scroll area (breadth-first) at least half as wide
+    // as the screen, not a table.
+    std::queue<QWidget*> queue;
+    queue.push(screen);
+    while (!queue.empty()) {
+        QWidget* widget = queue.front();
+        queue.pop();
+        auto* area = qobject_cast<QScrollArea*>(widget);
+        if (area && area->isVisible() && area->widget() && area->width() >= screen->width() / 2) {
+            const QWidget& page = *area->widget();
+            const int pageLeast = std::max(page.minimumWidth(), page.minimumSizeHint().width());
+            return std::max(need, router_->width() - area->viewport()->width() + pageLeast);
+        }
+        for (QObject* child : widget->children())
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow() && w->isVisible()) queue.push(w);
     }
+    return need;
+}
+
+void MainWindow::columnDragged(int index) {
+    if (sharing_) return;
+    const QList<int> sizes = split_->sizes();
+    // A handle dragged sets the width of the column it moved: the sidebar's
+    // (the handle before the router) or the panel's (the one before it).
+    if (parts_.sidebar && index == split_->indexOf(router_)) sidebarGave_ = 0;
+    const int panelIndex = split_->indexOf(panel_);
+    if (index == panelIndex && panel_->isVisible()) panelWant_ = sizes[panelIndex];
+    shareOutColumns();
 }
 
 void MainWindow::shareOutColumns() {
-    if (!panel_->isVisible()) return;
-    // The columns as they are at the window's present width.
-    if (layout()) layout()->activate();
+    if (sharing_ || !split_->isVisible()) return;
     const int sidebarIndex = parts_.sidebar ? 0 : -1;
     const int routerIndex = split_->indexOf(router_);
     const int panelIndex = split_->indexOf(panel_);
-    // Where space is still short, the panel and then the sidebar take their
-    // minimum widths before the screen on display gives up more.
     QList<int> sizes = split_->sizes();
-    int total = 0;
-    for (int size : sizes)
-        total += size;
-    const int sidebar = sidebarIndex >= 0 ? sizes[sidebarIndex] : 0;
-    int panel = kPanelIdealWidth;
-    int detail = total - sidebar - panel;
-    if (detail < kDetailComfortWidth) {
-        const int less = std::min(kDetailComfortWidth - detail, panel - kPanelMinWidth);
+    // The width of the split less its handles between shown columns.
+    int shown = 0;
+    for (int i = 0; i < split_->count(); ++i)
+        shown += split_->widget(i)->isVisibleTo(split_) ? 1 : 0;
+    const int total = split_->contentsRect().width() - std::max(0, shown - 1) * split_->handleWidth();
+    if (total <= 0) return;
+    // The sidebar's own width: what it has now and what it gave up before.
+    QWidget* sidebar = sidebarIndex >= 0 ? split_->widget(sidebarIndex) : nullptr;
+    const int sidebarOwn = sidebar ? sizes[sidebarIndex] + sidebarGave_ : 0;
+    int sidebarWidth = sidebarOwn;
+    int panel = panel_->isVisible() ? std::clamp(panelWant_, kPanelMinWidth, kPanelMaxWidth) : 0;
+    int shortBy = pageNeed() - (total - sidebarWidth - panel);
+    if (shortBy > 0 && panel > 0) {
+        const int less = std::min(shortBy, panel - kPanelMinWidth);
         panel -= less;
-        detail += less;
+        shortBy -= less;
     }
-    int sidebarWidth = sidebar;
-    sidebarGave_ = 0;
-    if (detail < kDetailComfortWidth && sidebarIndex >= 0) {
-        const int less = std::clamp(kDetailComfortWidth - detail, 0,
-                                    std::max(0, sidebar - split_->widget(sidebarIndex)->minimumWidth()));
-        sidebarWidth -= less;
-        detail += less;
-        sidebarGave_ = less;
-    }
-    if (sidebarIndex >= 0) sizes[sidebarIndex] = sidebarWidth;
-    sizes[routerIndex] = std::max(0, detail);
+    if (shortBy > 0 && sidebar)
+        sidebarWidth -= std::clamp(shortBy, 0, std::max(0, sidebarWidth - leastWidth(*sidebar)));
+    sidebarGave_ = sidebarOwn - sidebarWidth;
+    if (sidebar) sizes[sidebarIndex] = sidebarWidth;
+    sizes[routerIndex] = std::max(0, total - sidebarWidth - panel);
     sizes[panelIndex] = panel;
+    if (sizes == split_->sizes()) return;
+    sharing_ = true;
     split_->setSizes(sizes);
+    sharing_ = false;
 }
 
 void MainWindow::showTrustPrompt() {

@@ -55,7 +55,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Run when the window is first shown: hands the settings to the window's
@@ -69,8 +68,16 @@ private:
     void showContent();
     void showTrustPrompt();
     void showAnalysisPanel(bool show);
-    // Gives the open analysis panel its width, and the screen on display the rest.
+    // Shares the split's width out: the sidebar and the open analysis panel
+    // take the widths they were given (or dragged to), and where the screen
+    // on display would then get less than it needs, the panel gives way down
+    // to its minimum width, then the sidebar down to its own.
     void shareOutColumns();
+    // The width the screen on display needs: the least width of its page
+    // where the page scrolls, with what the screen shows beside it.
+    int pageNeed() const;
+    // A handle of the split dragged: the column beside it keeps its new width.
+    void columnDragged(int index);
 
     AppState* appState_;
     std::unique_ptr<WindowContext> context_;
@@ -84,12 +91,11 @@ private:
     QWidget* panel_ = nullptr;
     QPointer<SSLTrustPrompt> trustPrompt_;
     bool prepared_ = false;
-    // What opening the analysis panel took: the width the window grew by (and
-    // the width it grew to), and the width the sidebar gave up.
-    int widenedBy_ = 0;
-    int widenedTo_ = 0;
+    // The panel's width where there is room (its ideal, or as dragged), and
+    // the width the sidebar gave up for the screen on display.
+    int panelWant_ = 0;
     int sidebarGave_ = 0;
-    bool shareOutPending_ = false;
+    bool sharing_ = false;
 };
 
 } // namespace quorvane

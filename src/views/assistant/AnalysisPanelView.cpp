@@ -4,6 +4,7 @@
 #include "ai/PromptEstimate.h"
 #include "components/ChatMessageViews.h"
 #include "components/OutsideText.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
@@ -72,14 +73,17 @@ protected:
 };
 
 // One row of the size figures: the label in the secondary colour on the left,
-// the value in medium weight on the right (wrapped when the pane is narrow).
+// the value in medium weight on the right, wrapped between its words when the
+// pane is narrow, and below the label when not even its longest word fits
+// beside it (a figure is never cut).
 QWidget* figureRow(const QString& label, QLabel*& value) {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("figureRow"));
-    auto* layout = new QHBoxLayout(row);
+    auto* layout = new ReflowRowLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* name = textLabel(label, TextStyle::subheadline);
     name->setObjectName(QStringLiteral("figureLabel"));
+    name->setWordWrap(true);
     setTextColor(name, secondaryColor(name->palette()));
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(name, 0, Qt::AlignVCenter);
@@ -103,6 +107,37 @@ QScrollArea* scrollingArea(QWidget* content, QWidget* parent) {
     area->setWidget(content);
     return area;
 }
+
+// A push button whose label goes onto more lines, broken between its words,
+// where its row is too narrow for it on one line: a narrow pane at a large
+// font shows the whole label on two lines rather than cutting it.
+class WrappingButton : public QPushButton {
+public:
+    explicit WrappingButton(const QString& text)
+        : QPushButton(text)
+        , label_(text) {}
+
+    // Breaks the label for a row `room` pixels wide.
+    void fitTo(int room) {
+        // What the button draws around its label: its padding and icon.
+        int widest = 0;
+        for (const QString& line : text().split(u'\n'))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+        const int width = std::max(1, room - (sizeHint().width() - widest));
+        QStringList lines;
+        for (const QString& word : label_.split(u' ', Qt::SkipEmptyParts)) {
+            const QString joined = lines.isEmpty() ? word : lines.last() + u' ' + word;
+            if (!lines.isEmpty() && fontMetrics().horizontalAdvance(joined) <= width)
+                lines.last() = joined;
+            else
+                lines << word;
+        }
+        setText(lines.join(u'\n'));
+    }
+
+private:
+    QString label_;
+};
 
 QWidget* adviceRow(const QString& symbol, const QString& text, const QColor& color) {
     auto* row = new QWidget;
@@ -253,7 +288,7 @@ QWidget* AnalysisPanelView::sizeStateView(bool fits) {
     stack->addWidget(box);
 
     if (fits) {
-        auto* run = new QPushButton(tr("Run AI Analysis"));
+        auto* run = new WrappingButton(tr("Run AI Analysis"));
         run->setObjectName(QStringLiteral("runAnalysisButton"));
         // Prominent, tinted purple, deep enough for white text to read at 4.5:1.
         const QColor purple = readableOn(paletteColor(SystemColor::purple, false), Qt::white);
@@ -267,6 +302,12 @@ QWidget* AnalysisPanelView::sizeStateView(bool fits) {
                 .arg(purple.name(), purple.darker(120).name()));
         connect(run, &QPushButton::clicked, this, &AnalysisPanelView::runAnalysis);
         stack->addWidget(run, 0, Qt::AlignHCenter);
+        // Its lines follow the page's width (the pane's, less the margins).
+        page->installEventFilter(this);
+        fitRunButton_ = [page, run, stack] {
+            const QMargins margins = stack->contentsMargins();
+            run->fitTo(page->width() - margins.left() - margins.right());
+        };
     } else {
         const QColor secondary = secondaryColor(palette());
         auto* advice = new QVBoxLayout;
@@ -475,6 +516,11 @@ void AnalysisPanelView::syncStreaming() {
         addNoteAbove(streaming_, ChatMessage::readNotKnownNotice(), "readPendingMark", false);
     else if (!ai.isAwaitingRead() && pending)
         delete pending;
+}
+
+bool AnalysisPanelView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && fitRunButton_) fitRunButton_();
+    return QWidget::eventFilter(watched, event);
 }
 
 void AnalysisPanelView::relabel() {

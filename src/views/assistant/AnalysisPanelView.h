@@ -65,6 +65,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Reader = std::function<PromptEstimator::Reading(AppState&)>;
@@ -109,6 +110,8 @@ private:
     std::vector<std::pair<QUuid, MessageFrame*>> shown_;
     StreamingMessageView* streaming_ = nullptr;
     std::size_t messageCount_ = 0;
+    // Breaks "Run AI Analysis" onto more lines where the pane is too narrow for it.
+    std::function<void()> fitRunButton_;
 };
 
 } // namespace quorvane

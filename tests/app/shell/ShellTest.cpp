@@ -20,8 +20,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -384,40 +386,139 @@ TEST(WindowAssistantTest, FirstShowAndConnectionChangesRunDiscovery) {
     EXPECT_EVENTUALLY_EQ(ai.status().kind, AIConnectionStatus::Kind::available);
 }
 
-// Opening the analysis panel in a window the screen has no room to widen
-// (the test screen is narrower than the window): the panel and then the
-// sidebar take their minimum widths so that the screen on display keeps the
-// rest; closing the panel gives the sidebar back its width.
-TEST(WindowColumnsTest, PanelAndSidebarGiveWayWhenTheScreenHasNoRoom) {
-    QTemporaryDir dir;
-    Application app(std::make_unique<DataStore>(),
-                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
-                        dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)));
-    app.shellParts().sidebar = [](WindowContext&, QWidget* parent) {
-        auto* sidebar = new QWidget(parent);
-        sidebar->setMinimumWidth(220);
-        sidebar->setMaximumWidth(300);
-        return sidebar;
-    };
-    MainWindow* window = app.newWindow();
-    window->appState().setActiveView(ActiveView::of(ActiveView::Kind::overview)); // past the import screen
-    window->resize(1000, 600);
-    window->show();
-    auto* split = window->findChild<QSplitter*>(QStringLiteral("mainSplit"));
-    ASSERT_NE(split, nullptr);
-    ASSERT_LT(window->screen()->availableGeometry().width() - window->frameGeometry().width(), 300);
-    EXPECT_EVENTUALLY(split->width() > 900); // laid out at the window's width
-    split->setSizes({240, split->width() - 240 - split->handleWidth(), 0});
-    ASSERT_EQ(split->sizes().at(0), 240);
+// The window's columns as a user meets them: a sidebar (180 to 300 wide,
+// laid out at 240) and an overview whose page needs 560 pixels. Opening
+// the analysis panel never widens the window; the panel, and then the
+// sidebar, give way before the page goes under what it needs, on every
+// resize and after every drag of the panel's edge, and take their widths
+// back when there is room again.
+class WindowColumnsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.shellParts().sidebar = [](WindowContext&, QWidget* parent) {
+            auto* sidebar = new QWidget(parent);
+            sidebar->setMinimumWidth(180);
+            sidebar->setMaximumWidth(300);
+            return sidebar;
+        };
+        app.screens().add(ActiveView::of(ActiveView::Kind::overview),
+                          [this](WindowContext&, QWidget* parent) {
+                              auto* area = new QScrollArea(parent);
+                              area->setFrameShape(QFrame::NoFrame);
+                              area->setWidgetResizable(true);
+                              auto* page = new QWidget;
+                              page->setMinimumWidth(need);
+                              area->setWidget(page);
+                              return area;
+                          });
+        window = app.newWindow();
+        window->appState().setActiveView(
+            ActiveView::of(ActiveView::Kind::overview)); // past the import screen
+        window->resize(1000, 600);
+        window->show();
+        split = window->findChild<QSplitter*>(QStringLiteral("mainSplit"));
+        ASSERT_NE(split, nullptr);
+        EXPECT_EVENTUALLY(split->width() > 900); // laid out at the window's width
+        split->setSizes({240, split->width() - 240 - split->handleWidth(), 0});
+        ASSERT_EQ(split->sizes().at(0), 240);
+    }
+    void TearDown() override { window->close(); }
 
+    void resizeTo(int width) {
+        window->resize(width, 600);
+        EXPECT_EVENTUALLY_EQ(window->width(), width);
+        QCoreApplication::processEvents();
+    }
+    // The sidebar, page and panel widths.
+    QList<int> columns() const { return split->sizes(); }
+    // The width the page is shown in.
+    int pageShown() const {
+        auto* area = qobject_cast<QScrollArea*>(window->detailRouter()->currentScreen());
+        return area ? area->viewport()->width() : -1;
+    }
+    // The page column's width when the sidebar and the panel have theirs.
+    int pageBeside(int sidebar, int panel) const {
+        int total = 0;
+        for (int size : split->sizes())
+            total += size;
+        return total - sidebar - panel;
+    }
+    // Drags the panel's edge by `dx` with the mouse, as a user does.
+    void dragPanelEdge(int dx) {
+        QSplitterHandle* handle = split->handle(2);
+        const QPoint from(handle->width() / 2, handle->height() / 2);
+        // One move: the handle follows the pointer, so a later position
+        // given in its coordinates would lie further on.
+        QTest::mousePress(handle, Qt::LeftButton, {}, from);
+        QTest::mouseMove(handle, from + QPoint(dx, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, from);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    Application app{std::make_unique<DataStore>(),
+                    std::make_unique<SettingsState>(std::make_unique<QSettings>(
+                        dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat))};
+    int need = 560;
+    MainWindow* window = nullptr;
+    QSplitter* split = nullptr;
+};
+
+TEST_F(WindowColumnsTest, PanelAndSidebarGiveWayBeforeThePageOnEveryResize) {
     AIAssistantState& ai = window->appState().aiAssistant();
+    resizeTo(1400);
     ai.setShowChatPanel(true);
-    EXPECT_EVENTUALLY_EQ(split->sizes().at(2), 220);
-    EXPECT_EQ(split->sizes().at(0), 220);
+    EXPECT_EVENTUALLY_EQ(columns().at(2), 300); // its ideal width where there is room
+    EXPECT_EQ(window->width(), 1400) << "opening the panel never widens the window";
+    EXPECT_EQ(columns().at(0), 240);
+
+    // Narrowed (dragged, or snapped to half a screen): the panel gives 80,
+    // then the sidebar what is still short, and the page keeps its 560.
+    resizeTo(1000);
+    EXPECT_EVENTUALLY_EQ(columns().at(2), 220);
+    EXPECT_EQ(pageShown(), 560);
+    EXPECT_GT(columns().at(0), 180);
+    EXPECT_LT(columns().at(0), 240);
     EXPECT_EQ(window->width(), 1000);
 
+    // Wide again: each column has its own width back.
+    resizeTo(1400);
+    EXPECT_EVENTUALLY_EQ(columns().at(2), 300);
+    EXPECT_EQ(columns().at(0), 240);
+
+    // Dragged wider by the mouse: kept while the page has room, given way on
+    // a narrower window down to what the page then leaves it.
+    dragPanelEdge(-120);
+    EXPECT_EQ(columns().at(2), 420);
+    EXPECT_EQ(columns().at(0), 240);
+    resizeTo(1200);
+    EXPECT_EQ(pageShown(), 560);
+    EXPECT_GT(columns().at(2), 300);
+    EXPECT_LT(columns().at(2), 420);
+    EXPECT_EQ(columns().at(0), 240);
+    // A drag past what the page needs is given back at once.
+    dragPanelEdge(-100);
+    EXPECT_EQ(pageShown(), 560);
+    dragPanelEdge(columns().at(2) - 300);
+    EXPECT_EQ(columns().at(2), 300);
+
+    // Closed: the page takes the panel's width, the sidebar keeps its own.
     ai.setShowChatPanel(false);
-    EXPECT_EVENTUALLY_EQ(split->sizes().at(0), 240);
-    EXPECT_EQ(split->sizes().at(2), 0);
-    window->close();
+    EXPECT_EVENTUALLY_EQ(columns().at(2), 0);
+    EXPECT_EQ(columns().at(0), 240);
+    EXPECT_EQ(window->width(), 1200);
+}
+
+// A page that needs less than the window leaves: the panel opens at its ideal
+// width in the smallest window and nothing else gives way.
+TEST_F(WindowColumnsTest, APageThatFitsLeavesThePanelItsIdealWidth) {
+    need = 400;
+    window->appState().setActiveView(ActiveView::of(ActiveView::Kind::ddrImport)); // built afresh
+    window->appState().setActiveView(ActiveView::of(ActiveView::Kind::overview));
+    AIAssistantState& ai = window->appState().aiAssistant();
+    ai.setShowChatPanel(true);
+    EXPECT_EVENTUALLY_EQ(columns().at(2), 300);
+    EXPECT_EQ(columns().at(0), 240);
+    EXPECT_EQ(columns().at(1), pageBeside(240, 300));
+    EXPECT_EQ(window->width(), 1000);
 }
