@@ -90,6 +90,25 @@ void LMStudioClient::fetchModelInfo(const QString& model, QObject* context,
                  });
 }
 
+void LMStudioClient::fetchServingWindow(const QString& model, QObject* context,
+                                        std::function<void(std::optional<qint64>)> done) const {
+    // LM Studio's REST API lists each model's "max_context_length" and, for
+    // a loaded model, the "loaded_context_length" it runs with; a model
+    // loaded on demand by a chat is listed loaded from then on.
+    calls::fetch(quick_, calls::request(calls::appendPath(baseURL_, kNativeModels)), std::nullopt, context,
+                 [model, done](const LLMResult<calls::HttpAnswer>& answer) {
+                     if (!answer.ok() || answer.value().status != 200) return done(std::nullopt);
+                     const LLMResult<QJsonObject> reply = calls::jsonObject(answer.value().body);
+                     if (!reply.ok()) return done(std::nullopt);
+                     const LLMResult<QList<NativeEntry>> entries = readNativeList(reply.value());
+                     if (!entries.ok()) return done(std::nullopt);
+                     for (const NativeEntry& e : entries.value()) {
+                         if (e.id == model) return done(e.loadedContextLength);
+                     }
+                     done(std::nullopt);
+                 });
+}
+
 ChatStream* LMStudioClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,
                                        QObject* parent, std::optional<qint64>) const {
     // LM Studio runs a model with the window it was loaded with.

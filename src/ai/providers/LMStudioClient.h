@@ -41,6 +41,11 @@ public:
                            QObject* parent = nullptr,
                            std::optional<qint64> contextWindow = std::nullopt) const override;
 
+    // The loaded context length of the first native entry with exactly this
+    // id; nothing for a model not loaded.
+    void fetchServingWindow(const QString& model, QObject* context,
+                            std::function<void(std::optional<qint64>)> done) const override;
+
     // The details of the first native entry with exactly this id (embedding
     // models included); nothing on any failure.
     void fetchModelInfo(const QString& model, QObject* context,
