@@ -244,8 +244,11 @@ ReadVerdict judgeRead(const RequestRead& request, const ReportedRead& reported) 
         if (most < least) return {Kind::part, most, 0};
         if (count < least) return {};
         // A window between the two ends may have been filled.
-        for (std::int64_t w = 512; w > 0 && w <= most; w *= 2)
+        const std::int64_t reach = std::min(most, shareOf(request.sentTokens, kMostCountShare));
+        for (std::int64_t w = 512; w <= reach; w *= 2) {
             if (w >= count && filledAWindow(request, w)) return {};
+            if (w > std::numeric_limits<std::int64_t>::max() / 2) break;
+        }
         for (const std::int64_t w : request.windows)
             if (w >= count && w <= most && filledAWindow(request, w)) return {};
         if (request.namedWindow && *request.namedWindow >= count && *request.namedWindow <= most &&

@@ -719,7 +719,8 @@ QString promptOfRequestTokens(std::int64_t tokens, const char* word) {
 // (marked with what was read, or refused with an error; an older Ollama whose
 // count cannot tell says so), and a whole read is never marked.
 TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
-    settings.connections = {connection(QStringLiteral("Endpoint"), openAI.url(QStringLiteral("/v1")).toString())};
+    settings.connections = {
+        connection(QStringLiteral("Endpoint"), openAI.url(QStringLiteral("/v1")).toString())};
     std::vector<ServerCase> cases;
     for (const std::int64_t window : {2048, 3000, 4096, 6000, 10000, 12288, 24576, 32768}) {
         for (const int percent : {55, 100, 145}) {
@@ -727,7 +728,8 @@ TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
             if ((window & (window - 1)) == 0)
                 cases.push_back({emulator::Server::ollama030, "llama3.2:latest", window, percent});
             cases.push_back({emulator::Server::ollamaCurrent, "llama3.2:latest", window, percent});
-            cases.push_back({emulator::Server::lmStudio, "mistralai/mistral-7b-instruct-v0.3", window, percent});
+            cases.push_back(
+                {emulator::Server::lmStudio, "mistralai/mistral-7b-instruct-v0.3", window, percent});
             cases.push_back({emulator::Server::llamaCpp, "gpt-4o-mini", window, percent});
             cases.push_back({emulator::Server::openAICached, "gpt-4o-mini", window, percent});
         }
@@ -739,9 +741,10 @@ TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
             // clearly under or over the window, within the model's budget.
             const std::int64_t serverTokens = cut ? c.window * 23 / 20 : c.window * 17 / 20;
             const std::int64_t sent = serverTokens * 100 / c.countPercent;
-            const std::int64_t budget = c.server == emulator::Server::lmStudio ? 16384 : 65536;
+            const std::int64_t budget = c.server == emulator::Server::lmStudio ? 16384 : 64000;
             if (sent > budget || sent < 400) continue;
-            const std::string name = caseName(c) + (cut ? ", cut" : ", whole") + ", " + std::to_string(sent) + " sent";
+            const std::string name =
+                caseName(c) + (cut ? ", cut" : ", whole") + ", " + std::to_string(sent) + " sent";
             SCOPED_TRACE(name);
             // A server and an assistant started afresh.
             emulatorSettings = emulator::Settings{0, {}};
@@ -764,9 +767,9 @@ TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
             const QString screen = promptOfRequestTokens(sent, "alpha");
             const QString other = promptOfRequestTokens(sent, "bravo");
             const auto ask = [&](const QString& prompt, bool cancel) -> std::optional<ChatMessage> {
+                if (cancel) emulatorSettings.pieceDelayMs = 20;
                 state->analyzeCurrentView(window, prompt);
                 if (cancel) {
-                    emulatorSettings.pieceDelayMs = 20;
                     const bool streaming = waitUntil([&] { return !state->streamingContent().isEmpty(); });
                     emulatorSettings.pieceDelayMs = 0;
                     if (streaming) {
@@ -786,7 +789,9 @@ TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
                     EXPECT_FALSE(error) << answer->content.toStdString();
                     EXPECT_FALSE(answer->readFromPart) << answer->readFromPart->notice().toStdString();
                     // Only an older Ollama's count may leave it untold.
-                    if (c.server != emulator::Server::ollama030) EXPECT_FALSE(answer->readNotTold);
+                    if (c.server != emulator::Server::ollama030) {
+                        EXPECT_FALSE(answer->readNotTold);
+                    }
                     (answer->readNotTold ? untold : plain)++;
                     return;
                 }
