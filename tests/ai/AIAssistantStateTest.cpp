@@ -770,9 +770,10 @@ TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
                 if (cancel) emulatorSettings.pieceDelayMs = 20;
                 state->analyzeCurrentView(window, prompt);
                 if (cancel) {
-                    const bool streaming = waitUntil([&] { return !state->streamingContent().isEmpty(); });
+                    const bool streaming = waitUntil(
+                        [&] { return !state->streamingContent().isEmpty() || !state->isGenerating(); });
                     emulatorSettings.pieceDelayMs = 0;
-                    if (streaming) {
+                    if (streaming && state->isGenerating()) {
                         state->stopGeneration();
                         return std::nullopt;
                     }
@@ -821,7 +822,11 @@ TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
                       elsewhere->readFromPart.has_value())
                 << "another screen's question of the same size";
             check(ask(screen, false), "after another screen");
-            EXPECT_FALSE(ask(screen, true)) << "cancelled while it streamed";
+            // A server that refuses the question at once has nothing to cancel.
+            const bool refused =
+                cut && (c.server == emulator::Server::llamaCpp || c.server == emulator::Server::openAICached);
+            const std::optional<ChatMessage> cancelled = ask(screen, true);
+            EXPECT_EQ(cancelled.has_value(), refused) << "cancelled while it streamed";
             check(ask(screen, false), "asked again after a cancelled ask");
         }
     }

@@ -574,7 +574,9 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
             table.push_back(std::string(mode.what) + " | " + std::to_string(sent) + " sent | " +
                             std::to_string(read.sentTokens) + " counted | " +
                             std::to_string(read.readTokens) + " read | " +
-                            (answer.readFromPart ? "marked" : "plain"));
+                            (answer.readFromPart  ? "marked"
+                             : answer.readNotTold ? "untold"
+                                                  : "plain"));
             SCOPED_TRACE(table.back());
             const QString printed = printedText(makeAIAnalysisPrintPages(&ai(), false));
             auto* mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
