@@ -647,6 +647,34 @@ TEST_F(Asking, ALongQuestionNamesItsWindowAndAnAnswerFromPartOfItIsMarked) {
                   .arg(tokenCountText(sent)));
 }
 
+// Ollama shifts its context when the prompt and the answer together pass
+// the window it runs with: it drops part of the question while it writes.
+// Its last chunk tells ("prompt_eval_count" + "eval_count" past num_ctx):
+// the answer is marked; a short answer is not.
+TEST_F(Asking, AnAnswerThatTookTheModelPastItsWindowIsMarked) {
+    for (const qint64 answerTokens : {5000, 100}) {
+        SCOPED_TRACE(answerTokens);
+        emulatorSettings.answerTokens = answerTokens;
+        state->analyzeCurrentView(window);
+        ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+        ASSERT_EQ(state->messages().size(), 2u);
+        const ChatMessage& answer = state->messages()[1];
+        EXPECT_EQ(answer.content, emulator::cannedAnswer());
+        EXPECT_FALSE(answer.readNotTold);
+        if (answerTokens == 100) {
+            EXPECT_FALSE(answer.readFromPart);
+            continue;
+        }
+        ASSERT_TRUE(answer.readFromPart);
+        EXPECT_EQ(answer.readFromPart->shiftedWindow, 4096);
+        EXPECT_EQ(
+            answer.readFromPart->notice(),
+            QStringLiteral("The question and the answer together passed the model's context window of "
+                           "4.1K tokens: the model dropped part of the question while it wrote, and this "
+                           "answer rests on part of the data."));
+    }
+}
+
 TEST_F(Assistant, NoModelAnswersWithTheNotice) {
     DataStore store;
     StoreContextSource window(store);

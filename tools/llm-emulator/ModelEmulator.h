@@ -52,16 +52,16 @@ QString serverName(Server server);
 std::optional<Server> serverNamed(const QString& name);
 
 struct Settings {
-    int pieceDelayMs = 30;                       // between two streamed pieces
-    QString apiKey;                              // the OpenAI-compatible endpoint demands it when set
-    Server ollamaServer = Server::ollamaCurrent; // what the Ollama port plays
-    Server openAIServer = Server::openAICached;  // what the OpenAI-compatible port plays
+    int pieceDelayMs = 30; // between two streamed pieces
+    QString apiKey;        // the OpenAI-compatible endpoint demands it when set
     // The window the Ollama server runs a model with when a chat request
     // names none in "options" "num_ctx", as Ollama's own default does.
     qint64 ollamaWindow = 4096;
     // False for a server that keeps that window whatever the request names
     // (a proxy that drops "options").
     bool ollamaTakesNamedWindow = true;
+    Server ollamaServer = Server::ollamaCurrent; // what the Ollama port plays
+    Server openAIServer = Server::openAICached;  // what the OpenAI-compatible port plays
     // The context length LM Studio loads a model with; none: the first model
     // is loaded with 8,192 tokens, the others with their largest window.
     std::optional<qint64> lmStudioWindow = std::nullopt;
