@@ -67,6 +67,10 @@ public:
     static LLMResult<QList<NativeEntry>> readNativeList(const QJsonObject& reply);
 
 private:
+    // The first native entry with exactly this id; nothing on any failure.
+    void fetchNativeEntry(const QString& model, QObject* context,
+                          std::function<void(const std::optional<NativeEntry>&)> done) const;
+
     QUrl baseURL_;
     HttpSession quick_;
     HttpSession chat_;

@@ -34,6 +34,15 @@ namespace {
 
 const QDateTime kFirst(QDate(2024, 3, 5), QTime(8, 0), QTimeZone::utc());
 
+// An OpenAI-style answer "Hello" in two chunks, the second finishing it, and
+// a "usage" chunk saying 100 tokens were read.
+const QByteArray hel = R"(data: {"choices":[{"delta":{"content":"Hel"},"finish_reason":null}]})"
+                       "\n\n";
+const QByteArray finish = R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"stop"}]})"
+                          "\n\n";
+const QByteArray usage = R"(data: {"choices":[],"usage":{"prompt_tokens":100}})"
+                         "\n\n";
+
 class AnalysisPanelTest : public ScreenFixture {
 protected:
     void SetUp() override {
@@ -125,6 +134,19 @@ protected:
                           ai().messages().back().role == ChatRole::assistant &&
                           ai().messages().back().id != before && shownTexts().size() == 1);
         return ai().messages().empty() ? ChatMessage() : ai().messages().back();
+    }
+
+    // LM Studio on `server`, answering a chat with `chat` (as it is when
+    // asked), its model qwen/qwen3-8b chosen (loaded with 8,192 tokens).
+    void scriptLMStudioChat(LocalHttpServer& server, ScriptedReply& chat) {
+        server.setHandler([this, &chat](const RecordedRequest& r) {
+            if (r.path() == "/v1/chat/completions") return chat;
+            return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
+        });
+        ai().setLocalEndpoints({ollama.url(), server.url()});
+        discover();
+        ai().setSelectedModelName(QStringLiteral("qwen/qwen3-8b"));
+        EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 8192); // as loaded
     }
 
     // The last chat request `server` received (other requests come after it:
@@ -682,24 +704,11 @@ TEST_F(AnalysisPanelTest, AWindowOf2048IsToldAtEverySizeAroundIt) {
 TEST_F(AnalysisPanelTest, TheMarkIsShownAsSoonAsTheCountIsKnown) {
     LocalHttpServer lmStudio;
     ASSERT_TRUE(lmStudio.listen());
-    const QByteArray hel = R"(data: {"choices":[{"delta":{"content":"Hel"},"finish_reason":null}]})"
-                           "\n\n";
-    const QByteArray finish = R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"stop"}]})"
-                              "\n\n";
-    const QByteArray usage = R"(data: {"choices":[],"usage":{"prompt_tokens":100}})"
-                             "\n\n";
     const QByteArray finishWithUsage =
         R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"stop"}],"usage":{"prompt_tokens":100}})"
         "\n\n";
     ScriptedReply chat;
-    lmStudio.setHandler([this, &chat](const RecordedRequest& r) {
-        if (r.path() == "/v1/chat/completions") return chat;
-        return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
-    });
-    ai().setLocalEndpoints({ollama.url(), lmStudio.url()});
-    discover();
-    ai().setSelectedModelName(QStringLiteral("qwen/qwen3-8b"));
-    EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 8192); // as loaded
+    scriptLMStudioChat(lmStudio, chat);
     showEvents(10);
     makePanel();
     ai().setShowChatPanel(true);
@@ -782,21 +791,8 @@ TEST_F(AnalysisPanelTest, TheMarkIsShownAsSoonAsTheCountIsKnown) {
 TEST_F(AnalysisPanelTest, ACountThatNeverComesIsSaidAndALateOneStillMarks) {
     LocalHttpServer lmStudio;
     ASSERT_TRUE(lmStudio.listen());
-    const QByteArray hel = R"(data: {"choices":[{"delta":{"content":"Hel"},"finish_reason":null}]})"
-                           "\n\n";
-    const QByteArray finish = R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"stop"}]})"
-                              "\n\n";
-    const QByteArray usage = R"(data: {"choices":[],"usage":{"prompt_tokens":100}})"
-                             "\n\n";
     ScriptedReply chat;
-    lmStudio.setHandler([this, &chat](const RecordedRequest& r) {
-        if (r.path() == "/v1/chat/completions") return chat;
-        return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
-    });
-    ai().setLocalEndpoints({ollama.url(), lmStudio.url()});
-    discover();
-    ai().setSelectedModelName(QStringLiteral("qwen/qwen3-8b"));
-    EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 8192);
+    scriptLMStudioChat(lmStudio, chat);
     showEvents(10);
     makePanel();
     ai().setShowChatPanel(true);
