@@ -689,6 +689,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>The model has not yet said how much of the question it read.</source>
         <translation>Das Modell hat noch nicht gemeldet, wie viel der Frage es gelesen hat.</translation>
     </message>
+    <message>
+        <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
+        <translation>Frage und Antwort zusammen haben das Kontextfenster des Modells von %1 Token überschritten: Das Modell hat beim Schreiben einen Teil der Frage verworfen, und diese Antwort beruht auf einem Teil der Daten.</translation>
+    </message>
+    <message>
+        <source>The model did not say how much of the question it read.</source>
+        <translation>Das Modell hat nicht gemeldet, wie viel der Frage es gelesen hat.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

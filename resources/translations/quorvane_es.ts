@@ -689,6 +689,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>The model has not yet said how much of the question it read.</source>
         <translation>El modelo aún no ha indicado cuánto de la pregunta leyó.</translation>
     </message>
+    <message>
+        <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
+        <translation>La pregunta y la respuesta juntas superaron la ventana de contexto del modelo de %1 tokens: el modelo descartó parte de la pregunta mientras escribía, y esta respuesta se basa en una parte de los datos.</translation>
+    </message>
+    <message>
+        <source>The model did not say how much of the question it read.</source>
+        <translation>El modelo no indicó cuánto de la pregunta leyó.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

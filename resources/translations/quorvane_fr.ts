@@ -689,6 +689,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>The model has not yet said how much of the question it read.</source>
         <translation>Le modèle n&apos;a pas encore indiqué quelle part de la question il a lue.</translation>
     </message>
+    <message>
+        <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
+        <translation>La question et la réponse ensemble ont dépassé la fenêtre de contexte du modèle de %1 jetons : le modèle a abandonné une partie de la question en rédigeant, et cette réponse repose sur une partie des données.</translation>
+    </message>
+    <message>
+        <source>The model did not say how much of the question it read.</source>
+        <translation>Le modèle n’a pas indiqué quelle part de la question il a lue.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

@@ -689,6 +689,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>The model has not yet said how much of the question it read.</source>
         <translation>Il modello non ha ancora indicato quanta parte della domanda ha letto.</translation>
     </message>
+    <message>
+        <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
+        <translation>Domanda e risposta insieme hanno superato la finestra di contesto del modello di %1 token: il modello ha scartato parte della domanda mentre scriveva, e questa risposta si basa su una parte dei dati.</translation>
+    </message>
+    <message>
+        <source>The model did not say how much of the question it read.</source>
+        <translation>Il modello non ha indicato quanta parte della domanda ha letto.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

@@ -689,6 +689,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>The model has not yet said how much of the question it read.</source>
         <translation>モデルは質問のどれだけを読んだかをまだ報告していません。</translation>
     </message>
+    <message>
+        <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
+        <translation>質問と回答を合わせるとモデルのコンテキストウィンドウ（%1 トークン）を超えました。モデルは書きながら質問の一部を捨てたため、この回答はデータの一部に基づいています。</translation>
+    </message>
+    <message>
+        <source>The model did not say how much of the question it read.</source>
+        <translation>モデルは質問のどれだけを読んだかを示しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageView</name>

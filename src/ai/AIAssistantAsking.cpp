@@ -12,7 +12,9 @@
 #include "ai/context/PromptText.h"
 #include "ai/providers/ChatStream.h"
 
+#include <QCryptographicHash>
 #include <chrono>
+#include <utility>
 
 namespace quorvane {
 
@@ -139,78 +141,191 @@ void AIAssistantState::analyzeSelectedEntries(const FilteredEntries& entries, Lo
         false);
 }
 
+namespace {
+
+// How many of the latest requests to a server and model are kept to weigh
+// what the server may have kept of a new one.
+constexpr std::size_t kRequestsKept = 8;
+
+QByteArray requestKey(const QString& text) {
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+void AIAssistantState::letGo(ChatStream* stream) {
+    if (!stream) return;
+    stream->disconnect();
+    stream->cancel();
+    stream->deleteLater();
+}
+
+void AIAssistantState::replaceMessage(const QUuid& id, ChatMessage message) {
+    for (ChatMessage& m : messages_) {
+        if (m.id != id) continue;
+        message.id = QUuid::createUuid();
+        m = std::move(message);
+        emit messagesChanged();
+        return;
+    }
+}
+
 void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& provider, const QString& model,
                                    const QList<LLMChatMessage>& request, std::int64_t requestTokens) {
     // A question put while another answer streams replaces it: the earlier
     // stream is cancelled and changes nothing more.
-    if (currentTask_) {
-        currentTask_->cancel();
-        currentTask_->deleteLater();
-    }
+    letGo(currentTask_);
+    letGo(lateCount_);
+    RequestRead read;
+    read.sentTokens = requestTokens;
     // A server that runs the model with a window of its own unless told
     // otherwise is told one that holds the whole request and the answer.
-    RequestRead read{requestTokens, std::nullopt};
-    if (provider->namesContextWindow())
+    if (provider->namesContextWindow()) {
         read.namedWindow = chatWindowFor(requestTokens, selectedModelContextLength_);
-    // A server may have kept the start this request shares with the last one
-    // to it and the model (the system prompt at least), and count only the rest.
+        // Ollama behind a proxy that drops "options" runs its own default.
+        read.mayKeepOwnWindow = true;
+    }
+    // The window the user set, or the one the server listed for the model.
+    read.windows.push_back(selectedModelContextLength_);
     QString text;
     for (const LLMChatMessage& message : request)
         text += message.content;
-    QString& last = lastRequests_[provider->id() + QLatin1Char('\n') + model];
-    if (!last.isEmpty()) read.sharedTokens = sharedStartTokens(last, text);
-    last = std::move(text);
+    // The server may have kept the start this request shares with any
+    // request to it and the model, answered, cancelled or failed alike (it
+    // read each as it came).
+    const QString serverModel = provider->id() + QLatin1Char('\n') + model;
+    std::vector<QString>& sent = sentRequests_[serverModel];
+    for (const QString& earlier : sent)
+        read.keptAtMost = std::max(read.keptAtMost, sharedStartTokens(earlier, text));
+    const QByteArray textKey = requestKey(text);
+    sent.push_back(std::move(text));
+    if (sent.size() > kRequestsKept) sent.erase(sent.begin());
+
     ChatStream* stream = provider->streamChat(model, request, this, read.namedWindow);
     currentTask_ = stream;
     setAwaitingRead(false);
     auto throttle = std::make_shared<AnswerThrottle>(kUIUpdateIntervalMs);
-    // The answer is marked when the server said it read clearly less than
-    // was sent: it answered part of the question.
-    const auto answer = [stream, read](const QString& text) {
-        ChatMessage message = ChatMessage::make(ChatRole::assistant, text);
-        if (const std::optional<qint64> tokens = stream->promptTokensRead()) {
-            if (const std::optional<std::int64_t> part =
-                    partReadTokens(read, ReportedRead{*tokens, stream->promptTokensCached()}))
-                message.readFromPart = ChatMessage::PartRead{read.sentTokens, *part};
+    // The id of the answer once it is in the transcript before its count.
+    auto placed = std::make_shared<std::optional<QUuid>>();
+
+    // What the server's count says; `window`: the one it said it runs with.
+    const auto verdictOf = [this, read, stream, serverModel, textKey](std::optional<qint64> window) {
+        RequestRead weighed = read;
+        if (window) {
+            // The server said what window it runs the model with: no other.
+            weighed.windows.push_back(*window);
+            weighed.mayKeepOwnWindow = false;
+        }
+        const ReadVerdict verdict =
+            judgeRead(weighed, ReportedRead{*stream->promptTokensRead(), stream->countHoldsKept(),
+                                            stream->answerTokens()});
+        QHash<QByteArray, ReadVerdict>& known = readVerdicts_[serverModel];
+        if (verdict.kind == ReadVerdict::Kind::unknown) {
+            // Only what the server read of this same text before may tell;
+            // a request cancelled or failed left no verdict.
+            const auto it = known.constFind(textKey);
+            return it == known.constEnd() ? verdict : *it;
+        }
+        // What was read of the question, not of the answer, is kept.
+        ReadVerdict kept = verdict;
+        if (kept.kind == ReadVerdict::Kind::shifted) kept = {ReadVerdict::Kind::whole, verdict.readTokens, 0};
+        if (known.size() > static_cast<qsizetype>(kRequestsKept) * 4) known.clear();
+        known.insert(textKey, kept);
+        return verdict;
+    };
+    const auto answer = [read](const QString& content, std::optional<ReadVerdict> verdict) {
+        ChatMessage message = ChatMessage::make(ChatRole::assistant, content);
+        if (!verdict || verdict->kind == ReadVerdict::Kind::unknown) {
+            message.readNotTold = true;
+        } else if (verdict->kind == ReadVerdict::Kind::part) {
+            message.readFromPart = ChatMessage::PartRead{read.sentTokens, verdict->readTokens};
+        } else if (verdict->kind == ReadVerdict::Kind::shifted) {
+            message.readFromPart =
+                ChatMessage::PartRead{read.sentTokens, verdict->readTokens, verdict->window};
         }
         return message;
     };
-    // The provider is kept while its answer runs. The stream may still be
-    // reading (for nothing the answer needs): it is let go.
-    const auto finishWith = [this, stream, provider](std::optional<ChatMessage> entry) {
-        stream->cancel();
-        if (entry && !entry->content.isEmpty()) appendMessage(std::move(*entry));
+    // The answer is in the transcript, or placed there now: the stream is
+    // let go and the assistant is idle.
+    const auto place = [this, stream](ChatMessage entry) {
+        if (currentTask_ == stream) currentTask_ = nullptr;
+        if (!entry.content.isEmpty()) appendMessage(std::move(entry));
         setStreamingContent(QString());
         setAwaitingRead(false);
         setGenerating(false);
-        stream->deleteLater();
+    };
+    // The count is known: it marks the answer, at once or once the server
+    // said what window it runs the model with (asked only when that may
+    // tell a cut).
+    auto countTaken = std::make_shared<bool>(false);
+    const auto counted = [this, stream, provider, model, read, throttle, placed, verdictOf, answer, place,
+                          countTaken] {
+        // Told once: by readCounted, or by the end of a stream that gave it on the way.
+        if (std::exchange(*countTaken, true)) return;
+        const auto settle = [this, stream, throttle, placed, verdictOf, answer,
+                             place](std::optional<qint64> window) {
+            ChatMessage entry = answer(throttle->text(), verdictOf(window));
+            if (*placed)
+                replaceMessage(**placed, std::move(entry));
+            else
+                place(std::move(entry));
+            if (lateCount_ == stream) lateCount_ = nullptr;
+            letGo(stream);
+        };
+        // A count under the least a whole read counts needs no window.
+        const std::int64_t count = *stream->promptTokensRead();
+        if (stream->countHoldsKept() && count >= 1 &&
+            count < static_cast<std::int64_t>(static_cast<double>(read.sentTokens) * kLeastCountShare))
+            return settle(std::nullopt);
+        provider->fetchServingWindow(model, stream, settle);
     };
     connect(stream, &ChatStream::piece, this, [this, throttle](const QString& piece) {
         if (throttle->append(piece, monotonicMs())) setStreamingContent(throttle->text());
     });
     // The whole answer is shown as soon as it is complete; it becomes a
-    // message once the server says what it read, or its stream ends.
+    // message once the server says what it read, or when its count is overdue.
     connect(stream, &ChatStream::answered, this, [this, stream, throttle] {
         setStreamingContent(throttle->text());
         // A count already given (readCounted follows at once) is not waited for.
         if (!stream->promptTokensRead()) setAwaitingRead(true);
     });
-    connect(stream, &ChatStream::readCounted, this,
-            [throttle, finishWith, answer] { finishWith(answer(throttle->text())); });
-    connect(stream, &ChatStream::finished, this,
-            [throttle, finishWith, answer] { finishWith(answer(throttle->text())); });
+    connect(stream, &ChatStream::readCounted, this, counted);
+    // The count is overdue: the answer goes into the transcript saying that
+    // the model did not say what it read; a count that comes later still
+    // marks it.
+    connect(stream, &ChatStream::countOverdue, this, [this, stream, throttle, placed, answer, place] {
+        ChatMessage entry = answer(throttle->text(), std::nullopt);
+        *placed = entry.id;
+        place(std::move(entry));
+        lateCount_ = stream;
+    });
+    connect(stream, &ChatStream::finished, this, [this, stream, throttle, placed, answer, place, counted] {
+        if (stream->promptTokensRead()) return counted();
+        if (!*placed) place(answer(throttle->text(), std::nullopt));
+        if (lateCount_ == stream) lateCount_ = nullptr;
+        letGo(stream);
+    });
     // A failed answer is dropped: only the error is kept. An answer cut short
     // keeps what arrived, marked unfinished, above the error.
-    connect(stream, &ChatStream::failed, this,
-            [this, throttle, finishWith, answer](const LLMProviderError& error) {
-                if (ChatStream::isCutShort(error) && !throttle->text().isEmpty()) {
-                    ChatMessage partial = answer(throttle->text());
-                    partial.isUnfinished = true;
-                    appendMessage(std::move(partial));
-                }
-                finishWith(
-                    ChatMessage::make(ChatRole::assistant, tr("Error: %1").arg(error.errorDescription())));
-            });
+    connect(stream, &ChatStream::failed, this, [this, stream, throttle, read](const LLMProviderError& error) {
+        if (ChatStream::isCutShort(error) && !throttle->text().isEmpty()) {
+            ChatMessage partial = ChatMessage::make(ChatRole::assistant, throttle->text());
+            if (const std::optional<qint64> tokens = stream->promptTokensRead()) {
+                const ReadVerdict verdict =
+                    judgeRead(read, ReportedRead{*tokens, stream->countHoldsKept(), stream->answerTokens()});
+                if (verdict.kind == ReadVerdict::Kind::part)
+                    partial.readFromPart = ChatMessage::PartRead{read.sentTokens, verdict.readTokens};
+            }
+            partial.isUnfinished = true;
+            appendMessage(std::move(partial));
+        }
+        if (currentTask_ == stream) currentTask_ = nullptr;
+        appendMessage(ChatMessage::make(ChatRole::assistant, tr("Error: %1").arg(error.errorDescription())));
+        setStreamingContent(QString());
+        setAwaitingRead(false);
+        setGenerating(false);
+        letGo(stream);
+    });
 }
 
 void AIAssistantState::setAwaitingRead(bool awaiting) {
@@ -222,12 +337,11 @@ void AIAssistantState::setAwaitingRead(bool awaiting) {
 void AIAssistantState::stopGeneration() {
     // A prompt still being built is never sent.
     promptWork_.cancel();
-    if (currentTask_) {
-        // A cancelled stream emits nothing more.
-        currentTask_->cancel();
-        currentTask_->deleteLater();
-        currentTask_ = nullptr;
-    }
+    // A cancelled stream emits nothing more.
+    letGo(currentTask_);
+    currentTask_ = nullptr;
+    letGo(lateCount_);
+    lateCount_ = nullptr;
     setAwaitingRead(false);
     setGenerating(false);
     if (!streamingContent_.isEmpty()) {

@@ -83,6 +83,9 @@ void AIAssistantState::chooseModel(std::optional<QString> name, std::optional<QS
     selectedModelProvider_ = std::move(provider);
     if (changed) emit selectedModelNameChanged();
     if (!selectedModelName_) return;
+    // What a server read of a question before may no longer hold: the
+    // model may have been loaded again with another window.
+    readVerdicts_.clear();
     if (store) {
         // One choice under two keys: one notice.
         const NotKeptText what{tr("The model %1 is chosen until you quit, but this could not be saved."),

@@ -16,6 +16,7 @@
 
 #include "ai/AssistantSettings.h"
 #include "ai/ChatMessage.h"
+#include "ai/PromptEstimate.h"
 #include "ai/providers/LLMProvider.h"
 #include "model/ActiveView.h"
 #include "model/EntryView.h"
@@ -268,6 +269,11 @@ private:
                      const QList<LLMChatMessage>& request, std::int64_t requestTokens);
     void removeLastMessage();
     void setAwaitingRead(bool awaiting);
+    // Replaces the message of `id`, if still in the transcript, by `message`
+    // under a new id (so that it is shown anew).
+    void replaceMessage(const QUuid& id, ChatMessage message);
+    // Lets a stream go: no signal of it reaches the assistant any more.
+    static void letGo(ChatStream* stream);
 
     std::shared_ptr<SettingsFile> file_;
     QPointer<QObject> settingsObject_;
@@ -288,10 +294,17 @@ private:
     bool isGenerating_ = false;
     QString streamingContent_;
     bool awaitingRead_ = false;
-    // The last request's text (its messages' contents joined) to each server
-    // and model, by provider id and model: the start a new request shares
-    // with it may be left out of that server's count of what it read.
-    QHash<QString, QString> lastRequests_;
+    // The latest requests' texts (their messages' contents joined) sent to
+    // each server and model, by provider id and model, answered or not: a
+    // server may have kept the start a new request shares with any of them.
+    QHash<QString, std::vector<QString>> sentRequests_;
+    // What each server's count said of a request it answered, by provider id
+    // and model and by the request's text: the same text is read the same
+    // way again, where a count alone cannot tell.
+    QHash<QString, QHash<QByteArray, ReadVerdict>> readVerdicts_;
+    // The stream of an answer already in the transcript whose count is late:
+    // it still marks that answer when it comes.
+    QPointer<ChatStream> lateCount_;
     bool showChatPanel_ = false;
     bool waitingForPromptSize_ = false;
     std::optional<ContextOverflow> contextOverflow_;

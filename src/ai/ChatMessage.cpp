@@ -31,6 +31,12 @@ QString ChatMessage::PartRead::notice() const {
     // A server counts more tokens than this program does, so a window it
     // filled may hold as many as were sent here, or more: the two figures
     // would read as a whole read.
+    if (shiftedWindow > 0)
+        return QCoreApplication::translate(
+                   "ChatMessage", "The question and the answer together passed the model's context "
+                                  "window of %1 tokens: the model dropped part of the question while "
+                                  "it wrote, and this answer rests on part of the data.")
+            .arg(tokenCountText(shiftedWindow));
     const QString read = tokenCountText(readTokens);
     const QString sent = tokenCountText(sentTokens);
     if (readTokens >= sentTokens || read == sent)
@@ -47,6 +53,16 @@ QString ChatMessage::PartRead::notice() const {
 QString ChatMessage::readNotKnownNotice() {
     return QCoreApplication::translate("ChatMessage",
                                        "The model has not yet said how much of the question it read.");
+}
+
+QString ChatMessage::readNotToldNotice() {
+    return QCoreApplication::translate("ChatMessage",
+                                       "The model did not say how much of the question it read.");
+}
+
+QString ChatMessage::readNote() const {
+    if (readFromPart) return readFromPart->notice();
+    return readNotTold ? readNotToldNotice() : QString();
 }
 
 ChatMessage ChatMessage::make(ChatRole role, const QString& content, bool isAutoQuestion) {

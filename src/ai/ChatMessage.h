@@ -33,6 +33,10 @@ struct ChatMessage {
     struct PartRead {
         std::int64_t sentTokens = 0;
         std::int64_t readTokens = 0;
+        // Not 0: the server read the whole question, but the question and the
+        // answer together passed this window, and the server dropped part of
+        // the question while it wrote.
+        std::int64_t shiftedWindow = 0;
         // "The model read only 4.1K of the 42.1K tokens sent: this answer
         // rests on part of the data."; a read that is no fewer (a window the
         // server filled, counted its way) names only the window.
@@ -40,9 +44,17 @@ struct ChatMessage {
         friend bool operator==(const PartRead&, const PartRead&) = default;
     };
     std::optional<PartRead> readFromPart;
+    // An answer whose server never said how much of the question it read (or
+    // said it only in a count that cannot tell): it may rest on part of it.
+    bool readNotTold = false;
+    // The note shown with the answer: the mark of readFromPart, or the
+    // readNotTold notice; empty for neither.
+    QString readNote() const;
     // Said of an answer still arriving, or complete while the server has not
     // said yet how much of the question it read: it may yet be marked.
     static QString readNotKnownNotice();
+    // "The model did not say how much of the question it read."
+    static QString readNotToldNotice();
 
     // A new message with a fresh id, stamped now.
     static ChatMessage make(ChatRole role, const QString& content, bool isAutoQuestion = false);

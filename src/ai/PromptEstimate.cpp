@@ -196,41 +196,74 @@ std::int64_t saturatingSum(std::int64_t a, std::int64_t b) {
                                                             : a + b;
 }
 
-// A read of `read` tokens filled a window and the request, near or above
-// that window, did not fit it: the whole request counts at least 1.04 times
-// what was sent, so over 1/1.04 of the window (read - read/26) it is larger.
+// `tokens` × share, rounded down, at most the largest count there is.
+std::int64_t shareOf(std::int64_t tokens, double share) {
+    const long double product = static_cast<long double>(tokens) * share;
+    return product >= static_cast<long double>(std::numeric_limits<std::int64_t>::max())
+               ? std::numeric_limits<std::int64_t>::max()
+               : static_cast<std::int64_t>(product);
+}
+
+// A window the server may run the model with.
+bool isAWindow(const RequestRead& request, std::int64_t tokens) {
+    if (tokens < 1) return false;
+    if (tokens == request.namedWindow) return true;
+    if (std::find(request.windows.begin(), request.windows.end(), tokens) != request.windows.end())
+        return true;
+    return request.mayKeepOwnWindow && isKeptWindowSize(tokens);
+}
+
+// A read of exactly `window` filled it, and the request may count more.
 bool filledAWindow(const RequestRead& request, std::int64_t read) {
-    const bool window = read == request.namedWindow || isKeptWindowSize(read);
-    return window && request.sentTokens > read - read / 26;
+    return isAWindow(request, read) && read <= shareOf(request.sentTokens, kMostCountShare);
+}
+
+// The window the server ran the model with, where one is known.
+std::optional<std::int64_t> servingWindow(const RequestRead& request) {
+    if (request.namedWindow) return request.namedWindow;
+    if (!request.windows.empty()) return *std::min_element(request.windows.begin(), request.windows.end());
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::int64_t> partReadTokens(const RequestRead& request, const ReportedRead& reported) {
-    // A count of 0 alone tells nothing (a server that counts only what it
-    // had not kept of an earlier request reports 0 for a question asked
-    // again); beside a kept count it says all was kept.
-    if (reported.tokens < 0 || (reported.tokens == 0 && !reported.cachedTokens)) return std::nullopt;
-    const std::int64_t cached = std::max<std::int64_t>(0, reported.cachedTokens.value_or(0));
-    const std::int64_t read = saturatingSum(reported.tokens, cached);
-    if (read < 1) return std::nullopt;
-    // A server that keeps the first figure whole and one that leaves the
-    // kept tokens out of it: either figure may be the window it filled.
-    if (filledAWindow(request, reported.tokens)) return reported.tokens;
-    if (read != reported.tokens && filledAWindow(request, read)) return read;
-    // Without the kept count, the shared start may be missing from the count.
-    const std::int64_t sent =
-        reported.cachedTokens
-            ? request.sentTokens
-            : request.sentTokens - std::clamp<std::int64_t>(request.sharedTokens, 0, request.sentTokens);
-    // Clearly less than was sent: under 0.8 of it. Written without a product,
-    // so no count can overflow on the way.
-    if (read < sent - sent / 5) return read;
-    return std::nullopt;
-}
-
-bool readOnlyPartOf(const RequestRead& request, std::int64_t readTokens) {
-    return partReadTokens(request, ReportedRead{readTokens, std::nullopt}).has_value();
+ReadVerdict judgeRead(const RequestRead& request, const ReportedRead& reported) {
+    using Kind = ReadVerdict::Kind;
+    const std::int64_t count = reported.tokens;
+    if (count < 1 || request.sentTokens < 1) return {};
+    const std::int64_t least = shareOf(request.sentTokens, kLeastCountShare);
+    // What the server may have kept, counted its way.
+    const std::int64_t kept =
+        reported.holdsKept ? 0 : shareOf(std::max<std::int64_t>(0, request.keptAtMost), kMostCountShare);
+    if (kept > 0) {
+        // Ollama builds before mid-2024 counted only the tokens they
+        // processed: what was read lies between the count and the count with
+        // all it may have kept. A count that fills a window had nothing kept.
+        const std::int64_t most = saturatingSum(count, kept);
+        if (filledAWindow(request, count)) return {Kind::part, count, 0};
+        if (most < least) return {Kind::part, most, 0};
+        if (count < least) return {};
+        // A window between the two ends may have been filled.
+        const std::int64_t reach = std::min(most, shareOf(request.sentTokens, kMostCountShare));
+        for (std::int64_t w = 512; w <= reach; w *= 2) {
+            if (w >= count && filledAWindow(request, w)) return {};
+            if (w > std::numeric_limits<std::int64_t>::max() / 2) break;
+        }
+        for (const std::int64_t w : request.windows)
+            if (w >= count && w <= most && filledAWindow(request, w)) return {};
+        if (request.namedWindow && *request.namedWindow >= count && *request.namedWindow <= most &&
+            filledAWindow(request, *request.namedWindow))
+            return {};
+        return {Kind::whole, count, 0};
+    }
+    if (count < least || filledAWindow(request, count)) return {Kind::part, count, 0};
+    // Ollama shifts its context when the prompt and the answer pass num_ctx
+    // ("prompt_eval_count" + "eval_count" in its last chunk): it keeps the
+    // prompt's first num_keep tokens and drops half of the rest to write on.
+    if (const auto window = servingWindow(request);
+        window && reported.answerTokens && saturatingSum(count, *reported.answerTokens) > *window)
+        return {Kind::shifted, count, *window};
+    return {Kind::whole, count, 0};
 }
 
 std::int64_t sharedStartTokens(QStringView a, QStringView b) {

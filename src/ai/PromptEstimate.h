@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace quorvane {
 
@@ -81,41 +82,64 @@ std::int64_t chatWindowFor(std::int64_t requestTokens, std::int64_t contextLengt
 // True for a window a server runs a model with: 4,096, 8,192, 16,384, … tokens.
 bool isChatWindowSize(std::int64_t tokens);
 // True for a window a server may keep of its own, whatever a request names:
-// 512, 1,024, 2,048, … tokens (older servers default to 2,048).
+// 512, 1,024, 2,048, … tokens (Ollama's default was 2,048, then 4,096).
 bool isKeptWindowSize(std::int64_t tokens);
 
-// What a server said it read of a request, weighed against what was sent.
+// A server counts a prompt with its own vocabulary: from 0.55 to 1.45 times
+// this program's 3.5 characters to a token. What it read is judged with room
+// beyond either end: a whole read counts at least kLeastCountShare of what
+// was sent, and a request counts at most kMostCountShare of it.
+inline constexpr double kLeastCountShare = 0.5;
+inline constexpr double kMostCountShare = 1.5;
+
+// A request as sent, for judging what a server said it read of it.
 struct RequestRead {
     std::int64_t sentTokens = 0;             // the request as counted here
     std::optional<std::int64_t> namedWindow; // the window the request named, when it named one
-    // The start the request shares with an earlier one to the same server
-    // and model (at least the system prompt), in tokens counted here: a
-    // server that kept it may leave it out of its count.
-    std::int64_t sharedTokens = 0;
+    // The windows the server may run the model with, where known: the one the
+    // server said it runs the model with, the user's override.
+    std::vector<std::int64_t> windows;
+    // The server may keep a default window of its own whatever the request
+    // names (512, 1,024, 2,048, … tokens): Ollama behind a proxy that drops
+    // "options", or a build that ignores them.
+    bool mayKeepOwnWindow = false;
+    // The most of this request's start the server may have kept from
+    // earlier requests to the same model (the longest start it shares with
+    // any of them), in tokens counted here.
+    std::int64_t keptAtMost = 0;
 };
-// What the server's count says: the tokens it read, and, when it says so,
-// the tokens it had kept of an earlier request (which some servers leave out
-// of the first figure).
+// What the server said: the prompt tokens it counts and, where it tells,
+// those of the answer.
 struct ReportedRead {
     std::int64_t tokens = 0;
-    std::optional<std::int64_t> cachedTokens;
+    // The count is the whole prompt read, kept part included (every count
+    // but an Ollama count without its kept part: older builds left that out).
+    bool holdsKept = true;
+    std::optional<std::int64_t> answerTokens;
 };
-// The tokens the server read when it clearly read only part of the request,
-// for the mark; none when it read all of it or its count tells nothing.
-// A server counts with its own vocabulary, at 1.04 to 1.45 times this
-// program's 3.5 characters to a token on these prompts, so a whole read is
-// never far under what was sent: a read under 0.8 of it is a cut. A read
-// that fills a window exactly (the one the request named, or 512, 1,024, …
-// tokens) is a cut while the request is near or above that window (over
-// 1/1.04 of it): the whole request would have been more, so the server
-// stopped at the window's end. A read of 0 tells nothing. The count is the
-// tokens read plus the kept ones when the server gives those; when it does
-// not, a count short by no more than the start shared with an earlier
-// request is no cut (the server may have counted only what it had not kept),
-// though a filled window still is.
-std::optional<std::int64_t> partReadTokens(const RequestRead& request, const ReportedRead& reported);
-// True when partReadTokens gives a count for a server's count of `readTokens`.
-bool readOnlyPartOf(const RequestRead& request, std::int64_t readTokens);
+// What a server's count says of a request.
+struct ReadVerdict {
+    enum class Kind {
+        whole,   // it read all of it
+        part,    // it read only `readTokens`: it dropped what did not fit its window
+        shifted, // it read all, but the answer took it past `window`: it dropped part of the question while
+                 // it wrote
+        unknown, // the count cannot tell (a count of only what was not kept)
+    };
+    Kind kind = Kind::unknown;
+    std::int64_t readTokens = 0;
+    std::int64_t window = 0;
+    friend bool operator==(const ReadVerdict&, const ReadVerdict&) = default;
+};
+// The read is a cut when it is under kLeastCountShare of what was sent, or
+// when it is exactly a window the server may run the model with while what
+// was sent may count as much (no window is filled exactly by a whole read:
+// it would leave no room for the answer). A count of only what the server
+// had not kept may be short by what it kept: then only a count that fills a
+// window, or one too short even with all that it may have kept, tells; else
+// nothing is known. A whole read whose answer took the prompt and the answer
+// past the window the server runs with is shifted.
+ReadVerdict judgeRead(const RequestRead& request, const ReportedRead& reported);
 // The tokens of the start two texts share (0 when they share none).
 std::int64_t sharedStartTokens(QStringView a, QStringView b);
 // The same for a prompt of `characters` grapheme clusters.

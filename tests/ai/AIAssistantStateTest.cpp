@@ -647,6 +647,34 @@ TEST_F(Asking, ALongQuestionNamesItsWindowAndAnAnswerFromPartOfItIsMarked) {
                   .arg(tokenCountText(sent)));
 }
 
+// Ollama shifts its context when the prompt and the answer together pass
+// the window it runs with: it drops part of the question while it writes.
+// Its last chunk tells ("prompt_eval_count" + "eval_count" past num_ctx):
+// the answer is marked; a short answer is not.
+TEST_F(Asking, AnAnswerThatTookTheModelPastItsWindowIsMarked) {
+    for (const qint64 answerTokens : {5000, 100}) {
+        SCOPED_TRACE(answerTokens);
+        emulatorSettings.answerTokens = answerTokens;
+        state->analyzeCurrentView(window);
+        ASSERT_TRUE(waitUntil([&] { return !state->isGenerating(); }));
+        ASSERT_EQ(state->messages().size(), 2u);
+        const ChatMessage& answer = state->messages()[1];
+        EXPECT_EQ(answer.content, emulator::cannedAnswer());
+        EXPECT_FALSE(answer.readNotTold);
+        if (answerTokens == 100) {
+            EXPECT_FALSE(answer.readFromPart);
+            continue;
+        }
+        ASSERT_TRUE(answer.readFromPart);
+        EXPECT_EQ(answer.readFromPart->shiftedWindow, 4096);
+        EXPECT_EQ(
+            answer.readFromPart->notice(),
+            QStringLiteral("The question and the answer together passed the model's context window of "
+                           "4.1K tokens: the model dropped part of the question while it wrote, and this "
+                           "answer rests on part of the data."));
+    }
+}
+
 TEST_F(Assistant, NoModelAnswersWithTheNotice) {
     DataStore store;
     StoreContextSource window(store);
@@ -674,4 +702,163 @@ TEST_F(Asking, AnEndlessAnswerFailsAtTheCap) {
     EXPECT_EQ(answer.rfind("Error: ", 0), 0u) << answer;
     EXPECT_NE(answer.find("longer than 4 million characters"), std::string::npos) << answer;
     EXPECT_TRUE(state->streamingContent().isEmpty());
+}
+
+namespace {
+
+// One documented server behind the assistant, with the model asked and the
+// window it runs that model with.
+struct ServerCase {
+    emulator::Server server;
+    const char* model;
+    std::int64_t window;
+    int countPercent;
+};
+
+std::string caseName(const ServerCase& c) {
+    return emulator::serverName(c.server).toStdString() + " window " + std::to_string(c.window) + " at " +
+           std::to_string(c.countPercent) + " %";
+}
+
+// A user prompt of `tokens` tokens sent in all (the system prompt included,
+// as counted here), its lines starting with `word`.
+QString promptOfRequestTokens(std::int64_t tokens, const char* word) {
+    const std::int64_t characters = tokens * 35 / 10 + 3 - systemPromptCharacters();
+    QString text;
+    for (int line = 0; text.size() < characters; ++line)
+        text += QStringLiteral("%1 %2: entries of the screen\n").arg(QLatin1StringView(word)).arg(line);
+    text.truncate(static_cast<qsizetype>(characters));
+    return text;
+}
+
+} // namespace
+
+// What each documented server says it read, as it says it: a current Ollama
+// (the whole prompt counted, cached part included, and its running window in
+// "api/ps"), an Ollama around 0.1.30 (only what it processed counted), LM
+// Studio (cuts the middle of a prompt longer than the context it loaded the
+// model with), llama.cpp and OpenAI (refuse a prompt longer than their
+// window; cached tokens inside the count). Ollama runs its own window here
+// whatever the request names (a proxy that drops "options"). For windows of
+// 2,048 to 32,768 tokens, powers of two or not, and servers counting 0.55 to
+// 1.45 times this program's estimate, a question the server reads whole and
+// one it cannot: each asked first, again, after another screen's question,
+// and again after an ask cancelled while it streamed. A cut is never plain
+// (marked with what was read, or refused with an error; an older Ollama whose
+// count cannot tell says so), and a whole read is never marked.
+TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
+    settings.connections = {
+        connection(QStringLiteral("Endpoint"), openAI.url(QStringLiteral("/v1")).toString())};
+    std::vector<ServerCase> cases;
+    for (const std::int64_t window : {2048, 3000, 4096, 6000, 10000, 12288, 24576, 32768}) {
+        for (const int percent : {55, 100, 145}) {
+            // An older Ollama lists no running window: its own is a power of two (its default).
+            if ((window & (window - 1)) == 0)
+                cases.push_back({emulator::Server::ollama030, "llama3.2:latest", window, percent});
+            cases.push_back({emulator::Server::ollamaCurrent, "llama3.2:latest", window, percent});
+            cases.push_back(
+                {emulator::Server::lmStudio, "mistralai/mistral-7b-instruct-v0.3", window, percent});
+            cases.push_back({emulator::Server::llamaCpp, "gpt-4o-mini", window, percent});
+            cases.push_back({emulator::Server::openAICached, "gpt-4o-mini", window, percent});
+        }
+    }
+    int marked = 0, plain = 0, refused = 0, untold = 0;
+    for (const ServerCase& c : cases) {
+        for (const bool cut : {false, true}) {
+            // Sizes as this program counts them, whose count by the server is
+            // clearly under or over the window, within the model's budget.
+            const std::int64_t serverTokens = cut ? c.window * 23 / 20 : c.window * 17 / 20;
+            const std::int64_t sent = serverTokens * 100 / c.countPercent;
+            const std::int64_t budget = c.server == emulator::Server::lmStudio ? 16384 : 64000;
+            if (sent > budget || sent < 400) continue;
+            const std::string name =
+                caseName(c) + (cut ? ", cut" : ", whole") + ", " + std::to_string(sent) + " sent";
+            SCOPED_TRACE(name);
+            // A server and an assistant started afresh.
+            emulatorSettings = emulator::Settings{0, {}};
+            emulatorSettings.countPercent = c.countPercent;
+            emulatorSettings.ollamaServer =
+                c.server == emulator::Server::ollama030 ? c.server : emulator::Server::ollamaCurrent;
+            emulatorSettings.openAIServer =
+                c.server == emulator::Server::llamaCpp ? c.server : emulator::Server::openAICached;
+            emulatorSettings.ollamaTakesNamedWindow = false;
+            emulatorSettings.ollamaWindow = c.window;
+            emulatorSettings.lmStudioWindow = c.window;
+            emulatorSettings.openAIWindow = c.window;
+            state = makeState();
+            ASSERT_TRUE(discover());
+            state->setSelectedModelName(QString::fromLatin1(c.model));
+            ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() > 4096; }));
+            DataStore store;
+            StoreContextSource window(store);
+            window.view = ActiveView::of(ActiveView::Kind::aiAssistant);
+            const QString screen = promptOfRequestTokens(sent, "alpha");
+            const QString other = promptOfRequestTokens(sent, "bravo");
+            const auto ask = [&](const QString& prompt, bool cancel) -> std::optional<ChatMessage> {
+                if (cancel) emulatorSettings.pieceDelayMs = 20;
+                state->analyzeCurrentView(window, prompt);
+                if (cancel) {
+                    const bool streaming = waitUntil(
+                        [&] { return !state->streamingContent().isEmpty() || !state->isGenerating(); });
+                    emulatorSettings.pieceDelayMs = 0;
+                    if (streaming && state->isGenerating()) {
+                        state->stopGeneration();
+                        return std::nullopt;
+                    }
+                }
+                EXPECT_TRUE(waitUntil([&] { return !state->isGenerating(); }, 20000));
+                if (state->messages().size() < 2) return std::nullopt;
+                return state->messages().back();
+            };
+            const auto check = [&](const std::optional<ChatMessage>& answer, const char* when) {
+                SCOPED_TRACE(when);
+                ASSERT_TRUE(answer);
+                const bool error = answer->content.startsWith(QStringLiteral("Error: "));
+                if (!cut) {
+                    EXPECT_FALSE(error) << answer->content.toStdString();
+                    EXPECT_FALSE(answer->readFromPart) << answer->readFromPart->notice().toStdString();
+                    // Only an older Ollama's count may leave it untold.
+                    if (c.server != emulator::Server::ollama030) {
+                        EXPECT_FALSE(answer->readNotTold);
+                    }
+                    (answer->readNotTold ? untold : plain)++;
+                    return;
+                }
+                if (error) {
+                    // The servers that refuse what does not fit.
+                    EXPECT_TRUE(c.server == emulator::Server::llamaCpp ||
+                                c.server == emulator::Server::openAICached)
+                        << answer->content.toStdString();
+                    ++refused;
+                    return;
+                }
+                if (answer->readNotTold && c.server == emulator::Server::ollama030) {
+                    ++untold;
+                    return;
+                }
+                ASSERT_TRUE(answer->readFromPart) << "a cut shown plain";
+                EXPECT_EQ(answer->readFromPart->readTokens, c.window);
+                EXPECT_EQ(answer->readFromPart->sentTokens, sent);
+                ++marked;
+            };
+            check(ask(screen, false), "first ask");
+            check(ask(screen, false), "asked again");
+            const std::optional<ChatMessage> elsewhere = ask(other, false);
+            ASSERT_TRUE(elsewhere);
+            EXPECT_EQ(cut && !elsewhere->content.startsWith(QStringLiteral("Error: ")) &&
+                          !elsewhere->readNotTold,
+                      elsewhere->readFromPart.has_value())
+                << "another screen's question of the same size";
+            check(ask(screen, false), "after another screen");
+            // A server that refuses the question at once has nothing to cancel.
+            const bool refused =
+                cut && (c.server == emulator::Server::llamaCpp || c.server == emulator::Server::openAICached);
+            const std::optional<ChatMessage> cancelled = ask(screen, true);
+            EXPECT_EQ(cancelled.has_value(), refused) << "cancelled while it streamed";
+            check(ask(screen, false), "asked again after a cancelled ask");
+        }
+    }
+    std::printf("marked %d, refused %d, untold %d, plain %d\n", marked, refused, untold, plain);
+    EXPECT_GT(marked, 100);
+    EXPECT_GT(plain, 100);
 }

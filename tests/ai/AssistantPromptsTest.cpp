@@ -230,107 +230,92 @@ TEST(PromptEstimate, TheWindowNamedForARequest) {
         EXPECT_EQ(chatWindowFor(c.request, c.context), c.window) << c.request << " in " << c.context;
 }
 
-// A server that read clearly less than was sent answered part of the
-// question: under 0.8 of it, or a window filled exactly while less than was
-// sent. A count of 0 or one at or above what was sent is no cut, and no
-// count overflows on the way.
-TEST(PromptEstimate, AnAnswerFromPartOfTheRequestIsToldApart) {
+// What a server's count says of a request, as each server counts: the
+// count is the whole prompt read (a cached part included, never added
+// again), under half of what was sent is a cut whatever the vocabulary
+// (0.55 to 1.45 times this program's count), and a count exactly a window
+// the server runs with is a cut while the request may count that much, a
+// power of two or not. A count of only what the server processed (an Ollama
+// around 0.1.30) may be short by what it kept: it tells a cut only when it
+// fills a window or is short even with all it may have kept, a whole read
+// only when no window lies within that reach; else nothing is known. The
+// prompt and the answer together past the window: shifted.
+TEST(PromptEstimate, WhatAServerReadIsJudgedAsItCounts) {
     constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
-    const struct {
-        RequestRead request;
-        std::int64_t read;
-        bool part;
-    } cases[] = {
-        {{42059, 131072}, 42059, false},
-        {{42059, 131072}, 60000, false}, // the server's tokens are shorter than ours
-        {{42059, 131072}, 36000, false}, // a vocabulary that counts fewer tokens
-        {{42059, 131072}, 33648, false}, // 0.8 of it
-        {{42059, 131072}, 33647, true},
-        {{42059, 131072}, 4096, true}, // the server kept its own window
-        {{42059, 131072}, 21029, true},
-        {{42059, std::nullopt}, 4096, true},
-        {{6724, std::nullopt}, 4096, true}, // a question of 6,724 tokens read to a window of 4,096
-        {{5314, 8192}, 4096, true},
-        {{4600, 8192}, 4096, true},  // a window filled, though not under 0.8
-        {{4600, 8192}, 4095, false}, // no window, and not under 0.8
-        {{9000, 9000}, 8192, true},
-        {{9000, 8500}, 8500, true}, // the window the request named, filled
-        {{9000, std::nullopt}, 8500, false},
-        {{932, 4096}, 932, false},
-        {{3000, 4096}, 4096, false}, // at or above what was sent: whole
-        {{786, 4096}, 4096, false},
-        {{786, 4096}, 1000000000, false},
-        {{786, 4096}, kMost, false},
-        {{42059, 131072}, 0, false}, // a server that had kept it all
-        {{42059, 131072}, -1, false},
-        {{kMost, std::nullopt}, kMost - 1, false},
-        {{kMost, std::nullopt}, 4096, true},
-        {{0, std::nullopt}, 0, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(readOnlyPartOf(c.request, c.read), c.part) << c.request.sentTokens << " read " << c.read;
-    EXPECT_TRUE(isChatWindowSize(4096));
-    EXPECT_TRUE(isChatWindowSize(std::int64_t{1} << 62));
-    EXPECT_FALSE(isChatWindowSize(2048));
-    EXPECT_FALSE(isChatWindowSize(4097));
-    EXPECT_FALSE(isChatWindowSize(kMost));
-    EXPECT_FALSE(isChatWindowSize(std::numeric_limits<std::int64_t>::min()));
-}
-
-// A server that keeps a small window of its own (2,048 in older builds), or
-// that counts only what it had not kept of an earlier request, against what
-// was sent. A real vocabulary counts these prompts at 1.04 to 1.45 times this
-// program's estimate: a read equal to a window of 512 tokens or more is a cut
-// while what was sent is near or above it (over 1/1.04 of it). Without a kept
-// count from the server, a read short by no more than the start shared with
-// an earlier request is whole; with it, the kept tokens count as read. The
-// figure is what the mark says was read; none: no mark.
-TEST(PromptEstimate, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
-    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    using Kind = ReadVerdict::Kind;
     const std::optional<std::int64_t> none;
+    const auto ollama = [](std::int64_t sent, std::int64_t named, std::int64_t kept = 0) {
+        return RequestRead{sent, named, {}, true, kept};
+    };
+    const auto count = [](std::int64_t tokens, bool holdsKept = true,
+                          std::optional<std::int64_t> answer = std::nullopt) {
+        return ReportedRead{tokens, holdsKept, answer};
+    };
+    const auto loaded = [](std::int64_t sent, std::int64_t window) {
+        return RequestRead{sent, std::nullopt, {window}, false, 0};
+    };
     const struct {
         const char* what;
-        RequestRead request; // sent, named window, shared start
+        RequestRead request;
         ReportedRead reported;
-        std::optional<std::int64_t> figure;
+        ReadVerdict verdict;
     } cases[] = {
-        {"Client Stats, a server keeping 2,048", {2114, 4096, 0}, {2048, none}, 2048},
-        {"WPE, a server keeping 2,048", {2118, 4096, 0}, {2048, none}, 2048},
-        {"near a window, below it", {2000, 4096, 0}, {2048, none}, 2048},
-        {"1/1.04 of a window and less", {1969, 4096, 0}, {2048, none}, none},
-        {"a window of 1,024", {1100, 4096, 0}, {1024, none}, 1024},
-        {"a window of 512", {500, 4096, 0}, {512, none}, 512},
-        {"far under a window of 512", {400, 4096, 0}, {512, none}, none},
-        {"256 is no window a server keeps", {300, 4096, 0}, {256, none}, none},
-        {"not a window, within 0.8", {2114, 4096, 0}, {2047, none}, none},
-        {"a window far above what was sent", {3000, 4096, 0}, {4096, none}, none},
-        {"a window under 0.8 of what was sent", {6724, none, 0}, {4096, none}, 4096},
-        {"the window the request named", {9000, 8500, 0}, {8500, none}, 8500},
-        // Overview after Client Stats: the system prompt was kept.
-        {"the kept start left out of the count", {786, 4096, 172}, {614, none}, none},
-        {"no earlier request: nothing kept", {786, 4096, 0}, {614, none}, 614},
-        {"short by more than the kept start", {786, 4096, 172}, {490, none}, 490},
-        {"short by the kept start, under 0.8 of the rest", {786, 4096, 172}, {492, none}, none},
-        {"a kept start larger than what was sent", {786, 4096, 5000}, {1, none}, none},
-        {"the kept count added", {786, 4096, 172}, {614, 172}, none},
-        {"a kept count of 0 is a count", {786, 4096, 172}, {614, 0}, 614},
-        {"read plus kept fills a window", {6724, none, 170}, {3926, 170}, 4096},
-        {"read fills a window, kept beside it", {6724, none, 170}, {4096, 170}, 4096},
-        {"read plus kept fills 2,048", {2114, 4096, 172}, {1876, 172}, 2048},
-        {"a window with a kept start, no kept count", {6724, none, 170}, {4096, none}, 4096},
-        {"a window without the kept start", {6724, none, 170}, {3926, none}, 3926},
-        {"a whole read with its kept start", {42059, 131072, 170}, {42000, 170}, none},
-        {"all of it kept", {786, 4096, 172}, {0, 786}, none},
-        {"all kept of a request cut at 2,048", {2114, 4096, 0}, {0, 2048}, 2048},
-        {"nothing read, nothing kept", {786, 4096, 172}, {0, 0}, none},
-        {"a count of 0 alone", {786, 4096, 172}, {0, none}, none},
-        {"a negative count", {786, 4096, 0}, {-1, 100}, none},
-        {"a kept count that overflows", {786, 4096, 0}, {614, kMost}, none},
-        {"a negative kept count", {786, 4096, 0}, {614, -5}, 614},
-        {"the largest read", {kMost, none, 0}, {kMost, none}, none},
+        {"read whole", ollama(42059, 131072), count(42059), {Kind::whole, 42059, 0}},
+        {"at 1.45", ollama(42059, 131072), count(60985), {Kind::whole, 60985, 0}},
+        {"at 0.55", ollama(42059, 131072), count(23132), {Kind::whole, 23132, 0}},
+        {"under half", ollama(42059, 131072), count(21028), {Kind::part, 21028, 0}},
+        {"Ollama's own window", ollama(6724, 8192), count(4096), {Kind::part, 4096, 0}},
+        {"LM Studio loaded with 6,000", loaded(6671, 6000), count(6000), {Kind::part, 6000, 0}},
+        {"10,000 of a question counted at 1.45", loaded(9915, 10000), count(10000), {Kind::part, 10000, 0}},
+        {"24,576 at 0.9", loaded(27000, 24576), count(24576), {Kind::part, 24576, 0}},
+        {"a window no request that size fills", loaded(3000, 6000), count(6000), {Kind::whole, 6000, 0}},
+        {"a power of two from a server that says its window",
+         loaded(3000, 8192),
+         count(2048),
+         {Kind::whole, 2048, 0}},
+        {"cached tokens inside the count", loaded(6671, 3000), count(3000), {Kind::part, 3000, 0}},
+        {"a count of only what was processed, all kept", ollama(6724, 8192, 6724), count(1, false), {}},
+        {"only what was processed, filling a window",
+         ollama(6724, 8192, 170),
+         count(4096, false),
+         {Kind::part, 4096, 0}},
+        {"only what was processed, short even with all kept",
+         ollama(6724, 8192, 170),
+         count(100, false),
+         {Kind::part, 355, 0}},
+        {"only what was processed, short by the kept start",
+         ollama(786, 4096, 172),
+         count(614, false),
+         {Kind::whole, 614, 0}},
+        {"only what was processed, a window within reach", ollama(3000, 8192, 200), count(1900, false), {}},
+        {"only what was processed, nothing kept: the whole count",
+         ollama(786, 4096),
+         count(614, false),
+         {Kind::whole, 614, 0}},
+        {"the answer past the named window",
+         ollama(1500, 4096),
+         count(1500, true, 3000),
+         {Kind::shifted, 1500, 4096}},
+        {"the answer within it", ollama(1500, 4096), count(1500, true, 2000), {Kind::whole, 1500, 0}},
+        {"the answer past a loaded window",
+         loaded(5000, 6000),
+         count(5000, true, 1200),
+         {Kind::shifted, 5000, 6000}},
+        {"a count of 0", ollama(786, 4096), count(0), {}},
+        {"a negative count", ollama(786, 4096), count(-1), {}},
+        {"nothing sent", ollama(0, 4096), count(10), {}},
+        {"the largest count", ollama(786, 4096), count(kMost), {Kind::whole, kMost, 0}},
+        {"the largest request, a window read",
+         {kMost, none, {}, true, 0},
+         count(4096),
+         {Kind::part, 4096, 0}},
+        {"the largest kept start", ollama(786, 4096, kMost), count(614, false), {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(partReadTokens(c.request, c.reported), c.figure) << c.what;
+        EXPECT_EQ(judgeRead(c.request, c.reported), c.verdict) << c.what;
+    EXPECT_TRUE(isChatWindowSize(4096));
+    EXPECT_FALSE(isChatWindowSize(2048));
+    EXPECT_FALSE(isChatWindowSize(kMost));
     for (const std::int64_t window : {512, 1024, 2048, 4096, 131072})
         EXPECT_TRUE(isKeptWindowSize(window)) << window;
     for (const std::int64_t other : {std::int64_t{0}, std::int64_t{1}, std::int64_t{256}, std::int64_t{511},

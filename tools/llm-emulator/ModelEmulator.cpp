@@ -86,6 +86,35 @@ QString lastCodePoints(const QString& text, qint64 count) {
     return text.mid(at);
 }
 
+// The first `count` code points of `text`.
+QString firstCodePoints(const QString& text, qint64 count) {
+    qsizetype at = 0;
+    for (qint64 n = 0; n < count && at < text.size(); ++n) {
+        ++at;
+        if (at < text.size() && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate()) ++at;
+    }
+    return text.first(at);
+}
+
+qint64 answerTokensOf(const Settings& settings) {
+    return settings.answerTokens.value_or(answerPieces().size());
+}
+
+QString keptKey(Protocol protocol, const QString& model) {
+    return QString::number(static_cast<int>(protocol)) + QLatin1Char('|') + model;
+}
+
+void loadWith(const Settings& settings, Protocol protocol, const QString& model, qint64 window) {
+    const QMutexLocker lock(&settings.kept->mutex);
+    settings.kept->loadedWindows.insert(keptKey(protocol, model), window);
+}
+
+std::optional<qint64> loadedWindow(const Settings& settings, Protocol protocol, const QString& model) {
+    const QMutexLocker lock(&settings.kept->mutex);
+    const auto it = settings.kept->loadedWindows.constFind(keptKey(protocol, model));
+    return it == settings.kept->loadedWindows.constEnd() ? std::nullopt : std::optional<qint64>(*it);
+}
+
 ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& request) {
     const QByteArray path = request.path();
     if (request.method == "GET" && path == "/api/tags") {
@@ -115,11 +144,25 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
         }
         return notFound(QStringLiteral("model '%1' not found").arg(name));
     }
+    if (request.method == "GET" && path == "/api/ps" && settings.ollamaServer == Server::ollamaCurrent) {
+        QJsonArray running;
+        for (const Model& m : kOllamaModels) {
+            const std::optional<qint64> window =
+                loadedWindow(settings, Protocol::ollama, QLatin1StringView(m.id));
+            if (!window) continue;
+            running.append(QJsonObject{{QStringLiteral("name"), QLatin1StringView(m.id)},
+                                       {QStringLiteral("model"), QLatin1StringView(m.id)},
+                                       {QStringLiteral("size"), m.size},
+                                       {QStringLiteral("context_length"), *window}});
+        }
+        return json(200, {{QStringLiteral("models"), running}});
+    }
     if (request.method == "POST" && path == "/api/chat") {
         const QString model = requestedModel(request);
         if (!knows(kOllamaModels, model)) return notFound(QStringLiteral("model '%1' not found").arg(model));
         const OllamaChat read = ollamaChat(settings, request);
-        const ReadReport report = readReport(settings, Protocol::ollama, model, read);
+        loadWith(settings, Protocol::ollama, model, read.window);
+        const ReadReport report = readReport(settings, settings.ollamaServer, Protocol::ollama, model, read);
         QList<QByteArray> lines;
         for (const QString& piece : answerPieces()) {
             lines.append(compact({{QStringLiteral("model"), model},
@@ -135,8 +178,8 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
                                                     {QStringLiteral("content"), QString()}}},
             {QStringLiteral("done"), true},
             {QStringLiteral("done_reason"), QStringLiteral("stop")},
-            {QStringLiteral("prompt_eval_count"), report.tokens},
-            {QStringLiteral("eval_count"), answerPieces().size()}};
+            {QStringLiteral("eval_count"), answerTokensOf(settings)}};
+        if (report.tokens) last.insert(QStringLiteral("prompt_eval_count"), *report.tokens);
         if (report.cachedTokens)
             last.insert(QStringLiteral("prompt_eval_cached_count"), *report.cachedTokens);
         lines.append(compact(last) + '\n');
@@ -145,34 +188,44 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
     return notFound(QStringLiteral("404 page not found"));
 }
 
-ScriptedReply eventStream(const Settings& settings, Protocol protocol, const QString& model,
-                          const RecordedRequest& request) {
+ScriptedReply eventStream(const Settings& settings, Server server, Protocol protocol, const QString& model,
+                          const RecordedRequest& request, const ChatRead& read) {
+    const ReadReport report = readReport(settings, server, protocol, model, read);
+    const qint64 answered = answerTokensOf(settings);
     QList<QByteArray> events;
     // A QByteArray, not the builder of one: the builder would outlive the text it joins.
-    const auto chunk = [&](const QJsonObject& delta, const QJsonValue& finish) -> QByteArray {
-        return "data: " +
-               compact({{QStringLiteral("id"), QStringLiteral("chatcmpl-emulated")},
-                        {QStringLiteral("object"), QStringLiteral("chat.completion.chunk")},
-                        {QStringLiteral("model"), model},
-                        {QStringLiteral("choices"),
-                         QJsonArray{QJsonObject{{QStringLiteral("index"), 0},
-                                                {QStringLiteral("delta"), delta},
-                                                {QStringLiteral("finish_reason"), finish}}}}}) +
-               "\n\n";
+    const auto chunk = [&](const QJsonObject& delta, const QJsonValue& finish,
+                           const QJsonObject& extra = {}) -> QByteArray {
+        QJsonObject object{
+            {QStringLiteral("id"), QStringLiteral("chatcmpl-emulated")},
+            {QStringLiteral("object"), QStringLiteral("chat.completion.chunk")},
+            {QStringLiteral("model"), model},
+            {QStringLiteral("choices"), QJsonArray{QJsonObject{{QStringLiteral("index"), 0},
+                                                               {QStringLiteral("delta"), delta},
+                                                               {QStringLiteral("finish_reason"), finish}}}}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            object.insert(it.key(), it.value());
+        return "data: " + compact(object) + "\n\n";
     };
     events.append(chunk({{QStringLiteral("role"), QStringLiteral("assistant")}}, QJsonValue::Null));
     for (const QString& piece : answerPieces())
         events.append(chunk({{QStringLiteral("content"), piece}}, QJsonValue::Null));
-    events.append(chunk({}, QStringLiteral("stop")));
+    QJsonObject finishExtra;
+    if (server == Server::llamaCpp && report.tokens) {
+        // llama.cpp's last chunk carries its timings.
+        finishExtra.insert(QStringLiteral("timings"),
+                           QJsonObject{{QStringLiteral("prompt_n"), report.processedTokens},
+                                       {QStringLiteral("cache_n"), report.cachedTokens.value_or(0)},
+                                       {QStringLiteral("predicted_n"), answered}});
+    }
+    events.append(chunk({}, QStringLiteral("stop"), finishExtra));
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-    if (body.value(u"stream_options").toObject().value(u"include_usage") == QJsonValue(true)) {
-        const ChatRead read = chatRead(request.body, settings.openAIStyleWindow, settings.countPercent);
-        const ReadReport report = readReport(settings, protocol, model, read);
-        const qint64 answered = answerPieces().size();
-        QJsonObject usage{{QStringLiteral("prompt_tokens"), report.tokens},
+    if (report.tokens &&
+        body.value(u"stream_options").toObject().value(u"include_usage") == QJsonValue(true)) {
+        QJsonObject usage{{QStringLiteral("prompt_tokens"), *report.tokens},
                           {QStringLiteral("completion_tokens"), answered},
-                          {QStringLiteral("total_tokens"), report.tokens + answered}};
-        if (report.cachedTokens)
+                          {QStringLiteral("total_tokens"), *report.tokens + answered}};
+        if (server == Server::openAICached && report.cachedTokens)
             usage.insert(QStringLiteral("prompt_tokens_details"),
                          QJsonObject{{QStringLiteral("cached_tokens"), *report.cachedTokens}});
         events.append("data: " +
@@ -188,8 +241,8 @@ ScriptedReply eventStream(const Settings& settings, Protocol protocol, const QSt
 }
 
 template <std::size_t N>
-ScriptedReply openAIStyle(const Settings& settings, Protocol protocol, const RecordedRequest& request,
-                          const Model (&models)[N], bool withContext) {
+ScriptedReply openAIStyle(const Settings& settings, Server server, Protocol protocol,
+                          const RecordedRequest& request, const Model (&models)[N]) {
     const QByteArray path = request.path();
     if (request.method == "GET" && path == "/v1/models") {
         QJsonArray data;
@@ -197,17 +250,55 @@ ScriptedReply openAIStyle(const Settings& settings, Protocol protocol, const Rec
             QJsonObject entry{{QStringLiteral("id"), QLatin1StringView(m.id)},
                               {QStringLiteral("object"), QStringLiteral("model")},
                               {QStringLiteral("owned_by"), QStringLiteral("emulator")}};
-            if (withContext) entry.insert(QStringLiteral("context_length"), m.context);
+            if (server == Server::openAICached) entry.insert(QStringLiteral("context_length"), m.context);
+            // llama.cpp lists the model's trained window only: its own is in "props".
+            if (server == Server::llamaCpp)
+                entry.insert(QStringLiteral("meta"), QJsonObject{{QStringLiteral("n_ctx_train"), m.context}});
             data.append(entry);
         }
         return json(200,
                     {{QStringLiteral("object"), QStringLiteral("list")}, {QStringLiteral("data"), data}});
     }
+    if (request.method == "GET" && path == "/props" && server == Server::llamaCpp) {
+        return json(
+            200, {{QStringLiteral("default_generation_settings"),
+                   QJsonObject{{QStringLiteral("n_ctx"), settings.openAIWindow.value_or(models[0].context)}}},
+                  {QStringLiteral("total_slots"), 1}});
+    }
     if (request.method == "POST" && path == "/v1/chat/completions") {
         const QString model = requestedModel(request);
-        if (!knows(models, model))
-            return notFound(QStringLiteral("The model `%1` does not exist.").arg(model));
-        return eventStream(settings, protocol, model, request);
+        qint64 context = 0;
+        for (const Model& m : models)
+            if (model == QLatin1StringView(m.id)) context = m.context;
+        if (context == 0) return notFound(QStringLiteral("The model `%1` does not exist.").arg(model));
+        if (server == Server::lmStudio) {
+            // Loaded on its first chat, with the context length set for it.
+            std::optional<qint64> window = loadedWindow(settings, protocol, model);
+            if (!window) {
+                window = settings.lmStudioWindow.value_or(context);
+                loadWith(settings, protocol, model, *window);
+            }
+            return eventStream(settings, server, protocol, model, request,
+                               chatRead(request.body, window, settings.countPercent, true));
+        }
+        const qint64 window = settings.openAIWindow.value_or(context);
+        const ChatRead read = chatRead(request.body, std::nullopt, settings.countPercent);
+        if (read.sentTokens > window) {
+            const QString message =
+                server == Server::llamaCpp
+                    ? QStringLiteral("the request exceeds the available context size, try increasing it")
+                    : QStringLiteral(
+                          "This model's maximum context length is %1 tokens. However, your messages "
+                          "resulted in %2 tokens.")
+                          .arg(window)
+                          .arg(read.sentTokens);
+            return json(400,
+                        {{QStringLiteral("error"),
+                          QJsonObject{{QStringLiteral("message"), message},
+                                      {QStringLiteral("type"), QStringLiteral("invalid_request_error")},
+                                      {QStringLiteral("code"), QStringLiteral("context_length_exceeded")}}}});
+        }
+        return eventStream(settings, server, protocol, model, request, read);
     }
     return notFound(QStringLiteral("Unknown path"));
 }
@@ -222,21 +313,27 @@ ScriptedReply lmStudioReply(const Settings& settings, const RecordedRequest& req
                         {QStringLiteral("max_context_length"), 2048}});
         bool first = true;
         for (const Model& m : kLMStudioModels) {
-            QJsonObject entry{
-                {QStringLiteral("id"), QLatin1StringView(m.id)},
-                {QStringLiteral("type"), QStringLiteral("llm")},
-                {QStringLiteral("arch"), QLatin1StringView(m.family)},
-                {QStringLiteral("quantization"), QLatin1StringView(m.quantization)},
-                {QStringLiteral("state"), first ? QStringLiteral("loaded") : QStringLiteral("not-loaded")},
-                {QStringLiteral("max_context_length"), m.context}};
-            if (first) entry.insert(QStringLiteral("loaded_context_length"), 8192);
+            QJsonObject entry{{QStringLiteral("id"), QLatin1StringView(m.id)},
+                              {QStringLiteral("type"), QStringLiteral("llm")},
+                              {QStringLiteral("arch"), QLatin1StringView(m.family)},
+                              {QStringLiteral("quantization"), QLatin1StringView(m.quantization)},
+                              {QStringLiteral("max_context_length"), m.context}};
+            // The first model is loaded at start; another once it is chatted with.
+            if (first && !loadedWindow(settings, Protocol::lmstudio, QLatin1StringView(m.id)))
+                loadWith(settings, Protocol::lmstudio, QLatin1StringView(m.id),
+                         settings.lmStudioWindow.value_or(8192));
             first = false;
+            const std::optional<qint64> loaded =
+                loadedWindow(settings, Protocol::lmstudio, QLatin1StringView(m.id));
+            entry.insert(QStringLiteral("state"),
+                         loaded ? QStringLiteral("loaded") : QStringLiteral("not-loaded"));
+            if (loaded) entry.insert(QStringLiteral("loaded_context_length"), *loaded);
             data.append(entry);
         }
         return json(200,
                     {{QStringLiteral("object"), QStringLiteral("list")}, {QStringLiteral("data"), data}});
     }
-    return openAIStyle(settings, Protocol::lmstudio, request, kLMStudioModels, false);
+    return openAIStyle(settings, Server::lmStudio, Protocol::lmstudio, request, kLMStudioModels);
 }
 
 ScriptedReply openAIReply(const Settings& settings, const RecordedRequest& request) {
@@ -247,12 +344,13 @@ ScriptedReply openAIReply(const Settings& settings, const RecordedRequest& reque
                       QJsonObject{{QStringLiteral("message"), QStringLiteral("Incorrect API key provided.")},
                                   {QStringLiteral("type"), QStringLiteral("invalid_request_error")}}}});
     }
-    return openAIStyle(settings, Protocol::openai, request, kOpenAIModels, true);
+    return openAIStyle(settings, settings.openAIServer, Protocol::openai, request, kOpenAIModels);
 }
 
 } // namespace
 
-ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window, int countPercent) {
+ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window, int countPercent,
+                  bool middleCut) {
     const QJsonObject body = QJsonDocument::fromJson(requestBody).object();
     ChatRead chat;
     qint64 characters = 0;
@@ -263,34 +361,80 @@ ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window, i
     chat.sentTokens = tokensOf(characters) * countPercent / 100;
     chat.readTokens = window ? std::min(chat.sentTokens, *window) : chat.sentTokens;
     const QString joined = chat.contents.join(QLatin1Char('\n'));
-    chat.readText = chat.readTokens == chat.sentTokens
-                        ? joined
-                        : lastCodePoints(joined, chat.readTokens * 35 / 10 * 100 / countPercent);
+    const qint64 readCharacters = chat.readTokens * 35 / 10 * 100 / countPercent;
+    if (chat.readTokens == chat.sentTokens)
+        chat.readText = joined;
+    else if (middleCut)
+        chat.readText = firstCodePoints(joined, readCharacters / 2) +
+                        lastCodePoints(joined, readCharacters - readCharacters / 2);
+    else
+        chat.readText = lastCodePoints(joined, readCharacters);
     return chat;
 }
 
-ReadReport readReport(const Settings& settings, Protocol protocol, const QString& model,
+ReadReport readReport(const Settings& settings, Server server, Protocol protocol, const QString& model,
                       const ChatRead& read) {
-    QString last;
+    // The longest start this read shares with a prompt the server kept was
+    // taken from its cache, not read anew (at least the last token is).
+    qsizetype same = 0;
     {
         const QMutexLocker lock(&settings.kept->mutex);
-        QString& kept = settings.kept->lastRead[QString::number(static_cast<int>(protocol)) + model];
-        // A request read only from the back starts elsewhere than any
-        // other: nothing of it is kept for the next.
-        last = std::exchange(kept, read.readWhole() ? read.readText : QString());
+        QStringList& kept = settings.kept->read[keptKey(protocol, model)];
+        for (const QString& earlier : kept) {
+            qsizetype n = 0;
+            while (n < earlier.size() && n < read.readText.size() && earlier[n] == read.readText[n])
+                ++n;
+            same = std::max(same, n);
+        }
+        kept.removeAll(read.readText);
+        kept.append(read.readText);
+        if (kept.size() > 4) kept.removeFirst();
     }
-    if (!read.readWhole()) last.clear();
-    // The start this read shares with the last one was kept, not read anew.
-    qsizetype same = 0;
-    while (same < last.size() && same < read.readText.size() && last[same] == read.readText[same])
-        ++same;
     const qint64 cached =
-        same == 0
-            ? 0
-            : std::min(read.readTokens, tokensOf(codePoints(last.first(same))) * settings.countPercent / 100);
-    ReadReport report{settings.countsOnlyUncached ? read.readTokens - cached : read.readTokens, std::nullopt};
-    if (settings.reportsCached) report.cachedTokens = cached;
+        same == 0 ? 0
+                  : std::min(read.readTokens - 1,
+                             tokensOf(codePoints(read.readText.first(same))) * settings.countPercent / 100);
+    ReadReport report;
+    report.processedTokens = read.readTokens - std::max<qint64>(0, cached);
+    switch (server) {
+    case Server::ollama030:
+        // Only what it processed, and nothing when that was nothing.
+        if (report.processedTokens > 0) report.tokens = report.processedTokens;
+        break;
+    case Server::ollamaCurrent:
+    case Server::openAICached:
+    case Server::llamaCpp:
+        report.tokens = read.readTokens;
+        report.cachedTokens = std::max<qint64>(0, cached);
+        break;
+    case Server::lmStudio:
+        report.tokens = read.readTokens;
+        break;
+    }
     return report;
+}
+
+QString serverName(Server server) {
+    switch (server) {
+    case Server::ollamaCurrent:
+        return QStringLiteral("ollama-current");
+    case Server::ollama030:
+        return QStringLiteral("ollama-0.30");
+    case Server::lmStudio:
+        return QStringLiteral("lmstudio");
+    case Server::llamaCpp:
+        return QStringLiteral("llamacpp");
+    case Server::openAICached:
+        return QStringLiteral("openai-cached");
+    }
+    return QString();
+}
+
+std::optional<Server> serverNamed(const QString& name) {
+    for (const Server s :
+         {Server::ollamaCurrent, Server::ollama030, Server::lmStudio, Server::llamaCpp, Server::openAICached})
+        if (serverName(s) == name) return s;
+    return std::nullopt;
 }
 
 OllamaChat ollamaChat(const Settings& settings, const RecordedRequest& request) {

@@ -19,6 +19,38 @@ namespace quorvane::emulator {
 
 enum class Protocol { ollama, lmstudio, openai };
 
+// The documented behaviour a port plays.
+enum class Server {
+    // Ollama since mid-2024: "prompt_eval_count" is the whole prompt read,
+    // the tokens taken from its cache included, and
+    // "prompt_eval_cached_count" says how many those were; "api/ps" lists a
+    // running model's "context_length".
+    ollamaCurrent,
+    // Ollama around 0.1.30: "prompt_eval_count" counts only the tokens it
+    // processed (left out when it processed none), with no cached field;
+    // no "api/ps".
+    ollama030,
+    // LM Studio: runs a model with the context length it was loaded with
+    // (listed as "loaded_context_length"; a model is loaded on its first
+    // chat), cuts a longer prompt in the middle (its default context
+    // overflow policy, truncateMiddle) and counts the prompt it read in
+    // "usage" "prompt_tokens".
+    lmStudio,
+    // llama.cpp's server: refuses a prompt longer than its context ("the
+    // request exceeds the available context size"), says its context in
+    // "props" ("default_generation_settings" "n_ctx"), and adds "timings"
+    // ("prompt_n" processed, "cache_n" from its cache) to its finish chunk.
+    llamaCpp,
+    // OpenAI's API: refuses a prompt longer than the model's window
+    // ("context_length_exceeded"), and counts in "usage" "prompt_tokens"
+    // every prompt token, the cached ones ("prompt_tokens_details"
+    // "cached_tokens") included.
+    openAICached,
+};
+// "ollama-current", "ollama-0.30", "lmstudio", "llamacpp", "openai-cached".
+QString serverName(Server server);
+std::optional<Server> serverNamed(const QString& name);
+
 struct Settings {
     int pieceDelayMs = 30; // between two streamed pieces
     QString apiKey;        // the OpenAI-compatible endpoint demands it when set
@@ -26,35 +58,38 @@ struct Settings {
     // names none in "options" "num_ctx", as Ollama's own default does.
     qint64 ollamaWindow = 4096;
     // False for a server that keeps that window whatever the request names
-    // (an older server, or a proxy that drops "options").
+    // (a proxy that drops "options").
     bool ollamaTakesNamedWindow = true;
-    // The window the LM Studio and OpenAI-compatible servers run a model
-    // with; none: they read every request whole. A longer request is read
-    // from the back, as with Ollama, and the "usage" chunk says so.
-    std::optional<qint64> openAIStyleWindow = std::nullopt;
+    Server ollamaServer = Server::ollamaCurrent; // what the Ollama port plays
+    Server openAIServer = Server::openAICached;  // what the OpenAI-compatible port plays
+    // The context length LM Studio loads a model with; none: the first model
+    // is loaded with 8,192 tokens, the others with their largest window.
+    std::optional<qint64> lmStudioWindow = std::nullopt;
+    // The window of the OpenAI-compatible port (llama.cpp's context); none:
+    // each model's listed window.
+    std::optional<qint64> openAIWindow = std::nullopt;
     // How many tokens the servers count a request at, in percent of 3.5
-    // characters to a token: a real vocabulary counts these prompts at 104
-    // to 145 percent of that.
+    // characters to a token: a real vocabulary counts these prompts at 55 to
+    // 145 percent of that.
     int countPercent = 100;
-    // The servers keep what they read of the last request to each model and
-    // count in "prompt_eval_count" or "usage" "prompt_tokens" only the
-    // tokens after the start a request shares with it, as some builds do.
-    bool countsOnlyUncached = false;
-    // They say how many tokens they had kept ("prompt_eval_cached_count",
-    // "usage" "prompt_tokens_details" "cached_tokens").
-    bool reportsCached = false;
-    // What each server read of its last request to each model; copies of
-    // the settings share it.
+    // How many tokens each answer counts (Ollama's "eval_count", "usage"
+    // "completion_tokens"); none: one a streamed piece.
+    std::optional<qint64> answerTokens = std::nullopt;
+    // What each server keeps of the latest prompts it read to each model
+    // (a few, as Ollama's and llama.cpp's slots do), and the windows it
+    // loaded models with; copies of the settings share it.
     struct Kept {
         QMutex mutex;
-        QHash<QString, QString> lastRead; // by protocol and model
+        QHash<QString, QStringList> read;     // by protocol and model, latest last
+        QHash<QString, qint64> loadedWindows; // by protocol and model
     };
     std::shared_ptr<Kept> kept = std::make_shared<Kept>();
 };
 
 // What a server read of a chat request run with `window` tokens: every
-// message's content counted at 3.5 characters to a token, and a longer
-// request read only from the back.
+// message's content counted at 3.5 characters to a token (× countPercent),
+// and a longer request read only from the back, or, with `middleCut`, its
+// start and its end.
 struct ChatRead {
     QStringList contents; // every message's content, in order
     qint64 sentTokens = 0;
@@ -62,17 +97,19 @@ struct ChatRead {
     QString readText; // the messages' contents joined by line feeds, as far as they were read
     bool readWhole() const { return readTokens == sentTokens; }
 };
-ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window, int countPercent = 100);
+ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window, int countPercent = 100,
+                  bool middleCut = false);
 
 // What a server says it read of a request: the tokens it counts, and those
-// it had kept of the last request to the model when it says so.
+// it had kept of earlier requests to the model when it says so.
 struct ReadReport {
-    qint64 tokens = 0;
+    std::optional<qint64> tokens; // none: the server leaves the count out
     std::optional<qint64> cachedTokens;
+    qint64 processedTokens = 0; // read, less what it took from its cache
 };
-// The report on `read`, a request to `model` in `protocol`; remembers what
-// was read for the next request.
-ReadReport readReport(const Settings& settings, Protocol protocol, const QString& model,
+// The report on `read`, a request to `model` played by `server`; remembers
+// what was read for the next requests.
+ReadReport readReport(const Settings& settings, Server server, Protocol protocol, const QString& model,
                       const ChatRead& read);
 
 // What the Ollama server made of one chat request. As a real server does,

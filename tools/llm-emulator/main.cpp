@@ -4,25 +4,19 @@
 // the tests.
 //
 //   llm-emulator [--ollama PORT] [--lmstudio PORT] [--openai PORT] [--key KEY] [--delay-ms N]
-//                [--ollama-window TOKENS] [--ollama-keeps-window] [--openai-style-window TOKENS]
-//                [--count-percent N] [--counts-only-uncached] [--reports-cached]
+//                [--server NAME]... [--ollama-window TOKENS] [--ollama-keeps-window]
+//                [--lmstudio-window TOKENS] [--openai-window TOKENS] [--count-percent N]
+//                [--answer-tokens N]
 //
 // The defaults are the servers' own ports (11434, 1234) and 8000; 0 picks a
 // free port, "off" leaves a server out. --key makes the OpenAI-compatible
 // endpoint demand that bearer key. One line per server ("ollama
 // http://127.0.0.1:11434") and then "ready" are printed; it runs until stopped.
-// As a real Ollama server, the emulated one runs a model with a window of
-// --ollama-window tokens (default 4096) unless a chat request names one (or
-// whatever it names, with --ollama-keeps-window), and reads only the back of
-// a longer request; its last chunk says how much it read
-// ("prompt_eval_count"). The LM Studio and OpenAI-compatible servers read a
-// request whole, or with --openai-style-window only its back, and say how
-// much in a "usage" chunk after the finish chunk when the request asks.
-// --count-percent makes the servers count a request at N percent of 3.5
-// characters a token (a real vocabulary: 104 to 145). --counts-only-uncached
-// makes them leave out of their count the start a request shares with the
-// last one to the model, which they kept; --reports-cached makes them say
-// how much that was.
+// Each port plays a documented server (--server): the Ollama port a current
+// Ollama ("ollama-current", the default) or one around 0.1.30 ("ollama-0.30"),
+// the LM Studio port LM Studio ("lmstudio"), the OpenAI-compatible port
+// OpenAI's API ("openai-cached", the default) or llama.cpp's server
+// ("llamacpp"); see ModelEmulator.h for what each says of what it read.
 #include "HelpOption.h"
 #include "ModelEmulator.h"
 #include "support/LocalHttpServer.h"
@@ -39,26 +33,37 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: llm-emulator [--ollama PORT] [--lmstudio PORT] [--openai PORT] [--key KEY] [--delay-ms N]\n"
-    "                    [--ollama-window TOKENS] [--ollama-keeps-window] [--openai-style-window TOKENS]\n"
-    "                    [--count-percent N] [--counts-only-uncached] [--reports-cached]\n"
+    "                    [--server NAME]... [--ollama-window TOKENS] [--ollama-keeps-window]\n"
+    "                    [--lmstudio-window TOKENS] [--openai-window TOKENS] [--count-percent N]\n"
+    "                    [--answer-tokens N]\n"
     "\n"
     "Serves the Ollama (default port 11434), LM Studio (1234) and OpenAI-compatible (8000, base URL\n"
     "http://127.0.0.1:8000/v1) protocols on 127.0.0.1 with a few models and a canned streamed answer.\n"
     "PORT 0 picks a free port, \"off\" leaves the server out. --key makes the OpenAI-compatible\n"
     "endpoint demand that API key; --delay-ms sets the pause between streamed pieces (default 30).\n"
+    "--server NAME makes a port play a documented server:\n"
+    "  ollama-current  (Ollama port, default) \"prompt_eval_count\" is the whole prompt read, cached\n"
+    "                  tokens included, \"prompt_eval_cached_count\" how many were cached; \"api/ps\"\n"
+    "                  lists a running model's \"context_length\"\n"
+    "  ollama-0.30     (Ollama port) \"prompt_eval_count\" counts only the tokens processed (left out\n"
+    "                  when none were), no cached field, no \"api/ps\"\n"
+    "  lmstudio        (LM Studio port, always) a model runs with the context it was loaded with\n"
+    "                  (\"loaded_context_length\"), a longer prompt is cut in the middle, \"usage\"\n"
+    "                  \"prompt_tokens\" counts what was read\n"
+    "  llamacpp        (OpenAI-compatible port) \"props\" gives \"n_ctx\", a longer prompt is refused,\n"
+    "                  the finish chunk carries \"timings\" \"prompt_n\" and \"cache_n\"\n"
+    "  openai-cached   (OpenAI-compatible port, default) a longer prompt is refused, \"usage\"\n"
+    "                  \"prompt_tokens\" includes \"prompt_tokens_details\" \"cached_tokens\"\n"
+    "Every server keeps its latest prompts to each model and takes a shared start from its cache.\n"
     "--ollama-window sets the window (tokens, 3.5 characters each) the Ollama server runs a model with\n"
     "when a chat request names none in \"options\" \"num_ctx\" (default 4096, as Ollama's own default);\n"
-    "a longer request is read from the back only, and the last chunk's \"prompt_eval_count\" says how\n"
-    "many tokens were read. --ollama-keeps-window makes it keep that window whatever a request names\n"
-    "(an older server, or a proxy that drops \"options\").\n"
-    "--openai-style-window sets the window of the LM Studio and OpenAI-compatible servers (default: a\n"
-    "request is read whole); when a request asks for \"stream_options\" {\"include_usage\": true}, they\n"
-    "send \"usage\" \"prompt_tokens\" in a chunk of its own after the finish chunk.\n"
+    "a longer request is read from the back only. --ollama-keeps-window makes it keep that window\n"
+    "whatever a request names (a proxy that drops \"options\"). --lmstudio-window sets the context\n"
+    "LM Studio loads models with (default: 8192 for the first model, the largest for the others);\n"
+    "--openai-window the OpenAI-compatible port's window (default: each model's listed window).\n"
     "--count-percent makes every server count a request at N percent of 3.5 characters a token\n"
-    "(default 100; a real vocabulary counts these prompts at 104 to 145). --counts-only-uncached makes\n"
-    "the servers count only the tokens after the start a request shares with the last request to the\n"
-    "same model (which they kept); --reports-cached makes them also say how many they had kept\n"
-    "(\"prompt_eval_cached_count\", \"usage\" \"prompt_tokens_details\" \"cached_tokens\").\n";
+    "(default 100; a real vocabulary counts these prompts at 55 to 145). --answer-tokens sets the\n"
+    "tokens each answer counts (default: one a streamed piece).\n";
 
 } // namespace
 
@@ -81,14 +86,6 @@ int main(int argc, char** argv) {
             settings.ollamaTakesNamedWindow = false;
             continue;
         }
-        if (a == QLatin1StringView("--counts-only-uncached")) {
-            settings.countsOnlyUncached = true;
-            continue;
-        }
-        if (a == QLatin1StringView("--reports-cached")) {
-            settings.reportsCached = true;
-            continue;
-        }
         if (i + 1 >= args.size()) {
             std::cerr << "llm-emulator: " << a.toStdString() << " needs a value\n" << kUsage;
             return 2;
@@ -100,9 +97,22 @@ int main(int argc, char** argv) {
         } else if (a == QLatin1StringView("--ollama-window")) {
             settings.ollamaWindow = value.toLongLong(&ok);
             ok = ok && settings.ollamaWindow >= 1;
-        } else if (a == QLatin1StringView("--openai-style-window")) {
-            settings.openAIStyleWindow = value.toLongLong(&ok);
-            ok = ok && *settings.openAIStyleWindow >= 1;
+        } else if (a == QLatin1StringView("--lmstudio-window")) {
+            settings.lmStudioWindow = value.toLongLong(&ok);
+            ok = ok && *settings.lmStudioWindow >= 1;
+        } else if (a == QLatin1StringView("--openai-window")) {
+            settings.openAIWindow = value.toLongLong(&ok);
+            ok = ok && *settings.openAIWindow >= 1;
+        } else if (a == QLatin1StringView("--answer-tokens")) {
+            settings.answerTokens = value.toLongLong(&ok);
+            ok = ok && *settings.answerTokens >= 1;
+        } else if (a == QLatin1StringView("--server")) {
+            const std::optional<emulator::Server> server = emulator::serverNamed(value);
+            ok = server.has_value();
+            if (server == emulator::Server::ollamaCurrent || server == emulator::Server::ollama030)
+                settings.ollamaServer = *server;
+            else if (server == emulator::Server::llamaCpp || server == emulator::Server::openAICached)
+                settings.openAIServer = *server;
         } else if (a == QLatin1StringView("--count-percent")) {
             settings.countPercent = value.toInt(&ok);
             ok = ok && settings.countPercent >= 1 && settings.countPercent <= 1000;

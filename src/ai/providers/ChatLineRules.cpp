@@ -25,6 +25,12 @@ constexpr QLatin1StringView kPromptTokens("prompt_tokens");
 constexpr QLatin1StringView kPromptEvalCachedCount("prompt_eval_cached_count");
 constexpr QLatin1StringView kPromptTokensDetails("prompt_tokens_details");
 constexpr QLatin1StringView kCachedTokens("cached_tokens");
+constexpr QLatin1StringView kEvalCount("eval_count");
+constexpr QLatin1StringView kCompletionTokens("completion_tokens");
+constexpr QLatin1StringView kTimings("timings");
+constexpr QLatin1StringView kPromptN("prompt_n");
+constexpr QLatin1StringView kCacheN("cache_n");
+constexpr QLatin1StringView kPredictedN("predicted_n");
 
 // A count of tokens a server reports beside the answer: only a whole number
 // from `least` (1 unless told) to kMostTokensRead counts. 0 is what a server that counts only the
@@ -39,15 +45,35 @@ std::optional<qint64> reportedTokens(const QJsonObject& object, QLatin1StringVie
 }
 
 // The tokens read and, with them, those the server says it had kept (0 is
-// a count there: nothing was kept). Beside a kept count, a read of 0 is a
-// count too: the server had kept all it read.
+// a count there: nothing was kept) and those it wrote. Beside a kept count, a
+// read of 0 is a count too: the server had kept all it read.
 void readCounts(ChatLineOutcome& outcome, const QJsonObject& object, QLatin1StringView readKey,
-                const QJsonObject& cachedIn, QLatin1StringView cachedKey) {
+                const QJsonObject& cachedIn, QLatin1StringView cachedKey, QLatin1StringView answerKey) {
     const std::optional<qint64> read = reportedTokens(object, readKey, 0);
     const std::optional<qint64> cached = reportedTokens(cachedIn, cachedKey, 0);
     if (!read || (*read == 0 && !cached)) return;
     outcome.promptTokens = read;
     outcome.cachedTokens = cached;
+    outcome.answerTokens = reportedTokens(object, answerKey, 0);
+}
+
+// llama.cpp's server adds "timings" to its last chunk: "prompt_n" the
+// prompt tokens it processed and "cache_n" those it took from its cache, so
+// their sum is the prompt it read; "predicted_n" the tokens it wrote. Its
+// "usage" "prompt_tokens" has not always held the cached part, so the sum
+// is taken when it is more.
+void readTimings(ChatLineOutcome& outcome, const QJsonObject& chunk) {
+    const QJsonValue timings = chunk.value(kTimings);
+    if (!timings.isObject()) return;
+    const QJsonObject t = timings.toObject();
+    const std::optional<qint64> processed = reportedTokens(t, kPromptN, 0);
+    const std::optional<qint64> cached = reportedTokens(t, kCacheN, 0);
+    if (!processed || !cached || *processed > kMostTokensRead - *cached) return;
+    const qint64 read = *processed + *cached;
+    if (read < 1 || (outcome.promptTokens && *outcome.promptTokens >= read)) return;
+    outcome.promptTokens = read;
+    outcome.cachedTokens = cached;
+    if (!outcome.answerTokens) outcome.answerTokens = reportedTokens(t, kPredictedN, 0);
 }
 
 // The line as text without white space and line breaks at either end.
@@ -72,11 +98,17 @@ ChatLineOutcome ollamaChatLine(QByteArrayView line) {
         }
         done = json::requiredBool(*chunk, kDone, problems);
     }
-    if (!problems.ok()) return {{}, Next::fail, problems.first, std::nullopt, std::nullopt};
+    if (!problems.ok())
+        return {{}, Next::fail, problems.first, std::nullopt, std::nullopt, false, std::nullopt};
     ChatLineOutcome outcome;
     if (content && !content->isEmpty()) outcome.piece = *content;
     if (*done) outcome.next = Next::end;
-    readCounts(outcome, *chunk, kPromptEvalCount, *chunk, kPromptEvalCachedCount);
+    // Ollama's count is the whole prompt, kept part included, since mid-2024
+    // ("prompt_eval_count" is the cache hits plus the tokens processed);
+    // builds before counted only what they processed, and say nothing of a
+    // kept part. "prompt_eval_cached_count", where sent, is part of it.
+    readCounts(outcome, *chunk, kPromptEvalCount, *chunk, kPromptEvalCachedCount, kEvalCount);
+    outcome.countHoldsKept = outcome.cachedTokens.has_value();
     return outcome;
 }
 
@@ -86,15 +118,21 @@ ChatLineOutcome eventStreamChatLine(QByteArrayView line) {
     // Only "data: " with its one space is a payload prefix; "data:" alone stays
     // and the line then does not read as a chunk.
     if (text.startsWith(QLatin1StringView("data: "))) text.remove(0, 6);
-    if (text == QLatin1StringView("[DONE]")) return {{}, Next::end, {}, std::nullopt, std::nullopt};
+    if (text == QLatin1StringView("[DONE]"))
+        return {{}, Next::end, {}, std::nullopt, std::nullopt, false, std::nullopt};
 
     json::Problems problems;
     const std::optional<QJsonObject> chunk = json::parseObject(text.toUtf8(), problems);
     if (!chunk) return {};
     ChatLineOutcome outcome;
+    // "usage" "prompt_tokens" is every prompt token, the cached ones
+    // ("prompt_tokens_details" "cached_tokens") included, as OpenAI
+    // documents it and LM Studio, vLLM and llama.cpp send it.
     if (const QJsonValue usage = chunk->value(kUsage); usage.isObject())
         readCounts(outcome, usage.toObject(), kPromptTokens,
-                   usage.toObject().value(kPromptTokensDetails).toObject(), kCachedTokens);
+                   usage.toObject().value(kPromptTokensDetails).toObject(), kCachedTokens, kCompletionTokens);
+    readTimings(outcome, *chunk);
+    outcome.countHoldsKept = outcome.promptTokens.has_value();
     const std::optional<QJsonArray> choices = json::optionalArray(*chunk, kChoices, problems);
     // Every choice must read, as the whole chunk does, though only the first counts.
     struct Choice {

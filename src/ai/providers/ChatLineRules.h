@@ -26,15 +26,27 @@ struct ChatLineOutcome {
     Next next = Next::readOn;
     QString failure;
     // How many tokens of the request the server says it read (Ollama's
-    // "prompt_eval_count", an OpenAI-style "usage" "prompt_tokens"), where
-    // the line tells: a whole number from 1 to kMostTokensRead (or 0 beside
+    // "prompt_eval_count", an OpenAI-style "usage" "prompt_tokens", or
+    // llama.cpp's "timings" "prompt_n" with "cache_n"), where the line
+    // tells: a whole number from 1 to kMostTokensRead (or 0 beside
     // cachedTokens); anything else there tells nothing.
     std::optional<qint64> promptTokens;
     // How many of them the server says it had kept of an earlier request
     // (Ollama's "prompt_eval_cached_count", an OpenAI-style "usage"
-    // "prompt_tokens_details" "cached_tokens"), given with promptTokens: a
-    // whole number from 0 to kMostTokensRead.
+    // "prompt_tokens_details" "cached_tokens", llama.cpp's "timings"
+    // "cache_n"), given with promptTokens: a whole number from 0 to
+    // kMostTokensRead. promptTokens always holds them: each of these servers
+    // counts the whole prompt read, kept part included.
     std::optional<qint64> cachedTokens;
+    // True when promptTokens is the whole prompt the server read whatever it
+    // had kept: every OpenAI-style count, and an Ollama count given with its
+    // kept part. An Ollama count alone may be only what the server processed
+    // (builds before mid-2024 left out what they had kept).
+    bool countHoldsKept = false;
+    // The tokens of the answer the server wrote (Ollama's "eval_count", an
+    // OpenAI-style "usage" "completion_tokens", llama.cpp's "timings"
+    // "predicted_n"), given with promptTokens.
+    std::optional<qint64> answerTokens;
 };
 
 // One line of Ollama's "api/chat" reply: a blank line is skipped; a line that

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -163,6 +164,9 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
         if (takeCounts(outcome)) {
             emit readCounted();
             if (state_ != State::running) return false; // cancelled by a receiver
+            // Nothing later is wanted.
+            finish();
+            return false;
         }
         if (outcome.next != ChatLineOutcome::Next::end) return true;
         finish();
@@ -190,11 +194,18 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
     }
     if (outcome.next == ChatLineOutcome::Next::answered) {
         answered_ = true;
-        QTimer::singleShot(kUsageWaitMs, this, &ChatStream::finish);
         emit answered();
         if (state_ != State::running) return false;
-        if (promptTokensRead_) emit readCounted();
-        return state_ == State::running;
+        if (promptTokensRead_) {
+            emit readCounted();
+            finish();
+            return false;
+        }
+        QTimer::singleShot(std::min(kUsageWaitMs, countWaitMs_), this, [this] {
+            if (state_ == State::running && !promptTokensRead_) emit countOverdue();
+        });
+        QTimer::singleShot(countWaitMs_, this, &ChatStream::finish);
+        return true;
     }
     return true;
 }
@@ -203,6 +214,8 @@ bool ChatStream::takeCounts(const ChatLineOutcome& outcome) {
     if (!outcome.promptTokens) return false;
     promptTokensRead_ = outcome.promptTokens;
     promptTokensCached_ = outcome.cachedTokens;
+    countHoldsKept_ = outcome.countHoldsKept;
+    answerTokens_ = outcome.answerTokens;
     return true;
 }
 

@@ -13,11 +13,11 @@
 //
 // An answer that a line marks complete before the stream's end (an
 // OpenAI-style finish reason) emits `answered` at once; the stream then reads
-// on only for the server's count of what it read, up to the end marker, the
-// body's end or kUsageWaitMs, whichever comes first, and then finishes. From
-// `answered` on, `readCounted` tells each time that count is known (at once
-// when the finish chunk or an earlier line gave it), so a receiver need not
-// wait for the end.
+// on only for the server's count of what it read: it finishes as soon as a
+// line gives that count (readCounted first), or at the end marker, the body's
+// end or countWaitMs after the answer, whichever comes first. A count not
+// given within kUsageWaitMs of the answer is overdue (countOverdue), but is
+// still taken when it comes later.
 //
 // Thread: the provider's thread (see LLMProvider.h). Signals are emitted from
 // the event loop, never from inside streamChat or cancel. A slot connected to
@@ -46,8 +46,10 @@ public:
     using StatusRule = std::function<std::optional<LLMProviderError>(int status)>;
 
     static constexpr qsizetype kMaxAnswerChars = 4'000'000;
-    // How long a complete answer waits for the rest of its stream.
+    // How long a complete answer waits for the count before it is overdue.
     static constexpr int kUsageWaitMs = 3000;
+    // How long a complete answer waits for the count at most.
+    static constexpr int kLateCountWaitMs = 120000;
 
     // A request sent once more, in another form, when the server refused the
     // first: `wanted` looks at the refusal's status and error body (read as
@@ -77,6 +79,13 @@ public:
     // Of those, the tokens the server said it had kept of an earlier
     // request, when the same line told.
     std::optional<qint64> promptTokensCached() const { return promptTokensCached_; }
+    // The count holds the part the server had kept whatever it was
+    // (ChatLineOutcome::countHoldsKept).
+    bool countHoldsKept() const { return countHoldsKept_; }
+    // The tokens of the answer the server said it wrote, with the count.
+    std::optional<qint64> answerTokens() const { return answerTokens_; }
+    // Before the answer is complete: how long it then waits for the count.
+    void setCountWaitMs(int ms) { countWaitMs_ = ms; }
     void cancel();
 
 signals:
@@ -84,8 +93,10 @@ signals:
     // The answer's text is complete; `finished` follows once the stream has
     // ended (only for a stream that reads on after its answer).
     void answered();
-    // After `answered`: promptTokensRead is known, or a later line told it anew.
+    // After `answered`: promptTokensRead is known; `finished` follows.
     void readCounted();
+    // kUsageWaitMs after `answered` without a count; the stream reads on.
+    void countOverdue();
     void finished();
     void failed(const quorvane::LLMProviderError& error);
 
@@ -118,6 +129,9 @@ private:
     qsizetype answerChars_ = 0;
     std::optional<qint64> promptTokensRead_;
     std::optional<qint64> promptTokensCached_;
+    bool countHoldsKept_ = false;
+    std::optional<qint64> answerTokens_;
+    int countWaitMs_ = kLateCountWaitMs;
 
     // Takes the counts a line gives; true when it gave them.
     bool takeCounts(const ChatLineOutcome& outcome);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
+#include <QTimer>
 #include <array>
 
 namespace quorvane {
@@ -126,6 +128,11 @@ std::optional<qint64> knownContextWindow(const QString& modelName) {
             return row.tokens;
     }
     return std::nullopt;
+}
+
+void LLMProvider::fetchServingWindow(const QString&, QObject* context,
+                                     std::function<void(std::optional<qint64>)> done) const {
+    QTimer::singleShot(0, context, [done = std::move(done)] { done(std::nullopt); });
 }
 
 } // namespace quorvane

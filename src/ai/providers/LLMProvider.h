@@ -138,6 +138,12 @@ public:
     // True when streamChat names the window to the server, which then runs
     // the model with it.
     virtual bool namesContextWindow() const { return false; }
+    // The window in tokens the server runs `model` with now, where it says
+    // so (a loaded model's context length); nothing when it does not, or on
+    // any failure. `done` runs on the provider's thread while `context`
+    // exists; the default says nothing.
+    virtual void fetchServingWindow(const QString& model, QObject* context,
+                                    std::function<void(std::optional<qint64>)> done) const;
 };
 
 } // namespace quorvane

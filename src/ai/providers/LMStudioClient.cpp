@@ -74,8 +74,8 @@ void LMStudioClient::listModels(QObject* context, Callback<QList<LLMModel>> done
         std::move(done));
 }
 
-void LMStudioClient::fetchModelInfo(const QString& model, QObject* context,
-                                    std::function<void(const std::optional<ModelInfo>&)> done) const {
+void LMStudioClient::fetchNativeEntry(const QString& model, QObject* context,
+                                      std::function<void(const std::optional<NativeEntry>&)> done) const {
     calls::fetch(quick_, calls::request(calls::appendPath(baseURL_, kNativeModels)), std::nullopt, context,
                  [model, done](const LLMResult<calls::HttpAnswer>& answer) {
                      if (!answer.ok() || answer.value().status != 200) return done(std::nullopt);
@@ -84,10 +84,28 @@ void LMStudioClient::fetchModelInfo(const QString& model, QObject* context,
                      const LLMResult<QList<NativeEntry>> entries = readNativeList(reply.value());
                      if (!entries.ok()) return done(std::nullopt);
                      for (const NativeEntry& e : entries.value()) {
-                         if (e.id == model) return done(ModelInfo{e.contextLength(), e.arch, e.quantization});
+                         if (e.id == model) return done(e);
                      }
                      done(std::nullopt);
                  });
+}
+
+void LMStudioClient::fetchModelInfo(const QString& model, QObject* context,
+                                    std::function<void(const std::optional<ModelInfo>&)> done) const {
+    fetchNativeEntry(model, context, [done](const std::optional<NativeEntry>& e) {
+        done(e ? std::optional<ModelInfo>(ModelInfo{e->contextLength(), e->arch, e->quantization})
+               : std::nullopt);
+    });
+}
+
+void LMStudioClient::fetchServingWindow(const QString& model, QObject* context,
+                                        std::function<void(std::optional<qint64>)> done) const {
+    // LM Studio's REST API lists each model's "max_context_length" and, for
+    // a loaded model, the "loaded_context_length" it runs with; a model
+    // loaded on demand by a chat is listed loaded from then on.
+    fetchNativeEntry(model, context, [done](const std::optional<NativeEntry>& e) {
+        done(e ? e->loadedContextLength : std::nullopt);
+    });
 }
 
 ChatStream* LMStudioClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,

@@ -41,6 +41,11 @@ public:
                            QObject* parent = nullptr,
                            std::optional<qint64> contextWindow = std::nullopt) const override;
 
+    // The loaded context length of the first native entry with exactly this
+    // id; nothing for a model not loaded.
+    void fetchServingWindow(const QString& model, QObject* context,
+                            std::function<void(std::optional<qint64>)> done) const override;
+
     // The details of the first native entry with exactly this id (embedding
     // models included); nothing on any failure.
     void fetchModelInfo(const QString& model, QObject* context,
@@ -62,6 +67,10 @@ public:
     static LLMResult<QList<NativeEntry>> readNativeList(const QJsonObject& reply);
 
 private:
+    // The first native entry with exactly this id; nothing on any failure.
+    void fetchNativeEntry(const QString& model, QObject* context,
+                          std::function<void(const std::optional<NativeEntry>&)> done) const;
+
     QUrl baseURL_;
     HttpSession quick_;
     HttpSession chat_;

@@ -17,6 +17,7 @@ namespace {
 constexpr QLatin1StringView kTags("api/tags");
 constexpr QLatin1StringView kShow("api/show");
 constexpr QLatin1StringView kChat("api/chat");
+constexpr QLatin1StringView kRunning("api/ps");
 constexpr QLatin1StringView kContextLengthKey("context_length");
 constexpr QLatin1StringView kContextLengthSuffix(".context_length");
 
@@ -113,6 +114,30 @@ void OllamaClient::fetchModelInfo(const QString& model, QObject* context,
                      }
                      if (!problems.ok()) return done(std::nullopt);
                      done(result);
+                 });
+}
+
+void OllamaClient::fetchServingWindow(const QString& model, QObject* context,
+                                      std::function<void(std::optional<qint64>)> done) const {
+    // Ollama's "GET /api/ps" lists the models in memory, each with the
+    // "context_length" it was loaded with: the num_ctx a request named, or
+    // the server's own default (OLLAMA_CONTEXT_LENGTH) when it dropped it.
+    calls::fetch(quick_, calls::request(calls::appendPath(baseURL_, kRunning)), std::nullopt, context,
+                 [model, done](const LLMResult<calls::HttpAnswer>& answer) {
+                     if (!answer.ok() || answer.value().status != 200) return done(std::nullopt);
+                     const LLMResult<QJsonObject> reply = calls::jsonObject(answer.value().body);
+                     if (!reply.ok()) return done(std::nullopt);
+                     for (const QJsonValue& value :
+                          reply.value().value(QLatin1StringView("models")).toArray()) {
+                         const QJsonObject entry = value.toObject();
+                         if (entry.value(QLatin1StringView("name")).toString() != model &&
+                             entry.value(QLatin1StringView("model")).toString() != model)
+                             continue;
+                         const std::optional<qint64> tokens =
+                             json::integralValue(entry.value(QLatin1StringView("context_length")));
+                         return done(tokens && *tokens > 0 ? tokens : std::nullopt);
+                     }
+                     done(std::nullopt);
                  });
 }
 

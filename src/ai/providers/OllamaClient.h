@@ -45,6 +45,11 @@ public:
                            std::optional<qint64> contextWindow = std::nullopt) const override;
     bool namesContextWindow() const override { return true; }
 
+    // The "context_length" that "api/ps" lists for the running model: the
+    // window it was loaded with (nothing from builds that do not list it).
+    void fetchServingWindow(const QString& model, QObject* context,
+                            std::function<void(std::optional<qint64>)> done) const override;
+
     // One model's details; nothing on any failure.
     void fetchModelInfo(const QString& model, QObject* context,
                         std::function<void(const std::optional<ModelInfo>&)> done) const;

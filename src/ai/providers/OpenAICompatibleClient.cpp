@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QPointer>
 #include <QTimer>
+#include <memory>
 
 namespace quorvane {
 
@@ -70,7 +72,7 @@ LLMResult<QList<LLMModel>> OpenAICompatibleClient::readModelList(const QJsonObje
         const QJsonObject o = value.toObject();
         const QString id = json::requiredText(o, QLatin1StringView("id"), problems);
         std::optional<qint64> context;
-        for (const char* key : {"context_length", "context_window", "max_context_length"}) {
+        for (const char* key : {"context_length", "context_window", "max_context_length", "max_model_len"}) {
             const std::optional<qint64> tokens = json::optionalInteger(o, QLatin1StringView(key), problems);
             if (!context) context = tokens;
         }
@@ -87,6 +89,69 @@ void OpenAICompatibleClient::listModels(QObject* context, Callback<QList<LLMMode
     calls::models(
         quick_, calls::request(calls::appendPath(baseURL_, kModels), apiKey_), context,
         [id = id_](const QJsonObject& reply) { return readModelList(reply, id); }, std::move(done));
+}
+
+std::optional<qint64> OpenAICompatibleClient::servingWindowOf(const QJsonObject& entry) {
+    // vLLM lists the window it was started with (--max-model-len) as
+    // "max_model_len"; llama.cpp's server lists its allocated "n_ctx" under
+    // "meta" (beside the model's trained "n_ctx_train").
+    const auto positive = [](const QJsonValue& value) -> std::optional<qint64> {
+        const std::optional<qint64> tokens = json::integralValue(value);
+        return tokens && *tokens > 0 ? tokens : std::nullopt;
+    };
+    if (const auto tokens = positive(entry.value(QLatin1StringView("max_model_len")))) return tokens;
+    return positive(entry.value(QLatin1StringView("meta")).toObject().value(QLatin1StringView("n_ctx")));
+}
+
+std::optional<qint64> OpenAICompatibleClient::propsWindow(const QJsonObject& reply) {
+    // llama.cpp's "GET /props": "default_generation_settings" "n_ctx" is the
+    // context size a slot runs with (-c, divided among parallel slots).
+    for (const QJsonValue& value : {reply.value(QLatin1StringView("default_generation_settings"))
+                                        .toObject()
+                                        .value(QLatin1StringView("n_ctx")),
+                                    reply.value(QLatin1StringView("n_ctx"))}) {
+        const std::optional<qint64> tokens = json::integralValue(value);
+        if (tokens && *tokens > 0) return tokens;
+    }
+    return std::nullopt;
+}
+
+void OpenAICompatibleClient::fetchServingWindow(const QString& model, QObject* context,
+                                                std::function<void(std::optional<qint64>)> done) const {
+    if (refusal()) return LLMProvider::fetchServingWindow(model, context, std::move(done));
+    // llama.cpp serves "props" at its root, beside "v1".
+    QUrl root = baseURL_;
+    QString path = root.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    if (path.endsWith(QLatin1StringView("/v1"))) path.chop(3);
+    root.setPath(path);
+    const QNetworkRequest props =
+        calls::request(calls::appendPath(root, QLatin1StringView("props")), apiKey_);
+    // A session of its own: the client may go while the two calls run.
+    const auto session = std::make_shared<HttpSession>(quick_.limits());
+    calls::fetch(
+        *session, calls::request(calls::appendPath(baseURL_, kModels), apiKey_), std::nullopt, context,
+        [model, done, props, session,
+         context = QPointer<QObject>(context)](const LLMResult<calls::HttpAnswer>& answer) {
+            if (answer.ok() && answer.value().status == 200) {
+                const LLMResult<QJsonObject> reply = calls::jsonObject(answer.value().body);
+                if (reply.ok()) {
+                    for (const QJsonValue& value : reply.value().value(QLatin1StringView("data")).toArray()) {
+                        const QJsonObject entry = value.toObject();
+                        if (entry.value(QLatin1StringView("id")).toString() != model) continue;
+                        if (const auto tokens = servingWindowOf(entry)) return done(tokens);
+                    }
+                }
+            }
+            if (!context) return;
+            calls::fetch(*session, props, std::nullopt, context,
+                         [done, session](const LLMResult<calls::HttpAnswer>& a) {
+                             if (!a.ok() || a.value().status != 200) return done(std::nullopt);
+                             const LLMResult<QJsonObject> reply = calls::jsonObject(a.value().body);
+                             done(reply.ok() ? propsWindow(reply.value()) : std::nullopt);
+                         });
+        });
 }
 
 ChatStream* OpenAICompatibleClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,

@@ -37,6 +37,16 @@ public:
                            QObject* parent = nullptr,
                            std::optional<qint64> contextWindow = std::nullopt) const override;
 
+    // The window the server runs `model` with: vLLM's "max_model_len" or
+    // llama.cpp's "meta" "n_ctx" in the model list, else llama.cpp's "props"
+    // ("default_generation_settings" "n_ctx") at the server's root.
+    void fetchServingWindow(const QString& model, QObject* context,
+                            std::function<void(std::optional<qint64>)> done) const override;
+    // The serving window an entry of a "models" reply names, if any.
+    static std::optional<qint64> servingWindowOf(const QJsonObject& entry);
+    // The window a llama.cpp "props" reply names, if any.
+    static std::optional<qint64> propsWindow(const QJsonObject& reply);
+
     // The models of a "models" reply, each carrying `providerId`.
     static LLMResult<QList<LLMModel>> readModelList(const QJsonObject& reply, const QString& providerId);
 

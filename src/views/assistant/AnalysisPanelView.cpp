@@ -488,6 +488,10 @@ void AnalysisPanelView::syncMessages() {
             // about all the data, and a copy of it says so too.
             addNoteAbove(view, m.readFromPart->notice(), "partReadMark", true);
             view->setCopyNote(m.readFromPart->notice());
+        } else if (m.readNotTold) {
+            // Nothing says the answer rests on all of it.
+            addNoteAbove(view, m.readNote(), "readNotToldMark", false);
+            view->setCopyNote(m.readNote());
         }
         // Before the streaming answer (if any) and the closing stretch.
         transcriptLayout_->insertWidget(static_cast<int>(i), view);

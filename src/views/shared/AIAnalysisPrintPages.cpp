@@ -45,7 +45,7 @@ QStringList aiAnalysisPrintLines(const std::vector<ChatMessage>& messages, bool 
             // As on screen, the mark of an answer from part of the question
             // is read before the answer, in a paragraph of its own: after
             // the answer it would read like the model's last sentence.
-            if (message.readFromPart) lines << message.readFromPart->notice() << QString();
+            if (const QString note = message.readNote(); !note.isEmpty()) lines << note << QString();
             appendSplitAtLineBreaks(lines, message.content);
             break;
         }

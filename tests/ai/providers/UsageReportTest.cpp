@@ -53,16 +53,20 @@ struct Recorded {
     std::optional<qint64> promptTokens;
     qint64 answeredAfterMs = -1; // when `answered` came, from the start
     qint64 endedAfterMs = -1;
+    qint64 overdueAfterMs = -1; // when `countOverdue` came
 };
 
-Recorded runChat(const LLMProvider& client, QObject* owner) {
+Recorded runChat(const LLMProvider& client, QObject* owner, std::optional<int> countWaitMs = std::nullopt) {
     QElapsedTimer clock;
     clock.start();
     ChatStream* stream =
         client.streamChat(QStringLiteral("m"), {{LLMChatMessage::Role::user, QStringLiteral("Why?")}}, owner);
+    if (countWaitMs) stream->setCountWaitMs(*countWaitMs);
     Recorded out;
     QObject::connect(stream, &ChatStream::answered,
                      [&out, &clock] { out.answeredAfterMs = clock.elapsed(); });
+    QObject::connect(stream, &ChatStream::countOverdue,
+                     [&out, &clock] { out.overdueAfterMs = clock.elapsed(); });
     out.record = runToEnd(stream);
     out.endedAfterMs = clock.elapsed();
     out.promptTokens = stream->promptTokensRead();
@@ -88,7 +92,9 @@ TEST(UsageReport, TheCountAfterTheFinishChunkIsReadAndNothingElse) {
         {"text after the finish chunk stays out of the answer",
          {sseChunk(" and more"), usageChunk("42565"), sseChunk("!", "stop"), kDone},
          42565},
-        {"a second usage chunk: the last counts", {usageChunk("10"), usageChunk("20"), kDone}, 20},
+        {"a second usage chunk: the first counts, the stream ends there",
+         {usageChunk("10"), usageChunk("20"), kDone},
+         10},
         {"usage, and lines after [DONE] are not read", {usageChunk("4096"), kDone, usageChunk("1")}, 4096},
         {"usage, then the body ends without [DONE]", {usageChunk("4096")}, 4096},
         {"usage, then a close-delimited body ends",
@@ -144,14 +150,14 @@ TEST(UsageReport, TheCountAfterTheFinishChunkIsReadAndNothingElse) {
 }
 
 // The answer is whole at its finish chunk: a server that then holds the
-// connection open without "[DONE]" is waited for only a few seconds, and the
-// answer is told complete at once.
-TEST(UsageReport, AServerThatHoldsTheConnectionAfterTheAnswerIsWaitedForBriefly) {
+// connection open without "[DONE]" is let go as soon as it gave its count;
+// one that gives none is overdue after a few seconds and still waited for
+// (here 4.5 s), so that a late count is taken.
+TEST(UsageReport, AServerThatHoldsTheConnectionAfterTheAnswerIsWaitedForItsCount) {
     for (const Client& client : kClients) {
         SCOPED_TRACE(client.name);
-        // One server sends its usage before it stops, the other nothing.
-        {
-            const bool withUsage = &client == &kClients[0];
+        for (const bool withUsage : {true, false}) {
+            SCOPED_TRACE(withUsage ? "with its count" : "without a count");
             LocalHttpServer server;
             ASSERT_TRUE(server.listen());
             ScriptedReply reply = ScriptedReply::stream({sseChunk("Hel"), sseChunk("lo", "stop")}, 0);
@@ -160,13 +166,19 @@ TEST(UsageReport, AServerThatHoldsTheConnectionAfterTheAnswerIsWaitedForBriefly)
             server.setReply(reply);
             const std::unique_ptr<LLMProvider> provider = client.make(server);
             QObject owner;
-            const Recorded chat = runChat(*provider, &owner);
+            const Recorded chat = runChat(*provider, &owner, 4500);
             ASSERT_TRUE(chat.record->finished);
             EXPECT_EQ(chat.record->pieces, (QStringList{QStringLiteral("Hel"), QStringLiteral("lo")}));
             EXPECT_EQ(chat.promptTokens, withUsage ? std::optional<qint64>(4096) : std::nullopt);
             EXPECT_LT(chat.answeredAfterMs, 1000);
-            EXPECT_GE(chat.endedAfterMs - chat.answeredAfterMs, ChatStream::kUsageWaitMs / 2);
-            EXPECT_LT(chat.endedAfterMs, ChatStream::kUsageWaitMs + 5000);
+            if (withUsage) {
+                EXPECT_EQ(chat.overdueAfterMs, -1);
+                EXPECT_LT(chat.endedAfterMs - chat.answeredAfterMs, 1000);
+            } else {
+                EXPECT_GE(chat.overdueAfterMs - chat.answeredAfterMs, ChatStream::kUsageWaitMs - 100);
+                EXPECT_GE(chat.endedAfterMs - chat.answeredAfterMs, 4400);
+                EXPECT_LT(chat.endedAfterMs, 4500 + 5000);
+            }
             // The held connection is let go.
             EXPECT_TRUE(waitUntil([&] { return server.openConnections() == 0; }, 5000));
         }
@@ -276,39 +288,45 @@ TEST(UsageReport, TheCountIsToldAsSoonAsItIsKnown) {
     }
 }
 
-// The emulated servers, counting only what they had not kept of the last
-// request to the model: a request that shares its start with the last one
-// is counted without it, and with --reports-cached the kept tokens are said
-// beside it; a request read only from the back (a window) shares nothing.
-TEST(UsageReport, TheEmulatorCountsOnlyWhatItHadNotKept) {
-    const auto chat = [](const QString& model, const QString& system, const QString& user, bool lmStudio) {
+// The emulated servers count as the servers they play document it: a
+// current Ollama, LM Studio, llama.cpp and OpenAI count every prompt token
+// read, the cached ones included, and all but LM Studio say how many were
+// cached; an Ollama around 0.1.30 counts only what it processed. Each keeps
+// several prompts to a model, and a model's prompts of its own.
+TEST(UsageReport, TheEmulatorCountsAsEachServerDocumentsIt) {
+    const auto chat = [](const QString& model, const QString& system, const QString& user, bool ollama) {
         RecordedRequest request;
         request.method = "POST";
-        request.target = lmStudio ? "/v1/chat/completions" : "/api/chat";
+        request.target = ollama ? "/api/chat" : "/v1/chat/completions";
         QJsonObject body{{QStringLiteral("model"), model},
                          {QStringLiteral("messages"),
                           QJsonArray{QJsonObject{{QStringLiteral("role"), QStringLiteral("system")},
                                                  {QStringLiteral("content"), system}},
                                      QJsonObject{{QStringLiteral("role"), QStringLiteral("user")},
                                                  {QStringLiteral("content"), user}}}}};
-        if (lmStudio)
+        if (!ollama)
             body.insert(QStringLiteral("stream_options"),
                         QJsonObject{{QStringLiteral("include_usage"), true}});
         request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
         return request;
     };
-    // The count and kept count of the reply's last line that has them.
+    // The count and the cached count of the reply's lines that have them.
+    using Counts = std::pair<qint64, std::optional<qint64>>;
     const auto counts = [](const ScriptedReply& reply) {
-        std::pair<qint64, std::optional<qint64>> out{-1, std::nullopt};
+        Counts out{-1, std::nullopt};
         for (const ScriptedReply::Piece& piece : reply.pieces) {
             QByteArray line = piece.bytes.trimmed();
             if (line.startsWith("data: ")) line.remove(0, 6);
             const QJsonObject object = QJsonDocument::fromJson(line).object();
             const QJsonObject usage = object.value(u"usage").toObject();
+            const QJsonObject timings = object.value(u"timings").toObject();
             if (object.contains(u"prompt_eval_count")) {
                 out.first = object.value(u"prompt_eval_count").toInteger();
                 if (object.contains(u"prompt_eval_cached_count"))
                     out.second = object.value(u"prompt_eval_cached_count").toInteger();
+            } else if (timings.contains(u"cache_n")) {
+                out = {timings.value(u"prompt_n").toInteger() + timings.value(u"cache_n").toInteger(),
+                       timings.value(u"cache_n").toInteger()};
             } else if (usage.contains(u"prompt_tokens")) {
                 out.first = usage.value(u"prompt_tokens").toInteger();
                 if (usage.contains(u"prompt_tokens_details"))
@@ -321,33 +339,45 @@ TEST(UsageReport, TheEmulatorCountsOnlyWhatItHadNotKept) {
     const QString system(700, QLatin1Char('s'));           // 200 tokens
     const QString first = QString(350, QLatin1Char('a'));  // 100 tokens
     const QString second = QString(700, QLatin1Char('b')); // 200 tokens
-    for (const bool lmStudio : {false, true}) {
-        for (const bool reports : {false, true}) {
-            SCOPED_TRACE(std::string(lmStudio ? "LM Studio" : "Ollama") + (reports ? ", saying so" : ""));
-            emulator::Settings settings{0, {}};
-            settings.countsOnlyUncached = true;
-            settings.reportsCached = reports;
-            const emulator::Protocol protocol =
-                lmStudio ? emulator::Protocol::lmstudio : emulator::Protocol::ollama;
-            const QString model =
-                lmStudio ? QStringLiteral("qwen/qwen3-8b") : QStringLiteral("llama3.2:latest");
-            const QString other =
-                lmStudio ? QStringLiteral("mistralai/mistral-7b-instruct-v0.3") : QStringLiteral("gemma3:1b");
-            const auto ask = [&](const QString& to, const QString& user) {
-                return counts(emulator::reply(protocol, settings, chat(to, system, user, lmStudio)));
-            };
-            using Counts = std::pair<qint64, std::optional<qint64>>;
-            const auto kept = [&](qint64 n) { return reports ? std::optional<qint64>(n) : std::nullopt; };
-            EXPECT_EQ(ask(model, first), (Counts{300, kept(0)})) << "nothing kept yet";
-            EXPECT_EQ(ask(model, second), (Counts{200, kept(200)})) << "the system prompt kept";
-            EXPECT_EQ(ask(model, second), (Counts{0, kept(400)})) << "all of it kept";
-            EXPECT_EQ(ask(other, second), (Counts{400, kept(0)})) << "another model keeps its own";
-            // Read from the back only: nothing it shares with the last.
-            settings.ollamaWindow = 300;
-            settings.ollamaTakesNamedWindow = false;
-            settings.openAIStyleWindow = 300;
-            EXPECT_EQ(ask(model, second), (Counts{300, kept(0)})) << "a window of 300";
+    using emulator::Server;
+    const std::optional<qint64> none;
+    const struct {
+        Server server;
+        Counts first, second, again, other, firstAgain;
+    } cases[] = {
+        {Server::ollamaCurrent, {300, 0}, {400, 200}, {400, 399}, {400, 0}, {300, 299}},
+        {Server::ollama030, {300, none}, {200, none}, {1, none}, {400, none}, {1, none}},
+        {Server::lmStudio, {300, none}, {400, none}, {400, none}, {400, none}, {300, none}},
+        {Server::llamaCpp, {300, 0}, {400, 200}, {400, 399}, {400, 0}, {300, 299}},
+        {Server::openAICached, {300, 0}, {400, 200}, {400, 399}, {400, 0}, {300, 299}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(emulator::serverName(c.server).toStdString());
+        emulator::Settings settings{0, {}};
+        const bool ollama = c.server == Server::ollamaCurrent || c.server == Server::ollama030;
+        emulator::Protocol protocol = emulator::Protocol::openai;
+        QString model = QStringLiteral("gpt-4o-mini"),
+                other = QStringLiteral("emulated/llama-3.1-8b-instruct");
+        if (ollama) {
+            settings.ollamaServer = c.server;
+            protocol = emulator::Protocol::ollama;
+            model = QStringLiteral("llama3.2:latest");
+            other = QStringLiteral("gemma3:1b");
+        } else if (c.server == Server::lmStudio) {
+            protocol = emulator::Protocol::lmstudio;
+            model = QStringLiteral("qwen/qwen3-8b");
+            other = QStringLiteral("mistralai/mistral-7b-instruct-v0.3");
+        } else {
+            settings.openAIServer = c.server;
         }
+        const auto ask = [&](const QString& to, const QString& user) {
+            return counts(emulator::reply(protocol, settings, chat(to, system, user, ollama)));
+        };
+        EXPECT_EQ(ask(model, first), c.first) << "nothing kept yet";
+        EXPECT_EQ(ask(model, second), c.second) << "the system prompt kept";
+        EXPECT_EQ(ask(model, second), c.again) << "all of it kept but the last token";
+        EXPECT_EQ(ask(other, second), c.other) << "another model keeps its own";
+        EXPECT_EQ(ask(model, first), c.firstAgain) << "an earlier prompt kept beside the last";
     }
 }
 

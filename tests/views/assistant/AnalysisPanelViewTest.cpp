@@ -34,6 +34,15 @@ namespace {
 
 const QDateTime kFirst(QDate(2024, 3, 5), QTime(8, 0), QTimeZone::utc());
 
+// An OpenAI-style answer "Hello" in two chunks, the second finishing it, and
+// a "usage" chunk saying 100 tokens were read.
+const QByteArray hel = R"(data: {"choices":[{"delta":{"content":"Hel"},"finish_reason":null}]})"
+                       "\n\n";
+const QByteArray finish = R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"stop"}]})"
+                          "\n\n";
+const QByteArray usage = R"(data: {"choices":[],"usage":{"prompt_tokens":100}})"
+                         "\n\n";
+
 class AnalysisPanelTest : public ScreenFixture {
 protected:
     void SetUp() override {
@@ -125,6 +134,28 @@ protected:
                           ai().messages().back().role == ChatRole::assistant &&
                           ai().messages().back().id != before && shownTexts().size() == 1);
         return ai().messages().empty() ? ChatMessage() : ai().messages().back();
+    }
+
+    // LM Studio on `server`, answering a chat with `chat` (as it is when
+    // asked), its model qwen/qwen3-8b chosen (loaded with 8,192 tokens).
+    void scriptLMStudioChat(LocalHttpServer& server, ScriptedReply& chat) {
+        server.setHandler([this, &chat](const RecordedRequest& r) {
+            if (r.path() == "/v1/chat/completions") return chat;
+            return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
+        });
+        ai().setLocalEndpoints({ollama.url(), server.url()});
+        discover();
+        ai().setSelectedModelName(QStringLiteral("qwen/qwen3-8b"));
+        EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 8192); // as loaded
+    }
+
+    // The last chat request `server` received (other requests come after it:
+    // the window the server runs the model with is asked once it answered).
+    static RecordedRequest lastChat(const LocalHttpServer& server) {
+        const QList<RecordedRequest> requests = server.requests();
+        for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+            if (it->path() == "/api/chat" || it->path() == "/v1/chat/completions") return *it;
+        return {};
     }
 
     emulator::Settings emulatorSettings{30, {}};
@@ -467,9 +498,11 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionIsMarkedWhateverServerGav
     showEvents(1500);
     for (const std::optional<qint64> window : {std::optional<qint64>(4096), std::optional<qint64>()}) {
         SCOPED_TRACE(window ? "a window of 4,096" : "the whole question");
-        emulatorSettings.openAIStyleWindow = window;
+        // Loaded on demand with that context, or with all of the model's.
+        emulatorSettings.kept = std::make_shared<emulator::Settings::Kept>();
+        emulatorSettings.lmStudioWindow = window.value_or(131072);
         const ChatMessage answer = askAndWait();
-        const RecordedRequest& request = lmStudio.requests().last();
+        const RecordedRequest request = lastChat(lmStudio);
         ASSERT_EQ(request.path(), "/v1/chat/completions");
         const std::int64_t sent = sentRequestTokens(emulator::chatRead(request.body, window));
         EXPECT_GT(sent, 40000);
@@ -485,14 +518,17 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionIsMarkedWhateverServerGav
     }
 }
 
-// What the model read, against what was sent, with servers on 127.0.0.1
-// that keep a window of 2,048 tokens whatever the request names (older
-// Ollama and LM Studio builds), that count a request at 104 % of this
-// program's estimate, and that count only what they had not kept of the last
-// request to the model, saying how much they had kept or not. Over the sample
-// logs (500 a type): every answer the server read in part is marked with the
-// window, in the pane and on the printed page; every one it read whole is
-// plain, though its count leaves out the start it had kept.
+// What the model read, against what was sent, with the documented servers
+// on 127.0.0.1: a current Ollama and one around 0.1.30 keeping a window of
+// 2,048 tokens whatever the request names (behind a proxy that drops
+// "options"), or reading every question whole, counting at 100 % or 104 %
+// of this program's estimate; LM Studio with a model loaded with 2,048
+// tokens. Each keeps the prompts it read and takes a shared start from its
+// cache. Over the sample logs (500 a type), screens asked in turn and again:
+// every answer the server read in part is marked with the window, in the pane
+// and on the printed page (an older Ollama whose count of only what it
+// processed cannot tell says so instead); every one it read whole is never
+// marked.
 TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
     QRandomGenerator random(20261216);
     for (const ParseResult& log : generateSampleLogs(
@@ -513,28 +549,22 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
     const ActiveView clientStats = ActiveView::log(LogType::clientStats);
     const ActiveView wpe = ActiveView::log(LogType::wpe);
     const ActiveView access = ActiveView::log(LogType::access);
+    using emulator::Server;
     struct Mode {
         const char* what;
-        bool lmStudio = false;
+        Server server;
         std::optional<qint64> keeps; // the window the server keeps, whatever is named
         int countPercent = 100;
-        bool countsOnlyUncached = false;
-        bool reportsCached = false;
     };
     const Mode modes[] = {
-        {"Ollama keeping 2,048", false, 2048},
-        {"Ollama keeping 2,048, counting at 104 %", false, 2048, 104},
-        {"Ollama counting only what it had not kept", false, std::nullopt, 100, true},
-        {"Ollama counting only what it had not kept, saying how much it kept", false, std::nullopt, 100, true,
-         true},
-        {"Ollama keeping 2,048 and counting only what it had not kept", false, 2048, 100, true},
-        {"Ollama keeping 2,048, counting only what it had not kept, saying so", false, 2048, 100, true, true},
-        {"LM Studio keeping 2,048", true, 2048},
-        {"LM Studio counting only what it had not kept", true, std::nullopt, 100, true},
-        {"LM Studio counting only what it had not kept, saying how much it kept", true, std::nullopt, 100,
-         true, true},
-        {"LM Studio keeping 2,048, counting only what it had not kept, saying so", true, 2048, 100, true,
-         true},
+        {"a current Ollama keeping 2,048", Server::ollamaCurrent, 2048},
+        {"a current Ollama keeping 2,048, counting at 104 %", Server::ollamaCurrent, 2048, 104},
+        {"a current Ollama reading all", Server::ollamaCurrent, std::nullopt},
+        {"Ollama 0.1.30 keeping 2,048", Server::ollama030, 2048},
+        {"Ollama 0.1.30 keeping 2,048, counting at 104 %", Server::ollama030, 2048, 104},
+        {"Ollama 0.1.30 reading all", Server::ollama030, std::nullopt},
+        {"LM Studio loaded with 2,048", Server::lmStudio, 2048},
+        {"LM Studio loaded with all", Server::lmStudio, std::nullopt},
     };
     const ActiveView screens[] = {clientStats, overview, wpe, overview, access, overview, clientStats};
     std::vector<std::string> table;
@@ -542,32 +572,33 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
         SCOPED_TRACE(mode.what);
         emulatorSettings.kept = std::make_shared<emulator::Settings::Kept>(); // a server started afresh
         emulatorSettings.countPercent = mode.countPercent;
-        emulatorSettings.countsOnlyUncached = mode.countsOnlyUncached;
-        emulatorSettings.reportsCached = mode.reportsCached;
+        const bool lmStudioMode = mode.server == Server::lmStudio;
+        if (!lmStudioMode) emulatorSettings.ollamaServer = mode.server;
         emulatorSettings.ollamaTakesNamedWindow = !mode.keeps;
         emulatorSettings.ollamaWindow = mode.keeps.value_or(4096);
-        emulatorSettings.openAIStyleWindow = mode.keeps;
+        emulatorSettings.lmStudioWindow = mode.keeps.value_or(32768);
         // Models with windows of 32,768 and 131,072 tokens, as listed.
-        ai().setSelectedModelName(mode.lmStudio ? QStringLiteral("mistralai/mistral-7b-instruct-v0.3")
-                                                : QStringLiteral("llama3.2:latest"));
+        ai().setSelectedModelName(lmStudioMode ? QStringLiteral("mistralai/mistral-7b-instruct-v0.3")
+                                               : QStringLiteral("llama3.2:latest"));
         EXPECT_EVENTUALLY(ai().selectedModelContextLength() >= 32768);
-        int marked = 0;
+        int marked = 0, untold = 0;
         for (const ActiveView& screen : screens) {
             state.setActiveView(screen);
             const ChatMessage answer = askAndWait();
             ASSERT_EQ(answer.content, emulator::cannedAnswer());
             // What the server read of the request, as it counts.
-            const RecordedRequest& request =
-                mode.lmStudio ? lmStudio.requests().last() : ollama.requests().last();
+            const RecordedRequest request = lastChat(lmStudioMode ? lmStudio : ollama);
             const emulator::ChatRead read =
-                mode.lmStudio
-                    ? emulator::chatRead(request.body, mode.keeps, mode.countPercent)
+                lmStudioMode
+                    ? emulator::chatRead(request.body, mode.keeps, mode.countPercent, true)
                     : static_cast<const emulator::ChatRead&>(emulator::ollamaChat(emulatorSettings, request));
             const std::int64_t sent = sentRequestTokens(read);
             table.push_back(std::string(mode.what) + " | " + std::to_string(sent) + " sent | " +
                             std::to_string(read.sentTokens) + " counted | " +
                             std::to_string(read.readTokens) + " read | " +
-                            (answer.readFromPart ? "marked" : "plain"));
+                            (answer.readFromPart  ? "marked"
+                             : answer.readNotTold ? "untold"
+                                                  : "plain"));
             SCOPED_TRACE(table.back());
             const QString printed = printedText(makeAIAnalysisPrintPages(&ai(), false));
             auto* mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
@@ -575,6 +606,15 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
                 EXPECT_FALSE(answer.readFromPart);
                 EXPECT_EQ(mark, nullptr);
                 EXPECT_FALSE(printed.contains(QStringLiteral("The model read only")));
+                if (mode.server != Server::ollama030) {
+                    EXPECT_FALSE(answer.readNotTold);
+                }
+                continue;
+            }
+            if (mode.server == Server::ollama030 && answer.readNotTold) {
+                // Its count of what it processed cannot tell: said so, not plain.
+                EXPECT_TRUE(printed.simplified().contains(ChatMessage::readNotToldNotice()));
+                ++untold;
                 continue;
             }
             ++marked;
@@ -588,7 +628,10 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
                 << printed.toStdString();
         }
         // Client Stats (twice), Web Publishing and Access are cut at 2,048.
-        EXPECT_EQ(marked, mode.keeps ? 4 : 0);
+        EXPECT_EQ(marked + untold, mode.keeps ? 4 : 0);
+        if (mode.server != Server::ollama030) {
+            EXPECT_EQ(untold, 0);
+        }
     }
     for (const std::string& row : table)
         std::printf("%s\n", row.c_str());
@@ -661,24 +704,11 @@ TEST_F(AnalysisPanelTest, AWindowOf2048IsToldAtEverySizeAroundIt) {
 TEST_F(AnalysisPanelTest, TheMarkIsShownAsSoonAsTheCountIsKnown) {
     LocalHttpServer lmStudio;
     ASSERT_TRUE(lmStudio.listen());
-    const QByteArray hel = R"(data: {"choices":[{"delta":{"content":"Hel"},"finish_reason":null}]})"
-                           "\n\n";
-    const QByteArray finish = R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"stop"}]})"
-                              "\n\n";
-    const QByteArray usage = R"(data: {"choices":[],"usage":{"prompt_tokens":100}})"
-                             "\n\n";
     const QByteArray finishWithUsage =
         R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"stop"}],"usage":{"prompt_tokens":100}})"
         "\n\n";
     ScriptedReply chat;
-    lmStudio.setHandler([this, &chat](const RecordedRequest& r) {
-        if (r.path() == "/v1/chat/completions") return chat;
-        return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
-    });
-    ai().setLocalEndpoints({ollama.url(), lmStudio.url()});
-    discover();
-    ai().setSelectedModelName(QStringLiteral("qwen/qwen3-8b"));
-    EXPECT_EVENTUALLY_EQ(ai().selectedModelContextLength(), 8192); // as loaded
+    scriptLMStudioChat(lmStudio, chat);
     showEvents(10);
     makePanel();
     ai().setShowChatPanel(true);
@@ -751,6 +781,63 @@ TEST_F(AnalysisPanelTest, TheMarkIsShownAsSoonAsTheCountIsKnown) {
     QTest::keyClick(answerText, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               mark->text() + QStringLiteral("\n\n") + answerText->selectedText());
+}
+
+// A server that never says what it read: the answer says so above it, in a
+// copy and on the printed page, never passing for a whole read. One that says
+// it only well after the finish chunk (past the few seconds an answer waits
+// for its count): the answer first says the model did not say, then is
+// marked when the count shows a cut.
+TEST_F(AnalysisPanelTest, ACountThatNeverComesIsSaidAndALateOneStillMarks) {
+    LocalHttpServer lmStudio;
+    ASSERT_TRUE(lmStudio.listen());
+    ScriptedReply chat;
+    scriptLMStudioChat(lmStudio, chat);
+    showEvents(10);
+    makePanel();
+    ai().setShowChatPanel(true);
+    const QString untold = QStringLiteral("The model did not say how much of the question it read.");
+    const auto answered = [&] {
+        return !ai().isGenerating() && !ai().messages().empty() &&
+               ai().messages().back().content == QStringLiteral("Hello");
+    };
+
+    // No count at all: the stream ends.
+    chat = ScriptedReply::stream({hel, finish, "data: [DONE]\n\n"}, 0);
+    clickRun();
+    EXPECT_EVENTUALLY(answered());
+    EXPECT_TRUE(ai().messages().back().readNotTold);
+    EXPECT_FALSE(ai().messages().back().readFromPart);
+    auto* note = panel->findChild<QLabel*>(QStringLiteral("readNotToldMark"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), untold);
+    EXPECT_EVENTUALLY(note->isVisibleTo(panel.get()));
+    EXPECT_TRUE(printedText(makeAIAnalysisPrintPages(&ai(), false)).simplified().contains(untold));
+    QLabel* text = shownTexts().last();
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseDClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(6, text->height() / 2));
+    ASSERT_TRUE(text->hasSelectedText());
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), untold + QStringLiteral("\n\n") + text->selectedText());
+
+    // The count 4 s after the finish chunk, showing a cut.
+    state.setActiveView(ActiveView::of(ActiveView::Kind::overview));
+    chat = ScriptedReply::stream({hel, finish}, 0);
+    chat.piece(usage, 4000);
+    chat.hold = true;
+    clickRun();
+    EXPECT_EVENTUALLY(answered() && ai().messages().back().readNotTold);
+    EXPECT_NE(panel->findChild<QLabel*>(QStringLiteral("readNotToldMark")), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered() && ai().messages().back().readFromPart; }, 10000));
+    EXPECT_FALSE(ai().messages().back().readNotTold);
+    EXPECT_EQ(ai().messages().back().readFromPart->readTokens, 100);
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("readNotToldMark")), nullptr);
+    auto* mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text(), ai().messages().back().readFromPart->notice());
+    const QString printed = printedText(makeAIAnalysisPrintPages(&ai(), false)).simplified();
+    EXPECT_TRUE(printed.contains(ai().messages().back().readFromPart->notice()));
+    EXPECT_FALSE(printed.contains(untold));
 }
 
 TEST_F(AnalysisPanelTest, OnlyAutomaticQuestionsAreHiddenAndAnswersAreRelabelled) {
