@@ -21,6 +21,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -190,6 +191,9 @@ TEST_P(AnomalyTableCountFitTest, EveryCountIsDrawnWholeOnNarrowPages) {
     const SystemFontScope font(param.points);
     StepTwoWindow window;
     LogCorrelationView& view = window.view;
+    // As narrow as a window with the pane leaves it, whatever its step bar asks.
+    view.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    view.setMinimumSize(0, 0);
     view.resize(1000, 600);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -226,6 +230,16 @@ TEST_P(AnomalyTableCountFitTest, EveryCountIsDrawnWholeOnNarrowPages) {
             for (int i = 0; i < 20; ++i)
                 QCoreApplication::processEvents();
             faults << figuresNotWhole(view, at + QStringLiteral(", measured"));
+            // With QUORVANE_TEST_SHOTS set to a folder, the window as it is
+            // is saved there, to be looked at.
+            if (const QString folder = qEnvironmentVariable("QUORVANE_TEST_SHOTS");
+                !folder.isEmpty() && width == 445) {
+                EXPECT_TRUE(view.grab().save(
+                    folder + QStringLiteral("/step2-%1-%2pt-%3.png")
+                                 .arg(language)
+                                 .arg(param.points)
+                                 .arg(atEnd ? QStringLiteral("event-end") : QStringLiteral("top"))));
+            }
         }
     }
     faults.removeDuplicates();

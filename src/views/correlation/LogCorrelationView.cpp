@@ -473,19 +473,20 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     v->setSpacing(16);
     const std::shared_ptr<const Incident> selected = controller_->selectedIncident();
 
-    auto* nav = new QHBoxLayout;
+    // The two buttons one under the other when the page is too narrow for both.
+    auto* nav = new ReflowRowLayout;
     auto* back =
         plainButton(QStringLiteral("chevron.left"), tr("Back to Incidents"), accentColor(palette()), content);
     back->setObjectName(QStringLiteral("backToIncidents"));
     connect(back, &QPushButton::clicked, this, [this] { controller_->goBackToStep(1); });
-    nav->addWidget(back);
+    nav->addWidget(back, 0, Qt::AlignLeft);
     nav->addStretch(1);
     if (selected) {
         auto* jump = plainButton(QStringLiteral("lightbulb"), tr("Jump to Root Cause Analysis"),
                                  named(SystemColor::purple), content);
         jump->setObjectName(QStringLiteral("jumpToRootCause"));
         connect(jump, &QPushButton::clicked, this, &LogCorrelationView::jumpToRootCause);
-        nav->addWidget(jump);
+        nav->addWidget(jump, 0, Qt::AlignLeft);
     }
     v->addLayout(nav);
     if (!selected) {
@@ -500,18 +501,29 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     const Incident& incident = prepared ? *prepared->incident : *selected;
     const QColor sev = named(severitySystemColor(incident.severity));
 
-    auto* header = new QHBoxLayout;
-    header->addWidget(symbolLabel(severitySymbol(incident.severity, true), sev, 24, content));
+    // The title and the badges side by side, the badges under the title
+    // when the page is too narrow for both.
+    auto* header = new ReflowRowLayout;
+    auto* title = new QWidget(content);
+    auto* titleRow = new QHBoxLayout(title);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->addWidget(symbolLabel(severitySymbol(incident.severity, true), sev, 24, title));
     auto* titles = new QVBoxLayout;
-    titles->addWidget(styledLabel(tr("Incident Detail"), TextStyle::title2, QColor(), content, QFont::Bold));
+    titles->addWidget(styledLabel(tr("Incident Detail"), TextStyle::title2, QColor(), title, QFont::Bold));
     titles->addWidget(styledLabel(incidentTimeRangeText(incident.startTime, incident.endTime),
-                                  TextStyle::body, secondaryColor(content->palette()), content));
-    header->addLayout(titles);
-    header->addStretch(1);
-    header->addWidget(new BadgeLabel(
-        {displayName(incident.severity), sev, severitySymbol(incident.severity, true)}, content));
-    header->addWidget(
-        new BadgeLabel({incident.durationText(), secondaryColor(palette()), {}, true}, content));
+                                  TextStyle::body, secondaryColor(content->palette()), title));
+    titleRow->addLayout(titles);
+    titleRow->addStretch(1);
+    header->addWidget(title, 1);
+    auto* badges = new QWidget(content);
+    auto* badgeRow = new QHBoxLayout(badges);
+    badgeRow->setContentsMargins(0, 0, 0, 0);
+    badgeRow->addWidget(new BadgeLabel(
+        {displayName(incident.severity), sev, severitySymbol(incident.severity, true)}, badges));
+    badgeRow->addWidget(
+        new BadgeLabel({incident.durationText(), secondaryColor(palette()), {}, true}, badges));
+    badgeRow->addStretch(1);
+    header->addWidget(badges);
     v->addLayout(header);
     if (!prepared) {
         v->addWidget(progressBlock(QStringLiteral("preparingIncident"), content));
