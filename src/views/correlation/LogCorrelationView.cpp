@@ -503,7 +503,7 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
 
     // The title and the badges side by side, the badges under the title
     // when the page is too narrow for both.
-    auto* header = new ReflowRowLayout;
+    auto* header = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
     auto* title = new QWidget(content);
     auto* titleRow = new QHBoxLayout(title);
     titleRow->setContentsMargins(0, 0, 0, 0);
