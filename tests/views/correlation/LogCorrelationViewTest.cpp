@@ -411,6 +411,7 @@ TEST_F(LogCorrelationStatsOnlyTest, StepTwoFollowsTheLoadedLogsWithoutANewRun) {
     for (int i = 0; i < rows(*view).size() && !found; ++i) {
         QTest::mouseClick(rows(*view)[i], Qt::LeftButton);
         ASSERT_EQ(c.currentStep(), 2);
+        ASSERT_TRUE(test::waitUntil([&] { return c.stepTwoContent() != nullptr; }));
         found = patternTexts(*view).contains(alone);
         if (!found) QTest::mouseClick(view->stepButton(1), Qt::LeftButton);
     }
@@ -421,7 +422,8 @@ TEST_F(LogCorrelationStatsOnlyTest, StepTwoFollowsTheLoadedLogsWithoutANewRun) {
     load({LogType::event});
     EXPECT_EQ(runs.count(), 0) << "no new analysis run";
     EXPECT_EQ(c.currentStep(), 2);
-    EXPECT_TRUE(patternTexts(*view).contains(withOthers));
+    // Prepared again, away from the window, for the logs now loaded.
+    EXPECT_TRUE(test::waitUntil([&] { return patternTexts(*view).contains(withOthers); }));
     EXPECT_TRUE(patternTexts(*view).contains(fourth));
 }
 
@@ -804,6 +806,7 @@ TEST_F(LogCorrelationViewTest, StepsEndAtTheirLastBoxWithCardsIn160PointColumns)
     scroll->ensureWidgetVisible(rowList[largest]);
     QTest::mouseClick(rowList[largest], Qt::LeftButton);
     ASSERT_EQ(c.currentStep(), 2);
+    ASSERT_TRUE(test::waitUntil([&] { return c.stepTwoContent() != nullptr; }));
     checkStep("incidentFigures");
 }
 
