@@ -27,8 +27,9 @@
 //                                    Correlation's step 2 and times it (the
 //                                    first rows shown, the step settled),
 //                                    then a row opened, the window resized,
-//                                    the AI Analysis pane opened and closed
-//                                    and "Back to Incidents"
+//                                    the AI Analysis pane opened and closed,
+//                                    "Back to Incidents", and the incident
+//                                    opened again and "Clear All"
 //   stall_bench --export LOG [--compare] [--shot FILE.png]
 //                                    loads LOG (an Access log), shows all of
 //                                    its entries on the Access screen and
@@ -105,7 +106,8 @@ constexpr const char* kUsage =
     "(timing the opening of their folder, the selection and the staging), or exports the\n"
     "Access table of LOG with every entry shown as CSV, or opens the incident of an Event log\n"
     "whose script engine crashed N times within ten minutes on Log Correlation's step 2 (and\n"
-    "opens a row, resizes the window, opens and closes the pane, goes back to the incidents),\n"
+    "opens a row, resizes the window, opens and closes the pane, goes back to the incidents,\n"
+    "opens the incident again and clears all),\n"
     "or prints Log Correlation or the\n"
     "timeline's busiest day of LOG... to a PDF file as the print dialog would, in the real\n"
     "window, and prints the longest time the GUI thread took to answer a ping from another\n"
@@ -696,6 +698,24 @@ int runCrashLoops(const std::vector<int>& counts) {
         inspect::settle();
         back.stop();
         line("\"Back to Incidents\"", back);
+        // The incident opened again, then the sidebar's "Clear All": the
+        // screen, its step and the incident let go.
+        c.selectIncident(*inspect::largestIncident(c.incidents()));
+        timer.restart();
+        while (!rowShown() && timer.elapsed() < 120'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        settledAfter(correlation->stepContent(), timer);
+        StallProbe clear;
+        clear.start();
+        w.state().clearAllData();
+        QElapsedTimer cleared;
+        cleared.start();
+        while (cleared.elapsed() < 1'000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        clear.stop();
+        line("Clear All with step 2 open", clear);
     }
     return 0;
 }

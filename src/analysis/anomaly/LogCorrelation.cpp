@@ -584,4 +584,37 @@ QStringList generalTroubleshootingItems(const Incident& incident) {
     return items;
 }
 
+// --- the incident analysis -----------------------------------------------------------
+
+IncidentLogBlock logBlockOf(LogType logType, std::vector<Anomaly> anomalies) {
+    IncidentLogBlock block;
+    block.logType = logType;
+    block.anomalyCount = anomalies.size();
+    std::map<AnomalyType, std::size_t> counts;
+    for (const Anomaly& a : anomalies)
+        ++counts[a.anomalyType];
+    block.typeCounts.assign(counts.begin(), counts.end());
+    std::stable_sort(block.typeCounts.begin(), block.typeCounts.end(),
+                     [](const auto& a, const auto& b) { return rawValue(a.first) < rawValue(b.first); });
+    std::stable_sort(anomalies.begin(), anomalies.end(),
+                     [](const Anomaly& a, const Anomaly& b) { return a.severity > b.severity; });
+    block.rows = std::make_shared<const std::vector<Anomaly>>(std::move(anomalies));
+    return block;
+}
+
+IncidentBreakdown breakDownIncident(const Incident& incident, std::size_t loadedLogTypeCount) {
+    IncidentBreakdown out;
+    out.logTypes = logTypesByName(incident.logTypes());
+    std::map<LogType, std::vector<Anomaly>> byLog;
+    for (const Anomaly& a : incident.anomalies)
+        byLog[a.logType].push_back(a);
+    for (LogType t : out.logTypes)
+        out.blocks.push_back(logBlockOf(t, std::move(byLog[t])));
+    out.sequence = eventSequence(incident);
+    out.patterns = matchRootCausePatterns(incident, loadedLogTypeCount);
+    out.keyDetails = computeKeyDetails(incident);
+    out.troubleshooting = generalTroubleshootingItems(incident);
+    return out;
+}
+
 } // namespace quorvane

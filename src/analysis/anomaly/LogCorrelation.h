@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -106,5 +107,34 @@ std::vector<KeyDetail> computeKeyDetails(const Incident& incident);
 
 // One to six steps, localized; always ends with the CSV export step.
 QStringList generalTroubleshootingItems(const Incident& incident);
+
+// --- the incident analysis -----------------------------------------------------------
+
+// One log's block of the incident analysis.
+struct IncidentLogBlock {
+    LogType logType = LogType::event;
+    std::size_t anomalyCount = 0;
+    // How many of its anomalies each type has, the types in raw-value order.
+    std::vector<std::pair<AnomalyType, std::size_t>> typeCounts;
+    // Its anomalies as its table lists them: highest severity first, equal
+    // severities in the incident's order.
+    std::shared_ptr<const std::vector<Anomaly>> rows;
+};
+
+// Everything the analysis of one incident derives from its anomalies, taken
+// together so that an incident of tens of thousands of anomalies is worked
+// through away from the window.
+struct IncidentBreakdown {
+    std::vector<LogType> logTypes;        // by display name
+    std::vector<IncidentLogBlock> blocks; // one per log type, in that order
+    std::vector<Anomaly> sequence;        // eventSequence
+    std::vector<MatchedPattern> patterns; // matchRootCausePatterns
+    std::vector<KeyDetail> keyDetails;    // computeKeyDetails
+    QStringList troubleshooting;          // generalTroubleshootingItems
+};
+
+// The block of `logType` over its anomalies, given in the incident's order.
+IncidentLogBlock logBlockOf(LogType logType, std::vector<Anomaly> anomalies);
+IncidentBreakdown breakDownIncident(const Incident& incident, std::size_t loadedLogTypeCount);
 
 } // namespace quorvane

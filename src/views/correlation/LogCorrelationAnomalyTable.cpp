@@ -10,6 +10,7 @@
 #include "components/style/Palette.h"
 #include "components/style/TextStyles.h"
 #include "components/table/TableStyle.h"
+#include "model/work/ParallelWork.h"
 #include "views/correlation/LogCorrelationCharts.h"
 #include "views/correlation/LogCorrelationSections.h"
 
@@ -19,12 +20,14 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -77,54 +80,92 @@ double widestWord(const QString& text, const QFontMetricsF& metrics) {
 
 namespace {
 
-// The room a summary needs for two lines to hold its first words up to and
-// with its first figure (or its first word when it has none): so that it is
-// never cut to "Cache hit dropped to 7…".
-double summaryNeed(const QString& summary, const QFontMetricsF& metrics) {
-    const QString flat = QString(summary).replace(u'\n', u' ').simplified();
-    const qsizetype digit =
-        std::find_if(flat.begin(), flat.end(), [](QChar c) { return c.isDigit(); }) - flat.begin();
-    qsizetype end = digit < flat.size() ? digit : 0;
-    while (end < flat.size() && !flat[end].isSpace())
-        ++end;
-    const QString start = flat.left(end);
+// The room a summary needs for two lines to hold its start (summaryStart):
+// so that it is never cut to "Cache hit dropped to 7…".
+double summaryNeed(const QString& start, const QFontMetricsF& metrics) {
     // Two lines broken between words waste at most a word on the first.
     const double word = widestWord(start, metrics);
     return std::ceil((metrics.horizontalAdvance(start) + word) / 2.0 +
                      metrics.horizontalAdvance(QChar(paintedtext::kContinuationMark)));
 }
 
+// A summary's first words up to and with its first figure, or its first
+// word when it has none.
+QString summaryStart(const QString& summary) {
+    const QString flat = QString(summary).replace(u'\n', u' ').simplified();
+    const qsizetype digit =
+        std::find_if(flat.begin(), flat.end(), [](QChar c) { return c.isDigit(); }) - flat.begin();
+    qsizetype end = digit < flat.size() ? digit : 0;
+    while (end < flat.size() && !flat[end].isSpace())
+        ++end;
+    return flat.left(end);
+}
+
+// What decides a row's line height besides the width.
+QString kindKey(const Anomaly& a) {
+    return QString::number(static_cast<int>(a.anomalyType)) + u'\x1f' +
+           QString::number(static_cast<int>(a.severity)) + u'\x1f' + a.summary;
+}
+
 } // namespace
 
-AnomalyColumnFit::AnomalyColumnFit(const std::vector<Anomaly>& rows) {
+AnomalyTableRows::AnomalyTableRows(std::vector<Anomaly> rows)
+    : AnomalyTableRows(std::make_shared<const std::vector<Anomaly>>(std::move(rows))) {}
+
+AnomalyTableRows::AnomalyTableRows(std::shared_ptr<const std::vector<Anomaly>> shared)
+    : rows(std::move(shared)) {
+    // Each type, severity, count and summary start once: a crash loop's
+    // thousands of rows are alike.
+    std::set<AnomalyType> typeSet;
+    std::set<AnomalySeverity> severitySet;
+    QSet<QString> starts;
+    QHash<QString, std::size_t> kinds;
+    kindOf.reserve(rows->size());
+    for (std::size_t r = 0; r < rows->size(); ++r) {
+        const Anomaly& a = (*rows)[r];
+        typeSet.insert(a.anomalyType);
+        severitySet.insert(a.severity);
+        if (r == 0 || a.entryCount < leastCount) leastCount = a.entryCount;
+        if (r == 0 || a.entryCount > greatestCount) greatestCount = a.entryCount;
+        const QString key = kindKey(a);
+        auto at = kinds.constFind(key);
+        if (at == kinds.constEnd()) {
+            at = kinds.insert(key, firstOfKind.size());
+            firstOfKind.push_back(r);
+            rowsOfKind.push_back(0);
+            // Rows of one kind share their summary.
+            if (const QString start = summaryStart(a.summary); !starts.contains(start)) {
+                starts.insert(start);
+                summaryStarts << start;
+            }
+        }
+        kindOf.push_back(at.value());
+        ++rowsOfKind[at.value()];
+    }
+    types.assign(typeSet.begin(), typeSet.end());
+    severities.assign(severitySet.begin(), severitySet.end());
+}
+
+AnomalyColumnFit::AnomalyColumnFit(const std::vector<Anomaly>& rows)
+    : AnomalyColumnFit(AnomalyTableRows(rows)) {}
+
+AnomalyColumnFit::AnomalyColumnFit(const AnomalyTableRows& rows) {
     const QFontMetricsF caption(anomalyCaptionFont()), mono(anomalyMonoFont()), heading(anomalyHeadingFont());
     std::array<double, kColumns> cells{};
     cells[disclosure] = 24;
     cells[time] = mono.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00"));
-    // Each type, severity, count length and summary measured once: a crash
-    // loop's thousands of rows are alike.
-    std::set<AnomalyType> types;
-    std::set<AnomalySeverity> severities;
-    std::set<QString> summaries;
-    std::set<std::int64_t> counts; // the least and the greatest are the widest
-    for (const Anomaly& a : rows) {
-        types.insert(a.anomalyType);
-        severities.insert(a.severity);
-        summaries.insert(a.summary);
-        counts.insert(a.entryCount);
-    }
-    for (AnomalyType t : types)
+    for (AnomalyType t : rows.types)
         cells[type] = std::max(cells[type], widestWord(displayName(t), caption));
-    if (!counts.empty())
-        for (const std::int64_t n : {*counts.begin(), *counts.rbegin()})
+    if (!rows.rows->empty())
+        for (const std::int64_t n : {rows.leastCount, rows.greatestCount})
             cells[count] = std::max(cells[count], mono.horizontalAdvance(QString::number(n)));
     std::vector<Badge> badges;
-    for (AnomalySeverity s : severities)
+    for (AnomalySeverity s : rows.severities)
         badges.push_back(severityBadge(s));
     cells[severity] = Badge::columnWidth(badges);
     double need = 0;
-    for (const QString& summary : summaries)
-        need = std::max(need, summaryNeed(summary, caption));
+    for (const QString& start : rows.summaryStarts)
+        need = std::max(need, summaryNeed(start, caption));
     const QStringList headings = titles();
     const double summaryHeading = std::ceil(widestWord(headings[summary], heading));
     // Two lines of the summary hold its first words and its figure.
@@ -195,13 +236,22 @@ AnomalyColumnFit::Widths AnomalyColumnFit::widthsAt(int width) const {
     if (width == cachedWidth_) return cached_;
     const double available = width - 2 * kPadX;
     std::array<double, kColumns> fitted = fittedWidths(levels_, available);
+    const auto without = [this](std::initializer_list<Column> under) {
+        auto levels = levels_;
+        for (auto& level : levels)
+            for (Column c : under)
+                level[c] = 0;
+        return levels;
+    };
     const bool stacked = sumOf(levels_.back()) > available;
+    bool typeUnder = false;
     if (stacked) {
         // The summary under the others: they share the width without it.
-        auto without = levels_;
-        for (auto& level : without)
-            level[summary] = 0;
-        fitted = fittedWidths(without, available);
+        auto others = without({summary});
+        typeUnder = sumOf(others.back()) > available;
+        // Narrower still, the type goes under too, above the summary.
+        if (typeUnder) others = without({summary, type});
+        fitted = fittedWidths(others, available);
     }
     Widths widths{};
     int taken = 0;
@@ -214,6 +264,7 @@ AnomalyColumnFit::Widths AnomalyColumnFit::widthsAt(int width) const {
     cachedWidth_ = width;
     cached_ = widths;
     cachedStacked_ = stacked;
+    cachedTypeUnder_ = typeUnder;
     return widths;
 }
 
@@ -222,10 +273,15 @@ bool AnomalyColumnFit::stackedAt(int width) const {
     return cachedStacked_;
 }
 
+bool AnomalyColumnFit::typeUnderAt(int width) const {
+    widthsAt(width);
+    return cachedTypeUnder_;
+}
+
 std::array<QRect, AnomalyColumnFit::kColumns> AnomalyColumnFit::textRects(int width, int top,
                                                                           int height) const {
     const Widths widths = widthsAt(width);
-    const bool stacked = cachedStacked_;
+    const bool stacked = cachedStacked_, typeUnder = cachedTypeUnder_;
     std::array<QRect, kColumns> rects;
     int x = kPadX;
     for (std::size_t c = 0; c < kColumns; ++c) {
@@ -234,7 +290,7 @@ std::array<QRect, AnomalyColumnFit::kColumns> AnomalyColumnFit::textRects(int wi
             r.setLeft(r.left() + kGap);
         else if (c != disclosure && c != summary)
             r.setRight(r.right() - kGap);
-        if (c == summary && stacked) r.setWidth(0);
+        if ((c == summary && stacked) || (c == type && typeUnder)) r.setWidth(0);
         rects[c] = r;
         x += widths[c];
     }
@@ -250,7 +306,7 @@ QRect AnomalyColumnFit::stackedSummaryRect(int width, int top, int height) const
 int AnomalyColumnFit::leastWidth() const {
     double least = 0;
     for (std::size_t c = 0; c < kColumns; ++c)
-        if (c != summary) least += levels_[3][c];
+        if (c != summary && c != type) least += levels_[3][c];
     return static_cast<int>(least) + 2 * kPadX;
 }
 
@@ -297,8 +353,8 @@ protected:
 
 // The header of an anomaly table and the divider under it: its headings
 // painted in the columns the rows share, each wrapped between its words
-// where its column is narrower; "Summary" on a line of its own when the
-// rows put their summaries under their other columns.
+// where its column is narrower; "Summary" (and "Type") on a line of its own
+// when the rows put their summaries (and types) under their other columns.
 class AnomalyTableHeader : public AnomalyColumnsLine {
 public:
     AnomalyTableHeader(std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
@@ -309,10 +365,9 @@ public:
         const QFontMetricsF metrics(anomalyHeadingFont());
         int lines = 1;
         for (const Heading& h : headings(width, 0))
-            if (h.column != AnomalyColumnFit::summary)
-                lines = std::max(lines, static_cast<int>(h.text.count(u'\n')) + 1);
+            if (!h.under) lines = std::max(lines, static_cast<int>(h.text.count(u'\n')) + 1);
         const int spacing = static_cast<int>(std::ceil(metrics.lineSpacing()));
-        return lines * spacing + (columns_->stackedAt(width) ? kStackGap + spacing : 0) + 2 * kLinePadY + 1;
+        return lines * spacing + underLines(width) * (kStackGap + spacing) + 2 * kLinePadY + 1;
     }
 
 protected:
@@ -338,22 +393,35 @@ private:
         std::size_t column;
         QString text;
         QRect rect;
+        bool under = false; // on a line of its own under the others
     };
+    // The headings on lines of their own: the summary's, the type's.
+    int underLines(int width) const {
+        return columns_->stackedAt(width) ? (columns_->typeUnderAt(width) ? 2 : 1) : 0;
+    }
     // Each heading, wrapped to its column, with its room.
     std::vector<Heading> headings(int width, int height) const {
         const QFontMetricsF metrics(anomalyHeadingFont());
-        const bool stacked = columns_->stackedAt(width);
+        const bool stacked = columns_->stackedAt(width), typeUnder = columns_->typeUnderAt(width);
         const int spacing = static_cast<int>(std::ceil(metrics.lineSpacing()));
-        const int band = stacked ? std::max(0, height - kStackGap - spacing) : height;
+        const int band = std::max(0, height - underLines(width) * (kStackGap + spacing));
         const auto rects = columns_->textRects(width, kLinePadY, band);
         std::vector<Heading> out;
+        std::vector<std::size_t> under; // in this order: the type's line, then the summary's
         for (std::size_t c = AnomalyColumnFit::time; c < AnomalyColumnFit::kColumns; ++c) {
-            const QRect room =
-                c == AnomalyColumnFit::summary && stacked
-                    ? columns_->stackedSummaryRect(width, kLinePadY + band + kStackGap, spacing)
-                    : rects[c];
+            if ((c == AnomalyColumnFit::type && typeUnder) || (c == AnomalyColumnFit::summary && stacked)) {
+                under.push_back(c);
+                continue;
+            }
             out.push_back(
-                {c, tablestyle::wrappedHeading(titles_[qsizetype(c)], metrics, room.width()), room});
+                {c, tablestyle::wrappedHeading(titles_[qsizetype(c)], metrics, rects[c].width()), rects[c]});
+        }
+        int top = kLinePadY + band + kStackGap;
+        for (const std::size_t c : under) {
+            const QRect room = columns_->stackedSummaryRect(width, top, spacing);
+            top += spacing + kStackGap;
+            out.push_back(
+                {c, tablestyle::wrappedHeading(titles_[qsizetype(c)], metrics, room.width()), room, true});
         }
         return out;
     }
@@ -380,6 +448,7 @@ struct LineShape {
     int height = 0; // the line's, padding included
     int band = 0;   // the height of the columns' texts
     bool stacked = false;
+    int typeHeight = 0;   // under the line, above the summary; 0 in the line
     WrappedLines summary; // its lines
     int summaryHeight = 0;
 };
@@ -406,11 +475,15 @@ LineShape shapeOf(const AnomalyColumnFit& columns, const LineTexts& texts, int w
                                            : rects[AnomalyColumnFit::summary].width();
     shape.summary = summaryLinesIn(texts.summary, summaryWidth);
     shape.summaryHeight = std::max(1, shape.summary.count) * caption.lineSpacing();
-    shape.band = std::max({caption.height(), mono.height(), badge,
-                           wrappedHeight(caption, rects[AnomalyColumnFit::type].width(), texts.type),
+    const bool typeUnder = shape.stacked && columns.typeUnderAt(width);
+    const int typeHeight =
+        wrappedHeight(caption, typeUnder ? summaryWidth : rects[AnomalyColumnFit::type].width(), texts.type);
+    shape.typeHeight = typeUnder ? typeHeight + kStackGap : 0;
+    shape.band = std::max({caption.height(), mono.height(), badge, typeUnder ? 0 : typeHeight,
                            wrappedHeight(mono, rects[AnomalyColumnFit::time].width(), texts.time),
                            shape.stacked ? 0 : shape.summaryHeight});
-    shape.height = shape.band + (shape.stacked ? kStackGap + shape.summaryHeight : 0) + 2 * kLinePadY;
+    shape.height =
+        shape.band + (shape.stacked ? kStackGap + shape.typeHeight + shape.summaryHeight : 0) + 2 * kLinePadY;
     return shape;
 }
 
@@ -460,7 +533,11 @@ protected:
         painter.drawText(time, timeFlags, texts_.time);
         paintedtext::report(painter, time, texts_.time, {}, paintedtext::Kind::figure, timeFlags);
         painter.setFont(anomalyCaptionFont());
-        const QRect& type = rects[AnomalyColumnFit::type];
+        // Under the line, above the summary, when the line is too narrow for it.
+        const QRect type = line.typeHeight > 0
+                               ? columns_->stackedSummaryRect(width(), kLinePadY + line.band + kStackGap,
+                                                              line.typeHeight - kStackGap)
+                               : rects[AnomalyColumnFit::type];
         painter.drawText(type, leading | Qt::TextWordWrap, texts_.type);
         paintedtext::report(painter, type, texts_.type, {}, paintedtext::Kind::text,
                             int(leading | Qt::TextWordWrap));
@@ -500,9 +577,10 @@ private:
         return shape_;
     }
     QRect summaryRect(const LineShape& line) const {
-        return line.stacked ? columns_->stackedSummaryRect(width(), kLinePadY + line.band + kStackGap,
-                                                           line.summaryHeight)
-                            : columns_->textRects(width(), kLinePadY, line.band)[AnomalyColumnFit::summary];
+        return line.stacked
+                   ? columns_->stackedSummaryRect(
+                         width(), kLinePadY + line.band + kStackGap + line.typeHeight, line.summaryHeight)
+                   : columns_->textRects(width(), kLinePadY, line.band)[AnomalyColumnFit::summary];
     }
 
     LineTexts texts_;
@@ -633,46 +711,32 @@ void AnomalyDisclosureRow::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-// What decides a row's line height besides the width.
-QString kindKey(const Anomaly& a) {
-    return QString::number(static_cast<int>(a.anomalyType)) + u'\x1f' +
-           QString::number(static_cast<int>(a.severity)) + u'\x1f' + a.summary;
-}
-
 // Time spent measuring at once, before the rest is measured over the next
 // turns of the event loop.
 constexpr qint64 kMeasureBudgetMs = 12;
 
 } // namespace
 
-AnomalyTable::AnomalyTable(std::vector<Anomaly> rows, std::shared_ptr<const AnomalyColumnFit> columns,
-                           QWidget* parent)
+AnomalyTable::AnomalyTable(std::shared_ptr<const AnomalyTableRows> rows,
+                           std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
     : QWidget(parent)
     , columns_(std::move(columns))
-    , rows_(std::move(rows))
-    , expanded_(rows_.size(), 0) {
+    , table_(std::move(rows))
+    , expanded_(table_->rows->size(), 0) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     // For the screen walk: the headings the table shows.
     setProperty("columnTitles", AnomalyColumnFit::titles().mid(1));
     header_ = new AnomalyTableHeader(columns_, this);
-    QHash<QString, std::size_t> kinds;
-    kindOf_.reserve(rows_.size());
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const QString key = kindKey(rows_[r]);
-        auto at = kinds.constFind(key);
-        if (at == kinds.constEnd()) {
-            at = kinds.insert(key, firstOfKind_.size());
-            firstOfKind_.push_back(r);
-            rowsOfKind_.push_back(0);
-        }
-        kindOf_.push_back(at.value());
-        ++rowsOfKind_[at.value()];
-    }
 }
 
-AnomalyTable::~AnomalyTable() = default;
+AnomalyTable::~AnomalyTable() {
+    // Tens of thousands of rows take a while to free: on a worker, unless
+    // someone else still shares them.
+    if (table_.use_count() == 1 && table_->rows.use_count() <= 1 && table_->rows->size() > 1000)
+        startOnWorkPool([held = std::move(table_)] {});
+}
 
 AnomalyTable::Heights& AnomalyTable::heightsAt(int width) const {
     Heights* slot = nullptr;
@@ -684,7 +748,7 @@ AnomalyTable::Heights& AnomalyTable::heightsAt(int width) const {
         *slot = Heights{};
         slot->width = width;
         slot->header = header_->heightForWidth(width);
-        slot->ofKind.assign(firstOfKind_.size(), -1);
+        slot->ofKind.assign(table_->firstOfKind.size(), -1);
         // What shows first at once, the rest over the next turns.
         measure(*slot, kMeasureBudgetMs);
     }
@@ -695,21 +759,27 @@ AnomalyTable::Heights& AnomalyTable::heightsAt(int width) const {
 bool AnomalyTable::measure(Heights& heights, qint64 budgetMs) const {
     QElapsedTimer timer;
     timer.start();
-    while (heights.measured < heights.ofKind.size()) {
-        const Anomaly& a = rows_[firstOfKind_[heights.measured]];
-        heights.ofKind[heights.measured] = shapeOf(*columns_, LineTexts(a), heights.width, this).height;
-        ++heights.measured;
-        ++measurements_;
-        if (timer.elapsed() >= budgetMs) break;
+    while (heights.next < heights.ofKind.size()) {
+        const bool measured = measureKind(heights, heights.next++);
+        if (measured && timer.elapsed() >= budgetMs) break;
     }
     return heights.measured == heights.ofKind.size();
 }
 
+bool AnomalyTable::measureKind(Heights& heights, std::size_t kind) const {
+    if (heights.ofKind[kind] >= 0) return false;
+    const Anomaly& a = rows()[table_->firstOfKind[kind]];
+    heights.ofKind[kind] = shapeOf(*columns_, LineTexts(a), heights.width, this).height;
+    if (heights.measured == 0) heights.guess = heights.ofKind[kind];
+    ++heights.measured;
+    ++measurements_;
+    return true;
+}
+
 int AnomalyTable::lineHeight(const Heights& heights, std::size_t row) const {
-    const int h = heights.ofKind[kindOf_[row]];
-    if (h >= 0) return h;
+    const int h = heights.ofKind[table_->kindOf[row]];
     // Not measured yet: as the first row measured, a close guess.
-    return heights.measured > 0 ? heights.ofKind[0] : 0;
+    return h >= 0 ? h : heights.guess;
 }
 
 int AnomalyTable::detailHeight(std::size_t row, int width) const {
@@ -722,8 +792,8 @@ int AnomalyTable::heightForWidth(int width) const {
     Heights& heights = heightsAt(width);
     std::int64_t height = heights.header;
     for (std::size_t k = 0; k < heights.ofKind.size(); ++k) {
-        const int h = heights.ofKind[k] >= 0 ? heights.ofKind[k] : lineHeight(heights, firstOfKind_[k]);
-        height += rowsOfKind_[k] * (h + 1);
+        const int h = heights.ofKind[k] >= 0 ? heights.ofKind[k] : heights.guess;
+        height += table_->rowsOfKind[k] * (h + 1);
     }
     for (const auto& [row, widget] : bound_)
         if (expanded_[row]) height += widget->detailHeightForWidth(width);
@@ -759,13 +829,13 @@ void AnomalyTable::measureMore() {
 void AnomalyTable::findRowTops() {
     if (topsValid_) return;
     const Heights& heights = heightsAt(width());
-    tops_.resize(rows_.size() + 1);
+    tops_.resize(rows().size() + 1);
     int y = heights.header;
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
+    for (std::size_t r = 0; r < rows().size(); ++r) {
         tops_[r] = y;
         y += lineHeight(heights, r) + detailHeight(r, width()) + 1;
     }
-    tops_[rows_.size()] = y;
+    tops_[rows().size()] = y;
     topsValid_ = true;
 }
 
@@ -802,19 +872,33 @@ void AnomalyTable::fitWidgets() {
     widgetsScheduled_ = false;
     // Out of sight (a step taken out of its page and going) it makes none:
     // all of its rows would be "in view" of a page no longer scrolled.
-    if (rows_.empty() || !isVisible()) return;
+    if (rows().empty() || !isVisible()) return;
     findRowTops();
     const QRect view = viewRect();
-    // The rows within a margin of the view; none far from it.
+    // The rows within a margin of the view; none far from it. A row given a
+    // widget is measured first: an estimate would cut its line.
     std::size_t first = 0, last = 0;
-    if (!view.isEmpty()) {
-        const int top = view.top(), bottom = view.bottom();
-        first =
-            static_cast<std::size_t>(std::upper_bound(tops_.begin(), tops_.end() - 1, top) - tops_.begin());
-        first = first > 0 ? first - 1 : 0;
-        last = static_cast<std::size_t>(std::lower_bound(tops_.begin(), tops_.end() - 1, bottom) -
-                                        tops_.begin());
-        last = std::min(last, rows_.size());
+    Heights& heights = heightsAt(width());
+    for (int round = 0; round < 8; ++round) {
+        first = last = 0;
+        if (!view.isEmpty()) {
+            const int top = view.top(), bottom = view.bottom();
+            first = static_cast<std::size_t>(std::upper_bound(tops_.begin(), tops_.end() - 1, top) -
+                                             tops_.begin());
+            first = first > 0 ? first - 1 : 0;
+            last = static_cast<std::size_t>(std::lower_bound(tops_.begin(), tops_.end() - 1, bottom) -
+                                            tops_.begin());
+            last = std::min(last, rows().size());
+        }
+        bool measured = false;
+        for (std::size_t r = first; r < last; ++r)
+            measured = measureKind(heights, table_->kindOf[r]) || measured;
+        if (!measured) break;
+        // The rows move by what was measured; the page learns the height.
+        topsValid_ = false;
+        findRowTops();
+        header_->setGeometry(0, 0, width(), tops_[0]);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     }
     // Widgets of rows gone from there are taken for rows come into it; an
     // unfolded row keeps its own.
@@ -838,11 +922,11 @@ AnomalyDisclosureRow* AnomalyTable::bind(std::size_t row) {
     if (!spare_.empty()) {
         widget = spare_.back();
         spare_.pop_back();
-        widget->setAnomaly(rows_[row]);
+        widget->setAnomaly(rows()[row]);
         widget->setGeometry(0, tops_[row], width(), tops_[row + 1] - tops_[row]);
         widget->show();
     } else {
-        widget = new AnomalyDisclosureRow(rows_[row], columns_, this);
+        widget = new AnomalyDisclosureRow(rows()[row], columns_, this);
         widget->setDividerBelow(true);
         ++widgetsMade_;
         connect(widget, &AnomalyDisclosureRow::expandedChanged, this,
@@ -1011,6 +1095,14 @@ protected:
         QScrollArea::moveEvent(event);
         placeBar();
     }
+    // Left and Right scroll it sideways; the keys that move up and down
+    // (arrows, Page Up/Down, Home, End) are the page's.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+            QScrollArea::keyPressEvent(event);
+        else
+            event->ignore();
+    }
     void wheelEvent(QWheelEvent* event) override {
         const QPoint delta = event->angleDelta();
         const bool sideways =
@@ -1058,8 +1150,9 @@ private:
 
 } // namespace
 
-QWidget* makeAnomalyTable(const std::vector<Anomaly>& rows, QWidget* parent) {
-    auto* table = new AnomalyTable(rows, std::make_shared<const AnomalyColumnFit>(rows), parent);
+QWidget* makeAnomalyTable(std::shared_ptr<const AnomalyTableRows> rows, QWidget* parent) {
+    auto columns = std::make_shared<const AnomalyColumnFit>(*rows);
+    auto* table = new AnomalyTable(std::move(rows), std::move(columns), parent);
     return new SidewaysScroll(table, parent);
 }
 

@@ -20,6 +20,28 @@ class QLabel;
 
 namespace quorvane {
 
+// The rows of an anomaly table and what its columns and line heights are
+// measured from, worked out on any thread: rows alike in what decides their
+// line's height (type, severity, summary) form a kind, measured once for
+// all; the columns' widths follow the distinct types, severities, summary
+// starts and the least and greatest count.
+struct AnomalyTableRows {
+    explicit AnomalyTableRows(std::shared_ptr<const std::vector<Anomaly>> rows);
+    explicit AnomalyTableRows(std::vector<Anomaly> rows);
+
+    std::shared_ptr<const std::vector<Anomaly>> rows;
+    std::vector<std::size_t> kindOf;      // per row
+    std::vector<std::size_t> firstOfKind; // a row of each kind
+    std::vector<std::int64_t> rowsOfKind; // how many rows of each kind
+    std::vector<AnomalyType> types;
+    std::vector<AnomalySeverity> severities;
+    // Each summary's first words up to and with its first figure (its first
+    // word when it has none), each once.
+    QStringList summaryStarts;
+    std::int64_t leastCount = 0;
+    std::int64_t greatestCount = 0;
+};
+
 // How the columns of an anomaly table share its width, the same for its
 // header and every row: the declared widths while they fit; narrower, the
 // time, type, severity and count columns give up their declared widths down
@@ -29,8 +51,10 @@ namespace quorvane {
 // only then the summary gives up its room for about 20 letters; it takes the
 // rest, on two lines at most, cut with "…" (never before its first figure)
 // and whole in its tool tip. Narrower than that, the summary goes under the
-// other columns, across the row; only a table narrower than those columns at
-// their least scrolls sideways.
+// other columns, across the row; narrower still, the type goes under them
+// too, above the summary, so that the time, severity and count stay whole
+// in the line; only a table narrower than those at their least scrolls
+// sideways.
 class AnomalyColumnFit {
 public:
     enum Column : std::size_t { disclosure, time, type, severity, summary, count, kColumns };
@@ -41,6 +65,7 @@ public:
     static constexpr int kSummaryLeast = 40;
 
     // Measures the headings and the cells of `rows`.
+    explicit AnomalyColumnFit(const AnomalyTableRows& rows);
     explicit AnomalyColumnFit(const std::vector<Anomaly>& rows);
 
     static QStringList titles();
@@ -52,10 +77,13 @@ public:
     std::array<QRect, kColumns> textRects(int width, int top, int height) const;
     // Whether a line `width` wide puts its summary under its other columns.
     bool stackedAt(int width) const;
-    // Where the summary goes under the other columns of a stacked line.
+    // Whether it puts its type there too, above the summary (when stacked).
+    bool typeUnderAt(int width) const;
+    // Where the summary (and the type) go under the other columns of a
+    // stacked line.
     QRect stackedSummaryRect(int width, int top, int height) const;
     // A line's width with every column at its least, its heading wrapped,
-    // its summary under the others.
+    // its type and summary under the others.
     int leastWidth() const;
     // A line's width with the declared column widths.
     int preferredWidth() const;
@@ -68,6 +96,7 @@ private:
     mutable int cachedWidth_ = -1;
     mutable Widths cached_{};
     mutable bool cachedStacked_ = false;
+    mutable bool cachedTypeUnder_ = false;
 };
 
 // One anomaly as a line of columns (time, type, severity, summary, count) that
@@ -135,11 +164,12 @@ public:
     // view above and below it.
     static constexpr int kMarginViews = 2;
 
-    AnomalyTable(std::vector<Anomaly> rows, std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent);
+    AnomalyTable(std::shared_ptr<const AnomalyTableRows> rows,
+                 std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent);
     ~AnomalyTable() override;
     const std::shared_ptr<const AnomalyColumnFit>& columns() const { return columns_; }
 
-    int rowCount() const { return static_cast<int>(rows_.size()); }
+    int rowCount() const { return static_cast<int>(rows().size()); }
     // The widget showing row `index` now, if the row is in view or near it.
     AnomalyDisclosureRow* rowWidget(int index) const;
     // Scrolls the page so that row `index` shows and returns its widget.
@@ -167,13 +197,17 @@ private:
     struct Heights {
         int width = -1;
         int header = 0;
-        std::vector<int> ofKind; // -1 until measured
-        std::size_t measured = 0;
-        std::int64_t used = 0; // of the last use, to keep the newer
+        std::vector<int> ofKind;  // -1 until measured
+        std::size_t measured = 0; // kinds measured
+        std::size_t next = 0;     // where measuring in order goes on
+        int guess = 0;            // for a kind not measured yet: the first measured
+        std::int64_t used = 0;    // of the last use, to keep the newer
     };
     Heights& heightsAt(int width) const;
     // Measures kinds not measured yet for up to `budgetMs`; whether all are.
     bool measure(Heights& heights, qint64 budgetMs) const;
+    // Measures kind `kind` if it is not yet; whether it was not.
+    bool measureKind(Heights& heights, std::size_t kind) const;
     int lineHeight(const Heights& heights, std::size_t row) const;
     int detailHeight(std::size_t row, int width) const;
     void measureLater();
@@ -188,12 +222,11 @@ private:
     AnomalyDisclosureRow* bind(std::size_t row);
     void rowToggled(AnomalyDisclosureRow* widget, bool expanded);
 
+    const std::vector<Anomaly>& rows() const { return *table_->rows; }
+
     std::shared_ptr<const AnomalyColumnFit> columns_;
-    std::vector<Anomaly> rows_;
-    std::vector<std::size_t> kindOf_;      // per row
-    std::vector<std::size_t> firstOfKind_; // a row of each kind
-    std::vector<std::int64_t> rowsOfKind_; // how many rows of each kind
-    std::vector<char> expanded_;           // per row
+    std::shared_ptr<const AnomalyTableRows> table_;
+    std::vector<char> expanded_; // per row
     QWidget* header_;
     // The last widths asked: the page asks for two (with its scroll bar and
     // without) while it settles.
@@ -214,6 +247,6 @@ private:
 // when it is narrower than the table's least width (a wheel turned sideways
 // or with Shift over it does, its bar kept at the foot of the part of the
 // strip in view); never up and down (the page around it does).
-QWidget* makeAnomalyTable(const std::vector<Anomaly>& rows, QWidget* parent);
+QWidget* makeAnomalyTable(std::shared_ptr<const AnomalyTableRows> rows, QWidget* parent);
 
 } // namespace quorvane

@@ -36,6 +36,10 @@ LogCorrelationController::LogCorrelationController(AppState& appState, SettingsS
         saveError_ = error;
         emit thresholdsChanged();
     });
+    // The root-cause patterns follow how many log types are loaded.
+    connect(&appState_.data(), &DataStore::dataVersionChanged, this, [this] {
+        if (selected_) prepareStepTwo(true);
+    });
 }
 
 namespace {
@@ -47,10 +51,18 @@ void releaseInBackground(LogCorrelationResults&& results) {
     startOnWorkPool([held = std::make_shared<LogCorrelationResults>(std::move(results))] {});
 }
 
+// The same for a step-2 content no longer shown, with its incident's rows.
+void releaseInBackground(std::shared_ptr<const IncidentStepContent>&& content) {
+    if (!content || content.use_count() > 1) return;
+    startOnWorkPool([held = std::move(content)] {});
+}
+
 } // namespace
 
 LogCorrelationController::~LogCorrelationController() {
     recompute_.cancel();
+    stepTwoWork_.cancel();
+    releaseInBackground(std::move(stepTwo_));
     releaseInBackground(std::move(results_));
 }
 
@@ -85,8 +97,39 @@ void LogCorrelationController::selectIncident(const Incident& incident) {
                          : std::make_shared<const Incident>(incident);
     appState_.setLogCorrelationSelectedIncident(selected_);
     setNote({});
+    prepareStepTwo(false);
     emit selectionChanged();
     setStep(2);
+}
+
+void LogCorrelationController::prepareStepTwo(bool keep) {
+    if (!keep && stepTwo_) {
+        releaseInBackground(std::move(stepTwo_));
+        stepTwo_.reset();
+        emit stepTwoContentChanged();
+    }
+    if (!selected_) {
+        stepTwoWork_.cancel();
+        return;
+    }
+    // Sorting and grouping tens of thousands of anomalies is work for a
+    // worker; the window only lays out what it returns.
+    stepTwoWork_.start(
+        [incident = selected_, loaded = loadedLogTypeCount()](const RecomputeToken& token) {
+            auto content = std::make_shared<IncidentStepContent>();
+            content->incident = incident;
+            content->breakdown = breakDownIncident(*incident, loaded);
+            if (token.isStale()) return std::shared_ptr<const IncidentStepContent>();
+            content->timeline = anomalyTimelineChart(*incident);
+            for (const IncidentLogBlock& block : content->breakdown.blocks)
+                content->tables.push_back(std::make_shared<const AnomalyTableRows>(block.rows));
+            return std::shared_ptr<const IncidentStepContent>(std::move(content));
+        },
+        [this](std::shared_ptr<const IncidentStepContent>&& content) {
+            if (!content) return;
+            releaseInBackground(std::exchange(stepTwo_, std::move(content)));
+            emit stepTwoContentChanged();
+        });
 }
 
 void LogCorrelationController::setNote(QString note) {
@@ -224,9 +267,11 @@ void LogCorrelationController::apply(LogCorrelationResults&& results) {
         if (const auto found = findEqualIncident(*selected_, incidents)) {
             selected_ = std::shared_ptr<const Incident>(results_.analysis, &incidents[*found]);
             appState_.setLogCorrelationSelectedIncident(selected_);
+            prepareStepTwo(true);
             emit selectionChanged();
         } else {
             selected_.reset();
+            prepareStepTwo(false);
             appState_.setLogCorrelationSelectedIncident(nullptr);
             emit selectionChanged();
             if (currentStep_ == 2) {
@@ -252,6 +297,7 @@ void LogCorrelationController::appeared() {
 
 void LogCorrelationController::disappeared() {
     recompute_.cancel();
+    stepTwoWork_.cancel();
 }
 
 } // namespace quorvane

@@ -20,6 +20,7 @@
 #include "analysis/anomaly/AnomalyDetection.h"
 #include "analysis/anomaly/LogCorrelation.h"
 #include "components/charts/time/LaneScatterChart.h"
+#include "views/correlation/LogCorrelationAnomalyTable.h"
 #include "views/shared/ViewRecompute.h"
 
 #include <QObject>
@@ -39,6 +40,15 @@ struct LogCorrelationResults {
     std::shared_ptr<const LaneScatterChart> byLogChart;      // null without anomalies
     std::shared_ptr<const LaneScatterChart> bySeverityChart; // null without incidents
     std::vector<AnomalySeverity> incidentSeverities;         // each incident's, in order
+};
+
+// What step 2 shows of one incident beside its own fields, prepared on a
+// worker: its breakdown, its anomaly timeline and each block's table rows.
+struct IncidentStepContent {
+    std::shared_ptr<const Incident> incident;
+    IncidentBreakdown breakdown;
+    std::shared_ptr<const LaneScatterChart> timeline;
+    std::vector<std::shared_ptr<const AnomalyTableRows>> tables; // one per block
 };
 
 enum class TimelineViewMode { bySeverity, byLog };
@@ -65,6 +75,11 @@ public:
     // incident of the applied run is shared with it, not copied.
     void selectIncident(const Incident& incident);
     const std::shared_ptr<const Incident>& selectedIncident() const { return selected_; }
+    // Step 2's content of the selected incident, prepared on a worker when
+    // the selection or the loaded logs change. Until the first is ready,
+    // null; afterwards the last one until the next is ready (it may be of
+    // an incident equal to the selection, of an earlier run).
+    const std::shared_ptr<const IncidentStepContent>& stepTwoContent() const { return stepTwo_; }
     // A short notice for step 1 when the last applied run no longer found the
     // incident step 2 showed; empty otherwise.
     const QString& note() const { return note_; }
@@ -134,6 +149,7 @@ signals:
     void showingThresholdsChanged(bool showing);
     void thresholdsChanged();
     void noteChanged();
+    void stepTwoContentChanged();
 
 private:
     void setStep(int step);
@@ -141,6 +157,9 @@ private:
     void refilter();
     void setComputing(bool computing);
     void setNote(QString note);
+    // Prepares stepTwoContent for the selection; `keep`: the content shown
+    // stays until then (the same incident, of a newer run or other logs).
+    void prepareStepTwo(bool keep);
 
     AppState& appState_;
     SettingsState& settings_;
@@ -156,6 +175,8 @@ private:
     QString note_;
     QString saveError_;
     ViewRecompute recompute_{this};
+    std::shared_ptr<const IncidentStepContent> stepTwo_;
+    ViewRecompute stepTwoWork_{this};
 };
 
 } // namespace quorvane

@@ -228,33 +228,27 @@ void IncidentRow::paintEvent(QPaintEvent*) {
 
 // --- log block ------------------------------------------------------------------------------------
 
-QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies,
-                          const std::vector<Anomaly>& rows, QWidget* parent) {
+QWidget* makeLogTypeBlock(const IncidentLogBlock& of, std::shared_ptr<const AnomalyTableRows> rows,
+                          QWidget* parent) {
+    const LogType logType = of.logType;
     const QColor logColor = color(quorvane::color(logType));
     auto* block = new TintedPanel(withOpacity(logColor, 0.03), withOpacity(logColor, 0.2), 8, 12, 8, parent);
     block->setObjectName(QStringLiteral("logBlock-") + QString::fromLatin1(rawValue(logType)));
     auto* header = new QHBoxLayout;
     header->addWidget(symbolLabel(iconName(logType), logColor, 16, block));
     header->addWidget(styledLabel(displayName(logType), TextStyle::headline, QColor(), block));
-    header->addWidget(new BadgeLabel({anomalyCountText(anomalies.size()), logColor, {}, true}, block));
+    header->addWidget(new BadgeLabel({anomalyCountText(of.anomalyCount), logColor, {}, true}, block));
     header->addStretch(1);
     block->stack()->addLayout(header);
 
     // One card per type, ordered by the English names.
-    auto byType = anomaliesByType(anomalies);
-    std::vector<AnomalyType> types;
-    for (const auto& [type, list] : byType)
-        types.push_back(type);
-    std::stable_sort(types.begin(), types.end(),
-                     [](AnomalyType a, AnomalyType b) { return rawValue(a) < rawValue(b); });
     auto* cards = new QWidget(block);
     std::vector<StatCard*> made;
     // The columns as wide as the widest card's whole title: the grid wraps
     // to another row before it cuts one.
     int columnWidth = 140 + 2 * StatCard::kHalo;
-    for (AnomalyType t : types) {
-        auto* card =
-            new StatCard(displayName(t), formatDecimal(static_cast<std::int64_t>(byType[t].size())), cards);
+    for (const auto& [t, n] : of.typeCounts) {
+        auto* card = new StatCard(displayName(t), formatDecimal(static_cast<std::int64_t>(n)), cards);
         card->setIcon(iconName(t));
         card->setColor(logColor);
         columnWidth = std::max(columnWidth, card->minimumSizeHint().width());
@@ -265,7 +259,8 @@ QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies
         grid->addWidget(card);
     block->stack()->addWidget(cards);
 
-    block->stack()->addWidget(makeAnomalyTable(rows, block));
+    if (!rows) rows = std::make_shared<const AnomalyTableRows>(of.rows);
+    block->stack()->addWidget(makeAnomalyTable(std::move(rows), block));
     return block;
 }
 
@@ -305,7 +300,7 @@ private:
 
 } // namespace
 
-QWidget* makeEventSequence(const Incident& incident, QWidget* parent) {
+QWidget* makeEventSequence(const std::vector<Anomaly>& events, QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
@@ -314,7 +309,6 @@ QWidget* makeEventSequence(const Incident& incident, QWidget* parent) {
     auto* frame = new TintedPanel(box->palette().color(QPalette::Window).lighter(103),
                                   withOpacity(QColor(0, 0, 0), 0.08), 8, 12, 0, box);
     frame->setObjectName(QStringLiteral("eventSequence"));
-    const std::vector<Anomaly> events = eventSequence(incident);
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Anomaly& a = events[i];
         const QColor sev = color(severitySystemColor(a.severity));
@@ -416,12 +410,12 @@ QWidget* makeKeyDetailsBox(const std::vector<KeyDetail>& details, QWidget* paren
     return box;
 }
 
-QWidget* makeGeneralTroubleshootingBox(const Incident& incident, QWidget* parent) {
+QWidget* makeGeneralTroubleshootingBox(const QStringList& steps, QWidget* parent) {
     auto* box = new TintedPanel(withOpacity(color(SystemColor::blue), 0.05), QColor(), 8, 12, 8, parent);
     box->setObjectName(QStringLiteral("generalTroubleshooting"));
     box->stack()->addWidget(
         styledLabel(CorrelationViewText::tr("General Troubleshooting"), TextStyle::headline, QColor(), box));
-    for (const QString& step : generalTroubleshootingItems(incident))
+    for (const QString& step : steps)
         box->stack()->addWidget(
             symbolRow(QStringLiteral("checkmark.circle"), color(SystemColor::green), step, box));
     return box;

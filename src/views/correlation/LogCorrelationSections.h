@@ -76,14 +76,16 @@ private:
 };
 
 // A log's block of the incident analysis: name and count, one card per
-// anomaly type (raw-value order), the table of its anomalies in `rows` order.
-QWidget* makeLogTypeBlock(LogType logType, const std::vector<Anomaly>& anomalies,
-                          const std::vector<Anomaly>& rows, QWidget* parent);
-// "Event Sequence" and the first anomaly of each type, joined like process steps.
-QWidget* makeEventSequence(const Incident& incident, QWidget* parent);
+// anomaly type (raw-value order), the table of its anomalies in its rows'
+// order. `rows`: the block's rows as the table takes them (null: made here).
+QWidget* makeLogTypeBlock(const IncidentLogBlock& block, std::shared_ptr<const AnomalyTableRows> rows,
+                          QWidget* parent);
+// "Event Sequence" and `events` (the first anomaly of each type), joined like process steps.
+QWidget* makeEventSequence(const std::vector<Anomaly>& events, QWidget* parent);
 QWidget* makePatternCard(const MatchedPattern& pattern, QWidget* parent);
 // Null for no key details.
 QWidget* makeKeyDetailsBox(const std::vector<KeyDetail>& details, QWidget* parent);
-QWidget* makeGeneralTroubleshootingBox(const Incident& incident, QWidget* parent);
+// "General Troubleshooting" and its `steps`.
+QWidget* makeGeneralTroubleshootingBox(const QStringList& steps, QWidget* parent);
 
 } // namespace quorvane

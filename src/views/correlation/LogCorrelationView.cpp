@@ -27,6 +27,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPropertyAnimation>
@@ -73,6 +74,45 @@ QPushButton* plainButton(const QString& symbol, const QString& text, const QColo
     return button;
 }
 
+// A busy bar over "Analyzing logs...", while a worker prepares what a step shows.
+QWidget* progressBlock(const QString& name, QWidget* parent) {
+    auto* progress = new QWidget(parent);
+    progress->setObjectName(name);
+    auto* pv = new QVBoxLayout(progress);
+    pv->setContentsMargins(0, 40, 0, 40);
+    auto* bar = new QProgressBar(progress);
+    bar->setRange(0, 0);
+    bar->setFixedWidth(200);
+    bar->setTextVisible(false);
+    pv->addWidget(bar, 0, Qt::AlignHCenter);
+    auto* label = styledLabel(LogCorrelationView::tr("Analyzing logs..."), TextStyle::body,
+                              secondaryColor(progress->palette()), progress);
+    pv->addWidget(label, 0, Qt::AlignHCenter);
+    return progress;
+}
+
+// The steps' scrolling page: besides the arrows and Page Up/Down, Home and
+// End (with Ctrl or without) take it to its top and its end, from wherever
+// the focus is in it that leaves those keys unused.
+class StepPage : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+        const bool plainOrCtrl = mods == Qt::NoModifier || mods == Qt::ControlModifier;
+        if (plainOrCtrl && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+            verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home
+                                                   ? QAbstractSlider::SliderToMinimum
+                                                   : QAbstractSlider::SliderToMaximum);
+            event->accept();
+            return;
+        }
+        QScrollArea::keyPressEvent(event);
+    }
+};
+
 // Hides itself like a popover: a click outside closes it and is not passed on.
 class Popover : public QFrame {
 public:
@@ -104,7 +144,7 @@ LogCorrelationView::LogCorrelationView(AppState& appState, SettingsState& settin
     outer->setSpacing(0);
     outer->addWidget(buildStepBar());
     outer->addWidget(makeDivider(this));
-    scroll_ = new QScrollArea(this);
+    scroll_ = new StepPage(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     outer->addWidget(scroll_, 1);
@@ -125,10 +165,10 @@ LogCorrelationView::LogCorrelationView(AppState& appState, SettingsState& settin
         if (!showTimelineViewMode()) stepOneRebuild();
     });
     connect(c, &LogCorrelationController::noteChanged, this, stepOneRebuild);
-    // Both steps read the loaded logs: step 1 its figures, step 2 the
-    // root-cause patterns that depend on how many log types are loaded.
-    connect(&appState_.data(), &DataStore::dataVersionChanged, this, &LogCorrelationView::rebuild);
-    connect(c, &LogCorrelationController::selectionChanged, this, [this] {
+    // Step 1 reads the loaded logs for its figures; step 2's content,
+    // prepared on a worker, follows the selection and the loaded logs.
+    connect(&appState_.data(), &DataStore::dataVersionChanged, this, stepOneRebuild);
+    connect(c, &LogCorrelationController::stepTwoContentChanged, this, [this] {
         if (controller_->currentStep() == 2) rebuild();
     });
     connect(c, &LogCorrelationController::showingThresholdsChanged, this, &LogCorrelationView::applyPopover);
@@ -301,19 +341,7 @@ QWidget* LogCorrelationView::buildStepOne(QWidget* parent) {
                                   AlertBox::AlertSeverity::info, std::nullopt, content));
 
     if (controller_->isComputing()) {
-        auto* progress = new QWidget(content);
-        progress->setObjectName(QStringLiteral("analyzingProgress"));
-        auto* pv = new QVBoxLayout(progress);
-        pv->setContentsMargins(0, 40, 0, 40);
-        auto* bar = new QProgressBar(progress);
-        bar->setRange(0, 0);
-        bar->setFixedWidth(200);
-        bar->setTextVisible(false);
-        pv->addWidget(bar, 0, Qt::AlignHCenter);
-        auto* label = styledLabel(tr("Analyzing logs..."), TextStyle::body,
-                                  secondaryColor(progress->palette()), progress);
-        pv->addWidget(label, 0, Qt::AlignHCenter);
-        v->addWidget(progress);
+        v->addWidget(progressBlock(QStringLiteral("analyzingProgress"), content));
     } else if (controller_->incidents().empty()) {
         v->addWidget(
             new AlertBox(tr("No Incidents Detected"),
@@ -445,19 +473,20 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     v->setSpacing(16);
     const std::shared_ptr<const Incident> selected = controller_->selectedIncident();
 
-    auto* nav = new QHBoxLayout;
+    // The two buttons one under the other when the page is too narrow for both.
+    auto* nav = new ReflowRowLayout;
     auto* back =
         plainButton(QStringLiteral("chevron.left"), tr("Back to Incidents"), accentColor(palette()), content);
     back->setObjectName(QStringLiteral("backToIncidents"));
     connect(back, &QPushButton::clicked, this, [this] { controller_->goBackToStep(1); });
-    nav->addWidget(back);
+    nav->addWidget(back, 0, Qt::AlignLeft);
     nav->addStretch(1);
     if (selected) {
         auto* jump = plainButton(QStringLiteral("lightbulb"), tr("Jump to Root Cause Analysis"),
                                  named(SystemColor::purple), content);
         jump->setObjectName(QStringLiteral("jumpToRootCause"));
         connect(jump, &QPushButton::clicked, this, &LogCorrelationView::jumpToRootCause);
-        nav->addWidget(jump);
+        nav->addWidget(jump, 0, Qt::AlignLeft);
     }
     v->addLayout(nav);
     if (!selected) {
@@ -467,30 +496,48 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
         v->addStretch(1);
         return content;
     }
-    const Incident& incident = *selected;
+    // Until a worker has prepared the rest: the incident's header.
+    const std::shared_ptr<const IncidentStepContent> prepared = controller_->stepTwoContent();
+    const Incident& incident = prepared ? *prepared->incident : *selected;
     const QColor sev = named(severitySystemColor(incident.severity));
 
-    auto* header = new QHBoxLayout;
-    header->addWidget(symbolLabel(severitySymbol(incident.severity, true), sev, 24, content));
+    // The title and the badges side by side, the badges under the title
+    // when the page is too narrow for both.
+    auto* header = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
+    auto* title = new QWidget(content);
+    auto* titleRow = new QHBoxLayout(title);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->addWidget(symbolLabel(severitySymbol(incident.severity, true), sev, 24, title));
     auto* titles = new QVBoxLayout;
-    titles->addWidget(styledLabel(tr("Incident Detail"), TextStyle::title2, QColor(), content, QFont::Bold));
+    titles->addWidget(styledLabel(tr("Incident Detail"), TextStyle::title2, QColor(), title, QFont::Bold));
     titles->addWidget(styledLabel(incidentTimeRangeText(incident.startTime, incident.endTime),
-                                  TextStyle::body, secondaryColor(content->palette()), content));
-    header->addLayout(titles);
-    header->addStretch(1);
-    header->addWidget(new BadgeLabel(
-        {displayName(incident.severity), sev, severitySymbol(incident.severity, true)}, content));
-    header->addWidget(
-        new BadgeLabel({incident.durationText(), secondaryColor(palette()), {}, true}, content));
+                                  TextStyle::body, secondaryColor(content->palette()), title));
+    titleRow->addLayout(titles);
+    titleRow->addStretch(1);
+    header->addWidget(title, 1);
+    auto* badges = new QWidget(content);
+    auto* badgeRow = new QHBoxLayout(badges);
+    badgeRow->setContentsMargins(0, 0, 0, 0);
+    badgeRow->addWidget(new BadgeLabel(
+        {displayName(incident.severity), sev, severitySymbol(incident.severity, true)}, badges));
+    badgeRow->addWidget(
+        new BadgeLabel({incident.durationText(), secondaryColor(palette()), {}, true}, badges));
+    badgeRow->addStretch(1);
+    header->addWidget(badges);
     v->addLayout(header);
+    if (!prepared) {
+        v->addWidget(progressBlock(QStringLiteral("preparingIncident"), content));
+        v->addStretch(1);
+        return content;
+    }
+    const IncidentBreakdown& breakdown = prepared->breakdown;
 
     auto* figures = new StatCardGrid(content, kCardColumnWidth);
     figures->setObjectName(QStringLiteral("incidentFigures"));
     figures->addCard(tr("Anomalies"), QStringLiteral("waveform.path.ecg"), named(SystemColor::orange))
         ->setValue(formatDecimal(static_cast<std::int64_t>(incident.anomalies.size())));
-    const std::vector<LogType> lanes = logTypesByName(incident.logTypes());
     figures->addCard(tr("Log Types"), QStringLiteral("doc.text"), named(SystemColor::blue))
-        ->setValue(formatDecimal(static_cast<std::int64_t>(lanes.size())));
+        ->setValue(formatDecimal(static_cast<std::int64_t>(breakdown.logTypes.size())));
     figures->addCard(tr("Duration"), QStringLiteral("clock"), named(SystemColor::purple))
         ->setValue(incident.durationText());
     figures->addCard(tr("Severity"), severitySymbol(incident.severity, true), sev)
@@ -506,17 +553,13 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     auto* chart = new ChartView(timeline);
     chart->setObjectName(QStringLiteral("anomalyTimeline"));
     // The export is the section, heading and chart.
-    chart->setChart(std::make_shared<SectionExportChart>(anomalyTimelineChart(incident), heading));
+    chart->setChart(std::make_shared<SectionExportChart>(prepared->timeline, heading));
     setChartExportFilename(chart, QStringLiteral("Log Correlation Incident Anomaly Timeline"));
     tv->addWidget(chart);
     v->addWidget(timeline);
 
-    for (LogType t : lanes) {
-        std::vector<Anomaly> ofLog;
-        for (const Anomaly& a : incident.anomalies)
-            if (a.logType == t) ofLog.push_back(a);
-        v->addWidget(makeLogTypeBlock(t, ofLog, anomaliesOfLogBySeverity(incident, t), content));
-    }
+    for (std::size_t b = 0; b < breakdown.blocks.size(); ++b)
+        v->addWidget(makeLogTypeBlock(breakdown.blocks[b], prepared->tables[b], content));
 
     auto* target = new QWidget(content);
     target->setObjectName(QStringLiteral("rootCauseAnalysis"));
@@ -528,20 +571,18 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     v->addWidget(styledLabel(tr("Root Cause Analysis"), TextStyle::title3, QColor(), content, QFont::Bold));
     v->addWidget(styledLabel(tr("Pattern matching against known FileMaker Server failure modes."),
                              TextStyle::body, secondaryColor(content->palette()), content));
-    v->addWidget(makeEventSequence(incident, content));
+    v->addWidget(makeEventSequence(breakdown.sequence, content));
 
-    const std::vector<MatchedPattern> patterns =
-        matchRootCausePatterns(incident, controller_->loadedLogTypeCount());
-    if (patterns.empty())
+    if (breakdown.patterns.empty())
         v->addWidget(
             new AlertBox(tr("No Known Pattern Matched"),
                          tr("The anomaly combination in this incident doesn't match a recognized FMS failure "
                             "pattern. Review the anomaly details above for manual analysis."),
                          AlertBox::AlertSeverity::info, std::nullopt, content));
-    for (const MatchedPattern& p : patterns)
+    for (const MatchedPattern& p : breakdown.patterns)
         v->addWidget(makePatternCard(p, content));
-    if (QWidget* details = makeKeyDetailsBox(computeKeyDetails(incident), content)) v->addWidget(details);
-    v->addWidget(makeGeneralTroubleshootingBox(incident, content));
+    if (QWidget* details = makeKeyDetailsBox(breakdown.keyDetails, content)) v->addWidget(details);
+    v->addWidget(makeGeneralTroubleshootingBox(breakdown.troubleshooting, content));
     v->addStretch(1);
     return content;
 }

@@ -140,8 +140,14 @@ TEST_F(LogCorrelationViewTest, StepOneToTwoAndBackClosesTheAssistantsPanel) {
     EXPECT_TRUE(ai.showChatPanel()) << "going forward leaves the assistant alone";
     EXPECT_EQ(ai.messages().size(), 1u);
 
+    // The header at once; the rest once a worker has prepared it.
+    EXPECT_EQ(view->stepContent()->objectName(), QStringLiteral("stepTwo"));
+    if (!c.stepTwoContent()) {
+        EXPECT_TRUE(view->stepContent()->findChild<QWidget*>(QStringLiteral("preparingIncident")));
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return c.stepTwoContent() != nullptr; }));
     QWidget* content = view->stepContent();
-    EXPECT_EQ(content->objectName(), QStringLiteral("stepTwo"));
+    EXPECT_FALSE(content->findChild<QWidget*>(QStringLiteral("preparingIncident")));
     EXPECT_EQ(cardTexts(content, "incidentFigures").size(), 4);
     EXPECT_TRUE(content->findChild<QWidget*>(QStringLiteral("rootCauseAnalysis")));
     EXPECT_TRUE(content->findChild<QWidget*>(QStringLiteral("generalTroubleshooting")));
@@ -405,6 +411,7 @@ TEST_F(LogCorrelationStatsOnlyTest, StepTwoFollowsTheLoadedLogsWithoutANewRun) {
     for (int i = 0; i < rows(*view).size() && !found; ++i) {
         QTest::mouseClick(rows(*view)[i], Qt::LeftButton);
         ASSERT_EQ(c.currentStep(), 2);
+        ASSERT_TRUE(test::waitUntil([&] { return c.stepTwoContent() != nullptr; }));
         found = patternTexts(*view).contains(alone);
         if (!found) QTest::mouseClick(view->stepButton(1), Qt::LeftButton);
     }
@@ -415,7 +422,8 @@ TEST_F(LogCorrelationStatsOnlyTest, StepTwoFollowsTheLoadedLogsWithoutANewRun) {
     load({LogType::event});
     EXPECT_EQ(runs.count(), 0) << "no new analysis run";
     EXPECT_EQ(c.currentStep(), 2);
-    EXPECT_TRUE(patternTexts(*view).contains(withOthers));
+    // Prepared again, away from the window, for the logs now loaded.
+    EXPECT_TRUE(test::waitUntil([&] { return patternTexts(*view).contains(withOthers); }));
     EXPECT_TRUE(patternTexts(*view).contains(fourth));
 }
 
@@ -798,6 +806,7 @@ TEST_F(LogCorrelationViewTest, StepsEndAtTheirLastBoxWithCardsIn160PointColumns)
     scroll->ensureWidgetVisible(rowList[largest]);
     QTest::mouseClick(rowList[largest], Qt::LeftButton);
     ASSERT_EQ(c.currentStep(), 2);
+    ASSERT_TRUE(test::waitUntil([&] { return c.stepTwoContent() != nullptr; }));
     checkStep("incidentFigures");
 }
 
@@ -942,7 +951,7 @@ TEST(AnomalyTableTest, ColumnsGiveWayAndShareTheirWidthsBeforeTheTableScrollsSid
     QWidget host;
     auto* column = new QVBoxLayout(&host);
     column->setContentsMargins(0, 0, 0, 0);
-    QWidget* block = makeLogTypeBlock(LogType::topCallStats, anomalies, anomalies, &host);
+    QWidget* block = makeLogTypeBlock(logBlockOf(LogType::topCallStats, anomalies), nullptr, &host);
     column->addWidget(block);
     column->addStretch(1);
     host.show();
@@ -1306,5 +1315,174 @@ TEST(AnomalyTableTest, OpeningAnIncidentOfThousandsOfAnomaliesBuildsWhatTheViewS
         EXPECT_TRUE(last->isVisible());
         EXPECT_FALSE(last->visibleRegion().isEmpty());
         EXPECT_LE(table->rowWidgetsMade(), shown + 1);
+    }
+}
+
+namespace {
+
+// An incident of `count` anomalies of two logs, severities mixed, each with
+// a count of its own (its place in the incident, from 1): how a row tells
+// which anomaly it shows.
+Incident mixedIncident(int count) {
+    const EpochMs start = QDateTime(QDate(2024, 3, 5), QTime(10, 0)).toMSecsSinceEpoch();
+    std::vector<Anomaly> anomalies;
+    for (int i = 0; i < count; ++i) {
+        Anomaly a;
+        a.id = QUuid::createUuid();
+        a.timestamp = start + static_cast<EpochMs>(i) * 600'000 / count;
+        const bool access = i % 7 == 3;
+        a.logType = access ? LogType::access : LogType::event;
+        a.anomalyType = access ? AnomalyType::accessDenied
+                               : (i % 3 == 0 ? AnomalyType::processCrash : AnomalyType::scheduleAbort);
+        a.severity = i % 5 == 0 ? AnomalySeverity::critical
+                                : (i % 5 == 1 ? AnomalySeverity::info : AnomalySeverity::warning);
+        a.summary = QStringLiteral("Anomaly %1 of the loop").arg(i % 11);
+        a.entryCount = i + 1;
+        anomalies.push_back(a);
+    }
+    return Incident(std::move(anomalies));
+}
+
+// The count a row's line shows.
+QString shownCount(AnomalyDisclosureRow* row) {
+    QString count;
+    const paintedtext::Listener listener = [&](const paintedtext::Report& r) {
+        if (r.kind == paintedtext::Kind::figure && (r.flags & Qt::AlignRight)) count = r.text;
+    };
+    QImage image(row->size(), QImage::Format_RGB32);
+    paintedtext::setListener(&listener);
+    row->render(&image);
+    paintedtext::setListener(nullptr);
+    return count;
+}
+
+} // namespace
+
+// Step 2 prepared away from the window lists every log's anomalies as before:
+// in the incident's (detection) order, highest severity first, at any place
+// of tables of 1,000 and 20,000 rows.
+TEST(AnomalyTableTest, APreparedStepListsEachLogsAnomaliesBySeverityInTheIncidentsOrder) {
+    test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    for (const int count : {1'000, 20'000}) {
+        SCOPED_TRACE(count);
+        ViewWithoutLogs window;
+        ASSERT_TRUE(window.ready());
+        LogCorrelationView& view = window.view;
+        const Incident incident = mixedIncident(count);
+        view.controller().selectIncident(incident);
+        ASSERT_TRUE(test::waitUntil([&] { return anomalyTables(view.stepContent()).size() == 2; }));
+        // Tables in display-name order: Access Log, then Event Log.
+        const QList<QWidget*> tables = anomalyTables(view.stepContent());
+        const LogType logs[] = {LogType::access, LogType::event};
+        for (std::size_t t = 0; t < 2; ++t) {
+            std::vector<Anomaly> expected;
+            for (const Anomaly& a : incident.anomalies)
+                if (a.logType == logs[t]) expected.push_back(a);
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](const Anomaly& a, const Anomaly& b) { return a.severity > b.severity; });
+            auto* table = qobject_cast<AnomalyTable*>(tables[qsizetype(t)]);
+            ASSERT_TRUE(table);
+            ASSERT_EQ(table->rowCount(), static_cast<int>(expected.size()));
+            int checked = 0;
+            for (int step = 0; step <= 30; ++step) {
+                const int index = static_cast<int>((expected.size() - 1) * step / 30);
+                ASSERT_TRUE(table->showRow(index));
+                for (int i = 0; i < 4; ++i)
+                    QCoreApplication::processEvents();
+                for (int near = std::max(0, index - 3); near <= std::min(table->rowCount() - 1, index + 3);
+                     ++near) {
+                    AnomalyDisclosureRow* row = table->rowWidget(near);
+                    ASSERT_TRUE(row) << near;
+                    EXPECT_EQ(shownCount(row), QString::number(expected[std::size_t(near)].entryCount))
+                        << "row " << near << " of " << rawValue(logs[t]);
+                    ++checked;
+                }
+            }
+            EXPECT_GT(checked, 100);
+        }
+    }
+}
+
+// Home, End and their Ctrl forms move step 2's page, as Page Down does,
+// after a click into the page: on a row of an anomaly table, on the step's
+// heading, on the anomaly timeline, on the page's margin.
+TEST(AnomalyTableTest, HomeAndEndMoveStepTwosPageWhereverTheClickWent) {
+    test::ScopedLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    ViewWithoutLogs window;
+    ASSERT_TRUE(window.ready());
+    LogCorrelationView& view = window.view;
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.controller().selectIncident(crashLoop(1'000, true));
+    ASSERT_TRUE(test::waitUntil([&] { return !anomalyTables(view.stepContent()).isEmpty(); }));
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    QScrollArea* page = view.scrollArea();
+    QScrollBar* bar = page->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 2 * page->viewport()->height());
+
+    struct Target {
+        const char* what;
+        std::function<std::pair<QWidget*, QPoint>()> find;
+    };
+    const std::vector<Target> targets = {
+        {"a row of the anomaly table",
+         [&] {
+             auto* table = qobject_cast<AnomalyTable*>(anomalyTables(view.stepContent()).front());
+             return std::pair<QWidget*, QPoint>(table->showRow(5), QPoint(40, 10));
+         }},
+        {"the step's heading",
+         [&] {
+             for (QLabel* label : view.stepContent()->findChildren<QLabel*>())
+                 if (label->text() == QLatin1String("Incident Detail"))
+                     return std::pair<QWidget*, QPoint>(label, label->rect().center());
+             return std::pair<QWidget*, QPoint>(nullptr, QPoint());
+         }},
+        {"the anomaly timeline",
+         [&] {
+             auto* chart = view.stepContent()->findChild<QWidget*>(QStringLiteral("anomalyTimeline"));
+             return std::pair<QWidget*, QPoint>(chart, chart ? chart->rect().center() : QPoint());
+         }},
+        {"the page's margin", [&] { return std::pair<QWidget*, QPoint>(view.stepContent(), QPoint(5, 5)); }},
+    };
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    const Key keys[] = {{Qt::Key_End, Qt::NoModifier, "End"},
+                        {Qt::Key_Home, Qt::NoModifier, "Home"},
+                        {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"},
+                        {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},
+                        {Qt::Key_PageDown, Qt::NoModifier, "Page Down"}};
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.what);
+        bar->setValue(0);
+        QCoreApplication::processEvents();
+        auto [widget, at] = target.find();
+        ASSERT_TRUE(widget);
+        page->ensureVisible(widget->mapTo(page->widget(), at).x(), widget->mapTo(page->widget(), at).y(), 0,
+                            40);
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        for (const Key& key : keys) {
+            SCOPED_TRACE(key.name);
+            const int middle = bar->maximum() / 2;
+            bar->setValue(middle);
+            QCoreApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : static_cast<QWidget*>(&view), key.key, key.modifiers);
+            for (int i = 0; i < 4; ++i)
+                QCoreApplication::processEvents();
+            if (key.key == Qt::Key_End)
+                EXPECT_EQ(bar->value(), bar->maximum());
+            else if (key.key == Qt::Key_Home)
+                EXPECT_EQ(bar->value(), 0);
+            else
+                EXPECT_GT(bar->value(), middle);
+        }
     }
 }
