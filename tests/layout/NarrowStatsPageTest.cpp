@@ -8,6 +8,7 @@
 // opens them, which adds the raw table's toolbar and a range chip.
 
 #include "LayoutFixtures.h"
+#include "PageClicks.h"
 #include "app/shell/MainWindow.h"
 #include "components/charts/time/TimeSeriesChartView.h"
 #include "screenwalk/ScreenWalk.h"
@@ -21,6 +22,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -111,6 +113,12 @@ QStringList faultsOverWidths(QWidget& screen, QScrollArea& page, const QString& 
         screen.resize(width, 600);
         inspect::settle();
         faults << faultsOf(screen, page, where + QStringLiteral(" at %1 px").arg(width));
+        // The whole page, to be looked at, in about the width a pane with an answer leaves.
+        if (width == 448) {
+            QString name = where;
+            saveShot(*page.widget(),
+                     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-")));
+        }
     }
     return faults;
 }
