@@ -147,7 +147,10 @@ int CapsuleLabel::heightForWidth(int width) const {
 void CapsuleLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QStringList lines = linesAt(width());
+    // Around its lines: as wide as the wider when broken.
+    const QRectF box =
+        QRectF(0, 0, std::min(width(), sizeOf(lines).width()), height()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath capsule;
     const double radius = std::min(box.height(), static_cast<double>(sizeOf({QString()}).height())) / 2;
     capsule.addRoundedRect(box, radius, radius);
@@ -156,7 +159,6 @@ void CapsuleLabel::paintEvent(QPaintEvent*) {
     painter.fillPath(capsule, fill);
     const QColor ink = readableOn(blue, composedOver(fill, palette().color(QPalette::Window)));
     const QFontMetricsF fm(font());
-    const QStringList lines = linesAt(width());
     const double lineHeight = QFontMetrics(font()).height();
     double y = (height() - lineHeight * static_cast<double>(lines.size())) / 2;
     if (!symbol_.isEmpty()) {
@@ -172,8 +174,27 @@ void CapsuleLabel::paintEvent(QPaintEvent*) {
     }
 }
 
+namespace {
+
+// A title that wraps, yet asks for the width of its one line: beside a hint
+// or a chip it stays whole, or the row puts them below it.
+class WrappingTitle : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        const int width = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) +
+                          m.left() + m.right() + 2 * margin();
+        return {width, heightForWidth(width)};
+    }
+};
+
+} // namespace
+
 QLabel* makeWrappingSectionTitle(const QString& text, QWidget* parent) {
-    QLabel* title = makeSectionTitle(text, parent);
+    auto* title = new WrappingTitle(parent);
+    setOutsideText(title, text);
+    title->setFont(textStyleFont(TextStyle::headline, parent->font()));
     title->setWordWrap(true);
     return title;
 }
