@@ -76,7 +76,12 @@ AlertBox::AlertBox(const QString& title, const QString& message, AlertSeverity s
                    std::optional<QStringList> details, QWidget* parent)
     : QWidget(parent)
     , severity_(severity) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // As tall as its lines are at the width it gets: a narrow page wraps
+    // them onto more lines than its preferred size holds, so that size is
+    // no cap on its height.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kAlertPadding, kAlertPadding, kAlertPadding, kAlertPadding);
     column->setSpacing(8);

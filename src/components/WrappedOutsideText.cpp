@@ -52,9 +52,19 @@ int WrappedOutsideTextLabel::textWidth(int width) const {
     return std::max(1, width - frame.left() - frame.right() - 2 * margin());
 }
 
-int WrappedOutsideTextLabel::heightOf(int lines) const {
+int WrappedOutsideTextLabel::heightOf(const Lines& lines) const {
     const QMargins frame = contentsMargins();
-    return lines * QFontMetrics(font()).lineSpacing() + frame.top() + frame.bottom() + 2 * margin();
+    // As tall as the label draws its lines: a line's advance there is not
+    // always the font's line spacing (DejaVu Sans at 10 points draws three
+    // lines in 48 pixels, three line spacings are 45), and a label shorter
+    // than that cuts the foot of its last line.
+    const QFontMetrics metrics(font());
+    const int drawn = lines.count == 0 ? 0
+                                       : metrics
+                                             .boundingRect(QRect(0, 0, 1'000'000, 1'000'000),
+                                                           Qt::AlignLeft | Qt::AlignTop, lines.text)
+                                             .height();
+    return std::max(drawn, lines.count * metrics.lineSpacing()) + frame.top() + frame.bottom() + 2 * margin();
 }
 
 WrappedLines wrappedOutsideLines(const QString& whole, const QFont& font, int room, int maximumLines,
@@ -154,7 +164,7 @@ void WrappedOutsideTextLabel::showLines() {
 }
 
 int WrappedOutsideTextLabel::heightForWidth(int width) const {
-    return heightOf(linesFor(width).count);
+    return heightOf(linesFor(width));
 }
 
 QSize WrappedOutsideTextLabel::sizeHint() const {
@@ -167,7 +177,7 @@ QSize WrappedOutsideTextLabel::sizeHint() const {
     int widest = 0;
     for (const QStringView line : QStringView(lines.text).split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
-    return {widest + extra, heightOf(lines.count)};
+    return {widest + extra, heightOf(lines)};
 }
 
 QSize WrappedOutsideTextLabel::minimumSizeHint() const {

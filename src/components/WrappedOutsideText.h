@@ -64,7 +64,7 @@ private:
     // The lines of the text in a label `width` pixels wide (its whole width).
     Lines linesFor(int width) const;
     int textWidth(int width) const;
-    int heightOf(int lines) const;
+    int heightOf(const Lines& lines) const;
     void showLines();
     void forgetLines();
 

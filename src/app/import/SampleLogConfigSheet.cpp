@@ -8,13 +8,31 @@
 #include "state/AppState.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane {
+
+namespace {
+
+constexpr int kPickerWidth = 420;
+
+// A wrapped text narrower than its row (its maximum width): as tall as its
+// lines are at the width it gets, not at the row's.
+class BoundedWrapLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override {
+        return QLabel::heightForWidth(std::min(width, maximumWidth()));
+    }
+};
+
+} // namespace
 
 SampleLogConfigSheet::SampleLogConfigSheet(AppState& appState, QWidget* parent)
     : QDialog(parent)
@@ -38,10 +56,10 @@ SampleLogConfigSheet::SampleLogConfigSheet(AppState& appState, QWidget* parent)
     header->addWidget(title, 0, Qt::AlignHCenter);
     column->addLayout(header);
 
-    auto* description =
-        new QLabel(tr("Generates all 13 log types with 14 days of correlated sample data, including "
-                      "performance spikes, schedule sessions, and script activity for demos."),
-                   this);
+    auto* description = new BoundedWrapLabel(
+        tr("Generates all 13 log types with 14 days of correlated sample data, including "
+           "performance spikes, schedule sessions, and script activity for demos."),
+        this);
     styleLabel(description, TextStyle::callout, secondaryTextColor(this));
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignHCenter);
@@ -61,7 +79,6 @@ SampleLogConfigSheet::SampleLogConfigSheet(AppState& appState, QWidget* parent)
     picker_ = new QWidget(this);
     picker_->setObjectName(QStringLiteral("entriesPicker"));
     picker_->setAccessibleName(tr("Entries"));
-    picker_->setMaximumWidth(420);
     picker_->setStyleSheet(QStringLiteral(
         "QPushButton { border: 1px solid palette(mid); border-left: none; padding: 4px 8px;"
         " background: palette(button); border-radius: 0; }"
@@ -91,6 +108,7 @@ SampleLogConfigSheet::SampleLogConfigSheet(AppState& appState, QWidget* parent)
     }
     connect(segments_, &QButtonGroup::idClicked, this,
             [this](int id) { entriesPerType_ = kSampleBaseCounts[static_cast<std::size_t>(id)]; });
+    fitPicker();
     volume->addWidget(picker_, 0, Qt::AlignHCenter);
     column->addLayout(volume);
 
@@ -125,6 +143,32 @@ SampleLogConfigSheet::SampleLogConfigSheet(AppState& appState, QWidget* parent)
     buttons->addWidget(generateButton_);
     buttons->addStretch(1);
     column->addLayout(buttons);
+}
+
+void SampleLogConfigSheet::fitPicker() {
+    // At most 420 wide, yet never narrower than its labels: a segment
+    // narrower than its figure cuts it at both ends ("00 00" of "100 000").
+    picker_->setMaximumWidth(std::max(kPickerWidth, picker_->layout()->minimumSize().width()));
+}
+
+void SampleLogConfigSheet::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitPicker();
+}
+
+void SampleLogConfigSheet::fitHeight() {
+    const int needed = layout()->totalHeightForWidth(width());
+    if (height() < needed) resize(width(), needed);
+}
+
+void SampleLogConfigSheet::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitHeight();
+}
+
+void SampleLogConfigSheet::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    fitHeight();
 }
 
 void SampleLogConfigSheet::setEntriesPerType(std::int64_t count) {

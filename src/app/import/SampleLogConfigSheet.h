@@ -31,8 +31,17 @@ public:
     // Starts the generation with the chosen base volume.
     void generate();
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showProgress();
+    void fitPicker();
+    // As tall as its wrapped texts are at its width (a window does not ask
+    // its layout for that by itself).
+    void fitHeight();
 
     AppState& appState_;
     std::int64_t entriesPerType_;

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace quorvane {
 
@@ -208,6 +210,19 @@ void StagedFileListView::resizeEvent(QResizeEvent* event) {
     setGridSize(QSize(std::max(10, (event->size().width() - 1) / 2),
                       StagedFileDelegate::kRowHeight + StagedFileDelegate::kRowGap));
     QListView::resizeEvent(event);
+}
+
+void StagedFileListView::updateGeometries() {
+    QListView::updateGeometries();
+    // The rows' grid reaches a gap below the last row, and a list scrolls
+    // by whole rows: a range left here would let a wheel notch hide a row
+    // and open a blank band where nothing shows that the list moved.
+    verticalScrollBar()->setRange(0, 0);
+    horizontalScrollBar()->setRange(0, 0);
+}
+
+void StagedFileListView::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 void StagedFileListView::fitHeight() {

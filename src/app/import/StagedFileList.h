@@ -66,6 +66,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The list is as tall as its rows and has no scroll bar: it never
+    // scrolls, and the wheel passes to the page around it.
+    void updateGeometries() override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void fitHeight();

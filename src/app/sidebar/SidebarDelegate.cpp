@@ -80,17 +80,13 @@ int paintLine(QPainter& p, const QFont& font, const QColor& color, int x, int ce
 }
 
 // The width a plain row leaves its name in a list `width` wide: after the
-// margins, the icon, the count capsule and the "(Beta)" mark.
+// margins, the icon and the count capsule.
 int nameRoom(const QStyleOptionViewItem& option, const QModelIndex& index, int width) {
     int room = width - 2 * kOuterMargin - 2 * kInnerMargin;
     if (!index.data(SidebarModel::SymbolRole).toString().isEmpty()) room -= kIconSize + kIconGap;
     if (const QString badge = index.data(SidebarModel::BadgeRole).toString(); !badge.isEmpty())
         room -=
             QFontMetrics(textStyleFont(TextStyle::caption, option.font)).horizontalAdvance(badge) + 12 + 6;
-    if (index.data(SidebarModel::BetaRole).toBool())
-        room -= QFontMetrics(textStyleFont(TextStyle::caption2, option.font))
-                    .horizontalAdvance(SidebarModel::tr("(Beta)")) +
-                6;
     return room;
 }
 
@@ -105,6 +101,30 @@ QStringList nameLines(const QString& text, const QFont& font, int room) {
 // fractions of a pixel (a name 74.03 pixels wide in 74 would lose its end).
 bool fitsOneLine(const QString& text, const QFont& font, int room) {
     return QFontMetricsF(font).horizontalAdvance(text) <= room;
+}
+
+// A plain row's name on its lines, and where its "(Beta)" mark goes: beside
+// the name's last line where it fits there, else on a line of its own below,
+// so that the mark never takes the name's room ("S↩c↩ri↩p…").
+struct NameLayout {
+    QStringList lines;
+    bool wrapped = false;   // on more lines than one (or the mark below)
+    bool markBelow = false; // the mark on a line of its own
+};
+
+NameLayout nameLayout(const QString& text, const QFont& body, const QFont& markFont, int room, bool hasMark) {
+    const double markWidth =
+        hasMark ? QFontMetricsF(markFont).horizontalAdvance(SidebarModel::tr("(Beta)")) + 6 : 0.0;
+    NameLayout layout;
+    if (QFontMetricsF(body).horizontalAdvance(text) + markWidth <= room) {
+        layout.lines = QStringList{text};
+        return layout;
+    }
+    layout.wrapped = true;
+    layout.lines = fitsOneLine(text, body, room) ? QStringList{text} : nameLines(text, body, room);
+    layout.markBelow =
+        hasMark && QFontMetricsF(body).horizontalAdvance(layout.lines.back()) + markWidth > room;
+    return layout;
 }
 
 QFont headerFontFor(const QFont& body) {
@@ -129,9 +149,12 @@ QSize SidebarDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     const auto* view = qobject_cast<const QAbstractItemView*>(parent());
     if (view && kind != Kind::header && kind != Kind::schema && kind != Kind::status) {
         const QString text = isolatedText(index.data(Qt::DisplayRole).toString());
-        const int room = nameRoom(option, index, view->viewport()->width());
-        if (!fitsOneLine(text, option.font, room))
-            height = std::max(static_cast<int>(nameLines(text, option.font, room).size()) * body.height(),
+        const NameLayout name = nameLayout(text, option.font, textStyleFont(TextStyle::caption2, option.font),
+                                           nameRoom(option, index, view->viewport()->width()),
+                                           index.data(SidebarModel::BetaRole).toBool());
+        if (name.wrapped)
+            height = std::max(static_cast<int>(name.lines.size()) * body.height() +
+                                  (name.markBelow ? caption2.height() : 0),
                               kIconSize) +
                      10;
     }
@@ -256,10 +279,13 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     } else {
         const QFontMetrics fm(body);
         const int room = nameRoom(option, index, option.rect.width());
-        if (!fitsOneLine(text, body, room)) {
-            // On as many lines as the row was made tall for.
-            const QStringList lines = nameLines(text, body, room);
-            const int top = cy - static_cast<int>(lines.size()) * fm.height() / 2;
+        const NameLayout name = nameLayout(text, body, caption2, room, hasBeta);
+        if (name.wrapped) {
+            // On as many lines as the row was made tall for, the mark below
+            // them where it does not fit beside the last.
+            const QStringList& lines = name.lines;
+            const int markLine = name.markBelow ? QFontMetrics(caption2).height() : 0;
+            const int top = cy - (static_cast<int>(lines.size()) * fm.height() + markLine) / 2;
             p.setFont(body);
             p.setPen(colors.primary);
             int end = x;
@@ -271,9 +297,12 @@ void SidebarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             paintedtext::report(p, QRect(x, top, room, int(lines.size()) * fm.height()), text,
                                 lines.join(u'\n'), paintedtext::Kind::text, Qt::AlignLeft | Qt::AlignVCenter,
                                 false, rowBackground);
-            if (hasBeta)
-                paintLine(p, caption2, colors.secondary, end + 6,
-                          top + (static_cast<int>(lines.size()) * 2 - 1) * fm.height() / 2, right, beta,
+            const int linesBottom = top + static_cast<int>(lines.size()) * fm.height();
+            if (name.markBelow)
+                paintLine(p, caption2, colors.secondary, x, linesBottom + markLine / 2, right, beta,
+                          rowBackground);
+            else if (hasBeta)
+                paintLine(p, caption2, colors.secondary, end + 6, linesBottom - fm.height() / 2, right, beta,
                           rowBackground);
         } else {
             const int end = paintLine(p, body, colors.primary, x, cy, x + room, text, rowBackground);

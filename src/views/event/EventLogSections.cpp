@@ -205,7 +205,11 @@ SectionCard::SectionCard(const QString& title, QWidget* parent)
     : CardPanel(parent)
     , header_(new SectionHeaderButton(title, this))
     , layout_(stack()) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // As tall as its content at the width it gets (wrapped lines run longer
+    // on a narrow page than its preferred size holds).
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     layout_->setContentsMargins(16, 12, 16, 12);
     layout_->addWidget(header_);
     connect(header_, &QAbstractButton::clicked, this, &SectionCard::toggle);

@@ -92,7 +92,7 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
     // Top resource consumers: no card of its own.
     auto* consumers = new QVBoxLayout;
     consumers->setSpacing(8);
-    consumers->addWidget(makeSectionTitle(tr("Top Resource Consumers"), content));
+    consumers->addWidget(makeWrappingSectionTitle(tr("Top Resource Consumers"), content));
     consumersChart_ = new BarChartView(
         {}, BarOrientation::horizontal, paletteColor(SystemColor::purple), static_cast<int>(kConsumerBars),
         [](double v) { return formatDuration(saturatingToInt64(v)); }, content);
@@ -102,7 +102,8 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
     column->addLayout(consumers);
 
     auto* breakdownCard = new CardPanel(content);
-    breakdownCard->stack()->addWidget(makeSectionTitle(tr("Top Clients Time Breakdown"), breakdownCard));
+    breakdownCard->stack()->addWidget(
+        makeWrappingSectionTitle(tr("Top Clients Time Breakdown"), breakdownCard));
     breakdownChart_ = new StackedBarChartView(
         {}, BarOrientation::horizontal, breakdownColors(),
         [](double ms) { return formatDuration(saturatingToInt64(ms * 1000)); }, breakdownCard);
@@ -113,7 +114,7 @@ ClientStatsView::ClientStatsView(AppState& appState, QWidget* parent)
 
     column->addWidget(buildRemoteCallsSection(content));
 
-    column->addWidget(makeSectionTitle(tr("Client Summary"), content));
+    column->addWidget(makeWrappingSectionTitle(tr("Client Summary"), content));
     summaryTable_ =
         new DataTableView<ClientSummaryRow>(clientSummaryTableColumns(),
                                             DataTableOptions{50, QStringLiteral("client-stats-summary"), 0,
@@ -161,9 +162,8 @@ QString ClientStatsView::subtitle() const {
 QWidget* ClientStatsView::buildRemoteCallsSection(QWidget* parent) {
     auto* card = new CardPanel(parent);
     // Title, hint and chip side by side while they fit, one below the other otherwise.
-    auto* header = new ReflowRowLayout;
-    header->setSpacing(8);
-    header->addWidget(makeSectionTitle(tr("Remote Calls Over Time"), card), 0, Qt::AlignVCenter);
+    auto* header = makeSectionHeaderRow();
+    header->addWidget(makeWrappingSectionTitle(tr("Remote Calls Over Time"), card), 0, Qt::AlignVCenter);
     header->addWidget(makeSecondaryCaption(tr("Drag to filter table"), card, true), 0, Qt::AlignVCenter);
     rangeChip_ = new ClearableChip(card);
     header->addWidget(rangeChip_, 0, Qt::AlignVCenter);

@@ -1,11 +1,13 @@
 #include "views/stats/StatsScreenParts.h"
 
 #include "components/OutsideText.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
 #include "components/style/SymbolGlyphs.h"
 #include "components/style/TextStyles.h"
 #include "components/table/TableStyle.h"
+#include "views/shared/ViewHeader.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace quorvane {
 
@@ -94,7 +98,9 @@ CapsuleLabel::CapsuleLabel(QWidget* parent)
     : QLabel(parent) {
     setFont(textStyleFont(TextStyle::caption, font()));
     setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void CapsuleLabel::setSymbol(const QString& symbolName) {
@@ -103,33 +109,100 @@ void CapsuleLabel::setSymbol(const QString& symbolName) {
     update();
 }
 
+int CapsuleLabel::textLeft() const {
+    return kChipHPadding + (symbol_.isEmpty() ? 0 : QFontMetrics(font()).height() + kSymbolGap);
+}
+
+QSize CapsuleLabel::sizeOf(const QStringList& lines) const {
+    const QFontMetricsF fm(font());
+    double widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    // Measured as drawn, in fractions of a pixel: no end is lost.
+    return {textLeft() + static_cast<int>(std::ceil(widest)) + kChipHPadding,
+            static_cast<int>(lines.size()) * QFontMetrics(font()).height() + 2 * kChipVPadding};
+}
+
+QStringList CapsuleLabel::linesAt(int width) const {
+    const QString whole = text();
+    if (width >= sizeOf({whole}).width()) return {whole};
+    static const QString dash = QStringLiteral(" \u2013 ");
+    const qsizetype at = whole.indexOf(dash);
+    if (at < 0) return {whole};
+    return {whole.left(at + 2), whole.mid(at + dash.size())};
+}
+
 QSize CapsuleLabel::sizeHint() const {
-    const QFontMetrics fm(font());
-    int width = fm.horizontalAdvance(text()) + 2 * kChipHPadding;
-    if (!symbol_.isEmpty()) width += fm.height() + kSymbolGap;
-    return {width, fm.height() + 2 * kChipVPadding};
+    return sizeOf({text()});
+}
+
+QSize CapsuleLabel::minimumSizeHint() const {
+    return sizeOf(linesAt(0));
+}
+
+int CapsuleLabel::heightForWidth(int width) const {
+    return sizeOf(linesAt(width)).height();
 }
 
 void CapsuleLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QStringList lines = linesAt(width());
+    // Around its lines: as wide as the wider when broken.
+    const QRectF box =
+        QRectF(0, 0, std::min(width(), sizeOf(lines).width()), height()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath capsule;
-    capsule.addRoundedRect(box, box.height() / 2, box.height() / 2);
+    const double radius = std::min(box.height(), static_cast<double>(sizeOf({QString()}).height())) / 2;
+    capsule.addRoundedRect(box, radius, radius);
     const QColor blue = paletteColor(SystemColor::blue);
     const QColor fill = withOpacity(blue, 0.1);
     painter.fillPath(capsule, fill);
     const QColor ink = readableOn(blue, composedOver(fill, palette().color(QPalette::Window)));
-    double x = kChipHPadding;
     const QFontMetricsF fm(font());
+    const double lineHeight = QFontMetrics(font()).height();
+    double y = (height() - lineHeight * static_cast<double>(lines.size())) / 2;
     if (!symbol_.isEmpty()) {
         const double size = fm.height() * 0.85;
-        paintSymbol(painter, QRectF(x, (height() - size) / 2, size, size), symbol_, ink);
-        x += fm.height() + kSymbolGap;
+        paintSymbol(painter, QRectF(kChipHPadding, y + (lineHeight - size) / 2, size, size), symbol_, ink);
     }
     painter.setPen(ink);
     painter.setFont(font());
-    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    for (const QString& line : lines) {
+        painter.drawText(QRectF(textLeft(), y, width() - textLeft(), lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += lineHeight;
+    }
+}
+
+namespace {
+
+// A title that wraps, yet asks for the width of its one line: beside a hint
+// or a chip it stays whole, or the row puts them below it.
+class WrappingTitle : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        const int width = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) +
+                          m.left() + m.right() + 2 * margin();
+        return {width, heightForWidth(width)};
+    }
+};
+
+} // namespace
+
+QLabel* makeWrappingSectionTitle(const QString& text, QWidget* parent) {
+    auto* title = new WrappingTitle(parent);
+    setOutsideText(title, text);
+    title->setFont(textStyleFont(TextStyle::headline, parent->font()));
+    title->setWordWrap(true);
+    return title;
+}
+
+ReflowRowLayout* makeSectionHeaderRow() {
+    auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
+    row->setSpacing(8);
+    return row;
 }
 
 // --- chip with its button ---------------------------------------------------------
@@ -138,15 +211,16 @@ ClearableChip::ClearableChip(QWidget* parent)
     : QWidget(parent)
     , chip_(new CapsuleLabel(this))
     , clear_(new QPushButton(tr("Clear"), this)) {
-    auto* row = new QHBoxLayout(this);
+    // Side by side while they fit, "Clear" below the chip otherwise.
+    auto* row = new ReflowRowLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     clear_->setFont(textStyleFont(TextStyle::caption, font()));
     clear_->setAttribute(Qt::WA_MacSmallSize);
-    row->addWidget(chip_, 0, Qt::AlignVCenter);
-    row->addWidget(clear_, 0, Qt::AlignVCenter);
+    row->addWidget(chip_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(clear_, 0, Qt::AlignLeft | Qt::AlignVCenter);
     connect(clear_, &QPushButton::clicked, this, &ClearableChip::clearClicked);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     hide();
 }
 

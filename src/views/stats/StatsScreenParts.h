@@ -22,6 +22,8 @@ class QScrollArea;
 
 namespace quorvane {
 
+class ReflowRowLayout;
+
 // A card's figure: `text` once known, an em dash while it is still being
 // computed (as cardCountText does for counts).
 QString cardFigureText(const QString& text, bool known);
@@ -42,20 +44,40 @@ QStringList wrappedCellLines(const QString& text, const QFont& font, int width);
 // The colour paintFigureCell gives a tone on `palette`.
 QColor figureCellColor(std::optional<SystemColor> tone, const QPalette& palette);
 
-// Caption text in blue on a blue capsule at 10 %.
+// A section's title in the headline font that wraps between its words
+// where the page is narrower than it (a long translation at a large font).
+QLabel* makeWrappingSectionTitle(const QString& text, QWidget* parent);
+
+// A section's header row: its title and what stands beside it (hint, chip,
+// picker) side by side where their whole texts fit, one below the other
+// otherwise.
+ReflowRowLayout* makeSectionHeaderRow();
+
+// Caption text in blue on a blue capsule at 10 %. A range ("start – end")
+// narrower than its one line breaks after its dash onto a second line,
+// each bound whole.
 class CapsuleLabel : public QLabel {
     Q_OBJECT
 public:
     explicit CapsuleLabel(QWidget* parent = nullptr);
     // An optional symbol before the text ("" for none).
     void setSymbol(const QString& symbolName);
+    // On one line.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // As wide as its wider line when broken.
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    // The lines the text takes at `width`.
+    QStringList linesAt(int width) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int textLeft() const;
+    QSize sizeOf(const QStringList& lines) const;
+
     QString symbol_;
 };
 

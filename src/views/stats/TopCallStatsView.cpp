@@ -4,6 +4,7 @@
 #include "components/AlertBox.h"
 #include "components/AnalyzingOverlay.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/FlowLayout.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/charts/ChartExport.h"
@@ -109,7 +110,7 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
     column->addWidget(buildTrendSection(content));
 
     auto* hotspots = new CardPanel(content);
-    hotspots->stack()->addWidget(makeSectionTitle(tr("Client Hotspots (by call count)"), hotspots));
+    hotspots->stack()->addWidget(makeWrappingSectionTitle(tr("Client Hotspots (by call count)"), hotspots));
     clientsChart_ = new BarChartView({}, BarOrientation::horizontal, paletteColor(SystemColor::purple),
                                      static_cast<int>(kTopClientCount), {}, hotspots);
     setChartExportFilename(clientsChart_, QStringLiteral("Top Call Stats Client Hotspots"));
@@ -117,11 +118,13 @@ TopCallStatsView::TopCallStatsView(AppState& appState, QWidget* parent)
     column->addWidget(hotspots);
 
     auto* targets = new CardPanel(content);
-    targets->stack()->addWidget(makeSectionTitle(tr("Top Targets"), targets));
+    targets->stack()->addWidget(makeWrappingSectionTitle(tr("Top Targets"), targets));
     targetsSlot_ = new QVBoxLayout;
     targetsSlot_->setContentsMargins(0, 0, 0, 0);
     targets->stack()->addLayout(targetsSlot_);
     ddrHint_ = makeSecondaryCaption(tr("Import a DDR to resolve table IDs to names."), targets);
+    // A sentence wraps rather than widen the page.
+    ddrHint_->setWordWrap(true);
     QFont italic = ddrHint_->font();
     italic.setItalic(true);
     ddrHint_->setFont(italic);
@@ -185,7 +188,7 @@ QWidget* TopCallStatsView::buildBreakdownAndOperations(QWidget* parent) {
     row->setSpacing(16);
 
     auto* breakdown = new CardPanel(pair);
-    breakdown->stack()->addWidget(makeSectionTitle(tr("Time Breakdown"), breakdown));
+    breakdown->stack()->addWidget(makeWrappingSectionTitle(tr("Time Breakdown"), breakdown));
     breakdownChart_ = new PieChartView(breakdown);
     setChartExportFilename(breakdownChart_, QStringLiteral("Top Call Stats Time Breakdown"));
     // The donut sits in the middle of the height the bars beside it take.
@@ -195,13 +198,14 @@ QWidget* TopCallStatsView::buildBreakdownAndOperations(QWidget* parent) {
     row->addWidget(breakdown, 1);
 
     auto* operations = new CardPanel(pair);
-    auto* header = new ReflowRowLayout;
-    header->addWidget(makeSectionTitle(tr("Top Operations"), operations));
+    auto* header = makeSectionHeaderRow();
+    header->addWidget(makeWrappingSectionTitle(tr("Top Operations"), operations));
     header->addStretch(1);
     metricButtons_ = new QButtonGroup(operations);
     metricButtons_->setExclusive(true);
-    auto* segments = new QHBoxLayout;
-    segments->setSpacing(0);
+    // The segments side by side, continued below when the card is narrower
+    // than they are (long translated metrics at a large font).
+    auto* segments = new FlowLayout(0, 4);
     for (OperationMetric metric : kAllOperationMetrics) {
         auto* button = new QToolButton(operations);
         button->setText(operationMetricLabel(metric));
@@ -227,9 +231,8 @@ QWidget* TopCallStatsView::buildBreakdownAndOperations(QWidget* parent) {
 
 QWidget* TopCallStatsView::buildTrendSection(QWidget* parent) {
     auto* card = new CardPanel(parent);
-    auto* header = new ReflowRowLayout;
-    header->setSpacing(8);
-    header->addWidget(makeSectionTitle(tr("Elapsed Time Trends"), card), 0, Qt::AlignVCenter);
+    auto* header = makeSectionHeaderRow();
+    header->addWidget(makeWrappingSectionTitle(tr("Elapsed Time Trends"), card), 0, Qt::AlignVCenter);
     header->addWidget(makeSecondaryCaption(tr("Drag to filter table"), card, true), 0, Qt::AlignVCenter);
     trendChip_ = new ClearableChip(card);
     header->addWidget(trendChip_, 0, Qt::AlignVCenter);
@@ -250,9 +253,9 @@ QWidget* TopCallStatsView::buildTrendSection(QWidget* parent) {
 
 QWidget* TopCallStatsView::buildHeatmapSection(QWidget* parent) {
     auto* card = new CardPanel(parent);
-    auto* header = new ReflowRowLayout;
-    header->setSpacing(8);
-    header->addWidget(makeSectionTitle(tr("Activity Heatmap (Date x Hour)"), card), 0, Qt::AlignVCenter);
+    auto* header = makeSectionHeaderRow();
+    header->addWidget(makeWrappingSectionTitle(tr("Activity Heatmap (Date x Hour)"), card), 0,
+                      Qt::AlignVCenter);
     header->addWidget(makeSecondaryCaption(tr("Click cell to filter table"), card, true), 0,
                       Qt::AlignVCenter);
     heatmapChip_ = new ClearableChip(card);
@@ -283,9 +286,12 @@ QWidget* TopCallStatsView::buildFilterSection(QWidget* parent) {
     // wide as the longest name.
     auto* row = new ReflowRowLayout;
     row->setSpacing(8);
-    auto* lead = new QHBoxLayout;
+    // The caption above the picker where the two do not fit side by side.
+    auto* lead = new ReflowRowLayout;
     lead->setSpacing(8);
     row->addLayout(lead, 1);
+    auto* picking = new QHBoxLayout;
+    picking->setSpacing(8);
     auto* caption = makeSecondaryCaption(tr("Operation Filter:"), filterSection_);
     lead->addWidget(caption);
     operationPicker_ = new QComboBox(filterSection_);
@@ -294,7 +300,7 @@ QWidget* TopCallStatsView::buildFilterSection(QWidget* parent) {
     operationPicker_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     operationPicker_->setMinimumContentsLength(24);
     caption->setBuddy(operationPicker_);
-    lead->addWidget(operationPicker_);
+    picking->addWidget(operationPicker_);
     connect(operationPicker_, &QComboBox::activated, this, [this](int index) {
         const QVariant value = operationPicker_->itemData(index);
         controller_->setOperationFilter(value.isValid() ? std::optional(value.toString()) : std::nullopt);
@@ -304,8 +310,9 @@ QWidget* TopCallStatsView::buildFilterSection(QWidget* parent) {
     operationClear_->setAttribute(Qt::WA_MacSmallSize);
     connect(operationClear_, &QPushButton::clicked, controller_,
             &TopCallStatsController::clearOperationFilter);
-    lead->addWidget(operationClear_);
-    lead->addStretch(1);
+    picking->addWidget(operationClear_);
+    picking->addStretch(1);
+    lead->addLayout(picking, 1);
     callCount_ = makeSecondaryCaption(QString(), filterSection_);
     row->addWidget(callCount_, 0, Qt::AlignRight | Qt::AlignVCenter);
     stack->addLayout(row);
