@@ -8,6 +8,7 @@
 #include "components/table/ColumnFit.h"
 #include "components/table/TableStyle.h"
 
+#include <QAbstractItemModel>
 #include <QHash>
 #include <QHeaderView>
 #include <QIconEngine>
@@ -19,6 +20,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <unordered_map>
 
 namespace quorvane {
 
@@ -36,6 +39,7 @@ constexpr int kDetailInset = 24; // left and right of the detail lines
 constexpr int kKeyRole = Qt::UserRole + 1;
 constexpr int kDetailRole = Qt::UserRole + 2; // QStringList of a detail line
 constexpr int kDetailKindRole = Qt::UserRole + 3;
+constexpr int kIconAfterTextRole = Qt::UserRole + 4; // the cell's icon follows its text
 
 enum DetailKind { headerLine = 1, valueLine = 2, emptyLine = 3 };
 
@@ -164,7 +168,7 @@ public:
         option->text = lineBreak < 0 ? isolatedText(text)
                                      : isolatedText(shown.left(lineBreak)) + QChar::LineSeparator +
                                            isolatedText(shown.mid(lineBreak + 1));
-        if (index.data(Qt::UserRole + 4).toBool()) option->decorationPosition = QStyleOptionViewItem::Right;
+        if (index.data(kIconAfterTextRole).toBool()) option->decorationPosition = QStyleOptionViewItem::Right;
         option->state &= ~QStyle::State_HasFocus;
     }
 
@@ -368,14 +372,197 @@ private:
 
 } // namespace
 
+// The rows of the table as the view's model: a row's cells are built when
+// the view first asks for them and kept while it is near the view; an
+// expanded row's detail lines are its children, spanning the row.
+class ActivityRowModel : public QAbstractItemModel {
+public:
+    explicit ActivityRowModel(AccessActivityTable* table)
+        : QAbstractItemModel(table)
+        , table_(table)
+        , rows_(std::make_shared<ActivityRowList>(std::vector<ActivityRow>{})) {}
+
+    const ActivityRowSource& rows() const { return *rows_; }
+
+    void setColumns(const std::vector<ActivityColumn>& columns) {
+        beginResetModel();
+        columns_ = columns;
+        headings_.clear();
+        for (const ActivityColumn& c : columns_)
+            headings_ << c.header;
+        built_.clear();
+        endResetModel();
+    }
+
+    void setRows(std::shared_ptr<const ActivityRowSource> rows, const QColor& chevronColor) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        built_.clear();
+        details_.clear();
+        chevrons_ = {chevronIcon(chevronColor, false), chevronIcon(chevronColor, true)};
+        for (std::size_t r : rows_->expandedRows()) {
+            const ActivityRow row = rows_->row(r);
+            std::vector<Detail>& lines = details_[r];
+            if (row.detailLines.empty()) {
+                lines.push_back({{row.emptyText}, emptyLine});
+                continue;
+            }
+            if (!row.detailHeader.isEmpty()) lines.push_back({row.detailHeader, headerLine});
+            for (const QStringList& line : row.detailLines)
+                lines.push_back({line, valueLine});
+        }
+        endResetModel();
+    }
+
+    // The rows with detail lines.
+    std::vector<int> expandedRows() const {
+        std::vector<int> out;
+        for (const auto& [row, lines] : details_)
+            out.push_back(static_cast<int>(row));
+        return out;
+    }
+
+    void setHeading(int column, const QString& text) {
+        if (column < 0 || column >= headings_.size() || headings_[column] == text) return;
+        headings_[column] = text;
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    }
+
+    // The row's cells, built once while it is near the view.
+    const ActivityRow& row(std::size_t r) const {
+        if (auto at = built_.find(r); at != built_.end()) return at->second;
+        if (built_.size() >= kBuiltRows) built_.clear();
+        return built_.emplace(r, rows_->row(r)).first->second;
+    }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
+        if (row < 0 || column < 0 || column >= columnCount(parent) || row >= rowCount(parent)) return {};
+        return createIndex(row, column, parent.isValid() ? quintptr(parent.row()) + 1 : 0);
+    }
+    QModelIndex parent(const QModelIndex& child) const override {
+        if (!child.isValid() || child.internalId() == 0) return {};
+        return createIndex(static_cast<int>(child.internalId() - 1), 0, quintptr(0));
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        if (!parent.isValid()) return static_cast<int>(rows_->size());
+        if (parent.internalId() != 0 || parent.column() != 0) return 0;
+        const auto at = details_.find(static_cast<std::size_t>(parent.row()));
+        return at == details_.end() ? 0 : static_cast<int>(at->second.size());
+    }
+    int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(columns_.size()); }
+    bool hasChildren(const QModelIndex& parent = {}) const override { return rowCount(parent) > 0; }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        return index.internalId() == 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const auto column = static_cast<std::size_t>(index.column());
+        if (index.internalId() != 0) {
+            const auto at = details_.find(static_cast<std::size_t>(index.internalId() - 1));
+            if (at == details_.end() || index.row() >= static_cast<int>(at->second.size()) || column != 0)
+                return {};
+            const Detail& line = at->second[static_cast<std::size_t>(index.row())];
+            if (role == kDetailRole) return line.texts;
+            if (role == kDetailKindRole) return int(line.kind);
+            return {};
+        }
+        const ActivityRow& r = row(static_cast<std::size_t>(index.row()));
+        if (role == kKeyRole) return r.key;
+        if (role == Qt::TextAlignmentRole && column < columns_.size())
+            return QVariant::fromValue(columns_[column].alignment | Qt::AlignVCenter);
+        if (role == Qt::DecorationRole && column == 0 && table_->chevronColumn() && r.hasChevron)
+            return chevrons_[r.expanded ? 1 : 0];
+        if (column >= r.cells.size() || column >= columns_.size()) return {};
+        const ActivityCell& cell = r.cells[column];
+        switch (role) {
+        case Qt::DisplayRole:
+            return cell.text;
+        case Qt::ForegroundRole:
+            return cell.color ? QVariant(QBrush(*cell.color)) : QVariant();
+        case Qt::DecorationRole:
+            return cell.icon.isNull() ? QVariant() : QVariant(cell.icon);
+        case Qt::ToolTipRole:
+            // A cut text reads in full as the tooltip.
+            return cell.toolTip.isEmpty() && cell.textAsToolTip ? cell.text : cell.toolTip;
+        case kIconAfterTextRole:
+            return cell.iconAfterText;
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns_.size()))
+            return {};
+        const ActivityColumn& c = columns_[static_cast<std::size_t>(section)];
+        switch (role) {
+        case Qt::DisplayRole:
+            return headings_.value(section);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(c.alignment | Qt::AlignVCenter);
+        case Qt::ToolTipRole:
+            return c.header;
+        default:
+            return {};
+        }
+    }
+
+private:
+    // Rows kept built: a few screens' worth.
+    static constexpr std::size_t kBuiltRows = 2048;
+    struct Detail {
+        QStringList texts;
+        DetailKind kind;
+    };
+    AccessActivityTable* table_;
+    std::vector<ActivityColumn> columns_;
+    QStringList headings_; // as shown
+    std::shared_ptr<const ActivityRowSource> rows_;
+    mutable std::unordered_map<std::size_t, ActivityRow> built_;
+    std::map<std::size_t, std::vector<Detail>> details_;
+    std::array<QIcon, 2> chevrons_;
+};
+
+std::vector<std::size_t> ActivityRowSource::expandedRows() const {
+    std::vector<std::size_t> out;
+    for (std::size_t r = 0; r < size(); ++r)
+        if (row(r).expanded) out.push_back(r);
+    return out;
+}
+
+void ActivityRowSource::visitColumn(std::size_t column, const CellVisitor& visit) const {
+    for (std::size_t r = 0; r < size(); ++r) {
+        const ActivityRow built = row(r);
+        if (column < built.cells.size()) visit(built.cells[column].text, &built.cells[column].icon);
+    }
+}
+
+std::vector<std::size_t> ActivityRowList::expandedRows() const {
+    std::vector<std::size_t> out;
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        if (rows_[r].expanded) out.push_back(r);
+    return out;
+}
+
+void ActivityRowList::visitColumn(std::size_t column, const CellVisitor& visit) const {
+    for (const ActivityRow& row : rows_)
+        if (column < row.cells.size()) visit(row.cells[column].text, &row.cells[column].icon);
+}
+
 QIcon dotIcon(const QColor& color) {
     return QIcon(new DotIconEngine(color));
 }
 
 AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
-    : QTreeWidget(parent)
-    , maximumHeight_(maximumHeight) {
+    : QTreeView(parent)
+    , maximumHeight_(maximumHeight)
+    , model_(new ActivityRowModel(this)) {
     setHeader(new TieredHeader(this));
+    setModel(model_);
+    setUniformRowHeights(true);
     showItemToolTipsAsText(this);
     setRootIsDecorated(false);
     setIndentation(0);
@@ -383,13 +570,12 @@ AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     setExpandsOnDoubleClick(false);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
-    setUniformRowHeights(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new ActivityDelegate(this, &detailColumns_));
     setFont(rowFont(this));
     setFrameShape(QFrame::NoFrame);
-    setStyleSheet(QStringLiteral("QTreeWidget { border: 1px solid %1; border-radius: 8px; }")
+    setStyleSheet(QStringLiteral("QTreeView { border: 1px solid %1; border-radius: 8px; }")
                       .arg(withOpacity(secondaryColor(palette()), 0.2).name(QColor::HexArgb)));
     header()->setFont(headerFont(this));
     // A column narrower than its text cuts it with "…" (the cell's tooltip
@@ -414,17 +600,10 @@ AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
 void AccessActivityTable::setColumns(std::vector<ActivityColumn> columns, bool chevronColumn) {
     columns_ = std::move(columns);
     chevronColumn_ = chevronColumn;
-    cellWidths_.clear();
-    setColumnCount(static_cast<int>(columns_.size()));
-    QStringList labels;
-    for (const ActivityColumn& c : columns_)
-        labels << c.header;
-    setHeaderLabels(labels);
-    for (int i = 0; i < columnCount(); ++i) {
+    cellMeasures_.clear();
+    model_->setColumns(columns_);
+    for (int i = 0; i < static_cast<int>(columns_.size()); ++i)
         header()->setSectionResizeMode(i, QHeaderView::Fixed);
-        headerItem()->setTextAlignment(i, columns_[static_cast<std::size_t>(i)].alignment | Qt::AlignVCenter);
-        headerItem()->setToolTip(i, columns_[static_cast<std::size_t>(i)].header);
-    }
     applyColumnWidths();
     updateGeometry();
 }
@@ -434,65 +613,62 @@ void AccessActivityTable::setDetailColumns(std::vector<ActivityColumn> columns) 
 }
 
 void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
-    rows_ = std::move(rows);
-    cellWidths_.clear();
-    clear();
-    const QColor secondary = secondaryColor(palette());
-    // The rows go into the view at once: one by one, each would be laid out
-    // on its own.
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(rows_.size()));
-    for (const ActivityRow& row : rows_) {
-        auto* item = new QTreeWidgetItem();
-        items << item;
-        item->setData(0, kKeyRole, row.key);
-        for (std::size_t i = 0; i < row.cells.size() && i < columns_.size(); ++i) {
-            const ActivityCell& cell = row.cells[i];
-            const int column = static_cast<int>(i);
-            item->setText(column, cell.text);
-            item->setTextAlignment(column, columns_[i].alignment | Qt::AlignVCenter);
-            if (cell.color) item->setForeground(column, *cell.color);
-            if (!cell.icon.isNull()) item->setIcon(column, cell.icon);
-            if (cell.iconAfterText) item->setData(column, Qt::UserRole + 4, true);
-            // A cut text reads in full as the tooltip.
-            item->setToolTip(column, cell.toolTip.isEmpty() && cell.textAsToolTip ? cell.text : cell.toolTip);
-        }
-        if (chevronColumn_ && row.hasChevron) item->setIcon(0, chevronIcon(secondary, row.expanded));
-    }
-    addTopLevelItems(items);
-    // Detail lines span the row, which an item can only do in the view.
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const ActivityRow& row = rows_[r];
-        QTreeWidgetItem* item = items[static_cast<qsizetype>(r)];
-        if (!row.expanded) continue;
-        const auto addDetail = [&](const QStringList& texts, DetailKind kind) {
-            auto* child = new QTreeWidgetItem(item);
-            child->setData(0, kDetailRole, texts);
-            child->setData(0, kDetailKindRole, int(kind));
-            child->setFlags(Qt::ItemIsEnabled);
-            child->setFirstColumnSpanned(true);
-        };
-        if (row.detailLines.empty()) {
-            addDetail({row.emptyText}, emptyLine);
-        } else {
-            if (!row.detailHeader.isEmpty()) addDetail(row.detailHeader, headerLine);
-            for (const QStringList& line : row.detailLines)
-                addDetail(line, valueLine);
-        }
-        item->setExpanded(true);
+    setRowSource(std::make_shared<ActivityRowList>(std::move(rows)));
+}
+
+void AccessActivityTable::setRowSource(std::shared_ptr<const ActivityRowSource> rows) {
+    cellMeasures_.clear();
+    model_->setRows(std::move(rows), secondaryColor(palette()));
+    // Detail lines span the row; rows of one height are laid out without
+    // asking each its height.
+    const std::vector<int> expanded = model_->expandedRows();
+    setUniformRowHeights(expanded.empty());
+    for (int r : expanded) {
+        const QModelIndex parent = model_->index(r, 0);
+        for (int line = 0; line < model_->rowCount(parent); ++line)
+            setFirstColumnSpanned(line, parent, true);
+        setExpanded(parent, true);
     }
     applyColumnWidths();
     updateHeight();
     updateGeometry();
 }
 
+int AccessActivityTable::rowCount() const {
+    return model_->rowCount();
+}
+
+int AccessActivityTable::columnCount() const {
+    return model_->columnCount();
+}
+
+ActivityRow AccessActivityTable::row(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    return model_->row(static_cast<std::size_t>(row));
+}
+
 QStringList AccessActivityTable::rowTexts(int row) const {
     QStringList texts;
-    const QTreeWidgetItem* item = topLevelItem(row);
-    if (!item) return texts;
-    for (int i = 0; i < columnCount(); ++i)
-        texts << item->text(i);
+    if (row < 0 || row >= rowCount()) return texts;
+    for (int i = 0; i < model_->columnCount(); ++i)
+        texts << model_->index(row, i).data().toString();
     return texts;
+}
+
+QModelIndex AccessActivityTable::cellIndex(int row, int column) const {
+    return model_->index(row, column);
+}
+
+QRect AccessActivityTable::rowRect(int row) const {
+    const QModelIndex index = model_->index(row, 0);
+    if (!index.isValid()) return {};
+    const QRect first = QTreeView::visualRect(index);
+    if (!first.isValid()) return {};
+    return {0, first.top(), viewport()->width(), first.height()};
+}
+
+QString AccessActivityTable::headingText(int column) const {
+    return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
 bool AccessActivityTable::inSecondTier(int column) const {
@@ -534,40 +710,57 @@ int AccessActivityTable::rowHeight() const {
     return first + secondTierLines_ * QFontMetrics(font()).height() + 4;
 }
 
-// The widths the cells of `column` take, text (on two lines when `twoLines`
-// and the column may break) and icon, in the order of the rows that have it.
-const std::vector<double>& AccessActivityTable::cellWidths(std::size_t column, bool twoLines) const {
-    if (cellWidths_.size() != columns_.size()) cellWidths_.assign(columns_.size(), {});
+// What the cells of `column` take, text (on two lines when `twoLines` and
+// the column may break) and icon, over every row.
+const AccessActivityTable::CellMeasure& AccessActivityTable::cellMeasure(std::size_t column,
+                                                                         bool twoLines) const {
+    if (cellMeasures_.size() != columns_.size()) cellMeasures_.assign(columns_.size(), {});
     const bool broken = twoLines && columns_[column].twoLines;
-    std::optional<std::vector<double>>& widths = cellWidths_[column][broken ? 1 : 0];
-    if (!widths) {
-        widths.emplace();
+    std::optional<CellMeasure>& measure = cellMeasures_[column][broken ? 1 : 0];
+    if (!measure) {
         const RowTextWidths textWidths(font());
         const auto decorationWidth = decorationWidths();
-        // Many cells share their text (a day, a version): each text is measured once.
+        // Many cells share their text (a day, a version): each text is
+        // measured once; a text measured by its length costs less than
+        // looking it up. The widths are tallied, not kept, one per row.
         QHash<QString, double> measured;
-        for (std::size_t r = 0; r < rows_.size(); ++r) {
-            const ActivityRow& row = rows_[r];
-            if (column >= row.cells.size()) continue;
-            const ActivityCell& cell = row.cells[column];
-            const double icon = decorationWidth(cell.icon);
-            // Measured by length, a text costs less than looking it up.
-            if (cell.text.size() <= elidableLength(0) && textWidths.byLength(cell.text)) {
-                widths->push_back((broken ? evenBreak(cell.text, textWidths).width
-                                          : textWidths.advance() * double(cell.text.size())) +
-                                  icon);
-                continue;
+        std::map<double, std::size_t> tally;
+        std::size_t cells = 0;
+        model_->rows().visitColumn(column, [&](QStringView text, const QIcon* icon) {
+            const double iconWidth = icon ? decorationWidth(*icon) : 0.0;
+            double width = 0;
+            if (text.size() <= elidableLength(0) && textWidths.byLength(text)) {
+                width = broken ? evenBreak(text.toString(), textWidths).width
+                               : textWidths.advance() * double(text.size());
+            } else {
+                const QString whole = text.toString();
+                auto at = measured.constFind(whole);
+                if (at == measured.constEnd()) {
+                    const QString shown = elidableStart(whole, 0);
+                    at = measured.insert(whole,
+                                         broken ? evenBreak(shown, textWidths).width : textWidths(shown));
+                }
+                width = *at;
             }
-            auto at = measured.constFind(cell.text);
-            if (at == measured.constEnd()) {
-                const QString text = elidableStart(cell.text, 0);
-                at =
-                    measured.insert(cell.text, broken ? evenBreak(text, textWidths).width : textWidths(text));
+            ++tally[width + iconWidth];
+            ++cells;
+        });
+        measure.emplace();
+        if (cells > 0) {
+            measure->widest = tally.rbegin()->first;
+            // The width most cells fit in: the 90th percentile, as the data tables take it.
+            const auto k = static_cast<std::size_t>(std::floor(0.9 * static_cast<double>(cells - 1)));
+            std::size_t seen = 0;
+            for (const auto& [width, count] : tally) {
+                seen += count;
+                if (seen > k) {
+                    measure->typical = width;
+                    break;
+                }
             }
-            widths->push_back(*at + icon);
         }
     }
-    return *widths;
+    return *measure;
 }
 
 // What each column needs: at least its heading, on one line or, when it wraps,
@@ -589,7 +782,9 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(Fit fit) const {
         need.least = std::ceil(headerMetrics.horizontalAdvance(c.header));
         if (c.width <= 0) continue; // the column that takes the rest
         need.declared = c.width;
-        measureCells(need, cellWidths(i, fit == Fit::twoLineRows), 1);
+        const CellMeasure& cells = cellMeasure(i, fit == Fit::twoLineRows);
+        need.widest = cells.widest ? std::ceil(*cells.widest) + 1 : 0;
+        need.typical = std::ceil(cells.typical) + 1;
         // A heading wider than its column's cells wraps between its words
         // (the User Guide names the columns, so a heading is never cut).
         const double heading =
@@ -640,10 +835,9 @@ std::vector<double> AccessActivityTable::fitTwoTiers(double available) {
         headings.push_back(std::ceil(widestHeadingPiece(columns_[i].header, headerMetrics)));
     const auto widthsOn = [&](bool twoLines) {
         std::vector<double> widths = headings;
-        for (std::size_t k = 0; k < secondColumns.size(); ++k) {
-            for (double cell : cellWidths(secondColumns[k], twoLines))
-                widths[k] = std::max(widths[k], std::ceil(cell));
-        }
+        for (std::size_t k = 0; k < secondColumns.size(); ++k)
+            if (const auto widest = cellMeasure(secondColumns[k], twoLines).widest)
+                widths[k] = std::max(widths[k], std::ceil(*widest));
         return widths;
     };
     const auto total = [](const std::vector<double>& widths) {
@@ -756,8 +950,8 @@ void AccessActivityTable::fitColumns(double available) {
         if (hidden) continue;
         const int section = static_cast<int>(std::lround(fitted[i] + padding));
         header()->resizeSection(column, section);
-        headerItem()->setText(
-            column, wrappedHeading(columns_[i].header, headerMetrics, std::max(0, section - margin)));
+        model_->setHeading(column,
+                           wrappedHeading(columns_[i].header, headerMetrics, std::max(0, section - margin)));
     }
     // The second tier's headings in the header's second band.
     std::vector<TieredHeader::Heading> headings;
@@ -778,8 +972,8 @@ void AccessActivityTable::fitColumns(double available) {
 
 QRect AccessActivityTable::visualRect(const QModelIndex& index) const {
     if (!twoTiers() || !index.isValid() || index.parent().isValid() || !inSecondTier(index.column()))
-        return QTreeWidget::visualRect(index);
-    const QRect row = QTreeWidget::visualRect(index.siblingAtColumn(0));
+        return QTreeView::visualRect(index);
+    const QRect row = QTreeView::visualRect(index.siblingAtColumn(0));
     if (!row.isValid()) return {};
     for (const TierCell& cell : secondTier_)
         if (cell.column == index.column())
@@ -789,7 +983,7 @@ QRect AccessActivityTable::visualRect(const QModelIndex& index) const {
 }
 
 QModelIndex AccessActivityTable::indexAt(const QPoint& point) const {
-    const QModelIndex index = QTreeWidget::indexAt(point);
+    const QModelIndex index = QTreeView::indexAt(point);
     if (!twoTiers() || !index.isValid() || index.parent().isValid()) return index;
     for (const TierCell& cell : secondTier_) {
         const QModelIndex at = index.siblingAtColumn(cell.column);
@@ -802,7 +996,7 @@ QModelIndex AccessActivityTable::indexAt(const QPoint& point) const {
 // the same delegate, and a hairline under the row tells it from the next.
 void AccessActivityTable::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
-    QTreeWidget::drawRow(painter, option, index);
+    QTreeView::drawRow(painter, option, index);
     if (!twoTiers() || index.parent().isValid()) return;
     for (const TierCell& cell : secondTier_) {
         const QModelIndex at = index.siblingAtColumn(cell.column);
@@ -811,7 +1005,7 @@ void AccessActivityTable::drawRow(QPainter* painter, const QStyleOptionViewItem&
         cellOption.viewItemPosition = QStyleOptionViewItem::OnlyOne;
         itemDelegateForIndex(at)->paint(painter, cellOption, at);
     }
-    const QRect row = QTreeWidget::visualRect(index.siblingAtColumn(0));
+    const QRect row = QTreeView::visualRect(index.siblingAtColumn(0));
     painter->save();
     painter->setPen(withOpacity(secondaryColor(palette()), 0.2));
     painter->drawLine(0, row.bottom(), viewport()->width(), row.bottom());
@@ -834,11 +1028,11 @@ std::function<double(const QIcon&)> AccessActivityTable::decorationWidths() cons
 // Counted only up to the most the table may take: past it, the rows scroll.
 int AccessActivityTable::contentHeight() const {
     int height = header()->sizeHint().height() + 2 * frameWidth() + 2;
-    for (int i = 0; i < topLevelItemCount() && height <= maximumHeight_; ++i) {
-        const QModelIndex index = indexFromItem(topLevelItem(i));
+    for (int i = 0; i < model_->rowCount() && height <= maximumHeight_; ++i) {
+        const QModelIndex index = model_->index(i, 0);
         height += indexRowSizeHint(index);
-        for (int c = 0; c < topLevelItem(i)->childCount() && topLevelItem(i)->isExpanded(); ++c)
-            height += indexRowSizeHint(model()->index(c, 0, index));
+        for (int c = 0; c < model_->rowCount(index) && isExpanded(index); ++c)
+            height += indexRowSizeHint(model_->index(c, 0, index));
     }
     return height;
 }
@@ -864,21 +1058,18 @@ QSize AccessActivityTable::sizeHint() const {
 }
 
 void AccessActivityTable::resizeEvent(QResizeEvent* event) {
-    QTreeWidget::resizeEvent(event);
+    QTreeView::resizeEvent(event);
     applyColumnWidths();
 }
 
 void AccessActivityTable::mousePressEvent(QMouseEvent* event) {
-    QTreeWidgetItem* item = itemAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && item && !item->parent()) {
-        const QString key = item->data(0, kKeyRole).toString();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid() && !index.parent().isValid()) {
+        const ActivityRow& row = model_->row(static_cast<std::size_t>(index.row()));
+        const QString key = row.key;
         const int x = event->position().toPoint().x() + horizontalOffset();
-        const ActivityRow* row = nullptr;
-        const int index = indexOfTopLevelItem(item);
-        if (index >= 0 && static_cast<std::size_t>(index) < rows_.size())
-            row = &rows_[static_cast<std::size_t>(index)];
         // The chevron's hit area reaches a little beyond its column.
-        if (chevronColumn_ && row && row->hasChevron && x < kChevronColumnWidth + 4) {
+        if (chevronColumn_ && row.hasChevron && x < kChevronColumnWidth + 4) {
             emit chevronClicked(key);
         } else {
             emit rowClicked(key);
@@ -886,7 +1077,7 @@ void AccessActivityTable::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
 }
 
 } // namespace quorvane
