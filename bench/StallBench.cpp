@@ -563,6 +563,21 @@ int runPrint(const QString& screen, const QStringList& logs, const QString& keep
     return saved ? 0 : 1;
 }
 
+// Writes a log into `path` with `write` and loads it into `w` with "All" dates.
+bool loadWritten(Window& w, const QString& path, const std::function<bool(const QString&)>& write) {
+    if (!write(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    if (!w.load(QStringList{path})) {
+        std::fputs("no entries were loaded\n", stderr);
+        return false;
+    }
+    w.state().setDateStart(std::nullopt);
+    w.state().setDateEnd(std::nullopt);
+    return true;
+}
+
 // --- a crash loop on Log Correlation's step 2 ------------------------------------------------------
 
 // An Event log whose script engine crashes `crashes` times within ten
@@ -618,18 +633,10 @@ qint64 settledAfter(QWidget* content, const QElapsedTimer& since) {
 int runCrashLoops(const std::vector<int>& counts) {
     QTemporaryDir dir;
     for (const int crashes : counts) {
-        const QString path = dir.filePath(QStringLiteral("Event-%1.log").arg(crashes));
-        if (!writeCrashLoop(path, crashes)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-            return 1;
-        }
         Window w;
-        if (!w.load(QStringList{path})) {
-            std::fputs("no entries were loaded\n", stderr);
+        if (!loadWritten(w, dir.filePath(QStringLiteral("Event-%1.log").arg(crashes)),
+                         [crashes](const QString& path) { return writeCrashLoop(path, crashes); }))
             return 1;
-        }
-        w.state().setDateStart(std::nullopt);
-        w.state().setDateEnd(std::nullopt);
         w.state().setActiveView(ActiveView::of(ActiveView::Kind::logCorrelation));
         auto* correlation = w.window->findChild<LogCorrelationView*>();
         if (!correlation || !waitFor([&] { return !correlation->controller().incidents().empty(); })) {
@@ -751,18 +758,10 @@ bool writeDistinctClients(const QString& path, int clients) {
 int runAccessClients(const std::vector<int>& counts) {
     QTemporaryDir dir;
     for (const int clients : counts) {
-        const QString path = dir.filePath(QStringLiteral("Access-%1.log").arg(clients));
-        if (!writeDistinctClients(path, clients)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-            return 1;
-        }
         Window w;
-        if (!w.load(QStringList{path})) {
-            std::fputs("no entries were loaded\n", stderr);
+        if (!loadWritten(w, dir.filePath(QStringLiteral("Access-%1.log").arg(clients)),
+                         [clients](const QString& path) { return writeDistinctClients(path, clients); }))
             return 1;
-        }
-        w.state().setDateStart(std::nullopt);
-        w.state().setDateEnd(std::nullopt);
         inspect::settle();
         AccessLogView* view = nullptr;
         // A step: `act`, then until the screen's pass has delivered and the

@@ -270,6 +270,8 @@ public:
         QString text;  // the whole heading
         QString lines; // as shown, wrapped
         Qt::Alignment alignment;
+        int top = 0; // of its band, under the first tier's headings
+        int height = 0;
     };
 
     explicit TieredHeader(QWidget* parent)
@@ -311,7 +313,7 @@ protected:
         painter.setPen(palette().color(QPalette::ButtonText));
         const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
         for (const Heading& h : headings_) {
-            const QRect rect(h.x - offset() + margin, top, h.width - 2 * margin, band_);
+            const QRect rect(h.x - offset() + margin, top + h.top, h.width - 2 * margin, h.height);
             const int flags = int(h.alignment | Qt::AlignVCenter);
             painter.drawText(rect, flags, h.lines);
             paintedtext::report(painter, rect, h.text, h.lines, paintedtext::Kind::heading, flags);
@@ -680,7 +682,7 @@ int AccessActivityTable::cellLines(int column) const {
     if (column < 0 || static_cast<std::size_t>(column) >= columns_.size() ||
         !columns_[static_cast<std::size_t>(column)].twoLines)
         return 1;
-    if (twoTiers()) return inSecondTier(column) ? secondTierLines_ : 1;
+    if (twoTiers()) return inSecondTier(column) ? bandLines_[static_cast<std::size_t>(bandOf(column))] : 1;
     return twoLineRows_ ? 2 : 1;
 }
 
@@ -707,7 +709,24 @@ int AccessActivityTable::firstTierHeight() const {
 int AccessActivityTable::rowHeight() const {
     const int first = firstTierHeight();
     if (!twoTiers()) return first;
-    return first + secondTierLines_ * QFontMetrics(font()).height() + 4;
+    return bandTop(static_cast<int>(bandLines_.size()));
+}
+
+int AccessActivityTable::bandTop(int band) const {
+    int top = firstTierHeight();
+    for (int b = 0; b < band && b < static_cast<int>(bandLines_.size()); ++b)
+        top += bandHeight(b);
+    return top;
+}
+
+int AccessActivityTable::bandHeight(int band) const {
+    return bandLines_[static_cast<std::size_t>(band)] * QFontMetrics(font()).height() + 4;
+}
+
+int AccessActivityTable::bandOf(int column) const {
+    for (const TierCell& cell : secondTier_)
+        if (cell.column == column) return cell.band;
+    return 0;
 }
 
 // What the cells of `column` take, text (on two lines when `twoLines` and
@@ -795,30 +814,44 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(Fit fit) const {
 }
 
 // Rows in two tiers: the first-tier columns fitted to the width as on
-// two-line rows (their headings wrap, the names give way); the second tier
-// starts where the names start, each column as wide as its heading's longest
-// word and its widest cell, on one line or else on two, and they share what
-// is left. Returns the first tier's content widths (0 for the second tier's
-// columns) and sets out the second tier.
+// two-line rows (their headings wrap, the names give way); where even they
+// do not fit with every figure whole, the figures go to the second tier too
+// and the first holds only the names. The second tier starts where the names
+// start, each column as wide as its heading's longest word and its widest
+// cell, on one line or else on two, side by side in bands one under the
+// other as the width allows; a band's columns share what it leaves. Only a
+// column wider than the whole room cuts its texts (with "…", whole in their
+// tooltips). Returns the first tier's content widths (0 for the second
+// tier's columns) and sets out the second tier.
 std::vector<double> AccessActivityTable::fitTwoTiers(double available) {
     const QFontMetricsF headerMetrics(header()->font());
     const std::vector<ColumnNeed> needs = columnNeeds(Fit::headingsWrap);
-    std::vector<ColumnNeed> first;
+    double flexibleLeast = kTwoLineFlexibleLeast;
+    for (const ActivityColumn& c : columns_)
+        if (c.width <= 0)
+            flexibleLeast = std::max(flexibleLeast, std::ceil(widestHeadingPiece(c.header, headerMetrics)));
+    const auto fitFirst = [&](bool figuresBelow, std::vector<std::size_t>& firstColumns,
+                              std::vector<std::size_t>& secondColumns) {
+        firstColumns.clear();
+        secondColumns.clear();
+        std::vector<ColumnNeed> first;
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            // The chevron and the names stay in the first tier.
+            const bool below = columns_[i].secondTier ||
+                               (figuresBelow && columns_[i].width > 0 && !(chevronColumn_ && i == 0));
+            (below ? secondColumns : firstColumns).push_back(i);
+            if (!below) first.push_back(needs[i]);
+        }
+        std::vector<double> widths = fitColumnWidths(first, available, kColumnPadding, flexibleLeast);
+        return std::make_pair(first, widths);
+    };
     std::vector<std::size_t> firstColumns;
     std::vector<std::size_t> secondColumns;
-    double flexibleLeast = kTwoLineFlexibleLeast;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].secondTier) {
-            secondColumns.push_back(i);
-            continue;
-        }
-        first.push_back(needs[i]);
-        firstColumns.push_back(i);
-        if (columns_[i].width <= 0)
-            flexibleLeast =
-                std::max(flexibleLeast, std::ceil(widestHeadingPiece(columns_[i].header, headerMetrics)));
-    }
-    const std::vector<double> firstWidths = fitColumnWidths(first, available, kColumnPadding, flexibleLeast);
+    std::pair<std::vector<ColumnNeed>, std::vector<double>> firstFit =
+        fitFirst(false, firstColumns, secondColumns);
+    if (!showsWhole(firstFit.first, firstFit.second, available, kColumnPadding))
+        firstFit = fitFirst(true, firstColumns, secondColumns);
+    const std::vector<double>& firstWidths = firstFit.second;
     std::vector<double> fitted(columns_.size(), 0);
     double used = 0;
     double namesStart = -1;
@@ -828,50 +861,87 @@ std::vector<double> AccessActivityTable::fitTwoTiers(double available) {
         used += firstWidths[k] + kColumnPadding;
     }
     namesStart = std::max(0.0, namesStart);
-
     const double room = std::max(available, used) - namesStart;
-    std::vector<double> headings;
-    for (std::size_t i : secondColumns)
-        headings.push_back(std::ceil(widestHeadingPiece(columns_[i].header, headerMetrics)));
-    const auto widthsOn = [&](bool twoLines) {
-        std::vector<double> widths = headings;
-        for (std::size_t k = 0; k < secondColumns.size(); ++k)
-            if (const auto widest = cellMeasure(secondColumns[k], twoLines).widest)
-                widths[k] = std::max(widths[k], std::ceil(*widest));
-        return widths;
+
+    // Every column on one line where they all fit the room so, else on two
+    // (where a column may break); where even that does not fit, in bands,
+    // and a band whose columns fit on one line keeps to one.
+    struct Placed {
+        std::size_t column;
+        double width;
+        int lines;
     };
-    const auto total = [](const std::vector<double>& widths) {
+    std::vector<Placed> oneLine;
+    std::vector<Placed> placed;
+    for (std::size_t i : secondColumns) {
+        const double heading = std::ceil(widestHeadingPiece(columns_[i].header, headerMetrics));
+        const auto widthOn = [&](bool twoLines) {
+            const auto widest = cellMeasure(i, twoLines).widest;
+            // Wider than the whole room: cut, whole in the tooltips.
+            return std::min(std::max(heading, widest ? std::ceil(*widest) : 0.0),
+                            std::max(heading, room - kColumnPadding));
+        };
+        oneLine.push_back({i, widthOn(false), 1});
+        placed.push_back(columns_[i].twoLines ? Placed{i, widthOn(true), 2} : oneLine.back());
+    }
+    const auto total = [](const std::vector<Placed>& cells, std::size_t from, std::size_t to) {
         double sum = 0;
-        for (double w : widths)
-            sum += w + kColumnPadding;
+        for (std::size_t k = from; k < to; ++k)
+            sum += cells[k].width + kColumnPadding;
         return sum;
     };
-    std::vector<double> widths = widthsOn(false);
-    secondTierLines_ = 1;
-    if (total(widths) > room) {
-        widths = widthsOn(true);
-        secondTierLines_ = 2;
-    }
-    if (const double over = total(widths) - room; over > 0) {
-        // Still too wide: every column gives way in proportion to what it
-        // needs beyond its heading (its texts cut with "…", whole in their tooltips).
-        double beyond = 0;
-        for (std::size_t k = 0; k < widths.size(); ++k)
-            beyond += widths[k] - headings[k];
-        const double keep = beyond > 0 ? std::max(0.0, 1 - over / beyond) : 0;
-        for (std::size_t k = 0; k < widths.size(); ++k)
-            widths[k] = headings[k] + (widths[k] - headings[k]) * keep;
-    }
-    const double extra = widths.empty() ? 0 : std::max(0.0, room - total(widths)) / double(widths.size());
-    secondTier_.clear();
-    double x = namesStart;
-    for (std::size_t k = 0; k < secondColumns.size(); ++k) {
-        const double width = widths[k] + kColumnPadding + extra;
-        secondTier_.push_back({static_cast<int>(secondColumns[k]), static_cast<int>(std::lround(x)),
-                               static_cast<int>(std::floor(width))});
+    if (total(oneLine, 0, oneLine.size()) <= room) placed = oneLine;
+    std::vector<std::size_t> bandStarts;
+    double x = 0;
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        const double width = placed[k].width + kColumnPadding;
+        if (bandStarts.empty() || (x > 0 && x + width > room)) {
+            bandStarts.push_back(k);
+            x = 0;
+        }
         x += width;
     }
+    bandStarts.push_back(placed.size());
+    secondTier_.clear();
+    bandLines_.clear();
+    for (std::size_t b = 0; b + 1 < bandStarts.size(); ++b) {
+        const std::size_t from = bandStarts[b];
+        const std::size_t to = bandStarts[b + 1];
+        if (total(oneLine, from, to) <= room)
+            std::copy(oneLine.begin() + std::ptrdiff_t(from), oneLine.begin() + std::ptrdiff_t(to),
+                      placed.begin() + std::ptrdiff_t(from));
+        int lines = 1;
+        for (std::size_t k = from; k < to; ++k) {
+            lines = std::max(lines, placed[k].lines);
+            secondTier_.push_back({static_cast<int>(placed[k].column), 0, 0, static_cast<int>(b)});
+        }
+        bandLines_.push_back(lines);
+    }
+    // A band's columns share what it leaves.
+    for (std::size_t b = 0; b + 1 < bandStarts.size(); ++b) {
+        double taken = 0;
+        for (std::size_t k = bandStarts[b]; k < bandStarts[b + 1]; ++k)
+            taken += placed[k].width + kColumnPadding;
+        const double extra = std::max(0.0, room - taken) / double(bandStarts[b + 1] - bandStarts[b]);
+        double at = namesStart;
+        for (std::size_t k = bandStarts[b]; k < bandStarts[b + 1]; ++k) {
+            const double width = placed[k].width + kColumnPadding + extra;
+            secondTier_[k].x = static_cast<int>(std::lround(at));
+            secondTier_[k].width = static_cast<int>(std::floor(width));
+            at += width;
+        }
+    }
     return fitted;
+}
+
+bool AccessActivityTable::showsWhole(const std::vector<ColumnNeed>& needs, const std::vector<double>& widths,
+                                     double available, double padding) const {
+    double total = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        total += widths[i] + padding;
+        if (needs[i].declared && !needs[i].userWidth && widths[i] + 0.5 < needs[i].widest - 1) return false;
+    }
+    return total <= available;
 }
 
 // The columns fit the rows' width: the table's inside, less the vertical
@@ -893,29 +963,27 @@ void AccessActivityTable::applyColumnWidths() {
 // the remaining column takes the rest, as in the data tables.
 void AccessActivityTable::fitColumns(double available) {
     const QFontMetricsF headerMetrics(header()->font());
-    const auto fits = [&](const std::vector<double>& widths) {
-        double total = 0;
-        for (double w : widths)
-            total += w + kColumnPadding;
-        return total <= available;
-    };
-    // Too narrow for the headings on one line: they wrap; narrower still,
-    // every row takes two lines and the names give way; narrower still, the
-    // rows go to two tiers, before the table scrolls sideways.
+    // Too narrow for the headings on one line, or for every figure whole:
+    // they wrap; narrower still, every row takes two lines and the names give
+    // way; narrower still, the rows go to two tiers, before the table scrolls
+    // sideways or cuts a figure.
     const int rowHeightBefore = rowHeight();
     const bool tiersBefore = twoTiers();
     bool twoLineRows = false;
     secondTier_.clear();
-    std::vector<double> fitted =
-        fitColumnWidths(columnNeeds(Fit::oneLine), available, kColumnPadding, kFlexibleLeast);
-    if (!fits(fitted))
-        fitted = fitColumnWidths(columnNeeds(Fit::headingsWrap), available, kColumnPadding, kFlexibleLeast);
+    bandLines_.clear();
+    std::vector<ColumnNeed> needs = columnNeeds(Fit::oneLine);
+    std::vector<double> fitted = fitColumnWidths(needs, available, kColumnPadding, kFlexibleLeast);
+    if (!showsWhole(needs, fitted, available, kColumnPadding)) {
+        needs = columnNeeds(Fit::headingsWrap);
+        fitted = fitColumnWidths(needs, available, kColumnPadding, kFlexibleLeast);
+    }
     const bool anyTwoLines =
         std::any_of(columns_.begin(), columns_.end(), [](const ActivityColumn& c) { return c.twoLines; });
     const bool anySecondTier =
         std::any_of(columns_.begin(), columns_.end(), [](const ActivityColumn& c) { return c.secondTier; });
     double padding = kColumnPadding;
-    if (anyTwoLines && !fits(fitted)) {
+    if ((anyTwoLines || anySecondTier) && !showsWhole(needs, fitted, available, kColumnPadding)) {
         twoLineRows = true;
         padding = kTwoLineColumnPadding;
         // The names give way, but never past their heading's longest word.
@@ -924,12 +992,9 @@ void AccessActivityTable::fitColumns(double available) {
             if (c.width <= 0)
                 flexibleLeast =
                     std::max(flexibleLeast, std::ceil(widestHeadingPiece(c.header, headerMetrics)));
-        fitted =
-            fitColumnWidths(columnNeeds(Fit::twoLineRows), available, kTwoLineColumnPadding, flexibleLeast);
-        double total = 0;
-        for (double w : fitted)
-            total += w + kTwoLineColumnPadding;
-        if (anySecondTier && total > available) {
+        needs = columnNeeds(Fit::twoLineRows);
+        fitted = fitColumnWidths(needs, available, kTwoLineColumnPadding, flexibleLeast);
+        if (anySecondTier && !showsWhole(needs, fitted, available, kTwoLineColumnPadding)) {
             twoLineRows = false;
             padding = kColumnPadding;
             fitted = fitTwoTiers(available);
@@ -953,17 +1018,30 @@ void AccessActivityTable::fitColumns(double available) {
         model_->setHeading(column,
                            wrappedHeading(columns_[i].header, headerMetrics, std::max(0, section - margin)));
     }
-    // The second tier's headings in the header's second band.
+    // The second tier's headings in the header's second band, a line of
+    // headings for each band of the rows' second tier.
     std::vector<TieredHeader::Heading> headings;
-    int bandLines = 0;
+    std::vector<int> bandLines(bandLines_.size(), 1);
     for (const TierCell& cell : secondTier_) {
         const ActivityColumn& c = columns_[static_cast<std::size_t>(cell.column)];
         const QString lines = wrappedHeading(c.header, headerMetrics, std::max(0, cell.width - margin));
-        bandLines = std::max(bandLines, int(lines.count(u'\n')) + 1);
+        int& band = bandLines[static_cast<std::size_t>(cell.band)];
+        band = std::max(band, int(lines.count(u'\n')) + 1);
         headings.push_back({cell.x, cell.width, c.header, lines, c.alignment});
     }
-    const int band = bandLines * QFontMetrics(header()->font()).height() + margin + 2;
-    static_cast<TieredHeader*>(header())->setSecondTier(std::move(headings), band);
+    const int lineHeight = QFontMetrics(header()->font()).height();
+    std::vector<int> bandTops;
+    int bandsHeight = 0;
+    for (int lines : bandLines) {
+        bandTops.push_back(bandsHeight);
+        bandsHeight += lines * lineHeight + margin + 2;
+    }
+    for (std::size_t k = 0; k < headings.size(); ++k) {
+        const auto band = static_cast<std::size_t>(secondTier_[k].band);
+        headings[k].top = bandTops[band];
+        headings[k].height = bandLines[band] * lineHeight + margin + 2;
+    }
+    static_cast<TieredHeader*>(header())->setSecondTier(std::move(headings), bandsHeight);
     // Headings that wrap make the header taller: the table grows by it once
     // this layout pass is over.
     if (header()->sizeHint().height() != headerHeight)
@@ -977,8 +1055,8 @@ QRect AccessActivityTable::visualRect(const QModelIndex& index) const {
     if (!row.isValid()) return {};
     for (const TierCell& cell : secondTier_)
         if (cell.column == index.column())
-            return {cell.x - horizontalOffset(), row.top() + firstTierHeight(), cell.width,
-                    row.height() - firstTierHeight()};
+            return {cell.x - horizontalOffset(), row.top() + bandTop(cell.band), cell.width,
+                    bandHeight(cell.band)};
     return {};
 }
 

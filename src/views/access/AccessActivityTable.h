@@ -166,6 +166,7 @@ private:
         int column = 0;
         int x = 0;
         int width = 0;
+        int band = 0; // the second tier's bands lie one under the other
     };
     // What the cells of a column need, over every row: the width most of
     // them fit in and the widest (none for a column without cells).
@@ -176,6 +177,9 @@ private:
     std::vector<ColumnNeed> columnNeeds(Fit fit) const;
     const CellMeasure& cellMeasure(std::size_t column, bool twoLines) const;
     std::vector<double> fitTwoTiers(double available);
+    // The widths fit `available` and no declared column is narrower than its widest cell.
+    bool showsWhole(const std::vector<ColumnNeed>& needs, const std::vector<double>& widths, double available,
+                    double padding) const;
     void applyColumnWidths();
     void fitColumns(double available);
     int contentHeight() const; // header and rows, without a scroll bar
@@ -186,7 +190,11 @@ private:
     bool chevronColumn_ = false;
     bool twoLineRows_ = false;
     std::vector<TierCell> secondTier_; // empty: one tier
-    int secondTierLines_ = 1;
+    std::vector<int> bandLines_;       // of each band of the second tier: 1 or 2
+    // Where a band of the second tier starts under its row's top.
+    int bandTop(int band) const;
+    int bandHeight(int band) const;
+    int bandOf(int column) const;
     std::vector<ActivityColumn> columns_;
     std::vector<ActivityColumn> detailColumns_;
     ActivityRowModel* model_ = nullptr;

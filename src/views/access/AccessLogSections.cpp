@@ -1,6 +1,7 @@
 #include "views/access/AccessLogSections.h"
 
 #include "components/OutsideText.h"
+#include "components/cards/FlowLayout.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
@@ -367,7 +368,7 @@ void DatabaseActivitySection::rebuild() {
     }
     columns.push_back({tr("Opens"), 70, Qt::AlignRight});
     columns.push_back({tr("Unique Users"), 90, Qt::AlignRight});
-    columns.push_back({tr("Last Accessed"), 140, Qt::AlignRight});
+    columns.push_back({tr("Last Accessed"), 140, Qt::AlignRight, true, true});
     table_->setColumns(std::move(columns), connected);
 
     table_->setRowSource(std::make_shared<DatabaseRows>(
@@ -384,16 +385,20 @@ UserActivitySection::UserActivitySection(AccessLogController& controller, QWidge
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     // The type picker goes below the title when the card is narrow.
-    auto* headerRow = new ReflowRowLayout;
+    auto* headerRow = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
     headerRow->addWidget(headline(tr("User Activity Summary"), this));
     headerRow->addStretch(1);
-    auto* picker = new QHBoxLayout;
-    picker->addWidget(new QLabel(tr("Type"), this));
-    pickerLayout_ = new QHBoxLayout;
-    pickerLayout_->setSpacing(0);
-    picker->addLayout(pickerLayout_);
-    picker->addStretch(1);
-    headerRow->addLayout(picker);
+    // Its segments go on as many lines as the width needs rather than
+    // widening the page.
+    auto* picker = new QWidget(this);
+    auto* pickerLayout = new FlowLayout(0, 4, picker);
+    pickerLayout->setContentsMargins(0, 0, 0, 0);
+    pickerLayout->setCentredLines(true);
+    auto* typeLabel = new QLabel(tr("Type"), picker);
+    typeLabel->setContentsMargins(0, 0, 6, 0);
+    pickerLayout->addWidget(typeLabel);
+    pickerLayout_ = pickerLayout;
+    headerRow->addWidget(picker);
     layout->addLayout(headerRow);
     typeButtons_ = new QButtonGroup(this);
     connect(typeButtons_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* button) {
@@ -438,7 +443,7 @@ void UserActivitySection::rebuildPicker() {
             delete b;
         }
         for (int i = 0; i < options.size(); ++i) {
-            auto* button = new QToolButton(this);
+            auto* button = new QToolButton(pickerLayout_->parentWidget());
             // Client types are shown as the log names them; only "All" is translated.
             button->setText(options[i] == kAllActivityTypes ? tr("All") : outsideActionText(options[i]));
             button->setProperty(kTypeProperty, options[i]);
