@@ -41,6 +41,8 @@ QLabel* headline(const QString& text, QWidget* parent) {
     auto* label = new QLabel(parent);
     setOutsideText(label, text);
     label->setFont(sectionFont(parent, TextStyle::headline));
+    // A long translated title wraps between its words rather than widen the page.
+    label->setWordWrap(true);
     return label;
 }
 
