@@ -67,7 +67,9 @@
 #include "views/timeline/GanttChartController.h"
 #include "views/timeline/GanttChartView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -772,7 +774,8 @@ int runAccessClients(const std::vector<int>& counts) {
             QElapsedTimer timer;
             timer.start();
             act();
-            if (!view) view = w.window->findChild<AccessLogView*>();
+            // The screen is built afresh at each visit.
+            view = w.window->findChild<AccessLogView*>();
             waitFor(
                 [&] { return view && view->controller().hasResults() && !view->controller().isComputing(); });
             const qint64 settled = settledAfter(view, timer);
