@@ -59,13 +59,18 @@
 #include "screenwalk/BenchApplication.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
+#include "views/access/AccessLogController.h"
+#include "views/access/AccessLogSections.h"
+#include "views/access/AccessLogView.h"
 #include "views/correlation/LogCorrelationAnomalyTable.h"
 #include "views/correlation/LogCorrelationController.h"
 #include "views/correlation/LogCorrelationView.h"
 #include "views/timeline/GanttChartController.h"
 #include "views/timeline/GanttChartView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -102,13 +107,15 @@ constexpr const char* kUsage =
     "       stall_bench --crash-loop N...\n"
     "       stall_bench --export LOG [--compare] [--shot FILE.png]\n"
     "       stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...\n"
+    "       stall_bench --access-clients N...\n"
     "Loads N one-line Event logs (written into DIR, or a temporary folder) through the chooser\n"
     "(timing the opening of their folder, the selection and the staging), or exports the\n"
     "Access table of LOG with every entry shown as CSV, or opens the incident of an Event log\n"
     "whose script engine crashed N times within ten minutes on Log Correlation's step 2 (and\n"
     "opens a row, resizes the window, opens and closes the pane, goes back to the incidents,\n"
     "opens the incident again and clears all),\n"
-    "or prints Log Correlation or the\n"
+    "or opens the Access screen over a log of N distinct clients (its first visit, the User\n"
+    "Activity types \"All\" and \"Go\", a date change), or prints Log Correlation or the\n"
     "timeline's busiest day of LOG... to a PDF file as the print dialog would, in the real\n"
     "window, and prints the longest time the GUI thread took to answer a ping from another\n"
     "thread and the resident memory. The application is built as it builds itself (model servers\n"
@@ -560,6 +567,21 @@ int runPrint(const QString& screen, const QStringList& logs, const QString& keep
     return saved ? 0 : 1;
 }
 
+// Writes a log into `path` with `write` and loads it into `w` with "All" dates.
+bool loadWritten(Window& w, const QString& path, const std::function<bool(const QString&)>& write) {
+    if (!write(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    if (!w.load(QStringList{path})) {
+        std::fputs("no entries were loaded\n", stderr);
+        return false;
+    }
+    w.state().setDateStart(std::nullopt);
+    w.state().setDateEnd(std::nullopt);
+    return true;
+}
+
 // --- a crash loop on Log Correlation's step 2 ------------------------------------------------------
 
 // An Event log whose script engine crashes `crashes` times within ten
@@ -615,18 +637,10 @@ qint64 settledAfter(QWidget* content, const QElapsedTimer& since) {
 int runCrashLoops(const std::vector<int>& counts) {
     QTemporaryDir dir;
     for (const int crashes : counts) {
-        const QString path = dir.filePath(QStringLiteral("Event-%1.log").arg(crashes));
-        if (!writeCrashLoop(path, crashes)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-            return 1;
-        }
         Window w;
-        if (!w.load(QStringList{path})) {
-            std::fputs("no entries were loaded\n", stderr);
+        if (!loadWritten(w, dir.filePath(QStringLiteral("Event-%1.log").arg(crashes)),
+                         [crashes](const QString& path) { return writeCrashLoop(path, crashes); }))
             return 1;
-        }
-        w.state().setDateStart(std::nullopt);
-        w.state().setDateEnd(std::nullopt);
         w.state().setActiveView(ActiveView::of(ActiveView::Kind::logCorrelation));
         auto* correlation = w.window->findChild<LogCorrelationView*>();
         if (!correlation || !waitFor([&] { return !correlation->controller().incidents().empty(); })) {
@@ -720,6 +734,104 @@ int runCrashLoops(const std::vector<int>& counts) {
     return 0;
 }
 
+// --- the Access screen over many distinct clients ----------------------------------------------------
+
+// An Access log of `clients` distinct clients over five days: each connects
+// (most with FileMaker Pro, every fifth with FileMaker Go, every seventh
+// through WebDirect), opens a database, and every eleventh is denied once.
+bool writeDistinctClients(const QString& path, int clients) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QDateTime start(QDate(2024, 3, 4), QTime(0, 0), QTimeZone::utc());
+    const qint64 span = 5LL * 24 * 3600 * 1000;
+    QByteArray text;
+    for (int i = 0; i < clients; ++i) {
+        const QDateTime at = start.addMSecs(span * i / std::max(1, clients));
+        const QString stamp =
+            at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QStringLiteral(" +0000\t");
+        const QString address = QStringLiteral("10.%1.%2.%3").arg(i >> 16).arg((i >> 8) & 255).arg(i & 255);
+        const QString client =
+            QStringLiteral("User %1 (PC-%1) [%2]").arg(i, 6, 10, QLatin1Char('0')).arg(address);
+        const QString app = i % 5 == 0   ? QStringLiteral("FileMaker Go 21.0.1")
+                            : i % 7 == 0 ? QStringLiteral("WebDirect 21.0")
+                                         : QStringLiteral("FileMaker Pro 21.0.%1").arg(i % 9);
+        text += (stamp + QStringLiteral("Information\t638\tfms01\tClient \"%1\" opening a connection from "
+                                        "\"PC-%2 (%3)\" using \"%4 [fmapp]\".\n")
+                             .arg(client)
+                             .arg(i)
+                             .arg(address, app))
+                    .toUtf8();
+        text += (stamp + QStringLiteral("Information\t94\tfms01\tClient \"%1\" opening database \"DB%2\" as "
+                                        "\"user%3\".\n")
+                             .arg(client)
+                             .arg(i % 40)
+                             .arg(i))
+                    .toUtf8();
+        if (i % 11 == 0)
+            text += (stamp + QStringLiteral("Warning\t20\tfms01\tClient \"%1\" denied access to database "
+                                            "\"DB%2\".\n")
+                                 .arg(client)
+                                 .arg(i % 40))
+                        .toUtf8();
+    }
+    return file.write(text) == text.size();
+}
+
+int runAccessClients(const std::vector<int>& counts) {
+    QTemporaryDir dir;
+    for (const int clients : counts) {
+        Window w;
+        if (!loadWritten(w, dir.filePath(QStringLiteral("Access-%1.log").arg(clients)),
+                         [clients](const QString& path) { return writeDistinctClients(path, clients); }))
+            return 1;
+        inspect::settle();
+        AccessLogView* view = nullptr;
+        // A step: `act`, then until the screen's pass has delivered and the
+        // page has been quiet for half a second.
+        const auto step = [&](const char* what, const std::function<void()>& act) {
+            StallProbe probe;
+            probe.start();
+            QElapsedTimer timer;
+            timer.start();
+            act();
+            // The screen is built afresh at each visit.
+            view = w.window->findChild<AccessLogView*>();
+            waitFor(
+                [&] { return view && view->controller().hasResults() && !view->controller().isComputing(); });
+            const qint64 settled = settledAfter(view, timer);
+            probe.stop();
+            std::printf("access %d clients: %s: longest GUI stall %lld ms, settled after %.2f s (%zu users "
+                        "listed)\n",
+                        clients, what, static_cast<long long>(probe.longestMs()),
+                        static_cast<double>(settled) / 1000.0,
+                        view->controller().filteredUserActivity().size());
+            std::fflush(stdout);
+        };
+        step("first visit", [&] { w.state().setActiveView(ActiveView::log(LogType::access)); });
+        const auto clickType = [&](const QString& type) {
+            for (QAbstractButton* b : view->userSection()->typeButtons()->buttons())
+                if (b->property("clientType").toString() == type) {
+                    b->click();
+                    return;
+                }
+            std::fprintf(stderr, "no type %s offered\n", qPrintable(type));
+        };
+        step("\"All\"", [&] { clickType(kAllActivityTypes); });
+        step("\"Go\"", [&] { clickType(QStringLiteral("Go")); });
+        step("\"Pro\"", [&] { clickType(QStringLiteral("Pro")); });
+        step("a date change (the last three days)", [&] {
+            w.state().setDateStart(
+                QDateTime(QDate(2024, 3, 6), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+        });
+        step("another screen and back", [&] {
+            w.state().setActiveView(ActiveView::of(ActiveView::Kind::overview));
+            inspect::settle();
+            w.state().setActiveView(ActiveView::log(LogType::access));
+        });
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -741,6 +853,12 @@ int main(int argc, char** argv) {
         for (int i = 2; i < argc; ++i)
             counts.push_back(std::max(1, std::atoi(argv[i])));
         return runCrashLoops(counts);
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--access-clients") == 0) {
+        std::vector<int> counts;
+        for (int i = 2; i < argc; ++i)
+            counts.push_back(std::max(1, std::atoi(argv[i])));
+        return runAccessClients(counts);
     }
     if (argc >= 3 && std::strcmp(argv[1], "--export") == 0) {
         bool compare = false;

@@ -622,12 +622,23 @@ EntryView<AccessLogEntry> filterAccessEntries(const EntryView<AccessLogEntry>& e
     return EntryView<AccessLogEntry>(FilteredEntries(entries.selection().list(), std::move(rows)));
 }
 
+std::vector<std::uint32_t> userActivityRowsOfType(const std::vector<UserActivityRow>& rows,
+                                                  const QString& typeFilter) {
+    std::vector<std::uint32_t> out;
+    const bool all = typeFilter == kAllActivityTypes;
+    out.reserve(all ? rows.size() : 0);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (all || (rows[i].lastClientType && *rows[i].lastClientType == typeFilter))
+            out.push_back(static_cast<std::uint32_t>(i));
+    return out;
+}
+
 std::vector<UserActivityRow> filterUserActivity(const std::vector<UserActivityRow>& rows,
                                                 const QString& typeFilter) {
     if (typeFilter == kAllActivityTypes) return rows;
     std::vector<UserActivityRow> out;
-    for (const UserActivityRow& row : rows)
-        if (row.lastClientType && *row.lastClientType == typeFilter) out.push_back(row);
+    for (std::uint32_t i : userActivityRowsOfType(rows, typeFilter))
+        out.push_back(rows[i]);
     return out;
 }
 

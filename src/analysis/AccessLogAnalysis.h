@@ -96,6 +96,9 @@ inline const QString kAllActivityTypes = QStringLiteral("All");
 // Rows whose last client type equals `typeFilter`; all rows for "All".
 std::vector<UserActivityRow> filterUserActivity(const std::vector<UserActivityRow>& rows,
                                                 const QString& typeFilter);
+// The same rows as their places in `rows`, in order.
+std::vector<std::uint32_t> userActivityRowsOfType(const std::vector<UserActivityRow>& rows,
+                                                  const QString& typeFilter);
 
 // "Pro", "Go", "WebDirect", "Data API", "ODBC", "PSoS" as far as some row's
 // last client type is one of them, then always "All".

@@ -62,10 +62,9 @@ void clickListRow(QListView* list, int row) {
     clickOnPage(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
 }
 
-void clickTreeRow(QTreeWidget* tree, int row) {
-    QTreeWidgetItem* item = tree->topLevelItem(row);
-    ASSERT_NE(item, nullptr);
-    clickOnPage(tree->viewport(), tree->visualItemRect(item).center());
+void clickTreeRow(AccessActivityTable* tree, int row) {
+    ASSERT_LT(row, tree->rowCount());
+    clickOnPage(tree->viewport(), tree->rowRect(row).center());
 }
 
 // The "Unique IPs" card of a request log screen, then the first row of its breakdown.

@@ -8,6 +8,7 @@
 #include "components/table/ColumnFit.h"
 #include "components/table/TableStyle.h"
 
+#include <QAbstractItemModel>
 #include <QHash>
 #include <QHeaderView>
 #include <QIconEngine>
@@ -19,6 +20,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <unordered_map>
 
 namespace quorvane {
 
@@ -36,6 +39,7 @@ constexpr int kDetailInset = 24; // left and right of the detail lines
 constexpr int kKeyRole = Qt::UserRole + 1;
 constexpr int kDetailRole = Qt::UserRole + 2; // QStringList of a detail line
 constexpr int kDetailKindRole = Qt::UserRole + 3;
+constexpr int kIconAfterTextRole = Qt::UserRole + 4; // the cell's icon follows its text
 
 enum DetailKind { headerLine = 1, valueLine = 2, emptyLine = 3 };
 
@@ -164,7 +168,7 @@ public:
         option->text = lineBreak < 0 ? isolatedText(text)
                                      : isolatedText(shown.left(lineBreak)) + QChar::LineSeparator +
                                            isolatedText(shown.mid(lineBreak + 1));
-        if (index.data(Qt::UserRole + 4).toBool()) option->decorationPosition = QStyleOptionViewItem::Right;
+        if (index.data(kIconAfterTextRole).toBool()) option->decorationPosition = QStyleOptionViewItem::Right;
         option->state &= ~QStyle::State_HasFocus;
     }
 
@@ -266,6 +270,8 @@ public:
         QString text;  // the whole heading
         QString lines; // as shown, wrapped
         Qt::Alignment alignment;
+        int top = 0; // of its band, under the first tier's headings
+        int height = 0;
     };
 
     explicit TieredHeader(QWidget* parent)
@@ -307,7 +313,7 @@ protected:
         painter.setPen(palette().color(QPalette::ButtonText));
         const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
         for (const Heading& h : headings_) {
-            const QRect rect(h.x - offset() + margin, top, h.width - 2 * margin, band_);
+            const QRect rect(h.x - offset() + margin, top + h.top, h.width - 2 * margin, h.height);
             const int flags = int(h.alignment | Qt::AlignVCenter);
             painter.drawText(rect, flags, h.lines);
             paintedtext::report(painter, rect, h.text, h.lines, paintedtext::Kind::heading, flags);
@@ -368,14 +374,197 @@ private:
 
 } // namespace
 
+// The rows of the table as the view's model: a row's cells are built when
+// the view first asks for them and kept while it is near the view; an
+// expanded row's detail lines are its children, spanning the row.
+class ActivityRowModel : public QAbstractItemModel {
+public:
+    explicit ActivityRowModel(AccessActivityTable* table)
+        : QAbstractItemModel(table)
+        , table_(table)
+        , rows_(std::make_shared<ActivityRowList>(std::vector<ActivityRow>{})) {}
+
+    const ActivityRowSource& rows() const { return *rows_; }
+
+    void setColumns(const std::vector<ActivityColumn>& columns) {
+        beginResetModel();
+        columns_ = columns;
+        headings_.clear();
+        for (const ActivityColumn& c : columns_)
+            headings_ << c.header;
+        built_.clear();
+        endResetModel();
+    }
+
+    void setRows(std::shared_ptr<const ActivityRowSource> rows, const QColor& chevronColor) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        built_.clear();
+        details_.clear();
+        chevrons_ = {chevronIcon(chevronColor, false), chevronIcon(chevronColor, true)};
+        for (std::size_t r : rows_->expandedRows()) {
+            const ActivityRow row = rows_->row(r);
+            std::vector<Detail>& lines = details_[r];
+            if (row.detailLines.empty()) {
+                lines.push_back({{row.emptyText}, emptyLine});
+                continue;
+            }
+            if (!row.detailHeader.isEmpty()) lines.push_back({row.detailHeader, headerLine});
+            for (const QStringList& line : row.detailLines)
+                lines.push_back({line, valueLine});
+        }
+        endResetModel();
+    }
+
+    // The rows with detail lines.
+    std::vector<int> expandedRows() const {
+        std::vector<int> out;
+        for (const auto& [row, lines] : details_)
+            out.push_back(static_cast<int>(row));
+        return out;
+    }
+
+    void setHeading(int column, const QString& text) {
+        if (column < 0 || column >= headings_.size() || headings_[column] == text) return;
+        headings_[column] = text;
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    }
+
+    // The row's cells, built once while it is near the view.
+    const ActivityRow& row(std::size_t r) const {
+        if (auto at = built_.find(r); at != built_.end()) return at->second;
+        if (built_.size() >= kBuiltRows) built_.clear();
+        return built_.emplace(r, rows_->row(r)).first->second;
+    }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
+        if (row < 0 || column < 0 || column >= columnCount(parent) || row >= rowCount(parent)) return {};
+        return createIndex(row, column, parent.isValid() ? quintptr(parent.row()) + 1 : 0);
+    }
+    QModelIndex parent(const QModelIndex& child) const override {
+        if (!child.isValid() || child.internalId() == 0) return {};
+        return createIndex(static_cast<int>(child.internalId() - 1), 0, quintptr(0));
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        if (!parent.isValid()) return static_cast<int>(rows_->size());
+        if (parent.internalId() != 0 || parent.column() != 0) return 0;
+        const auto at = details_.find(static_cast<std::size_t>(parent.row()));
+        return at == details_.end() ? 0 : static_cast<int>(at->second.size());
+    }
+    int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(columns_.size()); }
+    bool hasChildren(const QModelIndex& parent = {}) const override { return rowCount(parent) > 0; }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        return index.internalId() == 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const auto column = static_cast<std::size_t>(index.column());
+        if (index.internalId() != 0) {
+            const auto at = details_.find(static_cast<std::size_t>(index.internalId() - 1));
+            if (at == details_.end() || index.row() >= static_cast<int>(at->second.size()) || column != 0)
+                return {};
+            const Detail& line = at->second[static_cast<std::size_t>(index.row())];
+            if (role == kDetailRole) return line.texts;
+            if (role == kDetailKindRole) return int(line.kind);
+            return {};
+        }
+        const ActivityRow& r = row(static_cast<std::size_t>(index.row()));
+        if (role == kKeyRole) return r.key;
+        if (role == Qt::TextAlignmentRole && column < columns_.size())
+            return QVariant::fromValue(columns_[column].alignment | Qt::AlignVCenter);
+        if (role == Qt::DecorationRole && column == 0 && table_->chevronColumn() && r.hasChevron)
+            return chevrons_[r.expanded ? 1 : 0];
+        if (column >= r.cells.size() || column >= columns_.size()) return {};
+        const ActivityCell& cell = r.cells[column];
+        switch (role) {
+        case Qt::DisplayRole:
+            return cell.text;
+        case Qt::ForegroundRole:
+            return cell.color ? QVariant(QBrush(*cell.color)) : QVariant();
+        case Qt::DecorationRole:
+            return cell.icon.isNull() ? QVariant() : QVariant(cell.icon);
+        case Qt::ToolTipRole:
+            // A cut text reads in full as the tooltip.
+            return cell.toolTip.isEmpty() && cell.textAsToolTip ? cell.text : cell.toolTip;
+        case kIconAfterTextRole:
+            return cell.iconAfterText;
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns_.size()))
+            return {};
+        const ActivityColumn& c = columns_[static_cast<std::size_t>(section)];
+        switch (role) {
+        case Qt::DisplayRole:
+            return headings_.value(section);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(c.alignment | Qt::AlignVCenter);
+        case Qt::ToolTipRole:
+            return c.header;
+        default:
+            return {};
+        }
+    }
+
+private:
+    // Rows kept built: a few screens' worth.
+    static constexpr std::size_t kBuiltRows = 2048;
+    struct Detail {
+        QStringList texts;
+        DetailKind kind;
+    };
+    AccessActivityTable* table_;
+    std::vector<ActivityColumn> columns_;
+    QStringList headings_; // as shown
+    std::shared_ptr<const ActivityRowSource> rows_;
+    mutable std::unordered_map<std::size_t, ActivityRow> built_;
+    std::map<std::size_t, std::vector<Detail>> details_;
+    std::array<QIcon, 2> chevrons_;
+};
+
+std::vector<std::size_t> ActivityRowSource::expandedRows() const {
+    std::vector<std::size_t> out;
+    for (std::size_t r = 0; r < size(); ++r)
+        if (row(r).expanded) out.push_back(r);
+    return out;
+}
+
+void ActivityRowSource::visitColumn(std::size_t column, const CellVisitor& visit) const {
+    for (std::size_t r = 0; r < size(); ++r) {
+        const ActivityRow built = row(r);
+        if (column < built.cells.size()) visit(built.cells[column].text, &built.cells[column].icon);
+    }
+}
+
+std::vector<std::size_t> ActivityRowList::expandedRows() const {
+    std::vector<std::size_t> out;
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        if (rows_[r].expanded) out.push_back(r);
+    return out;
+}
+
+void ActivityRowList::visitColumn(std::size_t column, const CellVisitor& visit) const {
+    for (const ActivityRow& row : rows_)
+        if (column < row.cells.size()) visit(row.cells[column].text, &row.cells[column].icon);
+}
+
 QIcon dotIcon(const QColor& color) {
     return QIcon(new DotIconEngine(color));
 }
 
 AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
-    : QTreeWidget(parent)
-    , maximumHeight_(maximumHeight) {
+    : QTreeView(parent)
+    , maximumHeight_(maximumHeight)
+    , model_(new ActivityRowModel(this)) {
     setHeader(new TieredHeader(this));
+    setModel(model_);
+    setUniformRowHeights(true);
     showItemToolTipsAsText(this);
     setRootIsDecorated(false);
     setIndentation(0);
@@ -383,13 +572,12 @@ AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
     setExpandsOnDoubleClick(false);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
-    setUniformRowHeights(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new ActivityDelegate(this, &detailColumns_));
     setFont(rowFont(this));
     setFrameShape(QFrame::NoFrame);
-    setStyleSheet(QStringLiteral("QTreeWidget { border: 1px solid %1; border-radius: 8px; }")
+    setStyleSheet(QStringLiteral("QTreeView { border: 1px solid %1; border-radius: 8px; }")
                       .arg(withOpacity(secondaryColor(palette()), 0.2).name(QColor::HexArgb)));
     header()->setFont(headerFont(this));
     // A column narrower than its text cuts it with "…" (the cell's tooltip
@@ -414,17 +602,10 @@ AccessActivityTable::AccessActivityTable(int maximumHeight, QWidget* parent)
 void AccessActivityTable::setColumns(std::vector<ActivityColumn> columns, bool chevronColumn) {
     columns_ = std::move(columns);
     chevronColumn_ = chevronColumn;
-    cellWidths_.clear();
-    setColumnCount(static_cast<int>(columns_.size()));
-    QStringList labels;
-    for (const ActivityColumn& c : columns_)
-        labels << c.header;
-    setHeaderLabels(labels);
-    for (int i = 0; i < columnCount(); ++i) {
+    cellMeasures_.clear();
+    model_->setColumns(columns_);
+    for (int i = 0; i < static_cast<int>(columns_.size()); ++i)
         header()->setSectionResizeMode(i, QHeaderView::Fixed);
-        headerItem()->setTextAlignment(i, columns_[static_cast<std::size_t>(i)].alignment | Qt::AlignVCenter);
-        headerItem()->setToolTip(i, columns_[static_cast<std::size_t>(i)].header);
-    }
     applyColumnWidths();
     updateGeometry();
 }
@@ -434,65 +615,62 @@ void AccessActivityTable::setDetailColumns(std::vector<ActivityColumn> columns) 
 }
 
 void AccessActivityTable::setRows(std::vector<ActivityRow> rows) {
-    rows_ = std::move(rows);
-    cellWidths_.clear();
-    clear();
-    const QColor secondary = secondaryColor(palette());
-    // The rows go into the view at once: one by one, each would be laid out
-    // on its own.
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(rows_.size()));
-    for (const ActivityRow& row : rows_) {
-        auto* item = new QTreeWidgetItem();
-        items << item;
-        item->setData(0, kKeyRole, row.key);
-        for (std::size_t i = 0; i < row.cells.size() && i < columns_.size(); ++i) {
-            const ActivityCell& cell = row.cells[i];
-            const int column = static_cast<int>(i);
-            item->setText(column, cell.text);
-            item->setTextAlignment(column, columns_[i].alignment | Qt::AlignVCenter);
-            if (cell.color) item->setForeground(column, *cell.color);
-            if (!cell.icon.isNull()) item->setIcon(column, cell.icon);
-            if (cell.iconAfterText) item->setData(column, Qt::UserRole + 4, true);
-            // A cut text reads in full as the tooltip.
-            item->setToolTip(column, cell.toolTip.isEmpty() && cell.textAsToolTip ? cell.text : cell.toolTip);
-        }
-        if (chevronColumn_ && row.hasChevron) item->setIcon(0, chevronIcon(secondary, row.expanded));
-    }
-    addTopLevelItems(items);
-    // Detail lines span the row, which an item can only do in the view.
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const ActivityRow& row = rows_[r];
-        QTreeWidgetItem* item = items[static_cast<qsizetype>(r)];
-        if (!row.expanded) continue;
-        const auto addDetail = [&](const QStringList& texts, DetailKind kind) {
-            auto* child = new QTreeWidgetItem(item);
-            child->setData(0, kDetailRole, texts);
-            child->setData(0, kDetailKindRole, int(kind));
-            child->setFlags(Qt::ItemIsEnabled);
-            child->setFirstColumnSpanned(true);
-        };
-        if (row.detailLines.empty()) {
-            addDetail({row.emptyText}, emptyLine);
-        } else {
-            if (!row.detailHeader.isEmpty()) addDetail(row.detailHeader, headerLine);
-            for (const QStringList& line : row.detailLines)
-                addDetail(line, valueLine);
-        }
-        item->setExpanded(true);
+    setRowSource(std::make_shared<ActivityRowList>(std::move(rows)));
+}
+
+void AccessActivityTable::setRowSource(std::shared_ptr<const ActivityRowSource> rows) {
+    cellMeasures_.clear();
+    model_->setRows(std::move(rows), secondaryColor(palette()));
+    // Detail lines span the row; rows of one height are laid out without
+    // asking each its height.
+    const std::vector<int> expanded = model_->expandedRows();
+    setUniformRowHeights(expanded.empty());
+    for (int r : expanded) {
+        const QModelIndex parent = model_->index(r, 0);
+        for (int line = 0; line < model_->rowCount(parent); ++line)
+            setFirstColumnSpanned(line, parent, true);
+        setExpanded(parent, true);
     }
     applyColumnWidths();
     updateHeight();
     updateGeometry();
 }
 
+int AccessActivityTable::rowCount() const {
+    return model_->rowCount();
+}
+
+int AccessActivityTable::columnCount() const {
+    return model_->columnCount();
+}
+
+ActivityRow AccessActivityTable::row(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    return model_->row(static_cast<std::size_t>(row));
+}
+
 QStringList AccessActivityTable::rowTexts(int row) const {
     QStringList texts;
-    const QTreeWidgetItem* item = topLevelItem(row);
-    if (!item) return texts;
-    for (int i = 0; i < columnCount(); ++i)
-        texts << item->text(i);
+    if (row < 0 || row >= rowCount()) return texts;
+    for (int i = 0; i < model_->columnCount(); ++i)
+        texts << model_->index(row, i).data().toString();
     return texts;
+}
+
+QModelIndex AccessActivityTable::cellIndex(int row, int column) const {
+    return model_->index(row, column);
+}
+
+QRect AccessActivityTable::rowRect(int row) const {
+    const QModelIndex index = model_->index(row, 0);
+    if (!index.isValid()) return {};
+    const QRect first = QTreeView::visualRect(index);
+    if (!first.isValid()) return {};
+    return {0, first.top(), viewport()->width(), first.height()};
+}
+
+QString AccessActivityTable::headingText(int column) const {
+    return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
 bool AccessActivityTable::inSecondTier(int column) const {
@@ -504,7 +682,7 @@ int AccessActivityTable::cellLines(int column) const {
     if (column < 0 || static_cast<std::size_t>(column) >= columns_.size() ||
         !columns_[static_cast<std::size_t>(column)].twoLines)
         return 1;
-    if (twoTiers()) return inSecondTier(column) ? secondTierLines_ : 1;
+    if (twoTiers()) return inSecondTier(column) ? bandLines_[static_cast<std::size_t>(bandOf(column))] : 1;
     return twoLineRows_ ? 2 : 1;
 }
 
@@ -531,43 +709,77 @@ int AccessActivityTable::firstTierHeight() const {
 int AccessActivityTable::rowHeight() const {
     const int first = firstTierHeight();
     if (!twoTiers()) return first;
-    return first + secondTierLines_ * QFontMetrics(font()).height() + 4;
+    return bandTop(static_cast<int>(bandLines_.size()));
 }
 
-// The widths the cells of `column` take, text (on two lines when `twoLines`
-// and the column may break) and icon, in the order of the rows that have it.
-const std::vector<double>& AccessActivityTable::cellWidths(std::size_t column, bool twoLines) const {
-    if (cellWidths_.size() != columns_.size()) cellWidths_.assign(columns_.size(), {});
+int AccessActivityTable::bandTop(int band) const {
+    int top = firstTierHeight();
+    for (int b = 0; b < band && b < static_cast<int>(bandLines_.size()); ++b)
+        top += bandHeight(b);
+    return top;
+}
+
+int AccessActivityTable::bandHeight(int band) const {
+    return bandLines_[static_cast<std::size_t>(band)] * QFontMetrics(font()).height() + 4;
+}
+
+int AccessActivityTable::bandOf(int column) const {
+    for (const TierCell& cell : secondTier_)
+        if (cell.column == column) return cell.band;
+    return 0;
+}
+
+// What the cells of `column` take, text (on two lines when `twoLines` and
+// the column may break) and icon, over every row.
+const AccessActivityTable::CellMeasure& AccessActivityTable::cellMeasure(std::size_t column,
+                                                                         bool twoLines) const {
+    if (cellMeasures_.size() != columns_.size()) cellMeasures_.assign(columns_.size(), {});
     const bool broken = twoLines && columns_[column].twoLines;
-    std::optional<std::vector<double>>& widths = cellWidths_[column][broken ? 1 : 0];
-    if (!widths) {
-        widths.emplace();
+    std::optional<CellMeasure>& measure = cellMeasures_[column][broken ? 1 : 0];
+    if (!measure) {
         const RowTextWidths textWidths(font());
         const auto decorationWidth = decorationWidths();
-        // Many cells share their text (a day, a version): each text is measured once.
+        // Many cells share their text (a day, a version): each text is
+        // measured once; a text measured by its length costs less than
+        // looking it up. The widths are tallied, not kept, one per row.
         QHash<QString, double> measured;
-        for (std::size_t r = 0; r < rows_.size(); ++r) {
-            const ActivityRow& row = rows_[r];
-            if (column >= row.cells.size()) continue;
-            const ActivityCell& cell = row.cells[column];
-            const double icon = decorationWidth(cell.icon);
-            // Measured by length, a text costs less than looking it up.
-            if (cell.text.size() <= elidableLength(0) && textWidths.byLength(cell.text)) {
-                widths->push_back((broken ? evenBreak(cell.text, textWidths).width
-                                          : textWidths.advance() * double(cell.text.size())) +
-                                  icon);
-                continue;
+        std::map<double, std::size_t> tally;
+        std::size_t cells = 0;
+        model_->rows().visitColumn(column, [&](QStringView text, const QIcon* icon) {
+            const double iconWidth = icon ? decorationWidth(*icon) : 0.0;
+            double width = 0;
+            if (text.size() <= elidableLength(0) && textWidths.byLength(text)) {
+                width = broken ? evenBreak(text.toString(), textWidths).width
+                               : textWidths.advance() * double(text.size());
+            } else {
+                const QString whole = text.toString();
+                auto at = measured.constFind(whole);
+                if (at == measured.constEnd()) {
+                    const QString shown = elidableStart(whole, 0);
+                    at = measured.insert(whole,
+                                         broken ? evenBreak(shown, textWidths).width : textWidths(shown));
+                }
+                width = *at;
             }
-            auto at = measured.constFind(cell.text);
-            if (at == measured.constEnd()) {
-                const QString text = elidableStart(cell.text, 0);
-                at =
-                    measured.insert(cell.text, broken ? evenBreak(text, textWidths).width : textWidths(text));
+            ++tally[width + iconWidth];
+            ++cells;
+        });
+        measure.emplace();
+        if (cells > 0) {
+            measure->widest = tally.rbegin()->first;
+            // The width most cells fit in: the 90th percentile, as the data tables take it.
+            const auto k = static_cast<std::size_t>(std::floor(0.9 * static_cast<double>(cells - 1)));
+            std::size_t seen = 0;
+            for (const auto& [width, count] : tally) {
+                seen += count;
+                if (seen > k) {
+                    measure->typical = width;
+                    break;
+                }
             }
-            widths->push_back(*at + icon);
         }
     }
-    return *widths;
+    return *measure;
 }
 
 // What each column needs: at least its heading, on one line or, when it wraps,
@@ -589,7 +801,9 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(Fit fit) const {
         need.least = std::ceil(headerMetrics.horizontalAdvance(c.header));
         if (c.width <= 0) continue; // the column that takes the rest
         need.declared = c.width;
-        measureCells(need, cellWidths(i, fit == Fit::twoLineRows), 1);
+        const CellMeasure& cells = cellMeasure(i, fit == Fit::twoLineRows);
+        need.widest = cells.widest ? std::ceil(*cells.widest) + 1 : 0;
+        need.typical = std::ceil(cells.typical) + 1;
         // A heading wider than its column's cells wraps between its words
         // (the User Guide names the columns, so a heading is never cut).
         const double heading =
@@ -600,30 +814,44 @@ std::vector<ColumnNeed> AccessActivityTable::columnNeeds(Fit fit) const {
 }
 
 // Rows in two tiers: the first-tier columns fitted to the width as on
-// two-line rows (their headings wrap, the names give way); the second tier
-// starts where the names start, each column as wide as its heading's longest
-// word and its widest cell, on one line or else on two, and they share what
-// is left. Returns the first tier's content widths (0 for the second tier's
-// columns) and sets out the second tier.
+// two-line rows (their headings wrap, the names give way); where even they
+// do not fit with every figure whole, the figures go to the second tier too
+// and the first holds only the names. The second tier starts where the names
+// start, each column as wide as its heading's longest word and its widest
+// cell, on one line or else on two, side by side in bands one under the
+// other as the width allows; a band's columns share what it leaves. Only a
+// column wider than the whole room cuts its texts (with "…", whole in their
+// tooltips). Returns the first tier's content widths (0 for the second
+// tier's columns) and sets out the second tier.
 std::vector<double> AccessActivityTable::fitTwoTiers(double available) {
     const QFontMetricsF headerMetrics(header()->font());
     const std::vector<ColumnNeed> needs = columnNeeds(Fit::headingsWrap);
-    std::vector<ColumnNeed> first;
+    double flexibleLeast = kTwoLineFlexibleLeast;
+    for (const ActivityColumn& c : columns_)
+        if (c.width <= 0)
+            flexibleLeast = std::max(flexibleLeast, std::ceil(widestHeadingPiece(c.header, headerMetrics)));
+    const auto fitFirst = [&](bool figuresBelow, std::vector<std::size_t>& firstColumns,
+                              std::vector<std::size_t>& secondColumns) {
+        firstColumns.clear();
+        secondColumns.clear();
+        std::vector<ColumnNeed> first;
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            // The chevron and the names stay in the first tier.
+            const bool below = columns_[i].secondTier ||
+                               (figuresBelow && columns_[i].width > 0 && !(chevronColumn_ && i == 0));
+            (below ? secondColumns : firstColumns).push_back(i);
+            if (!below) first.push_back(needs[i]);
+        }
+        std::vector<double> widths = fitColumnWidths(first, available, kColumnPadding, flexibleLeast);
+        return std::make_pair(first, widths);
+    };
     std::vector<std::size_t> firstColumns;
     std::vector<std::size_t> secondColumns;
-    double flexibleLeast = kTwoLineFlexibleLeast;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].secondTier) {
-            secondColumns.push_back(i);
-            continue;
-        }
-        first.push_back(needs[i]);
-        firstColumns.push_back(i);
-        if (columns_[i].width <= 0)
-            flexibleLeast =
-                std::max(flexibleLeast, std::ceil(widestHeadingPiece(columns_[i].header, headerMetrics)));
-    }
-    const std::vector<double> firstWidths = fitColumnWidths(first, available, kColumnPadding, flexibleLeast);
+    std::pair<std::vector<ColumnNeed>, std::vector<double>> firstFit =
+        fitFirst(false, firstColumns, secondColumns);
+    if (!showsWhole(firstFit.first, firstFit.second, available, kColumnPadding))
+        firstFit = fitFirst(true, firstColumns, secondColumns);
+    const std::vector<double>& firstWidths = firstFit.second;
     std::vector<double> fitted(columns_.size(), 0);
     double used = 0;
     double namesStart = -1;
@@ -633,51 +861,87 @@ std::vector<double> AccessActivityTable::fitTwoTiers(double available) {
         used += firstWidths[k] + kColumnPadding;
     }
     namesStart = std::max(0.0, namesStart);
-
     const double room = std::max(available, used) - namesStart;
-    std::vector<double> headings;
-    for (std::size_t i : secondColumns)
-        headings.push_back(std::ceil(widestHeadingPiece(columns_[i].header, headerMetrics)));
-    const auto widthsOn = [&](bool twoLines) {
-        std::vector<double> widths = headings;
-        for (std::size_t k = 0; k < secondColumns.size(); ++k) {
-            for (double cell : cellWidths(secondColumns[k], twoLines))
-                widths[k] = std::max(widths[k], std::ceil(cell));
-        }
-        return widths;
+
+    // Every column on one line where they all fit the room so, else on two
+    // (where a column may break); where even that does not fit, in bands,
+    // and a band whose columns fit on one line keeps to one.
+    struct Placed {
+        std::size_t column;
+        double width;
+        int lines;
     };
-    const auto total = [](const std::vector<double>& widths) {
+    std::vector<Placed> oneLine;
+    std::vector<Placed> placed;
+    for (std::size_t i : secondColumns) {
+        const double heading = std::ceil(widestHeadingPiece(columns_[i].header, headerMetrics));
+        const auto widthOn = [&](bool twoLines) {
+            const auto widest = cellMeasure(i, twoLines).widest;
+            // Wider than the whole room: cut, whole in the tooltips.
+            return std::min(std::max(heading, widest ? std::ceil(*widest) : 0.0),
+                            std::max(heading, room - kColumnPadding));
+        };
+        oneLine.push_back({i, widthOn(false), 1});
+        placed.push_back(columns_[i].twoLines ? Placed{i, widthOn(true), 2} : oneLine.back());
+    }
+    const auto total = [](const std::vector<Placed>& cells, std::size_t from, std::size_t to) {
         double sum = 0;
-        for (double w : widths)
-            sum += w + kColumnPadding;
+        for (std::size_t k = from; k < to; ++k)
+            sum += cells[k].width + kColumnPadding;
         return sum;
     };
-    std::vector<double> widths = widthsOn(false);
-    secondTierLines_ = 1;
-    if (total(widths) > room) {
-        widths = widthsOn(true);
-        secondTierLines_ = 2;
-    }
-    if (const double over = total(widths) - room; over > 0) {
-        // Still too wide: every column gives way in proportion to what it
-        // needs beyond its heading (its texts cut with "…", whole in their tooltips).
-        double beyond = 0;
-        for (std::size_t k = 0; k < widths.size(); ++k)
-            beyond += widths[k] - headings[k];
-        const double keep = beyond > 0 ? std::max(0.0, 1 - over / beyond) : 0;
-        for (std::size_t k = 0; k < widths.size(); ++k)
-            widths[k] = headings[k] + (widths[k] - headings[k]) * keep;
-    }
-    const double extra = widths.empty() ? 0 : std::max(0.0, room - total(widths)) / double(widths.size());
-    secondTier_.clear();
-    double x = namesStart;
-    for (std::size_t k = 0; k < secondColumns.size(); ++k) {
-        const double width = widths[k] + kColumnPadding + extra;
-        secondTier_.push_back({static_cast<int>(secondColumns[k]), static_cast<int>(std::lround(x)),
-                               static_cast<int>(std::floor(width))});
+    if (total(oneLine, 0, oneLine.size()) <= room) placed = oneLine;
+    std::vector<std::size_t> bandStarts;
+    double x = 0;
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        const double width = placed[k].width + kColumnPadding;
+        if (bandStarts.empty() || (x > 0 && x + width > room)) {
+            bandStarts.push_back(k);
+            x = 0;
+        }
         x += width;
     }
+    bandStarts.push_back(placed.size());
+    secondTier_.clear();
+    bandLines_.clear();
+    for (std::size_t b = 0; b + 1 < bandStarts.size(); ++b) {
+        const std::size_t from = bandStarts[b];
+        const std::size_t to = bandStarts[b + 1];
+        if (total(oneLine, from, to) <= room)
+            std::copy(oneLine.begin() + std::ptrdiff_t(from), oneLine.begin() + std::ptrdiff_t(to),
+                      placed.begin() + std::ptrdiff_t(from));
+        int lines = 1;
+        for (std::size_t k = from; k < to; ++k) {
+            lines = std::max(lines, placed[k].lines);
+            secondTier_.push_back({static_cast<int>(placed[k].column), 0, 0, static_cast<int>(b)});
+        }
+        bandLines_.push_back(lines);
+    }
+    // A band's columns share what it leaves.
+    for (std::size_t b = 0; b + 1 < bandStarts.size(); ++b) {
+        double taken = 0;
+        for (std::size_t k = bandStarts[b]; k < bandStarts[b + 1]; ++k)
+            taken += placed[k].width + kColumnPadding;
+        const double extra = std::max(0.0, room - taken) / double(bandStarts[b + 1] - bandStarts[b]);
+        double at = namesStart;
+        for (std::size_t k = bandStarts[b]; k < bandStarts[b + 1]; ++k) {
+            const double width = placed[k].width + kColumnPadding + extra;
+            secondTier_[k].x = static_cast<int>(std::lround(at));
+            secondTier_[k].width = static_cast<int>(std::floor(width));
+            at += width;
+        }
+    }
     return fitted;
+}
+
+bool AccessActivityTable::showsWhole(const std::vector<ColumnNeed>& needs, const std::vector<double>& widths,
+                                     double available, double padding) const {
+    double total = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        total += widths[i] + padding;
+        if (needs[i].declared && !needs[i].userWidth && widths[i] + 0.5 < needs[i].widest - 1) return false;
+    }
+    return total <= available;
 }
 
 // The columns fit the rows' width: the table's inside, less the vertical
@@ -699,29 +963,27 @@ void AccessActivityTable::applyColumnWidths() {
 // the remaining column takes the rest, as in the data tables.
 void AccessActivityTable::fitColumns(double available) {
     const QFontMetricsF headerMetrics(header()->font());
-    const auto fits = [&](const std::vector<double>& widths) {
-        double total = 0;
-        for (double w : widths)
-            total += w + kColumnPadding;
-        return total <= available;
-    };
-    // Too narrow for the headings on one line: they wrap; narrower still,
-    // every row takes two lines and the names give way; narrower still, the
-    // rows go to two tiers, before the table scrolls sideways.
+    // Too narrow for the headings on one line, or for every figure whole:
+    // they wrap; narrower still, every row takes two lines and the names give
+    // way; narrower still, the rows go to two tiers, before the table scrolls
+    // sideways or cuts a figure.
     const int rowHeightBefore = rowHeight();
     const bool tiersBefore = twoTiers();
     bool twoLineRows = false;
     secondTier_.clear();
-    std::vector<double> fitted =
-        fitColumnWidths(columnNeeds(Fit::oneLine), available, kColumnPadding, kFlexibleLeast);
-    if (!fits(fitted))
-        fitted = fitColumnWidths(columnNeeds(Fit::headingsWrap), available, kColumnPadding, kFlexibleLeast);
+    bandLines_.clear();
+    std::vector<ColumnNeed> needs = columnNeeds(Fit::oneLine);
+    std::vector<double> fitted = fitColumnWidths(needs, available, kColumnPadding, kFlexibleLeast);
+    if (!showsWhole(needs, fitted, available, kColumnPadding)) {
+        needs = columnNeeds(Fit::headingsWrap);
+        fitted = fitColumnWidths(needs, available, kColumnPadding, kFlexibleLeast);
+    }
     const bool anyTwoLines =
         std::any_of(columns_.begin(), columns_.end(), [](const ActivityColumn& c) { return c.twoLines; });
     const bool anySecondTier =
         std::any_of(columns_.begin(), columns_.end(), [](const ActivityColumn& c) { return c.secondTier; });
     double padding = kColumnPadding;
-    if (anyTwoLines && !fits(fitted)) {
+    if ((anyTwoLines || anySecondTier) && !showsWhole(needs, fitted, available, kColumnPadding)) {
         twoLineRows = true;
         padding = kTwoLineColumnPadding;
         // The names give way, but never past their heading's longest word.
@@ -730,12 +992,9 @@ void AccessActivityTable::fitColumns(double available) {
             if (c.width <= 0)
                 flexibleLeast =
                     std::max(flexibleLeast, std::ceil(widestHeadingPiece(c.header, headerMetrics)));
-        fitted =
-            fitColumnWidths(columnNeeds(Fit::twoLineRows), available, kTwoLineColumnPadding, flexibleLeast);
-        double total = 0;
-        for (double w : fitted)
-            total += w + kTwoLineColumnPadding;
-        if (anySecondTier && total > available) {
+        needs = columnNeeds(Fit::twoLineRows);
+        fitted = fitColumnWidths(needs, available, kTwoLineColumnPadding, flexibleLeast);
+        if (anySecondTier && !showsWhole(needs, fitted, available, kTwoLineColumnPadding)) {
             twoLineRows = false;
             padding = kColumnPadding;
             fitted = fitTwoTiers(available);
@@ -756,20 +1015,33 @@ void AccessActivityTable::fitColumns(double available) {
         if (hidden) continue;
         const int section = static_cast<int>(std::lround(fitted[i] + padding));
         header()->resizeSection(column, section);
-        headerItem()->setText(
-            column, wrappedHeading(columns_[i].header, headerMetrics, std::max(0, section - margin)));
+        model_->setHeading(column,
+                           wrappedHeading(columns_[i].header, headerMetrics, std::max(0, section - margin)));
     }
-    // The second tier's headings in the header's second band.
+    // The second tier's headings in the header's second band, a line of
+    // headings for each band of the rows' second tier.
     std::vector<TieredHeader::Heading> headings;
-    int bandLines = 0;
+    std::vector<int> bandLines(bandLines_.size(), 1);
     for (const TierCell& cell : secondTier_) {
         const ActivityColumn& c = columns_[static_cast<std::size_t>(cell.column)];
         const QString lines = wrappedHeading(c.header, headerMetrics, std::max(0, cell.width - margin));
-        bandLines = std::max(bandLines, int(lines.count(u'\n')) + 1);
+        int& band = bandLines[static_cast<std::size_t>(cell.band)];
+        band = std::max(band, int(lines.count(u'\n')) + 1);
         headings.push_back({cell.x, cell.width, c.header, lines, c.alignment});
     }
-    const int band = bandLines * QFontMetrics(header()->font()).height() + margin + 2;
-    static_cast<TieredHeader*>(header())->setSecondTier(std::move(headings), band);
+    const int lineHeight = QFontMetrics(header()->font()).height();
+    std::vector<int> bandTops;
+    int bandsHeight = 0;
+    for (int lines : bandLines) {
+        bandTops.push_back(bandsHeight);
+        bandsHeight += lines * lineHeight + margin + 2;
+    }
+    for (std::size_t k = 0; k < headings.size(); ++k) {
+        const auto band = static_cast<std::size_t>(secondTier_[k].band);
+        headings[k].top = bandTops[band];
+        headings[k].height = bandLines[band] * lineHeight + margin + 2;
+    }
+    static_cast<TieredHeader*>(header())->setSecondTier(std::move(headings), bandsHeight);
     // Headings that wrap make the header taller: the table grows by it once
     // this layout pass is over.
     if (header()->sizeHint().height() != headerHeight)
@@ -778,18 +1050,18 @@ void AccessActivityTable::fitColumns(double available) {
 
 QRect AccessActivityTable::visualRect(const QModelIndex& index) const {
     if (!twoTiers() || !index.isValid() || index.parent().isValid() || !inSecondTier(index.column()))
-        return QTreeWidget::visualRect(index);
-    const QRect row = QTreeWidget::visualRect(index.siblingAtColumn(0));
+        return QTreeView::visualRect(index);
+    const QRect row = QTreeView::visualRect(index.siblingAtColumn(0));
     if (!row.isValid()) return {};
     for (const TierCell& cell : secondTier_)
         if (cell.column == index.column())
-            return {cell.x - horizontalOffset(), row.top() + firstTierHeight(), cell.width,
-                    row.height() - firstTierHeight()};
+            return {cell.x - horizontalOffset(), row.top() + bandTop(cell.band), cell.width,
+                    bandHeight(cell.band)};
     return {};
 }
 
 QModelIndex AccessActivityTable::indexAt(const QPoint& point) const {
-    const QModelIndex index = QTreeWidget::indexAt(point);
+    const QModelIndex index = QTreeView::indexAt(point);
     if (!twoTiers() || !index.isValid() || index.parent().isValid()) return index;
     for (const TierCell& cell : secondTier_) {
         const QModelIndex at = index.siblingAtColumn(cell.column);
@@ -802,7 +1074,7 @@ QModelIndex AccessActivityTable::indexAt(const QPoint& point) const {
 // the same delegate, and a hairline under the row tells it from the next.
 void AccessActivityTable::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
-    QTreeWidget::drawRow(painter, option, index);
+    QTreeView::drawRow(painter, option, index);
     if (!twoTiers() || index.parent().isValid()) return;
     for (const TierCell& cell : secondTier_) {
         const QModelIndex at = index.siblingAtColumn(cell.column);
@@ -811,7 +1083,7 @@ void AccessActivityTable::drawRow(QPainter* painter, const QStyleOptionViewItem&
         cellOption.viewItemPosition = QStyleOptionViewItem::OnlyOne;
         itemDelegateForIndex(at)->paint(painter, cellOption, at);
     }
-    const QRect row = QTreeWidget::visualRect(index.siblingAtColumn(0));
+    const QRect row = QTreeView::visualRect(index.siblingAtColumn(0));
     painter->save();
     painter->setPen(withOpacity(secondaryColor(palette()), 0.2));
     painter->drawLine(0, row.bottom(), viewport()->width(), row.bottom());
@@ -834,11 +1106,11 @@ std::function<double(const QIcon&)> AccessActivityTable::decorationWidths() cons
 // Counted only up to the most the table may take: past it, the rows scroll.
 int AccessActivityTable::contentHeight() const {
     int height = header()->sizeHint().height() + 2 * frameWidth() + 2;
-    for (int i = 0; i < topLevelItemCount() && height <= maximumHeight_; ++i) {
-        const QModelIndex index = indexFromItem(topLevelItem(i));
+    for (int i = 0; i < model_->rowCount() && height <= maximumHeight_; ++i) {
+        const QModelIndex index = model_->index(i, 0);
         height += indexRowSizeHint(index);
-        for (int c = 0; c < topLevelItem(i)->childCount() && topLevelItem(i)->isExpanded(); ++c)
-            height += indexRowSizeHint(model()->index(c, 0, index));
+        for (int c = 0; c < model_->rowCount(index) && isExpanded(index); ++c)
+            height += indexRowSizeHint(model_->index(c, 0, index));
     }
     return height;
 }
@@ -864,21 +1136,18 @@ QSize AccessActivityTable::sizeHint() const {
 }
 
 void AccessActivityTable::resizeEvent(QResizeEvent* event) {
-    QTreeWidget::resizeEvent(event);
+    QTreeView::resizeEvent(event);
     applyColumnWidths();
 }
 
 void AccessActivityTable::mousePressEvent(QMouseEvent* event) {
-    QTreeWidgetItem* item = itemAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && item && !item->parent()) {
-        const QString key = item->data(0, kKeyRole).toString();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid() && !index.parent().isValid()) {
+        const ActivityRow& row = model_->row(static_cast<std::size_t>(index.row()));
+        const QString key = row.key;
         const int x = event->position().toPoint().x() + horizontalOffset();
-        const ActivityRow* row = nullptr;
-        const int index = indexOfTopLevelItem(item);
-        if (index >= 0 && static_cast<std::size_t>(index) < rows_.size())
-            row = &rows_[static_cast<std::size_t>(index)];
         // The chevron's hit area reaches a little beyond its column.
-        if (chevronColumn_ && row && row->hasChevron && x < kChevronColumnWidth + 4) {
+        if (chevronColumn_ && row.hasChevron && x < kChevronColumnWidth + 4) {
             emit chevronClicked(key);
         } else {
             emit rowClicked(key);
@@ -886,7 +1155,7 @@ void AccessActivityTable::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
 }
 
 } // namespace quorvane

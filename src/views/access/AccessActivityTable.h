@@ -9,16 +9,19 @@
 // Narrower still, a table whose long columns may go to a second tier shows
 // every row in two tiers: the first holds the other columns, the second,
 // under it, the long ones, each with its heading in a second band of the
-// header. Rows are items painted by the view, not widgets. GUI thread only.
+// header. Rows are painted by the view, not widgets, and built only as they
+// come into view: a list of any length costs the rows shown. GUI thread only.
 
 #include "components/table/ColumnFit.h"
 
 #include <QColor>
 #include <QIcon>
 #include <QStringList>
-#include <QTreeWidget>
+#include <QStringView>
+#include <QTreeView>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,13 +61,43 @@ struct ActivityRow {
     QString emptyText;
 };
 
+// The rows of a table, each built when the view asks for it. A long list
+// gives its cells' texts to the column fit without building its rows.
+class ActivityRowSource {
+public:
+    virtual ~ActivityRowSource() = default;
+    virtual std::size_t size() const = 0;
+    virtual ActivityRow row(std::size_t index) const = 0;
+    // The rows shown expanded, in order (their detail blocks are built at once).
+    virtual std::vector<std::size_t> expandedRows() const;
+    // Every row's cell of `column`: its text and its icon (none: null), in row order.
+    using CellVisitor = std::function<void(QStringView text, const QIcon* icon)>;
+    virtual void visitColumn(std::size_t column, const CellVisitor& visit) const;
+};
+
+// Rows made beforehand (short lists).
+class ActivityRowList : public ActivityRowSource {
+public:
+    explicit ActivityRowList(std::vector<ActivityRow> rows)
+        : rows_(std::move(rows)) {}
+    std::size_t size() const override { return rows_.size(); }
+    ActivityRow row(std::size_t index) const override { return rows_[index]; }
+    std::vector<std::size_t> expandedRows() const override;
+    void visitColumn(std::size_t column, const CellVisitor& visit) const override;
+
+private:
+    std::vector<ActivityRow> rows_;
+};
+
+class ActivityRowModel;
+
 inline constexpr int kDotDiameter = 7;
 
 // The 7-point status dot the tables show in a cell: 7 points whatever the
 // view's icon size.
 QIcon dotIcon(const QColor& color);
 
-class AccessActivityTable : public QTreeWidget {
+class AccessActivityTable : public QTreeView {
     Q_OBJECT
 public:
     static constexpr int kChevronColumnWidth = 20;
@@ -76,11 +109,20 @@ public:
     // Columns of the detail lines, laid out from the trailing edge.
     void setDetailColumns(std::vector<ActivityColumn> columns);
     void setRows(std::vector<ActivityRow> rows);
+    void setRowSource(std::shared_ptr<const ActivityRowSource> rows);
 
     const std::vector<ActivityColumn>& activityColumns() const { return columns_; }
-    const std::vector<ActivityRow>& rows() const { return rows_; }
+    bool chevronColumn() const { return chevronColumn_; }
+    int rowCount() const;
+    int columnCount() const;
+    ActivityRow row(int row) const;
     // The texts of a row's line, in column order (tests and accessibility).
     QStringList rowTexts(int row) const;
+    // A cell's index in the view's model; a row's rectangle in the viewport.
+    QModelIndex cellIndex(int row, int column) const;
+    QRect rowRect(int row) const;
+    // The heading of a column as the header shows it (wrapped between words).
+    QString headingText(int column) const;
     // Rows are two lines high: the columns that may do so show their texts
     // on two lines.
     bool twoLineRows() const { return twoLineRows_; }
@@ -124,10 +166,20 @@ private:
         int column = 0;
         int x = 0;
         int width = 0;
+        int band = 0; // the second tier's bands lie one under the other
+    };
+    // What the cells of a column need, over every row: the width most of
+    // them fit in and the widest (none for a column without cells).
+    struct CellMeasure {
+        double typical = 0;
+        std::optional<double> widest;
     };
     std::vector<ColumnNeed> columnNeeds(Fit fit) const;
-    const std::vector<double>& cellWidths(std::size_t column, bool twoLines) const;
+    const CellMeasure& cellMeasure(std::size_t column, bool twoLines) const;
     std::vector<double> fitTwoTiers(double available);
+    // The widths fit `available` and no declared column is narrower than its widest cell.
+    bool showsWhole(const std::vector<ColumnNeed>& needs, const std::vector<double>& widths, double available,
+                    double padding) const;
     void applyColumnWidths();
     void fitColumns(double available);
     int contentHeight() const; // header and rows, without a scroll bar
@@ -138,15 +190,19 @@ private:
     bool chevronColumn_ = false;
     bool twoLineRows_ = false;
     std::vector<TierCell> secondTier_; // empty: one tier
-    int secondTierLines_ = 1;
+    std::vector<int> bandLines_;       // of each band of the second tier: 1 or 2
+    // Where a band of the second tier starts under its row's top.
+    int bandTop(int band) const;
+    int bandHeight(int band) const;
+    int bandOf(int column) const;
     std::vector<ActivityColumn> columns_;
     std::vector<ActivityColumn> detailColumns_;
-    std::vector<ActivityRow> rows_;
-    // The widths of every column's cells on one line and on two, measured
-    // once for all rows (on two lines only once asked for), so that the
-    // columns fit every row before any is scrolled to and keep their fit
-    // while the list scrolls: a resize only fits them anew.
-    mutable std::vector<std::array<std::optional<std::vector<double>>, 2>> cellWidths_;
+    ActivityRowModel* model_ = nullptr;
+    // What every column's cells need on one line and on two, measured once
+    // for all rows (on two lines only once asked for), so that the columns
+    // fit every row before any is scrolled to and keep their fit while the
+    // list scrolls: a resize only fits them anew.
+    mutable std::vector<std::array<std::optional<CellMeasure>, 2>> cellMeasures_;
 };
 
 } // namespace quorvane

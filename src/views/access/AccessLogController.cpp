@@ -1,10 +1,15 @@
 #include "views/access/AccessLogController.h"
 
 #include "components/style/Palette.h"
+#include "model/Timestamps.h"
 #include "model/store/DataStore.h"
+#include "model/work/ParallelWork.h"
 #include "server/ServerConnectionState.h"
 #include "state/AppState.h"
 
+#include <QHash>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace quorvane {
@@ -29,23 +34,25 @@ public:
         return kept ? *kept : *new KeptAccessResults(&state);
     }
 
-    void keep(const FilteredEntries& entries, qint64 dataVersion, const AccessRecomputeResults& results) {
+    void keep(const FilteredEntries& entries, qint64 dataVersion,
+              std::shared_ptr<const AccessShownResults> results) {
         list_ = entries.list();
         rows_ = entries.rows();
         everyRow_ = entries.rows() == nullptr;
         dataVersion_ = dataVersion;
-        results_ = results;
+        results_ = std::move(results);
         ++generation_;
     }
     // Counts what was kept, so that a screen knows whether it shows it already.
     std::uint64_t generation() const { return generation_; }
 
     // The figures of exactly these entries, if kept.
-    const AccessRecomputeResults* resultsFor(const FilteredEntries& entries, qint64 dataVersion) const {
+    std::shared_ptr<const AccessShownResults> resultsFor(const FilteredEntries& entries,
+                                                         qint64 dataVersion) const {
         if (!results_ || dataVersion != dataVersion_ || !entries.list() || list_.lock() != entries.list())
             return nullptr;
         const bool same = everyRow_ ? entries.rows() == nullptr : rows_.lock() == entries.rows();
-        return same ? &*results_ : nullptr;
+        return same ? results_ : nullptr;
     }
 
 private:
@@ -54,11 +61,42 @@ private:
     std::weak_ptr<const RowIndices> rows_;
     bool everyRow_ = false;
     qint64 dataVersion_ = -1;
-    std::optional<AccessRecomputeResults> results_;
+    std::shared_ptr<const AccessShownResults> results_;
     std::uint64_t generation_ = 0;
 };
 
+// The day of each time, in chunks on every core. Times a quarter of an hour
+// apart at most share their day in every time zone (offsets and changes of
+// daylight time fall on quarter hours), so one text serves a quarter hour.
+std::vector<QString> dayTexts(std::size_t count, const std::function<EpochMs(std::size_t)>& at) {
+    std::vector<QString> days(count);
+    const std::size_t chunk = 4096;
+    runInParallel((count + chunk - 1) / chunk, [&](std::size_t part) {
+        QHash<EpochMs, QString> known;
+        for (std::size_t i = part * chunk; i < std::min(count, (part + 1) * chunk); ++i) {
+            const EpochMs time = at(i);
+            const EpochMs quarter = time >= 0 ? time / 900'000 : (time - 899'999) / 900'000;
+            auto found = known.constFind(quarter);
+            if (found == known.constEnd()) found = known.insert(quarter, formatDay(time));
+            days[i] = *found;
+        }
+    });
+    return days;
+}
+
 } // namespace
+
+AccessShownResults withShownDays(AccessRecomputeResults&& figures) {
+    AccessShownResults shown;
+    shown.figures = std::move(figures);
+    const auto& users = shown.figures.userActivityData;
+    const auto& databases = shown.figures.databaseActivityData;
+    shown.firstSeenDays = dayTexts(users.size(), [&](std::size_t i) { return users[i].firstSeen; });
+    shown.lastSeenDays = dayTexts(users.size(), [&](std::size_t i) { return users[i].lastSeen; });
+    shown.lastAccessedDays =
+        dayTexts(databases.size(), [&](std::size_t i) { return databases[i].lastAccessed; });
+    return shown;
+}
 
 ColorMap accessClientTypeColors() {
     return ColorMap{
@@ -87,18 +125,18 @@ AccessLogController::AccessLogController(AppState& appState, QObject* parent)
 
 bool AccessLogController::takeKeptResults() {
     const KeptAccessResults& kept = KeptAccessResults::of(appState_);
-    const AccessRecomputeResults* results =
+    std::shared_ptr<const AccessShownResults> results =
         kept.resultsFor(appState_.filteredAccessEntries().selection(), appState_.data().dataVersion());
     if (!results) return false;
     if (keptGeneration_ != kept.generation()) {
         keptGeneration_ = kept.generation();
-        applyResults(AccessRecomputeResults(*results));
+        applyResults(std::move(results));
     }
     return true;
 }
 
-void AccessLogController::applyResults(AccessRecomputeResults&& results) {
-    clientTypeChartData_ = makePieChartData(results.clientTypeCounts, accessClientTypeColors());
+void AccessLogController::applyResults(std::shared_ptr<const AccessShownResults> results) {
+    clientTypeChartData_ = makePieChartData(results->figures.clientTypeCounts, accessClientTypeColors());
     results_ = std::move(results);
     hasResults_ = true;
 }
@@ -160,15 +198,19 @@ void AccessLogController::recompute() {
     setComputing(true);
     const EntryView<AccessLogEntry> snapshot = appState_.filteredAccessEntries();
     const qint64 dataVersion = appState_.data().dataVersion();
-    recompute_.start([snapshot](const RecomputeToken&) { return computeAccessResults(snapshot); },
-                     [this, entries = snapshot.selection(), dataVersion](AccessRecomputeResults&& results) {
-                         KeptAccessResults& kept = KeptAccessResults::of(appState_);
-                         kept.keep(entries, dataVersion, results);
-                         keptGeneration_ = kept.generation();
-                         applyResults(std::move(results));
-                         setComputing(false);
-                         emit resultsChanged();
-                     });
+    recompute_.start(
+        [snapshot](const RecomputeToken&) {
+            return std::make_shared<const AccessShownResults>(withShownDays(computeAccessResults(snapshot)));
+        },
+        [this, entries = snapshot.selection(),
+         dataVersion](std::shared_ptr<const AccessShownResults>&& results) {
+            KeptAccessResults& kept = KeptAccessResults::of(appState_);
+            kept.keep(entries, dataVersion, results);
+            keptGeneration_ = kept.generation();
+            applyResults(std::move(results));
+            setComputing(false);
+            emit resultsChanged();
+        });
 }
 
 void AccessLogController::setActionFilter(std::optional<AccessAction> action) {
@@ -210,11 +252,15 @@ void AccessLogController::setActivityTypeFilter(const QString& type) {
 }
 
 std::vector<UserActivityRow> AccessLogController::filteredUserActivity() const {
-    return filterUserActivity(results_.userActivityData, activityTypeFilter_);
+    return filterUserActivity(userActivityData(), activityTypeFilter_);
+}
+
+std::vector<std::uint32_t> AccessLogController::filteredUserRows() const {
+    return userActivityRowsOfType(userActivityData(), activityTypeFilter_);
 }
 
 QStringList AccessLogController::availableActivityTypes() const {
-    return quorvane::availableActivityTypes(results_.userActivityData);
+    return quorvane::availableActivityTypes(userActivityData());
 }
 
 void AccessLogController::toggleDatabaseExpansion(const QString& databaseName) {

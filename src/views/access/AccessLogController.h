@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,18 @@ namespace quorvane {
 
 class AppState;
 class ServerConnectionState;
+
+// The figures of a pass with the days the activity sections show, one per
+// row: made on the pass's thread, since formatting the days of thousands of
+// users would hold the window.
+struct AccessShownResults {
+    AccessRecomputeResults figures;
+    std::vector<QString> firstSeenDays; // of figures.userActivityData
+    std::vector<QString> lastSeenDays;
+    std::vector<QString> lastAccessedDays; // of figures.databaseActivityData
+};
+// Adds the day texts to the figures of a pass.
+AccessShownResults withShownDays(AccessRecomputeResults&& figures);
 
 // Slice colours of the client-type donut; other types are gray.
 ColorMap accessClientTypeColors();
@@ -45,13 +58,18 @@ public:
     bool hasResults() const { return hasResults_; }
 
     // --- results of the last finished pass ---
-    const AccessSummary& summary() const { return results_.summary; }
-    const std::vector<UserActivityRow>& userActivityData() const { return results_.userActivityData; }
+    const AccessSummary& summary() const { return results_->figures.summary; }
+    const std::vector<UserActivityRow>& userActivityData() const {
+        return results_->figures.userActivityData;
+    }
     const std::vector<DatabaseActivityRow>& databaseActivityData() const {
-        return results_.databaseActivityData;
+        return results_->figures.databaseActivityData;
     }
     const std::vector<PieChartDataPoint>& clientTypeChartData() const { return clientTypeChartData_; }
-    const std::vector<AccessAction>& availableActions() const { return results_.availableActions; }
+    const std::vector<AccessAction>& availableActions() const { return results_->figures.availableActions; }
+    // The figures with their day texts, shared: a list that builds its rows
+    // as they come into view holds them for as long as it shows them.
+    const std::shared_ptr<const AccessShownResults>& shownResults() const { return results_; }
 
     // --- the table's filters ---
     const std::optional<AccessAction>& actionFilter() const { return filters_.action; }
@@ -73,6 +91,8 @@ public:
     const QString& activityTypeFilter() const { return activityTypeFilter_; }
     void setActivityTypeFilter(const QString& type);
     std::vector<UserActivityRow> filteredUserActivity() const;
+    // The same rows as their places in userActivityData().
+    std::vector<std::uint32_t> filteredUserRows() const;
     QStringList availableActivityTypes() const;
 
     // --- expanded rows (never pruned) ---
@@ -99,7 +119,7 @@ private:
     // Takes the figures kept from an earlier pass over the entries of now,
     // if any (false: none kept); announces nothing.
     bool takeKeptResults();
-    void applyResults(AccessRecomputeResults&& results);
+    void applyResults(std::shared_ptr<const AccessShownResults> results);
     void onSourceChanged();
     void setComputing(bool computing);
     void watchServer();
@@ -110,7 +130,7 @@ private:
     bool computing_ = false;
     bool hasResults_ = false;
     std::uint64_t keptGeneration_ = 0; // of the window's kept figures these are (0: none)
-    AccessRecomputeResults results_;
+    std::shared_ptr<const AccessShownResults> results_ = std::make_shared<const AccessShownResults>();
     std::vector<PieChartDataPoint> clientTypeChartData_;
     AccessTableFilters filters_;
     QString activityTypeFilter_ = QStringLiteral("Pro");

@@ -1,6 +1,7 @@
 #include "views/access/AccessLogSections.h"
 
 #include "components/OutsideText.h"
+#include "components/cards/FlowLayout.h"
 #include "components/cards/ReflowRowLayout.h"
 #include "components/charts/ChartColors.h"
 #include "components/charts/ChartPaint.h"
@@ -14,12 +15,15 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
+#include <memory>
 
 namespace quorvane {
 
@@ -37,6 +41,8 @@ QLabel* headline(const QString& text, QWidget* parent) {
     auto* label = new QLabel(parent);
     setOutsideText(label, text);
     label->setFont(sectionFont(parent, TextStyle::headline));
+    // A long translated title wraps between its words rather than widen the page.
+    label->setWordWrap(true);
     return label;
 }
 
@@ -57,6 +63,263 @@ QString orDash(const std::optional<QString>& text) {
 const ServerConnectionState* connectedServer(const AccessLogController& c) {
     return c.isServerConnected() ? c.server() : nullptr;
 }
+
+// What the rows read of the live server, as it stood when they were made:
+// the rows are built as they come into view, after the records may have
+// changed (which rebuilds the section anew).
+struct LiveServer {
+    std::optional<QList<DatabaseInfo>> databases;
+    std::optional<QList<ClientInfo>> clients;
+    // The live client of a user, as `matchingClient` finds it: by user
+    // name, else computer name, else an open file's account, each ignoring
+    // case, the first in the server's order.
+    QHash<QString, qsizetype> byUser, byComputer, byAccount;
+
+    explicit LiveServer(const ServerConnectionState& server)
+        : databases(server.databases())
+        , clients(server.clients()) {
+        if (!clients) return;
+        for (qsizetype i = 0; i < clients->size(); ++i) {
+            const ClientInfo& c = (*clients)[i];
+            const auto first = [i](QHash<QString, qsizetype>& names, const std::optional<QString>& name) {
+                if (name && !names.contains(name->toLower())) names.insert(name->toLower(), i);
+            };
+            first(byUser, c.userName);
+            first(byComputer, c.computerName);
+            if (c.guestFiles)
+                for (const GuestFile& f : *c.guestFiles)
+                    first(byAccount, f.accountName);
+        }
+    }
+    const ClientInfo* client(const QString& name) const {
+        if (!clients) return nullptr;
+        const QString wanted = name.toLower();
+        for (const QHash<QString, qsizetype>* names : {&byUser, &byComputer, &byAccount})
+            if (const auto at = names->constFind(wanted); at != names->constEnd()) return &(*clients)[*at];
+        return nullptr;
+    }
+};
+
+// A count as its digits, without grouping, in `buffer`.
+QStringView countText(std::int64_t value, std::array<char16_t, 24>& buffer) {
+    std::size_t at = buffer.size();
+    const bool negative = value < 0;
+    std::uint64_t rest = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    do {
+        buffer[--at] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (negative) buffer[--at] = u'-';
+    return QStringView(buffer.data() + at, static_cast<qsizetype>(buffer.size() - at));
+}
+
+// The rows of Database Activity, one per database of the pass.
+class DatabaseRows : public ActivityRowSource {
+public:
+    DatabaseRows(std::shared_ptr<const AccessShownResults> results, std::optional<LiveServer> live,
+                 QSet<QString> expanded, QColor secondary)
+        : results_(std::move(results))
+        , live_(std::move(live))
+        , expanded_(std::move(expanded))
+        , secondary_(std::move(secondary)) {}
+
+    std::size_t size() const override { return data().size(); }
+
+    std::vector<std::size_t> expandedRows() const override {
+        std::vector<std::size_t> out;
+        for (std::size_t i = 0; live_ && i < data().size(); ++i)
+            if (expanded_.contains(data()[i].databaseName)) out.push_back(i);
+        return out;
+    }
+
+    ActivityRow row(std::size_t index) const override {
+        const DatabaseActivityRow& d = data()[index];
+        ActivityRow row;
+        row.key = d.databaseName;
+        ActivityCell name{d.databaseName};
+        if (live_) {
+            const DatabaseInfo* match = serverDatabaseMatch(live_->databases, d.databaseName);
+            row.hasChevron = databaseHasClients(match);
+            row.expanded = expanded_.contains(d.databaseName);
+            row.cells.push_back({});
+            if (match && match->isEncrypted.value_or(false)) {
+                name.icon = symbolIcon(QStringLiteral("lock.fill"), secondary_);
+                name.iconAfterText = true;
+                name.toolTip = DatabaseActivitySection::tr("Encrypted at Rest");
+            }
+            row.cells.push_back(name);
+            row.cells.push_back(ActivityCell{databaseStatusText(match), std::nullopt, statusDot(match)});
+            row.cells.push_back({match ? QString::number(match->clients.value_or(0)) : kEmDash});
+            row.cells.push_back({sizeText(match)});
+            if (row.expanded) {
+                row.detailHeader = QStringList{
+                    DatabaseActivitySection::tr("User"), DatabaseActivitySection::tr("Account"),
+                    DatabaseActivitySection::tr("Privilege Set"), DatabaseActivitySection::tr("Duration")};
+                for (const DBClientMatch& m : clientMatches(live_->clients, d.databaseName)) {
+                    const QString user = m.client.userName       ? *m.client.userName
+                                         : m.client.computerName ? *m.client.computerName
+                                                                 : kEmDash;
+                    row.detailLines.push_back({user, orDash(m.guestFile.accountName),
+                                               orDash(m.guestFile.privsetName),
+                                               orDash(m.client.connectDuration)});
+                }
+                row.emptyText = DatabaseActivitySection::tr("No clients currently connected");
+            }
+        } else {
+            row.cells.push_back(name);
+        }
+        row.cells.push_back({QString::number(d.opens)});
+        row.cells.push_back({QString::number(d.uniqueUsers.size())});
+        row.cells.push_back({results_->lastAccessedDays[index]});
+        return row;
+    }
+
+private:
+    const std::vector<DatabaseActivityRow>& data() const { return results_->figures.databaseActivityData; }
+    QIcon statusDot(const DatabaseInfo* match) const {
+        const std::optional<SystemColor> status = databaseStatusColor(match);
+        return dotIcon(status ? paletteColor(*status) : chartGray(isDarkAppearance()));
+    }
+    static QString sizeText(const DatabaseInfo* match) {
+        return match && match->size
+                   ? QLocale::c().formattedDataSize(*match->size, 1, QLocale::DataSizeSIFormat)
+                   : kEmDash;
+    }
+
+    std::shared_ptr<const AccessShownResults> results_;
+    std::optional<LiveServer> live_;
+    QSet<QString> expanded_;
+    QColor secondary_;
+};
+
+// The rows of User Activity: the pass's users of the chosen type.
+class UserRows : public ActivityRowSource {
+public:
+    UserRows(std::shared_ptr<const AccessShownResults> results, std::vector<std::uint32_t> shown,
+             std::optional<LiveServer> live, QSet<QString> expanded, QColor red)
+        : results_(std::move(results))
+        , shown_(std::move(shown))
+        , live_(std::move(live))
+        , expanded_(std::move(expanded))
+        , red_(std::move(red)) {}
+
+    std::size_t size() const override { return shown_.size(); }
+
+    std::vector<std::size_t> expandedRows() const override {
+        std::vector<std::size_t> out;
+        for (std::size_t i = 0; live_ && !expanded_.isEmpty() && i < shown_.size(); ++i)
+            if (expanded_.contains(user(i).clientName)) out.push_back(i);
+        return out;
+    }
+
+    ActivityRow row(std::size_t index) const override {
+        const UserActivityRow& u = user(index);
+        ActivityRow row;
+        row.key = u.clientName;
+        std::array<char16_t, 24> buffer{};
+        for (std::size_t column = 0; column < columnCount(); ++column) {
+            const Cell cell = this->cell(index, column, buffer);
+            row.cells.push_back(ActivityCell{cell.text.toString(),
+                                             cell.red ? std::optional(red_) : std::nullopt,
+                                             cell.dot ? dotIcon(paletteColor(SystemColor::green)) : QIcon()});
+        }
+        if (live_) {
+            const ClientInfo* client = live_->client(u.clientName);
+            row.hasChevron = client != nullptr;
+            row.expanded = expanded_.contains(u.clientName);
+            if (row.expanded) {
+                row.detailHeader =
+                    QStringList{UserActivitySection::tr("Database"), UserActivitySection::tr("Account"),
+                                UserActivitySection::tr("Privilege Set")};
+                if (client && client->guestFiles)
+                    for (const GuestFile& f : *client->guestFiles)
+                        row.detailLines.push_back(
+                            {orDash(f.filename), orDash(f.accountName), orDash(f.privsetName)});
+                row.emptyText = UserActivitySection::tr("Not currently connected");
+            }
+        }
+        return row;
+    }
+
+    void visitColumn(std::size_t column, const CellVisitor& visit) const override {
+        std::array<char16_t, 24> buffer{};
+        const QIcon dot = dotIcon(paletteColor(SystemColor::green));
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            const Cell cell = this->cell(i, column, buffer);
+            visit(cell.text, cell.dot ? &dot : nullptr);
+        }
+    }
+
+private:
+    // A cell's text (pointing into the row, the pass's texts or `buffer`),
+    // whether its figure is red and whether it shows the live dot.
+    struct Cell {
+        QStringView text;
+        bool red = false;
+        bool dot = false;
+    };
+
+    std::size_t columnCount() const { return live_ ? 13 : 9; }
+    const UserActivityRow& user(std::size_t index) const {
+        return results_->figures.userActivityData[shown_[index]];
+    }
+
+    Cell cell(std::size_t index, std::size_t column, std::array<char16_t, 24>& buffer) const {
+        const UserActivityRow& u = user(index);
+        const std::size_t at = shown_[index];
+        if (live_) {
+            // The chevron, the name, the dot, the duration and the open files come first.
+            switch (column) {
+            case 0:
+                return {};
+            case 1:
+                return {u.clientName};
+            case 2:
+            case 3:
+            case 4: {
+                const ClientInfo* client = live_->client(u.clientName);
+                if (column == 2) return {QStringView(), false, client != nullptr};
+                if (!client) return {kEmDash};
+                if (column == 3)
+                    return {client->connectDuration ? QStringView(*client->connectDuration)
+                                                    : QStringView(kEmDash)};
+                return {countText(client->guestFiles ? client->guestFiles->size() : 0, buffer)};
+            }
+            default:
+                column -= 4;
+                break;
+            }
+        } else if (column == 0) {
+            return {u.clientName};
+        }
+        switch (column) {
+        case 1:
+            return {countText(u.connections, buffer)};
+        case 2:
+            return {countText(u.dbOpens, buffer)};
+        case 3:
+            return {countText(u.uniqueDBs.size(), buffer)};
+        case 4:
+            return {countText(u.denied, buffer), u.denied >= 1};
+        case 5:
+            return {u.lastVersion ? QStringView(*u.lastVersion) : QStringView(kEmDash)};
+        case 6:
+            return {u.lastIP ? QStringView(*u.lastIP) : QStringView(kEmDash)};
+        case 7:
+            return {results_->firstSeenDays[at]};
+        case 8:
+            return {results_->lastSeenDays[at]};
+        default:
+            return {};
+        }
+    }
+
+    std::shared_ptr<const AccessShownResults> results_;
+    std::vector<std::uint32_t> shown_;
+    std::optional<LiveServer> live_;
+    QSet<QString> expanded_;
+    QColor red_;
+};
 
 } // namespace
 
@@ -107,57 +370,12 @@ void DatabaseActivitySection::rebuild() {
     }
     columns.push_back({tr("Opens"), 70, Qt::AlignRight});
     columns.push_back({tr("Unique Users"), 90, Qt::AlignRight});
-    columns.push_back({tr("Last Accessed"), 140, Qt::AlignRight});
+    columns.push_back({tr("Last Accessed"), 140, Qt::AlignRight, true, true});
     table_->setColumns(std::move(columns), connected);
 
-    const QColor secondary = secondaryColor(palette());
-    std::vector<ActivityRow> rows;
-    rows.reserve(data.size());
-    for (const DatabaseActivityRow& d : data) {
-        ActivityRow row;
-        row.key = d.databaseName;
-        ActivityCell name{d.databaseName};
-        if (connected) {
-            const DatabaseInfo* match = serverDatabaseMatch(server->databases(), d.databaseName);
-            row.hasChevron = databaseHasClients(match);
-            row.expanded = controller_.expandedDatabases().contains(d.databaseName);
-            row.cells.push_back({});
-            if (match && match->isEncrypted.value_or(false)) {
-                name.icon = symbolIcon(QStringLiteral("lock.fill"), secondary);
-                name.iconAfterText = true;
-                name.toolTip = tr("Encrypted at Rest");
-            }
-            row.cells.push_back(name);
-            const std::optional<SystemColor> status = databaseStatusColor(match);
-            row.cells.push_back(
-                ActivityCell{databaseStatusText(match), std::nullopt,
-                             dotIcon(status ? paletteColor(*status) : chartGray(isDarkAppearance()))});
-            row.cells.push_back({match ? QString::number(match->clients.value_or(0)) : kEmDash});
-            row.cells.push_back({match && match->size ? QLocale::c().formattedDataSize(
-                                                            *match->size, 1, QLocale::DataSizeSIFormat)
-                                                      : kEmDash});
-            if (row.expanded) {
-                row.detailHeader =
-                    QStringList{tr("User"), tr("Account"), tr("Privilege Set"), tr("Duration")};
-                for (const DBClientMatch& m : clientMatches(server->clients(), d.databaseName)) {
-                    const QString user = m.client.userName       ? *m.client.userName
-                                         : m.client.computerName ? *m.client.computerName
-                                                                 : kEmDash;
-                    row.detailLines.push_back({user, orDash(m.guestFile.accountName),
-                                               orDash(m.guestFile.privsetName),
-                                               orDash(m.client.connectDuration)});
-                }
-                row.emptyText = tr("No clients currently connected");
-            }
-        } else {
-            row.cells.push_back(name);
-        }
-        row.cells.push_back({QString::number(d.opens)});
-        row.cells.push_back({QString::number(d.uniqueUsers.size())});
-        row.cells.push_back({formatDay(d.lastAccessed)});
-        rows.push_back(std::move(row));
-    }
-    table_->setRows(std::move(rows));
+    table_->setRowSource(std::make_shared<DatabaseRows>(
+        controller_.shownResults(), connected ? std::optional(LiveServer(*server)) : std::nullopt,
+        controller_.expandedDatabases(), secondaryColor(palette())));
 }
 
 // --- User Activity ----------------------------------------------------------
@@ -169,16 +387,20 @@ UserActivitySection::UserActivitySection(AccessLogController& controller, QWidge
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     // The type picker goes below the title when the card is narrow.
-    auto* headerRow = new ReflowRowLayout;
+    auto* headerRow = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths);
     headerRow->addWidget(headline(tr("User Activity Summary"), this));
     headerRow->addStretch(1);
-    auto* picker = new QHBoxLayout;
-    picker->addWidget(new QLabel(tr("Type"), this));
-    pickerLayout_ = new QHBoxLayout;
-    pickerLayout_->setSpacing(0);
-    picker->addLayout(pickerLayout_);
-    picker->addStretch(1);
-    headerRow->addLayout(picker);
+    // Its segments go on as many lines as the width needs rather than
+    // widening the page.
+    auto* picker = new QWidget(this);
+    auto* pickerLayout = new FlowLayout(0, 4, picker);
+    pickerLayout->setContentsMargins(0, 0, 0, 0);
+    pickerLayout->setCentredLines(true);
+    auto* typeLabel = new QLabel(tr("Type"), picker);
+    typeLabel->setContentsMargins(0, 0, 6, 0);
+    pickerLayout->addWidget(typeLabel);
+    pickerLayout_ = pickerLayout;
+    headerRow->addWidget(picker);
     layout->addLayout(headerRow);
     typeButtons_ = new QButtonGroup(this);
     connect(typeButtons_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* button) {
@@ -223,7 +445,7 @@ void UserActivitySection::rebuildPicker() {
             delete b;
         }
         for (int i = 0; i < options.size(); ++i) {
-            auto* button = new QToolButton(this);
+            auto* button = new QToolButton(pickerLayout_->parentWidget());
             // Client types are shown as the log names them; only "All" is translated.
             button->setText(options[i] == kAllActivityTypes ? tr("All") : outsideActionText(options[i]));
             button->setProperty(kTypeProperty, options[i]);
@@ -244,9 +466,9 @@ void UserActivitySection::rebuildPicker() {
 
 void UserActivitySection::rebuild() {
     rebuildPicker();
-    const std::vector<UserActivityRow> data = controller_.filteredUserActivity();
-    empty_->setVisible(data.empty() && controller_.hasResults());
-    table_->setVisible(!data.empty());
+    const bool none = controller_.filteredUserRows().empty();
+    empty_->setVisible(none && controller_.hasResults());
+    table_->setVisible(!none);
     const ServerConnectionState* server = connectedServer(controller_);
     const bool connected = server != nullptr;
 
@@ -268,46 +490,10 @@ void UserActivitySection::rebuild() {
     columns.push_back({tr("Last Seen"), 120, Qt::AlignRight, true, true});
     table_->setColumns(std::move(columns), connected);
 
-    const QColor red = textColor(SystemColor::red, palette());
-    std::vector<ActivityRow> rows;
-    rows.reserve(data.size());
-    for (const UserActivityRow& u : data) {
-        ActivityRow row;
-        row.key = u.clientName;
-        if (connected) {
-            const ClientInfo* live = matchingClient(server->clients(), u.clientName);
-            row.hasChevron = live != nullptr;
-            row.expanded = controller_.expandedUsers().contains(u.clientName);
-            row.cells.push_back({});
-            row.cells.push_back({u.clientName});
-            row.cells.push_back(ActivityCell{QString(), std::nullopt,
-                                             live ? dotIcon(paletteColor(SystemColor::green)) : QIcon()});
-            row.cells.push_back({live ? orDash(live->connectDuration) : kEmDash});
-            row.cells.push_back(
-                {live ? QString::number(live->guestFiles ? live->guestFiles->size() : 0) : kEmDash});
-            if (row.expanded) {
-                row.detailHeader = QStringList{tr("Database"), tr("Account"), tr("Privilege Set")};
-                if (live && live->guestFiles)
-                    for (const GuestFile& f : *live->guestFiles)
-                        row.detailLines.push_back(
-                            {orDash(f.filename), orDash(f.accountName), orDash(f.privsetName)});
-                row.emptyText = tr("Not currently connected");
-            }
-        } else {
-            row.cells.push_back({u.clientName});
-        }
-        row.cells.push_back({QString::number(u.connections)});
-        row.cells.push_back({QString::number(u.dbOpens)});
-        row.cells.push_back({QString::number(u.uniqueDBs.size())});
-        row.cells.push_back(
-            {QString::number(u.denied), u.denied >= 1 ? std::optional<QColor>(red) : std::nullopt});
-        row.cells.push_back({orDash(u.lastVersion)});
-        row.cells.push_back({orDash(u.lastIP)});
-        row.cells.push_back({formatDay(u.firstSeen)});
-        row.cells.push_back({formatDay(u.lastSeen)});
-        rows.push_back(std::move(row));
-    }
-    table_->setRows(std::move(rows));
+    table_->setRowSource(
+        std::make_shared<UserRows>(controller_.shownResults(), controller_.filteredUserRows(),
+                                   connected ? std::optional(LiveServer(*server)) : std::nullopt,
+                                   controller_.expandedUsers(), textColor(SystemColor::red, palette())));
 }
 
 // --- live server strip ------------------------------------------------------

@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 
 namespace quorvane {
@@ -50,7 +51,7 @@ private:
     void rebuildPicker();
 
     AccessLogController& controller_;
-    QHBoxLayout* pickerLayout_ = nullptr;
+    QLayout* pickerLayout_ = nullptr; // the type label, then a button per type
     QButtonGroup* typeButtons_ = nullptr;
     AccessActivityTable* table_ = nullptr;
     QLabel* empty_ = nullptr;

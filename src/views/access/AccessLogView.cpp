@@ -156,17 +156,14 @@ QWidget* AccessLogView::buildFilterBar() {
     auto* bar = new QWidget(this);
     auto* layout = new FlowLayout(8, 4, bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* action = new QWidget(bar);
-    auto* actionLayout = new QHBoxLayout(action);
-    actionLayout->setContentsMargins(0, 0, 0, 0);
-    actionLayout->setSpacing(8);
-    actionLayout->addWidget(new QLabel(tr("Action"), action));
-    actionPicker_ = new QComboBox(action);
+    // The picker's label is an item of its own: on a narrow page the picker
+    // goes under it rather than widening the page.
+    layout->addWidget(new QLabel(tr("Action"), bar));
+    actionPicker_ = new QComboBox(bar);
     actionPicker_->setMaximumWidth(180);
     actionPicker_->setMinimumWidth(120);
     actionPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    actionLayout->addWidget(actionPicker_);
-    layout->addWidget(action);
+    layout->addWidget(actionPicker_);
     connect(actionPicker_, &QComboBox::activated, this, [this](int index) {
         const int value = actionPicker_->itemData(index).toInt();
         controller_->setActionFilter(value < 0 ? std::nullopt

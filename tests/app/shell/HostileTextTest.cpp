@@ -275,12 +275,12 @@ TEST_F(HostileTextTest, AFileOrClientNameCannotReorderWhatIsDrawn) {
     for (QAbstractButton* button : users->findChildren<QAbstractButton*>())
         if (button->text() == QStringLiteral("All")) QTest::mouseClick(button, Qt::LeftButton);
     inspect::settle();
-    QTreeWidgetItem* eve = nullptr;
-    for (int row = 0; row < users->table()->topLevelItemCount(); ++row)
+    QModelIndex eve;
+    for (int row = 0; row < users->table()->rowCount(); ++row)
         if (users->table()->rowTexts(row).join(u' ').contains(QStringLiteral("QVX-Eve")))
-            eve = users->table()->topLevelItem(row);
-    ASSERT_NE(eve, nullptr) << "the hostile client is in the summary";
-    users->table()->scrollToItem(eve);
+            eve = users->table()->cellIndex(row, 0);
+    ASSERT_TRUE(eve.isValid()) << "the hostile client is in the summary";
+    users->table()->scrollTo(eve);
     inspect::settle();
     const QString tables = shownTextOf(*users->table()->viewport());
     EXPECT_TRUE(tables.contains(QStringLiteral("QVX-Eve-%1gnp.exe%1@").arg(mark))) << tables.toStdString();

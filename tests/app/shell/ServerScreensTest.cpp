@@ -820,10 +820,14 @@ TEST(ServerPageSections, RowsShowWhatTheServerSentAndDashesForTheRest) {
     EXPECT_EQ(schedules->rowTexts(0).at(3), QStringLiteral("OK"));
     EXPECT_EQ(schedules->rowTexts(1), (QStringList{QString::fromUtf8("\u2014"), QString(),
                                                    QString::fromUtf8("\u2014"), QStringLiteral("802")}));
-    EXPECT_FALSE(schedules->topLevelItem(1)->toolTip(3).isEmpty()); // the catalogue knows 802
-    EXPECT_TRUE(schedules->topLevelItem(2)->toolTip(3).isEmpty());
-    EXPECT_TRUE(schedules->topLevelItem(0)->toolTip(3).isEmpty());
-    EXPECT_EQ(schedules->topLevelItem(1)->foreground(3).color(), textColor(SystemColor::red, page.palette()));
+    const auto toolTip = [&](int row) {
+        return schedules->cellIndex(row, 3).data(Qt::ToolTipRole).toString();
+    };
+    EXPECT_FALSE(toolTip(1).isEmpty()); // the catalogue knows 802
+    EXPECT_TRUE(toolTip(2).isEmpty());
+    EXPECT_TRUE(toolTip(0).isEmpty());
+    EXPECT_EQ(schedules->cellIndex(1, 3).data(Qt::ForegroundRole).value<QBrush>().color(),
+              textColor(SystemColor::red, page.palette()));
 
     EXPECT_EQ(page.serviceTexts(), QStringList{QStringLiteral("OData: off")});
     EXPECT_EQ(page.certificateBox()->lineTexts(), QStringList{QStringLiteral("Expires: Jun 30 2027")});
@@ -869,24 +873,24 @@ TEST(ServerPageSections, StatusCellsShowTheWholeStatusBesideASmallDot) {
 
     const int dotSize = table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table);
     const QImage shot = table->viewport()->grab().toImage();
-    for (int row = 0; row < table->topLevelItemCount(); ++row) {
+    for (int row = 0; row < table->rowCount(); ++row) {
         SCOPED_TRACE(row);
-        QTreeWidgetItem* item = table->topLevelItem(row);
-        const QRect cell = table->visualItemRect(item).intersected(
+        const QModelIndex item = table->cellIndex(row, 1);
+        const QRect cell = table->rowRect(row).intersected(
             QRect(table->header()->sectionViewportPosition(1), 0, table->header()->sectionSize(1), 10000));
         // The text as the style lays it out beside the icon.
         QStyleOptionViewItem option;
         option.initFrom(table->viewport());
         option.rect = cell;
         option.font = table->font();
-        option.text = item->text(1);
-        option.icon = item->icon(1);
+        option.text = item.data().toString();
+        option.icon = item.data(Qt::DecorationRole).value<QIcon>();
         option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
         option.decorationSize = option.icon.actualSize(QSize(dotSize, dotSize));
         option.displayAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
         const QRect textRect = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
-        EXPECT_GE(textRect.width(), QFontMetrics(table->font()).horizontalAdvance(item->text(1)))
-            << item->text(1).toStdString();
+        EXPECT_GE(textRect.width(), QFontMetrics(table->font()).horizontalAdvance(item.data().toString()))
+            << item.data().toString().toStdString();
 
         // The dot as painted: the strongly coloured pixels of the cell.
         const QColor dot = paletteColor(row == 0 ? SystemColor::green : SystemColor::orange);

@@ -125,8 +125,7 @@ TEST(AccessActivityTable, EveryRowShowsWholeWhateverTheColumnWidths) {
         const bool wide = c.columns * 150 > 600;
         EXPECT_EVENTUALLY_EQ(table->horizontalScrollBar()->isVisible(), wide);
         EXPECT_EVENTUALLY_EQ(table->verticalScrollBar()->maximum(), 0); // no row is cut
-        const QTreeWidgetItem* last = table->topLevelItem(c.rows - 1);
-        EXPECT_LE(table->visualItemRect(last).bottom(), table->viewport()->height());
+        EXPECT_LE(table->rowRect(c.rows - 1).bottom(), table->viewport()->height());
         const QScrollBar* bar = table->horizontalScrollBar();
         if (wide) {
             EXPECT_LE(bar->parentWidget()->mapTo(table, bar->geometry().bottomLeft()).y(),
@@ -254,7 +253,7 @@ TEST(AccessActivityTable, AsksForTheWidthItsColumnsNeed) {
         EXPECT_EVENTUALLY_EQ(table->width(), table->sizeHint().width());
         EXPECT_EVENTUALLY_EQ(table->horizontalScrollBar()->maximum(), 0); // no sideways scroll
         for (int i = 0; i < table->columnCount(); ++i)
-            EXPECT_FALSE(table->headerItem()->text(i).contains(u'\n')) << "heading " << i << " on one line";
+            EXPECT_FALSE(table->headingText(i).contains(u'\n')) << "heading " << i << " on one line";
     }
 }
 
@@ -317,20 +316,20 @@ TEST(AccessActivityTable, TooNarrowForOneLineRowsGoToTwo) {
                       table->header()->sectionSize(c) - 6) // less the cell's margin
                 << "whole: " << line.toStdString();
     EXPECT_GT(metrics.horizontalAdvance(texts[0]), table->header()->sectionSize(0)) << "the name gives way";
-    EXPECT_EQ(table->topLevelItem(0)->toolTip(0), texts[0]);
-    EXPECT_EQ(table->headerItem()->text(0), q("Client-\nName"));
+    EXPECT_EQ(table->cellIndex(0, 0).data(Qt::ToolTipRole).toString(), texts[0]);
+    EXPECT_EQ(table->headingText(0), q("Client-\nName"));
     expectFiguresPaintedWhole(*table, 3 * 9);
     // Rows keep one height, two lines of text, also the row without an address.
-    const int rowHeight = table->visualItemRect(table->topLevelItem(0)).height();
+    const int rowHeight = table->rowRect(0).height();
     EXPECT_GE(rowHeight, 2 * metrics.height());
     for (int r = 1; r < 3; ++r)
-        EXPECT_EQ(table->visualItemRect(table->topLevelItem(r)).height(), rowHeight) << r;
+        EXPECT_EQ(table->rowRect(r).height(), rowHeight) << r;
     EXPECT_EVENTUALLY_EQ(table->verticalScrollBar()->maximum(), 0); // the table grew by the lines
 
     page.resize(1400, 400);
     EXPECT_EVENTUALLY_EQ(table->twoLineRows(), false);
     EXPECT_EQ(table->shownText(6, texts[6]), texts[6]);
-    EXPECT_EVENTUALLY(table->visualItemRect(table->topLevelItem(0)).height() < 2 * metrics.height());
+    EXPECT_EVENTUALLY(table->rowRect(0).height() < 2 * metrics.height());
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
 }
 
@@ -398,7 +397,7 @@ TEST(AccessActivityTable, TooNarrowForTwoLineRowsGoesToTwoTiers) {
         EXPECT_EVENTUALLY_EQ(table->verticalScrollBar()->maximum(), 0); // the table grew by the tiers
 
         const QFontMetrics metrics(table->font());
-        const int rowTop = table->visualItemRect(table->topLevelItem(1)).top();
+        const int rowTop = table->rowRect(1).top();
         QRect previous;
         for (int c = 0; c < table->columnCount(); ++c) {
             const ActivityColumn& column = columns[static_cast<std::size_t>(c)];

@@ -4,6 +4,7 @@
 #include "views/access/AccessLogView.h"
 
 #include "components/AnalyzingOverlay.h"
+#include "components/PaintedText.h"
 #include "components/cards/StatCard.h"
 #include "components/print/PrintRenderer.h"
 #include "components/print/PrintableTable.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -28,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 #include <numeric>
 
 using namespace quorvane;
@@ -224,7 +227,7 @@ TEST_F(AccessLogViewTest, SectionClicksSelectADatabaseOrAUser) {
     store().ingest(parseAccess(kLog));
     auto view = shownView();
     AccessActivityTable* databases = view->databaseSection()->table();
-    ASSERT_EQ(databases->topLevelItemCount(), 2);
+    ASSERT_EQ(databases->rowCount(), 2);
     EXPECT_EQ(databases->rowTexts(0), test::names({"Payroll", "0", "2", "Mar 5, 2024"}));
     emit databases->rowClicked(q("Sales"));
     EXPECT_EQ(view->controller().selectedDatabase(), q("Sales"));
@@ -241,10 +244,10 @@ TEST_F(AccessLogViewTest, SectionClicksSelectADatabaseOrAUser) {
     EXPECT_EQ(view->controller().activityTypeFilter(), q("Pro"));
     EXPECT_EQ(users->typeOptions(), test::names({"Pro", "WebDirect", "Data API", "All"}));
     EXPECT_EQ(users->checkedType(), q("Pro"));
-    ASSERT_EQ(users->table()->topLevelItemCount(), 1);
+    ASSERT_EQ(users->table()->rowCount(), 1);
     EXPECT_EQ(users->table()->rowTexts(0).first(), q("Anna Keller"));
     view->controller().setActivityTypeFilter(q("All"));
-    ASSERT_EQ(users->table()->topLevelItemCount(), 4);
+    ASSERT_EQ(users->table()->rowCount(), 4);
     EXPECT_EQ(users->table()->rowTexts(0).first(), q(""));
 
     // The address-only user: its own entry, not the entry without a client.
@@ -291,7 +294,7 @@ TEST_F(AccessLogViewTest, ALaterVisitOverTheSameEntriesShowsTheKeptFigures) {
         std::unique_ptr<AccessLogView> view(new AccessLogView(state, nullptr));
         EXPECT_TRUE(view->controller().hasResults());
         EXPECT_EQ(cardTexts(*view)[1], q("Unique Users=4"));
-        EXPECT_EQ(view->userSection()->table()->topLevelItemCount(), 1); // the Pro user
+        EXPECT_EQ(view->userSection()->table()->rowCount(), 1); // the Pro user
         view->resize(1300, 900);
         view->show();
         EXPECT_FALSE(view->controller().isComputing());
@@ -311,6 +314,95 @@ TEST_F(AccessLogViewTest, ALaterVisitOverTheSameEntriesShowsTheKeptFigures) {
         waitForResults(*view);
         EXPECT_EQ(cardTexts(*view)[2],
                   std::string_view(what) == "more files" ? q("Connections=8") : q("Connections=1"));
+    }
+}
+
+// `count` distinct users, one connect each, a minute apart, with their own
+// address and version; every seventh denied once.
+std::string distinctUsers(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        char line[512];
+        const int minute = i % (60 * 24 * 5);
+        std::snprintf(
+            line, sizeof line,
+            "2024-03-%02d %02d:%02d:00.000 +0000\tInformation\t638\tFMS01\tClient \"User %06d (PC) "
+            "[10.%d.%d.%d]\" opening a connection from \"PC (10.0.0.5)\" using \"FileMaker Pro 20.%d "
+            "[fmapp]\".\n",
+            4 + minute / (60 * 24), minute / 60 % 24, minute % 60, i, i >> 16, (i >> 8) & 255, i & 255,
+            i % 13);
+        text += line;
+        if (i % 7 == 0) {
+            std::snprintf(line, sizeof line,
+                          "2024-03-04 00:00:00.000 +0000\tWarning\t20\tFMS01\tClient \"User %06d (PC) "
+                          "[10.%d.%d.%d]\" denied access to database \"Payroll\".\n",
+                          i, i >> 16, (i >> 8) & 255, i & 255);
+            text += line;
+        }
+    }
+    return text;
+}
+
+// Long lists of users: wherever the list is scrolled, the rows drawn are the
+// users the pass found at those places, every cell as the analysis has it,
+// and a click on a row chooses the user under the pointer.
+TEST_F(AccessLogViewTest, LongUserListsDrawAndChooseTheRowsUnderTheView) {
+    for (const int count : {100, 5'000, 50'000}) {
+        SCOPED_TRACE(count);
+        store().clearAll();
+        store().ingest(parseAccess(distinctUsers(count)));
+        auto view = shownView();
+        UserActivitySection* users = view->userSection();
+        AccessActivityTable* table = users->table();
+        ASSERT_EQ(users->checkedType(), q("Pro"));
+        ASSERT_EQ(table->rowCount(), count);
+        const std::vector<UserActivityRow>& data = view->controller().userActivityData();
+        ASSERT_EQ(data.size(), static_cast<std::size_t>(count));
+        QScrollBar* bar = table->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        const int rowHeight = table->rowRect(0).height();
+        ASSERT_GT(rowHeight, 0);
+        for (const double at : {0.0, 0.013, 0.37, 0.5, 0.81, 1.0}) {
+            SCOPED_TRACE(at);
+            bar->setValue(static_cast<int>(at * bar->maximum()));
+            QCoreApplication::processEvents();
+            // What the viewport draws, row by row.
+            std::map<int, QStringList> drawn;
+            const paintedtext::Listener listener = [&](const paintedtext::Report& r) {
+                if (r.widget == table->viewport() && !r.text.isEmpty())
+                    drawn[static_cast<int>(r.rect.center().y()) + bar->value()] << r.text;
+            };
+            QImage image(table->viewport()->size(), QImage::Format_RGB32);
+            paintedtext::setListener(&listener);
+            table->viewport()->render(&image);
+            paintedtext::setListener(nullptr);
+            ASSERT_GE(drawn.size(), 5u);
+            for (const auto& [y, texts] : drawn) {
+                const auto row = static_cast<std::size_t>(y / rowHeight);
+                ASSERT_LT(row, data.size());
+                const UserActivityRow& u = data[row];
+                const QStringList expected{u.clientName,
+                                           QString::number(u.connections),
+                                           QString::number(u.dbOpens),
+                                           QString::number(u.uniqueDBs.size()),
+                                           QString::number(u.denied),
+                                           u.lastVersion.value_or(q("\u2014")),
+                                           u.lastIP.value_or(q("\u2014")),
+                                           formatDay(u.firstSeen),
+                                           formatDay(u.lastSeen)};
+                EXPECT_EQ(texts, expected) << "row " << row;
+            }
+            // A click in the middle of a row drawn halfway down the view chooses its user.
+            const int y = table->viewport()->height() / 2;
+            const auto row = static_cast<std::size_t>((y + bar->value()) / rowHeight);
+            const QPoint middle(table->viewport()->width() / 2,
+                                (static_cast<int>(row) * rowHeight) - bar->value() + rowHeight / 2);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, middle);
+            ASSERT_TRUE(view->controller().selectedClient().has_value());
+            EXPECT_EQ(*view->controller().selectedClient(), data[row].clientName);
+            view->controller().clearFilters();
+            QCoreApplication::processEvents();
+        }
     }
 }
 
@@ -345,17 +437,17 @@ TEST_F(AccessLogViewTest, LiveServerFactsOnlyWhileConnected) {
     EXPECT_EQ(databases->rowTexts(1), (QStringList{QString(), q("Sales"), q("Normal"), q("1"), q("2.5 MB"),
                                                    q("1"), q("1"), q("Mar 5, 2024")}));
     EXPECT_EQ(databases->rowTexts(0).mid(2, 3), (QStringList{q("\u2014"), q("\u2014"), q("\u2014")}));
-    EXPECT_TRUE(databases->rows()[1].hasChevron);
-    EXPECT_FALSE(databases->rows()[0].hasChevron);
+    EXPECT_TRUE(databases->row(1).hasChevron);
+    EXPECT_FALSE(databases->row(0).hasChevron);
     emit databases->chevronClicked(q("Sales"));
     EXPECT_FALSE(view->controller().hasFilter());
-    ASSERT_TRUE(databases->rows()[1].expanded);
-    ASSERT_EQ(databases->rows()[1].detailLines.size(), 1u);
-    EXPECT_EQ(databases->rows()[1].detailLines[0],
+    ASSERT_TRUE(databases->row(1).expanded);
+    ASSERT_EQ(databases->row(1).detailLines.size(), 1u);
+    EXPECT_EQ(databases->row(1).detailLines[0],
               (QStringList{q("anna keller"), q("anna"), q("[Full Access]"), q("01:02:03")}));
 
     AccessActivityTable* users = view->userSection()->table();
-    ASSERT_EQ(users->topLevelItemCount(), 1);
+    ASSERT_EQ(users->rowCount(), 1);
     EXPECT_EQ(users->rowTexts(0).mid(0, 5),
               (QStringList{QString(), q("Anna Keller"), QString(), q("01:02:03"), q("1")}));
 
@@ -548,15 +640,15 @@ TEST(AccessActivityTableTest, ANarrowTableKeepsFiguresAndDatesWhole) {
     EXPECT_LE(total, table.viewport()->width());
     EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
     const int oneLine = QFontMetrics(table.header()->font()).height();
-    EXPECT_EQ(table.headerItem()->text(2), q("Unique\nUsers"));
+    EXPECT_EQ(table.headingText(2), q("Unique\nUsers"));
     EXPECT_GE(table.header()->height(), 2 * oneLine);
     for (int c = 0; c < table.columnCount(); ++c)
-        EXPECT_FALSE(table.headerItem()->text(c).contains(QChar(0x2026))) << c;
+        EXPECT_FALSE(table.headingText(c).contains(QChar(0x2026))) << c;
     // Wide enough, every heading shows on one line.
     table.resize(700, 120);
     QApplication::processEvents();
-    EXPECT_EQ(table.headerItem()->text(2), q("Unique Users"));
-    EXPECT_EQ(table.headerItem()->text(3), q("Last Accessed"));
+    EXPECT_EQ(table.headingText(2), q("Unique Users"));
+    EXPECT_EQ(table.headingText(3), q("Last Accessed"));
 }
 
 TEST(AccessPrintPaging, TableAndActivityChunks) {
