@@ -108,8 +108,9 @@ std::size_t unitOf(TextEncoding e) {
     return e == TextEncoding::utf16le || e == TextEncoding::utf16be ? 2 : 4;
 }
 
-// Whether the next `chars` characters at `p` (fewer where the bytes end, but
-// at least two) are ASCII text in the layout of `e`.
+// Whether the next `chars` characters at `p` (fewer where the bytes end or
+// a line feed ends the line, but at least two) are ASCII text in the layout
+// of `e`.
 bool asciiHolds(const unsigned char* p, std::size_t left, TextEncoding e, std::size_t chars) {
     const std::size_t unit = unitOf(e);
     const bool big = e == TextEncoding::utf16be || e == TextEncoding::utf32be;
@@ -121,6 +122,7 @@ bool asciiHolds(const unsigned char* p, std::size_t left, TextEncoding e, std::s
             const bool textByte = big ? b == unit - 1 : b == 0;
             if (textByte ? !isText(u[b]) : u[b] != 0) return false;
         }
+        if (k >= 1 && u[big ? unit - 1 : 0] == '\n') return true;
     }
     return true;
 }
@@ -223,7 +225,7 @@ std::size_t strayFrom(const unsigned char* data, std::size_t begin, std::size_t 
     std::size_t t = s;
     if (t >= begin + 3 && data[t - 3] == 0xEF && data[t - 2] == 0xBB && data[t - 1] == 0xBF) t -= 3;
     std::size_t b = t;
-    while (b > begin && data[b - 1] == 0)
+    while (b > begin && (data[b - 1] == 0 || data[b - 1] >= 0xFE))
         --b;
     b = begin + (b - begin + unit - 1) / unit * unit;
     return b <= t ? b : t;
@@ -233,6 +235,35 @@ std::size_t strayFrom(const unsigned char* data, std::size_t begin, std::size_t 
 // `from` and it left out as stray.
 PartEnd partFrom(std::size_t from, std::size_t s, TextEncoding next, std::size_t markBytes = 0) {
     return PartEnd{from, PartStart{next, s - from + markBytes, s - from}};
+}
+
+// Wide text of another layout (or this one a byte or more off) within a few
+// bytes after the unit at `u` of a part that starts at `begin`, where bytes FE
+// and FF of a mark that lost or gained a byte stand: the part before ends
+// where they start, and they are stray bytes.
+std::optional<PartEnd> afterDamagedMark(const unsigned char* data, std::size_t size, std::size_t begin,
+                                        std::size_t u, TextEncoding encoding) {
+    constexpr std::size_t kHold = 8;
+    constexpr TextEncoding kWide[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
+                                      TextEncoding::utf32be};
+    const std::size_t unit = unitOf(encoding);
+    std::size_t first = u;
+    while (first < u + unit && data[first] < 0xFE)
+        ++first;
+    if (first <= begin) return std::nullopt;
+    std::size_t last = first;
+    for (std::size_t k = first; k < first + 4 && k < size; ++k)
+        if (data[k] >= 0xFE) last = k;
+    if (last == first) return std::nullopt; // one byte FE or FF is a character's
+    // Unless this text reads on after them as well ("ÿþ" is FF 00 FE 00).
+    const std::size_t on = first + (last - first + unit) / unit * unit;
+    const bool readsOn = on < size && asciiHolds(data + on, size - on, encoding, 2);
+    for (std::size_t at = last + 1; at <= last + 2 && at < size; ++at)
+        for (const TextEncoding e : kWide)
+            if ((e != encoding || (at - begin) % unit != 0) && asciiHolds(data + at, size - at, e, kHold) &&
+                (!readsOn || wideReadingCost(data, size, at, e) < wideReadingCost(data, size, on, encoding)))
+                return partFrom(first, at, e);
+    return std::nullopt;
 }
 
 // The first place in [begin, limit) inside a line of UTF-16 or UTF-32 text
@@ -281,6 +312,10 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                 if (mark && (mark->encoding != encoding || (at - begin) % unit != 0) && at > begin)
                     return changeAt(at, *mark);
             }
+            // A mark that lost or gained a byte: wide text of another layout
+            // right after its bytes FE and FF, which are left out.
+            if (const std::optional<PartEnd> damaged = afterDamagedMark(data, size, begin, u, encoding))
+                return *damaged;
         }
         if (!zero) {
             // Eight-bit text, after a UTF-8 mark or none; where the unit
@@ -350,7 +385,7 @@ PartStart firstPart(std::string_view bytes) {
                 mark && mark->encoding != TextEncoding::utf8)
                 return PartStart{mark->encoding, off + mark->markBytes, off};
         if (b[0] >= 0xFE)
-            for (std::size_t off = 1; off <= 2 && off < bytes.size(); ++off)
+            for (std::size_t off = 1; off <= 3 && off < bytes.size(); ++off)
                 if (const std::optional<TextEncoding> wide = wideAsciiAt(b + off, bytes.size() - off))
                     return PartStart{*wide, off, off};
     }
@@ -398,6 +433,15 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
         }
         if (nuls == 0 && !partBegin) return mark;
     }
+    // A mark that lost or gained a byte before wide text: its bytes are stray.
+    if (rest > 0 && q[0] >= 0xFE)
+        for (std::size_t off = 1; off <= 3 && off < rest; ++off) {
+            if (const std::optional<PartStart> mark = markedTextAt(q + off, rest - off);
+                mark && mark->encoding != TextEncoding::utf8)
+                return PartStart{mark->encoding, nuls + off + mark->markBytes, nuls + off};
+            if (const std::optional<TextEncoding> wide = wideAsciiAt(q + off, rest - off))
+                return PartStart{*wide, nuls + off, nuls + off};
+        }
     if (!byLayout || partBegin) return std::nullopt;
     // Wide text without a mark, NULs or none before it. A NUL before its
     // first character may be its own (big-endian) or a stray one; the bytes
