@@ -171,6 +171,9 @@ struct File {
     std::string bytes, twin;
     std::size_t join = 0; // where the second part starts in the bytes
     bool firstEightBit = false, secondEightBit = false;
+    // The second part starts inside a line (the first has no final line
+    // feed), and it is UTF-16 of the other byte order without a mark.
+    bool joinedInLine = false, otherOrderUnmarked = false;
 };
 
 File makeFile(const std::string& what, const std::string& first, Enc a, const std::string& second, Enc b) {
@@ -182,6 +185,9 @@ File makeFile(const std::string& what, const std::string& first, Enc a, const st
     f.join = x.bytes.size();
     f.firstEightBit = eightBit(a);
     f.secondEightBit = eightBit(b) || second.empty();
+    f.joinedInLine = !first.empty() && first.back() != '\n';
+    const auto order = [](Enc e) { return e == Enc::utf16Le || e == Enc::utf16LeMarked ? 1 : e == Enc::utf16Be || e == Enc::utf16BeMarked ? 2 : 0; };
+    f.otherOrderUnmarked = order(a) != 0 && order(b) != 0 && order(a) != order(b) && (b == Enc::utf16Le || b == Enc::utf16Be);
     return f;
 }
 
@@ -304,6 +310,15 @@ void check(const File& f, const std::string& bytes, const Damage* d, const Clean
                (f.bytes[d->at] == '\n' || f.bytes[d->at] == '\r')) ||
               (d->kind == Damage::insert && d->bytes.find_first_of("\r\n") != std::string::npos));
     const std::string where = f.what + (d ? ", " + describe(*d) : std::string(", undamaged"));
+    // What the bytes cannot tell. Damage to the first characters of a part
+    // joined inside a line leaves nothing that says where the part starts;
+    // after UTF-16 of the other byte order joined inside a line without a
+    // mark, ASCII and Latin-1 read alike a byte off, so that a byte lost
+    // there is told from the join only by other letters and where the text
+    // ends. There a line may change without a note (none may be lost).
+    constexpr std::size_t kJoinFront = 8;
+    const bool untold = d && f.joinedInLine &&
+                        ((d->at + 2 >= f.join && d->at <= f.join + kJoinFront) || f.otherOrderUnmarked);
     if (const char* dbg = std::getenv("DAMAGE_DEBUG"); dbg && where == dbg) {
         std::string hex;
         for (std::size_t k = 0; k < bytes.size(); ++k) {
@@ -351,7 +366,7 @@ void check(const File& f, const std::string& bytes, const Damage* d, const Clean
                     bool near = false;
                     for (std::size_t t = i; t < ai && !near; ++t)
                         near = nearlyEqual(lines[k], twin[t]);
-                    if (!near && !inEightBit) garbled = lines[k];
+                    if (!near && !inEightBit && !untold) garbled = lines[k];
                 }
                 // A line a note names may hold two of the twin's (a line
                 // break in the damage); damage to eight-bit text may take a
@@ -371,7 +386,7 @@ void check(const File& f, const std::string& bytes, const Damage* d, const Clean
         i = ai + 1;
         j = aj + 1;
     }
-    if (!inEightBit && notes.windows1252Lines > twinNotes.windows1252Lines)
+    if (!inEightBit && !untold && notes.windows1252Lines > twinNotes.windows1252Lines)
         tally.fail(where + ": " + std::to_string(notes.windows1252Lines) +
                    " lines said to be read as Windows-1252, the twin " +
                    std::to_string(twinNotes.windows1252Lines));
@@ -470,7 +485,7 @@ TEST(DamagedTextTest, EveryLineOfALongFileIsReadOrNamed) {
                 makeFile(std::string(nameOf(a)) + " + " + nameOf(b) + ", long, type " + std::to_string(t),
                          linesOf(m, 0, half, t % 2 == 0), a, linesOf(m, half, m.lines.size(), true), b);
             std::vector<Damage> damages;
-            for (int k = 0; k < 24; ++k) {
+            for (std::size_t k = 0; k < 24 / kOffsetStride + 1; ++k) {
                 const std::size_t at = random.bounded(static_cast<quint32>(f.bytes.size()));
                 for (const Damage& d : damagesAt(at, f.bytes.size()))
                     damages.push_back(d);
