@@ -183,29 +183,6 @@ constexpr bool unlikelyChar(char32_t v) {
            v > 0x10FFFF;
 }
 
-// Whether the next `chars` characters at `p` (fewer where the bytes end or
-// a line feed ends the line, but at least two) read as text in the layout of
-// `e`: none of them one a log hardly holds, at least two of them ASCII.
-bool textHolds(const unsigned char* p, std::size_t left, TextEncoding e, std::size_t chars) {
-    const std::size_t unit = unitOf(e);
-    const bool big = isBig(e);
-    const std::size_t n = std::min(chars, left / unit);
-    std::size_t ascii = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const char32_t v = unitValue(p + k * unit, unit, big);
-        if (v == 0 || unlikelyChar(v)) return false;
-        if (unit == 2 && v >= 0xD800 && v < 0xE000) {
-            if (v >= 0xDC00 || k + 1 >= n || (unitValue(p + (k + 1) * unit, unit, big) & 0xFC00) != 0xDC00)
-                return false;
-            ++k;
-            continue;
-        }
-        if (v < 0x80) ++ascii;
-        if (v == '\n') break;
-    }
-    return ascii >= 2;
-}
-
 } // namespace
 
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
@@ -304,7 +281,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
     const std::size_t size = bytes.size();
     const std::size_t unit = unitOf(encoding);
     const bool big = isBig(encoding);
-    constexpr std::size_t kHold = 6;      // characters of text that show a layout
+    constexpr std::size_t kAscii = 8;     // characters of ASCII that show a layout
     constexpr std::size_t kEightBit = 32; // bytes of ASCII text that show eight-bit text
     constexpr TextEncoding kWide[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
                                       TextEncoding::utf32be};
@@ -366,7 +343,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             const std::size_t at = u + d - (unit - 1);
             for (const TextEncoding e : kWide) {
                 if (e == encoding && at == u) continue;
-                if (!textHolds(data + at, size - at, e, kHold)) continue;
+                if (!asciiHolds(data + at, size - at, e, kAscii)) continue;
                 const int cost = wideReadingCost(data, size, at, e);
                 const bool better = !best || cost < bestCost ||
                                     (cost == bestCost && e == encoding && best->next.encoding != encoding);
@@ -471,11 +448,12 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
     // after tell, else it is its own.
     std::optional<PartStart> best;
     int bestCost = 0;
+    constexpr int kClearly = 2; // a later start must read clearly better
     for (std::size_t off = nuls >= 3 ? nuls - 3 : 0; off <= nuls && off < left; ++off) {
         const std::optional<TextEncoding> wide = wideAsciiAt(p + off, left - off);
         if (!wide) continue;
         const int cost = wideReadingCost(p + off, left - off, 0, *wide);
-        if (!best || cost < bestCost) {
+        if (!best || cost + kClearly < bestCost) {
             best = PartStart{*wide, off, off};
             bestCost = cost;
         }
