@@ -198,6 +198,11 @@ int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at,
         const char32_t v = unitValue(p, unit, big);
         if (std::find(p, p + unit, 0) == p + unit && eightBitHolds(p, size - u, kEightBit))
             return afterBreak ? cost : cost + 4;
+        // A byte-order mark with its text starts another part: what follows
+        // says nothing of this reading, which should fill whole units up to it.
+        if (std::any_of(p, p + unit, [](unsigned char b) { return b >= 0xFE; }))
+            for (std::size_t m = std::max(u, at + 4) - 3; m < u + unit; ++m)
+                if (m > at && markedTextAt(data + m, size - m)) return (m - at) % unit == 0 ? cost : cost + 4;
         afterBreak = v == '\n' || v == '\r';
         if (afterBreak) {
             --cost;
