@@ -466,6 +466,25 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
     return best;
 }
 
+namespace {
+
+// Whether the ASCII characters at `p` in the layout of `e` open a log entry.
+bool opensEntryAt(const unsigned char* p, std::size_t left, TextEncoding e) {
+    constexpr std::size_t kChars = 32;
+    const std::size_t unit = unitOf(e);
+    const bool big = isBig(e);
+    char chars[kChars];
+    std::size_t n = 0;
+    for (; n < kChars && (n + 1) * unit <= left; ++n) {
+        const char32_t v = unitValue(p + n * unit, unit, big);
+        if (v == 0 || v >= 0x80) break;
+        chars[n] = static_cast<char>(v);
+    }
+    return lineOpensLogEntry(std::string_view(chars, n));
+}
+
+} // namespace
+
 static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
@@ -503,6 +522,12 @@ static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin,
         } else if (const std::optional<TextEncoding> wide = wideAsciiAt(data + p, left);
                    wide && *wide != encoding) {
             next = PartStart{*wide, 0};
+            // A line feed put in before the low byte of a character of this
+            // layout reads as text of the other byte order from there: a
+            // line that opens no entry, read better on a byte later.
+            if (unitOf(*wide) == unit && !opensEntryAt(data + p, left, *wide) &&
+                wideReadingCost(data, size, p + 1, encoding) < wideReadingCost(data, size, p, *wide))
+                return PartEnd{p + 1, PartStart{encoding, 0}};
         }
         if (next) return PartEnd{p, *next};
         from = p;
@@ -511,21 +536,6 @@ static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin,
 }
 
 namespace {
-
-// Whether the ASCII characters at `p` in the layout of `e` open a log entry.
-bool opensEntryAt(const unsigned char* p, std::size_t left, TextEncoding e) {
-    constexpr std::size_t kChars = 32;
-    const std::size_t unit = unitOf(e);
-    const bool big = isBig(e);
-    char chars[kChars];
-    std::size_t n = 0;
-    for (; n < kChars && (n + 1) * unit <= left; ++n) {
-        const char32_t v = unitValue(p + n * unit, unit, big);
-        if (v == 0 || v >= 0x80) break;
-        chars[n] = static_cast<char>(v);
-    }
-    return lineOpensLogEntry(std::string_view(chars, n));
-}
 
 // Where a UTF-16 part [begin, size) that ends in a cut unit turned into
 // text a byte off: the first line glued inside another where, a byte off,

@@ -400,7 +400,7 @@ const std::vector<std::string>& separators() {
 // Copies damaged near where two parts meet, or in UTF-16 big-endian text
 // beside letters beyond Latin-1, may still read with a changed line, a lost
 // line or a Windows-1252 note the bytes do not bear out, where they say too
-// little: about one in 800 of the short copies and one in 150 of the long
+// little: about one in 900 of the short copies and one in 250 of the long
 // ones. More than `copiesPerFailure` to one fails (0: any).
 void report(const Tally& tally, std::size_t copiesPerFailure) {
     std::string shown;
@@ -451,7 +451,7 @@ TEST(DamagedTextTest, EveryLineOfAShortFileIsReadOrNamed) {
                     damages.push_back(Damage{Damage::insert, s, f.join});
                 checkAll(f, damages, tally);
             }
-    report(tally, 700);
+    report(tally, 900);
 }
 
 // Long files of every type, damaged at random (seeded) offsets.
@@ -477,7 +477,7 @@ TEST(DamagedTextTest, EveryLineOfALongFileIsReadOrNamed) {
                 damages.push_back(Damage{Damage::insert, s, f.join});
             checkAll(f, damages, tally);
         }
-    report(tally, 150);
+    report(tally, 250);
 }
 
 // A log whose lines end in a carriage return alone from some line on (logs

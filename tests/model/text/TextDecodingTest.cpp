@@ -140,6 +140,12 @@ TEST(CleanLogTextTest, DropsTheMarksAndNulsAndRepairsBrokenText) {
          "ab" + bigEndian(u"2024 L\u01B0\u01A1ng\r\n") +
              bigEndian(U"\uFEFF2024 L\u01B0\u01A1ng\n2024 L\u01B0\u01A1ng\n"),
          "ab2024 L\u01B0\u01A1ng\r\n2024 L\u01B0\u01A1ng\n2024 L\u01B0\u01A1ng\n"},
+        // A line feed put in inside UTF-16BE text: the character it split
+        // is lost, the letters after it read as they are.
+        {"UTF-16BE with a line feed put in",
+         bigEndian(u"\uFEFF2024-03-05 ") + std::string("\0\n", 2) +
+             bigEndian(u"10:00:01 x\tL\u01B0\u01A1ng\n").substr(1),
+         "2024-03-05 \n" + fffd + "0:00:01 x\tL\u01B0\u01A1ng\n"},
         {"UTF-32LE, no characters",
          std::string("\xFF\xFE\0\0\0\xD8\0\0\0\0\x11\0"
                      "a\0\0",
