@@ -350,8 +350,17 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                 if (e == encoding && at == u) continue;
                 if (!asciiHolds(data + at, size - at, e, kAscii)) continue;
                 const int cost = wideReadingCost(data, size, at, e);
-                const bool better = !best || cost < bestCost ||
-                                    (cost == bestCost && e == encoding && best->next.encoding != encoding);
+                // Alike: the one whose units fill the bytes to the end (a
+                // file joined last), else this layout (a byte lost).
+                const auto whole = [&](std::size_t from, TextEncoding layout) {
+                    return (size - from) % unitOf(layout) == 0;
+                };
+                const bool fillsBetter = best && whole(at, e) && !whole(best->at, best->next.encoding);
+                const bool fillsWorse = best && !whole(at, e) && whole(best->at, best->next.encoding);
+                const bool better =
+                    !best || cost < bestCost ||
+                    (cost == bestCost &&
+                     (fillsBetter || (!fillsWorse && e == encoding && best->next.encoding != encoding)));
                 if (better) {
                     best = PartEnd{at, PartStart{e, 0}};
                     bestCost = cost;

@@ -28,6 +28,18 @@ std::string bigEndian(std::u16string_view text) {
 std::string bigEndian(std::u32string_view text) {
     return bigEndian<char32_t>(text);
 }
+std::string littleEndian(std::u16string_view text) {
+    std::string out;
+    for (const char16_t c : text)
+        out += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    return out;
+}
+std::string repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
 
 } // namespace
 
@@ -146,6 +158,12 @@ TEST(CleanLogTextTest, DropsTheMarksAndNulsAndRepairsBrokenText) {
          bigEndian(u"\uFEFF2024-03-05 ") + std::string("\0\n", 2) +
              bigEndian(u"10:00:01 x\tL\u01B0\u01A1ng\n").substr(1),
          "2024-03-05 \n" + fffd + "0:00:01 x\tL\u01B0\u01A1ng\n"},
+        // UTF-16BE without a mark joined inside a line after UTF-16LE: in
+        // ASCII it reads alike a byte off; the units filling the bytes to
+        // the end tell, however far that is.
+        {"UTF-16LE then UTF-16BE inside a line, long",
+         "\xFF\xFE" + littleEndian(u"2024 a\n2024 b") + repeated(bigEndian(u" c\n2024 d"), 2000),
+         "2024 a\n2024 b" + repeated(" c\n2024 d", 2000)},
         {"UTF-32LE, no characters",
          std::string("\xFF\xFE\0\0\0\xD8\0\0\0\0\x11\0"
                      "a\0\0",
