@@ -4449,6 +4449,10 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ein Wagenrücklauf in dieser Zeile beendet sie nicht (die nächste Zeile beginnt keinen Eintrag); er wurde als Teil des Textes behalten</translation>
     </message>
     <message>
+        <source>Bytes between two parts of the file at this line were no text (NUL bytes or a byte-order mark); they were left out</source>
+        <translation>Bytes zwischen zwei Teilen der Datei in dieser Zeile waren kein Text (NUL-Bytes oder eine Byte-Order-Markierung); sie wurden ausgelassen</translation>
+    </message>
+    <message>
         <location line="+143"/>
         <source>Error reading file: </source>
         <translation>Fehler beim Lesen der Datei: </translation>

@@ -4449,6 +4449,10 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Un retorno de carro dentro de esta línea no la termina (la línea siguiente no abre ninguna entrada); se ha conservado como parte del texto</translation>
     </message>
     <message>
+        <source>Bytes between two parts of the file at this line were no text (NUL bytes or a byte-order mark); they were left out</source>
+        <translation>Los bytes entre dos partes del archivo en esta línea no eran texto (bytes NUL o una marca de orden de bytes); se omitieron</translation>
+    </message>
+    <message>
         <location line="+143"/>
         <source>Error reading file: </source>
         <translation>Error al leer el archivo: </translation>

@@ -4449,6 +4449,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Un retour chariot dans cette ligne ne la termine pas (la ligne suivante n’ouvre aucune entrée) ; il a été conservé dans le texte</translation>
     </message>
     <message>
+        <source>Bytes between two parts of the file at this line were no text (NUL bytes or a byte-order mark); they were left out</source>
+        <translation>Des octets entre deux parties du fichier à cette ligne n’étaient pas du texte (octets NUL ou marque d’ordre des octets) ; ils ont été ignorés</translation>
+    </message>
+    <message>
         <location line="+143"/>
         <source>Error reading file: </source>
         <translation>Erreur de lecture du fichier&#xa0;: </translation>

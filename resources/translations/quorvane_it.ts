@@ -4449,6 +4449,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Un ritorno a capo in questa riga non la termina (la riga successiva non apre alcuna voce); è stato mantenuto come parte del testo</translation>
     </message>
     <message>
+        <source>Bytes between two parts of the file at this line were no text (NUL bytes or a byte-order mark); they were left out</source>
+        <translation>I byte tra due parti del file in questa riga non erano testo (byte NUL o un contrassegno dell’ordine dei byte); sono stati omessi</translation>
+    </message>
+    <message>
         <location line="+143"/>
         <source>Error reading file: </source>
         <translation>Errore di lettura del file: </translation>

@@ -4443,6 +4443,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>この行の中の復帰文字（CR）は行の終わりではありません（次の行は新しいエントリを始めていません）。テキストの一部として残しました</translation>
     </message>
     <message>
+        <source>Bytes between two parts of the file at this line were no text (NUL bytes or a byte-order mark); they were left out</source>
+        <translation>この行でファイルの2つの部分の間にあったバイトはテキストではありませんでした（NUL バイトまたはバイト順マーク）。これらは除外されました</translation>
+    </message>
+    <message>
         <location line="+143"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>

@@ -185,11 +185,13 @@ ParseResult makeResult(LogType type, bool german, const QString& filename, FileT
 
 // One diagnostic for each line of `text` that cleaning spoilt, in file order,
 // the line as the splitter cuts it: for bytes that were no text where the
-// line has such, else for a carriage return left inside it.
+// line has such, else for a carriage return left inside it, else for bytes
+// left out between two parts of the file.
 std::vector<DiagnosticEntry> cleaningDiagnostics(std::string_view text, const CleaningNotes& notes,
                                                  const char* parser) {
     std::vector<DiagnosticEntry> out;
-    if (!parser || (notes.replacedAt.empty() && notes.loneReturnsAt.empty())) return out;
+    if (!parser || (notes.replacedAt.empty() && notes.loneReturnsAt.empty() && notes.strayAt.empty()))
+        return out;
     // The reason for bytes that were no text, by the encoding of their part.
     const auto replacedReason = [&](std::size_t at) -> QString {
         switch (notes.encodingAt(at)) {
@@ -215,12 +217,20 @@ std::vector<DiagnosticEntry> cleaningDiagnostics(std::string_view text, const Cl
                                                   "next line opens no entry); it was kept as part "
                                                   "of the text");
 
+    const QString strayReason = QCoreApplication::translate(
+        "ParseError", "Bytes between two parts of the file at this line were no text (NUL bytes or a "
+                      "byte-order mark); they were left out");
+
     auto replaced = notes.replacedAt.begin();
     auto lone = notes.loneReturnsAt.begin();
-    while (replaced != notes.replacedAt.end() || lone != notes.loneReturnsAt.end()) {
-        const bool nextIsReplaced =
-            lone == notes.loneReturnsAt.end() || (replaced != notes.replacedAt.end() && *replaced < *lone);
-        const std::size_t at = nextIsReplaced ? *replaced : *lone;
+    auto stray = notes.strayAt.begin();
+    const auto endOf = [](auto it, const std::vector<std::size_t>& v) {
+        return it == v.end() ? std::string_view::npos : *it;
+    };
+    while (replaced != notes.replacedAt.end() || lone != notes.loneReturnsAt.end() ||
+           stray != notes.strayAt.end()) {
+        const std::size_t at = std::min({endOf(replaced, notes.replacedAt), endOf(lone, notes.loneReturnsAt),
+                                         endOf(stray, notes.strayAt)});
         const std::size_t before = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
         const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
         const std::size_t end = std::min(text.find('\n', at), text.size());
@@ -228,11 +238,16 @@ std::vector<DiagnosticEntry> cleaningDiagnostics(std::string_view text, const Cl
         std::optional<std::size_t> firstReplaced;
         for (; replaced != notes.replacedAt.end() && *replaced < end; ++replaced)
             if (!firstReplaced) firstReplaced = *replaced;
-        while (lone != notes.loneReturnsAt.end() && *lone < end)
-            ++lone;
+        bool returnKept = false;
+        for (; lone != notes.loneReturnsAt.end() && *lone < end; ++lone)
+            returnKept = true;
+        while (stray != notes.strayAt.end() && *stray <= end)
+            ++stray;
         std::string_view line = text.substr(begin, end - begin);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const QString reason = firstReplaced ? replacedReason(*firstReplaced) : returnReason;
+        const QString reason = firstReplaced ? replacedReason(*firstReplaced)
+                               : returnKept  ? returnReason
+                                             : strayReason;
         // One report per line, as a parser reports each line it cannot read:
         // the capture groups them into kinds and counts them.
         out.push_back(makeDiagnostic(parser, reason, line));

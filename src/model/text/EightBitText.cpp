@@ -318,34 +318,45 @@ struct Stop {
 // Where wide text starts inside the line at `start`: a byte-order mark at its
 // first byte FE or FF that such text follows; or at its first NUL the ASCII
 // of UTF-16 or UTF-32, in a little-endian layout from the byte before or a
-// big-endian one from there. Where both read, the one whose units fill the
-// bytes to the end wins (a file joined last), else the little-endian one.
-// Not where the line starts (wideStartAt).
+// big-endian one from there. Where both read, the bytes after tell
+// (wideReadingCost), else the little-endian one is taken. Not where the
+// line starts (partAtLineStart).
 std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std::size_t start,
                                const LineScan& scan) {
-    const auto unitOf = [](TextEncoding e) {
-        return e == TextEncoding::utf16le || e == TextEncoding::utf16be ? std::size_t{2} : std::size_t{4};
-    };
     if (scan.firstMarkByte != SIZE_MAX && scan.firstMarkByte > 0 && scan.firstMarkByte < scan.firstNul) {
         const std::size_t at = start + scan.firstMarkByte;
         if (const std::optional<PartStart> mark = markedTextAt(data + at, size - at)) return Stop{at, mark};
     }
     if (scan.firstNul == SIZE_MAX || scan.firstNul == 0) return std::nullopt;
-    const std::size_t at = start + scan.firstNul;
-    std::optional<Stop> little, big;
-    if (std::optional<PartStart> s = wideStartAt(data + at - 1, size - at + 1, true);
-        s && s->markBytes == 0) {
-        // Text of that layout from the line start on is no change.
-        if (at - 1 == start) return std::nullopt;
-        little = Stop{at - 1, s};
+    // A character or two of it may be damaged: it is looked for a few bytes on too.
+    constexpr std::size_t kDamaged = 4;
+    for (std::size_t at = start + scan.firstNul; at < start + scan.firstNul + kDamaged && at < size; ++at) {
+        std::optional<Stop> little, big;
+        if (std::optional<PartStart> s = wideStartAt(data + at - 1, size - at + 1, true);
+            s && s->markBytes == 0) {
+            // Text of that layout from the line start on is no change.
+            if (at - 1 == start) return std::nullopt;
+            little = Stop{at - 1, s};
+        }
+        if (std::optional<PartStart> s = wideStartAt(data + at, size - at, true);
+            s && (s->markBytes == 0 || markedTextAt(data + at, size - at)))
+            big = Stop{at, s};
+        if (little && big &&
+            wideReadingCost(data, size, big->at, big->next->encoding) <
+                wideReadingCost(data, size, little->at, little->next->encoding))
+            little.reset();
+        if (!little && !big) continue;
+        Stop stop = little ? *little : *big;
+        // NULs and bytes of a mark before it are no text of either.
+        std::size_t cut = stop.at;
+        while (cut > start + 1 && (data[cut - 1] == 0 || data[cut - 1] >= 0xFE))
+            --cut;
+        stop.next->markBytes += stop.at - cut;
+        stop.next->strayBytes += stop.at - cut;
+        stop.at = cut;
+        return stop;
     }
-    if (std::optional<PartStart> s = wideStartAt(data + at, size - at, true);
-        s && (s->markBytes == 0 || markedTextAt(data + at, size - at)))
-        big = Stop{at, s};
-    if (little && big && (size - big->at) % unitOf(big->next->encoding) == 0 &&
-        (size - little->at) % unitOf(little->next->encoding) != 0)
-        return big;
-    return little ? little : big;
+    return std::nullopt;
 }
 
 // The line that holds the byte at `i`: from the line start at or after
@@ -367,7 +378,7 @@ LineSpan lineAround(const unsigned char* data, std::size_t floor, std::size_t i,
 // Goes through the lines of [from, to), handing runs of plain ASCII lines to
 // `plain(from, to)` and every other line, with what it holds, to
 // `line(begin, end, scan)`. With `partBegin` set, stops at the first line
-// start after it where another encoding begins (wideStartAt).
+// start from it on where another encoding begins (partAtLineStart).
 template <typename Plain, typename Line>
 Stop walkLines(std::string_view bytes, std::size_t from, std::size_t to, std::optional<std::size_t> partBegin,
                Plain&& plain, Line&& line) {
@@ -378,11 +389,12 @@ Stop walkLines(std::string_view bytes, std::size_t from, std::size_t to, std::op
         if (i >= to) break;
         const auto [start, end] = lineAround(data, handed, i, to);
         const unsigned char c = data[i];
-        if (partBegin && start != *partBegin && ((c == 0 && i - start <= 3) || (i == start && c >= 0xEF))) {
+        if (partBegin && ((c == 0 && i - start <= 3) || (i == start && c >= 0xEF))) {
             // Where the line before ends in NULs too (a NUL after every
             // character behind a UTF-8 mark), they are no change.
             const bool byLayout = start < 2 || data[start - 2] != 0;
-            if (std::optional<PartStart> next = wideStartAt(data + start, bytes.size() - start, byLayout)) {
+            if (std::optional<PartStart> next =
+                    partAtLineStart(data + start, bytes.size() - start, byLayout, start == *partBegin)) {
                 plain(handed, start);
                 return Stop{start, next};
             }

@@ -1,6 +1,5 @@
 #include "model/text/LineSplitting.h"
 
-#include "model/Timestamps.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
@@ -28,6 +27,20 @@ LogLines splitLogLines(std::string_view text) {
     }
     if (start < end) push(start, end);
     return lines;
+}
+
+bool lineOpensLogEntry(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && i < 16 && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    line.remove_prefix(i);
+    if (line.starts_with("Loaded ") || line.starts_with("File missing for schedule ")) return true;
+    if (line.size() < 19) return false;
+    const auto digit = [&](std::size_t k) { return line[k] >= '0' && line[k] <= '9'; };
+    for (const std::size_t k : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u, 11u, 12u, 14u, 15u, 17u, 18u})
+        if (!digit(k)) return false;
+    return line[4] == '-' && line[7] == '-' && (line[10] == ' ' || line[10] == 'T') && line[13] == ':' &&
+           line[16] == ':';
 }
 
 bool endsLinesWithCarriageReturns(std::string_view text) {
@@ -157,8 +170,7 @@ bool breakLinesAtCarriageReturns(char* text, std::size_t size, std::vector<std::
         if (runEnd == end || *runEnd == '\n') {
             // More CRs, then a line feed or the end: the last one stays for the splitter.
             toLineFeeds(cr, runEnd - 1);
-        } else if (lineStartsWithTimestamp(
-                       std::string_view(runEnd, static_cast<std::size_t>(end - runEnd)))) {
+        } else if (lineOpensLogEntry(std::string_view(runEnd, static_cast<std::size_t>(end - runEnd)))) {
             // The stretch holds no line feed, so whatever CRs were kept in it are lone ones.
             if (firstKept) toLineFeeds(firstKept, cr);
             firstKept = nullptr;

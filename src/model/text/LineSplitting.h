@@ -16,6 +16,13 @@ using LogLines = std::vector<std::string_view>;
 // point into `text`.
 LogLines splitLogLines(std::string_view text);
 
+// Whether the text at `line` opens an entry of some log type, as each type
+// writes its lines' starts: a timestamp "2024-03-05 14:07:09" (the server's
+// own logs, the script logs, the Data API, Admin Console and Web Publishing
+// logs) or "2024-03-05T22:07:09" (OData), blanks before it allowed; or the
+// schedule-loading log's "Loaded " and "File missing for schedule ".
+bool lineOpensLogEntry(std::string_view line);
+
 // Whether a text ends its lines in a carriage return alone (as classic Mac OS
 // wrote them): its first line break is a lone CR and lone CRs are most of its
 // first 64 breaks (a line feed and CR LF count as one other break each). A
@@ -25,7 +32,7 @@ bool endsLinesWithCarriageReturns(std::string_view text);
 // Turns lone carriage returns (ones not followed by a line feed) that end a
 // line into line feeds, in place; the size stays. In a text that ends its
 // lines in CR alone that is every one. In any other it is one that the start
-// of a new entry (lineStartsWithTimestamp) follows, every other one between
+// of a new entry (lineOpensLogEntry) follows, every other one between
 // the same two line feeds as such a one, and one that only more CRs stand
 // between and a line feed. The others stay inside their lines; the offset of
 // the first of each line goes to `keptAt` (one at the very end of the text,

@@ -81,6 +81,7 @@ Utf32Decoded decodeUtf32(std::string_view bytes, bool bigEndian) {
 // One part of the text, decoded.
 struct DecodedPart {
     FileText text;
+    std::size_t strayBytes = 0; // left out before it
     TextEncoding encoding = TextEncoding::utf8;
     std::vector<std::size_t> replacedAt;
     std::size_t droppedNuls = 0;
@@ -109,19 +110,23 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
     const std::string_view bytes = text;
     std::vector<DecodedPart> parts;
     PartStart start = firstPart(bytes);
+    std::size_t carriedStray = 0; // left out before the next part
     for (std::size_t pos = 0;;) {
         const std::size_t begin = std::min(pos + start.markBytes, bytes.size());
         DecodedPart part;
         part.encoding = start.encoding;
+        part.strayBytes = start.strayBytes + carriedStray;
+        carriedStray = 0;
         std::size_t end = bytes.size();
         std::optional<PartStart> next;
         if (start.encoding == TextEncoding::utf8) {
             // A UTF-8 mark says UTF-8 from the first line on.
+            const bool marked = start.markBytes > start.strayBytes;
             const EightBitPlan plan =
-                planEightBit(bytes, begin, start.markBytes > 0 ? EightBitState::utf8 : EightBitState::open);
+                planEightBit(bytes, begin, marked ? EightBitState::utf8 : EightBitState::open);
             end = plan.end;
             next = plan.next;
-            if (plan.windows1252Lines > 0 && !plan.utf8Characters && start.markBytes == 0)
+            if (plan.windows1252Lines > 0 && !plan.utf8Characters && !marked)
                 part.encoding = TextEncoding::windows1252;
             part.windows1252Lines = plan.windows1252Lines;
             part.droppedNuls = plan.droppedNuls;
@@ -129,6 +134,10 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 // The whole file is UTF-8 as it stands: no copy.
                 text.dropFront(begin);
                 n.parts.push_back(TextPart{0, TextEncoding::utf8});
+                if (part.strayBytes > 0) {
+                    n.strayAt.push_back(0);
+                    n.strayBytes = part.strayBytes;
+                }
                 breakLinesAtCarriageReturns(text.data(), text.size(), &n.loneReturnsAt);
                 return;
             }
@@ -155,7 +164,13 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 part.droppedNuls = decoded.droppedNuls;
             }
         }
-        parts.push_back(std::move(part));
+        if (next && end < bytes.size() && end == begin) {
+            // A part of a mark alone (an empty file saved with one, joined
+            // before another): its bytes are no text of either.
+            carriedStray = part.strayBytes + start.markBytes - start.strayBytes;
+        } else {
+            parts.push_back(std::move(part));
+        }
         if (!next || end >= bytes.size()) break;
         pos = end;
         start = *next;
@@ -171,6 +186,10 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
     for (DecodedPart& part : parts) {
         if (parts.size() > 1) std::memcpy(joined.data() + at, part.text.data(), part.text.size());
         n.parts.push_back(TextPart{at, part.encoding});
+        if (part.strayBytes > 0) {
+            n.strayAt.push_back(at);
+            n.strayBytes += part.strayBytes;
+        }
         n.droppedNuls += part.droppedNuls;
         for (const std::size_t r : part.replacedAt)
             n.replacedAt.push_back(at + r);

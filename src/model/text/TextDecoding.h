@@ -41,6 +41,11 @@ struct CleaningNotes {
     // line, not every one (a damaged file may hold millions).
     std::vector<std::size_t> replacedAt;
     std::vector<std::size_t> loneReturnsAt;
+    // Where a part starts after bytes that stood between it and the part
+    // before and are no text of either (NULs, a byte-order mark of no text),
+    // left out, and how many such bytes there were in all.
+    std::vector<std::size_t> strayAt;
+    std::size_t strayBytes = 0;
 
     // The encoding of the part that holds the text offset `at`.
     TextEncoding encodingAt(std::size_t at) const;

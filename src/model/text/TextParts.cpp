@@ -1,6 +1,6 @@
 #include "model/text/TextParts.h"
 
-#include "model/Timestamps.h"
+#include "model/text/LineSplitting.h"
 #include "model/text/Utf16Text.h"
 #include "model/text/Utf8Chars.h"
 
@@ -63,8 +63,8 @@ bool eightBitLineAt(const unsigned char* p, std::size_t left) {
     const std::size_t length = lf ? static_cast<std::size_t>(lf - p) : left;
     if (length < kLeast || std::memchr(p, 0, length)) return false;
     const std::string_view line(reinterpret_cast<const char*>(p), length);
-    // A Windows-1252 line is told by its timestamp.
-    if (lineStartsWithTimestamp(line)) return true;
+    // A Windows-1252 line is told by how a log line starts.
+    if (lineOpensLogEntry(line)) return true;
     for (std::size_t i = 0; i < line.size();) {
         const utf8::DecodedChar c = utf8::decodeAt(line, i);
         if (c.cp == 0xFFFD && c.length == 1 && static_cast<unsigned char>(line[i]) >= 0x80) return false;
@@ -108,8 +108,9 @@ std::size_t unitOf(TextEncoding e) {
     return e == TextEncoding::utf16le || e == TextEncoding::utf16be ? 2 : 4;
 }
 
-// Whether the next `chars` characters at `p` (fewer where the bytes end, but
-// at least two) are ASCII text in the layout of `e`.
+// Whether the next `chars` characters at `p` (fewer where the bytes end or
+// a line feed ends the line, but at least two) are ASCII text in the layout
+// of `e`.
 bool asciiHolds(const unsigned char* p, std::size_t left, TextEncoding e, std::size_t chars) {
     const std::size_t unit = unitOf(e);
     const bool big = e == TextEncoding::utf16be || e == TextEncoding::utf32be;
@@ -121,6 +122,7 @@ bool asciiHolds(const unsigned char* p, std::size_t left, TextEncoding e, std::s
             const bool textByte = big ? b == unit - 1 : b == 0;
             if (textByte ? !isText(u[b]) : u[b] != 0) return false;
         }
+        if (k >= 1 && u[big ? unit - 1 : 0] == '\n') return true;
     }
     return true;
 }
@@ -160,23 +162,140 @@ std::size_t plainUtf16Run(const unsigned char* p, std::size_t units, bool big) {
     return i;
 }
 
+bool isBig(TextEncoding e) {
+    return e == TextEncoding::utf16be || e == TextEncoding::utf32be;
+}
+
+// The value of the unit at `p` in the layout.
+char32_t unitValue(const unsigned char* p, std::size_t unit, bool big) {
+    char32_t v = 0;
+    for (std::size_t b = 0; b < unit; ++b)
+        v = (v << 8) | p[big ? b : unit - 1 - b];
+    return v;
+}
+
+// Whether a log's text hardly ever holds the character: controls other than
+// white space, unpaired surrogates, private use, noncharacters and values
+// beyond Unicode. Text read a byte off holds them often.
+constexpr bool unlikelyChar(char32_t v) {
+    return (v < 0x20 && v != '\t' && v != '\n' && v != '\r') || (v >= 0x7F && v < 0xA0) ||
+           (v >= 0xE000 && v < 0xF900) || (v >= 0xFDD0 && v < 0xFDF0) || (v & 0xFFFE) == 0xFFFE ||
+           v > 0x10FFFF;
+}
+
+} // namespace
+
+int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
+    constexpr std::size_t kWindow = 16 * 1024;
+    constexpr std::size_t kEightBit = 32;
+    const std::size_t unit = unitOf(e);
+    const bool big = isBig(e);
+    const std::size_t end = std::min(size, at + kWindow);
+    int cost = 0;
+    bool afterBreak = true;
+    for (std::size_t u = at; u + unit <= end; u += unit) {
+        const unsigned char* p = data + u;
+        const char32_t v = unitValue(p, unit, big);
+        if (std::find(p, p + unit, 0) == p + unit && eightBitHolds(p, size - u, kEightBit))
+            return afterBreak ? cost : cost + 4;
+        // A byte-order mark with its text starts another part: what follows
+        // says nothing of this reading, which should fill whole units up to it.
+        if (std::any_of(p, p + unit, [](unsigned char b) { return b >= 0xFE; }))
+            for (std::size_t m = std::max(u, at + 4) - 3; m < u + unit; ++m)
+                if (m > at && markedTextAt(data + m, size - m)) return (m - at) % unit == 0 ? cost : cost + 4;
+        afterBreak = v == '\n' || v == '\r';
+        if (afterBreak) {
+            --cost;
+            continue;
+        }
+        if (unit == 2 && v >= 0xD800 && v < 0xE000) {
+            const bool paired = v < 0xDC00 && u + 4 <= end && (unitValue(p + 2, 2, big) & 0xFC00) == 0xDC00;
+            if (!paired) ++cost;
+            if (paired) u += 2;
+            continue;
+        }
+        if (unlikelyChar(v)) ++cost;
+    }
+    if (end == size && (size - at) % unit != 0) cost += 4;
+    return cost;
+}
+
+namespace {
+
+// Where the part before text that starts at `s` ends once what stands
+// between the two that is no text is left out: a UTF-8 mark right before
+// it and the NULs before that, back to a whole unit of the part before
+// (which starts at `begin`).
+std::size_t strayFrom(const unsigned char* data, std::size_t begin, std::size_t unit, std::size_t s) {
+    std::size_t t = s;
+    if (t >= begin + 3 && data[t - 3] == 0xEF && data[t - 2] == 0xBB && data[t - 1] == 0xBF) t -= 3;
+    std::size_t b = t;
+    while (b > begin && (data[b - 1] == 0 || data[b - 1] >= 0xFE))
+        --b;
+    b = begin + (b - begin + unit - 1) / unit * unit;
+    return b <= t ? b : t;
+}
+
+// A part of `next` encoding whose text starts at `s`, the bytes between
+// `from` and it left out as stray.
+PartEnd partFrom(std::size_t from, std::size_t s, TextEncoding next, std::size_t markBytes = 0) {
+    return PartEnd{from, PartStart{next, s - from + markBytes, s - from}};
+}
+
+// Wide text of another layout (or this one a byte or more off) within a few
+// bytes after the unit at `u` of a part that starts at `begin`, where bytes FE
+// and FF of a mark that lost or gained a byte stand: the part before ends
+// where they start, and they are stray bytes.
+std::optional<PartEnd> afterDamagedMark(const unsigned char* data, std::size_t size, std::size_t begin,
+                                        std::size_t u, TextEncoding encoding) {
+    constexpr std::size_t kHold = 8;
+    constexpr TextEncoding kWide[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
+                                      TextEncoding::utf32be};
+    const std::size_t unit = unitOf(encoding);
+    std::size_t first = u;
+    while (first < u + unit && data[first] < 0xFE)
+        ++first;
+    if (first <= begin) return std::nullopt;
+    std::size_t last = first;
+    for (std::size_t k = first; k < first + 4 && k < size; ++k)
+        if (data[k] >= 0xFE) last = k;
+    if (last == first) return std::nullopt; // one byte FE or FF is a character's
+    // Unless this text reads on after them as well ("ÿþ" is FF 00 FE 00).
+    const std::size_t on = first + (last - first + unit) / unit * unit;
+    const bool readsOn = on < size && asciiHolds(data + on, size - on, encoding, 2);
+    for (std::size_t at = last + 1; at <= last + 2 && at < size; ++at)
+        for (const TextEncoding e : kWide)
+            if ((e != encoding || (at - begin) % unit != 0) && asciiHolds(data + at, size - at, e, kHold) &&
+                (!readsOn || wideReadingCost(data, size, at, e) < wideReadingCost(data, size, on, encoding)))
+                return partFrom(first, at, e);
+    return std::nullopt;
+}
+
 // The first place in [begin, limit) inside a line of UTF-16 or UTF-32 text
 // where the bytes turn into another encoding: a byte-order mark of another;
 // eight-bit text (a file joined without a final line feed before it); the
 // ASCII of another layout, or of the same one a byte or more off (a byte
-// lost, or UTF-16 of the other byte order joined in). Where a shift of the
-// same layout and another layout both read, the one that the bytes to the
-// end fill whole units of wins. Units of ASCII pass by the word.
+// lost, or UTF-16 of the other byte order joined in). Where several read,
+// the bytes after tell (wideReadingCost), a byte lost before the other byte
+// order where they do not. NULs and a UTF-8 mark between this text and
+// another encoding are left out; a byte of this text cut off by a change of
+// layout becomes U+FFFD. Units of ASCII pass by the word.
 std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, std::size_t limit,
                                      TextEncoding encoding) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
     const std::size_t unit = unitOf(encoding);
-    const bool big = encoding == TextEncoding::utf16be || encoding == TextEncoding::utf32be;
-    constexpr std::size_t kHold = 8;      // characters of ASCII that show a layout
+    const bool big = isBig(encoding);
+    constexpr std::size_t kAscii = 8;     // characters of ASCII that show a layout
     constexpr std::size_t kEightBit = 32; // bytes of ASCII text that show eight-bit text
     constexpr TextEncoding kWide[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
                                       TextEncoding::utf32be};
+    // The part that starts at `at`: after stray bytes when its encoding is another.
+    const auto changeAt = [&](std::size_t at, PartStart next) {
+        if (next.encoding == encoding) return PartEnd{at, next};
+        const std::size_t from = strayFrom(data, begin, unit, at);
+        return partFrom(from, at, next.encoding, next.markBytes);
+    };
     for (std::size_t u = begin; u + unit <= limit; u += unit) {
         if (unit == 2) {
             u += 2 * plainUtf16Run(data + u, (limit - u) / 2, big);
@@ -190,18 +309,30 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             markByte = markByte || p[b] == 0xFE || p[b] == 0xFF;
         }
         if (markByte) {
-            // A mark of another encoding here, or a UTF-32 big-endian one
-            // whose first NULs are the unit before.
-            for (const std::size_t at : {u, u >= begin + 2 ? u - 2 : u}) {
+            // A mark of another encoding here, a byte or more off (after
+            // NULs), or a UTF-32 big-endian one whose first NULs are the
+            // unit before.
+            for (std::size_t at = u >= begin + 2 ? u - 2 : u; at < u + unit && at < size; ++at) {
                 const std::optional<PartStart> mark = markedTextAt(data + at, size - at);
-                if (mark && mark->encoding != encoding && at > begin) return PartEnd{at, *mark};
+                if (mark && (mark->encoding != encoding || (at - begin) % unit != 0) && at > begin)
+                    return changeAt(at, *mark);
             }
+            // A mark that lost or gained a byte: wide text of another layout
+            // right after its bytes FE and FF, which are left out.
+            if (const std::optional<PartEnd> damaged = afterDamagedMark(data, size, begin, u, encoding))
+                return *damaged;
         }
         if (!zero) {
-            // Eight-bit text, after a UTF-8 mark or none.
+            // Eight-bit text, after a UTF-8 mark or none; where the unit
+            // before is no character of this layout, its last bytes of
+            // text may be the eight-bit text's first.
+            std::size_t at = u;
+            if (u >= begin + unit && !plainUnit(p - unit, unit, big))
+                while (at > u + 1 - unit && isText(data[at - 1]) && data[at - 1] != 0)
+                    --at;
             const std::size_t mark = size - u >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
-            if (eightBitHolds(p + mark, size - u - mark, kEightBit))
-                return PartEnd{u, PartStart{TextEncoding::utf8, mark}};
+            if (eightBitHolds(data + at + mark, size - at - mark, kEightBit))
+                return changeAt(at, PartStart{TextEncoding::utf8, mark});
             continue;
         }
         // A NUL where this layout has none, and its ASCII not back after
@@ -209,6 +340,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
         // before here to up to a unit after.
         if (asciiHolds(p + unit, size - u - unit, encoding, 2)) continue;
         std::optional<PartEnd> best;
+        int bestCost = 0;
         // Not into a whole character of this layout before.
         const bool afterPlain = u >= begin + unit && plainUnit(p - unit, unit, big);
         for (std::size_t d = afterPlain ? unit - 1 : 0; d + 1 < 2 * unit; ++d) {
@@ -216,13 +348,26 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             const std::size_t at = u + d - (unit - 1);
             for (const TextEncoding e : kWide) {
                 if (e == encoding && at == u) continue;
-                if (!asciiHolds(data + at, size - at, e, kHold)) continue;
-                const bool whole = (size - at) % unitOf(e) == 0;
-                if (!best || (whole && (size - best->at) % unitOf(best->next.encoding) != 0))
+                if (!asciiHolds(data + at, size - at, e, kAscii)) continue;
+                const int cost = wideReadingCost(data, size, at, e);
+                // Alike: the one whose units fill the bytes to the end (a
+                // file joined last), else this layout (a byte lost).
+                const auto whole = [&](std::size_t from, TextEncoding layout) {
+                    return (size - from) % unitOf(layout) == 0;
+                };
+                const bool fillsBetter = best && whole(at, e) && !whole(best->at, best->next.encoding);
+                const bool fillsWorse = best && !whole(at, e) && whole(best->at, best->next.encoding);
+                const bool better =
+                    !best || cost < bestCost ||
+                    (cost == bestCost &&
+                     (fillsBetter || (!fillsWorse && e == encoding && best->next.encoding != encoding)));
+                if (better) {
                     best = PartEnd{at, PartStart{e, 0}};
+                    bestCost = cost;
+                }
             }
         }
-        if (best) return best;
+        if (best) return changeAt(best->at, best->next);
     }
     return std::nullopt;
 }
@@ -246,6 +391,18 @@ PartStart firstPart(std::string_view bytes) {
     if (bytes.size() >= 4 && bytes.size() % 4 == 0 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0)
         return PartStart{TextEncoding::utf32le, 4};
     if (const std::optional<PartStart> mark = markAt(b, bytes.size())) return *mark;
+    // A mark a byte or more on, or one that lost a byte: what stands before
+    // its text is no text.
+    if (!bytes.empty() && (b[0] == 0 || b[0] >= 0xFE)) {
+        for (std::size_t off = 1; off <= 3 && off < bytes.size(); ++off)
+            if (const std::optional<PartStart> mark = markedTextAt(b + off, bytes.size() - off);
+                mark && mark->encoding != TextEncoding::utf8)
+                return PartStart{mark->encoding, off + mark->markBytes, off};
+        if (b[0] >= 0xFE)
+            for (std::size_t off = 1; off <= 3 && off < bytes.size(); ++off)
+                if (const std::optional<TextEncoding> wide = wideAsciiAt(b + off, bytes.size() - off))
+                    return PartStart{*wide, off, off};
+    }
     // A first line of eight-bit text: whatever is joined after it is found
     // where it starts, not taken for the whole file.
     if (firstLineIsEightBit(b, bytes.size())) return PartStart{};
@@ -262,6 +419,80 @@ std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, b
     if (const std::optional<TextEncoding> wide = wideAsciiAt(p, left)) return PartStart{*wide, 0};
     return std::nullopt;
 }
+
+std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
+                                         bool partBegin) {
+    constexpr std::size_t kMostNuls = 64;
+    std::size_t nuls = 0;
+    while (nuls < left && nuls < kMostNuls && p[nuls] == 0)
+        ++nuls;
+    // A UTF-32 big-endian mark starts with two NULs of its own.
+    if (nuls >= 2 &&
+        markAt(p + nuls - 2, left - nuls + 2).value_or(PartStart{}).encoding == TextEncoding::utf32be)
+        nuls -= 2;
+    const unsigned char* q = p + nuls;
+    const std::size_t rest = left - nuls;
+    if (const std::optional<PartStart> mark = markAt(q, rest)) {
+        if (mark->encoding == TextEncoding::utf8) {
+            // Left out with the NULs before it by the line's reading, where
+            // a part begins too.
+            if (partBegin || nuls > 0) return std::nullopt;
+            return mark;
+        }
+        if (markedTextAt(q, rest)) return PartStart{mark->encoding, nuls + mark->markBytes, nuls};
+        // A mark of wide text before eight-bit text: none of either.
+        if (eightBitLineAt(q + mark->markBytes, rest - mark->markBytes)) {
+            const std::size_t stray = nuls + mark->markBytes;
+            return PartStart{TextEncoding::utf8, stray, stray};
+        }
+        if (nuls == 0 && !partBegin) return mark;
+    }
+    // A mark that lost or gained a byte before wide text: its bytes are stray.
+    if (rest > 0 && q[0] >= 0xFE)
+        for (std::size_t off = 1; off <= 3 && off < rest; ++off) {
+            if (const std::optional<PartStart> mark = markedTextAt(q + off, rest - off);
+                mark && mark->encoding != TextEncoding::utf8)
+                return PartStart{mark->encoding, nuls + off + mark->markBytes, nuls + off};
+            if (const std::optional<TextEncoding> wide = wideAsciiAt(q + off, rest - off))
+                return PartStart{*wide, nuls + off, nuls + off};
+        }
+    if (!byLayout || partBegin) return std::nullopt;
+    // Wide text without a mark, NULs or none before it. A NUL before its
+    // first character may be its own (big-endian) or a stray one; the bytes
+    // after tell, else it is its own.
+    std::optional<PartStart> best;
+    int bestCost = 0;
+    constexpr int kClearly = 2; // a later start must read clearly better
+    for (std::size_t off = nuls >= 3 ? nuls - 3 : 0; off <= nuls && off < left; ++off) {
+        const std::optional<TextEncoding> wide = wideAsciiAt(p + off, left - off);
+        if (!wide) continue;
+        const int cost = wideReadingCost(p + off, left - off, 0, *wide);
+        if (!best || cost + kClearly < bestCost) {
+            best = PartStart{*wide, off, off};
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+// Whether the ASCII characters at `p` in the layout of `e` open a log entry.
+bool opensEntryAt(const unsigned char* p, std::size_t left, TextEncoding e) {
+    constexpr std::size_t kChars = 32;
+    const std::size_t unit = unitOf(e);
+    const bool big = isBig(e);
+    char chars[kChars];
+    std::size_t n = 0;
+    for (; n < kChars && (n + 1) * unit <= left; ++n) {
+        const char32_t v = unitValue(p + n * unit, unit, big);
+        if (v == 0 || v >= 0x80) break;
+        chars[n] = static_cast<char>(v);
+    }
+    return lineOpensLogEntry(std::string_view(chars, n));
+}
+
+} // namespace
 
 static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -289,11 +520,23 @@ static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin,
         if (const std::optional<PartStart> mark = markAt(data + p, left)) {
             // A mark of the same encoding is only left out (files joined).
             if (mark->encoding != encoding) next = mark;
+            // A UTF-8 mark before wide text is no text of either.
+            if (mark->encoding == TextEncoding::utf8)
+                if (const std::optional<PartStart> wide =
+                        partAtLineStart(data + p + 3, left - 3, true, false);
+                    wide && wide->encoding != TextEncoding::utf8)
+                    next = PartStart{wide->encoding, wide->markBytes + 3, wide->strayBytes + 3};
         } else if (eightBitLineAt(data + p, left)) {
             next = PartStart{};
         } else if (const std::optional<TextEncoding> wide = wideAsciiAt(data + p, left);
                    wide && *wide != encoding) {
             next = PartStart{*wide, 0};
+            // A line feed put in before the low byte of a character of this
+            // layout reads as text of the other byte order from there: a
+            // line that opens no entry, read better on a byte later.
+            if (unitOf(*wide) == unit && !opensEntryAt(data + p, left, *wide) &&
+                wideReadingCost(data, size, p + 1, encoding) < wideReadingCost(data, size, p, *wide))
+                return PartEnd{p + 1, PartStart{encoding, 0}};
         }
         if (next) return PartEnd{p, *next};
         from = p;
@@ -301,9 +544,38 @@ static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin,
     return PartEnd{size, PartStart{}};
 }
 
+namespace {
+
+// Where a UTF-16 part [begin, size) that ends in a cut unit turned into
+// text a byte off: the first line glued inside another where, a byte off,
+// it opens an entry. A line break that lost a byte before UTF-16 of the other
+// byte order leaves no other trace in ASCII, which reads the same a byte off.
+std::optional<PartEnd> gluedLineAt(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    const bool big = isBig(encoding);
+    const TextEncoding other = big ? TextEncoding::utf16le : TextEncoding::utf16be;
+    for (std::size_t u = begin + 2; u + 2 <= size; u += 2) {
+        const char32_t v = unitValue(data + u, 2, big);
+        if (v != '2' && v != 'L' && v != 'F') continue;
+        const char32_t before = unitValue(data + u - 2, 2, big);
+        if (before == '\n' || before == '\r' || !opensEntryAt(data + u, size - u, encoding)) continue;
+        // Text of the other byte order from a byte before or after it.
+        for (const std::size_t q : {u - 1, u + 1})
+            if (wideAsciiAt(data + q, size - q) == other &&
+                wideReadingCost(data, size, q, other) < wideReadingCost(data, size, u, encoding))
+                return PartEnd{q, PartStart{other, 0}};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 PartEnd widePartEnd(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
     const PartEnd atLineStart = widePartEndAtLineStart(bytes, begin, encoding);
     if (std::optional<PartEnd> inLine = midLineChange(bytes, begin, atLineStart.at, encoding)) return *inLine;
+    if (atLineStart.at == bytes.size() && isWide16(encoding) && (bytes.size() - begin) % 2 != 0)
+        if (std::optional<PartEnd> glued = gluedLineAt(bytes, begin, encoding)) return *glued;
     return atLineStart;
 }
 

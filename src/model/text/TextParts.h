@@ -20,6 +20,9 @@ namespace quorvane {
 struct PartStart {
     TextEncoding encoding = TextEncoding::utf8;
     std::size_t markBytes = 0; // the byte-order mark in front, left out
+    // Of those, bytes that are no mark of this part: NULs and marks that
+    // stood between the part before and this one.
+    std::size_t strayBytes = 0;
 };
 
 // The encoding of the first part, from a byte-order mark, else from the
@@ -32,10 +35,29 @@ PartStart firstPart(std::string_view bytes);
 // UTF-32.
 std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, bool byLayout);
 
+// What begins at `p`, a line start inside eight-bit text (`partBegin`: its
+// first): wide text after its mark, or after NULs and a mark, which are left
+// out (the NULs and any mark of no text counted as stray bytes); or, except
+// where the part begins, a UTF-8 mark and with `byLayout` the ASCII of
+// UTF-16 or UTF-32 without a mark, after NULs or none (which reading of a
+// NUL before it the bytes after tell). None where the line is eight-bit
+// text, also after NULs or a UTF-8 mark (the line's reading leaves them out).
+std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
+                                         bool partBegin);
+
 // A byte-order mark at `p` that text in its encoding follows: four ASCII
 // characters of UTF-16 or UTF-32 (a UTF-8 mark needs none). Inside a line
 // no other mark is taken for one: "ÿþ" may be bytes of damaged text.
 std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left);
+
+// How badly the bytes from `at` read as UTF-16 or UTF-32 text of `e`, to
+// tell which of two readings the bytes after a change take (lower is
+// better): a character a log hardly holds counts one, a line break less one
+// (text read a byte off loses the line feeds after letters beyond ASCII),
+// eight-bit text joined inside a line four, as does a cut last unit where
+// the bytes or a byte-order mark with its text (another part) end the
+// reading. Looks at 16 KB at most.
+int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e);
 
 // The end of a UTF-16 or UTF-32 part that starts at `begin`: the first place
 // where the bytes are another encoding (a mark of another, or the layout of

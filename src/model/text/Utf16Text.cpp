@@ -144,7 +144,11 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
         starts[k + 1] += starts[k];
         out.droppedNuls += nuls[k];
     }
-    const std::size_t total = starts[slices] + (oddByte ? 3 : 0);
+    // A lone last byte of a line feed or carriage return (its other byte
+    // lost) still ends its line.
+    const unsigned char last = oddByte ? data[size - 1] : 0;
+    const bool lineBreak = last == '\n' || last == '\r';
+    const std::size_t total = starts[slices] + (oddByte ? (lineBreak ? 4 : 3) : 0);
 
     out.text = FileText::withRoomFor(total);
     adviseHugePages(out.text.data(), total);
@@ -158,6 +162,7 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
         out.replacedAt.insert(out.replacedAt.end(), part.begin(), part.end());
     if (oddByte) {
         std::memcpy(out.text.data() + starts[slices], "\xEF\xBF\xBD", 3);
+        if (lineBreak) out.text.data()[starts[slices] + 3] = static_cast<char>(last);
         out.replacedAt.push_back(starts[slices]);
     }
     return out;

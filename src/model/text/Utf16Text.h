@@ -36,7 +36,8 @@ struct Utf16Decoded {
 
 // The UTF-8 text of UTF-16 bytes laid out as `layout` says. NUL characters
 // are left out (as from a UTF-8 file); an unpaired surrogate and an odd last
-// byte each become U+FFFD. A large text is converted in slices at once.
+// byte each become U+FFFD (a lone line feed or carriage return byte still
+// ending its line after it). A large text is converted in slices at once.
 Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout);
 
 } // namespace quorvane

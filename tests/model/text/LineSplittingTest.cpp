@@ -151,10 +151,21 @@ TEST(CleanLogTextTest, ALoneCarriageReturnBeforeANewEntryEndsItsLine) {
          2,
          {t2.size() + t1.size() + 3}},
         {"a CR before a line that opens no entry",
-         t1 + "\r2024-03-05T14:07:10 b\n",
-         t1 + "\r2024-03-05T14:07:10 b\n",
+         t1 + "\r2024-03-05_14:07:10 b\n",
+         t1 + "\r2024-03-05_14:07:10 b\n",
          1,
          {t1.size()}},
+        // Each log type's own line start opens an entry.
+        {"a CR before an OData line",
+         t1 + "\r2024-03-05T14:07:10.000Z b\n",
+         t1 + "\n2024-03-05T14:07:10.000Z b\n",
+         2,
+         {}},
+        {"a CR before a schedule-loading line",
+         t1 + "\rLoaded schedule \"a\", type \"b\".\n",
+         t1 + "\nLoaded schedule \"a\", type \"b\".\n",
+         2,
+         {}},
         {"a CR at the very end", t1 + "\n" + t2 + "\r", t1 + "\n" + t2 + "\r", 2, {}},
         // A log ending its lines in CR alone joined to one ending them in LF:
         // its continuation lines are lines too.

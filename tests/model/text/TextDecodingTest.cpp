@@ -5,10 +5,43 @@
 #include "model/text/TextStorage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 
 using namespace quorvane;
+
+namespace {
+
+// The text's UTF-16 or UTF-32 units, big-endian.
+template <typename Char> std::string bigEndian(std::basic_string_view<Char> text) {
+    std::string out;
+    for (const Char c : text)
+        for (std::size_t b = sizeof(Char); b-- > 0;)
+            out += static_cast<char>((static_cast<std::uint32_t>(c) >> (8 * b)) & 0xFF);
+    return out;
+}
+std::string bigEndian(std::u16string_view text) {
+    return bigEndian<char16_t>(text);
+}
+std::string bigEndian(std::u32string_view text) {
+    return bigEndian<char32_t>(text);
+}
+std::string littleEndian(std::u16string_view text) {
+    std::string out;
+    for (const char16_t c : text)
+        out += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    return out;
+}
+std::string repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+} // namespace
 
 // Each encoding a log is saved in becomes the same UTF-8 text; bytes that are
 // no text in it become U+FFFD.
@@ -113,6 +146,24 @@ TEST(CleanLogTextTest, DropsTheMarksAndNulsAndRepairsBrokenText) {
                      24),
          "a\xF0\x9F\x98\x80\nb"},
         {"UTF-32BE", std::string("\0\0\xFE\xFF\0\0\0a\0\x01\xF6\0\0\0\0\n", 16), "a\xF0\x9F\x98\x80\n"},
+        // UTF-16BE joined inside a line after eight-bit text and before
+        // marked UTF-32BE: the text up to the mark tells the byte order.
+        {"UTF-16BE between eight-bit text and UTF-32BE",
+         "ab" + bigEndian(u"2024 L\u01B0\u01A1ng\r\n") +
+             bigEndian(U"\uFEFF2024 L\u01B0\u01A1ng\n2024 L\u01B0\u01A1ng\n"),
+         "ab2024 L\u01B0\u01A1ng\r\n2024 L\u01B0\u01A1ng\n2024 L\u01B0\u01A1ng\n"},
+        // A line feed put in inside UTF-16BE text: the character it split
+        // is lost, the letters after it read as they are.
+        {"UTF-16BE with a line feed put in",
+         bigEndian(u"\uFEFF2024-03-05 ") + std::string("\0\n", 2) +
+             bigEndian(u"10:00:01 x\tL\u01B0\u01A1ng\n").substr(1),
+         "2024-03-05 \n" + fffd + "0:00:01 x\tL\u01B0\u01A1ng\n"},
+        // UTF-16BE without a mark joined inside a line after UTF-16LE: in
+        // ASCII it reads alike a byte off; the units filling the bytes to
+        // the end tell, however far that is.
+        {"UTF-16LE then UTF-16BE inside a line, long",
+         "\xFF\xFE" + littleEndian(u"2024 a\n2024 b") + repeated(bigEndian(u" c\n2024 d"), 2000),
+         "2024 a\n2024 b" + repeated(" c\n2024 d", 2000)},
         {"UTF-32LE, no characters",
          std::string("\xFF\xFE\0\0\0\xD8\0\0\0\0\x11\0"
                      "a\0\0",

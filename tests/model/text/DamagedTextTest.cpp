@@ -1,0 +1,505 @@
+// Damage of every kind at every place loses no line without a word: the
+// sample logs of every type, saved in every encoding and joined two by two,
+// with a byte removed, doubled or put in (and runs of NULs, byte-order marks,
+// carriage returns and line feeds), read line for line as their undamaged
+// UTF-8 twins, except for lines that a note names. No note names a line that
+// reads right.
+
+#include "model/text/LineSplitting.h"
+#include "model/text/TextDecoding.h"
+#include "sample/SampleGenerator.h"
+#include "sample/SampleRandom.h"
+#include "sample/SampleSession.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QString>
+#include <QTimeZone>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kOffsetStride = 7; // every offset is too slow under the sanitizer: a spread of them
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t kOffsetStride = 7;
+#else
+constexpr std::size_t kOffsetStride = 1;
+#endif
+#else
+constexpr std::size_t kOffsetStride = 1;
+#endif
+
+enum class Enc { utf8, utf16Le, utf16LeMarked, utf16Be, utf16BeMarked, utf32LeMarked, utf32BeMarked, ansi };
+constexpr std::array<Enc, 8> kEncodings = {Enc::utf8,          Enc::utf16Le,       Enc::utf16LeMarked,
+                                           Enc::utf16Be,       Enc::utf16BeMarked, Enc::utf32LeMarked,
+                                           Enc::utf32BeMarked, Enc::ansi};
+
+const char* nameOf(Enc e) {
+    constexpr const char* kNames[] = {"UTF-8",
+                                      "UTF-16LE",
+                                      "UTF-16LE with mark",
+                                      "UTF-16BE",
+                                      "UTF-16BE with mark",
+                                      "UTF-32LE with mark",
+                                      "UTF-32BE with mark",
+                                      "Windows-1252"};
+    return kNames[static_cast<int>(e)];
+}
+
+bool eightBit(Enc e) {
+    return e == Enc::utf8 || e == Enc::ansi;
+}
+
+// Windows-1252 at 0x80-0x9F (its five undefined bytes left out); Latin-1 above.
+constexpr char16_t kAnsiHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+std::optional<char> ansiByte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (kAnsiHigh[i] != 0 && kAnsiHigh[i] == c) return static_cast<char>(0x80 + i);
+    return std::nullopt;
+}
+
+// A part of a file: its bytes in the encoding and the UTF-8 text they stand
+// for (for Windows-1252, what it can hold of the text, the rest as "?").
+struct Encoded {
+    std::string bytes, text;
+};
+
+Encoded encode(const std::string& utf8, Enc e) {
+    Encoded out;
+    const QString text = QString::fromStdString(utf8);
+    if (e == Enc::utf8) return Encoded{utf8, utf8};
+    if (e == Enc::ansi) {
+        QString readable;
+        for (const char32_t c : text.toUcs4()) {
+            const std::optional<char> b = ansiByte(c);
+            out.bytes += b.value_or('?');
+            readable += b ? QString::fromUcs4(&c, 1) : QStringLiteral("?");
+        }
+        out.text = readable.toStdString();
+        return out;
+    }
+    out.text = utf8;
+    if (e == Enc::utf32LeMarked || e == Enc::utf32BeMarked) {
+        const bool big = e == Enc::utf32BeMarked;
+        out.bytes = big ? std::string("\0\0\xFE\xFF", 4) : std::string("\xFF\xFE\0\0", 4);
+        for (const char32_t c : text.toUcs4()) {
+            const char b[4] = {static_cast<char>(c >> 24), static_cast<char>((c >> 16) & 0xFF),
+                               static_cast<char>((c >> 8) & 0xFF), static_cast<char>(c & 0xFF)};
+            out.bytes += big ? std::string(b, 4) : std::string{b[3], b[2], b[1], b[0]};
+        }
+        return out;
+    }
+    const bool big = e == Enc::utf16Be || e == Enc::utf16BeMarked;
+    if (e == Enc::utf16LeMarked) out.bytes = "\xFF\xFE";
+    if (e == Enc::utf16BeMarked) out.bytes = "\xFE\xFF";
+    for (const QChar c : text) {
+        const char lo = static_cast<char>(c.unicode() & 0xFF), hi = static_cast<char>(c.unicode() >> 8);
+        out.bytes += big ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return out;
+}
+
+std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// People as logs name them: Latin-1, Chinese, Japanese.
+const std::vector<std::string> kNames = {
+    "J\u00fcrgen M\u00fcller", "\u5f20\u4f1f", "\u674e\u5a1c", "\u5c71\u7530",
+    "Zo\u00eb Ren\u00e9e",     "\u9ad8\u6a4b"};
+
+struct Master {
+    LogType type;
+    std::vector<std::string> lines; // header first, as the type writes them
+};
+
+// Each type's sample log, its users renamed.
+const std::vector<Master>& masters() {
+    static const std::vector<Master> all = [] {
+        QRandomGenerator generator(20240305);
+        SampleRandom random(generator);
+        std::vector<Master> out;
+        writeSampleLogs(100, random, QDateTime(QDate(2024, 3, 5), QTime(12, 0), QTimeZone::utc()),
+                        [&](LogType type, const SampleLines& lines) {
+                            Master m{type, {}};
+                            for (std::size_t i = 0; i < lines.size() && m.lines.size() < 240; ++i) {
+                                std::string line = lines[i];
+                                const auto& users = sampleUserNames();
+                                for (std::size_t u = 0; u < users.size(); ++u)
+                                    line = replaceAll(line, users[u], kNames[u % kNames.size()]);
+                                m.lines.push_back(line);
+                            }
+                            out.push_back(std::move(m));
+                        });
+        return out;
+    }();
+    return all;
+}
+
+// `count` lines of the master from `from` (fewer where it ends), each ended by a
+// line feed, the last one where `closed`.
+std::string linesOf(const Master& m, std::size_t from, std::size_t count, bool closed) {
+    std::string out;
+    const std::size_t to = std::min(m.lines.size(), from + count);
+    for (std::size_t i = from; i < to; ++i)
+        out += m.lines[i] + (i + 1 < to || closed ? "\n" : "");
+    return out;
+}
+
+// A file of two parts and what it reads as undamaged.
+struct File {
+    std::string what;
+    std::string bytes, twin;
+    std::size_t join = 0; // where the second part starts in the bytes
+    bool firstEightBit = false, secondEightBit = false;
+    // The second part starts inside a line (the first has no final line feed).
+    bool joinedInLine = false;
+};
+
+File makeFile(const std::string& what, const std::string& first, Enc a, const std::string& second, Enc b) {
+    File f;
+    f.what = what;
+    const Encoded x = encode(first, a), y = encode(second, b);
+    f.bytes = x.bytes + y.bytes;
+    f.twin = x.text + y.text;
+    f.join = x.bytes.size();
+    f.firstEightBit = eightBit(a);
+    f.secondEightBit = eightBit(b) || second.empty();
+    f.joinedInLine = !first.empty() && first.back() != '\n';
+    return f;
+}
+
+std::vector<std::string> nonEmptyLines(std::string_view text) {
+    std::vector<std::string> out;
+    for (const std::string_view line : splitLogLines(text))
+        if (!line.empty()) out.emplace_back(line);
+    return out;
+}
+
+// Whether a line of the reading is the twin's line but for one place (at
+// most a few bytes changed), or a piece of it (a line break put in).
+bool nearlyEqual(std::string_view line, std::string_view twin) {
+    constexpr std::size_t kChanged = 8;
+    std::size_t prefix = 0, suffix = 0;
+    while (prefix < line.size() && prefix < twin.size() && line[prefix] == twin[prefix])
+        ++prefix;
+    while (suffix < line.size() - prefix && suffix < twin.size() - prefix &&
+           line[line.size() - 1 - suffix] == twin[twin.size() - 1 - suffix])
+        ++suffix;
+    const std::size_t shorter = std::min(line.size(), twin.size());
+    return prefix + suffix + kChanged >= shorter || twin.find(line) != std::string_view::npos;
+}
+
+// One way of damaging the bytes at an offset.
+struct Damage {
+    enum Kind { remove, twice, insert } kind;
+    std::string bytes; // put in, for `insert`
+    std::size_t at;
+};
+
+std::string describe(const Damage& d) {
+    std::ostringstream out;
+    out << (d.kind == Damage::remove ? "removed" : d.kind == Damage::twice ? "doubled" : "inserted");
+    if (d.kind == Damage::insert) {
+        out << " [";
+        for (const char c : d.bytes)
+            out << std::hex << static_cast<int>(static_cast<unsigned char>(c)) << ' ';
+        out << "]";
+    }
+    out << std::dec << " at " << d.at;
+    return out.str();
+}
+
+std::string apply(const std::string& bytes, const Damage& d) {
+    std::string out = bytes;
+    switch (d.kind) {
+    case Damage::remove:
+        out.erase(d.at, 1);
+        break;
+    case Damage::twice:
+        out.insert(d.at, 1, bytes[d.at]);
+        break;
+    case Damage::insert:
+        out.insert(d.at, d.bytes);
+        break;
+    }
+    return out;
+}
+
+// Copies read and those that failed, each counted once, with the first
+// fault of some of them.
+struct Tally {
+    std::size_t cases = 0, failures = 0;
+    std::vector<std::string> examples;
+    bool failedThisCase = false;
+    void fail(const std::string& what) {
+        if (failedThisCase) return;
+        failedThisCase = true;
+        ++failures;
+        if (examples.size() < 12) examples.push_back(what);
+    }
+};
+
+// Reads the damaged bytes and checks them line for line against the twin:
+// every line of it reads as it is, or lies in a line a note names, at most
+// one line lost to a damaged line break at the damage; no note names a line
+// that reads right, and none says a line was read as Windows-1252 that the
+// twin reads otherwise. Damage to eight-bit text changes the text itself:
+// there a line may change, and lines may join or part at a line-break byte,
+// without a note.
+void check(const File& f, const std::string& bytes, const Damage* d, const CleaningNotes& twinNotes,
+           Tally& tally) {
+    ++tally.cases;
+    tally.failedThisCase = false;
+    std::string text = bytes;
+    CleaningNotes notes;
+    cleanLogText(text, &notes);
+    const std::vector<std::string> twin = nonEmptyLines(f.twin);
+    // Lines of the reading, and whether a note names each.
+    std::vector<std::string> lines;
+    std::vector<bool> named, namedDamaged;
+    std::vector<std::size_t> noted = notes.replacedAt;
+    noted.insert(noted.end(), notes.loneReturnsAt.begin(), notes.loneReturnsAt.end());
+    const std::size_t damageNotes = noted.size(); // the others tell of bytes left out
+    noted.insert(noted.end(), notes.strayAt.begin(), notes.strayAt.end());
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty()) {
+            lines.emplace_back(line);
+            const auto inLine = [&](std::size_t n) { return n >= start && n <= end; };
+            named.push_back(std::any_of(noted.begin(), noted.end(), inLine));
+            namedDamaged.push_back(
+                std::any_of(noted.begin(), noted.begin() + static_cast<std::ptrdiff_t>(damageNotes), inLine));
+        }
+        start = end + 1;
+    }
+    const bool inEightBit =
+        d && ((d->at < f.join && f.firstEightBit) || (d->at > f.join && f.secondEightBit) ||
+              (d->at == f.join && f.firstEightBit && f.secondEightBit));
+    const bool lineBreakByte =
+        d && ((d->kind != Damage::insert && (bytes.size() > d->at) &&
+               (f.bytes[d->at] == '\n' || f.bytes[d->at] == '\r')) ||
+              (d->kind == Damage::insert && d->bytes.find_first_of("\r\n") != std::string::npos));
+    const std::string where = f.what + (d ? ", " + describe(*d) : std::string(", undamaged"));
+    // What the bytes cannot tell: damage to a part joined inside a line
+    // (a file without a final line feed before it) leaves little that says
+    // where the part starts, and UTF-16 of the other byte order joined so
+    // without a mark reads alike a byte off in ASCII and Latin-1. There a
+    // line may change without a note, or be read as Windows-1252 (none may
+    // be lost).
+    const bool untold = d && f.joinedInLine && d->at + 2 >= f.join;
+
+    // Lines read as they are anchor the comparison; between two anchors, the
+    // twin's lines must be in lines a note names.
+    std::size_t i = 0, j = 0;
+    constexpr std::size_t kLookAhead = 6;
+    while (i < twin.size() || j < lines.size()) {
+        // The next anchor: the first line of the reading from j that is a twin line from i on.
+        std::size_t ai = twin.size(), aj = lines.size();
+        for (std::size_t jj = j; jj < lines.size() && jj < j + kLookAhead && aj == lines.size(); ++jj)
+            for (std::size_t ii = i; ii < twin.size() && ii < i + kLookAhead; ++ii)
+                if (lines[jj] == twin[ii]) {
+                    ai = ii;
+                    aj = jj;
+                    break;
+                }
+        const std::size_t lostTwin = ai - i, gapLines = aj - j;
+        if (lostTwin > 0 || gapLines > 0) {
+            if (!d) {
+                tally.fail(where + ": reads otherwise than its twin from \"" +
+                           (i < twin.size() ? twin[i].substr(0, 60) : std::string()) + "\" on");
+            } else {
+                // Lines of the reading in the gap: a note names them, or they
+                // are the twin's but for one place (or a piece of one).
+                std::size_t namedLines = 0;
+                std::optional<std::string> garbled;
+                for (std::size_t k = j; k < aj; ++k) {
+                    if (named[k]) {
+                        ++namedLines;
+                        continue;
+                    }
+                    bool near = false;
+                    for (std::size_t t = i; t < ai && !near; ++t)
+                        near = nearlyEqual(lines[k], twin[t]);
+                    if (!near && !inEightBit && !untold) garbled = lines[k];
+                }
+                // A line a note names may hold two of the twin's (a line
+                // break in the damage); damage to eight-bit text may take a
+                // line break away.
+                const std::size_t room = gapLines + namedLines + (inEightBit && lineBreakByte ? 1 : 0);
+                if (lostTwin > room)
+                    tally.fail(where + ": " + std::to_string(lostTwin) + " lines read as " +
+                               std::to_string(gapLines) + " (" + std::to_string(namedLines) +
+                               " named) from \"" + twin[i].substr(0, 60) + "\"");
+                else if (garbled)
+                    tally.fail(where + ": line changed without a note: \"" + garbled->substr(0, 80) + "\"");
+            }
+        }
+        if (ai >= twin.size() || aj >= lines.size()) break;
+        if (namedDamaged[aj])
+            tally.fail(where + ": a note names a line that reads right: \"" + lines[aj].substr(0, 80) + "\"");
+        i = ai + 1;
+        j = aj + 1;
+    }
+    if (!inEightBit && !untold && notes.windows1252Lines > twinNotes.windows1252Lines)
+        tally.fail(where + ": " + std::to_string(notes.windows1252Lines) +
+                   " lines said to be read as Windows-1252, the twin " +
+                   std::to_string(twinNotes.windows1252Lines));
+}
+
+// The damage done at `at`: a byte removed, doubled, and a NUL, a carriage
+// return and a line feed put in.
+std::vector<Damage> damagesAt(std::size_t at, std::size_t size) {
+    std::vector<Damage> out;
+    if (at < size) {
+        out.push_back(Damage{Damage::remove, {}, at});
+        out.push_back(Damage{Damage::twice, {}, at});
+    }
+    for (const char* b : {"\0", "\r", "\n"})
+        out.push_back(Damage{Damage::insert, std::string(b, 1), at});
+    return out;
+}
+
+// What may stand between two parts: runs of NULs, marks.
+const std::vector<std::string>& separators() {
+    static const std::vector<std::string> all = {std::string(1, '\0'),
+                                                 std::string(2, '\0'),
+                                                 std::string(3, '\0'),
+                                                 std::string(5, '\0'),
+                                                 "\xEF\xBB\xBF",
+                                                 std::string("\xEF\xBB\xBF\0", 4),
+                                                 "\xFF\xFE",
+                                                 "\xFE\xFF",
+                                                 "\r",
+                                                 "\r\n"};
+    return all;
+}
+
+// Copies damaged near where two parts meet, or in UTF-16 big-endian text
+// beside letters beyond Latin-1, may still read with a changed line, a lost
+// line or a Windows-1252 note the bytes do not bear out, where they say too
+// little: about one in 900 of the short copies and one in 250 of the long
+// ones. More than `copiesPerFailure` to one fails (0: any).
+void report(const Tally& tally, std::size_t copiesPerFailure) {
+    std::string shown;
+    for (const std::string& e : tally.examples)
+        shown += "  " + e + "\n";
+    const std::size_t allowed = copiesPerFailure == 0 ? 0 : tally.cases / copiesPerFailure;
+    EXPECT_LE(tally.failures, allowed)
+        << tally.failures << " of " << tally.cases << " damaged copies failed, e.g.\n"
+        << shown;
+}
+
+void checkAll(const File& f, const std::vector<Damage>& damages, Tally& tally) {
+    std::string twinText = f.bytes;
+    CleaningNotes twinNotes;
+    // The undamaged file reads as its twin.
+    {
+        std::string text = f.bytes;
+        cleanLogText(text, &twinNotes);
+    }
+    check(f, f.bytes, nullptr, twinNotes, tally);
+    for (const Damage& d : damages)
+        check(f, apply(f.bytes, d), &d, twinNotes, tally);
+}
+
+} // namespace
+
+// Short files: every type alone in every encoding, and pairs of encodings
+// joined (with and without a final line feed before the join), damaged at
+// every offset; what may stand between two parts put in at the join.
+TEST(DamagedTextTest, EveryLineOfAShortFileIsReadOrNamed) {
+    Tally tally;
+    const std::vector<Master>& all = masters();
+    std::size_t turn = 0;
+    for (const Enc a : kEncodings)
+        for (const Enc b : kEncodings)
+            for (const bool closed : {true, false}) {
+                const Master& m = all[turn++ % all.size()];
+                const std::size_t from = std::min<std::size_t>(1, m.lines.size() - 1);
+                const File f =
+                    makeFile(std::string(nameOf(a)) + " + " + nameOf(b) + (closed ? "" : ", open") +
+                                 ", type " + std::to_string(static_cast<int>(m.type)),
+                             linesOf(m, from, 2, closed), a, linesOf(m, from + 2, 2, true), b);
+                std::vector<Damage> damages;
+                for (std::size_t at = (turn % kOffsetStride); at <= f.bytes.size(); at += kOffsetStride)
+                    for (const Damage& d : damagesAt(at, f.bytes.size()))
+                        damages.push_back(d);
+                for (const std::string& s : separators())
+                    damages.push_back(Damage{Damage::insert, s, f.join});
+                checkAll(f, damages, tally);
+            }
+    report(tally, 900);
+}
+
+// Long files of every type, damaged at random (seeded) offsets.
+TEST(DamagedTextTest, EveryLineOfALongFileIsReadOrNamed) {
+    Tally tally;
+    QRandomGenerator random(97);
+    const std::vector<Master>& all = masters();
+    for (std::size_t t = 0; t < all.size(); ++t)
+        for (const Enc a : kEncodings) {
+            const Enc b = kEncodings[(t + static_cast<std::size_t>(a) * 3) % kEncodings.size()];
+            const Master& m = all[t];
+            const std::size_t half = m.lines.size() / 2;
+            const File f =
+                makeFile(std::string(nameOf(a)) + " + " + nameOf(b) + ", long, type " + std::to_string(t),
+                         linesOf(m, 0, half, t % 2 == 0), a, linesOf(m, half, m.lines.size(), true), b);
+            std::vector<Damage> damages;
+            for (std::size_t k = 0; k < 24 / kOffsetStride + 1; ++k) {
+                const std::size_t at = random.bounded(static_cast<quint32>(f.bytes.size()));
+                for (const Damage& d : damagesAt(at, f.bytes.size()))
+                    damages.push_back(d);
+            }
+            for (const std::string& s : separators())
+                damages.push_back(Damage{Damage::insert, s, f.join});
+            checkAll(f, damages, tally);
+        }
+    report(tally, 250);
+}
+
+// A log whose lines end in a carriage return alone from some line on (logs
+// joined with `cat`) reads every line, whichever form its type's lines
+// start with.
+TEST(DamagedTextTest, LinesEndedByACarriageReturnAloneFromAnyLineOn) {
+    Tally tally;
+    for (const Master& m : masters()) {
+        const std::string text = linesOf(m, 0, 12, true);
+        for (std::size_t from = 0; from < text.size(); ++from) {
+            if (text[from] != '\n') continue;
+            std::string bytes = text;
+            std::replace(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), '\n', '\r');
+            File f;
+            f.what = "type " + std::to_string(static_cast<int>(m.type)) + ", CR alone from " +
+                     std::to_string(from);
+            f.bytes = bytes;
+            f.twin = text;
+            f.join = bytes.size();
+            CleaningNotes none;
+            check(f, bytes, nullptr, none, tally);
+        }
+    }
+    report(tally, 0);
+}
