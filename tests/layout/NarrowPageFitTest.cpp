@@ -1,3 +1,7 @@
+// Pages as narrow as the AI Analysis pane leaves them (420 to 560 px, the
+// pane dragged as a user drags it) in every interface language at the
+// system fonts desktops use.
+//
 // The troubleshooter's client table (step 2 with the first spike of the
 // list) in a real window with the AI Analysis pane open, in every interface
 // language, at the system fonts desktops use, over 500 and 5,000 sample
@@ -8,11 +12,15 @@
 
 #include "LayoutFixtures.h"
 #include "ai/AIAssistantState.h"
+#include "app/shell/Application.h"
 #include "app/shell/DetailRouter.h"
 #include "app/shell/MainWindow.h"
 #include "screenwalk/ScreenWalk.h"
+#include "server/ServerConnectionState.h"
 #include "state/AppState.h"
 #include "support/SystemFont.h"
+#include "views/liveserver/ServerConnectionPanel.h"
+#include "views/liveserver/ServerView.h"
 #include "views/troubleshooter/TroubleshooterController.h"
 #include "views/troubleshooter/TroubleshooterSteps.h"
 #include "views/troubleshooter/TroubleshooterView.h"
@@ -20,6 +28,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QJsonDocument>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -72,12 +81,12 @@ void dragPageTo(MainWindow& main, QWidget& page, int width) {
     }
 }
 
-class TroubleshooterClientFitTest : public ::testing::TestWithParam<FitCase> {
+class NarrowPageFitTest : public ::testing::TestWithParam<FitCase> {
 protected:
     void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
 };
 
-TEST_P(TroubleshooterClientFitTest, ClientTableFitsEveryPageWidth) {
+TEST_P(NarrowPageFitTest, ClientTableFitsEveryPageWidth) {
     const FitCase& param = GetParam();
     const QString language = QString::fromLatin1(param.language);
     inspect::installLanguage(language);
@@ -119,6 +128,15 @@ TEST_P(TroubleshooterClientFitTest, ClientTableFitsEveryPageWidth) {
         if (table->horizontalScrollBar()->maximum() > 0)
             faults << where + QStringLiteral("the table scrolls sideways by %1 px")
                                   .arg(table->horizontalScrollBar()->maximum());
+        // With QUORVANE_TEST_SHOTS set to a folder, the page is saved there to be looked at.
+        if (const QString folder = qEnvironmentVariable("QUORVANE_TEST_SHOTS"); !folder.isEmpty()) {
+            EXPECT_TRUE(scroll->widget()->grab().save(
+                folder + QStringLiteral("/troubleshooter-clients-%1-%2pt-%3-%4px.png")
+                             .arg(language)
+                             .arg(param.points)
+                             .arg(param.entries)
+                             .arg(viewport->width())));
+        }
         // Each heading shown whole on its lines.
         const QHeaderView* header = table->horizontalHeader();
         const QFontMetrics metrics(header->font());
@@ -145,8 +163,45 @@ TEST_P(TroubleshooterClientFitTest, ClientTableFitsEveryPageWidth) {
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesPointsAndVolumes, TroubleshooterClientFitTest,
-                         ::testing::ValuesIn(fitCases()), [](const ::testing::TestParamInfo<FitCase>& info) {
+// The live server's sign-in form: its Connect button keeps its whole label.
+TEST_P(NarrowPageFitTest, ConnectButtonKeepsItsLabelEveryPageWidth) {
+    const FitCase& param = GetParam();
+    if (param.entries != 500) GTEST_SKIP() << "no logs on this page";
+    const QString language = QString::fromLatin1(param.language);
+    inspect::installLanguage(language);
+    const SystemFontScope font(param.points);
+    inspect::InspectedWindow window;
+    window.app().data().setServerConnection(new ServerConnectionState);
+    MainWindow& main = window.window();
+    main.resize(1000, 600);
+    main.appState().setActiveView(ActiveView::of(ActiveView::Kind::server));
+    inspect::settle();
+    inspect::openPaneWithAnswer(main, QSize(1000, 600));
+    auto* page = qobject_cast<ServerView*>(main.detailRouter()->currentScreen());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->connectionPanel(), nullptr);
+    QPushButton* button = page->connectionPanel()->connectButton();
+    QScrollArea* scroll = page; // the page scrolls itself
+    QStringList faults;
+    for (int width = 420; width <= 560; width += 20) {
+        main.resize(std::max(1000, 1000 + width - 520), 600);
+        inspect::settle();
+        dragPageTo(main, *scroll->viewport(), width);
+        // The label and the frame's padding of 8 px a side.
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * 8;
+        if (button->width() < needed)
+            faults << language + QStringLiteral(" %1 pt page %2 px: \"%3\" %4 px wide, its label needs %5")
+                                     .arg(param.points)
+                                     .arg(scroll->viewport()->width())
+                                     .arg(button->text())
+                                     .arg(button->width())
+                                     .arg(needed);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesPointsAndVolumes, NarrowPageFitTest, ::testing::ValuesIn(fitCases()),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
                              return std::string(info.param.language) + "_" +
                                     std::to_string(info.param.points) + "pt_" +
                                     std::to_string(info.param.entries);
