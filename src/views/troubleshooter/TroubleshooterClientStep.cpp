@@ -87,10 +87,25 @@ public:
     static constexpr int kGap = 12;
     static constexpr int kPadding = 4;
 
-    // The widest heading and figure pair, for a grid of equal columns.
-    void setPairWidth(int width) { pairWidth_ = width; }
+    // The widest heading and figure pair of each figure column.
+    void setPairWidths(const std::array<int, kFigureColumns>& widths) { pairWidths_ = widths; }
+    // The widths of the grid's columns at `perLine` pairs a line.
+    std::array<int, kFigureColumns> gridWidths(int perLine) const {
+        std::array<int, kFigureColumns> widths{};
+        for (int i = 0; i < kFigureColumns; ++i)
+            widths[i % perLine] = std::max(widths[i % perLine], pairWidths_[i]);
+        return widths;
+    }
+    // As many pairs a line as the cell takes whole, at least one.
     int pairsPerLine(int cellWidth) const {
-        return std::max(1, (cellWidth - 2 * kPadding + kGap) / (pairWidth_ + kGap));
+        for (int perLine = kFigureColumns; perLine > 1; --perLine) {
+            const auto widths = gridWidths(perLine);
+            int width = (perLine - 1) * kGap;
+            for (int i = 0; i < perLine; ++i)
+                width += widths[i];
+            if (width <= cellWidth - 2 * kPadding) return perLine;
+        }
+        return 1;
     }
     int lines(int cellWidth) const {
         const int perLine = pairsPerLine(cellWidth);
@@ -124,9 +139,12 @@ public:
         paintedtext::report(*painter, nameRect, name, shownName, paintedtext::Kind::text,
                             Qt::AlignLeft | Qt::AlignVCenter, true);
         const int perLine = pairsPerLine(option.rect.width());
+        const auto widths = gridWidths(perLine);
         for (int i = 0; i < kFigureColumns; ++i) {
-            const QRect at(content.left() + (i % perLine) * (pairWidth_ + kGap),
-                           content.top() + (1 + i / perLine) * line, pairWidth_, line);
+            int x = content.left();
+            for (int slot = 0; slot < i % perLine; ++slot)
+                x += widths[slot] + kGap;
+            const QRect at(x, content.top() + (1 + i / perLine) * line, widths[i % perLine], line);
             const QString text = pair(index, i + 1);
             painter->drawText(at, Qt::AlignLeft | Qt::AlignVCenter, text);
             paintedtext::report(*painter, at, text);
@@ -135,7 +153,7 @@ public:
     }
 
 private:
-    int pairWidth_ = 0;
+    std::array<int, kFigureColumns> pairWidths_{};
 };
 
 namespace {
@@ -357,7 +375,7 @@ void ClientStepPage::measureColumns() {
     const QFontMetricsF heading(table_->horizontalHeader()->font());
     const int rows = model_->rowCount();
     const int step = std::max(1, (rows + kMeasuredRows - 1) / kMeasuredRows);
-    int pairWidth = 0;
+    std::array<int, StackedClientDelegate::kFigureColumns> pairWidths{};
     for (int c = 1; c < kClientColumns; ++c) {
         int figures = 0;
         if (c == ClientTableModel::kDrillColumn) {
@@ -373,11 +391,13 @@ void ClientStepPage::measureColumns() {
         const auto headingWidth = [&](double text) {
             return static_cast<int>(std::ceil(text)) + headingMargin();
         };
-        pairWidth = std::max(pairWidth, cells.horizontalAdvance(label + u' ') + figures - margin + 2);
+        if (c < ClientTableModel::kDrillColumn)
+            pairWidths[static_cast<std::size_t>(c - 1)] =
+                cells.horizontalAdvance(label + u' ') + figures - margin + 2;
         oneLine_[c] = std::max(figures, headingWidth(heading.horizontalAdvance(label)));
         twoLines_[c] = std::max(figures, headingWidth(tablestyle::widestHeadingWord(label, heading)));
     }
-    stacked_->setPairWidth(pairWidth);
+    stacked_->setPairWidths(pairWidths);
 }
 
 // The cells' and headings' own margins around their text, and a pixel to spare on each side.
