@@ -8,7 +8,8 @@
 // entries a log, at every page width from 420 to 560 px (the pane dragged as
 // a user drags it): the table never scrolls sideways, every heading it shows
 // is whole on its lines and no figure or name is cut (a name only with its
-// whole text in the tool tip).
+// whole text in the tool tip). Then step 3 of its first client, Drill
+// clicked: no table but a data table's grid scrolls sideways, nothing cut.
 
 #include "LayoutFixtures.h"
 #include "ai/AIAssistantState.h"
@@ -81,6 +82,14 @@ void dragPageTo(MainWindow& main, QWidget& page, int width) {
     }
 }
 
+// The window at 1000 px, wider for pages wider than the pane's least width
+// leaves, and the pane dragged until the page's view is `width` px wide.
+void showPageAt(MainWindow& main, QWidget& page, int width) {
+    main.resize(std::max(1000, 1000 + width - 520), 600);
+    inspect::settle();
+    dragPageTo(main, page, width);
+}
+
 class NarrowPageFitTest : public ::testing::TestWithParam<FitCase> {
 protected:
     void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
@@ -120,10 +129,7 @@ TEST_P(NarrowPageFitTest, ClientTableFitsEveryPageWidth) {
     QStringList faults;
     const QString base = language + QStringLiteral(" %1 pt %2 entries ").arg(param.points).arg(param.entries);
     for (int width = 420; width <= 560; width += 20) {
-        // Wider pages than the pane's least width leaves: a wider window.
-        main.resize(std::max(1000, 1000 + width - 520), 600);
-        inspect::settle();
-        dragPageTo(main, *viewport, width);
+        showPageAt(main, *viewport, width);
         const QString where = base + QStringLiteral("page %1 px: ").arg(viewport->width());
         if (table->horizontalScrollBar()->maximum() > 0)
             faults << where + QStringLiteral("the table scrolls sideways by %1 px")
@@ -160,6 +166,29 @@ TEST_P(NarrowPageFitTest, ClientTableFitsEveryPageWidth) {
             if ((r.cut || r.clipped || r.misread) && tableRect.intersects(r.ink))
                 faults << where + QString::fromUtf8(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact));
     }
+
+    // Step 3 of the first client, its Drill clicked: no table of it but a
+    // data table's grid scrolls sideways, nothing of it cut.
+    const QModelIndex drill = table->model()->index(0, ClientTableModel::kDrillColumn);
+    const QPoint at = table->viewport()->mapTo(scroll->widget(), table->visualRect(drill).center());
+    scroll->ensureVisible(at.x(), at.y());
+    inspect::settle();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(drill).center());
+    inspect::settle();
+    ASSERT_EQ(view->controller().currentStep(), 3);
+    QWidget* calls = view->callStep();
+    for (int width = 420; width <= 560; width += 20) {
+        showPageAt(main, *viewport, width);
+        const QString where = base + QStringLiteral("step 3, page %1 px: ").arg(viewport->width());
+        const inspect::ScreenRecords records = window.record(3);
+        for (const inspect::TableRecord& t : records.tables)
+            if (t.needsSidewaysScroll())
+                faults << where + QString::fromUtf8(QJsonDocument(t.toJson()).toJson(QJsonDocument::Compact));
+        const QRect stepRect(calls->mapTo(&main, QPoint()), calls->size());
+        for (const inspect::WidgetRecord& r : records.widgets)
+            if ((r.cut || r.misread) && stepRect.intersects(r.ink))
+                faults << where + QString::fromUtf8(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact));
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
@@ -184,9 +213,7 @@ TEST_P(NarrowPageFitTest, ConnectButtonKeepsItsLabelEveryPageWidth) {
     QScrollArea* scroll = page; // the page scrolls itself
     QStringList faults;
     for (int width = 420; width <= 560; width += 20) {
-        main.resize(std::max(1000, 1000 + width - 520), 600);
-        inspect::settle();
-        dragPageTo(main, *scroll->viewport(), width);
+        showPageAt(main, *scroll->viewport(), width);
         // The label and the frame's padding of 8 px a side.
         const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * 8;
         if (button->width() < needed)
