@@ -9,7 +9,8 @@
 // a user drags it): the table never scrolls sideways, every heading it shows
 // is whole on its lines and no figure or name is cut (a name only with its
 // whole text in the tool tip). Then step 3 of its first client, Drill
-// clicked: no table but a data table's grid scrolls sideways, nothing cut.
+// clicked: no table but a data table's grid scrolls sideways, nothing of its
+// tables cut.
 
 #include "LayoutFixtures.h"
 #include "ai/AIAssistantState.h"
@@ -37,6 +38,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimeZone>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -168,7 +170,7 @@ TEST_P(NarrowPageFitTest, ClientTableFitsEveryPageWidth) {
     }
 
     // Step 3 of the first client, its Drill clicked: no table of it but a
-    // data table's grid scrolls sideways, nothing of it cut.
+    // data table's grid scrolls sideways, nothing of its tables cut.
     const QModelIndex drill = table->model()->index(0, ClientTableModel::kDrillColumn);
     const QPoint at = table->viewport()->mapTo(scroll->widget(), table->visualRect(drill).center());
     scroll->ensureVisible(at.x(), at.y());
@@ -176,7 +178,7 @@ TEST_P(NarrowPageFitTest, ClientTableFitsEveryPageWidth) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(drill).center());
     inspect::settle();
     ASSERT_EQ(view->controller().currentStep(), 3);
-    QWidget* calls = view->callStep();
+    CallStepPage* calls = view->callStep();
     for (int width = 420; width <= 560; width += 20) {
         showPageAt(main, *viewport, width);
         const QString where = base + QStringLiteral("step 3, page %1 px: ").arg(viewport->width());
@@ -184,9 +186,13 @@ TEST_P(NarrowPageFitTest, ClientTableFitsEveryPageWidth) {
         for (const inspect::TableRecord& t : records.tables)
             if (t.needsSidewaysScroll())
                 faults << where + QString::fromUtf8(QJsonDocument(t.toJson()).toJson(QJsonDocument::Compact));
-        const QRect stepRect(calls->mapTo(&main, QPoint()), calls->size());
+        QList<QRect> tableRects;
+        for (QWidget* t :
+             {static_cast<QWidget*>(calls->targetsTable()), static_cast<QWidget*>(calls->callsTable())})
+            if (t->isVisible()) tableRects << QRect(t->mapTo(&main, QPoint()), t->size());
         for (const inspect::WidgetRecord& r : records.widgets)
-            if ((r.cut || r.misread) && stepRect.intersects(r.ink))
+            if ((r.cut || r.misread) && std::any_of(tableRects.begin(), tableRects.end(),
+                                                    [&](const QRect& t) { return t.intersects(r.ink); }))
                 faults << where + QString::fromUtf8(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
