@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -145,7 +146,9 @@ ServerConnectionPanel::ServerConnectionPanel(ServerConnectionState& state, QWidg
     // A narrower frame than the big buttons': the three fields keep their widths in the 600 pt column.
     connect_->setStyleSheet(connect_->styleSheet().replace(QStringLiteral("padding: 6px 18px"),
                                                            QStringLiteral("padding: 6px 8px")));
-    connect_->setMinimumWidth(60 + 2 * 8);
+    // Never narrower than its label at any font or in any language, and as
+    // wide while it shows the indicator instead of its text.
+    connect_->setMinimumWidth(std::max(60 + 2 * 8, connect_->sizeHint().width()));
     // The indicator sits centred in a clear layer laid over the whole button
     // (the stacked layout gives each of its widgets the whole cell).
     busyLayer_ = new QWidget(buttonHolder);

@@ -2,6 +2,7 @@
 
 #include "components/AlertBox.h"
 #include "components/OutsideText.h"
+#include "components/PaintedText.h"
 #include "components/cards/Badge.h"
 #include "components/cards/CardPanel.h"
 #include "components/cards/StatCard.h"
@@ -75,6 +76,85 @@ public:
 };
 
 } // namespace
+
+// Where the figure columns do not fit beside the names, each client's cell
+// holds its name on a first line and its figures under it, each after its
+// heading, laid out in as many columns as the cell's width takes.
+class StackedClientDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kFigureColumns = ClientTableModel::kDrillColumn - 1;
+    static constexpr int kGap = 12;
+    static constexpr int kPadding = 4;
+
+    // The widest heading and figure pair of each figure column.
+    void setPairWidths(const std::array<int, kFigureColumns>& widths) { pairWidths_ = widths; }
+    // The widths of the grid's columns at `perLine` pairs a line.
+    std::array<int, kFigureColumns> gridWidths(int perLine) const {
+        std::array<int, kFigureColumns> widths{};
+        for (int i = 0; i < kFigureColumns; ++i)
+            widths[i % perLine] = std::max(widths[i % perLine], pairWidths_[i]);
+        return widths;
+    }
+    // As many pairs a line as the cell takes whole, at least one.
+    int pairsPerLine(int cellWidth) const {
+        for (int perLine = kFigureColumns; perLine > 1; --perLine) {
+            const auto widths = gridWidths(perLine);
+            int width = (perLine - 1) * kGap;
+            for (int i = 0; i < perLine; ++i)
+                width += widths[i];
+            if (width <= cellWidth - 2 * kPadding) return perLine;
+        }
+        return 1;
+    }
+    int lines(int cellWidth) const {
+        const int perLine = pairsPerLine(cellWidth);
+        return 1 + (kFigureColumns + perLine - 1) / perLine;
+    }
+    static QString pair(const QModelIndex& index, int column) {
+        return ClientTableModel::heading(column) + u' ' + index.siblingAtColumn(column).data().toString();
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        if (const QVariant background = index.data(Qt::BackgroundRole); background.isValid())
+            painter->fillRect(option.rect, qvariant_cast<QColor>(background));
+        const QFontMetrics metrics(option.font);
+        const int line = metrics.lineSpacing();
+        const QRect content = option.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+        int left = content.left();
+        if (const QVariant icon = index.data(Qt::DecorationRole); icon.isValid()) {
+            const QSize size = option.decorationSize;
+            qvariant_cast<QIcon>(icon).paint(
+                painter, QRect(QPoint(left, content.top() + (line - size.height()) / 2), size));
+            left += size.width() + 4;
+        }
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(QPalette::Text));
+        const QString name = index.data().toString();
+        const QRect nameRect(left, content.top(), content.right() + 1 - left, line);
+        const QString shownName = metrics.elidedText(name, Qt::ElideRight, nameRect.width());
+        painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, shownName);
+        paintedtext::report(*painter, nameRect, name, shownName, paintedtext::Kind::text,
+                            Qt::AlignLeft | Qt::AlignVCenter, true);
+        const int perLine = pairsPerLine(option.rect.width());
+        const auto widths = gridWidths(perLine);
+        for (int i = 0; i < kFigureColumns; ++i) {
+            int x = content.left();
+            for (int slot = 0; slot < i % perLine; ++slot)
+                x += widths[slot] + kGap;
+            const QRect at(x, content.top() + (1 + i / perLine) * line, widths[i % perLine], line);
+            const QString text = pair(index, i + 1);
+            painter->drawText(at, Qt::AlignLeft | Qt::AlignVCenter, text);
+            paintedtext::report(*painter, at, text);
+        }
+        painter->restore();
+    }
+
+private:
+    std::array<int, kFigureColumns> pairWidths_{};
+};
 
 namespace {
 
@@ -245,6 +325,8 @@ ClientStepPage::ClientStepPage(TroubleshooterController& controller, QWidget* pa
         h->setSectionResizeMode(i, QHeaderView::Fixed);
     table_->viewport()->installEventFilter(this);
     table_->setItemDelegateForColumn(ClientTableModel::kDrillColumn, new DrillButtonDelegate(table_));
+    stacked_ = new StackedClientDelegate(table_);
+    oneRowHeight_ = table_->verticalHeader()->defaultSectionSize();
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == ClientTableModel::kDrillColumn) drill(index.row());
     });
@@ -293,6 +375,7 @@ void ClientStepPage::measureColumns() {
     const QFontMetricsF heading(table_->horizontalHeader()->font());
     const int rows = model_->rowCount();
     const int step = std::max(1, (rows + kMeasuredRows - 1) / kMeasuredRows);
+    std::array<int, StackedClientDelegate::kFigureColumns> pairWidths{};
     for (int c = 1; c < kClientColumns; ++c) {
         int figures = 0;
         if (c == ClientTableModel::kDrillColumn) {
@@ -308,9 +391,13 @@ void ClientStepPage::measureColumns() {
         const auto headingWidth = [&](double text) {
             return static_cast<int>(std::ceil(text)) + headingMargin();
         };
+        if (c < ClientTableModel::kDrillColumn)
+            pairWidths[static_cast<std::size_t>(c - 1)] =
+                cells.horizontalAdvance(label + u' ') + figures - margin + 2;
         oneLine_[c] = std::max(figures, headingWidth(heading.horizontalAdvance(label)));
         twoLines_[c] = std::max(figures, headingWidth(tablestyle::widestHeadingWord(label, heading)));
     }
+    stacked_->setPairWidths(pairWidths);
 }
 
 // The cells' and headings' own margins around their text, and a pixel to spare on each side.
@@ -339,8 +426,26 @@ void ClientStepPage::fitColumns() {
     const auto roomy = [&](int c) { return std::max(declared[c], oneLine_[c]); };
     const auto snug = [&](int c) { return oneLine_[c]; };
     const auto tight = [&](int c) { return twoLines_[c]; };
-    for (int c = 1; c < kClientColumns; ++c)
-        table_->setColumnWidth(c, total(roomy) <= room ? roomy(c) : total(snug) <= room ? snug(c) : tight(c));
+    // Too narrow even for that: the figures go under each name.
+    const bool stack = total(tight) > room;
+    for (int c = 1; c < ClientTableModel::kDrillColumn; ++c)
+        table_->setColumnHidden(c, stack);
+    table_->setItemDelegateForColumn(0, stack ? stacked_ : nullptr);
+    int rowHeight = oneRowHeight_;
+    if (stack) {
+        const int drill = tight(ClientTableModel::kDrillColumn);
+        table_->setColumnWidth(ClientTableModel::kDrillColumn, drill);
+        rowHeight = stacked_->lines(table_->viewport()->width() - drill) *
+                        QFontMetrics(table_->font()).lineSpacing() +
+                    2 * StackedClientDelegate::kPadding;
+    } else {
+        for (int c = 1; c < kClientColumns; ++c)
+            table_->setColumnWidth(c, total(roomy) <= room  ? roomy(c)
+                                      : total(snug) <= room ? snug(c)
+                                                            : tight(c));
+    }
+    if (table_->verticalHeader()->defaultSectionSize() != rowHeight)
+        table_->verticalHeader()->setDefaultSectionSize(rowHeight);
     const QFontMetricsF heading(table_->horizontalHeader()->font());
     QStringList shown{ClientTableModel::heading(0)};
     for (int c = 1; c < kClientColumns; ++c)
@@ -352,9 +457,12 @@ void ClientStepPage::fitColumns() {
 bool ClientStepPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_->viewport() && event->type() == QEvent::Resize) {
         const int headerHeight = table_->horizontalHeader()->sizeHint().height();
+        const int rowHeight = table_->verticalHeader()->defaultSectionSize();
         fitColumns();
-        // Headings that went onto two lines (or back) change the header's height.
-        if (table_->horizontalHeader()->sizeHint().height() != headerHeight)
+        // Headings that went onto two lines (or back), and figures going
+        // under the names (or back), change the table's height.
+        if (table_->horizontalHeader()->sizeHint().height() != headerHeight ||
+            table_->verticalHeader()->defaultSectionSize() != rowHeight)
             QMetaObject::invokeMethod(this, &ClientStepPage::fitTable, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);

@@ -36,6 +36,7 @@ class ChartView;
 class PieChartView;
 class StackedBarChartView;
 class StatCard;
+class StackedClientDelegate;
 class TroubleshooterController;
 
 // One row of the spike list: the whole row is the click target.
@@ -170,6 +171,8 @@ private:
     static constexpr int kClientColumns = ClientTableModel::kDrillColumn + 1;
     std::array<int, kClientColumns> oneLine_{}; // each column's width with its heading on one line
     std::array<int, kClientColumns> twoLines_{};
+    StackedClientDelegate* stacked_ = nullptr;
+    int oneRowHeight_ = 0;
 };
 
 class CallStepPage : public QWidget {

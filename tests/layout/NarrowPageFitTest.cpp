@@ -1,0 +1,244 @@
+// Pages as narrow as the AI Analysis pane leaves them (420 to 560 px, the
+// pane dragged as a user drags it) in every interface language at the
+// system fonts desktops use.
+//
+// The troubleshooter's client table (step 2 with the first spike of the
+// list) in a real window with the AI Analysis pane open, in every interface
+// language, at the system fonts desktops use, over 500 and 5,000 sample
+// entries a log, at every page width from 420 to 560 px (the pane dragged as
+// a user drags it): the table never scrolls sideways, every heading it shows
+// is whole on its lines and no figure or name is cut (a name only with its
+// whole text in the tool tip). Then step 3 of its first client, Drill
+// clicked: no table but a data table's grid scrolls sideways, nothing of its
+// tables cut.
+
+#include "LayoutFixtures.h"
+#include "ai/AIAssistantState.h"
+#include "app/shell/Application.h"
+#include "app/shell/DetailRouter.h"
+#include "app/shell/MainWindow.h"
+#include "screenwalk/ScreenWalk.h"
+#include "server/ServerConnectionState.h"
+#include "state/AppState.h"
+#include "support/SystemFont.h"
+#include "views/liveserver/ServerConnectionPanel.h"
+#include "views/liveserver/ServerView.h"
+#include "views/troubleshooter/TroubleshooterController.h"
+#include "views/troubleshooter/TroubleshooterSteps.h"
+#include "views/troubleshooter/TroubleshooterView.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+#include <QTimeZone>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+struct FitCase {
+    const char* language;
+    int points;
+    std::int64_t entries;
+};
+
+std::vector<FitCase> fitCases() {
+    std::vector<FitCase> cases;
+    for (const char* language : {"en", "de", "fr", "ja", "es", "it"})
+        for (const int points : {9, 11, 13})
+            for (const std::int64_t entries : {500, 5000})
+                cases.push_back({language, points, entries});
+    return cases;
+}
+
+// The sample logs of the last days: the troubleshooter shows the spikes of the last seven days only.
+std::vector<ParseResult> recentSampleLogs(std::int64_t entries) {
+    QRandomGenerator generator(20241209);
+    const QDateTime now(QDateTime::currentDateTimeUtc().date(), QTime(15, 0), QTimeZone::utc());
+    return generateSampleLogs(entries, generator, now, builtinLogParsers());
+}
+
+// Drags the pane's handle, as the pointer does, until the page's view is
+// `width` px wide or the handle goes no further.
+void dragPageTo(MainWindow& main, QWidget& page, int width) {
+    auto* split = main.findChild<QSplitter*>(QStringLiteral("mainSplit"));
+    ASSERT_NE(split, nullptr);
+    QSplitterHandle* handle = split->handle(split->count() - 1);
+    ASSERT_NE(handle, nullptr);
+    for (int attempt = 0; attempt < 4 && page.width() != width; ++attempt) {
+        const int before = page.width();
+        const QPoint from = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, from);
+        QTest::mouseMove(handle, from + QPoint(width - before, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(width - before, 0));
+        inspect::settle();
+        if (page.width() == before) break;
+    }
+}
+
+// The window at 1000 px, wider for pages wider than the pane's least width
+// leaves, and the pane dragged until the page's view is `width` px wide.
+void showPageAt(MainWindow& main, QWidget& page, int width) {
+    main.resize(std::max(1000, 1000 + width - 520), 600);
+    inspect::settle();
+    dragPageTo(main, page, width);
+}
+
+class NarrowPageFitTest : public ::testing::TestWithParam<FitCase> {
+protected:
+    void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
+};
+
+TEST_P(NarrowPageFitTest, ClientTableFitsEveryPageWidth) {
+    const FitCase& param = GetParam();
+    const QString language = QString::fromLatin1(param.language);
+    inspect::installLanguage(language);
+    const SystemFontScope font(param.points);
+    inspect::InspectedWindow window;
+    window.ingest(recentSampleLogs(param.entries));
+    MainWindow& main = window.window();
+    main.resize(1000, 600);
+    AppState& state = main.appState();
+    state.setActiveView(ActiveView::of(ActiveView::Kind::troubleshooter));
+    inspect::settle();
+    auto* view = qobject_cast<TroubleshooterView*>(main.detailRouter()->currentScreen());
+    ASSERT_NE(view, nullptr);
+    bool tookStep = false;
+    for (const inspect::ScreenStep& step : inspect::laterSteps(main))
+        if (step.number == 2) tookStep = step.take();
+    ASSERT_TRUE(tookStep);
+    inspect::settle();
+    ASSERT_EQ(view->controller().currentStep(), 2);
+    inspect::openPaneWithAnswer(main, QSize(1000, 600));
+    ASSERT_TRUE(state.aiAssistant().showChatPanel());
+    ClientStepPage* clients = view->clientStep();
+    QTableView* table = clients->table();
+    ASSERT_GT(table->model()->rowCount(), 0);
+    QScrollArea* scroll = nullptr; // the page's: it holds the step
+    for (QScrollArea* area : view->findChildren<QScrollArea*>())
+        if (area->widget() && area->widget()->isAncestorOf(clients)) scroll = area;
+    ASSERT_NE(scroll, nullptr);
+    QWidget* viewport = scroll->viewport();
+
+    QStringList faults;
+    const QString base = language + QStringLiteral(" %1 pt %2 entries ").arg(param.points).arg(param.entries);
+    for (int width = 420; width <= 560; width += 20) {
+        showPageAt(main, *viewport, width);
+        const QString where = base + QStringLiteral("page %1 px: ").arg(viewport->width());
+        if (table->horizontalScrollBar()->maximum() > 0)
+            faults << where + QStringLiteral("the table scrolls sideways by %1 px")
+                                  .arg(table->horizontalScrollBar()->maximum());
+        // With QUORVANE_TEST_SHOTS set to a folder, the page is saved there to be looked at.
+        if (const QString folder = qEnvironmentVariable("QUORVANE_TEST_SHOTS"); !folder.isEmpty()) {
+            EXPECT_TRUE(scroll->widget()->grab().save(
+                folder + QStringLiteral("/troubleshooter-clients-%1-%2pt-%3-%4px.png")
+                             .arg(language)
+                             .arg(param.points)
+                             .arg(param.entries)
+                             .arg(viewport->width())));
+        }
+        // Each heading shown whole on its lines.
+        const QHeaderView* header = table->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            const QString heading = table->model()->headerData(c, Qt::Horizontal).toString();
+            for (const QString& line : heading.split(u'\n'))
+                if (metrics.horizontalAdvance(line) + margin > header->sectionSize(c))
+                    faults << where + QStringLiteral("heading \"%1\" cut to %2 px")
+                                          .arg(line)
+                                          .arg(header->sectionSize(c));
+        }
+        // What the walk sees of the table: no sideways scroll, nothing cut.
+        const inspect::ScreenRecords records = window.record(2);
+        for (const inspect::TableRecord& t : records.tables)
+            if (t.className == u"QTableView" && t.needsSidewaysScroll())
+                faults << where + QString::fromUtf8(QJsonDocument(t.toJson()).toJson(QJsonDocument::Compact));
+        const QRect tableRect(table->mapTo(&main, QPoint()), table->size());
+        for (const inspect::WidgetRecord& r : records.widgets)
+            if ((r.cut || r.clipped || r.misread) && tableRect.intersects(r.ink))
+                faults << where + QString::fromUtf8(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact));
+    }
+
+    // Step 3 of the first client, its Drill clicked: no table of it but a
+    // data table's grid scrolls sideways, nothing of its tables cut.
+    const QModelIndex drill = table->model()->index(0, ClientTableModel::kDrillColumn);
+    const QPoint at = table->viewport()->mapTo(scroll->widget(), table->visualRect(drill).center());
+    scroll->ensureVisible(at.x(), at.y());
+    inspect::settle();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(drill).center());
+    inspect::settle();
+    ASSERT_EQ(view->controller().currentStep(), 3);
+    CallStepPage* calls = view->callStep();
+    for (int width = 420; width <= 560; width += 20) {
+        showPageAt(main, *viewport, width);
+        const QString where = base + QStringLiteral("step 3, page %1 px: ").arg(viewport->width());
+        const inspect::ScreenRecords records = window.record(3);
+        for (const inspect::TableRecord& t : records.tables)
+            if (t.needsSidewaysScroll())
+                faults << where + QString::fromUtf8(QJsonDocument(t.toJson()).toJson(QJsonDocument::Compact));
+        QList<QRect> tableRects;
+        for (QWidget* t :
+             {static_cast<QWidget*>(calls->targetsTable()), static_cast<QWidget*>(calls->callsTable())})
+            if (t->isVisible()) tableRects << QRect(t->mapTo(&main, QPoint()), t->size());
+        for (const inspect::WidgetRecord& r : records.widgets)
+            if ((r.cut || r.misread) && std::any_of(tableRects.begin(), tableRects.end(),
+                                                    [&](const QRect& t) { return t.intersects(r.ink); }))
+                faults << where + QString::fromUtf8(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// The live server's sign-in form: its Connect button keeps its whole label.
+TEST_P(NarrowPageFitTest, ConnectButtonKeepsItsLabelEveryPageWidth) {
+    const FitCase& param = GetParam();
+    if (param.entries != 500) GTEST_SKIP() << "no logs on this page";
+    const QString language = QString::fromLatin1(param.language);
+    inspect::installLanguage(language);
+    const SystemFontScope font(param.points);
+    inspect::InspectedWindow window;
+    window.app().data().setServerConnection(new ServerConnectionState);
+    MainWindow& main = window.window();
+    main.resize(1000, 600);
+    main.appState().setActiveView(ActiveView::of(ActiveView::Kind::server));
+    inspect::settle();
+    inspect::openPaneWithAnswer(main, QSize(1000, 600));
+    auto* page = qobject_cast<ServerView*>(main.detailRouter()->currentScreen());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->connectionPanel(), nullptr);
+    QPushButton* button = page->connectionPanel()->connectButton();
+    QScrollArea* scroll = page; // the page scrolls itself
+    QStringList faults;
+    for (int width = 420; width <= 560; width += 20) {
+        showPageAt(main, *scroll->viewport(), width);
+        // The label and the frame's padding of 8 px a side.
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * 8;
+        if (button->width() < needed)
+            faults << language + QStringLiteral(" %1 pt page %2 px: \"%3\" %4 px wide, its label needs %5")
+                                     .arg(param.points)
+                                     .arg(scroll->viewport()->width())
+                                     .arg(button->text())
+                                     .arg(button->width())
+                                     .arg(needed);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesPointsAndVolumes, NarrowPageFitTest, ::testing::ValuesIn(fitCases()),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return std::string(info.param.language) + "_" +
+                                    std::to_string(info.param.points) + "pt_" +
+                                    std::to_string(info.param.entries);
+                         });
+
+} // namespace
+} // namespace quorvane
