@@ -13,6 +13,7 @@
 #       --answer --language de --samples /tmp/samples --sample-count 500
 set -euo pipefail
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  echo "usage: bash tools/screen-walk.sh [--build DIR] [--font \"FAMILY POINTS\"] -- SCREEN_BENCH_ARGS..."
   sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
   exit 0
 fi
