@@ -84,7 +84,9 @@ QSize ReflowRowLayout::sizeHint() const {
 }
 
 void ReflowRowLayout::setGeometry(const QRect& rect) {
-    const Direction wanted = rect.width() >= sideBySideWidth() ? LeftToRight : TopToBottom;
+    const Direction wanted = rect.width() >= sideBySideWidth() ? LeftToRight
+                             : lastOnTop_                      ? BottomToTop
+                                                               : TopToBottom;
     if (wanted != direction()) setDirection(wanted);
     QBoxLayout::setGeometry(rect);
 }

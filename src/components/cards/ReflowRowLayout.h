@@ -20,6 +20,10 @@ public:
     explicit ReflowRowLayout(QWidget* parent = nullptr);
     explicit ReflowRowLayout(SideBySideAt sideBySideAt, QWidget* parent = nullptr);
 
+    // One below the other in reverse order, the last item on top (a row
+    // whose first item goes under the others when they do not fit beside it).
+    void setLastOnTopWhenStacked(bool lastOnTop) { lastOnTop_ = lastOnTop; }
+
     // The width the items need side by side, margins included.
     int sideBySideWidth() const;
 
@@ -35,6 +39,7 @@ private:
     int gap() const;
 
     SideBySideAt sideBySideAt_ = SideBySideAt::minimumWidths;
+    bool lastOnTop_ = false;
 };
 
 } // namespace quorvane

@@ -63,6 +63,18 @@ void BusySpinner::updateTimer() {
 }
 
 namespace {
+// The search field is never narrower than its placeholder: where the row has
+// no room for it beside the screen's controls it goes onto a line of its own.
+class SearchField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QSize minimumSizeHint() const override {
+        QSize size = QLineEdit::minimumSizeHint();
+        size.rwidth() += fontMetrics().horizontalAdvance(placeholderText());
+        return size;
+    }
+};
+
 QPushButton* smallButton(const QString& text, const QIcon& icon, QWidget* parent) {
     auto* button = new QPushButton(icon, text, parent);
     QFont font = tablestyle::captionFont(button->font());
@@ -83,7 +95,10 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
     auto* row = new ReflowRowLayout(ReflowRowLayout::SideBySideAt::preferredWidths, this);
     row->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 8,
                             style()->pixelMetric(QStyle::PM_LayoutRightMargin), 8);
-    auto* lead = new QHBoxLayout();
+    // The search field leads the screen's controls; where both do not fit
+    // side by side, it goes onto a line of its own below them.
+    auto* lead = new ReflowRowLayout();
+    lead->setLastOnTopWhenStacked(true);
     row->addLayout(lead, 1);
     const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
     auto* trail = new FlowLayout(gap < 0 ? 6 : gap, 4);
@@ -101,7 +116,7 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
         auto* glass = new QLabel(box);
         glass->setPixmap(tablestyle::symbol(QStringLiteral("magnifyingglass")).pixmap(14, 14));
         inner->addWidget(glass);
-        searchField_ = new QLineEdit(box);
+        searchField_ = new SearchField(box);
         searchField_->setFrame(false);
         searchField_->setPlaceholderText(tr("Search..."));
         setReadablePlaceholder(*searchField_);
@@ -115,10 +130,12 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
         connect(&controller_, &DataTableController::filteringChanged, spinner_, &BusySpinner::setSpinning);
     }
 
+    auto* controls = new QHBoxLayout();
     content_ = new QHBoxLayout();
     content_->setContentsMargins(0, 0, 0, 0);
-    lead->addLayout(content_);
-    lead->addStretch(1);
+    controls->addLayout(content_);
+    controls->addStretch(1);
+    lead->addLayout(controls, 1);
 
     rowCount_ = new QLabel(this);
     rowCount_->setFont(tablestyle::captionFont(font()));

@@ -26,7 +26,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -149,10 +148,6 @@ AccessLogView::AccessLogView(AppState& appState, QWidget* parent)
 AccessLogView::~AccessLogView() = default;
 
 QWidget* AccessLogView::buildFilterBar() {
-    // The search keeps room for its whole placeholder; where the filters do
-    // not fit beside it they wrap onto more lines instead of squeezing it.
-    if (QLineEdit* search = table_->toolbar()->searchField())
-        search->setMinimumWidth(search->fontMetrics().horizontalAdvance(search->placeholderText()) + 24);
     auto* bar = new QWidget(this);
     auto* layout = new FlowLayout(8, 4, bar);
     layout->setContentsMargins(0, 0, 0, 0);
