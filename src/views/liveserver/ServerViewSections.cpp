@@ -102,8 +102,8 @@ DatabasesBox::DatabasesBox(QWidget* parent)
     table_->setColumns({{tr("Database"), 0, Qt::AlignLeft},
                         {tr("Status"), 70, Qt::AlignHCenter},
                         {tr("Encrypted"), 70, Qt::AlignHCenter},
-                        {tr("Clients"), 55, Qt::AlignRight},
-                        {tr("Size"), 80, Qt::AlignRight}},
+                        {tr("Clients"), 55, Qt::AlignRight, false, true},
+                        {tr("Size"), 80, Qt::AlignRight, false, true}},
                        false);
 }
 
@@ -187,7 +187,7 @@ PluginsBox::PluginsBox(QWidget* parent)
     stack()->addWidget(table_);
     table_->setColumns({{tr("Name"), 0, Qt::AlignLeft},
                         {tr("Enabled"), 55, Qt::AlignHCenter},
-                        {tr("File"), 150, Qt::AlignLeft}},
+                        {tr("File"), 150, Qt::AlignLeft, true, true}},
                        false);
 }
 
