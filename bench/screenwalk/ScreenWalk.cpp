@@ -543,7 +543,9 @@ private:
         records.push_back(r);
     }
 
-    // Where a line of `advance` pixels aligned so in `room` of `widget` lies in the window.
+    // Where a line of `advance` pixels aligned so in `room` of `widget` is seen
+    // in the window: only the part its scroll areas and other ancestors show
+    // (a title scrolled up under the toolbar runs into nothing there).
     QRect inkOf(const QWidget& widget, const QRect& room, int advance, Qt::Alignment alignment) const {
         if (room.isEmpty() || advance <= 0) return {};
         QRect line(room.left(), room.top(), std::min(advance, room.width()), room.height());
@@ -551,7 +553,7 @@ private:
             line.moveRight(room.right());
         else if (alignment & Qt::AlignHCenter)
             line.moveLeft(room.left() + (room.width() - line.width()) / 2);
-        return QRect(widget.mapTo(&root_, line.topLeft()), line.size());
+        return shownRect(widget, line, root_);
     }
 
 public:
