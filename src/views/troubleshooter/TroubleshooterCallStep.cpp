@@ -5,6 +5,7 @@
 #include "components/WrappedOutsideText.h"
 #include "components/cards/Badge.h"
 #include "components/cards/CardPanel.h"
+#include "components/cards/ReflowRowLayout.h"
 #include "components/cards/StatCard.h"
 #include "components/cards/StatCardGrid.h"
 #include "components/charts/ChartViews.h"
@@ -163,9 +164,10 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
                             QStringLiteral("exclamationmark.triangle"), paletteColor(SystemColor::orange));
     column->addWidget(grid);
 
-    // The time breakdown beside its advice.
+    // The time breakdown beside its advice, or above it where the page is too
+    // narrow for both.
     breakdown_ = new QWidget(this);
-    auto* row = new QHBoxLayout(breakdown_);
+    auto* row = new ReflowRowLayout(breakdown_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(24);
     auto* pieColumn = new QVBoxLayout;
@@ -179,7 +181,7 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
     row->addLayout(pieColumn);
     auto* advice = new AdvicePanel(breakdown_);
     auto* adviceStack = static_cast<QVBoxLayout*>(advice->layout());
-    adviceTitle_ = styledLabel({}, TextStyle::subheadline, advice);
+    adviceTitle_ = styledLabel({}, TextStyle::subheadline, advice, true);
     QFont af = adviceTitle_->font();
     af.setWeight(QFont::DemiBold);
     adviceTitle_->setFont(af);
