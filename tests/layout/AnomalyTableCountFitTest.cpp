@@ -32,19 +32,6 @@
 namespace quorvane {
 namespace {
 
-struct FontCase {
-    const char* language;
-    int points;
-};
-
-std::vector<FontCase> fontCases() {
-    std::vector<FontCase> cases;
-    for (const char* language : {"en", "de", "ja", "fr", "es", "it"})
-        for (const int points : {9, 11, 13})
-            cases.push_back({language, points});
-    return cases;
-}
-
 // An incident over every log with anomalies, its counts of five to seven
 // digits: 408 Event rows (crashes, aborted and blocked schedules, error
 // bursts, each burst a summary of its own) and a few rows of every other
@@ -247,11 +234,8 @@ TEST_P(AnomalyTableCountFitTest, EveryCountIsDrawnWholeOnNarrowPages) {
                                   << faults.mid(0, 40).join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndPoints, AnomalyTableCountFitTest, ::testing::ValuesIn(fontCases()),
-                         [](const ::testing::TestParamInfo<FontCase>& info) {
-                             return std::string(info.param.language) + '_' +
-                                    std::to_string(info.param.points);
-                         });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndPoints, AnomalyTableCountFitTest,
+                         ::testing::ValuesIn(languageFontCases()), fontCaseName);
 
 } // namespace
 } // namespace quorvane

@@ -17,26 +17,13 @@
 namespace quorvane {
 namespace {
 
-struct PaneCase {
-    const char* language;
-    int points;
-};
-
-std::vector<PaneCase> paneCases() {
-    std::vector<PaneCase> cases;
-    for (const char* language : {"en", "de", "fr", "ja", "es", "it"})
-        for (const int points : {9, 11, 13})
-            cases.push_back({language, points});
-    return cases;
-}
-
-class PaneFitTest : public ::testing::TestWithParam<PaneCase> {
+class PaneFitTest : public ::testing::TestWithParam<FontCase> {
 protected:
     void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
 };
 
 TEST_P(PaneFitTest, SizeFiguresKeepEveryLetterAtTheLeastWidth) {
-    const PaneCase& param = GetParam();
+    const FontCase& param = GetParam();
     inspect::installLanguage(QString::fromLatin1(param.language));
     const SystemFontScope font(param.points);
     inspect::InspectedWindow window;
@@ -78,11 +65,8 @@ TEST_P(PaneFitTest, SizeFiguresKeepEveryLetterAtTheLeastWidth) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndPoints, PaneFitTest, ::testing::ValuesIn(paneCases()),
-                         [](const ::testing::TestParamInfo<PaneCase>& info) {
-                             return std::string(info.param.language) + '_' +
-                                    std::to_string(info.param.points);
-                         });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndPoints, PaneFitTest, ::testing::ValuesIn(languageFontCases()),
+                         fontCaseName);
 
 } // namespace
 } // namespace quorvane

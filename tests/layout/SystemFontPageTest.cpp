@@ -44,22 +44,6 @@
 namespace quorvane {
 namespace {
 
-struct FontCase {
-    const char* language;
-    int points;
-};
-
-constexpr const char* kLanguages[] = {"en", "de", "fr", "ja", "es", "it"};
-constexpr int kPoints[] = {9, 11, 13};
-
-std::vector<FontCase> fontCases() {
-    std::vector<FontCase> cases;
-    for (const char* language : kLanguages)
-        for (const int points : kPoints)
-            cases.push_back({language, points});
-    return cases;
-}
-
 QString describe(const inspect::WidgetRecord& r) {
     return QStringLiteral("%1 \"%2\" (%3)").arg(r.className, r.text.left(80), r.name);
 }
@@ -266,11 +250,8 @@ TEST_P(SystemFontPageTest, TheTextSetPagesFitTheirViewAtTheSystemFont) {
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndPoints, SystemFontPageTest, ::testing::ValuesIn(fontCases()),
-                         [](const ::testing::TestParamInfo<FontCase>& info) {
-                             return std::string(info.param.language) + '_' +
-                                    std::to_string(info.param.points);
-                         });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndPoints, SystemFontPageTest, ::testing::ValuesIn(languageFontCases()),
+                         fontCaseName);
 
 } // namespace
 } // namespace quorvane

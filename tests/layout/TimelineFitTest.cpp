@@ -37,19 +37,6 @@
 namespace quorvane {
 namespace {
 
-struct FontCase {
-    const char* language;
-    int points;
-};
-
-std::vector<FontCase> fontCases() {
-    std::vector<FontCase> cases;
-    for (const char* language : {"en", "de", "fr", "ja", "es", "it"})
-        for (const int points : {9, 11, 13})
-            cases.push_back({language, points});
-    return cases;
-}
-
 constexpr int kPageWidths[] = {420, 445, 480, 520, 560};
 
 // The sample logs with a WebDirect session on their first day that draws
@@ -248,11 +235,8 @@ TEST_P(TimelineFitTest, ThePageTheSessionRowsAndTheDateFieldsFitAtEveryWidth) {
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndPoints, TimelineFitTest, ::testing::ValuesIn(fontCases()),
-                         [](const ::testing::TestParamInfo<FontCase>& info) {
-                             return std::string(info.param.language) + '_' +
-                                    std::to_string(info.param.points);
-                         });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndPoints, TimelineFitTest, ::testing::ValuesIn(languageFontCases()),
+                         fontCaseName);
 
 } // namespace
 } // namespace quorvane

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -27,5 +30,25 @@ public:
 private:
     QFont before_;
 };
+
+// One language at one desktop's system font size: every interface language
+// at Qt's own 9 points, GNOME's 11 and a large-text 13.
+struct FontCase {
+    const char* language;
+    int points;
+};
+
+inline std::vector<FontCase> languageFontCases() {
+    std::vector<FontCase> cases;
+    for (const char* language : {"en", "de", "fr", "ja", "es", "it"})
+        for (const int points : {9, 11, 13})
+            cases.push_back({language, points});
+    return cases;
+}
+
+// "de_11".
+inline std::string fontCaseName(const ::testing::TestParamInfo<FontCase>& info) {
+    return std::string(info.param.language) + '_' + std::to_string(info.param.points);
+}
 
 } // namespace quorvane
