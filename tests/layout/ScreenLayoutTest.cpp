@@ -789,7 +789,7 @@ TEST(AnsweredPaneTest, ThePaneHoldsItsAnswerInTheWindowAsItWasSized) {
 // display reports, offscreen.
 class AnsweredPaneWalkTest : public ClickedWalkTest {};
 
-TEST_P(AnsweredPaneWalkTest, DISABLED_WhatUsersSeeFitsBesideAnAnsweredPane) {
+TEST_P(AnsweredPaneWalkTest, WhatUsersSeeFitsBesideAnAnsweredPane) {
     const ClickedWalk& param = GetParam();
     const std::vector<ScreenRecords> walk = clickedWalk(param);
     const QString where = QString::fromStdString(nameOf({param, 0}));
