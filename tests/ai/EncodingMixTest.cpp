@@ -15,6 +15,7 @@
 #include "sample/SampleGenerator.h"
 #include "sample/SampleRandom.h"
 #include "sample/SampleSession.h"
+#include "support/Windows1252Bytes.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -68,18 +69,7 @@ bool eightBit(Enc e) {
     return e == Enc::utf8 || e == Enc::utf8Marked || e == Enc::ansi;
 }
 
-// Windows-1252 at 0x80-0x9F (its five undefined bytes left out); Latin-1 above.
-constexpr char16_t kAnsiHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-std::optional<char> ansiByte(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kAnsiHigh[i] != 0 && kAnsiHigh[i] == c) return static_cast<char>(0x80 + i);
-    return std::nullopt;
-}
+using test::ansiByte;
 
 // The text's bytes in the encoding, its byte-order mark in front where it has one and `marked`.
 std::string encode(const std::string& utf8, Enc e, bool marked = true) {
