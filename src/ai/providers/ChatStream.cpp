@@ -201,10 +201,12 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
             finish();
             return false;
         }
-        QTimer::singleShot(std::min(kUsageWaitMs, countWaitMs_), this, [this] {
+        // Precise timers: a coarse one may fire up to 5% early, cutting short
+        // the wait a late count is promised.
+        QTimer::singleShot(std::min(kUsageWaitMs, countWaitMs_), Qt::PreciseTimer, this, [this] {
             if (state_ == State::running && !promptTokensRead_) emit countOverdue();
         });
-        QTimer::singleShot(countWaitMs_, this, &ChatStream::finish);
+        QTimer::singleShot(countWaitMs_, Qt::PreciseTimer, this, &ChatStream::finish);
         return true;
     }
     return true;
