@@ -353,7 +353,11 @@ TEST(ClientSnapshot, EveryFailedReadIsNamedAndNoReadSucceedingIsAnError) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "")
             << "the client's log lines go to standard error";
-        ASSERT_EQ(outcome.snapshot.failedReads.size(), c.failedReads);
+        std::string failedShown;
+        for (const FailedRead& failed : outcome.snapshot.failedReads)
+            failedShown += std::to_string(static_cast<int>(failed.record)) + " " +
+                           failed.error.toStdString() + ": " + failed.message.toStdString() + "\n";
+        ASSERT_EQ(outcome.snapshot.failedReads.size(), c.failedReads) << failedShown;
         for (const FailedRead& failed : outcome.snapshot.failedReads) {
             EXPECT_EQ(failed.error, FMAdminAPIError::of(c.readError).caseName());
             EXPECT_FALSE(failed.message.isEmpty());

@@ -121,7 +121,11 @@ void GanttChartController::deliver(LoadResult&& result) {
     if (selectionChanged) emit selectedSessionChanged();
     emit dayChanged();
     if (selectedDate_ != before) {
-        appState_.aiAssistant().setShowChatPanel(false);
+        // An answer about another day goes; a click still waiting for the
+        // size of the question (made while the sessions were being built)
+        // asks about the day settled on, whose size is measured anew.
+        if (!appState_.aiAssistant().isWaitingForPromptSize())
+            appState_.aiAssistant().setShowChatPanel(false);
         emit selectedDateChanged();
     }
     setLoading(false);
