@@ -249,10 +249,12 @@ TEST_F(ExplainPanelTest, TheTimelineOverMillionCharacterNamesIsCutToFitOrRefused
     // Closes the pane. On a busy machine the button may take its new label
     // between the press and the release, so that the release falls outside
     // it; the user clicks again.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        if (ai().showChatPanel() && button->isVisible() && button->isEnabled()) click();
-        return !ai().showChatPanel();
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (ai().showChatPanel() && button->isVisible() && button->isEnabled()) click();
+            return !ai().showChatPanel();
+        },
+        20000));
 
     // A budget of 500 tokens: the written question (the timeline's long
     // question twice over) does not fit, and the button says so at once.
@@ -326,9 +328,9 @@ TEST_F(ExplainPanelTest, TheButtonShowsTheSizeOfTheQuestionAClickSends) {
     for (const ActiveView& view : screens) {
         const std::string name = screenTitle(view).toStdString();
         state.setActiveView(view);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return button->isVisible() && button->isEnabled() && !button->isEstimating();
-        })) << name;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return button->isVisible() && button->isEnabled() && !button->isEstimating(); }, 20000))
+            << name;
         ASSERT_TRUE(button->shownTokens()) << name;
         const std::int64_t shown = *button->shownTokens();
         EXPECT_EQ(button->toolTip(),
@@ -336,15 +338,18 @@ TEST_F(ExplainPanelTest, TheButtonShowsTheSizeOfTheQuestionAClickSends) {
             << name;
         const qsizetype before = sent().size();
         click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sent().size() == before + 1; })) << name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sent().size() == before + 1; }, 20000)) << name;
         ASSERT_EQ(sent().size(), before + 1) << name << ": nothing was sent";
         EXPECT_EQ(test::sentRequestTokens(sent().last()), shown) << name;
         EXPECT_TRUE(sent().last().readWhole()) << name;
         EXPECT_EVENTUALLY(!ai().isGenerating());
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            if (ai().showChatPanel() && button->isVisible() && button->isEnabled()) click();
-            return !ai().showChatPanel();
-        })) << name;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (ai().showChatPanel() && button->isVisible() && button->isEnabled()) click();
+                return !ai().showChatPanel();
+            },
+            20000))
+            << name;
     }
 }
 

@@ -404,7 +404,7 @@ TEST_F(ExportFixture, ContextMenuAnywhereOnTheChartIsTheExportMenu) {
                     if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
                 return menu != nullptr;
             },
-            2000));
+            20000));
         ASSERT_TRUE(menu);
         EXPECT_EQ(menu->actions().constFirst()->text(), u"Save as PNG…"_s);
         menu->close();

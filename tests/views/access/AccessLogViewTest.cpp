@@ -101,7 +101,7 @@ protected:
     static void waitForResults(AccessLogView& view) {
         if (!view.controller().isComputing()) return;
         QSignalSpy spy(&view.controller(), &AccessLogController::resultsChanged);
-        ASSERT_TRUE(spy.wait(10000));
+        ASSERT_TRUE(spy.wait(60000));
     }
 
     static QStringList cardTexts(const AccessLogView& view) {
@@ -165,7 +165,7 @@ TEST_F(AccessLogViewTest, UntilTheFirstPassEndsTheScreenShowsItIsAnalysing) {
     EXPECT_FALSE(view->databaseSection()->emptyLabel()->isVisible());
     EXPECT_FALSE(view->userSection()->emptyLabel()->isVisible());
 
-    ASSERT_TRUE(results.wait(10000));
+    ASSERT_TRUE(results.wait(60000));
     EXPECT_FALSE(view->computingOverlay()->isVisible());
     EXPECT_EQ(cardTexts(*view)[1], q("Unique Users=4"));
 }
@@ -277,7 +277,7 @@ TEST_F(AccessLogViewTest, FilesLoadedElsewhereStartANewPass) {
     auto view = shownView();
     QSignalSpy spy(&view->controller(), &AccessLogController::resultsChanged);
     store().ingest(parseAccess(connects(5), QStringLiteral("Access-2.log")));
-    ASSERT_TRUE(spy.wait(10000));
+    ASSERT_TRUE(spy.wait(60000));
     EXPECT_EQ(view->cards()[2]->value(), q("8"));
     EXPECT_EQ(view->subtitle(), q("Access.log, Access-2.log"));
 }

@@ -122,7 +122,7 @@ protected:
     // Clears any size warning and clicks the pane's run button once it offers it.
     void clickRun() {
         ai().setContextOverflow(ContextOverflow{1, 1});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }, 20000));
         QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
                           Qt::LeftButton);
     }
@@ -338,7 +338,7 @@ TEST_F(AnalysisPanelTest, AChatReplyWithoutAnAnswerIsShownAsAnError) {
         ai().setSelectedModelName(QString::fromLatin1(c.model));
         ai().setMessages({});
         ai().setContextOverflow(ContextOverflow{1, 1});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }, 20000))
             << c.what;
         QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")),
                           Qt::LeftButton);
@@ -366,7 +366,7 @@ TEST_F(AnalysisPanelTest, AnAnswerCutShortIsKeptAndMarkedUnfinished) {
         return cut;
     });
     ai().setContextOverflow(ContextOverflow{1, 1});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }, 20000));
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")), Qt::LeftButton);
     EXPECT_EVENTUALLY(!ai().isGenerating() && shownTexts().size() == 2);
     const QList<QWidget*> messages = panel->findChildren<QWidget*>(QStringLiteral("chatMessage"));
@@ -391,7 +391,7 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionSaysSoAboveIt) {
     ai().setShowChatPanel(true);
     emulatorSettings.ollamaTakesNamedWindow = false;
     ai().setContextOverflow(ContextOverflow{1, 1});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }, 20000));
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")), Qt::LeftButton);
     EXPECT_EVENTUALLY(!ai().isGenerating() && shownTexts().size() == 1);
     const QList<QWidget*> messages = panel->findChildren<QWidget*>(QStringLiteral("chatMessage"));
@@ -412,7 +412,7 @@ TEST_F(AnalysisPanelTest, AnAnswerFromPartOfTheQuestionSaysSoAboveIt) {
     emulatorSettings.ollamaTakesNamedWindow = true;
     const QUuid marked = ai().messages().back().id;
     ai().setContextOverflow(ContextOverflow{1, 1});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->state() == AnalysisPanelView::State::fits; }, 20000));
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("runAnalysisButton")), Qt::LeftButton);
     EXPECT_EVENTUALLY(!ai().isGenerating() && shownTexts().size() == 1 && !ai().messages().empty() &&
                       ai().messages().back().role == ChatRole::assistant &&

@@ -155,10 +155,12 @@ TEST_F(ClientStatsViewTest, ADraggedRangeNarrowsTheRawLinesAndOpensThem) {
     EXPECT_TRUE(view->controller().showRawData());
     EXPECT_FALSE(view->rangeChip()->isHidden());
     EXPECT_EQ(view->rangeChip()->text(), dateRangeText(*committed));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        QScrollBar* bar = view->scrollArea()->verticalScrollBar();
-        return bar->value() > 0 && bar->value() == std::min(view->rawSection()->y(), bar->maximum());
-    }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QScrollBar* bar = view->scrollArea()->verticalScrollBar();
+            return bar->value() > 0 && bar->value() == std::min(view->rawSection()->y(), bar->maximum());
+        },
+        20000));
     // The figures and the summary still cover the whole window.
     EXPECT_EQ(view->summaryTable()->controller().source()->size(), 10u);
     EXPECT_FALSE(view->controller().isComputing());

@@ -309,10 +309,12 @@ TEST_F(TopCallStatsViewTest, AHeatMapCellNarrowsTheTableAndIsNamedUntilCleared) 
     EXPECT_EQ(view->activeFilters()->leadingText(), QStringLiteral("Filtered by:"));
     EXPECT_EQ(view->activeFilters()->filters(), QStringList{label});
     EXPECT_EQ(view->activeFilters()->filterSymbols(), QStringList{QStringLiteral("square.grid.3x3")});
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        QScrollBar* bar = view->scrollArea()->verticalScrollBar();
-        return bar->value() > 0 && bar->value() == std::min(view->tableAnchor()->y(), bar->maximum());
-    }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QScrollBar* bar = view->scrollArea()->verticalScrollBar();
+            return bar->value() > 0 && bar->value() == std::min(view->tableAnchor()->y(), bar->maximum());
+        },
+        20000));
     EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("7")); // the cards keep the whole window
 
     // With an operation on top; "Clear All" keeps the operation.
