@@ -47,6 +47,8 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 namespace quorvane {
 namespace {
@@ -124,18 +126,33 @@ QStringList pageTextFaults(QScrollArea& page, const QString& where, const QStrin
 
 class NarrowPageFitTest : public ::testing::TestWithParam<FitCase> {
 protected:
-    void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
+    void TearDown() override {
+        window_.reset();
+        font_.reset();
+        inspect::installLanguage(QStringLiteral("en"));
+    }
+    // A window of 1000 x 600 over the case's recent sample logs, in its
+    // language at its system font.
+    inspect::InspectedWindow& windowOverSamples() {
+        const FitCase& param = GetParam();
+        inspect::installLanguage(QString::fromLatin1(param.language));
+        font_.emplace(param.points);
+        window_ = std::make_unique<inspect::InspectedWindow>();
+        window_->ingest(recentSampleLogs(param.entries));
+        window_->window().resize(1000, 600);
+        return *window_;
+    }
+
+private:
+    std::optional<SystemFontScope> font_;
+    std::unique_ptr<inspect::InspectedWindow> window_;
 };
 
 TEST_P(NarrowPageFitTest, ClientTableFitsEveryPageWidth) {
     const FitCase& param = GetParam();
     const QString language = QString::fromLatin1(param.language);
-    inspect::installLanguage(language);
-    const SystemFontScope font(param.points);
-    inspect::InspectedWindow window;
-    window.ingest(recentSampleLogs(param.entries));
+    inspect::InspectedWindow& window = windowOverSamples();
     MainWindow& main = window.window();
-    main.resize(1000, 600);
     AppState& state = main.appState();
     state.setActiveView(ActiveView::of(ActiveView::Kind::troubleshooter));
     inspect::settle();
@@ -235,12 +252,8 @@ TEST_P(NarrowPageFitTest, ClientTableFitsEveryPageWidth) {
 TEST_P(NarrowPageFitTest, SummaryCardsKeepTheirTextsEveryPageWidth) {
     const FitCase& param = GetParam();
     const QString language = QString::fromLatin1(param.language);
-    inspect::installLanguage(language);
-    const SystemFontScope font(param.points);
-    inspect::InspectedWindow window;
-    window.ingest(recentSampleLogs(param.entries));
+    inspect::InspectedWindow& window = windowOverSamples();
     MainWindow& main = window.window();
-    main.resize(1000, 600);
     AppState& state = main.appState();
     std::vector<ActiveView> screens;
     for (const LogType type : kAllLogTypes)
