@@ -72,7 +72,6 @@ struct StatCard::Rows {
     QFont caption2;
     double symbol = 0;    // the symbol's side before the title; 0 without one
     double titleLeft = 0; // from the content's left edge
-    double contentWidth = 0;
     std::optional<Row> title, figure, sub;
 
     double height() const {
@@ -89,14 +88,14 @@ StatCard::Rows StatCard::rows(double width) const {
     r.value = context.font(TextStyle::title2);
     r.value.setWeight(QFont::DemiBold);
     r.caption2 = context.font(TextStyle::caption2);
-    r.contentWidth = std::max(1.0, width - 2 * kHalo - 2 * kPadding);
+    const double content = std::max(1.0, width - 2 * kHalo - 2 * kPadding);
     if (!icon_.isEmpty()) {
         r.symbol = std::round(QFontMetricsF(r.caption).height() * 0.95);
         r.titleLeft = r.symbol + kHeaderSpacing;
     }
-    r.title.emplace(title_, r.caption, std::max(1.0, r.contentWidth - r.titleLeft));
-    r.figure.emplace(value_, r.value, r.contentWidth);
-    if (subValue_) r.sub.emplace(*subValue_, r.caption2, r.contentWidth);
+    r.title.emplace(title_, r.caption, std::max(1.0, content - r.titleLeft));
+    r.figure.emplace(value_, r.value, content);
+    if (subValue_) r.sub.emplace(*subValue_, r.caption2, content);
     return r;
 }
 
