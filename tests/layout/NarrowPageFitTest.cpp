@@ -10,13 +10,18 @@
 // is whole on its lines and no figure or name is cut (a name only with its
 // whole text in the tool tip). Then step 3 of its first client, Drill
 // clicked: no table but a data table's grid scrolls sideways, nothing of its
-// tables cut.
+// tables cut, and every other text of the step (its cards' titles and
+// figures, headings, advice, buttons) drawn whole inside its widget and the
+// page's view. And every other screen and wizard step that shows summary
+// cards, at the same widths: every card's title and figure drawn whole.
 
 #include "LayoutFixtures.h"
+#include "PageClicks.h"
 #include "ai/AIAssistantState.h"
 #include "app/shell/Application.h"
 #include "app/shell/DetailRouter.h"
 #include "app/shell/MainWindow.h"
+#include "components/cards/StatCard.h"
 #include "screenwalk/ScreenWalk.h"
 #include "server/ServerConnectionState.h"
 #include "state/AppState.h"
@@ -27,6 +32,7 @@
 #include "views/troubleshooter/TroubleshooterSteps.h"
 #include "views/troubleshooter/TroubleshooterView.h"
 
+#include <QAbstractItemView>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QJsonDocument>
@@ -34,12 +40,15 @@
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
 #include <QTimeZone>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 namespace quorvane {
 namespace {
@@ -92,20 +101,58 @@ void showPageAt(MainWindow& main, QWidget& page, int width) {
     dragPageTo(main, page, width);
 }
 
+// The texts of `page` but its tables' (whose cells and headings follow
+// rules of their own) that are cut, clipped by their widget or the page's
+// view, or read as another value; and the page itself wider than its view.
+// With `only`, the texts of widgets of that class only. Each line starts
+// with `where`.
+QStringList pageTextFaults(QScrollArea& page, const QString& where, const QString& only = {}) {
+    QStringList faults;
+    const int content =
+        std::max(page.widget()->width(), page.viewport()->width() + page.horizontalScrollBar()->maximum());
+    if (content > page.viewport()->width())
+        faults << where + QStringLiteral("the page is %1 px wide in a view of %2")
+                              .arg(content)
+                              .arg(page.viewport()->width());
+    QSet<QString> tables;
+    for (const QAbstractItemView* view : page.widget()->findChildren<QAbstractItemView*>())
+        tables << QString::fromLatin1(view->metaObject()->className());
+    for (const inspect::WidgetRecord& r : inspect::inspectWidgets(page, QStringLiteral("page")))
+        if ((r.cut || r.clipped || r.misread) && !tables.contains(r.className) &&
+            (only.isEmpty() || r.className == only))
+            faults << where + QString::fromUtf8(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact));
+    return faults;
+}
+
 class NarrowPageFitTest : public ::testing::TestWithParam<FitCase> {
 protected:
-    void TearDown() override { inspect::installLanguage(QStringLiteral("en")); }
+    void TearDown() override {
+        window_.reset();
+        font_.reset();
+        inspect::installLanguage(QStringLiteral("en"));
+    }
+    // A window of 1000 x 600 over the case's recent sample logs, in its
+    // language at its system font.
+    inspect::InspectedWindow& windowOverSamples() {
+        const FitCase& param = GetParam();
+        inspect::installLanguage(QString::fromLatin1(param.language));
+        font_.emplace(param.points);
+        window_ = std::make_unique<inspect::InspectedWindow>();
+        window_->ingest(recentSampleLogs(param.entries));
+        window_->window().resize(1000, 600);
+        return *window_;
+    }
+
+private:
+    std::optional<SystemFontScope> font_;
+    std::unique_ptr<inspect::InspectedWindow> window_;
 };
 
 TEST_P(NarrowPageFitTest, ClientTableFitsEveryPageWidth) {
     const FitCase& param = GetParam();
     const QString language = QString::fromLatin1(param.language);
-    inspect::installLanguage(language);
-    const SystemFontScope font(param.points);
-    inspect::InspectedWindow window;
-    window.ingest(recentSampleLogs(param.entries));
+    inspect::InspectedWindow& window = windowOverSamples();
     MainWindow& main = window.window();
-    main.resize(1000, 600);
     AppState& state = main.appState();
     state.setActiveView(ActiveView::of(ActiveView::Kind::troubleshooter));
     inspect::settle();
@@ -194,7 +241,64 @@ TEST_P(NarrowPageFitTest, ClientTableFitsEveryPageWidth) {
             if ((r.cut || r.misread) && std::any_of(tableRects.begin(), tableRects.end(),
                                                     [&](const QRect& t) { return t.intersects(r.ink); }))
                 faults << where + QString::fromUtf8(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact));
+        faults << pageTextFaults(*scroll, where);
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// Every screen that shows a row of summary cards, each step of the wizards
+// among them: every card's title and figure drawn whole inside the card and
+// the page's view, on one line or wrapped between its words, never elided.
+TEST_P(NarrowPageFitTest, SummaryCardsKeepTheirTextsEveryPageWidth) {
+    const FitCase& param = GetParam();
+    const QString language = QString::fromLatin1(param.language);
+    inspect::InspectedWindow& window = windowOverSamples();
+    MainWindow& main = window.window();
+    AppState& state = main.appState();
+    std::vector<ActiveView> screens;
+    for (const LogType type : kAllLogTypes)
+        screens.push_back(ActiveView::log(type));
+    for (const auto kind :
+         {ActiveView::Kind::ganttChart, ActiveView::Kind::logCorrelation, ActiveView::Kind::troubleshooter})
+        screens.push_back(ActiveView::of(kind));
+    const QString cardClass = QString::fromLatin1(StatCard::staticMetaObject.className());
+    QStringList faults;
+    int judged = 0;
+    const auto judge = [&](const QString& name) {
+        QWidget* screen = main.detailRouter()->currentScreen();
+        ASSERT_NE(screen, nullptr) << name.toStdString();
+        QScrollArea* page = screenPage(*screen);
+        const QList<StatCard*> cards = screen->findChildren<StatCard*>();
+        if (!page || std::none_of(cards.begin(), cards.end(), [](StatCard* c) { return c->isVisible(); }))
+            return;
+        ++judged;
+        // A step taken may close the pane: it is opened again as a user opens it.
+        if (!state.aiAssistant().showChatPanel()) inspect::openPaneWithAnswer(main, QSize(1000, 600));
+        for (int width = 420; width <= 560; width += 20) {
+            showPageAt(main, *page->viewport(), width);
+            faults << pageTextFaults(*page,
+                                     language + QStringLiteral(" %1 pt %2 entries %3, page %4 px: ")
+                                                    .arg(param.points)
+                                                    .arg(param.entries)
+                                                    .arg(name)
+                                                    .arg(page->viewport()->width()),
+                                     cardClass);
+        }
+    };
+    for (const ActiveView& view : screens) {
+        state.setActiveView(view);
+        inspect::settle();
+        const QString name = main.detailRouter()->currentScreen()
+                                 ? main.detailRouter()->currentScreen()->windowTitle()
+                                 : QString();
+        judge(name);
+        for (const inspect::ScreenStep& step : inspect::laterSteps(main))
+            if (step.take()) {
+                inspect::settle();
+                judge(name + QStringLiteral(" step %1").arg(step.number));
+            }
+    }
+    EXPECT_EQ(judged, 19) << "screens and steps with summary cards";
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 

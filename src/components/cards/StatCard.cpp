@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
@@ -25,15 +26,88 @@ constexpr double kPadding = 12;
 constexpr double kRowSpacing = 6;
 constexpr double kHeaderSpacing = 6;
 constexpr double kRadius = 8;
+constexpr int kOneLine = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kWrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The widest run of `text` between two places where a line may break (spaces,
+// and between most characters of Japanese).
+double widestUnbreakable(const QFontMetricsF& metrics, const QString& text) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    double widest = 0;
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary()) {
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(from, at - from).trimmed()));
+        from = at;
+    }
+    return widest;
+}
 
 } // namespace
+
+// One of the card's texts in a row `width` wide: on one line where it fits,
+// wrapped between its words where it does not, and elided only where one of
+// its words is wider than the card.
+struct StatCard::Row {
+    QString shown;
+    int flags = kOneLine;
+    double height = 0;
+
+    Row(const QString& text, const QFont& font, double width) {
+        const QFontMetricsF metrics(font);
+        height = metrics.height();
+        if (metrics.horizontalAdvance(text) <= width || widestUnbreakable(metrics, text) > width) {
+            shown = elided(text, font, width);
+            return;
+        }
+        shown = text;
+        flags = kWrapped;
+        height = std::max(height, metrics.boundingRect(QRectF(0, 0, width, 1e6), flags, text).height());
+    }
+};
+
+// The card's fonts and rows in a card `width` wide (its halo included).
+struct StatCard::Rows {
+    QFont caption;
+    QFont value;
+    QFont caption2;
+    double symbol = 0;    // the symbol's side before the title; 0 without one
+    double titleLeft = 0; // from the content's left edge
+    std::optional<Row> title, figure, sub;
+
+    double height() const {
+        double h = title->height + kRowSpacing + figure->height;
+        if (sub) h += kRowSpacing + sub->height;
+        return h + 2 * kPadding;
+    }
+};
+
+StatCard::Rows StatCard::rows(double width) const {
+    const ChartContext context = ChartContext::forWidget(this);
+    Rows r;
+    r.caption = context.font(TextStyle::caption);
+    r.value = context.font(TextStyle::title2);
+    r.value.setWeight(QFont::DemiBold);
+    r.caption2 = context.font(TextStyle::caption2);
+    const double content = std::max(1.0, width - 2 * kHalo - 2 * kPadding);
+    if (!icon_.isEmpty()) {
+        r.symbol = std::round(QFontMetricsF(r.caption).height() * 0.95);
+        r.titleLeft = r.symbol + kHeaderSpacing;
+    }
+    r.title.emplace(title_, r.caption, std::max(1.0, content - r.titleLeft));
+    r.figure.emplace(value_, r.value, content);
+    if (subValue_) r.sub.emplace(*subValue_, r.caption2, content);
+    return r;
+}
 
 StatCard::StatCard(const QString& title, const QString& value, QWidget* parent)
     : QWidget(parent)
     , title_(title)
     , value_(value)
     , color_(chartColor(SystemColor::blue, applicationIsDark())) {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // As tall as its texts need at its width, or as its row of cards.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setAttribute(Qt::WA_Hover, false);
     animation_ = new QVariantAnimation(this);
     animation_->setDuration(kHoverAnimationMs);
@@ -53,8 +127,10 @@ void StatCard::setTitle(const QString& title) {
 }
 
 void StatCard::setValue(const QString& value) {
+    if (value == value_) return;
     value_ = value;
     updateAccessibility();
+    updateGeometry();
     update();
 }
 
@@ -66,6 +142,7 @@ void StatCard::setSubValue(std::optional<QString> subValue) {
 
 void StatCard::setIcon(const QString& symbolName) {
     icon_ = symbolName;
+    updateGeometry();
     update();
 }
 
@@ -106,29 +183,24 @@ QRectF StatCard::cardRect() const {
     return QRectF(rect()).adjusted(kHalo, kHalo, -kHalo, -kHalo);
 }
 
-int StatCard::contentHeight() const {
-    const ChartContext context = ChartContext::forWidget(this);
-    double h = QFontMetricsF(context.font(TextStyle::caption)).height() + kRowSpacing;
-    QFont value = context.font(TextStyle::title2);
-    value.setWeight(QFont::DemiBold);
-    h += QFontMetricsF(value).height();
-    if (subValue_) h += kRowSpacing + QFontMetricsF(context.font(TextStyle::caption2)).height();
-    return static_cast<int>(std::ceil(h + 2 * kPadding));
+int StatCard::heightForWidth(int width) const {
+    return static_cast<int>(std::ceil(rows(width).height())) + 2 * kHalo;
 }
 
 QSize StatCard::sizeHint() const {
-    return {std::max(180, kMinimumCardWidth + 2 * kHalo), contentHeight() + 2 * kHalo};
+    const int width = std::max(180, kMinimumCardWidth + 2 * kHalo);
+    return {width, heightForWidth(width)};
 }
 
 QSize StatCard::minimumSizeHint() const {
-    // Wide enough for the whole title beside its symbol, so a grid of cards
-    // wraps to another row before it cuts a title.
-    const ChartContext context = ChartContext::forWidget(this);
-    const QFont caption = context.font(TextStyle::caption);
-    double header = QFontMetricsF(caption).horizontalAdvance(title_);
-    if (!icon_.isEmpty()) header += std::round(QFontMetricsF(caption).height() * 0.95) + kHeaderSpacing;
-    const int width = std::max(kMinimumCardWidth, static_cast<int>(std::ceil(header + 2 * kPadding)) + 1);
-    return {width + 2 * kHalo, contentHeight() + 2 * kHalo};
+    // Wide enough for the whole title beside its symbol and the whole figure,
+    // so a grid of cards wraps to another row before it wraps either.
+    const Rows r = rows(0);
+    const double title = r.titleLeft + QFontMetricsF(r.caption).horizontalAdvance(title_);
+    const double figure = QFontMetricsF(r.value).horizontalAdvance(value_);
+    const int width =
+        std::max(kMinimumCardWidth, static_cast<int>(std::ceil(std::max(title, figure) + 2 * kPadding)) + 1);
+    return {width + 2 * kHalo, heightForWidth(width + 2 * kHalo)};
 }
 
 void StatCard::paintEvent(QPaintEvent*) {
@@ -164,50 +236,28 @@ void StatCard::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(card.adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
     }
 
-    const ChartContext context = ChartContext::forWidget(this);
-    const QFont caption = context.font(TextStyle::caption);
-    QFont valueFont = context.font(TextStyle::title2);
-    valueFont.setWeight(QFont::DemiBold);
-    const QFont caption2 = context.font(TextStyle::caption2);
     const QColor secondary = secondaryTextColor(pal);
     const QColor primary = pal.color(QPalette::WindowText);
-
+    const Rows r = rows(width());
     const QRectF content = card.adjusted(kPadding, kPadding, -kPadding, -kPadding);
     double y = content.top();
-    const double captionH = QFontMetricsF(caption).height();
-    double x = content.left();
+    const auto paintRow = [&](const Row& row, const QString& text, double left, const QFont& font,
+                              const QColor& colour, paintedtext::Kind kind) {
+        const QRectF room(left, y, content.right() - left, row.height);
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(room, row.flags, row.shown);
+        paintedtext::report(p, room, text, row.shown, kind, row.flags);
+        y += row.height + kRowSpacing;
+    };
     if (!icon_.isEmpty()) {
-        const double s = std::round(captionH * 0.95);
-        paintSymbol(p, QRectF(x, y + (captionH - s) / 2, s, s), icon_, color_);
-        x += s + kHeaderSpacing;
+        const double lineHeight = QFontMetricsF(r.caption).height();
+        paintSymbol(p, QRectF(content.left(), y + (lineHeight - r.symbol) / 2, r.symbol, r.symbol), icon_,
+                    color_);
     }
-    p.setFont(caption);
-    p.setPen(secondary);
-    const QRectF titleRoom(x, y, content.right() - x, captionH);
-    const QString shownTitle = elided(title_, caption, content.right() - x);
-    p.drawText(titleRoom, Qt::AlignLeft | Qt::AlignVCenter, shownTitle);
-    paintedtext::report(p, titleRoom, title_, shownTitle);
-    y += captionH + kRowSpacing;
-
-    const double valueH = QFontMetricsF(valueFont).height();
-    p.setFont(valueFont);
-    p.setPen(primary);
-    const QRectF valueRoom(content.left(), y, content.width(), valueH);
-    const QString shownValue = elided(value_, valueFont, content.width());
-    p.drawText(valueRoom, Qt::AlignLeft | Qt::AlignVCenter, shownValue);
-    paintedtext::report(p, valueRoom, value_, shownValue, paintedtext::Kind::figure);
-    y += valueH;
-
-    if (subValue_) {
-        y += kRowSpacing;
-        const double subH = QFontMetricsF(caption2).height();
-        p.setFont(caption2);
-        p.setPen(secondary);
-        const QRectF subRoom(content.left(), y, content.width(), subH);
-        const QString shownSub = elided(*subValue_, caption2, content.width());
-        p.drawText(subRoom, Qt::AlignLeft | Qt::AlignVCenter, shownSub);
-        paintedtext::report(p, subRoom, *subValue_, shownSub);
-    }
+    paintRow(*r.title, title_, content.left() + r.titleLeft, r.caption, secondary, paintedtext::Kind::text);
+    paintRow(*r.figure, value_, content.left(), r.value, primary, paintedtext::Kind::figure);
+    if (r.sub) paintRow(*r.sub, *subValue_, content.left(), r.caption2, secondary, paintedtext::Kind::text);
 
     if (keyboardFocus_ && hasFocus()) {
         p.setPen(QPen(pal.color(QPalette::Highlight), 1.5));

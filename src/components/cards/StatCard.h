@@ -57,6 +57,9 @@ public:
     // The rounded card inside the halo.
     QRectF cardRect() const;
 
+    // Taller where the card is too narrow for a text on one line: the text
+    // wraps between its words.
+    int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -80,7 +83,9 @@ protected:
 private:
     void setHovered(bool hovered);
     void updateAccessibility();
-    int contentHeight() const;
+    struct Row;
+    struct Rows;
+    Rows rows(double width) const;
 
     QString title_;
     QString value_;

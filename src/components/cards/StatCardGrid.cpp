@@ -43,8 +43,9 @@ public:
     }
 
 private:
-    // At least the set minimum, wider when a card needs it for its title, but
-    // never more than twice the minimum (a longer title is elided).
+    // At least the set minimum, wider when a card needs it for its title or
+    // its figure, but never more than twice the minimum (a longer text wraps
+    // between its words).
     int cellMinimum() const {
         int cell = minimum_;
         for (const QLayoutItem* item : items_)
@@ -58,7 +59,9 @@ private:
         for (int start = 0; start < items_.size(); start += cols) {
             int rowHeight = 0;
             for (int i = start; i < std::min<int>(start + cols, static_cast<int>(items_.size())); ++i)
-                rowHeight = std::max(rowHeight, items_[i]->sizeHint().height());
+                rowHeight =
+                    std::max(rowHeight, items_[i]->hasHeightForWidth() ? items_[i]->heightForWidth(cell)
+                                                                       : items_[i]->sizeHint().height());
             if (apply)
                 for (int i = start; i < std::min<int>(start + cols, static_cast<int>(items_.size())); ++i)
                     items_[i]->setGeometry(QRect(r.left() + (i - start) * (cell + gap_), y, cell, rowHeight));

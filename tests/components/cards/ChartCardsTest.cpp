@@ -150,12 +150,64 @@ TEST(StatCardGrid, WrapsToAnotherRowBeforeCuttingATitle) {
             EXPECT_GE(card->width(), card->minimumSizeHint().width())
                 << width << " " << card->title().toStdString();
     }
+    // So does a figure as wide as a translated word at a large font.
+    grid.clear();
+    grid.addCard(u"Calls"_s, u"phone.arrow.up.right"_s, Qt::blue);
+    StatCard* figure = grid.addCard(u"Bottleneck"_s, u"exclamationmark.triangle"_s, Qt::red);
+    QFont large = figure->font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    figure->setFont(large);
+    figure->setValue(u"Procesamiento"_s);
+    ASSERT_GT(figure->minimumSizeHint().width(), StatCard::kMinimumCardWidth + 2 * StatCard::kHalo);
+    grid.addCard(u"Max"_s, u"arrow.up"_s, Qt::green);
+    for (const int width : {300, 420, 480, 560, 700}) {
+        grid.resize(width, 400);
+        grid.layout()->setGeometry(grid.rect());
+        EXPECT_GE(figure->width(), figure->minimumSizeHint().width()) << width;
+    }
     // A short title keeps the 150-wide columns.
     grid.clear();
     for (int i = 0; i < 3; ++i)
         grid.addCard(new StatCard(QString::number(i), u"0"_s));
     grid.resize(480, 400);
     EXPECT_EQ(grid.columnCount(), 3);
+}
+
+// Where a card is too narrow for a title or figure on one line (a title
+// longer than two columns, one column in a narrow page), the text wraps
+// between its words and the card grows taller: every letter drawn, inside
+// the card.
+TEST(StatCardGrid, TextsTooWideForTheCardWrapBetweenTheirWords) {
+    for (const int width : {170, 220, 300}) {
+        StatCardGrid grid;
+        StatCard* card = grid.addCard(u"Dominant Bottleneck of the Selected Hour and Client"_s,
+                                      u"exclamationmark.triangle"_s, Qt::red);
+        card->setValue(u"Wait on record locks"_s);
+        card->setSubValue(u"of all the elapsed time of the calls in the window"_s);
+        grid.addCard(u"Calls"_s, u"phone.arrow.up.right"_s, Qt::blue);
+        grid.ensurePolished();
+        grid.resize(width, grid.heightForWidth(width));
+        grid.layout()->setGeometry(grid.rect());
+        // Taller than the same card with its texts on one line each.
+        StatCard oneLine(u"A"_s, u"1"_s);
+        oneLine.setIcon(u"arrow.up"_s);
+        oneLine.setSubValue(u"a"_s);
+        EXPECT_GT(card->height(), oneLine.heightForWidth(card->width())) << width;
+        EXPECT_EQ(card->height(), card->heightForWidth(card->width())) << width;
+
+        std::vector<paintedtext::Report> reports;
+        const paintedtext::Listener listener = [&](const paintedtext::Report& r) { reports.push_back(r); };
+        paintedtext::setListener(&listener);
+        QImage image(card->size(), QImage::Format_ARGB32);
+        card->render(&image);
+        paintedtext::setListener(nullptr);
+        ASSERT_EQ(reports.size(), 3u) << width;
+        for (const paintedtext::Report& r : reports) {
+            EXPECT_EQ(r.shown, r.text) << width;
+            EXPECT_FALSE(r.overflows) << width << " " << r.text.toStdString();
+            EXPECT_TRUE(QRectF(card->cardRect()).contains(r.ink)) << width << " " << r.text.toStdString();
+        }
+    }
 }
 
 TEST(Badge, SeverityAndActionTables) {
