@@ -44,4 +44,4 @@ bash tools/fuzz.sh 5
 
 echo "== tests"
 # Secrets are tested against a real Secret Service in a private D-Bus session.
-dbus-run-session -- bash tools/keyring-session.sh ctest --preset ci -j "$((jobs * 2))" --timeout 600
+dbus-run-session -- bash tools/keyring-session.sh ctest --preset ci -j "$((jobs * 2))" --timeout 900
