@@ -41,10 +41,7 @@ public:
 
     // New rows: the current search and sort run again over them.
     template <typename Items> void setItems(Items items) {
-        if constexpr (HasIntegralId<E>)
-            controller().setSource(makeTableSource<E>(std::move(items), columns_));
-        else
-            controller().setSource(makeTableSource<E>(std::move(items), columns_, keys_));
+        controller().setSource(makeTableSource<E>(std::move(items), columns_));
     }
 
     const std::vector<Column>& columns() const { return *columns_; }
@@ -83,7 +80,6 @@ protected:
 
 private:
     std::shared_ptr<const std::vector<Column>> columns_;
-    RowKeyIds keys_; // keyed rows: the identifier of each key this table has shown
     AnalyzeAction analyze_;
 };
 

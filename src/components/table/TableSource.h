@@ -117,22 +117,17 @@ concept HasRowKey = requires(const E& e) {
 template <typename E>
 concept IdentifiableRow = HasIntegralId<E> || HasRowKey<E>;
 
-// One identifier per key, the same for as long as the table lives, so the
-// rows of a new snapshot keep the identifiers of the same rows before.
-// GUI thread.
-class RowKeyIds {
-public:
-    std::uint64_t idOf(const QString& key) {
-        auto it = ids_.find(key);
-        if (it == ids_.end()) it = ids_.insert(key, static_cast<std::uint64_t>(ids_.size()) + 1);
-        return it.value();
-    }
-
-private:
-    QHash<QString, std::uint64_t> ids_;
-};
-
-using RowIds = std::vector<std::uint64_t>; // by row
+// The identifier of a keyed row: a 64-bit hash of its key, the same in every
+// snapshot, so the rows of a new snapshot keep the identifiers of the same
+// rows before. Worked out when asked, from the row: a table of two million
+// clients neither holds their names a second time nor names them all on the
+// GUI thread when its rows arrive. (Two keys of one table share a hash about
+// once in 10^7 tables of two million rows: both rows would then select
+// together.)
+inline std::uint64_t rowKeyId(const QString& key) {
+    const auto hash = static_cast<std::uint64_t>(qHash(QStringView(key), std::size_t{0x51ed270b27d6e4a1}));
+    return hash == 0 ? 1 : hash;
+}
 
 template <typename E> using DataTableColumns = std::vector<DataTableColumn<E>>;
 template <typename E> using SharedColumns = std::shared_ptr<const DataTableColumns<E>>;
@@ -172,37 +167,33 @@ public:
         return col.toolTip ? col.toolTip(row(r)) : text(r, c);
     }
     // Rows with an integral `id` (log entries) are identified by it, other
-    // rows by the identifier their key was given (`ids`).
+    // rows by their key's (`rowKeyId`).
     std::uint64_t rowId(std::size_t r) const override {
         if constexpr (HasIntegralId<E>)
             return static_cast<std::uint64_t>(row(r).id);
         else
-            return (*ids_)[r];
+            return rowKeyId(rowKey(row(r)));
     }
-    const std::shared_ptr<const RowIds>& ids() const { return ids_; }
     void paintCell(QPainter& painter, const QRect& rect, std::size_t r, int c) const override {
         const auto& col = (*columns_)[static_cast<std::size_t>(c)];
         if (col.renderView) col.renderView(painter, rect, row(r));
     }
 
 protected:
-    // `ids`: one identifier per row for rows without an `id`, else null.
-    TypedTableSource(SharedColumns<E> columns, std::size_t size, std::shared_ptr<const RowIds> ids)
+    TypedTableSource(SharedColumns<E> columns, std::size_t size)
         : TableSource(describeColumns(*columns), size)
-        , columns_(std::move(columns))
-        , ids_(std::move(ids)) {}
+        , columns_(std::move(columns)) {}
 
 private:
     SharedColumns<E> columns_;
-    std::shared_ptr<const RowIds> ids_;
 };
 
 // Over any random-access collection of E: an EntryView<E> (which keeps its
 // entries alive), a std::vector<E>, a std::span over data that outlives the table.
 template <typename E, typename Items> class ItemsTableSource final : public TypedTableSource<E> {
 public:
-    ItemsTableSource(Items items, SharedColumns<E> columns, std::shared_ptr<const RowIds> ids = {})
-        : TypedTableSource<E>(std::move(columns), static_cast<std::size_t>(items.size()), std::move(ids))
+    ItemsTableSource(Items items, SharedColumns<E> columns)
+        : TypedTableSource<E>(std::move(columns), static_cast<std::size_t>(items.size()))
         , items_(std::move(items)) {}
 
     const E& row(std::size_t i) const override { return items_[i]; }
@@ -216,7 +207,7 @@ private:
 template <typename E> class RecolumnedTableSource final : public TypedTableSource<E> {
 public:
     RecolumnedTableSource(std::shared_ptr<const TypedTableSource<E>> rows, SharedColumns<E> columns)
-        : TypedTableSource<E>(std::move(columns), rows->size(), rows->ids())
+        : TypedTableSource<E>(std::move(columns), rows->size())
         , rows_(std::move(rows)) {}
 
     const E& row(std::size_t i) const override { return rows_->row(i); }
@@ -235,23 +226,9 @@ recolumnedTableSource(std::shared_ptr<const TypedTableSource<E>> rows, SharedCol
 }
 
 template <typename E, typename Items>
-requires HasIntegralId<E> std::shared_ptr<const TypedTableSource<E>>
-makeTableSource(Items items, SharedColumns<E> columns) {
+std::shared_ptr<const TypedTableSource<E>> makeTableSource(Items items, SharedColumns<E> columns) {
     return std::make_shared<const ItemsTableSource<E, std::decay_t<Items>>>(std::move(items),
                                                                             std::move(columns));
-}
-
-// Rows named by their keys: each gets the identifier `keys` keeps for its key.
-template <typename E, typename Items>
-requires HasRowKey<E> std::shared_ptr<const TypedTableSource<E>>
-makeTableSource(Items items, SharedColumns<E> columns, RowKeyIds& keys) {
-    auto ids = std::make_shared<RowIds>();
-    const auto count = static_cast<std::size_t>(items.size());
-    ids->reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        ids->push_back(keys.idOf(rowKey(static_cast<const E&>(items[i]))));
-    return std::make_shared<const ItemsTableSource<E, std::decay_t<Items>>>(
-        std::move(items), std::move(columns), std::move(ids));
 }
 
 } // namespace quorvane
