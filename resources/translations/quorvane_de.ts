@@ -5708,6 +5708,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Netz aus</translation>
     </message>
     <message>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
+        <translation>Die Zahlen dieser Seite umfassen jeden Aufruf im Datumsbereich (%1); nur die Rohdaten folgen dem gewählten Zeitraum.</translation>
+    </message>
+    <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
         <source>Unique clients: %1</source>
         <translation>Eindeutige Clients: %1</translation>

@@ -5708,6 +5708,11 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Red salida</translation>
     </message>
     <message>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
+        <translation>Las cifras de esta página abarcan todas las llamadas del intervalo de fechas (%1); solo las estadísticas sin procesar siguen el intervalo de tiempo seleccionado.</translation>
+    </message>
+    <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
         <source>Unique clients: %1</source>
         <translation>Clientes únicos: %1</translation>

@@ -5708,6 +5708,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réseau sortant</translation>
     </message>
     <message>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
+        <translation>Les chiffres de cette page portent sur tous les appels de la plage de dates (%1)&#xa0;; seules les statistiques brutes suivent la période sélectionnée.</translation>
+    </message>
+    <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
         <source>Unique clients: %1</source>
         <translation>Clients uniques&#xa0;: %1</translation>

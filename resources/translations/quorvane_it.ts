@@ -5708,6 +5708,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Rete in uscita</translation>
     </message>
     <message>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
+        <translation>I valori di questa pagina comprendono tutte le chiamate dell’intervallo di date (%1); solo le statistiche grezze seguono l’intervallo di tempo selezionato.</translation>
+    </message>
+    <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
         <source>Unique clients: %1</source>
         <translation>Client univoci: %1</translation>

@@ -5697,6 +5697,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネット送信</translation>
     </message>
     <message>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
+        <translation>このページの数値は、日付範囲内のすべての呼び出し (%1) を対象としています。選択した時間範囲が適用されるのは元の統計だけです。</translation>
+    </message>
+    <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
         <source>Unique clients: %1</source>
         <translation>ユニーククライアント: %1</translation>
