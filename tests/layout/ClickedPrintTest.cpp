@@ -1,5 +1,6 @@
 // The prints of screens a user has clicked or dragged, over the sample logs
-// at two volumes in English, German and Japanese: Top Call Stats after a
+// at two volumes in English, German and Japanese: Access after a database
+// chosen in Database Activity, Top Call Stats after a
 // heat-map cell of its scrolled map and after a range dragged on its trend,
 // Client Stats after a range dragged on its remote calls (which opens the raw
 // lines), the troubleshooter's steps 2 and 3 of one client. Each print is
@@ -16,6 +17,10 @@
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
 #include "support/PrintTestSupport.h"
+#include "views/access/AccessActivityTable.h"
+#include "views/access/AccessLogPrint.h"
+#include "views/access/AccessLogSections.h"
+#include "views/access/AccessLogView.h"
 #include "views/stats/ClientStatsController.h"
 #include "views/stats/ClientStatsPrint.h"
 #include "views/stats/ClientStatsView.h"
@@ -139,6 +144,16 @@ TEST_P(ClickedPrintTest, ClickedScreensPrintWholeFiguresAndSayWhatTheyCover) {
             noted += unspaced(sheet).contains(unspaced(*note)) ? 1 : 0;
         EXPECT_EQ(noted, wholeWindow) << "sheets saying what their figures cover";
     };
+
+    // Access: the first database of Database Activity chosen narrows the table.
+    auto* access = showScreen<AccessLogView>(main, ActiveView::log(LogType::access));
+    ASSERT_NE(access, nullptr);
+    AccessActivityTable* databases = access->databaseSection()->table();
+    ASSERT_GT(databases->rowCount(), 0);
+    clickOnPage(databases->viewport(), databases->rowRect(0).center());
+    ASSERT_TRUE(access->printInput().filters.database);
+    check(access->printPages(), QStringLiteral("access-database"), accessScopeNote(access->printInput()),
+          QCoreApplication::translate("quorvane::AccessLogView", "Access Log \u2014 Table"));
 
     auto* top = showScreen<TopCallStatsView>(main, ActiveView::log(LogType::topCallStats));
     ASSERT_NE(top, nullptr);
