@@ -1,10 +1,10 @@
 // The prints of screens a user has clicked or dragged, over the sample logs
 // at two volumes in English, German and Japanese: Access after a database
-// chosen in Database Activity, Top Call Stats after a
-// heat-map cell of its scrolled map and after a range dragged on its trend,
-// Client Stats after a range dragged on its remote calls (which opens the raw
-// lines), the troubleshooter's steps 2 and 3 of one client. Each print is
-// written as a PDF and read back with poppler as the print walk reads it.
+// chosen in Database Activity, Top Call Stats after a cell of its heat map
+// scrolled half way and after a range dragged on its trend, Client Stats
+// after a range dragged on its remote calls (which opens the raw lines), the
+// troubleshooter's steps 2 and 3 of one client. Each print is written as a
+// PDF and read back with poppler as the print walk reads it.
 
 #include "LayoutFixtures.h"
 #include "PageClicks.h"
@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 
 namespace quorvane {
 namespace {
@@ -46,6 +47,10 @@ struct ClickedCase {
     const char* language;
     std::int64_t samples;
 };
+
+void PrintTo(const ClickedCase& c, std::ostream* os) {
+    *os << c.language << ", " << c.samples << " sample entries a log";
+}
 
 class ClickedPrintTest : public ::testing::TestWithParam<ClickedCase> {
 protected:
