@@ -1,10 +1,11 @@
 // The prints of screens a user has clicked or dragged, over the sample logs
 // at two volumes in English, German and Japanese: Access after a database
 // chosen in Database Activity, Top Call Stats after a cell of its heat map
-// scrolled half way and after a range dragged on its trend, Client Stats
-// after a range dragged on its remote calls (which opens the raw lines), the
-// troubleshooter's steps 2 and 3 of one client. Each print is written as a
-// PDF and read back with poppler as the print walk reads it.
+// scrolled half way and after its time metric and a range dragged on its
+// trend, Client Stats after a range dragged on its remote calls (which opens
+// the raw lines), the troubleshooter's steps 2 and 3 of one client. Each
+// print is written as a PDF and read back with poppler as the print walk
+// reads it.
 
 #include "LayoutFixtures.h"
 #include "PageClicks.h"
@@ -30,6 +31,8 @@
 #include "views/troubleshooter/TroubleshooterController.h"
 #include "views/troubleshooter/TroubleshooterView.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutex>
@@ -178,6 +181,11 @@ TEST_P(ClickedPrintTest, ClickedScreensPrintWholeFiguresAndSayWhatTheyCover) {
         top->controller().clearAllFilters();
         inspect::settle();
     }
+    // Top Operations by its time metric: durations on the printed bars' axis.
+    QAbstractButton* elapsed = top->metricButtons()->button(static_cast<int>(OperationMetric::elapsed));
+    ASSERT_NE(elapsed, nullptr);
+    clickOnPage(elapsed, elapsed->rect().center());
+    ASSERT_EQ(top->printState().operationMetric, OperationMetric::elapsed);
     dragAcross(*top->trendChart(), 0.3, 0.6);
     ASSERT_TRUE(top->printState().committedRange);
     check(top->printPages(), QStringLiteral("top-call-stats-trend-range"),
