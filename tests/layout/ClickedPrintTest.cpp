@@ -3,9 +3,9 @@
 // chosen in Database Activity, Top Call Stats after a cell of its heat map
 // scrolled half way and after its time metric and a range dragged on its
 // trend, Client Stats after a range dragged on its remote calls (which opens
-// the raw lines), the troubleshooter's steps 2 and 3 of one client. Each
-// print is written as a PDF and read back with poppler as the print walk
-// reads it.
+// the raw lines), the troubleshooter's steps 2 (its chart's labels apart)
+// and 3 of one client. Each print is written as a PDF and read back with
+// poppler as the print walk reads it.
 
 #include "LayoutFixtures.h"
 #include "PageClicks.h"
@@ -212,6 +212,22 @@ TEST_P(ClickedPrintTest, ClickedScreensPrintWholeFiguresAndSayWhatTheyCover) {
     inspect::settle();
     if (!t.clientAggregates().empty()) {
         check(trouble->printPages(), QStringLiteral("troubleshooter-step-2"));
+        // Its chart's labels, on the first sheet's last line: each word part
+        // of one client's name, none run into the next ("Clara Men…Olivia").
+        const QStringList sheets =
+            test::pdfPageTexts(dir().filePath(QStringLiteral("troubleshooter-step-2.pdf")));
+        ASSERT_FALSE(sheets.isEmpty());
+        QStringList lines = sheets.front().split(u'\n', Qt::SkipEmptyParts);
+        while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+            lines.removeLast();
+        ASSERT_FALSE(lines.isEmpty());
+        for (QString word : lines.back().split(u' ', Qt::SkipEmptyParts)) {
+            if (word.endsWith(QChar(0x2026))) word.chop(1);
+            const bool named = std::any_of(
+                t.clientAggregates().begin(), t.clientAggregates().end(),
+                [&](const ClientAggregate& c) { return c.clientName.toQString().contains(word); });
+            EXPECT_TRUE(named) << word.toStdString() << " in the labels " << lines.back().toStdString();
+        }
         t.drillIntoClient(t.clientAggregates().front().clientName.toQString());
         inspect::settle();
         check(trouble->printPages(), QStringLiteral("troubleshooter-step-3-client"));
