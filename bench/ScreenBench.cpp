@@ -134,7 +134,8 @@ void settleInEventLoop(const QWidget* window) {
     }
 }
 
-int runPrints(const QString& dir, const QString& language, bool everything, const QStringList& logs) {
+int runPrints(const QString& dir, const QString& language, bool everything, bool clicks,
+              const QStringList& logs) {
     if (!QDir().mkpath(dir)) {
         std::fprintf(stderr, "could not make %s\n", qPrintable(dir));
         return 1;
@@ -149,7 +150,7 @@ int runPrints(const QString& dir, const QString& language, bool everything, cons
         inspect::settle();
     }
     const double before = sample().rssMb;
-    const std::vector<inspect::PrintedFile> files = window.printWalk(dir);
+    const std::vector<inspect::PrintedFile> files = window.printWalk(dir, clicks);
     for (const inspect::PrintedFile& file : files)
         std::printf("%s  %zu pages  longest GUI stall %.0f ms\n", qPrintable(file.path), file.pages,
                     file.longestStallMs);
@@ -197,7 +198,8 @@ constexpr const char* kUsage =
     "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--answer] "
     "[--all]\n"
     "                    [--clear-all] [--reload] [--presets]\n"
-    "                    [--search TEXT] [--explain] [--inspect FILE.jsonl [--clicks]] [--print DIR]\n"
+    "                    [--search TEXT] [--explain] [--inspect FILE.jsonl [--clicks]]\n"
+    "                    [--print DIR [--clicks]]\n"
     "                    [--samples DIR [--sample-count N]] [--font-points N] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
@@ -217,7 +219,8 @@ constexpr const char* kUsage =
     "\"sidewaysByDesign\": true, counted apart), and a line for each text broken over two lines inside\n"
     "a word (an address, a version) without \"\u21a9\" ending the line (\"brokenUnmarked\": true) and\n"
     "their count.\n"
-    "--clicks (with --inspect) visits each screen again after each click that changes what it shows\n"
+    "--clicks (with --inspect or --print) visits (or prints) each screen again after each click that changes "
+    "what it shows\n"
     "(every column heading, every User Activity type, the first row of every breakdown list and\n"
     "activity table, also of the list each clickable card opens, a bar of every bar chart), each\n"
     "a screen of its own named \"SCREEN \u00b7 WHAT\"; a value cut so that it reads as another\n"
@@ -483,7 +486,7 @@ int main(int argc, char** argv) {
     startLikeTheApplication(qtApp, language.isEmpty() ? std::nullopt : std::optional(QStringList{language}));
     if (!inspectFile.isEmpty())
         return runInspection(inspectFile, language, size, pane, answer, everything, clicks, logs);
-    if (!printDir.isEmpty()) return runPrints(printDir, language, everything, logs);
+    if (!printDir.isEmpty()) return runPrints(printDir, language, everything, clicks, logs);
     // The model the explain button's questions go to, recording them: on the
     // default Ollama port, where the window looks for one.
     test::LocalHttpServer model;

@@ -1820,7 +1820,7 @@ QString fileNamePart(QString text) {
 
 } // namespace
 
-std::vector<PrintedFile> InspectedWindow::printWalk(const QString& dir) {
+std::vector<PrintedFile> InspectedWindow::printWalk(const QString& dir, bool clicks) {
     MainWindow& win = window();
     std::vector<PrintedFile> files;
     StallProbe stalls;
@@ -1866,24 +1866,27 @@ std::vector<PrintedFile> InspectedWindow::printWalk(const QString& dir) {
         current = nullptr;
     };
     int visits = 0;
-    visitScreens([&](const QString& name, int step) {
-        const QString base =
-            QDir(dir).filePath(QStringLiteral("%1-%2%3")
-                                   .arg(++visits, 2, 10, QLatin1Char('0'))
-                                   .arg(fileNamePart(name))
-                                   .arg(step ? QStringLiteral("-step-%1").arg(step) : QString()));
-        print({base + QStringLiteral(".pdf"), name, step}, [&] { win.appState().requestPrint(); });
-        settle();
-        QWidget* screen = win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr;
-        if (!screen) return;
-        int table = 0;
-        for (QPushButton* button : screen->findChildren<QPushButton*>(QStringLiteral("tablePrintButton"))) {
-            if (!button->isVisibleTo(&win) || !button->isEnabled()) continue;
-            print({base + QStringLiteral("-table-%1.pdf").arg(++table), name, step, true},
-                  [&] { button->click(); });
+    visitScreens(
+        [&](const QString& name, int step) {
+            const QString base =
+                QDir(dir).filePath(QStringLiteral("%1-%2%3")
+                                       .arg(++visits, 2, 10, QLatin1Char('0'))
+                                       .arg(fileNamePart(name))
+                                       .arg(step ? QStringLiteral("-step-%1").arg(step) : QString()));
+            print({base + QStringLiteral(".pdf"), name, step}, [&] { win.appState().requestPrint(); });
             settle();
-        }
-    });
+            QWidget* screen = win.detailRouter() ? win.detailRouter()->currentScreen() : nullptr;
+            if (!screen) return;
+            int table = 0;
+            for (QPushButton* button :
+                 screen->findChildren<QPushButton*>(QStringLiteral("tablePrintButton"))) {
+                if (!button->isVisibleTo(&win) || !button->isEnabled()) continue;
+                print({base + QStringLiteral("-table-%1.pdf").arg(++table), name, step, true},
+                      [&] { button->click(); });
+                settle();
+            }
+        },
+        clicks);
     PrintJob::setPdfDestination({});
     printedcells::setListener({});
     return files;

@@ -258,8 +258,10 @@ public:
     // Prints every screen as Ctrl+P does (both Log Correlation steps, all
     // three troubleshooter steps, the timeline's day) and every table shown
     // with its toolbar's Print button, each into a PDF file in `dir`
-    // ("NN-screen[-step-N][-table-K].pdf"), without the print dialog.
-    std::vector<PrintedFile> printWalk(const QString& dir);
+    // ("NN-screen[-step-N][-table-K].pdf"), without the print dialog. With
+    // `clicks`, each screen (and step) is printed again after each click of
+    // clickThrough, named "SCREEN · WHAT".
+    std::vector<PrintedFile> printWalk(const QString& dir, bool clicks = false);
 
 private:
     // Shows every screen this build has in turn, and each step of the wizard

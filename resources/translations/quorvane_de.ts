@@ -5091,6 +5091,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert…</translation>
     </message>
     <message>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every entry in the date range (%1); only the table follows the filter.</source>
+        <translation>Die Zahlen dieser Seite umfassen jeden Eintrag im Datumsbereich (%1); nur die Tabelle folgt dem Filter.</translation>
+    </message>
+    <message>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
         <location line="+15"/>
@@ -5706,6 +5711,11 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Netz aus</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
+        <translation>Die Zahlen dieser Seite umfassen jeden Aufruf im Datumsbereich (%1); nur die Rohdaten folgen dem gewählten Zeitraum.</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>

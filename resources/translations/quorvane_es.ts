@@ -5091,6 +5091,11 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando…</translation>
     </message>
     <message>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every entry in the date range (%1); only the table follows the filter.</source>
+        <translation>Las cifras de esta página abarcan todas las entradas del intervalo de fechas (%1); solo la tabla sigue el filtro.</translation>
+    </message>
+    <message>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
         <location line="+15"/>
@@ -5706,6 +5711,11 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Red salida</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
+        <translation>Las cifras de esta página abarcan todas las llamadas del intervalo de fechas (%1); solo las estadísticas sin procesar siguen el intervalo de tiempo seleccionado.</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>

@@ -5091,6 +5091,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours…</translation>
     </message>
     <message>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every entry in the date range (%1); only the table follows the filter.</source>
+        <translation>Les chiffres de cette page portent sur toutes les entrées de la plage de dates (%1)&#xa0;; seul le tableau suit le filtre.</translation>
+    </message>
+    <message>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
         <location line="+15"/>
@@ -5706,6 +5711,11 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Réseau sortant</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
+        <translation>Les chiffres de cette page portent sur tous les appels de la plage de dates (%1)&#xa0;; seules les statistiques brutes suivent la période sélectionnée.</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>

@@ -5091,6 +5091,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso…</translation>
     </message>
     <message>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every entry in the date range (%1); only the table follows the filter.</source>
+        <translation>I valori di questa pagina comprendono tutte le voci dell’intervallo di date (%1); solo la tabella segue il filtro.</translation>
+    </message>
+    <message>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
         <location line="+15"/>
@@ -5706,6 +5711,11 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>Rete in uscita</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
+        <translation>I valori di questa pagina comprendono tutte le chiamate dell’intervallo di date (%1); solo le statistiche grezze seguono l’intervallo di tempo selezionato.</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>

@@ -5083,6 +5083,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中…</translation>
     </message>
     <message>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every entry in the date range (%1); only the table follows the filter.</source>
+        <translation>このページの数値は、日付範囲内のすべてのエントリ (%1) を対象としています。フィルタが適用されるのはテーブルだけです。</translation>
+    </message>
+    <message>
         <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
         <location line="+15"/>
@@ -5695,6 +5700,11 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+2"/>
         <source>Net Out</source>
         <translation>ネット送信</translation>
+    </message>
+    <message>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
+        <translation>このページの数値は、日付範囲内のすべての呼び出し (%1) を対象としています。選択した時間範囲が適用されるのは元の統計だけです。</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>

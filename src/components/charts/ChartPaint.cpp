@@ -332,8 +332,11 @@ void paintCategoryAxes(QPainter& painter, const QRectF& rect, const QRectF& plot
                              metrics.height());
             painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, elided(t.label, labelFont, box.width()));
         } else {
+            // A space short of its slot: a label as wide as its slot would
+            // run into its neighbour's ("Henrik DahlClara Men…").
+            const double room = std::max(slot - metrics.horizontalAdvance(QLatin1Char(' ')), 1.0);
             const QRectF box(t.position - slot / 2, plot.bottom() + 4, slot, metrics.height());
-            painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, elided(t.label, labelFont, slot));
+            painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, elided(t.label, labelFont, room));
         }
     }
 }

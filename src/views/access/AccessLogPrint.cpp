@@ -206,6 +206,13 @@ QString accessPrintSubtitle(std::int64_t displayedCount, const AccessTableFilter
     return parts.join(kAccessBullet);
 }
 
+std::optional<QString> accessScopeNote(const AccessPrintInput& input) {
+    if (input.filters.isEmpty()) return std::nullopt;
+    return AccessPrintText::tr("The figures on this page cover every entry in the date range (%1); only the "
+                               "table follows the filter.")
+        .arg(formatDecimal(input.dateWindowCount));
+}
+
 std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const QDateTime& printDate) {
     const bool unfiltered = input.filters.isEmpty();
     const std::int64_t displayed = static_cast<std::int64_t>(input.displayedEntries.size());
@@ -216,6 +223,9 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
     // Summary.
     {
         PrintPage page(PrintPageHeader{title, subtitle, printDate}, 12);
+        QFont font = PrintText::defaultFont();
+        font.setPointSizeF(9);
+        if (const std::optional<QString> note = accessScopeNote(input)) page.addText(*note, font, Qt::black);
         const AccessSummary& s = input.summary;
         const QString first =
             AccessPrintText::tr("Total entries: %1").arg(formatDecimal(input.dateWindowCount)) +
@@ -224,8 +234,6 @@ std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const 
             AccessPrintText::tr("Connections: %1").arg(formatDecimal(s.connectionCount)) + kAccessBullet +
             AccessPrintText::tr("Databases: %1").arg(formatDecimal(s.uniqueDBs)) + kAccessBullet +
             AccessPrintText::tr("Denied: %1").arg(formatDecimal(s.deniedCount));
-        QFont font = PrintText::defaultFont();
-        font.setPointSizeF(9);
         const double lineHeight = QFontMetricsF(font).height();
         page.addPainted(2 * lineHeight + 3, [first, second, font, lineHeight](QPainter& painter,
                                                                               const QRectF& rect) {

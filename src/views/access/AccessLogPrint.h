@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quorvane {
@@ -46,6 +47,11 @@ struct AccessPrintInput {
     QString activityTypeFilter;
     EntryView<AccessLogEntry> displayedEntries; // stored order, not the table's sort
 };
+
+// While a filter narrows the table: the line under the summary page's
+// header, whose subtitle names the filter, that its figures still cover every
+// entry of the date window. None without a filter.
+std::optional<QString> accessScopeNote(const AccessPrintInput& input);
 
 std::vector<PrintPage> accessLogPrintPages(const AccessPrintInput& input, const QDateTime& printDate);
 

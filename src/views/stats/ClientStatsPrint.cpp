@@ -90,6 +90,14 @@ QString clientStatsPrintSubtitle(const ClientStatsPrintState& state) {
     return parts.join(printBullet());
 }
 
+std::optional<QString> clientStatsScopeNote(const ClientStatsPrintState& state) {
+    if (!state.committedRange) return std::nullopt;
+    return ClientStatsPrintText::tr(
+               "The figures on this page cover every call in the date range (%1); only the "
+               "raw statistics follow the selected time range.")
+        .arg(formatDecimal(state.results->summary.totalCalls));
+}
+
 namespace {
 
 // A bound on how wide a name is drawn, from the widths of its characters on
@@ -360,9 +368,11 @@ std::vector<QString> breakdownAxisLabels(const std::vector<double>& milliseconds
 std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state, const QDateTime& printDate) {
     const ClientStatsResults& r = *state.results;
     const QString subtitle = clientStatsPrintSubtitle(state);
+    const std::optional<QString> scopeNote = clientStatsScopeNote(state);
     std::vector<PrintPage> pages;
 
     PrintPage summary(PrintPageHeader{ClientStatsPrintText::tr("Client Stats"), subtitle, printDate}, 12);
+    if (scopeNote) addPrintLines(summary, {*scopeNote});
     addPrintLines(summary, clientStatsSummaryPrintLines(r.summary));
     std::vector<QString> anomalous;
     anomalous.reserve(r.anomalousClients.size());
@@ -388,6 +398,7 @@ std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state,
 
     PrintPage charts(
         PrintPageHeader{ClientStatsPrintText::tr("Client Stats \u2014 Charts"), subtitle, printDate}, 12);
+    if (scopeNote) addPrintLines(charts, {*scopeNote});
     addPrintSectionTitle(charts, ClientStatsPrintText::tr("Top Clients Time Breakdown"));
     auto breakdown = std::make_shared<StackedBarChart>();
     breakdown->data = clientTimeBreakdown(r.clientSummary, kPrintedStacks, std::nullopt);
@@ -410,9 +421,13 @@ std::vector<PrintPage> clientStatsPrintPages(const ClientStatsPrintState& state,
     }
     pages.push_back(std::move(charts));
 
+    const std::size_t summaryStart = pages.size();
     appendCappedTablePages(pages, ClientStatsPrintText::tr("Client Stats \u2014 Client Summary"), subtitle,
                            ClientStatsPrintText::tr("first %1 of %2 clients"), clientSummaryPrintColumns(),
                            r.clientSummary, printDate);
+    if (scopeNote)
+        for (std::size_t i = summaryStart; i < pages.size(); ++i)
+            pages[i] = withLeadingLines(pages[i], {*scopeNote});
     if (state.showRawData)
         appendCappedTablePages(pages, ClientStatsPrintText::tr("Client Stats \u2014 Raw Statistics"),
                                subtitle, ClientStatsPrintText::tr("first %1 of %2 entries"),

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFont;
@@ -29,6 +30,10 @@ struct ClientStatsPrintState {
 
 // "<n> clients", and the committed range, joined by " • ".
 QString clientStatsPrintSubtitle(const ClientStatsPrintState& state);
+// While a range narrows the raw lines: the note on the pages whose figures
+// still cover the whole date window (every page but the raw statistics),
+// since their subtitle names the range.
+std::optional<QString> clientStatsScopeNote(const ClientStatsPrintState& state);
 
 // The client summary table's columns; the Client column `clientWidth` wide
 // (220 unless long names need more, see clientNameColumnWidth).

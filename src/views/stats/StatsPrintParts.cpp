@@ -56,6 +56,14 @@ void addPrintLines(PrintPage& page, const QStringList& lines) {
     page.addText(lines.join(QLatin1Char('\n')), printFont(9), Qt::black);
 }
 
+PrintPage withLeadingLines(const PrintPage& page, const QStringList& lines) {
+    PrintPage out = page.header() ? PrintPage(*page.header(), page.spacing()) : PrintPage();
+    addPrintLines(out, lines);
+    for (const PrintBlockPtr& block : page.blocks())
+        out.add(block);
+    return out;
+}
+
 void addPrintChart(PrintPage& page, std::shared_ptr<const Chart> chart, double height) {
     page.addPainted(height, [chart = std::move(chart)](QPainter& painter, const QRectF& frame) {
         chart->paint(painter, frame, ChartContext::forExport());

@@ -51,6 +51,8 @@ private:
 void addPrintSectionTitle(PrintPage& page, const QString& title);
 // Lines of 9 pt figures, black.
 void addPrintLines(PrintPage& page, const QStringList& lines);
+// `page` with `lines` (as addPrintLines writes them) above its content, under its header.
+PrintPage withLeadingLines(const PrintPage& page, const QStringList& lines);
 // A chart painted at `height` points across the page.
 void addPrintChart(PrintPage& page, std::shared_ptr<const Chart> chart, double height);
 
