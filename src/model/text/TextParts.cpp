@@ -183,9 +183,14 @@ constexpr bool unlikelyChar(char32_t v) {
            v > 0x10FFFF;
 }
 
-} // namespace
+// How a reading of wide text scores (wideReadingCost), and whether it runs
+// on to the end of the bytes rather than into another part.
+struct WideReading {
+    int cost = 0;
+    bool toEnd = true;
+};
 
-int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
+WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
     constexpr std::size_t kWindow = 16 * 1024;
     constexpr std::size_t kEightBit = 32;
     const std::size_t unit = unitOf(e);
@@ -197,12 +202,13 @@ int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at,
         const unsigned char* p = data + u;
         const char32_t v = unitValue(p, unit, big);
         if (std::find(p, p + unit, 0) == p + unit && eightBitHolds(p, size - u, kEightBit))
-            return afterBreak ? cost : cost + 4;
+            return WideReading{afterBreak ? cost : cost + 4, false};
         // A byte-order mark with its text starts another part: what follows
         // says nothing of this reading, which should fill whole units up to it.
         if (std::any_of(p, p + unit, [](unsigned char b) { return b >= 0xFE; }))
             for (std::size_t m = std::max(u, at + 4) - 3; m < u + unit; ++m)
-                if (m > at && markedTextAt(data + m, size - m)) return (m - at) % unit == 0 ? cost : cost + 4;
+                if (m > at && markedTextAt(data + m, size - m))
+                    return WideReading{(m - at) % unit == 0 ? cost : cost + 4, false};
         afterBreak = v == '\n' || v == '\r';
         if (afterBreak) {
             --cost;
@@ -217,7 +223,13 @@ int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at,
         if (unlikelyChar(v)) ++cost;
     }
     if (end == size && (size - at) % unit != 0) cost += 4;
-    return cost;
+    return WideReading{cost, true};
+}
+
+} // namespace
+
+int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
+    return readWide(data, size, at, e).cost;
 }
 
 namespace {
@@ -330,6 +342,17 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             if (u >= begin + unit && !plainUnit(p - unit, unit, big))
                 while (at > u + 1 - unit && isText(data[at - 1]) && data[at - 1] != 0)
                     --at;
+            // A line break that lost its byte before eight-bit text leaves
+            // its NUL as a unit with the text's first byte: where the line
+            // opens an entry a byte before, it starts there, the NUL left
+            // out and told.
+            const auto opens = [&](std::size_t from) {
+                return lineOpensLogEntry(std::string_view(reinterpret_cast<const char*>(data + from),
+                                                          std::min<std::size_t>(size - from, 64)));
+            };
+            if (at == u && u >= begin + unit && isAscii(data[u - 1]) && !opens(u) && opens(u - 1) &&
+                eightBitHolds(data + u - 1, size - u + 1, kEightBit))
+                return changeAt(u - 1, PartStart{TextEncoding::utf8, 0});
             const std::size_t mark = size - u >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
             if (eightBitHolds(data + at + mark, size - at - mark, kEightBit))
                 return changeAt(at, PartStart{TextEncoding::utf8, mark});
@@ -341,6 +364,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
         if (asciiHolds(p + unit, size - u - unit, encoding, 2)) continue;
         std::optional<PartEnd> best;
         int bestCost = 0;
+        bool bestWhole = false;
         // Not into a whole character of this layout before.
         const bool afterPlain = u >= begin + unit && plainUnit(p - unit, unit, big);
         for (std::size_t d = afterPlain ? unit - 1 : 0; d + 1 < 2 * unit; ++d) {
@@ -349,14 +373,14 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             for (const TextEncoding e : kWide) {
                 if (e == encoding && at == u) continue;
                 if (!asciiHolds(data + at, size - at, e, kAscii)) continue;
-                const int cost = wideReadingCost(data, size, at, e);
+                const WideReading reading = readWide(data, size, at, e);
+                const int cost = reading.cost;
                 // Alike: the one whose units fill the bytes to the end (a
-                // file joined last), else this layout (a byte lost).
-                const auto whole = [&](std::size_t from, TextEncoding layout) {
-                    return (size - from) % unitOf(layout) == 0;
-                };
-                const bool fillsBetter = best && whole(at, e) && !whole(best->at, best->next.encoding);
-                const bool fillsWorse = best && !whole(at, e) && whole(best->at, best->next.encoding);
+                // file joined last), else this layout (a byte lost). A
+                // reading that runs into another part says nothing by that.
+                const bool whole = !reading.toEnd || (size - at) % unitOf(e) == 0;
+                const bool fillsBetter = best && whole && !bestWhole;
+                const bool fillsWorse = best && !whole && bestWhole;
                 const bool better =
                     !best || cost < bestCost ||
                     (cost == bestCost &&
@@ -364,6 +388,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                 if (better) {
                     best = PartEnd{at, PartStart{e, 0}};
                     bestCost = cost;
+                    bestWhole = whole;
                 }
             }
         }
@@ -548,18 +573,33 @@ namespace {
 
 // Where a UTF-16 part [begin, size) that ends in a cut unit turned into
 // text a byte off: the first line glued inside another where, a byte off,
-// it opens an entry. A line break that lost a byte before UTF-16 of the other
-// byte order leaves no other trace in ASCII, which reads the same a byte off.
+// it opens an entry, its first character read right or made one of no
+// ASCII with the byte of the line break before it. A line break that lost a
+// byte before UTF-16 of the other byte order leaves no other trace in ASCII,
+// which reads the same a byte off.
 std::optional<PartEnd> gluedLineAt(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
     const bool big = isBig(encoding);
     const TextEncoding other = big ? TextEncoding::utf16le : TextEncoding::utf16be;
+    const auto lineBreak = [](char32_t v) { return v == '\n' || v == '\r'; };
     for (std::size_t u = begin + 2; u + 2 <= size; u += 2) {
         const char32_t v = unitValue(data + u, 2, big);
-        if (v != '2' && v != 'L' && v != 'F') continue;
         const char32_t before = unitValue(data + u - 2, 2, big);
-        if (before == '\n' || before == '\r' || !opensEntryAt(data + u, size - u, encoding)) continue;
+        if (lineBreak(before)) continue;
+        // The line break's lost byte made its other byte and the line's
+        // first one character of no ASCII: the line opens a byte on.
+        if (v >= 0x80 && !lineBreak(v) &&
+            (data[u] == '\n' || data[u] == '\r' || data[u + 1] == '\n' || data[u + 1] == '\r')) {
+            const std::size_t q = u + 1;
+            if (q + 2 <= size && wideAsciiAt(data + q, size - q) == other &&
+                opensEntryAt(data + q, size - q, other) &&
+                wideReadingCost(data, size, q, other) < wideReadingCost(data, size, u, encoding))
+                return PartEnd{q, PartStart{other, 0}};
+            continue;
+        }
+        if (v != '2' && v != 'L' && v != 'F') continue;
+        if (!opensEntryAt(data + u, size - u, encoding)) continue;
         // Text of the other byte order from a byte before or after it.
         for (const std::size_t q : {u - 1, u + 1})
             if (wideAsciiAt(data + q, size - q) == other &&
