@@ -435,7 +435,27 @@ PartStart firstPart(std::string_view bytes) {
         return PartStart{layout->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le, 0};
     // A short wide part before others: its first line tells.
     if (const std::optional<TextEncoding> wide = wideAsciiAt(b, bytes.size())) return PartStart{*wide, 0};
-    return PartStart{};
+    // Wide text whose first characters are damaged (a byte lost, doubled or
+    // put in), with a NUL in its first two bytes or a damaged mark before
+    // it: the reading from a few bytes on that the bytes after bear out best,
+    // from the start where its first characters read so too (the damage a
+    // change of layout inside the part), else after stray bytes. Eight-bit
+    // text before wide text has no NUL there: the line's reading finds where
+    // the wide text starts.
+    constexpr std::size_t kDamagedStart = 8;
+    const bool damagedWide = bytes.size() >= 2 && (b[0] == 0 || b[1] == 0 || b[0] >= 0xFE);
+    std::optional<PartStart> best;
+    int bestCost = 0;
+    for (std::size_t off = 1; off < kDamagedStart && off < bytes.size() && damagedWide; ++off)
+        if (const std::optional<TextEncoding> wide = wideAsciiAt(b + off, bytes.size() - off)) {
+            const int cost = wideReadingCost(b, bytes.size(), off, *wide);
+            if (!best || cost < bestCost) {
+                best = asciiHolds(b, bytes.size(), *wide, 2) ? PartStart{*wide, 0, 0}
+                                                             : PartStart{*wide, off, off};
+                bestCost = cost;
+            }
+        }
+    return best.value_or(PartStart{});
 }
 
 std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, bool byLayout) {
