@@ -183,6 +183,24 @@ constexpr bool unlikelyChar(char32_t v) {
            v > 0x10FFFF;
 }
 
+constexpr TextEncoding kWideLayouts[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
+                                         TextEncoding::utf32be};
+
+// Whether ASCII of some wide layout holds from up to a unit before the unit
+// at `u` to up to a unit after it (not before `from`): where text read
+// afresh after damage may start.
+bool asciiAround(const unsigned char* data, std::size_t size, std::size_t u, std::size_t unit,
+                 std::size_t from) {
+    constexpr std::size_t kAscii = 8;
+    for (std::size_t d = 0; d + 1 < 2 * unit; ++d) {
+        if (u + d < from + unit - 1) continue;
+        const std::size_t at = u + d - (unit - 1);
+        for (const TextEncoding e : kWideLayouts)
+            if (asciiHolds(data + at, size - at, e, kAscii)) return true;
+    }
+    return false;
+}
+
 // How a reading of wide text scores (wideReadingCost), and whether it runs
 // on to the end of the bytes rather than into another part.
 struct WideReading {
@@ -209,6 +227,16 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
             for (std::size_t m = std::max(u, at + 4) - 3; m < u + unit; ++m)
                 if (m > at && markedTextAt(data + m, size - m))
                     return WideReading{(m - at) % unit == 0 ? cost : cost + 4, false};
+        // Damage (or another layout joined) where a NUL stands that this
+        // layout has none at, ASCII holding from a byte or more around it in
+        // some layout: what follows is read afresh from there, so it says
+        // nothing of this reading, whose line break cut there counts still.
+        if (std::find(p, p + unit, 0) != p + unit && !plainUnit(p, unit, big) &&
+            !asciiHolds(p + unit, size - u - unit, e, 2) && asciiAround(data, size, u, unit, at)) {
+            const bool cutBreak =
+                std::any_of(p, p + unit, [](unsigned char b) { return b == '\n' || b == '\r'; });
+            return WideReading{cutBreak ? cost - 1 : cost, false};
+        }
         afterBreak = v == '\n' || v == '\r';
         if (afterBreak) {
             --cost;
@@ -261,8 +289,6 @@ PartEnd partFrom(std::size_t from, std::size_t s, TextEncoding next, std::size_t
 std::optional<PartEnd> afterDamagedMark(const unsigned char* data, std::size_t size, std::size_t begin,
                                         std::size_t u, TextEncoding encoding) {
     constexpr std::size_t kHold = 8;
-    constexpr TextEncoding kWide[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
-                                      TextEncoding::utf32be};
     const std::size_t unit = unitOf(encoding);
     std::size_t first = u;
     while (first < u + unit && data[first] < 0xFE)
@@ -275,8 +301,14 @@ std::optional<PartEnd> afterDamagedMark(const unsigned char* data, std::size_t s
     // Unless this text reads on after them as well ("ÿþ" is FF 00 FE 00).
     const std::size_t on = first + (last - first + unit) / unit * unit;
     const bool readsOn = on < size && asciiHolds(data + on, size - on, encoding, 2);
+    // Whole, in its place, this text's own mark before more of it is files
+    // of one encoding joined: nothing changes.
+    const std::optional<PartStart> own = markAt(data + first, size - first);
+    if (readsOn && own && own->encoding == encoding && own->markBytes == on - first &&
+        (first - begin) % unit == 0)
+        return std::nullopt;
     for (std::size_t at = last + 1; at <= last + 2 && at < size; ++at)
-        for (const TextEncoding e : kWide)
+        for (const TextEncoding e : kWideLayouts)
             if ((e != encoding || (at - begin) % unit != 0) && asciiHolds(data + at, size - at, e, kHold) &&
                 (!readsOn || wideReadingCost(data, size, at, e) < wideReadingCost(data, size, on, encoding)))
                 return partFrom(first, at, e);
@@ -300,8 +332,6 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
     const bool big = isBig(encoding);
     constexpr std::size_t kAscii = 8;     // characters of ASCII that show a layout
     constexpr std::size_t kEightBit = 32; // bytes of ASCII text that show eight-bit text
-    constexpr TextEncoding kWide[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
-                                      TextEncoding::utf32be};
     // The part that starts at `at`: after stray bytes when its encoding is another.
     const auto changeAt = [&](std::size_t at, PartStart next) {
         if (next.encoding == encoding) return PartEnd{at, next};
@@ -370,7 +400,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
         for (std::size_t d = afterPlain ? unit - 1 : 0; d + 1 < 2 * unit; ++d) {
             if (u + d <= begin + unit - 1) continue;
             const std::size_t at = u + d - (unit - 1);
-            for (const TextEncoding e : kWide) {
+            for (const TextEncoding e : kWideLayouts) {
                 if (e == encoding && at == u) continue;
                 if (!asciiHolds(data + at, size - at, e, kAscii)) continue;
                 const WideReading reading = readWide(data, size, at, e);

@@ -56,7 +56,10 @@ std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left);
 // (text read a byte off loses the line feeds after letters beyond ASCII),
 // eight-bit text joined inside a line four, as does a cut last unit where
 // the bytes or a byte-order mark with its text (another part) end the
-// reading. Looks at 16 KB at most.
+// reading. Damage, a NUL where the layout has none with ASCII read afresh
+// around it, ends the reading too (a line break byte cut there still
+// counting): how the bytes end after it says nothing of this reading.
+// Looks at 16 KB at most.
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e);
 
 // The end of a UTF-16 or UTF-32 part that starts at `begin`: the first place
