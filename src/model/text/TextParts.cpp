@@ -208,35 +208,49 @@ struct WideReading {
     bool toEnd = true;
 };
 
+// What ends a reading of wide text from `at` at its unit at `u`: eight-bit
+// text, a byte-order mark with its text (another part), or damage, a NUL
+// where this layout has none with ASCII read afresh around it. `cost` is
+// what the reading scored up to there (`afterBreak`: a line break last).
+std::optional<WideReading> readingStop(const unsigned char* data, std::size_t size, std::size_t at,
+                                       std::size_t u, TextEncoding e, int cost, bool afterBreak) {
+    constexpr std::size_t kEightBit = 32;
+    const std::size_t unit = unitOf(e);
+    const unsigned char* p = data + u;
+    const bool zero = std::find(p, p + unit, 0) != p + unit;
+    if (!zero && eightBitHolds(p, size - u, kEightBit))
+        return WideReading{afterBreak ? cost : cost + 4, false};
+    // What follows another part's mark says nothing of this reading, which
+    // should fill whole units up to it.
+    if (std::any_of(p, p + unit, [](unsigned char b) { return b >= 0xFE; }))
+        for (std::size_t m = std::max(u, at + 4) - 3; m < u + unit; ++m)
+            if (m > at && markedTextAt(data + m, size - m))
+                return WideReading{(m - at) % unit == 0 ? cost : cost + 4, false};
+    // Damage (or another layout joined): what follows is read afresh from
+    // there, so it says nothing of this reading, whose line break cut there
+    // counts still.
+    if (zero && !plainUnit(p, unit, isBig(e)) && !asciiHolds(p + unit, size - u - unit, e, 2) &&
+        asciiAround(data, size, u, unit, at)) {
+        const bool cutBreak =
+            std::any_of(p, p + unit, [](unsigned char b) { return b == '\n' || b == '\r'; });
+        return WideReading{cutBreak ? cost - 1 : cost, false};
+    }
+    return std::nullopt;
+}
+
 WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
     constexpr std::size_t kWindow = 16 * 1024;
-    constexpr std::size_t kEightBit = 32;
     const std::size_t unit = unitOf(e);
     const bool big = isBig(e);
     const std::size_t end = std::min(size, at + kWindow);
     int cost = 0;
     bool afterBreak = true;
-    for (std::size_t u = at; u + unit <= end; u += unit) {
+    std::size_t u = at;
+    for (; u + unit <= end; u += unit) {
         const unsigned char* p = data + u;
         const char32_t v = unitValue(p, unit, big);
-        if (std::find(p, p + unit, 0) == p + unit && eightBitHolds(p, size - u, kEightBit))
-            return WideReading{afterBreak ? cost : cost + 4, false};
-        // A byte-order mark with its text starts another part: what follows
-        // says nothing of this reading, which should fill whole units up to it.
-        if (std::any_of(p, p + unit, [](unsigned char b) { return b >= 0xFE; }))
-            for (std::size_t m = std::max(u, at + 4) - 3; m < u + unit; ++m)
-                if (m > at && markedTextAt(data + m, size - m))
-                    return WideReading{(m - at) % unit == 0 ? cost : cost + 4, false};
-        // Damage (or another layout joined) where a NUL stands that this
-        // layout has none at, ASCII holding from a byte or more around it in
-        // some layout: what follows is read afresh from there, so it says
-        // nothing of this reading, whose line break cut there counts still.
-        if (std::find(p, p + unit, 0) != p + unit && !plainUnit(p, unit, big) &&
-            !asciiHolds(p + unit, size - u - unit, e, 2) && asciiAround(data, size, u, unit, at)) {
-            const bool cutBreak =
-                std::any_of(p, p + unit, [](unsigned char b) { return b == '\n' || b == '\r'; });
-            return WideReading{cutBreak ? cost - 1 : cost, false};
-        }
+        if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, afterBreak))
+            return *stop;
         afterBreak = v == '\n' || v == '\r';
         if (afterBreak) {
             --cost;
@@ -250,7 +264,18 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
         }
         if (unlikelyChar(v)) ++cost;
     }
-    if (end == size && (size - at) % unit != 0) cost += 4;
+    // Beyond what is scored, whether the reading runs to the end: how the
+    // bytes end tells of it only then.
+    for (; u + unit <= size; u += unit) {
+        if (unit == 2) {
+            u += 2 * plainUtf16Run(data + u, (size - u) / 2, big);
+            if (u + unit > size) break;
+        }
+        if (plainUnit(data + u, unit, big)) continue;
+        if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, true))
+            return WideReading{cost, false};
+    }
+    if ((size - at) % unit != 0) cost += 4;
     return WideReading{cost, true};
 }
 
