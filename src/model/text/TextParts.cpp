@@ -572,6 +572,19 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
             bestCost = cost;
         }
     }
+    if (best) return best;
+    // Wide text whose first characters are damaged (a byte lost, doubled or
+    // put in): from a few bytes on where the bytes after bear it out best,
+    // what stands before it left out.
+    constexpr std::size_t kDamaged = 4;
+    for (std::size_t off = nuls + 1; off <= nuls + kDamaged && off < left; ++off)
+        if (const std::optional<TextEncoding> wide = wideAsciiAt(p + off, left - off)) {
+            const int cost = wideReadingCost(p + off, left - off, 0, *wide);
+            if (!best || cost < bestCost) {
+                best = PartStart{*wide, off, off};
+                bestCost = cost;
+            }
+        }
     return best;
 }
 
