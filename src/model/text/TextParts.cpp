@@ -174,6 +174,21 @@ char32_t unitValue(const unsigned char* p, std::size_t unit, bool big) {
     return v;
 }
 
+// Whether the ASCII characters at `p` in the layout of `e` open a log entry.
+bool opensEntryAt(const unsigned char* p, std::size_t left, TextEncoding e) {
+    constexpr std::size_t kChars = 32;
+    const std::size_t unit = unitOf(e);
+    const bool big = isBig(e);
+    char chars[kChars];
+    std::size_t n = 0;
+    for (; n < kChars && (n + 1) * unit <= left; ++n) {
+        const char32_t v = unitValue(p + n * unit, unit, big);
+        if (v == 0 || v >= 0x80) break;
+        chars[n] = static_cast<char>(v);
+    }
+    return lineOpensLogEntry(std::string_view(chars, n));
+}
+
 // Whether a log's text hardly ever holds the character: controls other than
 // white space, unpaired surrogates, private use, noncharacters and values
 // beyond Unicode. Text read a byte off holds them often.
@@ -486,8 +501,28 @@ PartStart firstPart(std::string_view bytes) {
     // A first line of eight-bit text: whatever is joined after it is found
     // where it starts, not taken for the whole file.
     if (firstLineIsEightBit(b, bytes.size())) return PartStart{};
-    if (const std::optional<Utf16Layout> layout = detectUtf16(bytes.substr(0, wideProbeEnd(b, bytes.size()))))
-        return PartStart{layout->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le, 0};
+    if (const std::optional<Utf16Layout> layout =
+            detectUtf16(bytes.substr(0, wideProbeEnd(b, bytes.size())))) {
+        const TextEncoding e = layout->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le;
+        // A first line that opens no entry may be one whose first byte was
+        // lost, doubled or put in: UTF-16 from the next byte on, of either
+        // byte order, where the bytes after bear that out better.
+        if (bytes.size() >= 4 && !opensEntryAt(b, bytes.size(), e) && !plainUnit(b, 2, isBig(e))) {
+            PartStart best{e, 0};
+            int bestCost = wideReadingCost(b, bytes.size(), 0, e);
+            for (const std::size_t off : {std::size_t{0}, std::size_t{1}})
+                for (const TextEncoding other : {TextEncoding::utf16le, TextEncoding::utf16be}) {
+                    if ((off == 0 && other == e) || !asciiHolds(b + off, bytes.size() - off, other, 2))
+                        continue;
+                    if (const int cost = wideReadingCost(b, bytes.size(), off, other); cost < bestCost) {
+                        best = PartStart{other, off, off};
+                        bestCost = cost;
+                    }
+                }
+            return best;
+        }
+        return PartStart{e, 0};
+    }
     // A short wide part before others: its first line tells.
     if (const std::optional<TextEncoding> wide = wideAsciiAt(b, bytes.size())) return PartStart{*wide, 0};
     // Wide text whose first characters are damaged (a byte lost, doubled or
@@ -587,25 +622,6 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
         }
     return best;
 }
-
-namespace {
-
-// Whether the ASCII characters at `p` in the layout of `e` open a log entry.
-bool opensEntryAt(const unsigned char* p, std::size_t left, TextEncoding e) {
-    constexpr std::size_t kChars = 32;
-    const std::size_t unit = unitOf(e);
-    const bool big = isBig(e);
-    char chars[kChars];
-    std::size_t n = 0;
-    for (; n < kChars && (n + 1) * unit <= left; ++n) {
-        const char32_t v = unitValue(p + n * unit, unit, big);
-        if (v == 0 || v >= 0x80) break;
-        chars[n] = static_cast<char>(v);
-    }
-    return lineOpensLogEntry(std::string_view(chars, n));
-}
-
-} // namespace
 
 static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
