@@ -480,6 +480,36 @@ std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left) 
     return std::nullopt;
 }
 
+namespace {
+
+// Wide text whose first characters are damaged (a byte lost, doubled or put
+// in): the reading from up to a few bytes on that the bytes after bear out
+// better than `current`, from the start where its first character reads so
+// too (the damage then a change of layout inside the part), else after
+// stray bytes.
+std::optional<PartStart> damagedWideStart(const unsigned char* b, std::size_t size,
+                                          std::optional<PartStart> current) {
+    constexpr std::size_t kDamagedStart = 8;
+    std::optional<PartStart> best = current;
+    int bestCost = current ? wideReadingCost(b, size, current->markBytes, current->encoding) : 0;
+    for (std::size_t off = 0; off < kDamagedStart && off < size; ++off)
+        for (const TextEncoding e : kWideLayouts) {
+            if (current && off == current->markBytes && e == current->encoding) continue;
+            // Two characters tell where NULs have told the layout already.
+            const bool holds = current && off < 2 && isWide16(e) ? asciiHolds(b + off, size - off, e, 2)
+                                                                 : wideAsciiAt(b + off, size - off) == e;
+            if (!holds) continue;
+            if (const int cost = wideReadingCost(b, size, off, e); !best || cost < bestCost) {
+                best = off >= 2 && plainUnit(b, unitOf(e), isBig(e)) ? PartStart{e, 0, 0}
+                                                                     : PartStart{e, off, off};
+                bestCost = cost;
+            }
+        }
+    return best;
+}
+
+} // namespace
+
 PartStart firstPart(std::string_view bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     // FF FE 00 00 with a whole number of UTF-32 units is UTF-32 too.
@@ -504,48 +534,19 @@ PartStart firstPart(std::string_view bytes) {
     if (const std::optional<Utf16Layout> layout =
             detectUtf16(bytes.substr(0, wideProbeEnd(b, bytes.size())))) {
         const TextEncoding e = layout->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le;
-        // A first line that opens no entry may be one whose first byte was
-        // lost, doubled or put in: UTF-16 from the next byte on, of either
-        // byte order, where the bytes after bear that out better.
-        if (bytes.size() >= 4 && !opensEntryAt(b, bytes.size(), e) && !plainUnit(b, 2, isBig(e))) {
-            PartStart best{e, 0};
-            int bestCost = wideReadingCost(b, bytes.size(), 0, e);
-            for (const std::size_t off : {std::size_t{0}, std::size_t{1}})
-                for (const TextEncoding other : {TextEncoding::utf16le, TextEncoding::utf16be}) {
-                    if ((off == 0 && other == e) || !asciiHolds(b + off, bytes.size() - off, other, 2))
-                        continue;
-                    if (const int cost = wideReadingCost(b, bytes.size(), off, other); cost < bestCost) {
-                        best = PartStart{other, off, off};
-                        bestCost = cost;
-                    }
-                }
-            return best;
-        }
+        // A first line that opens no entry with a first character of no
+        // ASCII may be wide text whose first bytes were damaged.
+        if (bytes.size() >= 4 && !opensEntryAt(b, bytes.size(), e) && !plainUnit(b, 2, isBig(e)))
+            return damagedWideStart(b, bytes.size(), PartStart{e, 0}).value_or(PartStart{e, 0});
         return PartStart{e, 0};
     }
     // A short wide part before others: its first line tells.
     if (const std::optional<TextEncoding> wide = wideAsciiAt(b, bytes.size())) return PartStart{*wide, 0};
-    // Wide text whose first characters are damaged (a byte lost, doubled or
-    // put in), with a NUL in its first two bytes or a damaged mark before
-    // it: the reading from a few bytes on that the bytes after bear out best,
-    // from the start where its first characters read so too (the damage a
-    // change of layout inside the part), else after stray bytes. Eight-bit
-    // text before wide text has no NUL there: the line's reading finds where
-    // the wide text starts.
-    constexpr std::size_t kDamagedStart = 8;
-    const bool damagedWide = bytes.size() >= 2 && (b[0] == 0 || b[1] == 0 || b[0] >= 0xFE);
-    std::optional<PartStart> best;
-    int bestCost = 0;
-    for (std::size_t off = 1; off < kDamagedStart && off < bytes.size() && damagedWide; ++off)
-        if (const std::optional<TextEncoding> wide = wideAsciiAt(b + off, bytes.size() - off)) {
-            const int cost = wideReadingCost(b, bytes.size(), off, *wide);
-            if (!best || cost < bestCost) {
-                best = asciiHolds(b, bytes.size(), *wide, 2) ? PartStart{*wide, 0, 0}
-                                                             : PartStart{*wide, off, off};
-                bestCost = cost;
-            }
-        }
-    return best.value_or(PartStart{});
+    // Eight-bit text before wide text has no NUL in its first two bytes nor
+    // a damaged mark: the line's reading finds where the wide text starts.
+    if (bytes.size() >= 2 && (b[0] == 0 || b[1] == 0 || b[0] >= 0xFE))
+        return damagedWideStart(b, bytes.size(), std::nullopt).value_or(PartStart{});
+    return PartStart{};
 }
 
 std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, bool byLayout) {
