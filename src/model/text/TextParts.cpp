@@ -570,6 +570,12 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
     const std::size_t rest = left - nuls;
     if (const std::optional<PartStart> mark = markAt(q, rest)) {
         if (mark->encoding == TextEncoding::utf8) {
+            // Before wide text, no text of either (an empty file saved with
+            // it, joined before one in UTF-16).
+            if (rest > 3 && q[3] != 0xEF)
+                if (const std::optional<PartStart> wide = partAtLineStart(q + 3, rest - 3, true, false);
+                    wide && wide->encoding != TextEncoding::utf8)
+                    return PartStart{wide->encoding, nuls + 3 + wide->markBytes, nuls + 3 + wide->strayBytes};
             // Left out with the NULs before it by the line's reading, where
             // a part begins too.
             if (partBegin || nuls > 0) return std::nullopt;
@@ -610,18 +616,8 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
     }
     if (best) return best;
     // Wide text whose first characters are damaged (a byte lost, doubled or
-    // put in): from a few bytes on where the bytes after bear it out best,
-    // what stands before it left out.
-    constexpr std::size_t kDamaged = 4;
-    for (std::size_t off = nuls + 1; off <= nuls + kDamaged && off < left; ++off)
-        if (const std::optional<TextEncoding> wide = wideAsciiAt(p + off, left - off)) {
-            const int cost = wideReadingCost(p + off, left - off, 0, *wide);
-            if (!best || cost < bestCost) {
-                best = PartStart{*wide, off, off};
-                bestCost = cost;
-            }
-        }
-    return best;
+    // put in).
+    return damagedWideStart(p, left, std::nullopt);
 }
 
 static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin, TextEncoding encoding) {

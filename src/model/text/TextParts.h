@@ -40,8 +40,10 @@ std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, b
 // out (the NULs and any mark of no text counted as stray bytes); or, except
 // where the part begins, a UTF-8 mark and with `byLayout` the ASCII of
 // UTF-16 or UTF-32 without a mark, after NULs or none (which reading of a
-// NUL before it the bytes after tell), or a few bytes on where its first
-// characters are damaged (the bytes before it stray). None where the line
+// NUL before it the bytes after tell), or where its first characters are
+// damaged, from a few bytes on (the bytes before it stray) or from the line
+// start where its first character reads so. A UTF-8 mark before wide text
+// is a stray byte of it. None where the line
 // is eight-bit text, also after NULs or a UTF-8 mark (the line's reading
 // leaves them out).
 std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
