@@ -201,17 +201,23 @@ constexpr bool unlikelyChar(char32_t v) {
 constexpr TextEncoding kWideLayouts[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
                                          TextEncoding::utf32be};
 
+// How many characters of ASCII show text of the layout: eight of UTF-16,
+// whose ASCII a byte off reads alike; four of UTF-32, which has three NULs to
+// each (a name beyond ASCII seldom leaves eight).
+constexpr std::size_t asciiToShow(TextEncoding e) {
+    return e == TextEncoding::utf32le || e == TextEncoding::utf32be ? 4 : 8;
+}
+
 // Whether ASCII of some wide layout holds from up to a unit before the unit
 // at `u` to up to a unit after it (not before `from`): where text read
 // afresh after damage may start.
 bool asciiAround(const unsigned char* data, std::size_t size, std::size_t u, std::size_t unit,
                  std::size_t from) {
-    constexpr std::size_t kAscii = 8;
     for (std::size_t d = 0; d + 1 < 2 * unit; ++d) {
         if (u + d < from + unit - 1) continue;
         const std::size_t at = u + d - (unit - 1);
         for (const TextEncoding e : kWideLayouts)
-            if (asciiHolds(data + at, size - at, e, kAscii)) return true;
+            if (asciiHolds(data + at, size - at, e, asciiToShow(e))) return true;
     }
     return false;
 }
@@ -370,7 +376,6 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
     const std::size_t size = bytes.size();
     const std::size_t unit = unitOf(encoding);
     const bool big = isBig(encoding);
-    constexpr std::size_t kAscii = 8;     // characters of ASCII that show a layout
     constexpr std::size_t kEightBit = 32; // bytes of ASCII text that show eight-bit text
     // The part that starts at `at`: after stray bytes when its encoding is another.
     const auto changeAt = [&](std::size_t at, PartStart next) {
@@ -442,7 +447,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             const std::size_t at = u + d - (unit - 1);
             for (const TextEncoding e : kWideLayouts) {
                 if (e == encoding && at == u) continue;
-                if (!asciiHolds(data + at, size - at, e, kAscii)) continue;
+                if (!asciiHolds(data + at, size - at, e, asciiToShow(e))) continue;
                 const WideReading reading = readWide(data, size, at, e);
                 const int cost = reading.cost;
                 // Alike: the one whose units fill the bytes to the end (a

@@ -43,9 +43,8 @@ std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, b
 // NUL before it the bytes after tell), or where its first characters are
 // damaged, from a few bytes on (the bytes before it stray) or from the line
 // start where its first character reads so. A UTF-8 mark before wide text
-// is a stray byte of it. None where the line
-// is eight-bit text, also after NULs or a UTF-8 mark (the line's reading
-// leaves them out).
+// is a stray byte of it. None where the line is eight-bit text, also after
+// NULs or a UTF-8 mark (the line's reading leaves them out).
 std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
                                          bool partBegin);
 
