@@ -521,17 +521,16 @@ PartStart firstPart(std::string_view bytes) {
     if (bytes.size() >= 4 && bytes.size() % 4 == 0 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0)
         return PartStart{TextEncoding::utf32le, 4};
     if (const std::optional<PartStart> mark = markAt(b, bytes.size())) return *mark;
-    // A mark a byte or more on, or one that lost a byte: what stands before
-    // its text is no text.
+    // A mark a byte or more on, or one that lost or gained a byte: what
+    // stands before its text is no text.
     if (!bytes.empty() && (b[0] == 0 || b[0] >= 0xFE)) {
         for (std::size_t off = 1; off <= 3 && off < bytes.size(); ++off)
             if (const std::optional<PartStart> mark = markedTextAt(b + off, bytes.size() - off);
                 mark && mark->encoding != TextEncoding::utf8)
                 return PartStart{mark->encoding, off + mark->markBytes, off};
         if (b[0] >= 0xFE)
-            for (std::size_t off = 1; off <= 3 && off < bytes.size(); ++off)
-                if (const std::optional<TextEncoding> wide = wideAsciiAt(b + off, bytes.size() - off))
-                    return PartStart{*wide, off, off};
+            if (const std::optional<PartStart> wide = damagedWideStart(b, bytes.size(), std::nullopt))
+                return *wide;
     }
     // A first line of eight-bit text: whatever is joined after it is found
     // where it starts, not taken for the whole file.
