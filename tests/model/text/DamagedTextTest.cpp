@@ -387,11 +387,17 @@ const std::vector<std::string>& separators() {
     return all;
 }
 
-// Copies damaged near where two parts meet, or in UTF-16 big-endian text
-// beside letters beyond Latin-1, may still read with a changed line, a lost
-// line or a Windows-1252 note the bytes do not bear out, where they say too
-// little: about one in 900 of the short copies and one in 250 of the long
-// ones. More than `copiesPerFailure` to one fails (0: any).
+// Some copies still read with a changed line the bytes do not bear out,
+// where they say too little: UTF-16 that lost, gained or doubled a byte
+// right before a name beyond ASCII (or a line feed before the other byte
+// order), read on a byte off as the other byte order, which gives other
+// letters of the same kind; a byte put in inside UTF-32 text before such a
+// name. Two lose a line break unreported, and there the bytes cannot tell:
+// UTF-16 joined inside a line after eight-bit text whose line feed lost its
+// line-feed byte reads as the damaged file, or as an undamaged one of three
+// parts, the second UTF-16 of the other byte order without a final line
+// feed. About one in 13,000 of the short copies and one in 4,700 of the
+// long ones. More than `copiesPerFailure` to one fails (0: any).
 void report(const Tally& tally, std::size_t copiesPerFailure) {
     std::string shown;
     for (const std::string& e : tally.examples)
@@ -441,7 +447,7 @@ TEST(DamagedTextTest, EveryLineOfAShortFileIsReadOrNamed) {
                     damages.push_back(Damage{Damage::insert, s, f.join});
                 checkAll(f, damages, tally);
             }
-    report(tally, 900);
+    report(tally, 12000);
 }
 
 // Long files of every type, damaged at random (seeded) offsets.
@@ -467,7 +473,7 @@ TEST(DamagedTextTest, EveryLineOfALongFileIsReadOrNamed) {
                 damages.push_back(Damage{Damage::insert, s, f.join});
             checkAll(f, damages, tally);
         }
-    report(tally, 250);
+    report(tally, 4000);
 }
 
 // A log whose lines end in a carriage return alone from some line on (logs
