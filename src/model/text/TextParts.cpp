@@ -263,7 +263,9 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
     constexpr std::size_t kWindow = 16 * 1024;
     const std::size_t unit = unitOf(e);
     const bool big = isBig(e);
-    const std::size_t end = std::min(size, at + kWindow);
+    // Readings from a few bytes apart are scored up to the same place.
+    constexpr std::size_t kWindowEnds = 4096;
+    const std::size_t end = std::min(size, (at + kWindow) / kWindowEnds * kWindowEnds);
     int cost = 0;
     bool afterBreak = true;
     std::size_t u = at;

@@ -62,9 +62,10 @@ std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left);
 // reading. Damage, a NUL where the layout has none with ASCII read afresh
 // around it, ends the reading too (a line break byte cut there still
 // counting): how the bytes end after it says nothing of this reading.
-// Characters count in the first 16 KB; beyond, only whether another part
-// or damage comes before the end of the bytes (a cut last unit counting
-// however far that is), looked for by the word through plain ASCII.
+// Characters count in the first 12 to 16 KB, up to a 4 KB boundary (the
+// same for readings from a few bytes apart); beyond, only whether another
+// part or damage comes before the end of the bytes (a cut last unit
+// counting however far that is), looked for by the word through ASCII.
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e);
 
 // The end of a UTF-16 or UTF-32 part that starts at `begin`: the first place
