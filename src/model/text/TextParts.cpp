@@ -288,11 +288,15 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
         if (unlikelyChar(v)) ++cost;
     }
     // Beyond what is scored, whether the reading runs to the end: how the
-    // bytes end tells of it only then.
-    for (; u + unit <= size; u += unit) {
+    // bytes end tells of it only then. A reading that runs on for a
+    // megabyte is taken to run to the end, so that damage every so often
+    // in a large file is not looked past again and again.
+    constexpr std::size_t kLookOn = 1024 * 1024;
+    const std::size_t lookEnd = size - u > kLookOn ? u + kLookOn : size;
+    for (; u + unit <= lookEnd; u += unit) {
         if (unit == 2) {
-            u += 2 * plainUtf16Run(data + u, (size - u) / 2, big);
-            if (u + unit > size) break;
+            u += 2 * plainUtf16Run(data + u, (lookEnd - u) / 2, big);
+            if (u + unit > lookEnd) break;
         }
         if (plainUnit(data + u, unit, big)) continue;
         if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, true))

@@ -64,8 +64,9 @@ std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left);
 // counting): how the bytes end after it says nothing of this reading.
 // Characters count in the first 12 to 16 KB, up to a 4 KB boundary (the
 // same for readings from a few bytes apart); beyond, only whether another
-// part or damage comes before the end of the bytes (a cut last unit
-// counting however far that is), looked for by the word through ASCII.
+// part or damage comes before the end of the bytes, looked for by the word
+// through ASCII up to a megabyte on (a cut last unit counting where none
+// does).
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e);
 
 // The end of a UTF-16 or UTF-32 part that starts at `begin`: the first place
