@@ -581,8 +581,16 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
     if (const std::optional<PartStart> mark = markAt(q, rest)) {
         if (mark->encoding == TextEncoding::utf8) {
             // Before wide text, no text of either (an empty file saved with
-            // it, joined before one in UTF-16).
-            if (rest > 3 && q[3] != 0xEF)
+            // it, joined before one in UTF-16). Looked at once: not where
+            // another such mark follows.
+            const auto utf8MarkAfterNuls = [](const unsigned char* r, std::size_t n) {
+                std::size_t z = 0;
+                while (z < n && z < kMostNuls && r[z] == 0)
+                    ++z;
+                return markAt(r + z, n - z).value_or(PartStart{TextEncoding::utf16le}).encoding ==
+                       TextEncoding::utf8;
+            };
+            if (rest > 3 && !utf8MarkAfterNuls(q + 3, rest - 3))
                 if (const std::optional<PartStart> wide = partAtLineStart(q + 3, rest - 3, true, false);
                     wide && wide->encoding != TextEncoding::utf8)
                     return PartStart{wide->encoding, nuls + 3 + wide->markBytes, nuls + 3 + wide->strayBytes};

@@ -170,6 +170,10 @@ TEST(CleanLogTextTest, DropsTheMarksAndNulsAndRepairsBrokenText) {
          bigEndian(U"\uFEFF2024 a\n2024 b") + repeated(bigEndian(u" c\n2024 d"), 1500) + bigEndian(u" c") +
              "\n" + bigEndian(u"2024 e\n"),
          "2024 a\n2024 b" + repeated(" c\n2024 d", 1500) + " c" + fffd + "\n2024 e\n"},
+        // Joined empty files saved with a UTF-8 mark, each a NUL after it,
+        // before UTF-16: no text, however many.
+        {"UTF-8 marks and NULs before UTF-16BE",
+         repeated(std::string("\xEF\xBB\xBF\0", 4), 200000) + bigEndian(u"2024 a\n"), "2024 a\n"},
         {"UTF-32LE, no characters",
          std::string("\xFF\xFE\0\0\0\xD8\0\0\0\0\x11\0"
                      "a\0\0",
