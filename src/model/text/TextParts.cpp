@@ -704,8 +704,10 @@ std::optional<PartEnd> gluedLineAt(std::string_view bytes, std::size_t begin, Te
     const auto lineBreak = [](char32_t v) { return v == '\n' || v == '\r'; };
     for (std::size_t u = begin + 2; u + 2 <= size; u += 2) {
         const char32_t v = unitValue(data + u, 2, big);
+        // After a line break or a byte-order mark (a file's start) the line
+        // is no glued one.
         const char32_t before = unitValue(data + u - 2, 2, big);
-        if (lineBreak(before)) continue;
+        if (lineBreak(before) || before == 0xFEFF) continue;
         // The line break's lost byte made its other byte and the line's
         // first one character of no ASCII: the line opens a byte on.
         if (v >= 0x80 && !lineBreak(v) &&

@@ -396,7 +396,7 @@ const std::vector<std::string>& separators() {
 // UTF-16 joined inside a line after eight-bit text whose line feed lost its
 // line-feed byte reads as the damaged file, or as an undamaged one of three
 // parts, the second UTF-16 of the other byte order without a final line
-// feed. About one in 13,000 of the short copies and one in 4,700 of the
+// feed. About one in 15,000 of the short copies and one in 4,700 of the
 // long ones. More than `copiesPerFailure` to one fails (0: any).
 void report(const Tally& tally, std::size_t copiesPerFailure) {
     std::string shown;
@@ -447,7 +447,7 @@ TEST(DamagedTextTest, EveryLineOfAShortFileIsReadOrNamed) {
                     damages.push_back(Damage{Damage::insert, s, f.join});
                 checkAll(f, damages, tally);
             }
-    report(tally, 12000);
+    report(tally, 14000);
 }
 
 // Long files of every type, damaged at random (seeded) offsets.
