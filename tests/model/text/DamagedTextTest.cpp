@@ -387,17 +387,18 @@ const std::vector<std::string>& separators() {
     return all;
 }
 
-// Some copies still read with a changed line the bytes do not bear out,
-// where they say too little: UTF-16 that lost, gained or doubled a byte
-// right before a name beyond ASCII (or a line feed before the other byte
-// order), read on a byte off as the other byte order, which gives other
-// letters of the same kind; a byte put in inside UTF-32 text before such a
+// Some copies still read with a changed line that no note names, where the
+// bytes say too little: UTF-16 that lost, gained or doubled a byte before a
+// name beyond ASCII, read on a byte off as the other byte order, which
+// makes letters of the same kind of it; a line feed put in inside UTF-16
+// text, the few characters after it read a byte off up to where ASCII
+// shows the layout again; a byte put in inside UTF-32 text before such a
 // name. Two lose a line break unreported, and there the bytes cannot tell:
-// UTF-16 joined inside a line after eight-bit text whose line feed lost its
-// line-feed byte reads as the damaged file, or as an undamaged one of three
-// parts, the second UTF-16 of the other byte order without a final line
-// feed. About one in 15,000 of the short copies and one in 4,700 of the
-// long ones. More than `copiesPerFailure` to one fails (0: any).
+// UTF-16 joined inside a line after eight-bit text, whose line feed lost
+// its line-feed byte, reads alike as an undamaged file of three parts, the
+// second UTF-16 of the other byte order without a final line feed. About
+// one in 15,000 of the short copies and one in 4,700 of the long ones.
+// More than `copiesPerFailure` to one fails (0: any).
 void report(const Tally& tally, std::size_t copiesPerFailure) {
     std::string shown;
     for (const std::string& e : tally.examples)
