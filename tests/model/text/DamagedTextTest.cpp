@@ -397,8 +397,9 @@ const std::vector<std::string>& separators() {
 // UTF-16 joined inside a line after eight-bit text, whose line feed lost
 // its line-feed byte, reads alike as an undamaged file of three parts, the
 // second UTF-16 of the other byte order without a final line feed. About
-// one in 15,000 of the short copies and one in 4,700 of the long ones.
-// More than `copiesPerFailure` to one fails (0: any).
+// one in 15,000 of the short copies and one in 4,700 of the long ones (one
+// in 3,200 of the fewer a sanitizer build damages). More than
+// `copiesPerFailure` to one fails (0: any).
 void report(const Tally& tally, std::size_t copiesPerFailure) {
     std::string shown;
     for (const std::string& e : tally.examples)
@@ -474,7 +475,7 @@ TEST(DamagedTextTest, EveryLineOfALongFileIsReadOrNamed) {
                 damages.push_back(Damage{Damage::insert, s, f.join});
             checkAll(f, damages, tally);
         }
-    report(tally, 4000);
+    report(tally, 3000);
 }
 
 // A log whose lines end in a carriage return alone from some line on (logs
