@@ -338,8 +338,10 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
             if (at - 1 == start) return std::nullopt;
             little = Stop{at - 1, s};
         }
+        // A UTF-8 mark there is no wide text: the line's reading leaves it out.
         if (std::optional<PartStart> s = wideStartAt(data + at, size - at, true);
-            s && (s->markBytes == 0 || markedTextAt(data + at, size - at)))
+            s && s->encoding != TextEncoding::utf8 &&
+            (s->markBytes == 0 || markedTextAt(data + at, size - at)))
             big = Stop{at, s};
         if (little && big &&
             wideReadingCost(data, size, big->at, big->next->encoding) <

@@ -174,6 +174,21 @@ char32_t unitValue(const unsigned char* p, std::size_t unit, bool big) {
     return v;
 }
 
+// Whether the ASCII characters at `p` in the layout of `e` open a log entry.
+bool opensEntryAt(const unsigned char* p, std::size_t left, TextEncoding e) {
+    constexpr std::size_t kChars = 32;
+    const std::size_t unit = unitOf(e);
+    const bool big = isBig(e);
+    char chars[kChars];
+    std::size_t n = 0;
+    for (; n < kChars && (n + 1) * unit <= left; ++n) {
+        const char32_t v = unitValue(p + n * unit, unit, big);
+        if (v == 0 || v >= 0x80) break;
+        chars[n] = static_cast<char>(v);
+    }
+    return lineOpensLogEntry(std::string_view(chars, n));
+}
+
 // Whether a log's text hardly ever holds the character: controls other than
 // white space, unpaired surrogates, private use, noncharacters and values
 // beyond Unicode. Text read a byte off holds them often.
@@ -183,26 +198,82 @@ constexpr bool unlikelyChar(char32_t v) {
            v > 0x10FFFF;
 }
 
-} // namespace
+constexpr TextEncoding kWideLayouts[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
+                                         TextEncoding::utf32be};
 
-int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
-    constexpr std::size_t kWindow = 16 * 1024;
+// How many characters of ASCII show text of the layout: eight of UTF-16,
+// whose ASCII a byte off reads alike; four of UTF-32, which has three NULs to
+// each (a name beyond ASCII seldom leaves eight).
+constexpr std::size_t asciiToShow(TextEncoding e) {
+    return e == TextEncoding::utf32le || e == TextEncoding::utf32be ? 4 : 8;
+}
+
+// Whether ASCII of some wide layout holds from up to a unit before the unit
+// at `u` to up to a unit after it (not before `from`): where text read
+// afresh after damage may start.
+bool asciiAround(const unsigned char* data, std::size_t size, std::size_t u, std::size_t unit,
+                 std::size_t from) {
+    for (std::size_t d = 0; d + 1 < 2 * unit; ++d) {
+        if (u + d < from + unit - 1) continue;
+        const std::size_t at = u + d - (unit - 1);
+        for (const TextEncoding e : kWideLayouts)
+            if (asciiHolds(data + at, size - at, e, asciiToShow(e))) return true;
+    }
+    return false;
+}
+
+// How a reading of wide text scores (wideReadingCost), and whether it runs
+// on to the end of the bytes rather than into another part.
+struct WideReading {
+    int cost = 0;
+    bool toEnd = true;
+};
+
+// What ends a reading of wide text from `at` at its unit at `u`: eight-bit
+// text, a byte-order mark with its text (another part), or damage, a NUL
+// where this layout has none with ASCII read afresh around it. `cost` is
+// what the reading scored up to there (`afterBreak`: a line break last).
+std::optional<WideReading> readingStop(const unsigned char* data, std::size_t size, std::size_t at,
+                                       std::size_t u, TextEncoding e, int cost, bool afterBreak) {
     constexpr std::size_t kEightBit = 32;
     const std::size_t unit = unitOf(e);
+    const unsigned char* p = data + u;
+    const bool zero = std::find(p, p + unit, 0) != p + unit;
+    if (!zero && eightBitHolds(p, size - u, kEightBit))
+        return WideReading{afterBreak ? cost : cost + 4, false};
+    // What follows another part's mark says nothing of this reading, which
+    // should fill whole units up to it.
+    if (std::any_of(p, p + unit, [](unsigned char b) { return b >= 0xFE; }))
+        for (std::size_t m = std::max(u, at + 4) - 3; m < u + unit; ++m)
+            if (m > at && markedTextAt(data + m, size - m))
+                return WideReading{(m - at) % unit == 0 ? cost : cost + 4, false};
+    // Damage (or another layout joined): what follows is read afresh from
+    // there, so it says nothing of this reading, whose line break cut there
+    // counts still.
+    if (zero && !plainUnit(p, unit, isBig(e)) && !asciiHolds(p + unit, size - u - unit, e, 2) &&
+        asciiAround(data, size, u, unit, at)) {
+        const bool cutBreak =
+            std::any_of(p, p + unit, [](unsigned char b) { return b == '\n' || b == '\r'; });
+        return WideReading{cutBreak ? cost - 1 : cost, false};
+    }
+    return std::nullopt;
+}
+
+WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
+    constexpr std::size_t kWindow = 16 * 1024;
+    const std::size_t unit = unitOf(e);
     const bool big = isBig(e);
-    const std::size_t end = std::min(size, at + kWindow);
+    // Readings from a few bytes apart are scored up to the same place.
+    constexpr std::size_t kWindowEnds = 4096;
+    const std::size_t end = std::min(size, (at + kWindow) / kWindowEnds * kWindowEnds);
     int cost = 0;
     bool afterBreak = true;
-    for (std::size_t u = at; u + unit <= end; u += unit) {
+    std::size_t u = at;
+    for (; u + unit <= end; u += unit) {
         const unsigned char* p = data + u;
         const char32_t v = unitValue(p, unit, big);
-        if (std::find(p, p + unit, 0) == p + unit && eightBitHolds(p, size - u, kEightBit))
-            return afterBreak ? cost : cost + 4;
-        // A byte-order mark with its text starts another part: what follows
-        // says nothing of this reading, which should fill whole units up to it.
-        if (std::any_of(p, p + unit, [](unsigned char b) { return b >= 0xFE; }))
-            for (std::size_t m = std::max(u, at + 4) - 3; m < u + unit; ++m)
-                if (m > at && markedTextAt(data + m, size - m)) return (m - at) % unit == 0 ? cost : cost + 4;
+        if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, afterBreak))
+            return *stop;
         afterBreak = v == '\n' || v == '\r';
         if (afterBreak) {
             --cost;
@@ -216,8 +287,29 @@ int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at,
         }
         if (unlikelyChar(v)) ++cost;
     }
-    if (end == size && (size - at) % unit != 0) cost += 4;
-    return cost;
+    // Beyond what is scored, whether the reading runs to the end: how the
+    // bytes end tells of it only then. A reading that runs on for a
+    // megabyte is taken to run to the end, so that damage every so often
+    // in a large file is not looked past again and again.
+    constexpr std::size_t kLookOn = 1024 * 1024;
+    const std::size_t lookEnd = size - u > kLookOn ? u + kLookOn : size;
+    for (; u + unit <= lookEnd; u += unit) {
+        if (unit == 2) {
+            u += 2 * plainUtf16Run(data + u, (lookEnd - u) / 2, big);
+            if (u + unit > lookEnd) break;
+        }
+        if (plainUnit(data + u, unit, big)) continue;
+        if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, true))
+            return WideReading{cost, false};
+    }
+    if ((size - at) % unit != 0) cost += 4;
+    return WideReading{cost, true};
+}
+
+} // namespace
+
+int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
+    return readWide(data, size, at, e).cost;
 }
 
 namespace {
@@ -249,8 +341,6 @@ PartEnd partFrom(std::size_t from, std::size_t s, TextEncoding next, std::size_t
 std::optional<PartEnd> afterDamagedMark(const unsigned char* data, std::size_t size, std::size_t begin,
                                         std::size_t u, TextEncoding encoding) {
     constexpr std::size_t kHold = 8;
-    constexpr TextEncoding kWide[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
-                                      TextEncoding::utf32be};
     const std::size_t unit = unitOf(encoding);
     std::size_t first = u;
     while (first < u + unit && data[first] < 0xFE)
@@ -263,8 +353,14 @@ std::optional<PartEnd> afterDamagedMark(const unsigned char* data, std::size_t s
     // Unless this text reads on after them as well ("ÿþ" is FF 00 FE 00).
     const std::size_t on = first + (last - first + unit) / unit * unit;
     const bool readsOn = on < size && asciiHolds(data + on, size - on, encoding, 2);
+    // Whole, in its place, this text's own mark before more of it is files
+    // of one encoding joined: nothing changes.
+    const std::optional<PartStart> own = markAt(data + first, size - first);
+    if (readsOn && own && own->encoding == encoding && own->markBytes == on - first &&
+        (first - begin) % unit == 0)
+        return std::nullopt;
     for (std::size_t at = last + 1; at <= last + 2 && at < size; ++at)
-        for (const TextEncoding e : kWide)
+        for (const TextEncoding e : kWideLayouts)
             if ((e != encoding || (at - begin) % unit != 0) && asciiHolds(data + at, size - at, e, kHold) &&
                 (!readsOn || wideReadingCost(data, size, at, e) < wideReadingCost(data, size, on, encoding)))
                 return partFrom(first, at, e);
@@ -286,10 +382,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
     const std::size_t size = bytes.size();
     const std::size_t unit = unitOf(encoding);
     const bool big = isBig(encoding);
-    constexpr std::size_t kAscii = 8;     // characters of ASCII that show a layout
     constexpr std::size_t kEightBit = 32; // bytes of ASCII text that show eight-bit text
-    constexpr TextEncoding kWide[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
-                                      TextEncoding::utf32be};
     // The part that starts at `at`: after stray bytes when its encoding is another.
     const auto changeAt = [&](std::size_t at, PartStart next) {
         if (next.encoding == encoding) return PartEnd{at, next};
@@ -330,6 +423,17 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             if (u >= begin + unit && !plainUnit(p - unit, unit, big))
                 while (at > u + 1 - unit && isText(data[at - 1]) && data[at - 1] != 0)
                     --at;
+            // A line break that lost its byte before eight-bit text leaves
+            // its NUL as a unit with the text's first byte: where the line
+            // opens an entry a byte before, it starts there, the NUL left
+            // out and told.
+            const auto opens = [&](std::size_t from) {
+                return lineOpensLogEntry(std::string_view(reinterpret_cast<const char*>(data + from),
+                                                          std::min<std::size_t>(size - from, 64)));
+            };
+            if (at == u && u >= begin + unit && isAscii(data[u - 1]) && !opens(u) && opens(u - 1) &&
+                eightBitHolds(data + u - 1, size - u + 1, kEightBit))
+                return changeAt(u - 1, PartStart{TextEncoding::utf8, 0});
             const std::size_t mark = size - u >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
             if (eightBitHolds(data + at + mark, size - at - mark, kEightBit))
                 return changeAt(at, PartStart{TextEncoding::utf8, mark});
@@ -341,22 +445,23 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
         if (asciiHolds(p + unit, size - u - unit, encoding, 2)) continue;
         std::optional<PartEnd> best;
         int bestCost = 0;
+        bool bestWhole = false;
         // Not into a whole character of this layout before.
         const bool afterPlain = u >= begin + unit && plainUnit(p - unit, unit, big);
         for (std::size_t d = afterPlain ? unit - 1 : 0; d + 1 < 2 * unit; ++d) {
             if (u + d <= begin + unit - 1) continue;
             const std::size_t at = u + d - (unit - 1);
-            for (const TextEncoding e : kWide) {
+            for (const TextEncoding e : kWideLayouts) {
                 if (e == encoding && at == u) continue;
-                if (!asciiHolds(data + at, size - at, e, kAscii)) continue;
-                const int cost = wideReadingCost(data, size, at, e);
+                if (!asciiHolds(data + at, size - at, e, asciiToShow(e))) continue;
+                const WideReading reading = readWide(data, size, at, e);
+                const int cost = reading.cost;
                 // Alike: the one whose units fill the bytes to the end (a
-                // file joined last), else this layout (a byte lost).
-                const auto whole = [&](std::size_t from, TextEncoding layout) {
-                    return (size - from) % unitOf(layout) == 0;
-                };
-                const bool fillsBetter = best && whole(at, e) && !whole(best->at, best->next.encoding);
-                const bool fillsWorse = best && !whole(at, e) && whole(best->at, best->next.encoding);
+                // file joined last), else this layout (a byte lost). A
+                // reading that runs into another part says nothing by that.
+                const bool whole = !reading.toEnd || (size - at) % unitOf(e) == 0;
+                const bool fillsBetter = best && whole && !bestWhole;
+                const bool fillsWorse = best && !whole && bestWhole;
                 const bool better =
                     !best || cost < bestCost ||
                     (cost == bestCost &&
@@ -364,6 +469,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                 if (better) {
                     best = PartEnd{at, PartStart{e, 0}};
                     bestCost = cost;
+                    bestWhole = whole;
                 }
             }
         }
@@ -385,31 +491,71 @@ std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left) 
     return std::nullopt;
 }
 
+namespace {
+
+// Wide text whose first characters are damaged (a byte lost, doubled or put
+// in): the reading from up to a few bytes on that the bytes after bear out
+// better than `current`, from the start where its first character reads so
+// too (the damage then a change of layout inside the part), else after
+// stray bytes.
+std::optional<PartStart> damagedWideStart(const unsigned char* b, std::size_t size,
+                                          std::optional<PartStart> current) {
+    constexpr std::size_t kDamagedStart = 8;
+    std::optional<PartStart> best = current;
+    int bestCost = current ? wideReadingCost(b, size, current->markBytes, current->encoding) : 0;
+    for (std::size_t off = 0; off < kDamagedStart && off < size; ++off)
+        for (const TextEncoding e : kWideLayouts) {
+            if (current && off == current->markBytes && e == current->encoding) continue;
+            // Two characters tell where NULs have told the layout already.
+            const bool holds = current && off < 2 && isWide16(e) ? asciiHolds(b + off, size - off, e, 2)
+                                                                 : wideAsciiAt(b + off, size - off) == e;
+            if (!holds) continue;
+            if (const int cost = wideReadingCost(b, size, off, e); !best || cost < bestCost) {
+                best = off >= 2 && plainUnit(b, unitOf(e), isBig(e)) ? PartStart{e, 0, 0}
+                                                                     : PartStart{e, off, off};
+                bestCost = cost;
+            }
+        }
+    return best;
+}
+
+} // namespace
+
 PartStart firstPart(std::string_view bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     // FF FE 00 00 with a whole number of UTF-32 units is UTF-32 too.
     if (bytes.size() >= 4 && bytes.size() % 4 == 0 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0)
         return PartStart{TextEncoding::utf32le, 4};
     if (const std::optional<PartStart> mark = markAt(b, bytes.size())) return *mark;
-    // A mark a byte or more on, or one that lost a byte: what stands before
-    // its text is no text.
+    // A mark a byte or more on, or one that lost or gained a byte: what
+    // stands before its text is no text.
     if (!bytes.empty() && (b[0] == 0 || b[0] >= 0xFE)) {
         for (std::size_t off = 1; off <= 3 && off < bytes.size(); ++off)
             if (const std::optional<PartStart> mark = markedTextAt(b + off, bytes.size() - off);
                 mark && mark->encoding != TextEncoding::utf8)
                 return PartStart{mark->encoding, off + mark->markBytes, off};
         if (b[0] >= 0xFE)
-            for (std::size_t off = 1; off <= 3 && off < bytes.size(); ++off)
-                if (const std::optional<TextEncoding> wide = wideAsciiAt(b + off, bytes.size() - off))
-                    return PartStart{*wide, off, off};
+            if (const std::optional<PartStart> wide = damagedWideStart(b, bytes.size(), std::nullopt))
+                return *wide;
     }
     // A first line of eight-bit text: whatever is joined after it is found
     // where it starts, not taken for the whole file.
     if (firstLineIsEightBit(b, bytes.size())) return PartStart{};
-    if (const std::optional<Utf16Layout> layout = detectUtf16(bytes.substr(0, wideProbeEnd(b, bytes.size()))))
-        return PartStart{layout->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le, 0};
+    if (const std::optional<Utf16Layout> layout =
+            detectUtf16(bytes.substr(0, wideProbeEnd(b, bytes.size())))) {
+        const TextEncoding e = layout->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le;
+        // A first line that opens no entry with a first character of no
+        // ASCII may be wide text whose first bytes were damaged.
+        if (bytes.size() >= 4 && !opensEntryAt(b, bytes.size(), e) && !plainUnit(b, 2, isBig(e)))
+            return damagedWideStart(b, bytes.size(), PartStart{e, 0}).value_or(PartStart{e, 0});
+        return PartStart{e, 0};
+    }
     // A short wide part before others: its first line tells.
     if (const std::optional<TextEncoding> wide = wideAsciiAt(b, bytes.size())) return PartStart{*wide, 0};
+    // Eight-bit text before wide text has no NUL in its first two bytes nor
+    // a damaged mark: the line's reading finds where the wide text starts.
+    if (bytes.size() >= 2 && (b[0] == 0 || b[1] == 0 || b[0] >= 0xFE))
+        return damagedWideStart(b, bytes.size(), std::nullopt).value_or(PartStart{});
     return PartStart{};
 }
 
@@ -434,6 +580,20 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
     const std::size_t rest = left - nuls;
     if (const std::optional<PartStart> mark = markAt(q, rest)) {
         if (mark->encoding == TextEncoding::utf8) {
+            // Before wide text, no text of either (an empty file saved with
+            // it, joined before one in UTF-16). Looked at once: not where
+            // another such mark follows.
+            const auto utf8MarkAfterNuls = [](const unsigned char* r, std::size_t n) {
+                std::size_t z = 0;
+                while (z < n && z < kMostNuls && r[z] == 0)
+                    ++z;
+                return markAt(r + z, n - z).value_or(PartStart{TextEncoding::utf16le}).encoding ==
+                       TextEncoding::utf8;
+            };
+            if (rest > 3 && !utf8MarkAfterNuls(q + 3, rest - 3))
+                if (const std::optional<PartStart> wide = partAtLineStart(q + 3, rest - 3, true, false);
+                    wide && wide->encoding != TextEncoding::utf8)
+                    return PartStart{wide->encoding, nuls + 3 + wide->markBytes, nuls + 3 + wide->strayBytes};
             // Left out with the NULs before it by the line's reading, where
             // a part begins too.
             if (partBegin || nuls > 0) return std::nullopt;
@@ -472,27 +632,11 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
             bestCost = cost;
         }
     }
-    return best;
+    if (best) return best;
+    // Wide text whose first characters are damaged (a byte lost, doubled or
+    // put in).
+    return damagedWideStart(p, left, std::nullopt);
 }
-
-namespace {
-
-// Whether the ASCII characters at `p` in the layout of `e` open a log entry.
-bool opensEntryAt(const unsigned char* p, std::size_t left, TextEncoding e) {
-    constexpr std::size_t kChars = 32;
-    const std::size_t unit = unitOf(e);
-    const bool big = isBig(e);
-    char chars[kChars];
-    std::size_t n = 0;
-    for (; n < kChars && (n + 1) * unit <= left; ++n) {
-        const char32_t v = unitValue(p + n * unit, unit, big);
-        if (v == 0 || v >= 0x80) break;
-        chars[n] = static_cast<char>(v);
-    }
-    return lineOpensLogEntry(std::string_view(chars, n));
-}
-
-} // namespace
 
 static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -548,18 +692,35 @@ namespace {
 
 // Where a UTF-16 part [begin, size) that ends in a cut unit turned into
 // text a byte off: the first line glued inside another where, a byte off,
-// it opens an entry. A line break that lost a byte before UTF-16 of the other
-// byte order leaves no other trace in ASCII, which reads the same a byte off.
+// it opens an entry, its first character read right or made one of no
+// ASCII with the byte of the line break before it. A line break that lost a
+// byte before UTF-16 of the other byte order leaves no other trace in ASCII,
+// which reads the same a byte off.
 std::optional<PartEnd> gluedLineAt(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
     const bool big = isBig(encoding);
     const TextEncoding other = big ? TextEncoding::utf16le : TextEncoding::utf16be;
+    const auto lineBreak = [](char32_t v) { return v == '\n' || v == '\r'; };
     for (std::size_t u = begin + 2; u + 2 <= size; u += 2) {
         const char32_t v = unitValue(data + u, 2, big);
-        if (v != '2' && v != 'L' && v != 'F') continue;
+        // After a line break or a byte-order mark (a file's start) the line
+        // is no glued one.
         const char32_t before = unitValue(data + u - 2, 2, big);
-        if (before == '\n' || before == '\r' || !opensEntryAt(data + u, size - u, encoding)) continue;
+        if (lineBreak(before) || before == 0xFEFF) continue;
+        // The line break's lost byte made its other byte and the line's
+        // first one character of no ASCII: the line opens a byte on.
+        if (v >= 0x80 && !lineBreak(v) &&
+            (data[u] == '\n' || data[u] == '\r' || data[u + 1] == '\n' || data[u + 1] == '\r')) {
+            const std::size_t q = u + 1;
+            if (q + 2 <= size && wideAsciiAt(data + q, size - q) == other &&
+                opensEntryAt(data + q, size - q, other) &&
+                wideReadingCost(data, size, q, other) < wideReadingCost(data, size, u, encoding))
+                return PartEnd{q, PartStart{other, 0}};
+            continue;
+        }
+        if (v != '2' && v != 'L' && v != 'F') continue;
+        if (!opensEntryAt(data + u, size - u, encoding)) continue;
         // Text of the other byte order from a byte before or after it.
         for (const std::size_t q : {u - 1, u + 1})
             if (wideAsciiAt(data + q, size - q) == other &&

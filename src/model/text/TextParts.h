@@ -40,8 +40,11 @@ std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, b
 // out (the NULs and any mark of no text counted as stray bytes); or, except
 // where the part begins, a UTF-8 mark and with `byLayout` the ASCII of
 // UTF-16 or UTF-32 without a mark, after NULs or none (which reading of a
-// NUL before it the bytes after tell). None where the line is eight-bit
-// text, also after NULs or a UTF-8 mark (the line's reading leaves them out).
+// NUL before it the bytes after tell), or where its first characters are
+// damaged, from a few bytes on (the bytes before it stray) or from the line
+// start where its first character reads so. A UTF-8 mark before wide text
+// is a stray byte of it. None where the line is eight-bit text, also after
+// NULs or a UTF-8 mark (the line's reading leaves them out).
 std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
                                          bool partBegin);
 
@@ -56,7 +59,14 @@ std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left);
 // (text read a byte off loses the line feeds after letters beyond ASCII),
 // eight-bit text joined inside a line four, as does a cut last unit where
 // the bytes or a byte-order mark with its text (another part) end the
-// reading. Looks at 16 KB at most.
+// reading. Damage, a NUL where the layout has none with ASCII read afresh
+// around it, ends the reading too (a line break byte cut there still
+// counting): how the bytes end after it says nothing of this reading.
+// Characters count in the first 12 to 16 KB, up to a 4 KB boundary (the
+// same for readings from a few bytes apart); beyond, only whether another
+// part or damage comes before the end of the bytes, looked for by the word
+// through ASCII up to a megabyte on (a cut last unit counting where none
+// does).
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e);
 
 // The end of a UTF-16 or UTF-32 part that starts at `begin`: the first place

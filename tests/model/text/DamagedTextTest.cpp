@@ -387,11 +387,19 @@ const std::vector<std::string>& separators() {
     return all;
 }
 
-// Copies damaged near where two parts meet, or in UTF-16 big-endian text
-// beside letters beyond Latin-1, may still read with a changed line, a lost
-// line or a Windows-1252 note the bytes do not bear out, where they say too
-// little: about one in 900 of the short copies and one in 250 of the long
-// ones. More than `copiesPerFailure` to one fails (0: any).
+// Some copies still read with a changed line that no note names, where the
+// bytes say too little: UTF-16 that lost, gained or doubled a byte before a
+// name beyond ASCII, read on a byte off as the other byte order, which
+// makes letters of the same kind of it; a line feed put in inside UTF-16
+// text, the few characters after it read a byte off up to where ASCII
+// shows the layout again; a byte put in inside UTF-32 text before such a
+// name. Two lose a line break unreported, and there the bytes cannot tell:
+// UTF-16 joined inside a line after eight-bit text, whose line feed lost
+// its line-feed byte, reads alike as an undamaged file of three parts, the
+// second UTF-16 of the other byte order without a final line feed. About
+// one in 15,000 of the short copies and one in 4,700 of the long ones (one
+// in 3,200 of the fewer a sanitizer build damages). More than
+// `copiesPerFailure` to one fails (0: any).
 void report(const Tally& tally, std::size_t copiesPerFailure) {
     std::string shown;
     for (const std::string& e : tally.examples)
@@ -441,7 +449,7 @@ TEST(DamagedTextTest, EveryLineOfAShortFileIsReadOrNamed) {
                     damages.push_back(Damage{Damage::insert, s, f.join});
                 checkAll(f, damages, tally);
             }
-    report(tally, 900);
+    report(tally, 14000);
 }
 
 // Long files of every type, damaged at random (seeded) offsets.
@@ -467,7 +475,7 @@ TEST(DamagedTextTest, EveryLineOfALongFileIsReadOrNamed) {
                 damages.push_back(Damage{Damage::insert, s, f.join});
             checkAll(f, damages, tally);
         }
-    report(tally, 250);
+    report(tally, 3000);
 }
 
 // A log whose lines end in a carriage return alone from some line on (logs

@@ -164,6 +164,16 @@ TEST(CleanLogTextTest, DropsTheMarksAndNulsAndRepairsBrokenText) {
         {"UTF-16LE then UTF-16BE inside a line, long",
          "\xFF\xFE" + littleEndian(u"2024 a\n2024 b") + repeated(bigEndian(u" c\n2024 d"), 2000),
          "2024 a\n2024 b" + repeated(" c\n2024 d", 2000)},
+        // The same after UTF-32BE, and a line feed that lost a byte 27 KB on:
+        // how the bytes end after the damage says nothing of the join.
+        {"UTF-32BE then UTF-16BE inside a line, a line feed's byte lost far on",
+         bigEndian(U"\uFEFF2024 a\n2024 b") + repeated(bigEndian(u" c\n2024 d"), 1500) + bigEndian(u" c") +
+             "\n" + bigEndian(u"2024 e\n"),
+         "2024 a\n2024 b" + repeated(" c\n2024 d", 1500) + " c" + fffd + "\n2024 e\n"},
+        // Joined empty files saved with a UTF-8 mark, each a NUL after it,
+        // before UTF-16: no text, however many.
+        {"UTF-8 marks and NULs before UTF-16BE",
+         repeated(std::string("\xEF\xBB\xBF\0", 4), 200000) + bigEndian(u"2024 a\n"), "2024 a\n"},
         {"UTF-32LE, no characters",
          std::string("\xFF\xFE\0\0\0\xD8\0\0\0\0\x11\0"
                      "a\0\0",
