@@ -1249,8 +1249,15 @@ TEST(AnomalyTableTest, OpeningAnIncidentOfThousandsOfAnomaliesBuildsWhatTheViewS
         const int kinds = figuresDiffer ? kCrashes : 1;
         // Measured over the next turns when there is much to measure.
         ASSERT_TRUE(test::waitUntil([&] { return table->lineMeasurements() >= kinds; }));
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents();
+        // Until the page has settled: the other widths it asked for are
+        // measured over further turns too, later on a busy machine.
+        int lastCount = -1, sameTurns = 0;
+        ASSERT_TRUE(test::waitUntil([&] {
+            const int count = table->lineMeasurements();
+            sameTurns = count == lastCount ? sameTurns + 1 : 0;
+            lastCount = count;
+            return sameTurns >= 3;
+        }));
 
         // As many widgets as rows fit in the view and its margin above and below.
         const int lineHeight = table->rowTop(1) - table->rowTop(0);
