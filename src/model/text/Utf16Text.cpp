@@ -31,10 +31,24 @@ constexpr bool isLowSurrogate(char16_t u) {
     return u >= 0xDC00 && u <= 0xDFFF;
 }
 
+// Whether the unit is a character of text read in the other byte order (a
+// byte off after damage): its low byte NUL, its high one a character of
+// ASCII or Latin-1 text. Two such in a row hardly stand in a log otherwise,
+// but for the ideographic space, the ideograph one and the syllable ga.
+constexpr bool swappedText(char16_t u) {
+    const unsigned high = u >> 8;
+    return (u & 0xFF) == 0 &&
+           ((high >= 0x09 && high <= 0x0D) || (high >= 0x20 && high < 0x7F) || high >= 0xA0);
+}
+
+constexpr bool commonSwapped(char16_t u) {
+    return u == 0x3000 || u == 0x4E00 || u == 0xAC00;
+}
+
 // Converts `units` units at `in` to UTF-8, into `out` when it is set (else it
 // only counts), and returns the number of bytes. The offset of each U+FFFD put
-// in for an unpaired surrogate that is the first since a line break, counted
-// from `base`, goes to `replaced`; NUL
+// in for an unpaired surrogate, or of text read a byte off (swappedText), that
+// is the first since a line break, counted from `base`, goes to `replaced`; NUL
 // characters left out are added to `nuls`, and so is nothing for a byte-order
 // mark (files joined), which is left out too.
 template <bool Big>
@@ -43,9 +57,20 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
     std::size_t o = 0;
     std::size_t i = 0;
     std::size_t noBreakUpTo = 0; // no line break in out[last noted replacement, noBreakUpTo)
+    // Where the text after the last character of swappedText starts, and that character.
+    std::size_t swappedUpTo = 0;
+    char16_t swapped = 0;
     const auto put = [&](auto c) {
         if (out) out[o] = static_cast<char>(c);
         ++o;
+    };
+    // Noted where it is the first since a line break: its line is what matters.
+    const auto noteLine = [&] {
+        if (out && replaced &&
+            (replaced->empty() || std::memchr(out + noBreakUpTo, '\n', o - noBreakUpTo) ||
+             std::memchr(out + noBreakUpTo, '\r', o - noBreakUpTo)))
+            replaced->push_back(base + o);
+        noBreakUpTo = o;
     };
     while (i < units) {
         if constexpr (std::endian::native == std::endian::little) {
@@ -103,12 +128,12 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
         char32_t cp = u;
         if (isHighSurrogate(u) || isLowSurrogate(u)) {
             cp = 0xFFFD;
-            // Noted where it is the first since a line break: its line is what matters.
-            if (out && replaced &&
-                (replaced->empty() || std::memchr(out + noBreakUpTo, '\n', o - noBreakUpTo) ||
-                 std::memchr(out + noBreakUpTo, '\r', o - noBreakUpTo)))
-                replaced->push_back(base + o);
-            noBreakUpTo = o;
+            noteLine();
+        } else if (swappedText(u)) {
+            // Text read a byte off: its line changed, though it reads.
+            if (swapped != 0 && swappedUpTo == o && !(commonSwapped(u) && commonSwapped(swapped))) noteLine();
+            swapped = u;
+            swappedUpTo = o + 3;
         }
         put(0xE0 | (cp >> 12));
         put(0x80 | ((cp >> 6) & 0x3F));
