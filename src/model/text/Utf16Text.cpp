@@ -51,7 +51,7 @@ constexpr bool commonSwapped(char16_t u) {
 // is the first since a line break, counted from `base`, goes to `replaced`; NUL
 // characters left out are added to `nuls`, and so is nothing for a byte-order
 // mark (files joined), which is left out too.
-template <bool Big>
+template <bool Big, bool LookForSwapped>
 std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::size_t base,
                     std::vector<std::size_t>* replaced, std::size_t& nuls) {
     std::size_t o = 0;
@@ -63,14 +63,6 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
     const auto put = [&](auto c) {
         if (out) out[o] = static_cast<char>(c);
         ++o;
-    };
-    // Noted where it is the first since a line break: its line is what matters.
-    const auto noteLine = [&] {
-        if (out && replaced &&
-            (replaced->empty() || std::memchr(out + noBreakUpTo, '\n', o - noBreakUpTo) ||
-             std::memchr(out + noBreakUpTo, '\r', o - noBreakUpTo)))
-            replaced->push_back(base + o);
-        noBreakUpTo = o;
     };
     while (i < units) {
         if constexpr (std::endian::native == std::endian::little) {
@@ -126,14 +118,23 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
             }
         }
         char32_t cp = u;
+        bool fault = false;
         if (isHighSurrogate(u) || isLowSurrogate(u)) {
             cp = 0xFFFD;
-            noteLine();
-        } else if (swappedText(u)) {
+            fault = true;
+        } else if (LookForSwapped && (u & 0xFF) == 0 && swappedText(u)) {
             // Text read a byte off: its line changed, though it reads.
-            if (swapped != 0 && swappedUpTo == o && !(commonSwapped(u) && commonSwapped(swapped))) noteLine();
+            fault = swapped != 0 && swappedUpTo == o && !(commonSwapped(u) && commonSwapped(swapped));
             swapped = u;
             swappedUpTo = o + 3;
+        }
+        if (fault) {
+            // Noted where it is the first since a line break: its line is what matters.
+            if (out && replaced &&
+                (replaced->empty() || std::memchr(out + noBreakUpTo, '\n', o - noBreakUpTo) ||
+                 std::memchr(out + noBreakUpTo, '\r', o - noBreakUpTo)))
+                replaced->push_back(base + o);
+            noBreakUpTo = o;
         }
         put(0xE0 | (cp >> 12));
         put(0x80 | ((cp >> 6) & 0x3F));
@@ -142,7 +143,7 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
     return o;
 }
 
-template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t size) {
+template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t size, bool lookForSwapped) {
     const std::size_t units = size / 2;
     const bool oddByte = size % 2 != 0;
 
@@ -162,7 +163,8 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     std::vector<std::size_t> starts(slices + 1, 0);
     std::vector<std::size_t> nuls(slices, 0);
     runInParallel(slices, [&](std::size_t k) {
-        starts[k + 1] = convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr, nuls[k]);
+        starts[k + 1] =
+            convert<Big, false>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr, nuls[k]);
     });
     Utf16Decoded out;
     for (std::size_t k = 0; k < slices; ++k) {
@@ -180,8 +182,9 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     std::vector<std::vector<std::size_t>> replaced(slices);
     runInParallel(slices, [&](std::size_t k) {
         std::size_t unused = 0;
-        convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], out.text.data() + starts[k], starts[k],
-                     &replaced[k], unused);
+        const auto write = lookForSwapped ? convert<Big, true> : convert<Big, false>;
+        write(data + 2 * cuts[k], cuts[k + 1] - cuts[k], out.text.data() + starts[k], starts[k], &replaced[k],
+              unused);
     });
     for (const auto& part : replaced)
         out.replacedAt.insert(out.replacedAt.end(), part.begin(), part.end());
@@ -245,11 +248,12 @@ std::optional<Utf16Layout> detectUtf16(std::string_view bytes) {
     return std::nullopt;
 }
 
-Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout) {
+Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout, bool lookForSwapped) {
     const std::size_t skip = std::min(layout.markBytes, bytes.size());
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
     const std::size_t size = bytes.size() - skip;
-    return layout.bigEndian ? decode<true>(data, size) : decode<false>(data, size);
+    return layout.bigEndian ? decode<true>(data, size, lookForSwapped)
+                            : decode<false>(data, size, lookForSwapped);
 }
 
 } // namespace quorvane

@@ -145,7 +145,7 @@ TEST(Utf16TextTest, DecodesToUtf8AndMarksEveryFault) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (big ? ", big-endian" : ", little-endian"));
             const std::string marked = (big ? std::string("\xFE\xFF") : std::string("\xFF\xFE")) + c.bytes;
-            const Utf16Decoded decoded = decodeUtf16(marked, Utf16Layout{big, 2});
+            const Utf16Decoded decoded = decodeUtf16(marked, Utf16Layout{big, 2}, true);
             EXPECT_EQ(decoded.text.view(), c.expected);
             EXPECT_EQ(decoded.replacedAt, c.replacedAt);
             EXPECT_EQ(decoded.droppedNuls, c.droppedNuls);
