@@ -222,6 +222,17 @@ bool asciiAround(const unsigned char* data, std::size_t size, std::size_t u, std
     return false;
 }
 
+// Whether UTF-16 ASCII of `e` at `at` is that of the other byte order a
+// byte before, which reads alike: there it shows one character more, so
+// that a character beyond ASCII right after does not leave this reading
+// out unscored.
+bool byteOffOfOther(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
+    if (unitOf(e) != 2 || at == 0) return false;
+    const TextEncoding other = isBig(e) ? TextEncoding::utf16le : TextEncoding::utf16be;
+    return asciiHolds(data + at, size - at, e, asciiToShow(e) - 1) &&
+           asciiHolds(data + at - 1, size - at + 1, other, asciiToShow(other));
+}
+
 // How a reading of wide text scores (wideReadingCost), and whether it runs
 // on to the end of the bytes rather than into another part.
 struct WideReading {
@@ -453,7 +464,9 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             const std::size_t at = u + d - (unit - 1);
             for (const TextEncoding e : kWideLayouts) {
                 if (e == encoding && at == u) continue;
-                if (!asciiHolds(data + at, size - at, e, asciiToShow(e))) continue;
+                if (!asciiHolds(data + at, size - at, e, asciiToShow(e)) &&
+                    !byteOffOfOther(data, size, at, e))
+                    continue;
                 const WideReading reading = readWide(data, size, at, e);
                 const int cost = reading.cost;
                 // Alike: the one whose units fill the bytes to the end (a
