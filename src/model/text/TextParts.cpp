@@ -558,8 +558,11 @@ PartStart firstPart(std::string_view bytes) {
             detectUtf16(bytes.substr(0, wideProbeEnd(b, bytes.size())))) {
         const TextEncoding e = layout->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le;
         // A first line that opens no entry with a first character of no
-        // ASCII may be wide text whose first bytes were damaged.
-        if (bytes.size() >= 4 && !opensEntryAt(b, bytes.size(), e) && !plainUnit(b, 2, isBig(e)))
+        // ASCII may be wide text whose first bytes were damaged; so may
+        // big-endian text that opens none with a digit: little-endian that
+        // lost the first byte of its timestamp reads so, its NUL first.
+        if (bytes.size() >= 4 && !opensEntryAt(b, bytes.size(), e) &&
+            (!plainUnit(b, 2, isBig(e)) || (isBig(e) && b[1] >= '0' && b[1] <= '9')))
             return damagedWideStart(b, bytes.size(), PartStart{e, 0}).value_or(PartStart{e, 0});
         return PartStart{e, 0};
     }

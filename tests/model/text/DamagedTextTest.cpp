@@ -387,18 +387,16 @@ const std::vector<std::string>& separators() {
     return all;
 }
 
-// Some copies still read with a changed line that no note names, where the
-// bytes say too little: UTF-16 that lost its first byte, read on as the
-// other byte order up to a name in Chinese characters, which makes Chinese
-// characters of it too (ASCII or Latin-1 so read is named: its characters
-// have a NUL low byte); a carriage return put in before such text. Two lose
-// a line break unreported, and there the bytes cannot tell: UTF-16 joined
-// inside a line after eight-bit text, whose line feed lost its line-feed
-// byte, reads alike as an undamaged file of three parts, the second UTF-16
-// of the other byte order without a final line feed. About one in 137,000
-// of the short copies and one in 14,000 of the long ones (none of the fewer
-// short ones a sanitizer build damages, one in 3,200 of the long ones).
-// More than `copiesPerFailure` to one fails (0: any).
+// A few copies still read wrong where the bytes say too little. A carriage
+// return put in inside UTF-16 text of one byte order joined after the other
+// leaves a line read a byte off, changed without a note. Two lose a line
+// break unreported: UTF-16 joined inside a line after eight-bit text, whose
+// line feed lost its line-feed byte, reads alike as an undamaged file of
+// three parts, the second UTF-16 of the other byte order without a final
+// line feed. About one in 340,000 of the short copies and one in 14,000 of
+// the long ones (none of the fewer short ones a sanitizer build damages,
+// one in 3,200 of the long ones: their bound is for those). More than
+// `copiesPerFailure` to one fails (0: any).
 void report(const Tally& tally, std::size_t copiesPerFailure) {
     std::string shown;
     for (const std::string& e : tally.examples)
@@ -448,7 +446,7 @@ TEST(DamagedTextTest, EveryLineOfAShortFileIsReadOrNamed) {
                     damages.push_back(Damage{Damage::insert, s, f.join});
                 checkAll(f, damages, tally);
             }
-    report(tally, 130000);
+    report(tally, 300000);
 }
 
 // Long files of every type, damaged at random (seeded) offsets.
