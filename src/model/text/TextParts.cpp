@@ -697,6 +697,12 @@ static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin,
             if (unitOf(*wide) == unit && !opensEntryAt(data + p, left, *wide) &&
                 wideReadingCost(data, size, p + 1, encoding) < wideReadingCost(data, size, p, *wide))
                 return PartEnd{p + 1, PartStart{encoding, 0}};
+        } else if ((data[p] == '\r' || data[p] == '\n') && left > 1) {
+            // A line-break byte put in before text of another layout that
+            // opens an entry right after it: a stray byte.
+            if (const std::optional<TextEncoding> after = wideAsciiAt(data + p + 1, left - 1);
+                after && *after != encoding && opensEntryAt(data + p + 1, left - 1, *after))
+                next = PartStart{*after, 1, 1};
         }
         if (next) return PartEnd{p, *next};
         from = p;

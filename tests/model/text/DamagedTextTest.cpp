@@ -387,16 +387,13 @@ const std::vector<std::string>& separators() {
     return all;
 }
 
-// A few copies still read wrong where the bytes say too little. A carriage
-// return put in inside UTF-16 text of one byte order joined after the other
-// leaves a line read a byte off, changed without a note. Two lose a line
-// break unreported: UTF-16 joined inside a line after eight-bit text, whose
-// line feed lost its line-feed byte, reads alike as an undamaged file of
-// three parts, the second UTF-16 of the other byte order without a final
-// line feed. About one in 340,000 of the short copies and one in 14,000 of
-// the long ones (none of the fewer short ones a sanitizer build damages,
-// one in 3,200 of the long ones: their bound is for those). More than
-// `copiesPerFailure` to one fails (0: any).
+// Two short copies still lose a line break unreported, where the bytes
+// cannot tell: UTF-16 joined inside a line after eight-bit text, whose line
+// feed lost its line-feed byte, reads alike as an undamaged file of three
+// parts, the second UTF-16 of the other byte order without a final line
+// feed. About one in 340,000 of the short copies (none of the fewer a
+// sanitizer build damages). More than `copiesPerFailure` to one fails (0:
+// any).
 void report(const Tally& tally, std::size_t copiesPerFailure) {
     std::string shown;
     for (const std::string& e : tally.examples)
@@ -472,7 +469,7 @@ TEST(DamagedTextTest, EveryLineOfALongFileIsReadOrNamed) {
                 damages.push_back(Damage{Damage::insert, s, f.join});
             checkAll(f, damages, tally);
         }
-    report(tally, 3000);
+    report(tally, 0);
 }
 
 // A log whose lines end in a carriage return alone from some line on (logs
