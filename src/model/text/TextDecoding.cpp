@@ -152,8 +152,12 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             if (end < bytes.size()) next = partEnd.next;
             const std::string_view wide = bytes.substr(begin, end - begin);
             if (start.encoding == TextEncoding::utf16le || start.encoding == TextEncoding::utf16be) {
+                // A file of one whole part of UTF-16 is read as it is; in
+                // others, text that damage put a byte off is looked for.
+                const bool wholeFile =
+                    parts.empty() && end == bytes.size() && part.strayBytes == 0 && wide.size() % 2 == 0;
                 Utf16Decoded decoded =
-                    decodeUtf16(wide, Utf16Layout{start.encoding == TextEncoding::utf16be, 0});
+                    decodeUtf16(wide, Utf16Layout{start.encoding == TextEncoding::utf16be, 0}, !wholeFile);
                 part.text = std::move(decoded.text);
                 part.replacedAt = std::move(decoded.replacedAt);
                 part.droppedNuls = decoded.droppedNuls;

@@ -222,6 +222,17 @@ bool asciiAround(const unsigned char* data, std::size_t size, std::size_t u, std
     return false;
 }
 
+// Whether UTF-16 ASCII of `e` at `at` is that of the other byte order a
+// byte before, which reads alike: there it shows one character more, so
+// that a character beyond ASCII right after does not leave this reading
+// out unscored.
+bool byteOffOfOther(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
+    if (unitOf(e) != 2 || at == 0) return false;
+    const TextEncoding other = isBig(e) ? TextEncoding::utf16le : TextEncoding::utf16be;
+    return asciiHolds(data + at, size - at, e, asciiToShow(e) - 1) &&
+           asciiHolds(data + at - 1, size - at + 1, other, asciiToShow(other));
+}
+
 // How a reading of wide text scores (wideReadingCost), and whether it runs
 // on to the end of the bytes rather than into another part.
 struct WideReading {
@@ -453,7 +464,9 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             const std::size_t at = u + d - (unit - 1);
             for (const TextEncoding e : kWideLayouts) {
                 if (e == encoding && at == u) continue;
-                if (!asciiHolds(data + at, size - at, e, asciiToShow(e))) continue;
+                if (!asciiHolds(data + at, size - at, e, asciiToShow(e)) &&
+                    !byteOffOfOther(data, size, at, e))
+                    continue;
                 const WideReading reading = readWide(data, size, at, e);
                 const int cost = reading.cost;
                 // Alike: the one whose units fill the bytes to the end (a
@@ -545,8 +558,11 @@ PartStart firstPart(std::string_view bytes) {
             detectUtf16(bytes.substr(0, wideProbeEnd(b, bytes.size())))) {
         const TextEncoding e = layout->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le;
         // A first line that opens no entry with a first character of no
-        // ASCII may be wide text whose first bytes were damaged.
-        if (bytes.size() >= 4 && !opensEntryAt(b, bytes.size(), e) && !plainUnit(b, 2, isBig(e)))
+        // ASCII may be wide text whose first bytes were damaged; so may
+        // big-endian text that opens none with a digit: little-endian that
+        // lost the first byte of its timestamp reads so, its NUL first.
+        if (bytes.size() >= 4 && !opensEntryAt(b, bytes.size(), e) &&
+            (!plainUnit(b, 2, isBig(e)) || (isBig(e) && b[1] >= '0' && b[1] <= '9')))
             return damagedWideStart(b, bytes.size(), PartStart{e, 0}).value_or(PartStart{e, 0});
         return PartStart{e, 0};
     }
@@ -681,6 +697,12 @@ static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin,
             if (unitOf(*wide) == unit && !opensEntryAt(data + p, left, *wide) &&
                 wideReadingCost(data, size, p + 1, encoding) < wideReadingCost(data, size, p, *wide))
                 return PartEnd{p + 1, PartStart{encoding, 0}};
+        } else if ((data[p] == '\r' || data[p] == '\n') && left > 1) {
+            // A line-break byte put in before text of another layout that
+            // opens an entry right after it: a stray byte.
+            if (const std::optional<TextEncoding> after = wideAsciiAt(data + p + 1, left - 1);
+                after && *after != encoding && opensEntryAt(data + p + 1, left - 1, *after))
+                next = PartStart{*after, 1, 1};
         }
         if (next) return PartEnd{p, *next};
         from = p;

@@ -31,18 +31,35 @@ constexpr bool isLowSurrogate(char16_t u) {
     return u >= 0xDC00 && u <= 0xDFFF;
 }
 
+// Whether the unit is a character of text read in the other byte order (a
+// byte off after damage): its low byte NUL, its high one a character of
+// ASCII or Latin-1 text. Two such in a row hardly stand in a log otherwise,
+// but for the ideographic space, the ideograph one and the syllable ga.
+constexpr bool swappedText(char16_t u) {
+    const unsigned high = u >> 8;
+    return (u & 0xFF) == 0 &&
+           ((high >= 0x09 && high <= 0x0D) || (high >= 0x20 && high < 0x7F) || high >= 0xA0);
+}
+
+constexpr bool commonSwapped(char16_t u) {
+    return u == 0x3000 || u == 0x4E00 || u == 0xAC00;
+}
+
 // Converts `units` units at `in` to UTF-8, into `out` when it is set (else it
 // only counts), and returns the number of bytes. The offset of each U+FFFD put
-// in for an unpaired surrogate that is the first since a line break, counted
-// from `base`, goes to `replaced`; NUL
+// in for an unpaired surrogate, or of text read a byte off (swappedText), that
+// is the first since a line break, counted from `base`, goes to `replaced`; NUL
 // characters left out are added to `nuls`, and so is nothing for a byte-order
 // mark (files joined), which is left out too.
-template <bool Big>
+template <bool Big, bool LookForSwapped>
 std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::size_t base,
                     std::vector<std::size_t>* replaced, std::size_t& nuls) {
     std::size_t o = 0;
     std::size_t i = 0;
     std::size_t noBreakUpTo = 0; // no line break in out[last noted replacement, noBreakUpTo)
+    // Where the text after the last character of swappedText starts, and that character.
+    std::size_t swappedUpTo = 0;
+    char16_t swapped = 0;
     const auto put = [&](auto c) {
         if (out) out[o] = static_cast<char>(c);
         ++o;
@@ -101,8 +118,17 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
             }
         }
         char32_t cp = u;
+        bool fault = false;
         if (isHighSurrogate(u) || isLowSurrogate(u)) {
             cp = 0xFFFD;
+            fault = true;
+        } else if (LookForSwapped && (u & 0xFF) == 0 && swappedText(u)) {
+            // Text read a byte off: its line changed, though it reads.
+            fault = swapped != 0 && swappedUpTo == o && !(commonSwapped(u) && commonSwapped(swapped));
+            swapped = u;
+            swappedUpTo = o + 3;
+        }
+        if (fault) {
             // Noted where it is the first since a line break: its line is what matters.
             if (out && replaced &&
                 (replaced->empty() || std::memchr(out + noBreakUpTo, '\n', o - noBreakUpTo) ||
@@ -117,7 +143,7 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
     return o;
 }
 
-template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t size) {
+template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t size, bool lookForSwapped) {
     const std::size_t units = size / 2;
     const bool oddByte = size % 2 != 0;
 
@@ -137,7 +163,8 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     std::vector<std::size_t> starts(slices + 1, 0);
     std::vector<std::size_t> nuls(slices, 0);
     runInParallel(slices, [&](std::size_t k) {
-        starts[k + 1] = convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr, nuls[k]);
+        starts[k + 1] =
+            convert<Big, false>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr, nuls[k]);
     });
     Utf16Decoded out;
     for (std::size_t k = 0; k < slices; ++k) {
@@ -155,8 +182,9 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     std::vector<std::vector<std::size_t>> replaced(slices);
     runInParallel(slices, [&](std::size_t k) {
         std::size_t unused = 0;
-        convert<Big>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], out.text.data() + starts[k], starts[k],
-                     &replaced[k], unused);
+        const auto write = lookForSwapped ? convert<Big, true> : convert<Big, false>;
+        write(data + 2 * cuts[k], cuts[k + 1] - cuts[k], out.text.data() + starts[k], starts[k], &replaced[k],
+              unused);
     });
     for (const auto& part : replaced)
         out.replacedAt.insert(out.replacedAt.end(), part.begin(), part.end());
@@ -220,11 +248,12 @@ std::optional<Utf16Layout> detectUtf16(std::string_view bytes) {
     return std::nullopt;
 }
 
-Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout) {
+Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout, bool lookForSwapped) {
     const std::size_t skip = std::min(layout.markBytes, bytes.size());
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
     const std::size_t size = bytes.size() - skip;
-    return layout.bigEndian ? decode<true>(data, size) : decode<false>(data, size);
+    return layout.bigEndian ? decode<true>(data, size, lookForSwapped)
+                            : decode<false>(data, size, lookForSwapped);
 }
 
 } // namespace quorvane

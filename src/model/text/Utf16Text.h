@@ -37,7 +37,11 @@ struct Utf16Decoded {
 // The UTF-8 text of UTF-16 bytes laid out as `layout` says. NUL characters
 // are left out (as from a UTF-8 file); an unpaired surrogate and an odd last
 // byte each become U+FFFD (a lone line feed or carriage return byte still
-// ending its line after it). A large text is converted in slices at once.
-Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout);
+// ending its line after it). With `lookForSwapped` (text that damage may
+// have put a byte off), a line that holds ASCII or Latin-1 text read in the
+// other byte order, two characters in a row whose low byte is NUL, is noted
+// in `replacedAt` too, though it reads. A large text is converted in slices
+// at once.
+Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout, bool lookForSwapped = false);
 
 } // namespace quorvane

@@ -387,19 +387,13 @@ const std::vector<std::string>& separators() {
     return all;
 }
 
-// Some copies still read with a changed line that no note names, where the
-// bytes say too little: UTF-16 that lost, gained or doubled a byte before a
-// name beyond ASCII, read on a byte off as the other byte order, which
-// makes letters of the same kind of it; a line feed put in inside UTF-16
-// text, the few characters after it read a byte off up to where ASCII
-// shows the layout again; a byte put in inside UTF-32 text before such a
-// name. Two lose a line break unreported, and there the bytes cannot tell:
-// UTF-16 joined inside a line after eight-bit text, whose line feed lost
-// its line-feed byte, reads alike as an undamaged file of three parts, the
-// second UTF-16 of the other byte order without a final line feed. About
-// one in 15,000 of the short copies and one in 4,700 of the long ones (one
-// in 3,200 of the fewer a sanitizer build damages). More than
-// `copiesPerFailure` to one fails (0: any).
+// Two short copies still lose a line break unreported, where the bytes
+// cannot tell: UTF-16 joined inside a line after eight-bit text, whose line
+// feed lost its line-feed byte, reads alike as an undamaged file of three
+// parts, the second UTF-16 of the other byte order without a final line
+// feed. About one in 340,000 of the short copies (none of the fewer a
+// sanitizer build damages). More than `copiesPerFailure` to one fails (0:
+// any).
 void report(const Tally& tally, std::size_t copiesPerFailure) {
     std::string shown;
     for (const std::string& e : tally.examples)
@@ -449,7 +443,7 @@ TEST(DamagedTextTest, EveryLineOfAShortFileIsReadOrNamed) {
                     damages.push_back(Damage{Damage::insert, s, f.join});
                 checkAll(f, damages, tally);
             }
-    report(tally, 14000);
+    report(tally, 300000);
 }
 
 // Long files of every type, damaged at random (seeded) offsets.
@@ -475,7 +469,7 @@ TEST(DamagedTextTest, EveryLineOfALongFileIsReadOrNamed) {
                 damages.push_back(Damage{Damage::insert, s, f.join});
             checkAll(f, damages, tally);
         }
-    report(tally, 3000);
+    report(tally, 0);
 }
 
 // A log whose lines end in a carriage return alone from some line on (logs

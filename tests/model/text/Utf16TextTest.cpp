@@ -123,12 +123,29 @@ TEST(Utf16TextTest, DecodesToUtf8AndMarksEveryFault) {
              {0},
              0},
             {"a U+FFFD of the file's own is not a fault", unit(0xFFFD, big), fffd, {}, 0},
+            // ASCII read in the other byte order (a byte off after damage)
+            // reads as characters whose low byte is NUL: two in a row name
+            // their line, once, NULs between them or not.
+            {"ASCII a byte off",
+             utf16("a\n", big, false) + unit(0x3200, big) + unit(0x3000, big) + unit(0x3200, big) +
+                 unit(0x3400, big) + unit(0, big) + unit(0x2D00, big),
+             "a\n\xE3\x88\x80\xE3\x80\x80\xE3\x88\x80\xE3\x90\x80\xE2\xB4\x80",
+             {5},
+             1},
+            {"Latin-1 a byte off", unit(0x4D00, big) + unit(0xFC00, big), "\xE4\xB4\x80\xEF\xB0\x80", {3}, 0},
+            // Such characters alone, or the common ones together, are text.
+            {"ideographs and syllables of a log",
+             unit(0x4E00, big) + unit(0x3000, big) + unit(0xAC00, big) + unit(0xAC00, big) +
+                 utf16("x", big, false) + unit(0x5B00, big) + utf16("y", big, false),
+             "\xE4\xB8\x80\xE3\x80\x80\xEA\xB0\x80\xEA\xB0\x80x\xE5\xAC\x80y",
+             {},
+             0},
             {"nothing", "", "", {}, 0},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (big ? ", big-endian" : ", little-endian"));
             const std::string marked = (big ? std::string("\xFE\xFF") : std::string("\xFF\xFE")) + c.bytes;
-            const Utf16Decoded decoded = decodeUtf16(marked, Utf16Layout{big, 2});
+            const Utf16Decoded decoded = decodeUtf16(marked, Utf16Layout{big, 2}, true);
             EXPECT_EQ(decoded.text.view(), c.expected);
             EXPECT_EQ(decoded.replacedAt, c.replacedAt);
             EXPECT_EQ(decoded.droppedNuls, c.droppedNuls);
