@@ -1290,13 +1290,23 @@ void openPaneWithAnswer(MainWindow& window, const QSize& size) {
     AIAssistantState& ai = window.appState().aiAssistant();
     resizeWindow(window, size + QSize(320, 0));
     auto* button = window.findChild<QAbstractButton*>(QStringLiteral("explainButton"));
-    if (button && button->isVisible() && button->isEnabled()) {
+    const auto clickable = [&] { return button && button->isVisible() && button->isEnabled(); };
+    // With the pane still open from the step before (a wizard keeps it open
+    // on its way to the analysis step), a click only closes it: a user clicks
+    // once more to have this screen explained.
+    if (clickable() && ai.showChatPanel()) {
+        clickAt(*button, QPointF(button->rect().center()));
+        settle();
+    }
+    if (clickable()) {
         clickAt(*button, QPointF(button->rect().center()));
         QElapsedTimer waited;
         waited.start();
-        // Until the answer (or the size warning) is in: nothing measured, asked or arriving.
+        // Until the click has had its answer (or the size warning, or the
+        // pane closed again when there was nothing to analyse after all):
+        // nothing measured, asked or arriving.
         while (waited.elapsed() < 120'000 &&
-               (!ai.showChatPanel() || ai.isBuildingPrompt() || ai.isGenerating()))
+               (ai.isWaitingForPromptSize() || ai.isBuildingPrompt() || ai.isGenerating()))
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
     if (!ai.showChatPanel()) ai.setShowChatPanel(true);
