@@ -48,6 +48,9 @@ struct ClientSummaryRow {
 inline QString rowKey(const ClientSummaryRow& row) {
     return row.client.toQString();
 }
+inline std::string_view rowKeyBytes(const ClientSummaryRow& row) {
+    return row.client.view();
+}
 
 struct ClientStatsResults {
     ClientStatsSummary summary;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -129,6 +130,14 @@ inline std::uint64_t rowKeyId(const QString& key) {
     return hash == 0 ? 1 : hash;
 }
 
+// The same from a key's bytes, for rows that name them (`rowKeyBytes(row)`):
+// no text made for each row a selection is looked for in.
+inline std::uint64_t rowKeyId(std::string_view keyBytes) {
+    const auto hash = static_cast<std::uint64_t>(
+        qHashBits(keyBytes.data(), keyBytes.size(), std::size_t{0x51ed270b27d6e4a1}));
+    return hash == 0 ? 1 : hash;
+}
+
 template <typename E> using DataTableColumns = std::vector<DataTableColumn<E>>;
 template <typename E> using SharedColumns = std::shared_ptr<const DataTableColumns<E>>;
 
@@ -171,6 +180,8 @@ public:
     std::uint64_t rowId(std::size_t r) const override {
         if constexpr (HasIntegralId<E>)
             return static_cast<std::uint64_t>(row(r).id);
+        else if constexpr (requires(const E& e) { rowKeyBytes(e); })
+            return rowKeyId(std::string_view(rowKeyBytes(row(r))));
         else
             return rowKeyId(rowKey(row(r)));
     }
