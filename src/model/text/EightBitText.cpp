@@ -1,5 +1,6 @@
 #include "model/text/EightBitText.h"
 
+#include "model/text/LineSplitting.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
@@ -456,7 +457,119 @@ NextLine nextSettlingLine(const unsigned char* data, std::size_t from, std::size
     return NextLine{to, atEnd};
 }
 
+// The bytes of a UTF-8 character after NULs at [s, e) that its first bytes
+// before them (on the line, from `lineStart`) begin: how many follow the
+// NULs, or 0 where the NULs stand between characters.
+std::size_t characterAcrossNuls(const unsigned char* d, std::size_t lineStart, std::size_t s, std::size_t e,
+                                std::size_t end) {
+    for (std::size_t k = 1; k <= 3 && s >= lineStart + k; ++k) {
+        const unsigned char c = d[s - k];
+        if ((c & 0xC0) == 0x80) continue;
+        if (c < 0xC2 || c > 0xF4) return 0;
+        const std::size_t length = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (length <= k || e + (length - k) > end) return 0;
+        unsigned char whole[4];
+        std::memcpy(whole, d + s - k, k);
+        std::memcpy(whole + k, d + e, length - k);
+        std::size_t bad = 0;
+        char32_t cp = 0;
+        return utf8Sequence(whole, length, bad, cp) == length ? length - k : 0;
+    }
+    return 0;
+}
+
 } // namespace
+
+NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::size_t end) {
+    auto* d = reinterpret_cast<unsigned char*>(text);
+    NulRunsMarked out;
+    const auto opens = [&](std::size_t at) {
+        return lineOpensLogEntry(std::string_view(text + at, std::min<std::size_t>(end - at, 64)));
+    };
+    const auto gap = [&](std::size_t at, std::size_t bytes, bool lineStart) {
+        if (out.gaps.size() < kMostNulGaps) out.gaps.push_back(NulGap{at, bytes, lineStart});
+        ++out.count;
+        out.bytes += bytes;
+    };
+    constexpr std::size_t kAcrossCharacter = 16;    // NULs put into a character, not over text
+    constexpr std::size_t kOverText = 4;            // NULs in a line that stood over text, whatever follows
+    std::size_t lineStart = begin, scanned = begin; // the line's start, looked for up to `scanned`
+    for (std::size_t pos = begin; pos < end;) {
+        const auto* z = static_cast<const unsigned char*>(std::memchr(d + pos, 0, end - pos));
+        if (!z) break;
+        const auto s = static_cast<std::size_t>(z - d);
+        std::size_t e = s;
+        while (e < end && d[e] == 0)
+            ++e;
+        for (std::size_t q = s; q > scanned; --q)
+            if (d[q - 1] == '\n' || d[q - 1] == '\r') {
+                lineStart = q;
+                break;
+            }
+        scanned = e;
+        pos = e;
+        // The end of the bytes, after NULs and line breaks alone: a
+        // zero-filled end.
+        std::size_t rest = e;
+        while (rest < end && (d[rest] == 0 || d[rest] == '\n' || d[rest] == '\r'))
+            ++rest;
+        if (rest == end && end == size) break;
+        const bool atLineStart = s == lineStart;
+        if (d[e] == '\n' || d[e] == '\r') {
+            // The end of a line cut short, or NULs on a line of their own.
+            if (!atLineStart) gap(e, e - s, false);
+            continue;
+        }
+        if (atLineStart) {
+            // Between whole lines, or over the start of the line after.
+            if (!opens(e)) gap(e, e - s, true);
+            continue;
+        }
+        if (e - s <= kAcrossCharacter)
+            if (const std::size_t tail = characterAcrossNuls(d, lineStart, s, e, end)) {
+                std::rotate(d + s, d + e, d + e + tail);
+                out.changed = true;
+                pos = e + tail;
+                continue;
+            }
+        if (e - s >= kOverText || opens(e)) {
+            d[e - 1] = '\n';
+            out.changed = true;
+            lineStart = e;
+            gap(e, e - s, true);
+        }
+    }
+    return out;
+}
+
+void countNulGapLines(std::vector<NulGap>& gaps, std::string_view bytes, std::size_t begin) {
+    std::size_t from = begin, lines = 0;
+    for (NulGap& g : gaps) {
+        lines +=
+            static_cast<std::size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                                bytes.begin() + static_cast<std::ptrdiff_t>(g.at), '\n'));
+        from = g.at;
+        g.at = lines;
+    }
+}
+
+void placeNulGaps(std::vector<NulGap>& gaps, std::string_view text) {
+    std::size_t to = 0, textLines = 0;
+    for (NulGap& g : gaps) {
+        // The start of the line, or the line feed of one cut short.
+        const std::size_t wanted = g.lineStart ? g.at : g.at + 1;
+        while (textLines < wanted) {
+            const std::size_t lf = text.find('\n', to);
+            if (lf == std::string_view::npos) {
+                to = text.size();
+                break;
+            }
+            ++textLines;
+            to = lf + 1;
+        }
+        g.at = g.lineStart || to == 0 ? to : to - 1;
+    }
+}
 
 EightBitPlan planEightBit(std::string_view bytes, std::size_t begin, EightBitState start) {
     EightBitPlan plan;

@@ -76,6 +76,28 @@ struct EightBitPlan {
 };
 EightBitPlan planEightBit(std::string_view bytes, std::size_t begin, EightBitState start);
 
+// Runs of NUL bytes in eight-bit text [begin, end) of the bytes, made
+// ready for its reading, in place. A run that stood where text was breaks
+// its line: inside a line, before text that opens an entry or of four NULs
+// or more, its last NUL becomes a line feed, so the text before it ends its
+// line and the text after opens its own. A few NULs inside a UTF-8
+// character are moved past it (the character reads whole); those and NULs
+// between whole lines or at the end of the bytes cost no text and are only
+// left out. Each run that stood over text is noted by where the text after
+// it resumes in the bytes.
+struct NulRunsMarked {
+    std::vector<NulGap> gaps; // `at`: offsets in the bytes; at most kMostNulGaps
+    std::size_t count = 0, bytes = 0;
+    bool changed = false; // bytes were changed
+};
+NulRunsMarked markNulRuns(char* data, std::size_t size, std::size_t begin, std::size_t end);
+// The gaps marked in the bytes from `begin` by the line they stand at
+// (`at` made the number of line feeds before it), and then by where that
+// is in `text`, their decoded reading: a line feed of eight-bit text is
+// one in either.
+void countNulGapLines(std::vector<NulGap>& gaps, std::string_view bytes, std::size_t begin);
+void placeNulGaps(std::vector<NulGap>& gaps, std::string_view text);
+
 struct EightBitDecoded {
     FileText text;
     std::vector<std::size_t> replacedAt; // in `text`: the first U+FFFD of each damaged line

@@ -87,9 +87,18 @@ struct DecodedPart {
     std::size_t droppedNuls = 0;
     std::size_t windows1252Lines = 0;
     std::size_t windows1252At = 0;
+    std::vector<NulGap> nulGaps; // offsets in `text`
+    std::size_t nulGapCount = 0, nulGapBytes = 0;
 };
 
 } // namespace
+
+void addNulGaps(std::vector<NulGap>& into, const std::vector<NulGap>& part, std::size_t base) {
+    for (const NulGap& g : part) {
+        if (into.size() >= kMostNulGaps) break;
+        into.push_back(NulGap{base + g.at, g.bytes, g.lineStart});
+    }
+}
 
 TextEncoding CleaningNotes::encodingAt(std::size_t at) const {
     const auto after = std::upper_bound(parts.begin(), parts.end(), at,
@@ -122,18 +131,35 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
         if (start.encoding == TextEncoding::utf8) {
             // A UTF-8 mark says UTF-8 from the first line on.
             const bool marked = start.markBytes > start.strayBytes;
-            const EightBitPlan plan =
-                planEightBit(bytes, begin, marked ? EightBitState::utf8 : EightBitState::open);
+            const EightBitState state = marked ? EightBitState::utf8 : EightBitState::open;
+            EightBitPlan plan = planEightBit(bytes, begin, state);
+            const std::size_t nuls = plan.droppedNuls; // some may become line feeds
+            if (plan.droppedNuls > 0) {
+                // NULs over text break their lines; the reading is planned
+                // again with the bytes made so.
+                NulRunsMarked runs = markNulRuns(text.data(), bytes.size(), begin, plan.end);
+                if (runs.changed) plan = planEightBit(bytes, begin, state);
+                std::erase_if(runs.gaps, [&](const NulGap& g) { return g.at > plan.end; });
+                countNulGapLines(runs.gaps, bytes, begin);
+                part.nulGaps = std::move(runs.gaps);
+                part.nulGapCount = runs.count;
+                part.nulGapBytes = runs.bytes;
+            }
             end = plan.end;
             next = plan.next;
             if (plan.windows1252Lines > 0 && !plan.utf8Characters && !marked)
                 part.encoding = TextEncoding::windows1252;
             part.windows1252Lines = plan.windows1252Lines;
-            part.droppedNuls = plan.droppedNuls;
+            part.droppedNuls = nuls;
             if (parts.empty() && !next && plan.unchanged) {
                 // The whole file is UTF-8 as it stands: no copy.
                 text.dropFront(begin);
                 n.parts.push_back(TextPart{0, TextEncoding::utf8});
+                placeNulGaps(part.nulGaps, text.view());
+                n.nulGaps = std::move(part.nulGaps);
+                n.nulGapCount = part.nulGapCount;
+                n.nulGapBytes = part.nulGapBytes;
+                n.droppedNuls = part.droppedNuls;
                 if (part.strayBytes > 0) {
                     n.strayAt.push_back(0);
                     n.strayBytes = part.strayBytes;
@@ -146,6 +172,7 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             part.text = std::move(decoded.text);
             part.replacedAt = std::move(decoded.replacedAt);
             part.windows1252At = decoded.windows1252At;
+            placeNulGaps(part.nulGaps, part.text.view());
         } else {
             const PartEnd partEnd = widePartEnd(bytes, begin, start.encoding);
             end = partEnd.at;
@@ -195,6 +222,9 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             n.strayBytes += part.strayBytes;
         }
         n.droppedNuls += part.droppedNuls;
+        addNulGaps(n.nulGaps, part.nulGaps, at);
+        n.nulGapCount += part.nulGapCount;
+        n.nulGapBytes += part.nulGapBytes;
         for (const std::size_t r : part.replacedAt)
             n.replacedAt.push_back(at + r);
         if (part.windows1252Lines > 0) {

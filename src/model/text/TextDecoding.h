@@ -23,6 +23,20 @@ struct TextPart {
     TextEncoding encoding = TextEncoding::utf8;
 };
 
+// A run of NUL bytes that stood where text was: `at` is where the text
+// after it starts in the cleaned text; `lineStart` where that is the start
+// of a line (the run ended the line before it, or stood at its start), else
+// it is the line break of a line cut short by it.
+struct NulGap {
+    std::size_t at = 0;
+    std::size_t bytes = 0;
+    bool lineStart = true;
+};
+inline constexpr std::size_t kMostNulGaps = 64;
+
+// Adds a part's runs (offsets in it) at `base` of the whole text.
+void addNulGaps(std::vector<NulGap>& into, const std::vector<NulGap>& part, std::size_t base);
+
 // What cleaning changed in a text that its reader should hear of; offsets are
 // bytes into the cleaned text, ascending.
 struct CleaningNotes {
@@ -46,6 +60,16 @@ struct CleaningNotes {
     // left out, and how many such bytes there were in all.
     std::vector<std::size_t> strayAt;
     std::size_t strayBytes = 0;
+    // Runs of NUL bytes that stood where text was (a zeroed disk block, a
+    // line cut short by zeros, as a crash leaves a log): inside a line, at
+    // the start of a line that opens no entry, or after text before its
+    // line break. The text on either side is read as lines of their own,
+    // never glued across. Runs that cost no text (between whole lines, a
+    // zero-filled end, one inside a character) are only counted in
+    // `droppedNuls`. The first kMostNulGaps are kept, all counted.
+    std::vector<NulGap> nulGaps;
+    std::size_t nulGapCount = 0;
+    std::size_t nulGapBytes = 0;
 
     // The encoding of the part that holds the text offset `at`.
     TextEncoding encodingAt(std::size_t at) const;

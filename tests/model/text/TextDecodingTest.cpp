@@ -239,3 +239,57 @@ TEST(CleanLogTextTest, ALargeTextIsRepairedWhereverItsOddBytesLie) {
     cleanLogText(plain);
     EXPECT_TRUE(plain == before);
 }
+
+// A run of NULs where text was (a zeroed disk block, a line cut short by
+// zeros, as a crash leaves a log) breaks the line: nothing is glued across
+// it, and the notes say where text is gone. NULs that cost no text are only
+// left out.
+TEST(CleanLogTextTest, NulsOverTextBreakTheLineAndAreNoted) {
+    const std::string line2 = "2024-03-05 02:00:02.000 -0800\tInformation\t638\tfms\tClient \"\xD0\x94";
+    const std::string line3 = "2024-03-05 02:00:03.000 -0800\tInformation\t638\tfms\tClient \"Zo\xC3\xAB\"\n";
+    const std::string ansi3 = "2024-03-05 02:00:03.000 -0800\tInformation\t638\tfms\tClient \"Zo\xEB\"\n";
+    const auto nuls = [](std::size_t n) { return std::string(n, '\0'); };
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string expected;
+        std::size_t gaps;
+        std::vector<std::size_t> gapAt;
+    } cases[] = {
+        {"a line cut by one NUL", line2 + nuls(1) + line3, line2 + "\n" + line3, 1, {line2.size() + 1}},
+        {"a line cut by 16 NULs", line2 + nuls(16) + line3, line2 + "\n" + line3, 1, {line2.size() + 1}},
+        {"a line cut by 4,096 NULs", line2 + nuls(4096) + line3, line2 + "\n" + line3, 1, {line2.size() + 1}},
+        {"Windows-1252, cut by 16 NULs", "x\xE9" + nuls(16) + ansi3, "x\xC3\xA9\n" + line3, 1, {4}},
+        {"a zero block inside a line", "2024-03-05 ab" + nuls(300) + "cd\n", "2024-03-05 ab\ncd\n", 1, {14}},
+        {"a zero block over a line start", "a\n" + nuls(300) + "cd\n", "a\ncd\n", 1, {2}},
+        {"NULs before the line break of a cut line", "ab" + nuls(7) + "\nc\n", "ab\nc\n", 1, {2}},
+        // What costs no text is only left out.
+        {"NULs between whole lines", "a\n" + nuls(300) + line3, "a\n" + line3, 0, {}},
+        {"a zero-filled end", line3 + nuls(5000), line3, 0, {}},
+        {"a zero-filled end after a cut line", "ab" + nuls(5000), "ab", 0, {}},
+        {"a NUL inside a line", std::string("ab\0cd", 5), "abcd", 0, {}},
+        // One NUL inside a UTF-8 character: the character reads whole.
+        {"a NUL inside a character",
+         "\xE5\xB1\xB1\xE7" + nuls(1) + "\x94\xB0\n",
+         "\xE5\xB1\xB1\xE7\x94\xB0\n",
+         0,
+         {}},
+        {"NULs inside a four-byte character", "a\xF0\x9F" + nuls(3) + "\x98\x80", "a\xF0\x9F\x98\x80", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = c.bytes;
+        CleaningNotes notes;
+        cleanLogText(bytes, &notes);
+        EXPECT_EQ(bytes, c.expected);
+        EXPECT_EQ(notes.nulGapCount, c.gaps);
+        std::vector<std::size_t> at;
+        for (const NulGap& g : notes.nulGaps)
+            at.push_back(g.at);
+        EXPECT_EQ(at, c.gapAt);
+        EXPECT_EQ(notes.windows1252Lines, c.what == std::string("Windows-1252, cut by 16 NULs") ? 2u : 0u);
+        EXPECT_TRUE(notes.replacedAt.empty() || c.what == std::string("a line cut by one NUL") ||
+                    c.what == std::string("a line cut by 16 NULs") ||
+                    c.what == std::string("a line cut by 4,096 NULs"));
+    }
+}
