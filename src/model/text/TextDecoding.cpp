@@ -188,6 +188,9 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 part.text = std::move(decoded.text);
                 part.replacedAt = std::move(decoded.replacedAt);
                 part.droppedNuls = decoded.droppedNuls;
+                part.nulGaps = std::move(decoded.nulGaps);
+                part.nulGapCount = decoded.nulGapCount;
+                part.nulGapBytes = decoded.nulGapBytes;
             } else {
                 Utf32Decoded decoded = decodeUtf32(wide, start.encoding == TextEncoding::utf32be);
                 part.text = std::move(decoded.text);

@@ -1,5 +1,6 @@
 #include "model/text/Utf16Text.h"
 
+#include "model/text/LineSplitting.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
@@ -45,15 +46,42 @@ constexpr bool commonSwapped(char16_t u) {
     return u == 0x3000 || u == 0x4E00 || u == 0xAC00;
 }
 
+// Runs of NUL characters that stood over text, as one slice found them.
+struct NulRuns {
+    std::vector<NulGap> gaps;
+    std::size_t count = 0, bytes = 0;
+};
+
+// Whether the ASCII characters at `in` open a log entry.
+template <bool Big> bool opensEntry(const unsigned char* in, std::size_t units) {
+    char chars[32];
+    std::size_t n = 0;
+    for (; n < units && n < sizeof chars; ++n) {
+        const char16_t u = unitAt<Big>(in + 2 * n);
+        if (u == 0 || u >= 0x80) break;
+        chars[n] = static_cast<char>(u);
+    }
+    return lineOpensLogEntry(std::string_view(chars, n));
+}
+
+constexpr bool isLineBreak(char16_t u) {
+    return u == u'\n' || u == u'\r';
+}
+
 // Converts `units` units at `in` to UTF-8, into `out` when it is set (else it
 // only counts), and returns the number of bytes. The offset of each U+FFFD put
 // in for an unpaired surrogate, or of text read a byte off (swappedText), that
 // is the first since a line break, counted from `base`, goes to `replaced`; NUL
 // characters left out are added to `nuls`, and so is nothing for a byte-order
 // mark (files joined), which is left out too.
+// A run of NULs breaks its line as in eight-bit text: inside a line, where
+// text that opens an entry or more than one NUL (`textBefore`: the line has
+// text before the slice) follows, a line feed takes its place; the runs that
+// stood over text go to `runs` (when writing).
 template <bool Big, bool LookForSwapped>
 std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::size_t base,
-                    std::vector<std::size_t>* replaced, std::size_t& nuls) {
+                    std::vector<std::size_t>* replaced, std::size_t& nuls, bool textBefore = false,
+                    NulRuns* runs = nullptr) {
     std::size_t o = 0;
     std::size_t i = 0;
     std::size_t noBreakUpTo = 0; // no line break in out[last noted replacement, noBreakUpTo)
@@ -89,7 +117,30 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
         const char16_t u = unitAt<Big>(in + 2 * i);
         ++i;
         if (u == 0) { // a NUL character, dropped as from any text
-            ++nuls;
+            const std::size_t first = i - 1;
+            while (i < units && unitAt<Big>(in + 2 * i) == 0)
+                ++i;
+            nuls += i - first;
+            // The end of the slice is the end of the text: slices start after NULs.
+            if (i == units) continue;
+            const bool inLine = first > 0 ? !isLineBreak(unitAt<Big>(in + 2 * (first - 1))) : textBefore;
+            const char16_t next = unitAt<Big>(in + 2 * i);
+            const std::size_t bytes = 2 * (i - first);
+            const auto gap = [&](bool lineStart) {
+                if (!out || !runs) return;
+                if (runs->gaps.size() < kMostNulGaps)
+                    runs->gaps.push_back(NulGap{base + o, bytes, lineStart});
+                ++runs->count;
+                runs->bytes += bytes;
+            };
+            if (isLineBreak(next)) {
+                if (inLine) gap(false);
+            } else if (!inLine) {
+                if (!opensEntry<Big>(in + 2 * i, units - i)) gap(true);
+            } else if (i - first > 1 || opensEntry<Big>(in + 2 * i, units - i)) {
+                put('\n');
+                gap(true);
+            }
             continue;
         }
         // A byte-order mark is no text wherever it stands (files joined,
@@ -151,7 +202,8 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     std::vector<std::size_t> cuts{0};
     for (std::size_t k = kSliceUnits; k < units; k += kSliceUnits) {
         std::size_t cut = std::max(k, cuts.back() + 1);
-        while (cut < units && isHighSurrogate(unitAt<Big>(data + 2 * (cut - 1))))
+        while (cut < units &&
+               (isHighSurrogate(unitAt<Big>(data + 2 * (cut - 1))) || unitAt<Big>(data + 2 * (cut - 1)) == 0))
             ++cut;
         if (cut >= units) break;
         cuts.push_back(cut);
@@ -162,9 +214,13 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     // Counted first, so that each slice writes straight to its place.
     std::vector<std::size_t> starts(slices + 1, 0);
     std::vector<std::size_t> nuls(slices, 0);
+    // Whether the line has text before a slice: its unit before is none of NUL.
+    const auto textBefore = [&](std::size_t k) {
+        return k > 0 && !isLineBreak(unitAt<Big>(data + 2 * (cuts[k] - 1)));
+    };
     runInParallel(slices, [&](std::size_t k) {
-        starts[k + 1] =
-            convert<Big, false>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr, nuls[k]);
+        starts[k + 1] = convert<Big, false>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr,
+                                            nuls[k], textBefore(k));
     });
     Utf16Decoded out;
     for (std::size_t k = 0; k < slices; ++k) {
@@ -180,14 +236,20 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     out.text = FileText::withRoomFor(total);
     adviseHugePages(out.text.data(), total);
     std::vector<std::vector<std::size_t>> replaced(slices);
+    std::vector<NulRuns> runs(slices);
     runInParallel(slices, [&](std::size_t k) {
         std::size_t unused = 0;
         const auto write = lookForSwapped ? convert<Big, true> : convert<Big, false>;
         write(data + 2 * cuts[k], cuts[k + 1] - cuts[k], out.text.data() + starts[k], starts[k], &replaced[k],
-              unused);
+              unused, textBefore(k), &runs[k]);
     });
     for (const auto& part : replaced)
         out.replacedAt.insert(out.replacedAt.end(), part.begin(), part.end());
+    for (const NulRuns& r : runs) {
+        addNulGaps(out.nulGaps, r.gaps, 0);
+        out.nulGapCount += r.count;
+        out.nulGapBytes += r.bytes;
+    }
     if (oddByte) {
         std::memcpy(out.text.data() + starts[slices], "\xEF\xBF\xBD", 3);
         if (lineBreak) out.text.data()[starts[slices] + 3] = static_cast<char>(last);

@@ -3,6 +3,7 @@
 // Log files saved as UTF-16 (Windows PowerShell's ">" and Out-File, "Unicode"
 // in Windows editors), turned into the UTF-8 text every parser reads.
 
+#include "model/text/TextDecoding.h"
 #include "model/text/TextStorage.h"
 
 #include <cstddef>
@@ -32,10 +33,14 @@ struct Utf16Decoded {
     std::vector<std::size_t>
         replacedAt;              // offsets in `text` of U+FFFD put in, the first after each line break
     std::size_t droppedNuls = 0; // NUL characters left out
+    // Runs of NUL characters that stood where text was (see CleaningNotes).
+    std::vector<NulGap> nulGaps;
+    std::size_t nulGapCount = 0, nulGapBytes = 0;
 };
 
 // The UTF-8 text of UTF-16 bytes laid out as `layout` says. NUL characters
-// are left out (as from a UTF-8 file); an unpaired surrogate and an odd last
+// are left out (as from a UTF-8 file), and a run of them that stood where
+// text was breaks its line as in eight-bit text (markNulRuns); an unpaired surrogate and an odd last
 // byte each become U+FFFD (a lone line feed or carriage return byte still
 // ending its line after it). With `lookForSwapped` (text that damage may
 // have put a byte off), a line that holds ASCII or Latin-1 text read in the

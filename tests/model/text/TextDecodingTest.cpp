@@ -4,6 +4,7 @@
 
 #include "model/text/TextStorage.h"
 
+#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -292,4 +293,46 @@ TEST(CleanLogTextTest, NulsOverTextBreakTheLineAndAreNoted) {
                     c.what == std::string("a line cut by 16 NULs") ||
                     c.what == std::string("a line cut by 4,096 NULs"));
     }
+}
+
+// The same in UTF-16 of either byte order, marked or not: a run of NUL
+// characters where text was breaks its line and is noted.
+TEST(CleanLogTextTest, NulsOverUtf16TextBreakTheLineAndAreNoted) {
+    const std::u16string line1 =
+        u"2024-03-05 02:00:01.000 -0800\tInformation\t638\tfms\tClient \"\u5c71\u7530\"\n";
+    const std::u16string line2 = u"2024-03-05 02:00:02.000 -0800\tInformation\t638\tfms\tClient \"\u0414";
+    const std::u16string line3 =
+        u"2024-03-05 02:00:03.000 -0800\tInformation\t638\tfms\tClient \"Zo\u00eb\"\n";
+    const auto utf8 = [](const std::u16string& text) {
+        return QString::fromStdU16String(text).toStdString();
+    };
+    const struct {
+        const char* what;
+        std::u16string text;
+        std::string expected;
+        std::size_t gaps;
+    } cases[] = {
+        {"a line cut by one NUL", line1 + line2 + std::u16string(1, u'\0') + line3,
+         utf8(line1 + line2 + u"\n" + line3), 1},
+        {"a line cut by 2,048 NULs", line1 + line2 + std::u16string(2048, u'\0') + line3,
+         utf8(line1 + line2 + u"\n" + line3), 1},
+        {"a zero block over a line start", line1 + std::u16string(700, u'\0') + u"ent \u5c71\n" + line3,
+         utf8(line1 + u"ent \u5c71\n" + line3), 1},
+        {"NULs between whole lines", line1 + std::u16string(700, u'\0') + line3, utf8(line1 + line3), 0},
+        {"a zero-filled end", line1 + line3 + std::u16string(3000, u'\0'), utf8(line1 + line3), 0},
+    };
+    for (const auto& c : cases)
+        for (const bool big : {false, true})
+            for (const bool marked : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (big ? ", big-endian" : ", little-endian") +
+                             (marked ? ", marked" : ""));
+                std::string bytes = (marked ? std::string(big ? "\xFE\xFF" : "\xFF\xFE") : std::string()) +
+                                    (big ? bigEndian(c.text) : littleEndian(c.text));
+                CleaningNotes notes;
+                cleanLogText(bytes, &notes);
+                EXPECT_EQ(bytes, c.expected);
+                EXPECT_EQ(notes.nulGapCount, c.gaps);
+                EXPECT_EQ(notes.windows1252Lines, 0u);
+                EXPECT_TRUE(notes.replacedAt.empty());
+            }
 }
