@@ -458,6 +458,54 @@ std::optional<QString> undecodedMessage(std::int64_t undecodedLines, std::int64_
         .arg(first);
 }
 
+NulGapLines nulGapLines(std::string_view text, const CleaningNotes& notes) {
+    NulGapLines out;
+    out.count = static_cast<std::int64_t>(notes.nulGapCount);
+    out.bytes = static_cast<std::int64_t>(notes.nulGapBytes);
+    std::size_t from = 0;
+    std::int64_t line = 1; // of the offset `from`
+    for (const NulGap& g : notes.nulGaps) {
+        if (out.lines.size() >= kNulGapsTold) break;
+        const std::size_t at = std::min(g.at, text.size());
+        line += std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
+                           text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        from = at;
+        // Where the text after a run starts its line, the line before it
+        // ends the text before; else the run cut the line short.
+        out.lines.emplace_back(g.lineStart ? line - 1 : line, g.lineStart ? line : line + 1);
+    }
+    return out;
+}
+
+std::optional<QString> nulGapMessage(const ParseResult& result) {
+    return nulGapMessage(result.nulGaps);
+}
+
+std::optional<QString> nulGapMessage(const NulGapLines& gaps) {
+    if (gaps.count <= 0) return std::nullopt;
+    QStringList around;
+    for (const auto& [before, after] : gaps.lines)
+        around.append(before > 0 ? QString::number(before) + u'\u2013' + QString::number(after)
+                                 : QString::number(after));
+    QString lines = around.join(QStringLiteral(", "));
+    if (gaps.count > static_cast<std::int64_t>(gaps.lines.size())) lines += QStringLiteral(", \u2026");
+    if (gaps.count == 1)
+        return QCoreApplication::translate("ParseError",
+                                           "A run of NUL bytes stood where text was (%1 bytes), at lines %2: "
+                                           "the text there is lost, as a crash or a power failure leaves a "
+                                           "log. The lines on either side were read apart, neither joined to "
+                                           "the other.")
+            .arg(QString::number(gaps.bytes), lines);
+    const int count = gaps.count > INT_MAX ? INT_MAX : static_cast<int>(gaps.count);
+    return QCoreApplication::translate("ParseError",
+                                       "%n runs of NUL bytes stood where text was (%1 bytes in all), at "
+                                       "lines %2: the text there is lost, as a crash or a power failure "
+                                       "leaves a log. The lines on either side of each were read apart, "
+                                       "none joined to another.",
+                                       nullptr, count)
+        .arg(QString::number(gaps.bytes), lines);
+}
+
 std::optional<QString> changedWhileReadMessage(const ParseResult& result) {
     if (!result.changedWhileRead) return std::nullopt;
     return QCoreApplication::translate("ParseError",
@@ -553,7 +601,14 @@ ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogPar
         undecodedNote = makeDiagnostic(
             diagnosticName, undecodedMessage(undecoded.first, undecoded.second).value_or(QString()),
             lineHolding(text, notes.replacedAt.front()));
+    // Said once for the file, beside the first line after text that NULs took.
+    const NulGapLines gaps = nulGapLines(text, notes);
+    std::optional<DiagnosticEntry> gapNote;
+    if (gaps.count > 0 && diagnosticName)
+        gapNote = makeDiagnostic(diagnosticName, nulGapMessage(gaps).value_or(QString()),
+                                 lineHolding(text, notes.nulGaps.empty() ? 0 : notes.nulGaps.front().at));
     ParseResult result = makeResult(*type, german, filename, std::move(bytes), fileSize, parsers);
+    result.nulGaps = gaps;
     result.encoding = notes.encoding;
     result.windows1252Lines = static_cast<std::int64_t>(notes.windows1252Lines);
     std::tie(result.undecodedLines, result.firstUndecodedLine) = undecoded;
@@ -561,6 +616,7 @@ ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogPar
     // Said once for the file, first, whatever the parser reports of that line.
     if (undecodedNote)
         result.diagnosticEntries.insert(result.diagnosticEntries.begin(), std::move(*undecodedNote));
+    if (gapNote) result.diagnosticEntries.insert(result.diagnosticEntries.begin(), std::move(*gapNote));
     if (readAs) result.diagnosticEntries.insert(result.diagnosticEntries.begin(), std::move(*readAs));
     return result;
 }

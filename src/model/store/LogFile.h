@@ -68,6 +68,17 @@ struct LogParserTable {
 // with 0; fewer when no cut line is found near a boundary.
 std::vector<std::size_t> recordPieceStarts(std::string_view text, std::size_t pieces);
 
+// Runs of NUL bytes that stood where text was (CleaningNotes::nulGaps), told
+// by the lines around them: how many, their bytes in all, and the lines
+// before and after the first few (counted from 1; 0 before none).
+struct NulGapLines {
+    std::int64_t count = 0;
+    std::int64_t bytes = 0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> lines;
+};
+inline constexpr std::size_t kNulGapsTold = 5;
+NulGapLines nulGapLines(std::string_view text, const CleaningNotes& notes);
+
 struct ParseResult {
     QString filename;
     LogType type = LogType::event;
@@ -81,6 +92,7 @@ struct ParseResult {
     std::int64_t windows1252Lines = 0;          // lines that are no UTF-8, read as Windows-1252
     std::int64_t undecodedLines = 0;            // lines with bytes that were no text, replaced by U+FFFD
     std::int64_t firstUndecodedLine = 0;        // the first of them, counted from 1
+    NulGapLines nulGaps;                        // runs of NUL bytes that stood where text was
 };
 
 // What the user is told about a file that was parsed, beside its entries
@@ -98,6 +110,11 @@ std::optional<QString> encodingMessage(TextEncoding encoding, std::int64_t windo
 //   where the first is.
 std::optional<QString> undecodedMessage(const ParseResult& result);
 std::optional<QString> undecodedMessage(std::int64_t undecodedLines, std::int64_t firstLine);
+
+// - when runs of NUL bytes stood where text was, how many, around which
+//   lines (the first few) and how many bytes: that text is lost.
+std::optional<QString> nulGapMessage(const ParseResult& result);
+std::optional<QString> nulGapMessage(const NulGapLines& gaps);
 
 struct ParseError {
     enum class Kind { readError, unknownLogType, unsupportedLogType, emptyFile, onlyNulBytes, tooLarge };
