@@ -150,15 +150,19 @@ std::optional<LogType> detectLogType(const QString& path) {
     return detectLogTypeFromFirstLine(line ? std::string_view(*line) : std::string_view());
 }
 
-bool readsAsWindows1252(const QString& path) {
+TextProbe probeText(const QString& path) {
     QFile file;
-    if (openRegularFile(file, path).error || file.size() > kEncodingProbeBytes) return false;
+    if (openRegularFile(file, path).error || file.size() > kEncodingProbeBytes) return {};
     const QByteArray bytes = file.read(kEncodingProbeBytes + 1);
-    if (bytes.size() > kEncodingProbeBytes) return false; // grown since
+    if (bytes.size() > kEncodingProbeBytes) return {}; // grown since
     std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     CleaningNotes notes;
     cleanLogText(text, &notes);
-    return notes.encoding == TextEncoding::windows1252;
+    return TextProbe{notes.encoding == TextEncoding::windows1252, nulGapLines(text, notes)};
+}
+
+bool readsAsWindows1252(const QString& path) {
+    return probeText(path).windows1252;
 }
 
 QStringList StagingResult::acceptedPaths() const {
@@ -184,8 +188,10 @@ StagingResult stageFiles(const QStringList& paths, const QStringList& alreadySta
             result.refused.push_back(RefusedFile{path, name, *refusal});
             continue;
         }
+        TextProbe probe = probeText(path);
         result.accepted.push_back(StagedFile{QUuid::createUuid(), path, name, info.size(),
-                                             detectLogType(path), readsAsWindows1252(path)});
+                                             detectLogType(path), probe.windows1252,
+                                             std::move(probe.nulGaps)});
     }
     return result;
 }

@@ -7,6 +7,7 @@
 // nothing here parses entries or reads a file beyond its first line.
 
 #include "model/LogType.h"
+#include "model/store/LogFile.h"
 #include "model/store/RegularFile.h" // kMaxLogFileSize: files of this size or more are refused
 
 #include <QString>
@@ -61,6 +62,16 @@ std::optional<LogType> detectLogType(const QString& path);
 inline constexpr qint64 kEncodingProbeBytes = 256 * 1024;
 bool readsAsWindows1252(const QString& path);
 
+// What the bytes of a file of at most kEncodingProbeBytes read as, cleaned
+// whole as the store cleans them: as Windows-1252 (readsAsWindows1252), and
+// the runs of NUL bytes that stood where text was, told on the file's card
+// before parsing (of a larger file the parse tells).
+struct TextProbe {
+    bool windows1252 = false;
+    NulGapLines nulGaps;
+};
+TextProbe probeText(const QString& path);
+
 struct StagedFile {
     QUuid id;
     QString path;
@@ -68,6 +79,7 @@ struct StagedFile {
     qint64 fileSize = 0;
     std::optional<LogType> detectedType;
     bool windows1252 = false; // readsAsWindows1252
+    NulGapLines nulGaps;      // probeText
 };
 
 struct RefusedFile {

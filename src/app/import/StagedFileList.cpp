@@ -67,20 +67,24 @@ QVariant StagedFileModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return file.filename;
-    case Qt::ToolTipRole:
-        // The path, and why the file will read as Windows-1252.
-        if (file.windows1252)
-            return QString(file.path + u'\n' +
-                           encodingMessage(TextEncoding::windows1252).value_or(QString()));
-        return file.path;
+    case Qt::ToolTipRole: {
+        // The path, why the file will read as Windows-1252, and where NULs took text.
+        QString tip = file.path;
+        if (file.windows1252) tip += u'\n' + encodingMessage(TextEncoding::windows1252).value_or(QString());
+        if (const std::optional<QString> gaps = nulGapMessage(file.nulGaps)) tip += u'\n' + *gaps;
+        return tip;
+    }
     case IdRole:
         return file.id;
     case TypeTextRole:
         return type ? displayName(*type) : tr("Unknown");
-    case SizeTextRole:
+    case SizeTextRole: {
         // The encoding's name is no word to translate.
-        return file.windows1252 ? fileSizeText(file.fileSize) + QStringLiteral(" \u00B7 Windows-1252")
-                                : fileSizeText(file.fileSize);
+        QString size = fileSizeText(file.fileSize);
+        if (file.windows1252) size += QStringLiteral(" \u00B7 Windows-1252");
+        if (file.nulGaps.count > 0) size += QStringLiteral(" \u00B7 ") + tr("text lost to NUL bytes");
+        return size;
+    }
     case IdentifiedRole:
         return type.has_value();
     case SymbolRole:

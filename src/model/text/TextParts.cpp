@@ -551,6 +551,12 @@ PartStart firstPart(std::string_view bytes) {
             if (const std::optional<PartStart> wide = damagedWideStart(b, bytes.size(), std::nullopt))
                 return *wide;
     }
+    // Zeros before wide text (a zeroed first block or a zeroed mark): the text
+    // reads from its first character in its layout on, the zeros stray.
+    if (bytes.size() >= 2 && b[0] == 0 && b[1] == 0)
+        if (const std::optional<PartStart> wide = partAtLineStart(b, bytes.size(), true, false);
+            wide && wide->encoding != TextEncoding::utf8)
+            return *wide;
     // A first line of eight-bit text: whatever is joined after it is found
     // where it starts, not taken for the whole file.
     if (firstLineIsEightBit(b, bytes.size())) return PartStart{};
@@ -584,9 +590,10 @@ std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, b
 
 std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
                                          bool partBegin) {
-    constexpr std::size_t kMostNuls = 64;
+    constexpr std::size_t kMostNuls = 64; // before a UTF-8 mark
+    // All of them: a zeroed disk block before wide text is thousands.
     std::size_t nuls = 0;
-    while (nuls < left && nuls < kMostNuls && p[nuls] == 0)
+    while (nuls < left && p[nuls] == 0)
         ++nuls;
     // A UTF-32 big-endian mark starts with two NULs of its own.
     if (nuls >= 2 &&

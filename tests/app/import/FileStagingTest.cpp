@@ -270,6 +270,49 @@ TEST(StageFilesTest, TellsAFileThatReadsAsWindows1252) {
     }
 }
 
+// A file whose text NULs took in places (a crashed server's log) says so on
+// its card before it is parsed, with the lines around each place; NULs that
+// cost no text (a zero-filled end) do not, nor does UTF-16 after zeros read
+// as Windows-1252.
+TEST(StageFilesTest, TellsWhereNulsTookText) {
+    FilesOnDisk files;
+    std::string wide;
+    for (const char c : kEventLine)
+        wide += {c, '\0'};
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool told;
+        const char* lines;
+    } cases[] = {
+        {"cut.log", kEventLine + "2024-03-05 14:30:01.000 +0100\tInfo" + std::string(16, '\0') + kEventLine,
+         true, "1\u20132"},
+        {"block.log", kEventLine + kEventLine.substr(0, 20) + std::string(4096, '\0') + kEventLine.substr(20),
+         true, "2\u20133"},
+        {"tail.log", kEventLine + std::string(4096, '\0'), false, ""},
+        {"zeroed-first-block.log", std::string(512, '\0') + wide + wide, false, ""},
+    };
+    QStringList paths;
+    for (const auto& c : cases)
+        paths.append(files.write(QString::fromLatin1(c.name), c.bytes));
+    const StagingResult r = stageFiles(paths, {});
+    ASSERT_EQ(r.accepted.size(), std::size(cases));
+    StagedFileModel model;
+    model.append(r.accepted);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_FALSE(r.accepted[i].windows1252);
+        const QModelIndex index = model.index(static_cast<int>(i));
+        EXPECT_EQ(index.data(StagedFileModel::SizeTextRole)
+                      .toString()
+                      .endsWith(QStringLiteral("text lost to NUL bytes")),
+                  cases[i].told);
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        EXPECT_EQ(tip.contains(QStringLiteral("stood where text was")), cases[i].told) << tip.toStdString();
+        if (cases[i].told) EXPECT_TRUE(tip.contains(QString::fromUtf8(cases[i].lines))) << tip.toStdString();
+    }
+}
+
 TEST(FileSizeTextTest, WritesSizesAsFileSizes) {
     // Decimal units, as the system's file size style writes them; log
     // figures (formatBytes) keep units of 1024.

@@ -336,3 +336,36 @@ TEST(CleanLogTextTest, NulsOverUtf16TextBreakTheLineAndAreNoted) {
                 EXPECT_TRUE(notes.replacedAt.empty());
             }
 }
+
+// UTF-16 after damage reads on at the next character of its byte order:
+// zeros before it (a zeroed first block, a zeroed mark), a lost byte. Only
+// the damaged line is named; no line is said to be Windows-1252.
+TEST(CleanLogTextTest, Utf16AfterZerosOrALostByteReadsOn) {
+    std::u16string lines;
+    for (int k = 0; k < 40; ++k)
+        lines += u"2024-03-05 02:00:0" + std::u16string(1, static_cast<char16_t>(u'0' + k % 10)) +
+                 u".000 -0800\tInformation\t638\tfms\tClient \"\u5c71\u7530\u592a\u90ce " +
+                 std::u16string(1, static_cast<char16_t>(u'a' + k % 26)) + u"\"\n";
+    const std::string expected = QString::fromStdU16String(lines).toStdString();
+    const std::string le = littleEndian(lines), be = bigEndian(lines);
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string expected;
+    } cases[] = {
+        {"130 NULs before UTF-16LE", std::string(130, '\0') + le, expected},
+        {"4,096 NULs before UTF-16LE", std::string(4096, '\0') + le, expected},
+        {"4,096 NULs before UTF-16BE", std::string(4096, '\0') + be, expected},
+        {"a zeroed UTF-16LE mark", std::string(2, '\0') + le, expected},
+        {"a zeroed UTF-16BE mark", std::string(2, '\0') + be, expected},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = c.bytes;
+        CleaningNotes notes;
+        cleanLogText(bytes, &notes);
+        EXPECT_EQ(bytes, c.expected);
+        EXPECT_EQ(notes.windows1252Lines, 0u);
+        EXPECT_TRUE(notes.replacedAt.empty());
+    }
+}
