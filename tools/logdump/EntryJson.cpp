@@ -251,8 +251,8 @@ std::string fileRecordJson(const QString& filename, const ParseOutcome& outcome,
             else
                 w.null("error");
             QStringList warnings;
-            for (const auto& message : {encodingMessage(*result), undecodedMessage(*result),
-                                        nulGapMessage(*result), changedWhileReadMessage(*result)})
+            for (const auto& message : {encodingMessage(*result), nulGapMessage(*result),
+                                        undecodedMessage(*result), changedWhileReadMessage(*result)})
                 if (message) warnings.append(*message);
             if (!warnings.isEmpty())
                 w.field("warning", warnings.join(QLatin1Char(' ')));

@@ -73,7 +73,7 @@ bool reportResult(const QString& path, const ParseOutcome& outcome) {
                      qPrintable(std::get<ParseError>(outcome).message()));
         return true;
     }
-    for (const auto& warning : {encodingMessage(*result), undecodedMessage(*result), nulGapMessage(*result),
+    for (const auto& warning : {encodingMessage(*result), nulGapMessage(*result), undecodedMessage(*result),
                                 changedWhileReadMessage(*result)})
         if (warning) std::fprintf(stderr, "logdump: %s: %s\n", qPrintable(name), qPrintable(*warning));
     if (const std::optional<QString> error = noEntriesMessage(*result)) {

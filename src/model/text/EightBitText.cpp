@@ -515,14 +515,17 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
             ++rest;
         if (rest == end && end == size) break;
         const bool atLineStart = s == lineStart;
+        // A NUL or a few beside a line break or between characters tell of
+        // no text lost (a NUL after every character): only more do.
+        const bool many = e - s >= kOverText;
         if (d[e] == '\n' || d[e] == '\r') {
             // The end of a line cut short, or NULs on a line of their own.
-            if (!atLineStart) gap(e, e - s, false);
+            if (!atLineStart && many) gap(e, e - s, false);
             continue;
         }
         if (atLineStart) {
             // Between whole lines, or over the start of the line after.
-            if (!opens(e)) gap(e, e - s, true);
+            if (many && !opens(e)) gap(e, e - s, true);
             continue;
         }
         if (e - s <= kAcrossCharacter)
@@ -532,7 +535,7 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
                 pos = e + tail;
                 continue;
             }
-        if (e - s >= kOverText || opens(e)) {
+        if (many || opens(e)) {
             d[e - 1] = '\n';
             out.changed = true;
             lineStart = e;

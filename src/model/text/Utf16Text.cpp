@@ -133,11 +133,12 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
                 ++runs->count;
                 runs->bytes += bytes;
             };
+            const bool many = i - first > 1;
             if (isLineBreak(next)) {
-                if (inLine) gap(false);
+                if (inLine && many) gap(false);
             } else if (!inLine) {
-                if (!opensEntry<Big>(in + 2 * i, units - i)) gap(true);
-            } else if (i - first > 1 || opensEntry<Big>(in + 2 * i, units - i)) {
+                if (many && !opensEntry<Big>(in + 2 * i, units - i)) gap(true);
+            } else if (many || opensEntry<Big>(in + 2 * i, units - i)) {
                 put('\n');
                 gap(true);
             }
