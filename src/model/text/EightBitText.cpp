@@ -483,8 +483,13 @@ std::size_t characterAcrossNuls(const unsigned char* d, std::size_t lineStart, s
 NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::size_t end) {
     auto* d = reinterpret_cast<unsigned char*>(text);
     NulRunsMarked out;
+    // Whether the text at `at` opens an entry, also where more NULs cut it short.
     const auto opens = [&](std::size_t at) {
-        return lineOpensLogEntry(std::string_view(text + at, std::min<std::size_t>(end - at, 64)));
+        std::size_t n = 0;
+        while (at + n < end && n < 64 && d[at + n] != 0 && d[at + n] != '\n' && d[at + n] != '\r')
+            ++n;
+        const std::string_view head(text + at, n);
+        return at + n < end && d[at + n] == 0 ? cutLineOpensLogEntry(head) : lineOpensLogEntry(head);
     };
     const auto gap = [&](std::size_t at, std::size_t bytes, bool lineStart) {
         if (out.gaps.size() < kMostNulGaps) out.gaps.push_back(NulGap{at, bytes, lineStart});

@@ -43,6 +43,20 @@ bool lineOpensLogEntry(std::string_view line) {
            line[16] == ':';
 }
 
+bool cutLineOpensLogEntry(std::string_view text) {
+    if (lineOpensLogEntry(text)) return true;
+    constexpr std::string_view kShape = "0000-00-00 00:00:00";
+    if (text.size() < 4 || text.size() >= kShape.size()) return false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        const bool fits = kShape[k] == '0' ? c >= '0' && c <= '9'
+                          : k == 10        ? c == ' ' || c == 'T'
+                                           : c == kShape[k];
+        if (!fits) return false;
+    }
+    return true;
+}
+
 bool endsLinesWithCarriageReturns(std::string_view text) {
     constexpr int kProbedBreaks = 64;
     const char* const end = text.data() + text.size();

@@ -22,6 +22,10 @@ LogLines splitLogLines(std::string_view text);
 // logs) or "2024-03-05T22:07:09" (OData), blanks before it allowed; or the
 // schedule-loading log's "Loaded " and "File missing for schedule ".
 bool lineOpensLogEntry(std::string_view line);
+// Whether `text`, all that is left of the start of a line (NULs cut it
+// short), begins as a line that opens an entry: the first characters of a
+// timestamp, four at least, or all of one.
+bool cutLineOpensLogEntry(std::string_view text);
 
 // Whether a text ends its lines in a carriage return alone (as classic Mac OS
 // wrote them): its first line break is a lone CR and lone CRs are most of its

@@ -52,7 +52,8 @@ struct NulRuns {
     std::size_t count = 0, bytes = 0;
 };
 
-// Whether the ASCII characters at `in` open a log entry.
+// Whether the ASCII characters at `in` open a log entry, also where more
+// NULs cut them short.
 template <bool Big> bool opensEntry(const unsigned char* in, std::size_t units) {
     char chars[32];
     std::size_t n = 0;
@@ -61,7 +62,8 @@ template <bool Big> bool opensEntry(const unsigned char* in, std::size_t units) 
         if (u == 0 || u >= 0x80) break;
         chars[n] = static_cast<char>(u);
     }
-    return lineOpensLogEntry(std::string_view(chars, n));
+    const std::string_view head(chars, n);
+    return n < units && unitAt<Big>(in + 2 * n) == 0 ? cutLineOpensLogEntry(head) : lineOpensLogEntry(head);
 }
 
 constexpr bool isLineBreak(char16_t u) {
