@@ -4519,6 +4519,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
+        <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
+        <translation>Eine Folge von NUL-Bytes stand, wo Text war (%1 Bytes), in den Zeilen %2: Der Text dort ist verloren, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Die Zeilen davor und danach wurden getrennt gelesen, keine mit der anderen verbunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
+        <translation>
+            <numerusform>%n Folge von NUL-Bytes stand, wo Text war (%1 Bytes insgesamt), in den Zeilen %2: Der Text dort ist verloren, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Die Zeilen davor und danach wurden getrennt gelesen, keine mit einer anderen verbunden.</numerusform>
+            <numerusform>%n Folgen von NUL-Bytes standen, wo Text war (%1 Bytes insgesamt), in den Zeilen %2: Der Text dort ist verloren, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Die Zeilen vor und nach jeder Folge wurden getrennt gelesen, keine mit einer anderen verbunden.</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Die Datei hat sich beim Lesen geändert; geladen wurde nur, was sie zu Beginn des Lesens enthielt. Laden Sie sie erneut für den Rest.</translation>
@@ -10246,6 +10257,10 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>text lost to NUL bytes</source>
+        <translation>Text durch NUL-Bytes verloren</translation>
     </message>
 </context>
 <context>

@@ -4519,6 +4519,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
+        <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
+        <translation>Una serie de bytes NUL ocupaba el lugar del texto (%1 bytes), en las líneas %2: ese texto se ha perdido, como lo deja en un registro un fallo o un corte de corriente. Las líneas a cada lado se leyeron por separado, sin unirse una a otra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
+        <translation>
+            <numerusform>%n serie de bytes NUL ocupaba el lugar del texto (%1 bytes en total), en las líneas %2: ese texto se ha perdido, como lo deja en un registro un fallo o un corte de corriente. Las líneas a cada lado se leyeron por separado, sin unirse ninguna a otra.</numerusform>
+            <numerusform>%n series de bytes NUL ocupaban el lugar del texto (%1 bytes en total), en las líneas %2: ese texto se ha perdido, como lo deja en un registro un fallo o un corte de corriente. Las líneas a cada lado de cada serie se leyeron por separado, sin unirse ninguna a otra.</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>
@@ -10246,6 +10257,10 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>text lost to NUL bytes</source>
+        <translation>texto perdido bajo bytes NUL</translation>
     </message>
 </context>
 <context>

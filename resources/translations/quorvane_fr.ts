@@ -4519,6 +4519,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
+        <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
+        <translation>Une suite d’octets NUL occupait la place du texte (%1 octets), aux lignes %2 : le texte à cet endroit est perdu, comme le laisse un plantage ou une coupure de courant dans un journal. Les lignes de part et d’autre ont été lues séparément, aucune jointe à l’autre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
+        <translation>
+            <numerusform>%n suite d’octets NUL occupait la place du texte (%1 octets au total), aux lignes %2 : le texte à cet endroit est perdu, comme le laisse un plantage ou une coupure de courant dans un journal. Les lignes de part et d’autre ont été lues séparément, aucune jointe à une autre.</numerusform>
+            <numerusform>%n suites d’octets NUL occupaient la place du texte (%1 octets au total), aux lignes %2 : le texte à ces endroits est perdu, comme le laisse un plantage ou une coupure de courant dans un journal. Les lignes de part et d’autre de chacune ont été lues séparément, aucune jointe à une autre.</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Le fichier a changé pendant sa lecture ; seul ce qu’il contenait au début de la lecture a été chargé. Chargez-le à nouveau pour le reste.</translation>
@@ -10246,6 +10257,10 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>text lost to NUL bytes</source>
+        <translation>texte perdu sous des octets NUL</translation>
     </message>
 </context>
 <context>

@@ -4519,6 +4519,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
+        <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
+        <translation>Una sequenza di byte NUL occupava il posto del testo (%1 byte), alle righe %2: quel testo è perso, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Le righe prima e dopo sono state lette separatamente, nessuna unita all’altra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
+        <translation>
+            <numerusform>%n sequenza di byte NUL occupava il posto del testo (%1 byte in tutto), alle righe %2: quel testo è perso, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Le righe prima e dopo sono state lette separatamente, nessuna unita a un’altra.</numerusform>
+            <numerusform>%n sequenze di byte NUL occupavano il posto del testo (%1 byte in tutto), alle righe %2: quel testo è perso, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Le righe prima e dopo ciascuna sono state lette separatamente, nessuna unita a un’altra.</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Il file è cambiato durante la lettura; è stato caricato solo ciò che conteneva all’inizio della lettura. Caricalo di nuovo per il resto.</translation>
@@ -10246,6 +10257,10 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>text lost to NUL bytes</source>
+        <translation>testo perso sotto byte NUL</translation>
     </message>
 </context>
 <context>

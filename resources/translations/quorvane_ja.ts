@@ -4511,6 +4511,16 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
+        <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
+        <translation>テキストがあった場所を NUL バイトの並びが占めていました（%1 バイト、%2 行目）。その部分のテキストは失われています。クラッシュや停電のあとのログによくある状態です。前後の行は別々の行として読み込み、互いにつなげていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
+        <translation>
+            <numerusform>テキストがあった場所を NUL バイトの並びが %n か所で占めていました（合計 %1 バイト、%2 行目）。その部分のテキストは失われています。クラッシュや停電のあとのログによくある状態です。それぞれの前後の行は別々の行として読み込み、ほかの行につなげていません。</numerusform>
+        </translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>読み込み中にファイルが変更されました。読み込み開始時点の内容のみを読み込みました。残りを読み込むには、もう一度読み込んでください。</translation>
@@ -10207,6 +10217,10 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
         <source>Unknown</source>
         <translation>不明</translation>
+    </message>
+    <message>
+        <source>text lost to NUL bytes</source>
+        <translation>NUL バイトでテキストが失われています</translation>
     </message>
 </context>
 <context>

@@ -309,7 +309,9 @@ TEST(StageFilesTest, TellsWhereNulsTookText) {
                   cases[i].told);
         const QString tip = index.data(Qt::ToolTipRole).toString();
         EXPECT_EQ(tip.contains(QStringLiteral("stood where text was")), cases[i].told) << tip.toStdString();
-        if (cases[i].told) EXPECT_TRUE(tip.contains(QString::fromUtf8(cases[i].lines))) << tip.toStdString();
+        if (cases[i].told) {
+            EXPECT_TRUE(tip.contains(QString::fromUtf8(cases[i].lines))) << tip.toStdString();
+        }
     }
 }
 
