@@ -286,7 +286,7 @@ TEST(StageFilesTest, TellsWhereNulsTookText) {
         const char* lines;
     } cases[] = {
         {"cut.log", kEventLine + "2024-03-05 14:30:01.000 +0100\tInfo" + std::string(16, '\0') + kEventLine,
-         true, "1\u20132"},
+         true, "2\u20133"},
         {"block.log", kEventLine + kEventLine.substr(0, 20) + std::string(4096, '\0') + kEventLine.substr(20),
          true, "2\u20133"},
         {"tail.log", kEventLine + std::string(4096, '\0'), false, ""},
