@@ -2,6 +2,7 @@
 
 #include "model/text/TextDecoding.h"
 
+#include "model/text/LineSplitting.h"
 #include "model/text/TextStorage.h"
 
 #include <QString>
@@ -359,6 +360,19 @@ TEST(CleanLogTextTest, Utf16AfterZerosOrALostByteReadsOn) {
         {"a zeroed UTF-16LE mark", std::string(2, '\0') + le, expected},
         {"a zeroed UTF-16BE mark", std::string(2, '\0') + be, expected},
     };
+    // A byte lost inside a line: that line is named, the others read.
+    const std::size_t line = le.size() / 40; // bytes of each line
+    const struct {
+        const char* what;
+        std::string bytes;
+    } lost[] = {
+        {"a byte lost in UTF-16BE", be.substr(0, 5 * line + 71) + be.substr(5 * line + 72)},
+        {"a byte lost in marked UTF-16BE",
+         "\xFE\xFF" + be.substr(0, 5 * line + 71) + be.substr(5 * line + 72)},
+        {"a byte lost in UTF-16LE", le.substr(0, 5 * line + 71) + le.substr(5 * line + 72)},
+        {"a UTF-8 mark inside a line of UTF-16BE",
+         be.substr(0, 5 * line + 70) + "\xEF\xBB\xBF" + be.substr(5 * line + 70)},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string bytes = c.bytes;
@@ -367,5 +381,20 @@ TEST(CleanLogTextTest, Utf16AfterZerosOrALostByteReadsOn) {
         EXPECT_EQ(bytes, c.expected);
         EXPECT_EQ(notes.windows1252Lines, 0u);
         EXPECT_TRUE(notes.replacedAt.empty());
+    }
+    const std::vector<std::string_view> twin = splitLogLines(expected);
+    for (const auto& c : lost) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = c.bytes;
+        CleaningNotes notes;
+        cleanLogText(bytes, &notes);
+        const std::vector<std::string_view> read = splitLogLines(bytes);
+        EXPECT_EQ(notes.windows1252Lines, 0u);
+        // Every line but the damaged one reads as it is.
+        std::size_t same = 0;
+        for (const std::string_view l : read)
+            same += std::find(twin.begin(), twin.end(), l) != twin.end();
+        EXPECT_GE(same, twin.size() - 1) << bytes;
+        EXPECT_LE(notes.replacedAt.size() + notes.strayAt.size(), 1u);
     }
 }
