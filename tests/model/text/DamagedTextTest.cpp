@@ -256,6 +256,33 @@ struct Tally {
 // twin reads otherwise. Damage to eight-bit text changes the text itself:
 // there a line may change, and lines may join or part at a line-break byte,
 // without a note.
+// The lines of a reading (empty ones only with `keepEmpty`), and whether a
+// note names each: any offset of `noted`, or one of its first `damageNotes`
+// (notes of damage, the others of bytes left out).
+struct ReadLines {
+    std::vector<std::string> lines;
+    std::vector<bool> named, namedDamaged;
+};
+ReadLines readLines(std::string_view text, const std::vector<std::size_t>& noted, std::size_t damageNotes,
+                    bool keepEmpty) {
+    ReadLines out;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (keepEmpty || !line.empty()) {
+            out.lines.emplace_back(line);
+            const auto inLine = [&](std::size_t n) { return n >= start && n <= end; };
+            out.named.push_back(std::any_of(noted.begin(), noted.end(), inLine));
+            out.namedDamaged.push_back(
+                std::any_of(noted.begin(), noted.begin() + static_cast<std::ptrdiff_t>(damageNotes), inLine));
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
 void check(const File& f, const std::string& bytes, const Damage* d, const CleaningNotes& twinNotes,
            Tally& tally) {
     ++tally.cases;
@@ -265,26 +292,11 @@ void check(const File& f, const std::string& bytes, const Damage* d, const Clean
     cleanLogText(text, &notes);
     const std::vector<std::string> twin = nonEmptyLines(f.twin);
     // Lines of the reading, and whether a note names each.
-    std::vector<std::string> lines;
-    std::vector<bool> named, namedDamaged;
     std::vector<std::size_t> noted = notes.replacedAt;
     noted.insert(noted.end(), notes.loneReturnsAt.begin(), notes.loneReturnsAt.end());
     const std::size_t damageNotes = noted.size(); // the others tell of bytes left out
     noted.insert(noted.end(), notes.strayAt.begin(), notes.strayAt.end());
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty()) {
-            lines.emplace_back(line);
-            const auto inLine = [&](std::size_t n) { return n >= start && n <= end; };
-            named.push_back(std::any_of(noted.begin(), noted.end(), inLine));
-            namedDamaged.push_back(
-                std::any_of(noted.begin(), noted.begin() + static_cast<std::ptrdiff_t>(damageNotes), inLine));
-        }
-        start = end + 1;
-    }
+    const auto [lines, named, namedDamaged] = readLines(text, noted, damageNotes, false);
     const bool inEightBit =
         d && ((d->at < f.join && f.firstEightBit) || (d->at > f.join && f.secondEightBit) ||
               (d->at == f.join && f.firstEightBit && f.secondEightBit));
@@ -671,24 +683,11 @@ void checkCrash(const Master& m, Enc e, QRandomGenerator& random, CrashTally& ta
     cleanLogText(twinText, &twinNotes);
     std::optional<std::string> fault;
     // The reading's lines, and whether a note of damage names each.
-    std::vector<std::string> lines;
-    std::vector<bool> named, namedDamaged;
     std::vector<std::size_t> noted = notes.replacedAt;
     if (notes.windows1252Lines > 0) noted.push_back(notes.windows1252At);
     const std::size_t damageNotes = noted.size(); // the others tell of bytes left out
     noted.insert(noted.end(), notes.strayAt.begin(), notes.strayAt.end());
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        const auto inLine = [&](std::size_t n) { return n >= start && n <= end; };
-        named.push_back(std::any_of(noted.begin(), noted.end(), inLine));
-        namedDamaged.push_back(
-            std::any_of(noted.begin(), noted.begin() + static_cast<std::ptrdiff_t>(damageNotes), inLine));
-        start = end + 1;
-    }
+    const auto [lines, named, namedDamaged] = readLines(text, noted, damageNotes, true);
     // Each line away from damage reads as it is, in order.
     std::size_t j = 0;
     std::vector<bool> matched(lines.size(), false);
