@@ -552,11 +552,30 @@ PartStart firstPart(std::string_view bytes) {
                 return *wide;
     }
     // Zeros before wide text (a zeroed first block or a zeroed mark): the text
-    // reads from its first character in its layout on, the zeros stray.
-    if (bytes.size() >= 2 && b[0] == 0 && b[1] == 0)
+    // reads from its first character in its layout on, the zeros stray. A
+    // zeroed block or mark is whole units: ASCII read alike a byte off in the
+    // other byte order is taken only where the bytes after tell clearly.
+    if (bytes.size() >= 2 && b[0] == 0 && b[1] == 0) {
+        std::size_t zeros = 2;
+        while (zeros < bytes.size() && b[zeros] == 0)
+            ++zeros;
+        std::optional<PartStart> best;
+        int bestCost = 0;
+        for (std::size_t off = zeros >= 3 ? zeros - 3 : 0; off <= zeros && off < bytes.size(); ++off) {
+            const std::optional<TextEncoding> wide = wideAsciiAt(b + off, bytes.size() - off);
+            if (!wide) continue;
+            const int cost =
+                wideReadingCost(b, bytes.size(), off, *wide) + (off % unitOf(*wide) == 0 ? 0 : 4);
+            if (!best || cost < bestCost) {
+                best = PartStart{*wide, off, off};
+                bestCost = cost;
+            }
+        }
+        if (best) return *best;
         if (const std::optional<PartStart> wide = partAtLineStart(b, bytes.size(), true, false);
             wide && wide->encoding != TextEncoding::utf8)
             return *wide;
+    }
     // A first line of eight-bit text: whatever is joined after it is found
     // where it starts, not taken for the whole file.
     if (firstLineIsEightBit(b, bytes.size())) return PartStart{};

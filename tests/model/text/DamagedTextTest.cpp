@@ -759,12 +759,11 @@ TEST(DamagedTextTest, CrashedLogsReadAsWhatIsLeftOfThem) {
     std::string shown;
     for (const std::string& e : tally.examples)
         shown += "  " + e + "\n";
-    // Known to fail still, about one copy in 180: bytes of an odd number
-    // lost from UTF-16LE text whose mark was lost too, or from the first
-    // bytes of UTF-16BE text; after them ASCII reads alike in the other
-    // byte order a byte off, and that reading is taken, garbling the
-    // letters beyond ASCII of the lines after (unnamed).
-    EXPECT_LE(tally.failures, tally.cases / 150)
+    // Known to fail still, one copy of these: an odd number of bytes lost
+    // in the first characters of unmarked UTF-16BE, after which its ASCII
+    // reads alike as UTF-16LE a byte on, and that reading is taken, the
+    // letters beyond ASCII after it garbled.
+    EXPECT_LE(tally.failures, std::max<std::size_t>(1, tally.cases / 1000))
         << tally.failures << " of " << tally.cases << " crashed copies failed, e.g.\n"
         << shown;
 }
