@@ -12,6 +12,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "model/ActiveView.h"
 #include "model/store/DataStore.h"
+#include "sample/SampleGenerator.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
 #include "support/CaseNames.h"
@@ -40,6 +41,8 @@ void loadSamples(AppState& state) {
     while ((state.data().isParsing() || state.activeView() != ActiveView::of(ActiveView::Kind::overview)) &&
            waited.elapsed() < 120'000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (state.activeView() != ActiveView::of(ActiveView::Kind::overview))
+        ADD_FAILURE() << "the samples never loaded";
 }
 
 // Two paths home to each screen whose figures follow the date window.
@@ -56,6 +59,7 @@ class ScreenPaths : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(ScreenPaths, EveryStepShowsTheFiguresOfAFreshWindow) {
     inspect::InspectedWindow window;
+    window.app().data().setSampleGenerator([](std::int64_t base) { return generateSampleLogs(base); });
     inspect::PathOptions options;
     options.seed = GetParam().seed;
     options.steps = 6;
