@@ -13,14 +13,19 @@
 #include "components/charts/PieChart.h"
 #include "components/charts/StackedBarChart.h"
 #include "components/charts/time/TimeSeriesChart.h"
+#include "components/table/DataTableController.h"
+#include "components/table/DataTableViewBase.h"
 #include "model/store/DataStore.h"
 #include "screenwalk/PresetClicks.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
+#include "views/timeline/GanttChartController.h"
+#include "views/timeline/GanttChartView.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QHeaderView>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
@@ -98,6 +103,22 @@ void closeWindow(MainWindow* window) {
     delete closing.data(); // deleted on close already, unless a dialog held it
 }
 
+// The timeline keeps the day it shows while the date window still holds
+// sessions on it, where a fresh one shows the earliest: the fresh one is
+// taken to the same day, as its day navigator takes it.
+void showSameDay(QWidget& shown, QWidget& fresh) {
+    auto* day = qobject_cast<GanttChartView*>(&shown);
+    auto* freshDay = qobject_cast<GanttChartView*>(&fresh);
+    if (!day || !freshDay) return;
+    GanttChartController& to = freshDay->controller();
+    for (EpochMs before = 0;
+         to.selectedDate() < day->controller().selectedDate() && to.selectedDate() != before;) {
+        before = to.selectedDate();
+        to.goToNextDay();
+        settle();
+    }
+}
+
 // The lines of `a` and `b` that the other lacks, marked "-" and "+".
 QString difference(const QStringList& a, const QStringList& b) {
     QStringList out;
@@ -147,20 +168,20 @@ private:
     QString step() {
         const int roll = below(100);
         QString what;
-        if (roll < 45) {
-            // A new date window, on this screen or on another.
-            if (below(2) == 0) {
+        if (roll < 55) {
+            // A new date window, more often on another screen than on this one.
+            if (below(5) < 3) {
                 what = visit() + QStringLiteral(", ");
                 settle();
             }
             what += below(4) == 0 ? typeDate() : clickPreset();
-        } else if (roll < 60) {
-            what = visit();
         } else if (roll < 67) {
-            what = clearAllAndLoad();
+            what = visit();
         } else if (roll < 74) {
+            what = clearAllAndLoad();
+        } else if (roll < 80) {
             what = changeLanguage();
-        } else if (roll < 87) {
+        } else if (roll < 90) {
             what = resize();
         } else {
             what = togglePane();
@@ -177,8 +198,12 @@ private:
     QString on() const { return QStringLiteral(" on ") + screenTitle(window_->appState().activeView()); }
 
     QString clickPreset() {
-        const DateRangeFilter::Preset preset =
-            DateRangeFilter::kPresets[static_cast<std::size_t>(below(DateRangeFilter::kPresets.size()))];
+        // "All" as often as the four spans together: the way back to every
+        // entry that users take most.
+        const int pick = below(8);
+        const DateRangeFilter::Preset preset = pick < 4
+                                                   ? DateRangeFilter::kPresets[static_cast<std::size_t>(pick)]
+                                                   : DateRangeFilter::Preset::all;
         QPushButton* button = presetButton(*window_, preset);
         if (!button) return QStringLiteral("no ") + DateRangeFilter::rawValue(preset) + on();
         postClick(*button);
@@ -278,6 +303,7 @@ private:
         const QStringList shown = screenFigures(*screen);
         MainWindow* fresh = openLike(app_, state, size_);
         QWidget* freshScreen = currentScreen(*fresh);
+        if (freshScreen) showSameDay(*screen, *freshScreen);
         const QStringList expected = freshScreen ? screenFigures(*freshScreen) : QStringList();
         closeWindow(fresh);
         ++result_.compared;
@@ -306,8 +332,14 @@ QStringList screenFigures(QWidget& screen) {
         if (!widget->isVisibleTo(&screen)) continue;
         if (const auto* card = qobject_cast<StatCard*>(widget)) {
             lines << QStringLiteral("card ") + card->title() + u'=' + card->value();
+        } else if (const auto* table = qobject_cast<DataTableViewBase*>(widget)) {
+            lines << QStringLiteral("data table %1: %2 rows shown")
+                         .arg(widgetName(*table))
+                         .arg(table->controller().shownCount());
         } else if (const auto* view = qobject_cast<QAbstractItemView*>(widget)) {
-            const QAbstractItemModel* model = view->model();
+            // A header's model is its table's.
+            const QAbstractItemModel* model =
+                qobject_cast<const QHeaderView*>(view) ? nullptr : view->model();
             if (!model) continue;
             QStringList first;
             if (model->rowCount() > 0)

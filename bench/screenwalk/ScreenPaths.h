@@ -33,8 +33,9 @@ class MainWindow;
 namespace inspect {
 
 // What a screen shows of its figures, one line each in the order its widgets
-// were made: "card TITLE=VALUE", "table NAME: N rows, first: A | B | …",
-// "chart NAME: N points, total T". Only widgets the screen shows count.
+// were made: "card TITLE=VALUE", "data table NAME: N rows shown" (over all its
+// pages), "table NAME: N rows, first: A | B | …" (a data table's page among
+// them), "chart NAME: N points, total T". Only widgets the screen shows count.
 QStringList screenFigures(QWidget& screen);
 
 struct PathOptions {

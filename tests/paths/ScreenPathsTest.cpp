@@ -45,12 +45,12 @@ void loadSamples(AppState& state) {
         ADD_FAILURE() << "the samples never loaded";
 }
 
-// Two paths home to each screen whose figures follow the date window.
+// Four paths home to each screen whose figures follow the date window.
 std::vector<PathCase> pathCases() {
     std::vector<PathCase> cases;
     std::uint32_t seed = 1;
     for (const ActiveView& home : inspect::pathHomes())
-        for (int path = 0; path < 2; ++path, ++seed)
+        for (int path = 0; path < 4; ++path, ++seed)
             cases.push_back({screenTitle(home).toStdString() + " seed " + std::to_string(seed), home, seed});
     return cases;
 }
