@@ -12,7 +12,7 @@
 //   screen_bench --presets [--all] LOG...
 //   screen_bench --search TEXT [--all] LOG...
 //   screen_bench --explain [--all] LOG...
-//   screen_bench --paths N [--steps K] [--seed S] LOG...   (status 1 when a path differed)
+//   screen_bench --paths N [--steps K] [--seed S] [--home TYPE] LOG...   (status 1 when a path differed)
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
 // waits until the screen's background work has delivered. The application
@@ -31,6 +31,7 @@
 #include "app/shell/ExplainButton.h"
 #include "app/shell/ScreenRegistry.h"
 #include "components/AnalyzingOverlay.h"
+#include "model/LogType.h"
 #include "model/store/DataStore.h"
 #include "model/work/ParallelWork.h"
 #include "sample/SampleGenerator.h"
@@ -203,7 +204,7 @@ constexpr const char* kUsage =
     "[--all]\n"
     "                    [--clear-all] [--reload] [--presets]\n"
     "                    [--search TEXT] [--explain] [--inspect FILE.jsonl [--clicks]]\n"
-    "                    [--print DIR [--clicks]] [--paths N [--steps K] [--seed S]]\n"
+    "                    [--print DIR [--clicks]] [--paths N [--steps K] [--seed S] [--home TYPE]]\n"
     "                    [--samples DIR [--sample-count N]] [--font-points N] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
@@ -296,15 +297,17 @@ constexpr const char* kUsage =
     "rows and chart totals are compared with a window opened afresh with the same date window. It\n"
     "prints \"path SEED HOME: C compared, D differed\" per path, the steps and lines of a path's first\n"
     "difference, then \"paths: P walked, S steps, C compared, D differed, F paths with a difference\"; the\n"
-    "status is 1 when any differed.\n"
+    "status is 1 when any differed. --home TYPE (a log type's raw value: access, event, stats, ...)\n"
+    "makes that log's screen the home of every path.\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
     "entries were loaded at all, the run ends there with status 1.\n";
 
 namespace {
 
-int runPaths(int paths, int steps, std::uint32_t seed, const QStringList& logs) {
+int runPaths(int paths, int steps, std::uint32_t seed, std::optional<LogType> home, const QStringList& logs) {
     const std::unique_ptr<Application> application = Application::create();
-    const std::vector<ActiveView> homes = inspect::pathHomes();
+    const std::vector<ActiveView> homes =
+        home ? std::vector<ActiveView>{ActiveView::log(*home)} : inspect::pathHomes();
     int stepsWalked = 0, compared = 0, differed = 0, faulty = 0;
     for (int i = 0; i < paths; ++i) {
         inspect::PathOptions options;
@@ -455,6 +458,7 @@ int main(int argc, char** argv) {
     int paths = 0;
     int pathSteps = 12;
     std::uint32_t pathSeed = 1;
+    std::optional<LogType> pathHome;
     QString sampleDir;
     std::int64_t sampleCount = kDefaultSampleBaseCount;
     double fontPoints = 0;
@@ -491,7 +495,13 @@ int main(int argc, char** argv) {
             pathSteps = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
             pathSeed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-        else if (std::strcmp(argv[i], "--font-points") == 0 && i + 1 < argc) {
+        else if (std::strcmp(argv[i], "--home") == 0 && i + 1 < argc) {
+            pathHome = logTypeFromRawValue(argv[++i]);
+            if (!pathHome) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--font-points") == 0 && i + 1 < argc) {
             fontPoints = std::atof(argv[++i]);
             if (fontPoints < 6 || fontPoints > 24) {
                 std::fputs(kUsage, stderr);
@@ -540,7 +550,7 @@ int main(int argc, char** argv) {
     if (!inspectFile.isEmpty())
         return runInspection(inspectFile, language, size, pane, answer, everything, clicks, logs);
     if (!printDir.isEmpty()) return runPrints(printDir, language, everything, clicks, logs);
-    if (paths > 0) return runPaths(paths, pathSteps, pathSeed, logs);
+    if (paths > 0) return runPaths(paths, pathSteps, pathSeed, pathHome, logs);
     // The model the explain button's questions go to, recording them: on the
     // default Ollama port, where the window looks for one.
     test::LocalHttpServer model;
