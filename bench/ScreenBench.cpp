@@ -12,6 +12,7 @@
 //   screen_bench --presets [--all] LOG...
 //   screen_bench --search TEXT [--all] LOG...
 //   screen_bench --explain [--all] LOG...
+//   screen_bench --paths N [--steps K] [--seed S] [--home TYPE] LOG...   (status 1 when a path differed)
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
 // waits until the screen's background work has delivered. The application
@@ -28,7 +29,9 @@
 #include "app/import/FileImportView.h"
 #include "app/shell/Application.h"
 #include "app/shell/ExplainButton.h"
+#include "app/shell/ScreenRegistry.h"
 #include "components/AnalyzingOverlay.h"
+#include "model/LogType.h"
 #include "model/store/DataStore.h"
 #include "model/work/ParallelWork.h"
 #include "sample/SampleGenerator.h"
@@ -36,6 +39,7 @@
 #include "screenwalk/BenchApplication.h"
 #include "screenwalk/PresetClicks.h"
 #include "screenwalk/PrintChecks.h"
+#include "screenwalk/ScreenPaths.h"
 #include "screenwalk/ScreenWalk.h"
 #include "screenwalk/TableSearchTyping.h"
 #include "state/AppState.h"
@@ -65,6 +69,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <malloc.h>
@@ -199,7 +204,7 @@ constexpr const char* kUsage =
     "[--all]\n"
     "                    [--clear-all] [--reload] [--presets]\n"
     "                    [--search TEXT] [--explain] [--inspect FILE.jsonl [--clicks]]\n"
-    "                    [--print DIR [--clicks]]\n"
+    "                    [--print DIR [--clicks]] [--paths N [--steps K] [--seed S] [--home TYPE]]\n"
     "                    [--samples DIR [--sample-count N]] [--font-points N] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
@@ -284,10 +289,52 @@ constexpr const char* kUsage =
     "The application is built as the application builds itself (model servers looked for on\n"
     "their default ports), with its settings in a private folder; the first line names the model\n"
     "servers asked and what answered.\n"
+    "--paths N walks N random paths of K steps (default 12), seeded from S on (default 1), each\n"
+    "in a window of its own and home to one screen whose figures follow the date window in turn: a\n"
+    "date preset clicked or a date typed on it or on another screen, another screen visited, Clear All\n"
+    "clicked and the logs loaded again, the language changed, the window resized, the AI Analysis pane\n"
+    "opened or closed, each step ending back home; after each its cards, table row counts and first\n"
+    "rows and chart totals are compared with a window opened afresh with the same date window. It\n"
+    "prints \"path SEED HOME: C compared, D differed\" per path, the steps and lines of a path's first\n"
+    "difference, then \"paths: P walked, S steps, C compared, D differed, F paths with a difference\"; the\n"
+    "status is 1 when any differed. --home TYPE (a log type's raw value: access, event, stats, ...)\n"
+    "makes that log's screen the home of every path.\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
     "entries were loaded at all, the run ends there with status 1.\n";
 
 namespace {
+
+int runPaths(int paths, int steps, std::uint32_t seed, std::optional<LogType> home, const QStringList& logs) {
+    const std::unique_ptr<Application> application = Application::create();
+    const std::vector<ActiveView> homes =
+        home ? std::vector<ActiveView>{ActiveView::log(*home)} : inspect::pathHomes();
+    int stepsWalked = 0, compared = 0, differed = 0, faulty = 0;
+    for (int i = 0; i < paths; ++i) {
+        inspect::PathOptions options;
+        options.seed = seed + static_cast<std::uint32_t>(i);
+        options.steps = steps;
+        options.home = homes[static_cast<std::size_t>(i) % homes.size()];
+        options.load = [&logs](AppState& state) {
+            state.loadFiles(logs);
+            while (state.data().isParsing() ||
+                   state.activeView() != ActiveView::of(ActiveView::Kind::overview))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        };
+        const inspect::PathResult result = inspect::walkPath(*application, options);
+        inspect::installLanguage(QStringLiteral("en"));
+        stepsWalked += static_cast<int>(result.steps.size());
+        compared += result.compared;
+        differed += result.differed;
+        faulty += result.differed > 0 ? 1 : 0;
+        std::printf("path %u %s: %d compared, %d differed\n", options.seed,
+                    qPrintable(screenTitle(*options.home)), result.compared, result.differed);
+        if (!result.firstDifference.isEmpty()) std::printf("%s\n", qPrintable(result.firstDifference));
+        std::fflush(stdout);
+    }
+    std::printf("paths: %d walked, %d steps, %d compared, %d differed, %d paths with a difference\n", paths,
+                stepsWalked, compared, differed, faulty);
+    return faulty > 0 ? 1 : 0;
+}
 
 int runInspection(const QString& file, const QString& language, const QSize& size, bool pane, bool answer,
                   bool everything, bool clicks, const QStringList& logs) {
@@ -408,6 +455,10 @@ int main(int argc, char** argv) {
     bool presets = false;
     bool explain = false;
     bool clicks = false;
+    int paths = 0;
+    int pathSteps = 12;
+    std::uint32_t pathSeed = 1;
+    std::optional<LogType> pathHome;
     QString sampleDir;
     std::int64_t sampleCount = kDefaultSampleBaseCount;
     double fontPoints = 0;
@@ -438,7 +489,19 @@ int main(int argc, char** argv) {
             explain = true;
         else if (std::strcmp(argv[i], "--clicks") == 0)
             clicks = true;
-        else if (std::strcmp(argv[i], "--font-points") == 0 && i + 1 < argc) {
+        else if (std::strcmp(argv[i], "--paths") == 0 && i + 1 < argc)
+            paths = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--steps") == 0 && i + 1 < argc)
+            pathSteps = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
+            pathSeed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (std::strcmp(argv[i], "--home") == 0 && i + 1 < argc) {
+            pathHome = logTypeFromRawValue(argv[++i]);
+            if (!pathHome) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--font-points") == 0 && i + 1 < argc) {
             fontPoints = std::atof(argv[++i]);
             if (fontPoints < 6 || fontPoints > 24) {
                 std::fputs(kUsage, stderr);
@@ -487,6 +550,7 @@ int main(int argc, char** argv) {
     if (!inspectFile.isEmpty())
         return runInspection(inspectFile, language, size, pane, answer, everything, clicks, logs);
     if (!printDir.isEmpty()) return runPrints(printDir, language, everything, clicks, logs);
+    if (paths > 0) return runPaths(paths, pathSteps, pathSeed, pathHome, logs);
     // The model the explain button's questions go to, recording them: on the
     // default Ollama port, where the window looks for one.
     test::LocalHttpServer model;

@@ -34,6 +34,8 @@ if(TARGET quorvane_app)
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/PresetClicks.h
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/PrintChecks.cpp
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/PrintChecks.h
+    ${PROJECT_SOURCE_DIR}/bench/screenwalk/ScreenPaths.cpp
+    ${PROJECT_SOURCE_DIR}/bench/screenwalk/ScreenPaths.h
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/ScreenWalk.cpp
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/ScreenWalk.h
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/TableSearchTyping.cpp

@@ -20,32 +20,6 @@ namespace quorvane::inspect {
 
 namespace {
 
-// The shown button of `preset` in the window's date filter, or null.
-QPushButton* presetButton(MainWindow& window, DateRangeFilter::Preset preset) {
-    const QString name = QStringLiteral("preset-") + DateRangeFilter::rawValue(preset);
-    for (QPushButton* button : window.findChildren<QPushButton*>(name))
-        if (button->isVisible() && button->isEnabled()) return button;
-    return nullptr;
-}
-
-// A left click in the middle of `button`, queued as the window system
-// queues one: the press and the release are handled by the event loop.
-void click(QPushButton& button) {
-    const QPointF local = QRectF(button.rect()).center();
-    const QPointF global = button.mapToGlobal(local);
-    QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, local, global,
-                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
-                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-}
-
-// The shown picker of the window's date filter named `name`, or null.
-QDateTimeEdit* picker(MainWindow& window, const QString& name) {
-    for (QDateTimeEdit* edit : window.findChildren<QDateTimeEdit*>(name))
-        if (edit->isVisible()) return edit;
-    return nullptr;
-}
-
 // A key as a keyboard gives it, queued: press and release with its text.
 void postKey(QWidget& field, int key, const QString& text) {
     QCoreApplication::postEvent(&field, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
@@ -56,13 +30,47 @@ void postKey(QWidget& field, int key, const QString& text) {
 PresetStall clickAll(QPushButton& all, StallProbe& probe, const std::function<void()>& settle) {
     PresetStall back{DateRangeFilter::label(DateRangeFilter::Preset::all), 0, true};
     probe.reset();
-    click(all);
+    postClick(all);
     settle();
     back.longestStallMs = probe.longestMs();
     return back;
 }
 
 } // namespace
+
+QPushButton* presetButton(MainWindow& window, DateRangeFilter::Preset preset) {
+    const QString name = QStringLiteral("preset-") + DateRangeFilter::rawValue(preset);
+    for (QPushButton* button : window.findChildren<QPushButton*>(name))
+        if (button->isVisible() && button->isEnabled()) return button;
+    return nullptr;
+}
+
+void postClick(QPushButton& button) {
+    const QPointF local = QRectF(button.rect()).center();
+    const QPointF global = button.mapToGlobal(local);
+    QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+QDateTimeEdit* datePicker(MainWindow& window, const QString& name) {
+    for (QDateTimeEdit* edit : window.findChildren<QDateTimeEdit*>(name))
+        if (edit->isVisible()) return edit;
+    return nullptr;
+}
+
+void postTypedDate(QDateTimeEdit& picker, EpochMs date) {
+    QLineEdit* text = picker.findChild<QLineEdit*>();
+    const QString typed =
+        picker.locale().toString(QDateTime::fromMSecsSinceEpoch(date), picker.displayFormat());
+    picker.setFocus(Qt::MouseFocusReason);
+    if (text) text->selectAll();
+    for (const QChar c : typed)
+        postKey(picker, c.unicode() >= 0x20 && c.unicode() < 0x7F ? int(c.unicode()) : int(Qt::Key_unknown),
+                QString(c));
+    postKey(picker, Qt::Key_Return, QStringLiteral("\r"));
+}
 
 std::vector<PresetStall> clickEveryPreset(MainWindow& window, StallProbe& probe,
                                           const std::function<void()>& settle) {
@@ -73,7 +81,7 @@ std::vector<PresetStall> clickEveryPreset(MainWindow& window, StallProbe& probe,
         QPushButton* button = presetButton(window, preset);
         if (button) {
             probe.reset();
-            click(*button);
+            postClick(*button);
             settle();
             stall.longestStallMs = probe.longestMs();
             stall.clicked = true;
@@ -85,8 +93,8 @@ std::vector<PresetStall> clickEveryPreset(MainWindow& window, StallProbe& probe,
 
 std::vector<PresetStall> clickAllAfterNarrowRange(MainWindow& window, StallProbe& probe,
                                                   const std::function<void()>& settle) {
-    QDateTimeEdit* from = picker(window, QStringLiteral("fromPicker"));
-    QDateTimeEdit* to = picker(window, QStringLiteral("toPicker"));
+    QDateTimeEdit* from = datePicker(window, QStringLiteral("fromPicker"));
+    QDateTimeEdit* to = datePicker(window, QStringLiteral("toPicker"));
     const DataStore& data = window.appState().data();
     const std::optional<EpochMs> earliest = data.cachedEarliestTimestamp();
     const std::optional<EpochMs> latest = data.cachedLatestTimestamp();
@@ -117,22 +125,14 @@ std::vector<PresetStall> clickAllAfterNarrowRange(MainWindow& window, StallProbe
 
 std::vector<PresetStall> typeFromDateThenAll(MainWindow& window, StallProbe& probe,
                                              const std::function<void()>& settle) {
-    QDateTimeEdit* from = picker(window, QStringLiteral("fromPicker"));
-    QLineEdit* text = from ? from->findChild<QLineEdit*>() : nullptr;
+    QDateTimeEdit* from = datePicker(window, QStringLiteral("fromPicker"));
     const std::optional<EpochMs> earliest = window.appState().data().cachedEarliestTimestamp();
     QPushButton* all = presetButton(window, DateRangeFilter::Preset::all);
-    if (!from || !text || !all || !earliest) return {};
+    if (!from || !from->findChild<QLineEdit*>() || !all || !earliest) return {};
 
-    const QDateTime date = QDateTime::fromMSecsSinceEpoch((*earliest + 86'400'000) / 60'000 * 60'000);
-    const QString typed = from->locale().toString(date, from->displayFormat());
     PresetStall fromDate{QStringLiteral("From date"), 0, true};
-    from->setFocus(Qt::MouseFocusReason);
-    text->selectAll();
     probe.reset();
-    for (const QChar c : typed)
-        postKey(*from, c.unicode() >= 0x20 && c.unicode() < 0x7F ? int(c.unicode()) : int(Qt::Key_unknown),
-                QString(c));
-    postKey(*from, Qt::Key_Return, QStringLiteral("\r"));
+    postTypedDate(*from, (*earliest + 86'400'000) / 60'000 * 60'000);
     settle();
     fromDate.longestStallMs = probe.longestMs();
     return {fromDate, clickAll(*all, probe, settle)};

@@ -4,9 +4,14 @@
 // them: for `screen_bench --presets`, which clicks every preset on every
 // screen (and wizard step) and prints how long the GUI thread stalled for each.
 
+#include "components/filters/DateRangeFilter.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
+
+class QDateTimeEdit;
+class QPushButton;
 
 namespace quorvane {
 
@@ -15,6 +20,19 @@ class MainWindow;
 namespace inspect {
 
 class StallProbe;
+
+// The shown button of `preset` in the window's date filter, or null.
+QPushButton* presetButton(MainWindow& window, DateRangeFilter::Preset preset);
+// A left click in the middle of `button`, queued as the window system
+// queues one: the press and the release are handled by the event loop.
+void postClick(QPushButton& button);
+// The shown picker of the window's date filter named `name` ("fromPicker",
+// "toPicker"), or null.
+QDateTimeEdit* datePicker(MainWindow& window, const QString& name);
+// `date` typed into `picker` as a user types it, queued: the picker focused,
+// its whole text selected, the date typed key by key in the picker's format
+// and Return pressed.
+void postTypedDate(QDateTimeEdit& picker, EpochMs date);
 
 struct PresetStall {
     QString preset;            // the button's label: "24h", "7d", "14d", "30d", "All"

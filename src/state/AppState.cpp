@@ -170,12 +170,10 @@ void AppState::releaseHeldData(std::shared_ptr<const void> logs) {
 
 void AppState::syncCacheVersion() {
     const qint64 version = data_.dataVersion();
-    if (version == cacheKeyVersion_) return;
+    if (version == cacheKey_.dataVersion) return;
     filteredCache_.fill(std::nullopt);
     emit filteredCacheChanged();
-    cacheKeyStart_.reset();
-    cacheKeyEnd_.reset();
-    cacheKeyVersion_ = version;
+    cacheKey_ = {std::nullopt, std::nullopt, version};
 }
 
 void AppState::invalidateFilterCache() {
@@ -189,17 +187,15 @@ FilteredEntries AppState::filteredEntries(LogType type) {
     if (!list) return {};
     if (!dateStart_ && !dateEnd_) return FilteredEntries(list, nullptr);
     auto& cached = filteredCache_[index(type)];
-    if (cached && cacheKeyStart_ == dateStart_ && cacheKeyEnd_ == dateEnd_) return *cached;
+    if (cached && cacheKey_ == dateWindowKey()) return *cached;
     cached = selectDateWindow(list, dateStart_, dateEnd_);
     emit filteredCacheChanged();
-    cacheKeyStart_ = dateStart_;
-    cacheKeyEnd_ = dateEnd_;
+    cacheKey_ = dateWindowKey();
     return *cached;
 }
 
 std::optional<FilteredEntries> AppState::keptEntries(LogType type) const {
-    if (cacheKeyVersion_ != data_.dataVersion() || cacheKeyStart_ != dateStart_ || cacheKeyEnd_ != dateEnd_)
-        return std::nullopt;
+    if (cacheKey_ != dateWindowKey()) return std::nullopt;
     return filteredCache_[index(type)];
 }
 

@@ -25,6 +25,19 @@ namespace quorvane {
 class PromptEstimator;
 struct Incident; // one group of related anomalies, from anomaly detection
 
+// Names the entries a result was computed from by value: both ends of the
+// date window (an absent end is open; both absent is every entry) and the
+// store's data version, which changes with every load and Clear All. Equal
+// keys select the same entries. A result kept between visits is found by
+// this key, never by the identity of a row list, which is freed when its
+// window is left and whose address a later list may take.
+struct DateWindowKey {
+    std::optional<EpochMs> start;
+    std::optional<EpochMs> end;
+    qint64 dataVersion = -1;
+    friend bool operator==(const DateWindowKey&, const DateWindowKey&) = default;
+};
+
 class AppState : public DateWindow, public AIContextSource {
     Q_OBJECT
 public:
@@ -41,6 +54,8 @@ public:
     // Every write empties the filtered cache; observers hear only of changes.
     void setDateStart(std::optional<EpochMs> start) override;
     void setDateEnd(std::optional<EpochMs> end) override;
+    // The date window as it is now over the store's data as it is now.
+    DateWindowKey dateWindowKey() const { return {dateStart_, dateEnd_, data_.dataVersion()}; }
 
     AIAssistantState& aiAssistant() const { return *aiAssistant_; }
     // The prompt-size estimate of the active screen, shared by the explain
@@ -151,9 +166,7 @@ private:
     std::shared_ptr<const Incident> selectedIncident_;
     std::optional<EpochMs> ganttSelectedDate_;
     std::array<std::optional<FilteredEntries>, kLogTypeCount> filteredCache_{};
-    std::optional<EpochMs> cacheKeyStart_;
-    std::optional<EpochMs> cacheKeyEnd_;
-    qint64 cacheKeyVersion_ = -1;
+    DateWindowKey cacheKey_; // what filteredCache_ holds the entries of
     std::optional<QUuid> printRequest_;
     QStringList dismissedParseErrors_;
     QPointer<QObject> hostWindow_;

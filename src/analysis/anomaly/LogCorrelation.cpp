@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace quorvane {
 
@@ -115,6 +116,61 @@ std::optional<std::size_t> findEqualIncident(const Incident& previous,
         if (equal) return i;
     }
     return std::nullopt;
+}
+
+namespace {
+
+// What names an anomaly from one run to the next: when it began, in which
+// log, of which kind. Its end, figures and texts may differ in another date
+// window.
+using AnomalyMark = std::tuple<EpochMs, LogType, AnomalyType>;
+
+std::vector<AnomalyMark> sortedMarks(const Incident& incident) {
+    std::vector<AnomalyMark> marks;
+    marks.reserve(incident.anomalies.size());
+    for (const Anomaly& a : incident.anomalies)
+        marks.emplace_back(a.timestamp, a.logType, a.anomalyType);
+    std::sort(marks.begin(), marks.end());
+    return marks;
+}
+
+// How many marks the two sorted lists share, each mark counted as often as
+// both hold it.
+std::size_t sharedMarks(const std::vector<AnomalyMark>& a, const std::vector<AnomalyMark>& b) {
+    std::size_t shared = 0;
+    for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end();) {
+        if (*i < *j) {
+            ++i;
+        } else if (*j < *i) {
+            ++j;
+        } else {
+            ++shared;
+            ++i;
+            ++j;
+        }
+    }
+    return shared;
+}
+
+} // namespace
+
+std::optional<std::size_t> findSameIncident(const Incident& previous,
+                                            const std::vector<Incident>& incidents) {
+    if (const std::optional<std::size_t> equal = findEqualIncident(previous, incidents)) return equal;
+    const std::set<LogType> logs = previous.logTypes();
+    const std::vector<AnomalyMark> marks = sortedMarks(previous);
+    std::optional<std::size_t> best;
+    std::size_t bestShared = 0;
+    for (std::size_t i = 0; i < incidents.size(); ++i) {
+        const Incident& c = incidents[i];
+        if (c.startTime != previous.startTime || c.logTypes() != logs) continue;
+        const std::size_t shared = sharedMarks(marks, sortedMarks(c));
+        if (2 * shared > marks.size() && shared > bestShared) {
+            best = i;
+            bestShared = shared;
+        }
+    }
+    return best;
 }
 
 // --- shared texts ----------------------------------------------------------------

@@ -42,6 +42,14 @@ std::int64_t clampIncidentPage(std::int64_t pageIndex, std::size_t count,
 std::optional<std::size_t> findEqualIncident(const Incident& previous,
                                              const std::vector<Incident>& incidents);
 bool sameAnomaly(const Anomaly& a, const Anomaly& b); // every field but the identifier
+// The incident of `incidents` that is `previous` as a later run found it: the
+// equal one if there is one; otherwise one that starts at the same moment,
+// draws on the same logs and shares more than half of `previous`'s anomalies
+// (an anomaly being the same when it begins at the same moment in the same
+// log with the same kind). A moved date window may change where an incident
+// ends and what its rules measured without making it another incident. Of
+// several, the one sharing the most anomalies, the first of equals.
+std::optional<std::size_t> findSameIncident(const Incident& previous, const std::vector<Incident>& incidents);
 
 // --- shared texts ----------------------------------------------------------------
 

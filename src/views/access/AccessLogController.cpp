@@ -16,11 +16,11 @@ namespace quorvane {
 
 namespace {
 
-// The figures of the last pass of the window's Access screen, with the
-// entries they were computed from (the same date window of the same data):
-// the screen is built afresh at every visit, and a visit over those entries
-// shows them at once rather than computing them again. Held by the window's
-// state, gone with it; the entries are not kept alive for their sake.
+// The figures of the last pass of the window's Access screen, with the date
+// window and the data they were computed over: the screen is built afresh at
+// every visit, and a visit over that same window of the same data shows them
+// at once rather than computing them again. Held by the window's state, gone
+// with it.
 class KeptAccessResults : public QObject {
 public:
     explicit KeptAccessResults(QObject* parent)
@@ -34,33 +34,22 @@ public:
         return kept ? *kept : *new KeptAccessResults(&state);
     }
 
-    void keep(const FilteredEntries& entries, qint64 dataVersion,
-              std::shared_ptr<const AccessShownResults> results) {
-        list_ = entries.list();
-        rows_ = entries.rows();
-        everyRow_ = entries.rows() == nullptr;
-        dataVersion_ = dataVersion;
+    void keep(const DateWindowKey& key, std::shared_ptr<const AccessShownResults> results) {
+        key_ = key;
         results_ = std::move(results);
         ++generation_;
     }
     // Counts what was kept, so that a screen knows whether it shows it already.
     std::uint64_t generation() const { return generation_; }
 
-    // The figures of exactly these entries, if kept.
-    std::shared_ptr<const AccessShownResults> resultsFor(const FilteredEntries& entries,
-                                                         qint64 dataVersion) const {
-        if (!results_ || dataVersion != dataVersion_ || !entries.list() || list_.lock() != entries.list())
-            return nullptr;
-        const bool same = everyRow_ ? entries.rows() == nullptr : rows_.lock() == entries.rows();
-        return same ? results_ : nullptr;
+    // The figures of exactly this window of this data, if kept.
+    std::shared_ptr<const AccessShownResults> resultsFor(const DateWindowKey& key) const {
+        return results_ && key == key_ ? results_ : nullptr;
     }
 
 private:
     static constexpr const char* kName = "keptAccessResults";
-    std::weak_ptr<const LogEntryList> list_;
-    std::weak_ptr<const RowIndices> rows_;
-    bool everyRow_ = false;
-    qint64 dataVersion_ = -1;
+    DateWindowKey key_;
     std::shared_ptr<const AccessShownResults> results_;
     std::uint64_t generation_ = 0;
 };
@@ -125,8 +114,7 @@ AccessLogController::AccessLogController(AppState& appState, QObject* parent)
 
 bool AccessLogController::takeKeptResults() {
     const KeptAccessResults& kept = KeptAccessResults::of(appState_);
-    std::shared_ptr<const AccessShownResults> results =
-        kept.resultsFor(appState_.filteredAccessEntries().selection(), appState_.data().dataVersion());
+    std::shared_ptr<const AccessShownResults> results = kept.resultsFor(appState_.dateWindowKey());
     if (!results) return false;
     if (keptGeneration_ != kept.generation()) {
         keptGeneration_ = kept.generation();
@@ -197,15 +185,14 @@ void AccessLogController::setComputing(bool computing) {
 void AccessLogController::recompute() {
     setComputing(true);
     const EntryView<AccessLogEntry> snapshot = appState_.filteredAccessEntries();
-    const qint64 dataVersion = appState_.data().dataVersion();
+    const DateWindowKey key = appState_.dateWindowKey();
     recompute_.start(
         [snapshot](const RecomputeToken&) {
             return std::make_shared<const AccessShownResults>(withShownDays(computeAccessResults(snapshot)));
         },
-        [this, entries = snapshot.selection(),
-         dataVersion](std::shared_ptr<const AccessShownResults>&& results) {
+        [this, key](std::shared_ptr<const AccessShownResults>&& results) {
             KeptAccessResults& kept = KeptAccessResults::of(appState_);
-            kept.keep(entries, dataVersion, results);
+            kept.keep(key, results);
             keptGeneration_ = kept.generation();
             applyResults(std::move(results));
             setComputing(false);

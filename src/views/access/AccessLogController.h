@@ -5,8 +5,9 @@
 // background pass over the window's date-filtered Access entries. The pass
 // runs when the screen comes on screen and again whenever the date window or
 // the store's data changes while it is shown; the filters never restart it.
-// The window keeps the figures of its last pass: a visit over the same
-// entries shows them from the start and runs none. GUI thread only.
+// The window keeps the figures of its last pass with the date window and data
+// version they were computed over: a visit over that same window of the
+// same data shows them from the start and runs none. GUI thread only.
 
 #include "analysis/AccessLogAnalysis.h"
 #include "components/charts/ChartData.h"

@@ -263,8 +263,10 @@ void LogCorrelationController::apply(LogCorrelationResults&& results) {
     // The note speaks of this run only.
     QString note;
     if (selected_) {
-        // Every run makes new incidents; the selection follows an equal one or goes.
-        if (const auto found = findEqualIncident(*selected_, incidents)) {
+        // Every run makes new incidents; the selection follows the new run's
+        // version of its incident (another date window may end it elsewhere)
+        // or goes.
+        if (const auto found = findSameIncident(*selected_, incidents)) {
             selected_ = std::shared_ptr<const Incident>(results_.analysis, &incidents[*found]);
             appState_.setLogCorrelationSelectedIncident(selected_);
             prepareStepTwo(true);

@@ -10,12 +10,13 @@
 // range changes and on Re-analyze; editing thresholds starts none. It runs on
 // a worker over a snapshot of the date-filtered entries and a copy of the
 // thresholds; a newer run supersedes it, and only the newest result is
-// applied. Applying resets nothing but the page, except that a selection
-// which the new run no longer finds is dropped (and step 2 returns to step 1
-// with a note). The step and the selection are mirrored into the window's
-// AppState for its assistant. The worker also builds the step-1 timelines;
-// a result is handed over shared and never copied: the incident list, its
-// pages and the selection point into it. GUI thread only.
+// applied. Applying resets nothing but the page; the selection becomes the
+// new run's version of its incident (findSameIncident), and only one the new
+// run no longer finds is dropped (and step 2 returns to step 1 with a note).
+// The step and the selection are mirrored into the window's AppState for its
+// assistant. The worker also builds the step-1 timelines; a result is handed
+// over shared and never copied: the incident list, its pages and the
+// selection point into it. GUI thread only.
 
 #include "analysis/anomaly/AnomalyDetection.h"
 #include "analysis/anomaly/LogCorrelation.h"

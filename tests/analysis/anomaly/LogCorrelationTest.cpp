@@ -9,6 +9,7 @@
 #include "AnomalyTestSupport.h"
 #include "model/ErrorCodes.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -359,6 +360,72 @@ TEST(IncidentSelection, IsFoundAgainOnlyInAnEqualIncident) {
     EXPECT_EQ(findEqualIncident(before, {shorter, changed, again}), std::optional<std::size_t>(2));
     EXPECT_EQ(findEqualIncident(before, {shorter, changed}), std::nullopt);
     EXPECT_EQ(findEqualIncident(before, {}), std::nullopt);
+}
+
+// A run over a moved date window finds the incident again when it starts at
+// the same moment over the same logs and shares most of its anomalies, what
+// their ends, figures and texts read; anything less is another incident.
+TEST(IncidentSelection, IsFoundAgainInTheNewRunsVersionOfIt) {
+    const Incident before = incidentOf({{T::elapsedSpike, L::stats, 0},
+                                        {T::processCrash, L::event, 60, AnomalySeverity::critical},
+                                        {T::elapsedSpike, L::stats, 120},
+                                        {T::errorEvent, L::event, 180}});
+    const auto version = [&](const std::function<void(std::vector<Anomaly>&)>& change) {
+        std::vector<Anomaly> copies = before.anomalies;
+        for (Anomaly& a : copies)
+            a.id = QUuid::createUuid();
+        change(copies);
+        return Incident(copies);
+    };
+    const struct {
+        const char* name;
+        std::function<void(std::vector<Anomaly>&)> change;
+        bool found;
+    } cases[] = {
+        {"equal", [](auto&) {}, true},
+        {"its last anomaly ends 13 s later",
+         [](auto& a) { a.back().endTimestamp = a.back().timestamp + 13'000; }, true},
+        {"figures and texts measured anew",
+         [](auto& a) {
+             for (Anomaly& x : a) {
+                 x.metric = 42;
+                 x.summary = QStringLiteral("measured anew");
+             }
+         },
+         true},
+        {"one anomaly more at its end",
+         [](auto& a) {
+             a.push_back(make({T::errorEvent, L::event, 240}));
+         },
+         true},
+        {"one anomaly fewer", [](auto& a) { a.pop_back(); }, true},
+        {"half its anomalies left", [](auto& a) { a.resize(2); }, false},
+        {"starts a minute later", [](auto& a) { a.erase(a.begin()); }, false},
+        {"another log joined",
+         [](auto& a) {
+             a.push_back(make({T::accessDenied, L::access, 200}));
+         },
+         false},
+        {"most anomalies of another kind",
+         [](auto& a) {
+             for (std::size_t i = 1; i < a.size(); ++i)
+                 a[i].anomalyType = T::cacheHitDrop;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Incident other = incidentOf({{T::accessDenied, L::access, 3600}});
+        const std::vector<Incident> run{other, version(c.change)};
+        EXPECT_EQ(findSameIncident(before, run), c.found ? std::optional<std::size_t>(1) : std::nullopt);
+    }
+    // Of two versions, the one sharing more; an equal one before either.
+    const Incident fewer = version([](auto& a) { a.pop_back(); });
+    const Incident moved = version([](auto& a) { a.back().endTimestamp = a.back().timestamp + 1; });
+    const Incident equal = version([](auto&) {});
+    EXPECT_EQ(findSameIncident(before, {fewer, moved}), std::optional<std::size_t>(1));
+    EXPECT_EQ(findSameIncident(before, {moved, fewer, equal}), std::optional<std::size_t>(2));
+    EXPECT_EQ(findSameIncident(before, {}), std::nullopt);
 }
 
 TEST(GeneralTroubleshooting, StepsFollowTheIncidentsLogsTypesAndSpan) {

@@ -32,6 +32,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <numeric>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace quorvane;
 
@@ -314,6 +317,53 @@ TEST_F(AccessLogViewTest, ALaterVisitOverTheSameEntriesShowsTheKeptFigures) {
         waitForResults(*view);
         EXPECT_EQ(cardTexts(*view)[2],
                   std::string_view(what) == "more files" ? q("Connections=8") : q("Connections=1"));
+    }
+}
+
+// A visit after the date window moved shows the figures of the window it
+// finds, as a window that never showed another would: the row list of an
+// earlier window is freed once that window is left, and kept figures must
+// never pass for those of every entry or of any other window.
+TEST_F(AccessLogViewTest, AVisitShowsTheFiguresOfItsOwnDateWindowWhateverCameBefore) {
+    store().ingest(parseAccess(kLog + connects(5)));
+    using Window = std::pair<std::optional<EpochMs>, std::optional<EpochMs>>;
+    const auto at = [](const char* time) { return parseLogTimestamp(time); };
+    const Window every{std::nullopt, std::nullopt};
+    const Window first{at("2024-03-05 09:00:00.000 +0000"), at("2024-03-05 09:03:00.000 +0000")};
+    const Window later{at("2024-03-05 09:30:00.000 +0000"), at("2024-03-05 11:00:00.000 +0000")};
+    const Window openEnd{at("2024-03-05 09:04:00.000 +0000"), std::nullopt};
+    const Window empty{at("2030-01-01 00:00:00.000 +0000"), std::nullopt};
+    const struct {
+        const char* name;
+        std::vector<Window> visits;
+    } paths[] = {
+        {"a narrow window, then every entry", {first, every}},
+        {"every entry, a narrow window, every entry again", {every, first, every}},
+        {"an empty window, then every entry", {empty, every}},
+        {"one narrow window, another, the first again", {first, later, first}},
+        {"an open end, then every entry, then the open end", {openEnd, every, openEnd}},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        for (const Window& window : path.visits) {
+            state.setDateStart(window.first);
+            state.setDateEnd(window.second);
+            QStringList shown;
+            {
+                auto view = shownView();
+                shown = cardTexts(*view);
+            }
+            AppState freshState(store());
+            freshState.setDateStart(window.first);
+            freshState.setDateEnd(window.second);
+            std::unique_ptr<AccessLogView> fresh(new AccessLogView(freshState, nullptr));
+            fresh->resize(1300, 900);
+            fresh->show();
+            waitForResults(*fresh);
+            EXPECT_EQ(shown, cardTexts(*fresh));
+        }
+        state.setDateStart(std::nullopt);
+        state.setDateEnd(std::nullopt);
     }
 }
 

@@ -55,6 +55,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 using namespace quorvane;
 
@@ -315,6 +316,79 @@ TEST_F(LogCorrelationViewTest, ASelectionSurvivesAnEqualRunAndIsDroppedWhenItsIn
     const QString text = test::printedText(view->printPages());
     EXPECT_TRUE(text.contains(QStringLiteral("Log Correlation")));
     EXPECT_FALSE(text.contains(QStringLiteral("Anomaly Sequence")));
+}
+
+// Either end of the date window moved by a minute or an hour, or past the
+// incident on show: while the window still holds the whole incident, step 2
+// goes on with the new run's version of it; once it holds none of it, step 1
+// says it is gone.
+TEST_F(LogCorrelationViewTest, StepTwoFollowsItsIncidentWhereverEitherEndOfTheWindowMoves) {
+    const EpochMs earliest = *store().cachedEarliestTimestamp();
+    const EpochMs latest = *store().cachedLatestTimestamp();
+    constexpr EpochMs minute = 60'000;
+    constexpr EpochMs hour = 60 * minute;
+    state.setDateStart(earliest);
+    state.setDateEnd(latest);
+    std::optional<Incident> chosen;
+    {
+        auto view = shownView();
+        // The incident of most anomalies an hour and more from both ends.
+        for (const Incident& incident : view->controller().incidents())
+            if (incident.startTime - earliest > 2 * hour && latest - incident.endTime > 2 * hour &&
+                (!chosen || incident.anomalies.size() > chosen->anomalies.size()))
+                chosen = incident;
+    }
+    ASSERT_TRUE(chosen);
+    const struct {
+        const char* name;
+        bool from;
+        EpochMs to;
+    } moves[] = {
+        {"From a minute earlier", true, earliest - minute},
+        {"From a minute later", true, earliest + minute},
+        {"From an hour earlier", true, earliest - hour},
+        {"From an hour later", true, earliest + hour},
+        {"From past the incident", true, chosen->endTime + 1},
+        {"To a minute earlier", false, latest - minute},
+        {"To a minute later", false, latest + minute},
+        {"To an hour earlier", false, latest - hour},
+        {"To an hour later", false, latest + hour},
+        {"To before the incident", false, chosen->startTime - 1},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        state.setDateStart(earliest);
+        state.setDateEnd(latest);
+        auto view = shownView();
+        LogCorrelationController& c = view->controller();
+        const std::optional<std::size_t> shown = findEqualIncident(*chosen, c.incidents());
+        ASSERT_TRUE(shown);
+        c.selectIncident(c.incidents()[*shown]);
+        ASSERT_EQ(c.currentStep(), 2);
+        if (move.from)
+            state.setDateStart(move.to);
+        else
+            state.setDateEnd(move.to);
+        ASSERT_TRUE(test::waitUntil([&] { return !c.isComputing(); }));
+        const EpochMs from = move.from ? move.to : earliest;
+        const EpochMs to = move.from ? latest : move.to;
+        if (from <= chosen->startTime && to >= chosen->endTime) {
+            EXPECT_EQ(c.currentStep(), 2);
+            EXPECT_TRUE(c.note().isEmpty());
+            ASSERT_TRUE(c.selectedIncident());
+            EXPECT_EQ(c.selectedIncident()->startTime, chosen->startTime);
+            EXPECT_EQ(c.selectedIncident()->logTypes(), chosen->logTypes());
+            const std::vector<Incident>& run = c.incidents();
+            EXPECT_TRUE(c.selectedIncident().get() >= run.data() &&
+                        c.selectedIncident().get() < run.data() + run.size())
+                << "the new run's version, not the old";
+            EXPECT_EQ(state.logCorrelationSelectedIncident(), c.selectedIncident());
+        } else {
+            EXPECT_EQ(c.currentStep(), 1);
+            EXPECT_FALSE(c.note().isEmpty());
+            EXPECT_FALSE(c.selectedIncident());
+        }
+    }
 }
 
 TEST_F(LogCorrelationViewTest, AThresholdEditStartsNoRunUntilReanalyze) {
