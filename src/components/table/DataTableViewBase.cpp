@@ -76,7 +76,21 @@ void DataTableViewBase::showEvent(QShowEvent* event) {
 
 void DataTableViewBase::copySelectedRows() {
     if (controller_->selectionCount() == 0 || !controller_->shownSource() || copying_) return;
-    controller_->settleSelection();
+    if (controller_->isSelectionSettling()) {
+        // The selection is on its way to the rows a sort or search just
+        // showed (on a worker): the copy follows it there.
+        if (!copyWaiting_) {
+            copyWaiting_ = true;
+            connect(
+                controller_, &DataTableController::selectionChanged, this,
+                [this] {
+                    copyWaiting_ = false;
+                    copySelectedRows();
+                },
+                Qt::SingleShotConnection);
+        }
+        return;
+    }
     const std::size_t count = controller_->selectedShownCount();
     // Selected rows that the search or the date window hides are not copied;
     // with none shown there is nothing to copy, not a header line alone.

@@ -67,6 +67,7 @@ private:
     DataTableFooter* footer_;
     bool exporting_ = false;
     bool copying_ = false;
+    bool copyWaiting_ = false; // for the selection to settle
 };
 
 } // namespace quorvane

@@ -395,7 +395,9 @@ TEST_F(LogFileTest, ACancelledParseStopsAtItsNextSliceOrPiece) {
         std::atomic<int> asked{0};
         parsers.cancelled = [&] { return asked.fetch_add(1) >= after; };
         const ParseOutcome outcome = parseLogFile(path, parsers);
-        if (const auto* r = std::get_if<ParseResult>(&outcome)) EXPECT_LT(r->entryCount, whole);
+        if (const auto* r = std::get_if<ParseResult>(&outcome)) {
+            EXPECT_LT(r->entryCount, whole);
+        }
         EXPECT_GT(asked.load(), after);
     }
 }
