@@ -68,6 +68,7 @@
 #include "app/import/FileImportView.h"
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
+#include "components/filters/FilterChip.h"
 #include "components/print/PrintJob.h"
 #include "components/table/CSVExport.h"
 #include "components/table/DataTableGrid.h"

@@ -1067,9 +1067,13 @@ TEST_F(SelectionFixture, ALargeSelectionFollowsItsRowsThroughASortAndASearch) {
     EXPECT_EQ(c.selectionCount(), 100u);
     EXPECT_EQ(table->toolbar()->copyButton()->text(), QStringLiteral("Copy 100 rows"));
     goToPage(*table, 29800 / 50);
-    for (const char* name : {"r200", "r101"})
+    for (const char* name : {"r200", "r151"})
         EXPECT_TRUE(highlighted(*table, pageRowNamed(*table, QString::fromLatin1(name)))) << name;
+    goToPage(*table, 29800 / 50 - 1);
     EXPECT_FALSE(highlighted(*table, pageRowNamed(*table, QStringLiteral("r201"))));
+    goToPage(*table, 29800 / 50 + 1);
+    EXPECT_TRUE(highlighted(*table, pageRowNamed(*table, QStringLiteral("r101"))));
+    EXPECT_FALSE(highlighted(*table, pageRowNamed(*table, QStringLiteral("r100"))));
     ASSERT_TRUE(copyWithKeys(*table));
     EXPECT_EQ(QApplication::clipboard()->text(), tsvOfShown(*table, 29800, 29899));
 

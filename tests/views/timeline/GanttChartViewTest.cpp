@@ -263,8 +263,8 @@ TEST_F(GanttChartViewTest, ATypeFilterNeverChangesHowTheSessionRowsAreSet) {
         clickChip(GanttSessionType::dataAPI);
         EXPECT_EQ(rowHeight(), all) << "all types again";
     }
-    // The walk reached both layouts: stacked rows are taller.
-    EXPECT_EQ(heights.size(), 2u);
+    // The walk reached both layouts: stacked rows are taller (the narrower, the more lines).
+    EXPECT_GE(heights.size(), 2u);
 }
 
 TEST_F(GanttChartViewTest, ABarClickSelectsItsSessionAndTheDetailShowsIt) {
