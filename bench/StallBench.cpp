@@ -45,8 +45,8 @@
 //                                    visit, "Next Day", "Previous Day", the
 //                                    window resized to 1000 px and back, a
 //                                    session type hidden and shown again
-//   stall_bench --select LOG         loads a Client Stats log with "All" dates,
-//                                    clicks the first row of the screen's
+//   stall_bench --select LOG         loads a log with "All" dates, opens its
+//                                    screen, clicks the first row of its
 //                                    largest table, Shift-clicks the last row
 //                                    of its last page and copies the selection
 //                                    with Ctrl+C (until the clipboard has it)
@@ -144,7 +144,7 @@ constexpr const char* kUsage =
     "opens the incident again and clears all),\n"
     "or walks the timeline over LOG... (Event and Access logs: its first visit, the next and the\n"
     "previous day, the window resized narrower and back, a session type hidden and shown),\n"
-    "or selects every row of the largest table of a Client Stats LOG (a click on the first row,\n"
+    "or selects every row of the largest table of LOG's screen (a click on the first row,\n"
     "a Shift-click on the last row of the last page) and copies them (Ctrl+C), or quits the\n"
     "application (File > Quit) MS ms (default 1000) into the load of LOG... and times until it\n"
     "and every worker are gone,\n"
@@ -958,14 +958,17 @@ int runSelect(const QString& log) {
     }
     w.state().setDateStart(std::nullopt);
     w.state().setDateEnd(std::nullopt);
-    w.state().setActiveView(ActiveView::log(LogType::clientStats));
+    // The screen of the log loaded.
+    const LogType type = w.app.data().loadedLogTypes().front();
+    const QByteArray screen = displayName(type).toUtf8();
+    w.state().setActiveView(ActiveView::log(type));
     DataTableViewBase* table = nullptr;
     waitFor([&] {
         table = largestTable(w.window);
         return table && table->controller().shownCount() > 0 && !table->controller().isFiltering();
     });
     if (!table || table->controller().shownCount() == 0) {
-        std::fputs("no table with rows on the Client Stats screen\n", stderr);
+        std::fprintf(stderr, "no table with rows on the %s screen\n", screen.constData());
         return 1;
     }
     inspect::settle();
@@ -976,17 +979,17 @@ int runSelect(const QString& log) {
         return QStringLiteral("%1 of %2 rows selected").arg(c.selectionCount()).arg(c.shownCount());
     };
     timedStep(
-        "client stats", "a click on the first row", w.window,
+        screen.constData(), "a click on the first row", w.window,
         [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(0)); },
         [&] { return c.selectionCount() == 1; }, selected);
     timedStep(
-        "client stats", "the last page", w.window, [&] { c.goToPage(c.pageCount() - 1); },
+        screen.constData(), "the last page", w.window, [&] { c.goToPage(c.pageCount() - 1); },
         [] { return true; });
     grid->scrollToBottom();
     inspect::settle();
     const int last = grid->model()->rowCount() - 1;
     timedStep(
-        "client stats", "a Shift-click on the last row of the last page", w.window,
+        screen.constData(), "a Shift-click on the last row of the last page", w.window,
         [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(last)); },
         [&] { return c.selectionCount() == c.shownCount(); }, selected);
     QApplication::clipboard()->clear();
@@ -996,7 +999,7 @@ int runSelect(const QString& log) {
     StallProbe memory;
     memory.start();
     timedStep(
-        "client stats", "Ctrl+C of the selection", w.window,
+        screen.constData(), "Ctrl+C of the selection", w.window,
         [&] {
             grid->setFocus();
             QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
@@ -1010,7 +1013,7 @@ int runSelect(const QString& log) {
     std::printf("RSS before the copy %.1f MB, highest during it %.1f MB (%+.1f MB)\n", before,
                 memory.peakRssMb(), memory.peakRssMb() - before);
     timedStep(
-        "client stats", "a sort by the first column with every row selected", w.window,
+        screen.constData(), "a sort by the first column with every row selected", w.window,
         [&] { c.toggleSort(0); }, [&] { return !c.isFiltering(); }, selected);
     return 0;
 }
