@@ -214,6 +214,16 @@ struct Window {
     bool load(const QStringList& logs) {
         return load([&] { state().loadFiles(logs); });
     }
+    // Loads as load() does, then shows every date ("All").
+    bool loadAllDates(const QStringList& logs) {
+        if (!load(logs)) {
+            std::fputs("no entries were loaded\n", stderr);
+            return false;
+        }
+        state().setDateStart(std::nullopt);
+        state().setDateEnd(std::nullopt);
+        return true;
+    }
     // Starts a load with `start` and waits for the overview.
     bool load(const std::function<void()>& start) {
         start();
@@ -465,12 +475,7 @@ bool waitFor(const std::function<bool()>& done) {
 
 int runPrint(const QString& screen, const QStringList& logs, const QString& keep, int dialogSeconds) {
     Window w;
-    if (!w.load(logs)) {
-        std::fputs("no entries were loaded\n", stderr);
-        return 1;
-    }
-    w.state().setDateStart(std::nullopt);
-    w.state().setDateEnd(std::nullopt);
+    if (!w.loadAllDates(logs)) return 1;
     const bool timeline = screen == QStringLiteral("timeline");
     w.state().setActiveView(
         ActiveView::of(timeline ? ActiveView::Kind::ganttChart : ActiveView::Kind::logCorrelation));
@@ -894,12 +899,7 @@ QPushButton* buttonNamed(QWidget* in, const QString& accessibleName) {
 
 int runTimeline(const QStringList& logs) {
     Window w;
-    if (!w.load(logs)) {
-        std::fputs("no entries were loaded\n", stderr);
-        return 1;
-    }
-    w.state().setDateStart(std::nullopt);
-    w.state().setDateEnd(std::nullopt);
+    if (!w.loadAllDates(logs)) return 1;
     inspect::settle();
     GanttChartView* view = nullptr;
     const auto ready = [&] {
@@ -952,12 +952,7 @@ int runTimeline(const QStringList& logs) {
 
 int runSelect(const QString& log) {
     Window w;
-    if (!w.load({log})) {
-        std::fputs("no entries were loaded\n", stderr);
-        return 1;
-    }
-    w.state().setDateStart(std::nullopt);
-    w.state().setDateEnd(std::nullopt);
+    if (!w.loadAllDates({log})) return 1;
     // The screen of the log loaded.
     const LogType type = w.app.data().loadedLogTypes().front();
     const QByteArray screen = displayName(type).toUtf8();

@@ -849,6 +849,18 @@ ExportGate& exportGate() {
     return gate;
 }
 
+// A window-modal progress dialog saying `label`, with a Cancel button that
+// is then clicked.
+void cancelInProgressDialog(QProgressDialog* progress, const QString& label) {
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress->labelText(), label);
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+}
+
 struct CsvExportFixture : ViewFixture {
     void TearDown() override { exportGate().release(); }
 
@@ -895,14 +907,7 @@ TEST_F(CsvExportFixture, CancelLeavesTheOldFileAndNoHalfFile) {
     setCsvPathChooser({});
     ASSERT_TRUE(test::waitUntil([] { return exportGate().waiters() == 1; }));
     EXPECT_TRUE(table->isExporting());
-    QProgressDialog* progress = progressDialog();
-    ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(progress->labelText(), QStringLiteral("Exporting 500 rows..."));
-    QPushButton* cancel = progress->findChild<QPushButton*>();
-    ASSERT_NE(cancel, nullptr);
-    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
-    QTest::mouseClick(cancel, Qt::LeftButton);
+    cancelInProgressDialog(progressDialog(), QStringLiteral("Exporting 500 rows..."));
     exportGate().release();
 
     ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
@@ -1026,14 +1031,7 @@ TEST_F(SelectionFixture, CancellingALargeCopyLeavesTheClipboardAsItWas) {
     QTest::keyClick(table->grid(), Qt::Key_C, Qt::ControlModifier);
     ASSERT_TRUE(test::waitUntil([] { return exportGate().waiters() == 1; }));
     EXPECT_TRUE(table->isCopying());
-    QProgressDialog* progress = copyProgress();
-    ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(progress->labelText(), QStringLiteral("Copying 1,000 rows..."));
-    QPushButton* cancel = progress->findChild<QPushButton*>();
-    ASSERT_NE(cancel, nullptr);
-    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
-    QTest::mouseClick(cancel, Qt::LeftButton);
+    cancelInProgressDialog(copyProgress(), QStringLiteral("Copying 1,000 rows..."));
     exportGate().release();
     ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
     EXPECT_FALSE(finished.front().front().toBool());
