@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QWidget>
 #include <QLocale>
+#include <QWidget>
 
 namespace quorvane {
 
