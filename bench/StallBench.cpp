@@ -40,6 +40,23 @@
 //                                    the export (under Xvfb with
 //                                    QT_QPA_PLATFORM=xcb, to see the dialog)
 //
+//   stall_bench --timeline LOG...    loads the Event and Access logs with "All"
+//                                    dates and walks the timeline: its first
+//                                    visit, "Next Day", "Previous Day", the
+//                                    window resized to 1000 px and back, a
+//                                    session type hidden and shown again
+//   stall_bench --select LOG         loads a log with "All" dates, opens its
+//                                    screen, clicks the first row of its
+//                                    largest table, Shift-clicks the last row
+//                                    of its last page and copies the selection
+//                                    with Ctrl+C (until the clipboard has it)
+//   stall_bench --quit-load [--after MS] LOG...
+//                                    starts loading the logs, chooses Quit in
+//                                    the File menu MS ms later (default 1000)
+//                                    and times until the event loop ended, the
+//                                    application was gone and every worker had
+//                                    ended (when the process could end)
+//
 // Each run prints the time, the longest GUI stall and the resident memory
 // (before, during at its highest, after). The application is built as
 // `main` builds it, with its settings in a private folder; the first line
@@ -50,10 +67,14 @@
 #include "ai/AIAssistantState.h"
 #include "app/import/FileImportView.h"
 #include "app/shell/Application.h"
+#include "app/shell/MainWindow.h"
+#include "components/filters/FilterChip.h"
 #include "components/print/PrintJob.h"
 #include "components/table/CSVExport.h"
+#include "components/table/DataTableGrid.h"
 #include "components/table/DataTableViewBase.h"
 #include "components/table/TableText.h"
+#include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
 #include "model/work/ParallelWork.h"
 #include "screenwalk/BenchApplication.h"
@@ -69,8 +90,10 @@
 #include "views/timeline/GanttChartView.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -88,7 +111,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThreadPool>
 #include <QTimeZone>
 #include <QTimer>
@@ -108,12 +133,21 @@ constexpr const char* kUsage =
     "       stall_bench --export LOG [--compare] [--shot FILE.png]\n"
     "       stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...\n"
     "       stall_bench --access-clients N...\n"
+    "       stall_bench --timeline LOG...\n"
+    "       stall_bench --select LOG\n"
+    "       stall_bench --quit-load [--after MS] LOG...\n"
     "Loads N one-line Event logs (written into DIR, or a temporary folder) through the chooser\n"
     "(timing the opening of their folder, the selection and the staging), or exports the\n"
     "Access table of LOG with every entry shown as CSV, or opens the incident of an Event log\n"
     "whose script engine crashed N times within ten minutes on Log Correlation's step 2 (and\n"
     "opens a row, resizes the window, opens and closes the pane, goes back to the incidents,\n"
     "opens the incident again and clears all),\n"
+    "or walks the timeline over LOG... (Event and Access logs: its first visit, the next and the\n"
+    "previous day, the window resized narrower and back, a session type hidden and shown),\n"
+    "or selects every row of the largest table of LOG's screen (a click on the first row,\n"
+    "a Shift-click on the last row of the last page) and copies them (Ctrl+C), or quits the\n"
+    "application (File > Quit) MS ms (default 1000) into the load of LOG... and times until it\n"
+    "and every worker are gone,\n"
     "or opens the Access screen over a log of N distinct clients (its first visit, the User\n"
     "Activity types \"All\" and \"Go\", a date change), or prints Log Correlation or the\n"
     "timeline's busiest day of LOG... to a PDF file as the print dialog would, in the real\n"
@@ -179,6 +213,16 @@ struct Window {
     // Loads as "Begin Parsing" does and waits for the overview.
     bool load(const QStringList& logs) {
         return load([&] { state().loadFiles(logs); });
+    }
+    // Loads as load() does, then shows every date ("All").
+    bool loadAllDates(const QStringList& logs) {
+        if (!load(logs)) {
+            std::fputs("no entries were loaded\n", stderr);
+            return false;
+        }
+        state().setDateStart(std::nullopt);
+        state().setDateEnd(std::nullopt);
+        return true;
     }
     // Starts a load with `start` and waits for the overview.
     bool load(const std::function<void()>& start) {
@@ -431,12 +475,7 @@ bool waitFor(const std::function<bool()>& done) {
 
 int runPrint(const QString& screen, const QStringList& logs, const QString& keep, int dialogSeconds) {
     Window w;
-    if (!w.load(logs)) {
-        std::fputs("no entries were loaded\n", stderr);
-        return 1;
-    }
-    w.state().setDateStart(std::nullopt);
-    w.state().setDateEnd(std::nullopt);
+    if (!w.loadAllDates(logs)) return 1;
     const bool timeline = screen == QStringLiteral("timeline");
     w.state().setActiveView(
         ActiveView::of(timeline ? ActiveView::Kind::ganttChart : ActiveView::Kind::logCorrelation));
@@ -832,6 +871,195 @@ int runAccessClients(const std::vector<int>& counts) {
     return 0;
 }
 
+// --- the timeline, a selection of every row, a quit during a load ---------------------------------
+
+// A user's step: `act`, then until `done` holds and the window has been quiet
+// for half a second; prints the longest GUI stall on one line.
+void timedStep(const char* screen, const char* what, QWidget* window, const std::function<void()>& act,
+               const std::function<bool()>& done, const std::function<QString()>& detail = {}) {
+    StallProbe probe;
+    probe.start();
+    QElapsedTimer timer;
+    timer.start();
+    act();
+    waitFor(done);
+    const qint64 settled = settledAfter(window, timer);
+    probe.stop();
+    std::printf("%s: %s: longest GUI stall %lld ms, settled after %.2f s%s\n", screen, what,
+                static_cast<long long>(probe.longestMs()), static_cast<double>(settled) / 1000.0,
+                detail ? qPrintable(QStringLiteral(" (") + detail() + QStringLiteral(")")) : "");
+    std::fflush(stdout);
+}
+
+QPushButton* buttonNamed(QWidget* in, const QString& accessibleName) {
+    for (QPushButton* b : in->findChildren<QPushButton*>())
+        if (b->isVisible() && b->accessibleName() == accessibleName) return b;
+    return nullptr;
+}
+
+int runTimeline(const QStringList& logs) {
+    Window w;
+    if (!w.loadAllDates(logs)) return 1;
+    inspect::settle();
+    GanttChartView* view = nullptr;
+    const auto ready = [&] {
+        view = w.window->findChild<GanttChartView*>();
+        return view && view->controller().hasLoaded() && !view->controller().isLoading();
+    };
+    const auto day = [&] {
+        return QStringLiteral("%1 sessions that day, %2 days")
+            .arg(view ? view->controller().daySessions().size() : 0)
+            .arg(view ? view->controller().daysWithSessions().size() : 0);
+    };
+    timedStep(
+        "timeline", "first visit", w.window,
+        [&] { w.state().setActiveView(ActiveView::of(ActiveView::Kind::ganttChart)); }, ready, day);
+    if (!view || view->controller().daysWithSessions().empty()) {
+        std::fputs("no timeline with sessions\n", stderr);
+        return 1;
+    }
+    const auto click = [&](const QString& name) {
+        if (QPushButton* b = buttonNamed(view, name))
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            std::fprintf(stderr, "no \"%s\" button\n", qPrintable(name));
+    };
+    // The first day may start part of the way through: the steps go on from full days.
+    timedStep(
+        "timeline", "\"Next Day\"", w.window, [&] { click(QStringLiteral("Next Day")); }, ready, day);
+    timedStep(
+        "timeline", "\"Next Day\" again", w.window, [&] { click(QStringLiteral("Next Day")); }, ready, day);
+    timedStep(
+        "timeline", "\"Previous Day\"", w.window, [&] { click(QStringLiteral("Previous Day")); }, ready, day);
+    timedStep(
+        "timeline", "window resized to 1000 x 800", w.window, [&] { w.window->resize(1000, 800); }, ready,
+        day);
+    timedStep(
+        "timeline", "window resized back to 1200 x 800", w.window, [&] { w.window->resize(1200, 800); },
+        ready, day);
+    const auto& chips = view->typeChips();
+    if (!chips.empty()) {
+        QWidget* chip = chips.rbegin()->second;
+        timedStep(
+            "timeline", "a session type hidden", w.window, [&] { QTest::mouseClick(chip, Qt::LeftButton); },
+            ready, day);
+        timedStep(
+            "timeline", "the session type shown again", w.window,
+            [&] { QTest::mouseClick(chip, Qt::LeftButton); }, ready, day);
+    }
+    return 0;
+}
+
+int runSelect(const QString& log) {
+    Window w;
+    if (!w.loadAllDates({log})) return 1;
+    // The screen of the log loaded.
+    const LogType type = w.app.data().loadedLogTypes().front();
+    const QByteArray screen = displayName(type).toUtf8();
+    w.state().setActiveView(ActiveView::log(type));
+    DataTableViewBase* table = nullptr;
+    waitFor([&] {
+        table = largestTable(w.window);
+        return table && table->controller().shownCount() > 0 && !table->controller().isFiltering();
+    });
+    if (!table || table->controller().shownCount() == 0) {
+        std::fprintf(stderr, "no table with rows on the %s screen\n", screen.constData());
+        return 1;
+    }
+    inspect::settle();
+    DataTableController& c = table->controller();
+    QTableView* grid = table->grid();
+    const auto rowCentre = [&](int row) { return grid->visualRect(grid->model()->index(row, 0)).center(); };
+    const auto selected = [&] {
+        return QStringLiteral("%1 of %2 rows selected").arg(c.selectionCount()).arg(c.shownCount());
+    };
+    timedStep(
+        screen.constData(), "a click on the first row", w.window,
+        [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(0)); },
+        [&] { return c.selectionCount() == 1; }, selected);
+    timedStep(
+        screen.constData(), "the last page", w.window, [&] { c.goToPage(c.pageCount() - 1); },
+        [] { return true; });
+    grid->scrollToBottom();
+    inspect::settle();
+    const int last = grid->model()->rowCount() - 1;
+    timedStep(
+        screen.constData(), "a Shift-click on the last row of the last page", w.window,
+        [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(last)); },
+        [&] { return c.selectionCount() == c.shownCount(); }, selected);
+    QApplication::clipboard()->clear();
+    bool copied = false;
+    QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [&] { copied = true; });
+    const double before = rssMb();
+    StallProbe memory;
+    memory.start();
+    timedStep(
+        screen.constData(), "Ctrl+C of the selection", w.window,
+        [&] {
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        },
+        [&] { return copied; },
+        [&] {
+            return QStringLiteral("%1 characters on the clipboard")
+                .arg(QApplication::clipboard()->text().size());
+        });
+    memory.stop();
+    std::printf("RSS before the copy %.1f MB, highest during it %.1f MB (%+.1f MB)\n", before,
+                memory.peakRssMb(), memory.peakRssMb() - before);
+    timedStep(
+        screen.constData(), "a sort by the first column with every row selected", w.window,
+        [&] { c.toggleSort(0); }, [&] { return !c.isFiltering(); }, selected);
+    return 0;
+}
+
+int runQuitDuringLoad(const QStringList& logs, int afterMs) {
+    std::unique_ptr<Application> app = Application::create();
+    MainWindow* window = app->newWindow();
+    window->resize(1200, 800);
+    window->show();
+    inspect::settle();
+    window->appState().loadFiles(logs);
+    inspect::StallProbe probe;
+    QElapsedTimer clock;
+    double loadedMb = 0;
+    QTimer::singleShot(afterMs, window, [&, window] {
+        loadedMb = rssMb();
+        probe.reset();
+        clock.start();
+        // File > Quit, as the menu's item does.
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->menuRole() == QAction::QuitRole) {
+                action->trigger();
+                return;
+            }
+        std::fputs("the window has no Quit\n", stderr);
+        app->quit();
+    });
+    QTimer outer;
+    outer.setSingleShot(true);
+    QObject::connect(&outer, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    outer.start(120'000);
+    const int status = QApplication::exec();
+    const qint64 loopEnded = clock.elapsed();
+    const auto stall = static_cast<qint64>(probe.longestMs());
+    const bool parsing = app->data().isParsing();
+    app.reset();
+    SettingsFile::flushAll(); // as the application ends
+    const qint64 gone = clock.elapsed();
+    workPool().waitForDone(); // what the end of the process waits for
+    QThreadPool::globalInstance()->waitForDone();
+    const qint64 workersGone = clock.elapsed();
+    std::printf("quit %d ms into the load (%s, RSS %.1f MB): event loop ended after %lld ms%s, application "
+                "gone after %lld ms, every worker ended after %lld ms (RSS then %.1f MB), longest GUI stall "
+                "%lld ms\n",
+                afterMs, parsing ? "still parsing" : "parsing done", loadedMb,
+                static_cast<long long>(loopEnded), status == 2 ? " (did NOT end by itself)" : "",
+                static_cast<long long>(gone), static_cast<long long>(workersGone), rssMb(),
+                static_cast<long long>(stall));
+    return status == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -859,6 +1087,24 @@ int main(int argc, char** argv) {
         for (int i = 2; i < argc; ++i)
             counts.push_back(std::max(1, std::atoi(argv[i])));
         return runAccessClients(counts);
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--timeline") == 0) {
+        QStringList logs;
+        for (int i = 2; i < argc; ++i)
+            logs << QString::fromLocal8Bit(argv[i]);
+        return runTimeline(logs);
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--select") == 0) return runSelect(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--quit-load") == 0) {
+        int after = 1000;
+        QStringList logs;
+        for (int i = 2; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--after") == 0 && i + 1 < argc)
+                after = std::max(0, std::atoi(argv[++i]));
+            else
+                logs << QString::fromLocal8Bit(argv[i]);
+        }
+        return runQuitDuringLoad(logs, after);
     }
     if (argc >= 3 && std::strcmp(argv[1], "--export") == 0) {
         bool compare = false;

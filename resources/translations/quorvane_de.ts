@@ -10296,6 +10296,19 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
 </context>
 <context>
+    <name>quorvane::TableCopy</name>
+    <message>
+        <location filename="../../src/components/table/TableCopy.cpp" line="+16"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copying %1 rows...</source>
+        <translation>%1 Zeilen werden kopiert...</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TableRowsPerPage</name>
     <message>
         <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>

@@ -10296,6 +10296,19 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>quorvane::TableCopy</name>
+    <message>
+        <location filename="../../src/components/table/TableCopy.cpp" line="+16"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copying %1 rows...</source>
+        <translation>Copiando %1 filas...</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TableRowsPerPage</name>
     <message>
         <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>

@@ -10296,6 +10296,19 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
+    <name>quorvane::TableCopy</name>
+    <message>
+        <location filename="../../src/components/table/TableCopy.cpp" line="+16"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copying %1 rows...</source>
+        <translation>Copie de %1 lignes...</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TableRowsPerPage</name>
     <message>
         <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>

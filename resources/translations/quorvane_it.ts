@@ -10296,6 +10296,19 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
 </context>
 <context>
+    <name>quorvane::TableCopy</name>
+    <message>
+        <location filename="../../src/components/table/TableCopy.cpp" line="+16"/>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copying %1 rows...</source>
+        <translation>Copia di %1 righe...</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TableRowsPerPage</name>
     <message>
         <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>

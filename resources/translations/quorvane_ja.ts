@@ -10256,6 +10256,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>quorvane::TableCopy</name>
+    <message>
+        <location filename="../../src/components/table/TableCopy.cpp" line="+16"/>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copying %1 rows...</source>
+        <translation>%1 行をコピー中...</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::TableRowsPerPage</name>
     <message>
         <location filename="../../src/components/table/TableRowsPerPage.cpp" line="+37"/>

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -534,6 +535,24 @@ DateTimeTexts& textsOfThisThread() {
 }
 
 } // namespace
+
+QTimeZone localTimeZone() {
+    static std::mutex mutex;
+    static QTimeZone zone;
+    static QElapsedTimer read;
+    static std::string readTz;
+    static bool readHadTz = false;
+    const std::lock_guard lock(mutex);
+    const char* tz = std::getenv("TZ");
+    const bool sameTz = tz ? (readHadTz && readTz == tz) : !readHadTz;
+    if (!read.isValid() || !sameTz || read.hasExpired(1000)) {
+        zone = QTimeZone::systemTimeZone();
+        readHadTz = tz != nullptr;
+        readTz = tz ? tz : "";
+        read.start();
+    }
+    return zone;
+}
 
 QString formatDateTime(EpochMs ms) {
     return textsOfThisThread().format(ms);

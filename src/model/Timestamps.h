@@ -44,6 +44,12 @@ template <typename E> std::optional<std::pair<EpochMs, EpochMs>> timestampRange(
 EpochMs epochMsFromCivil(std::int64_t year, std::int64_t month, std::int64_t day, std::int64_t hour,
                          std::int64_t minute, std::int64_t second, std::int64_t millisecond = 0);
 
+// The user's time zone, as QTimeZone::systemTimeZone() gives it, read from
+// the system at most once a second (and again when TZ changes): reading it
+// costs a look into the file system, too much for every row of a list.
+// Any thread.
+QTimeZone localTimeZone();
+
 // Display texts in the user's locale and time zone: medium date and time
 // ("Mar 5, 2024 2:07:09 PM") and the day label ("Mar 5, 2024").
 QString formatDateTime(EpochMs ms);

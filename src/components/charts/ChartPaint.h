@@ -8,6 +8,7 @@
 
 #include "components/charts/ChartColors.h"
 #include "components/style/TextStyles.h"
+#include "model/Timestamps.h"
 
 #include <QFont>
 #include <QLocale>
@@ -31,7 +32,7 @@ struct ChartContext {
     QFont baseFont;                              // family and hinting; its size is ignored
     double bodySize = 13;                        // body text size in painter units
     double minimumTextSize = kMinimumTextPoints; // no text smaller, in painter units
-    QTimeZone zone = QTimeZone::systemTimeZone();
+    QTimeZone zone = localTimeZone();
     QLocale locale;
     // On screen, the part of the chart's rectangle that needs painting; a chart
     // may leave out what lies wholly outside it. None: paint everything.

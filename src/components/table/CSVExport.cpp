@@ -1,12 +1,12 @@
 #include "components/table/CSVExport.h"
 
 #include "components/OutsideText.h"
+#include "components/table/RowWorkProgress.h"
 #include "model/Timestamps.h"
 
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QSaveFile>
 #include <QTimer>
 #include <atomic>
@@ -132,69 +132,38 @@ CsvStreamResult writeCsvRows(const QString& path, const CsvRows& rows, const std
 
 // --- the export in the background ---
 
-struct CsvExport::Shared {
-    std::atomic<std::size_t> rowsWritten{0};
-    std::atomic<bool> cancelled{false};
-};
-
 CsvExport::CsvExport(QWidget* parent, std::size_t rowCount)
     : QObject(parent)
-    , shared_(std::make_shared<Shared>())
+    , counters_(std::make_shared<RowWorkCounters>())
     , parent_(parent)
     , rowCount_(rowCount) {}
 
 CsvExport::~CsvExport() {
     // A parent that goes while the export runs stops it; the worker then
     // drops its temporary file.
-    shared_->cancelled = true;
+    counters_->cancelled = true;
 }
 
 CsvExport* CsvExport::start(QWidget* parent, const QString& path, CsvRows rows) {
     auto* task = new CsvExport(parent, rows.rowCount);
-    task->showProgress();
+    task->progress_ =
+        new RowWorkProgress(parent, task, QStringLiteral("csvExportProgress"),
+                            QCoreApplication::translate("CSVExport", "Export CSV"),
+                            QCoreApplication::translate("CSVExport", "Exporting %1 rows...")
+                                .arg(QLocale().toString(static_cast<qulonglong>(task->rowCount_))),
+                            task->rowCount_, task->counters_);
     task->work_.start(
-        [shared = task->shared_, path, rows = std::move(rows)](const WorkToken& token) {
+        [counters = task->counters_, path, rows = std::move(rows)](const WorkToken& token) {
             return writeCsvRows(
-                path, rows, [&] { return shared->cancelled.load() || token.isStale(); },
-                [&](std::size_t n) { shared->rowsWritten.store(n, std::memory_order_relaxed); });
+                path, rows, [&] { return counters->cancelled.load() || token.isStale(); },
+                [&](std::size_t n) { counters->rowsDone.store(n, std::memory_order_relaxed); });
         },
         [task](CsvStreamResult&& result) { task->done(result); });
     return task;
 }
 
-void CsvExport::showProgress() {
-    dialog_ = new QProgressDialog(parent_);
-    dialog_->setObjectName(QStringLiteral("csvExportProgress"));
-    dialog_->setWindowTitle(QCoreApplication::translate("CSVExport", "Export CSV"));
-    dialog_->setLabelText(QCoreApplication::translate("CSVExport", "Exporting %1 rows...")
-                              .arg(QLocale().toString(static_cast<qulonglong>(rowCount_))));
-    dialog_->setCancelButtonText(QCoreApplication::translate("CSVExport", "Cancel"));
-    dialog_->setRange(0, 1000);
-    dialog_->setMinimumDuration(0);
-    dialog_->setAutoClose(false);
-    dialog_->setAutoReset(false);
-    dialog_->setWindowModality(Qt::WindowModal);
-    connect(dialog_, &QProgressDialog::canceled, this, [this] { shared_->cancelled = true; });
-    dialog_->setValue(0);
-    dialog_->show();
-    // The worker only counts; the dialog reads the count ten times a second.
-    poll_ = new QTimer(this);
-    poll_->setInterval(100);
-    connect(poll_, &QTimer::timeout, this, [this] {
-        const std::size_t written = shared_->rowsWritten.load(std::memory_order_relaxed);
-        if (rowCount_ > 0 && dialog_)
-            dialog_->setValue(static_cast<int>(std::min<std::size_t>(1000, written * 1000 / rowCount_)));
-    });
-    poll_->start();
-}
-
 void CsvExport::done(const CsvStreamResult& result) {
-    poll_->stop();
-    if (dialog_) {
-        dialog_->hide();
-        dialog_->deleteLater();
-        dialog_ = nullptr;
-    }
+    progress_->close();
     const bool written = result.outcome == CsvStreamResult::Outcome::written;
     if (result.outcome == CsvStreamResult::Outcome::failed) showCsvWriteFailure(parent_, result.error);
     emit finished(written);

@@ -14,11 +14,12 @@
 #include <memory>
 #include <vector>
 
-class QProgressDialog;
-class QTimer;
 class QWidget;
 
 namespace quorvane {
+
+struct RowWorkCounters;
+class RowWorkProgress;
 
 template <typename E> struct CSVColumn {
     QString label{};
@@ -96,14 +97,11 @@ signals:
 
 private:
     CsvExport(QWidget* parent, std::size_t rowCount);
-    void showProgress();
     void done(const CsvStreamResult& result);
 
-    struct Shared;
-    std::shared_ptr<Shared> shared_;
+    std::shared_ptr<RowWorkCounters> counters_;
     QWidget* parent_;
-    QProgressDialog* dialog_ = nullptr;
-    QTimer* poll_ = nullptr;
+    RowWorkProgress* progress_ = nullptr;
     std::size_t rowCount_ = 0;
     BackgroundWork work_{this};
 };

@@ -13,7 +13,7 @@ DataTableController::DataTableController(DataTableOptions options, QObject* pare
     : QObject(parent)
     , options_(std::move(options))
     , model_(this) {
-    model_.setSelectionTest([this](std::uint64_t id) { return isSelected(id); });
+    model_.setSelectionTest([this](std::size_t index) { return isShownSelected(index); });
     debounce_.setSingleShot(true);
     debounce_.setInterval(kSearchDelayMs);
     connect(&debounce_, &QTimer::timeout, this, [this] {
@@ -38,6 +38,7 @@ void DataTableController::setSource(TableSourcePtr source) {
         // (a result made at once is shown in their place straight away).
         shownSource_ = source_;
         shown_.reset();
+        rebaseSelection();
         if (!showsRowsAtOnce()) refreshModel();
     }
     recomputeFilteredRows();
@@ -122,6 +123,7 @@ bool DataTableController::showsRowsAtOnce() const {
 
 void DataTableController::publish(std::shared_ptr<const RowOrder> order) {
     shown_ = std::move(order);
+    rebaseSelection();
     refreshModel();
     emit shownRowsChanged();
     emit pageChanged();
@@ -207,62 +209,186 @@ void DataTableController::setStoredRowsPerPage(int rows) {
 
 // --- selection ---
 
-void DataTableController::selectOnly(std::size_t row) {
-    if (!shownSource_ || row >= shownSource_->size()) return;
-    const std::uint64_t id = shownSource_->rowId(row);
-    selection_ = {id};
-    anchor_ = id;
+namespace {
+// Shown lists up to this many rows take the selection over at once.
+constexpr std::size_t kSelectionAtOnce = 20000;
+} // namespace
+
+std::optional<std::size_t> DataTableController::shownIndexOf(std::size_t row) const {
+    if (!shownSource_ || row >= shownSource_->size()) return std::nullopt;
+    if (!shown_) return row;
+    // Positions only: no row is read.
+    const auto at = std::find(shown_->begin(), shown_->end(), static_cast<std::uint32_t>(row));
+    if (at == shown_->end()) return std::nullopt;
+    return static_cast<std::size_t>(at - shown_->begin());
+}
+
+bool DataTableController::isShownSelected(std::size_t index) const {
+    return !settling_ && selectionBasis_ == shownList() && bits_.test(index);
+}
+
+bool DataTableController::isRowSelected(std::size_t row) const {
+    if (const auto index = shownIndexOf(row)) return isShownSelected(*index);
+    return shownSource_ && row < shownSource_->size() &&
+           std::binary_search(hidden_.begin(), hidden_.end(), shownSource_->rowId(row));
+}
+
+bool DataTableController::isSelected(std::uint64_t id) const {
+    if (std::binary_search(hidden_.begin(), hidden_.end(), id)) return true;
+    if (!selectionBasis_.source) return false;
+    bool found = false;
+    bits_.forEach([&](std::size_t i) {
+        found = selectionBasis_.source->rowId(selectionBasis_.row(i)) == id;
+        return !found;
+    });
+    return found;
+}
+
+std::size_t DataTableController::selectionCount() const {
+    return bits_.count() + hidden_.size();
+}
+
+void DataTableController::rebaseSelection(bool now) {
+    const ShownList to = shownList();
+    if (selectionBasis_ == to && !settling_) return;
+    if (bits_.count() == 0 && hidden_.empty() && !anchor_) {
+        // Nothing to carry over.
+        selectionWork_.cancel();
+        settling_ = false;
+        selectionBasis_ = to;
+        bits_.reset(to.size());
+        anchorIndex_.reset();
+        return;
+    }
+    const auto apply = [this](RebasedSelection&& rebased, const ShownList& basis) {
+        selectionBasis_ = basis;
+        bits_ = std::move(rebased.bits);
+        hidden_ = std::move(rebased.hidden);
+        anchorIndex_ = rebased.anchorIndex;
+        settling_ = false;
+    };
+    if (now || (to.size() <= kSelectionAtOnce && selectionBasis_.size() <= kSelectionAtOnce)) {
+        selectionWork_.cancel();
+        if (auto rebased = quorvane::rebaseSelection(selectionBasis_, bits_, hidden_, anchor_, to))
+            apply(std::move(*rebased), to);
+        return;
+    }
+    settling_ = true;
+    selectionWork_.start(
+        [from = selectionBasis_, bits = bits_, hidden = hidden_, anchor = anchor_,
+         to](const WorkToken& token) {
+            return quorvane::rebaseSelection(from, bits, hidden, anchor, to, token);
+        },
+        [this, apply, to](std::optional<RebasedSelection>&& rebased) {
+            if (!rebased || !(to == shownList())) return;
+            apply(std::move(*rebased), to);
+            selectionDone();
+        });
+}
+
+void DataTableController::settleSelection() {
+    if (settling_ || !(selectionBasis_ == shownList())) rebaseSelection(true);
+}
+
+void DataTableController::selectionDone() {
     model_.selectionChanged();
     emit selectionChanged();
 }
 
-void DataTableController::toggleSelection(std::uint64_t id) {
-    if (selection_.erase(id) == 0) {
-        selection_.insert(id);
-        anchor_ = id;
+void DataTableController::selectOnly(std::size_t row) {
+    if (!shownSource_ || row >= shownSource_->size()) return;
+    const std::uint64_t id = shownSource_->rowId(row);
+    selectionWork_.cancel();
+    settling_ = false;
+    selectionBasis_ = shownList();
+    bits_.reset(selectionBasis_.size());
+    hidden_.clear();
+    anchor_ = id;
+    anchorIndex_ = shownIndexOf(row);
+    if (anchorIndex_)
+        bits_.set(*anchorIndex_);
+    else
+        hidden_.push_back(id);
+    selectionDone();
+}
+
+namespace {
+// Adds `id` to a sorted list, or takes it out; true when added.
+bool toggleSorted(std::vector<std::uint64_t>& ids, std::uint64_t id) {
+    const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+    if (at != ids.end() && *at == id) {
+        ids.erase(at);
+        return false;
     }
-    model_.selectionChanged();
-    emit selectionChanged();
+    ids.insert(at, id);
+    return true;
+}
+} // namespace
+
+void DataTableController::toggleRowSelection(std::size_t row) {
+    if (!shownSource_ || row >= shownSource_->size()) return;
+    settleSelection();
+    const std::uint64_t id = shownSource_->rowId(row);
+    if (const auto index = shownIndexOf(row)) {
+        if (bits_.test(*index)) {
+            bits_.clear(*index); // the anchor stays where it was
+        } else {
+            bits_.set(*index);
+            anchor_ = id;
+            anchorIndex_ = index;
+        }
+    } else if (toggleSorted(hidden_, id)) {
+        anchor_ = id;
+        anchorIndex_.reset();
+    }
+    selectionDone();
+}
+
+void DataTableController::toggleSelection(std::uint64_t id) {
+    settleSelection();
+    const std::size_t n = selectionBasis_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (selectionBasis_.source->rowId(selectionBasis_.row(i)) == id)
+            return toggleRowSelection(selectionBasis_.row(i));
+    if (toggleSorted(hidden_, id)) {
+        anchor_ = id;
+        anchorIndex_.reset();
+    }
+    selectionDone();
 }
 
 void DataTableController::extendSelection(std::size_t row) {
     if (!shownSource_ || row >= shownSource_->size()) return;
     if (!anchor_) return selectOnly(row);
-    const std::uint64_t target = shownSource_->rowId(row);
-    std::optional<std::size_t> a, b;
-    const std::size_t n = shownCount();
-    for (std::size_t i = 0; i < n && (!a || !b); ++i) {
-        const std::uint64_t id = shownSource_->rowId(shownRow(i));
-        if (!a && id == *anchor_) a = i;
-        if (!b && id == target) b = i;
-    }
-    if (!a || !b) return selectOnly(row);
-    selection_.clear();
-    for (std::size_t i = std::min(*a, *b); i <= std::max(*a, *b); ++i)
-        selection_.insert(shownSource_->rowId(shownRow(i)));
-    model_.selectionChanged();
-    emit selectionChanged();
+    settleSelection();
+    const std::optional<std::size_t> b = shownIndexOf(row);
+    if (!anchorIndex_ || !b) return selectOnly(row);
+    bits_.reset(selectionBasis_.size());
+    bits_.setRange(std::min(*anchorIndex_, *b), std::max(*anchorIndex_, *b));
+    hidden_.clear();
+    selectionDone();
 }
 
 std::vector<std::size_t> DataTableController::selectedShownRows() const {
     std::vector<std::size_t> rows;
-    if (selection_.empty() || !shownSource_) return rows;
-    const std::size_t n = shownCount();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t row = shownRow(i);
-        if (isSelected(shownSource_->rowId(row))) rows.push_back(row);
+    const auto walk = [&](const PositionBits& bits) {
+        rows.reserve(bits.count());
+        bits.forEach([&](std::size_t i) {
+            rows.push_back(shownRow(i));
+            return true;
+        });
+    };
+    if (!settling_ && selectionBasis_ == shownList()) {
+        walk(bits_);
+    } else if (auto rebased =
+                   quorvane::rebaseSelection(selectionBasis_, bits_, hidden_, anchor_, shownList())) {
+        walk(rebased->bits);
     }
     return rows;
 }
 
 std::size_t DataTableController::selectedShownCount() const {
-    if (selection_.empty() || !shownSource_) return 0;
-    std::size_t found = 0;
-    const std::size_t n = shownCount();
-    // Done once every selected row is found.
-    for (std::size_t i = 0; i < n && found < selection_.size(); ++i)
-        if (isSelected(shownSource_->rowId(shownRow(i)))) ++found;
-    return found;
+    return bits_.count();
 }
 
 // --- column widths ---

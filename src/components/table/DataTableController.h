@@ -7,6 +7,7 @@
 // over an immutable snapshot and come back as one swap of the shown order.
 
 #include "components/table/DataTableModel.h"
+#include "components/table/TableSelection.h"
 #include "components/table/TableSource.h"
 #include "model/work/BackgroundWork.h"
 
@@ -16,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 
 namespace quorvane {
 
@@ -97,10 +97,26 @@ public:
     void setStoredRowsPerPage(int rows);
 
     // --- selection (row identifiers, across pages) ---
-    bool isSelected(std::uint64_t id) const { return selection_.count(id) > 0; }
-    std::size_t selectionCount() const { return selection_.size(); }
+    // Held by shown position (TableSelection.h): the gestures, the count and
+    // the walks below read no row. Carrying it over to a new shown list
+    // reads each row's identifier once, on a worker for a large list; until
+    // then `isSelectionSettling()` and the rows of the new list show as
+    // unselected.
+    // Whether the row with this identifier is selected: reads the shown
+    // rows' identifiers, for a single look-up (the gestures use positions).
+    bool isSelected(std::uint64_t id) const;
+    // Whether the row at this position of shownSource() is selected.
+    bool isRowSelected(std::size_t row) const;
+    // Whether the row at this index of the shown rows is selected.
+    bool isShownSelected(std::size_t index) const;
+    std::size_t selectionCount() const;
     std::optional<std::uint64_t> selectionAnchor() const { return anchor_; }
+    bool isSelectionSettling() const { return settling_; }
+    // Carries the selection over to the shown rows now, if it is still on its way.
+    void settleSelection();
+    // `row`: a position in shownSource().
     void selectOnly(std::size_t row);
+    void toggleRowSelection(std::size_t row);
     void toggleSelection(std::uint64_t id);
     // Shift-click: the shown rows from the anchor to `row`, all pages included.
     void extendSelection(std::size_t row);
@@ -108,6 +124,8 @@ public:
     std::vector<std::size_t> selectedShownRows() const;
     // How many of them there are (what a copy takes).
     std::size_t selectedShownCount() const;
+    // The selection over the shown rows, for a worker that walks it.
+    const PositionBits& selectedShownBits() const { return bits_; }
 
     // --- column widths (content widths, without the cell padding) ---
     std::optional<double> declaredColumnWidth(int column) const;
@@ -153,8 +171,20 @@ private:
     int currentPage_ = 0;
     QString pageInput_;
 
-    std::unordered_set<std::uint64_t> selection_;
+    ShownList shownList() const { return {shownSource_, shown_}; }
+    std::optional<std::size_t> shownIndexOf(std::size_t row) const;
+    // The selection follows the shown list: at once when that reads no row,
+    // else on a worker (`now`: here, at once, whatever it reads).
+    void rebaseSelection(bool now = false);
+    void selectionDone();
+
+    ShownList selectionBasis_; // the shown list bits_ and anchorIndex_ refer to
+    PositionBits bits_;
+    std::vector<std::uint64_t> hidden_; // selected, not in selectionBasis_ (sorted)
     std::optional<std::uint64_t> anchor_;
+    std::optional<std::size_t> anchorIndex_; // the anchor's position in selectionBasis_
+    bool settling_ = false;
+    BackgroundWork selectionWork_{this};
 
     std::map<int, double> columnWidths_;
     std::map<int, double> measuredWidths_;

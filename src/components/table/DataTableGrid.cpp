@@ -316,7 +316,7 @@ void DataTableGrid::mousePressEvent(QMouseEvent* event) {
         if (modifiers & Qt::ShiftModifier)
             controller_.extendSelection(row);
         else if (modifiers & Qt::ControlModifier)
-            controller_.toggleSelection(controller_.shownSource()->rowId(row));
+            controller_.toggleRowSelection(row);
         else
             controller_.selectOnly(row);
     }

@@ -96,7 +96,7 @@ QVariant DataTableModel::data(const QModelIndex& index, int role) const {
     case SourceRowRole:
         return QVariant::fromValue<qulonglong>(row);
     case SelectedRole:
-        return isSelected_ ? isSelected_(source_->rowId(row)) : false;
+        return isSelected_ ? isSelected_(first_ + static_cast<std::size_t>(index.row())) : false;
     case CustomCellRole:
         return info.customCell;
     default:

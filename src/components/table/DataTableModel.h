@@ -40,7 +40,8 @@ public:
     // `order` null: every row in the caller's order.
     void setPage(TableSourcePtr source, std::shared_ptr<const RowOrder> order, std::size_t first,
                  std::size_t end);
-    void setSelectionTest(std::function<bool(std::uint64_t)> isSelected) {
+    // `isSelected(index)`: whether the row at this index of the shown rows is selected.
+    void setSelectionTest(std::function<bool(std::size_t)> isSelected) {
         isSelected_ = std::move(isSelected);
     }
     // The selection changed: every shown cell's SelectedRole may differ.
@@ -61,7 +62,7 @@ private:
     std::shared_ptr<const RowOrder> order_;
     std::size_t first_ = 0;
     std::size_t end_ = 0;
-    std::function<bool(std::uint64_t)> isSelected_;
+    std::function<bool(std::size_t)> isSelected_;
     // The page's display texts, made on first use: a table measures and
     // paints its cells often, and a very long text is costly to make.
     mutable std::vector<std::optional<QString>> shownTexts_;

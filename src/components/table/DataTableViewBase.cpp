@@ -4,6 +4,7 @@
 #include "components/table/DataTableFooter.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableToolbar.h"
+#include "components/table/TableCopy.h"
 #include "components/table/TablePrinting.h"
 #include "components/table/TableText.h"
 #include "model/Formatting.h"
@@ -74,12 +75,39 @@ void DataTableViewBase::showEvent(QShowEvent* event) {
 }
 
 void DataTableViewBase::copySelectedRows() {
-    if (controller_->selectionCount() == 0 || !controller_->shownSource()) return;
-    const std::vector<std::size_t> rows = controller_->selectedShownRows();
+    if (controller_->selectionCount() == 0 || !controller_->shownSource() || copying_) return;
+    if (controller_->isSelectionSettling()) {
+        // The selection is on its way to the rows a sort or search just
+        // showed (on a worker): the copy follows it there.
+        if (!copyWaiting_) {
+            copyWaiting_ = true;
+            connect(
+                controller_, &DataTableController::selectionChanged, this,
+                [this] {
+                    copyWaiting_ = false;
+                    copySelectedRows();
+                },
+                Qt::SingleShotConnection);
+        }
+        return;
+    }
+    const std::size_t count = controller_->selectedShownCount();
     // Selected rows that the search or the date window hides are not copied;
     // with none shown there is nothing to copy, not a header line alone.
-    if (rows.empty()) return;
-    QApplication::clipboard()->setText(tsvForRows(*controller_->shownSource(), rows));
+    if (count == 0) return;
+    if (count <= static_cast<std::size_t>(std::max(controller_->rowsPerPage(), 250))) {
+        QApplication::clipboard()->setText(
+            tsvForRows(*controller_->shownSource(), controller_->selectedShownRows()));
+        emit copyFinished(true);
+        return;
+    }
+    TableCopy* copy = TableCopy::start(this, {controller_->shownSource(), controller_->shownOrder()},
+                                       controller_->selectedShownBits());
+    copying_ = true;
+    connect(copy, &TableCopy::finished, this, [this](bool copied) {
+        copying_ = false;
+        emit copyFinished(copied);
+    });
 }
 
 void DataTableViewBase::exportShownRows() {
@@ -113,7 +141,7 @@ QMenu* DataTableViewBase::makeRowContextMenu(std::size_t row, QWidget* parent) {
     const TableSourcePtr source = controller_->shownSource();
     if (!source || row >= source->size()) return menu;
     const std::size_t selected = controller_->selectionCount();
-    const bool many = controller_->isSelected(source->rowId(row)) && selected >= 2;
+    const bool many = controller_->isRowSelected(row) && selected >= 2;
     if (many) {
         menu->addAction(tr("Copy %1 Rows as TSV").arg(static_cast<qulonglong>(selected)), this,
                         &DataTableViewBase::copySelectedRows);

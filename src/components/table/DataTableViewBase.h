@@ -32,8 +32,11 @@ public:
     // The calling view's own controls, shown in the toolbar after the search field.
     void addToolbarContent(QWidget* widget);
 
-    // Tab-separated text of the selected shown rows onto the clipboard.
+    // Tab-separated text of the selected shown rows onto the clipboard: at
+    // once for a page of rows at most, else made on a worker behind a
+    // progress dialog with Cancel (TableCopy), the clipboard set when done.
     void copySelectedRows();
+    bool isCopying() const { return copying_; }
     // The save dialog, then the shown rows as CSV, written in the background
     // behind a progress dialog with Cancel.
     void exportShownRows();
@@ -47,6 +50,8 @@ public:
 signals:
     // An export ended: the file is in place (true), or it failed or was cancelled.
     void exportFinished(bool written);
+    // A copy ended: the text is on the clipboard (true), or it was cancelled.
+    void copyFinished(bool copied);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,6 +66,8 @@ private:
     DataTableGrid* grid_;
     DataTableFooter* footer_;
     bool exporting_ = false;
+    bool copying_ = false;
+    bool copyWaiting_ = false; // for the selection to settle
 };
 
 } // namespace quorvane

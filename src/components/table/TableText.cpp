@@ -5,23 +5,55 @@
 
 namespace quorvane {
 
-QString tsvForRows(const TableSource& source, const std::vector<std::size_t>& rows) {
-    const DateTimeBatch batch;
-    const int columns = source.columnCount();
+namespace {
+
+QString tsvHeader(const TableSource& source) {
     QString text;
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < source.columnCount(); ++c) {
         if (c > 0) text += u'\t';
         text += source.column(c).label;
     }
-    for (std::size_t row : rows) {
-        text += u'\n';
-        for (int c = 0; c < columns; ++c) {
-            if (c > 0) text += u'\t';
-            QString cell = source.text(row, c);
-            cell.replace(u'\t', u' ').replace(u'\n', u' ');
-            text += cell;
-        }
+    return text;
+}
+
+void appendTsvLine(QString& text, const TableSource& source, std::size_t row) {
+    text += u'\n';
+    for (int c = 0; c < source.columnCount(); ++c) {
+        if (c > 0) text += u'\t';
+        QString cell = source.text(row, c);
+        cell.replace(u'\t', u' ').replace(u'\n', u' ');
+        text += cell;
     }
+}
+
+} // namespace
+
+QString tsvForRows(const TableSource& source, const std::vector<std::size_t>& rows) {
+    const DateTimeBatch batch;
+    QString text = tsvHeader(source);
+    for (std::size_t row : rows)
+        appendTsvLine(text, source, row);
+    return text;
+}
+
+std::optional<QString> tsvForSelection(const ShownList& shown, const PositionBits& selected,
+                                       const std::function<bool()>& cancelled,
+                                       const std::function<void(std::size_t rowsDone)>& rowsDone) {
+    if (!shown.source) return QString();
+    const DateTimeBatch batch;
+    QString text = tsvHeader(*shown.source);
+    std::size_t done = 0;
+    bool stopped = false;
+    selected.forEach([&](std::size_t i) {
+        if (i >= shown.size()) return false;
+        appendTsvLine(text, *shown.source, shown.row(i));
+        if (++done % 2048 == 0) {
+            if (rowsDone) rowsDone(done);
+            stopped = cancelled && cancelled();
+        }
+        return !stopped;
+    });
+    if (stopped || (cancelled && cancelled())) return std::nullopt;
     return text;
 }
 

@@ -5,9 +5,12 @@
 // source, in the order to write them.
 
 #include "components/table/CSVExport.h"
+#include "components/table/TableSelection.h"
 #include "components/table/TableSource.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace quorvane {
@@ -16,6 +19,12 @@ namespace quorvane {
 // and then every line feed becomes a space (carriage returns stay). Lines are
 // joined by "\n" with none after the last.
 QString tsvForRows(const TableSource& source, const std::vector<std::size_t>& rows);
+// The same for the rows of `shown` at the set positions of `selected`, in
+// shown order, for a worker: asks `cancelled` and tells `rowsDone` every few
+// thousand rows; none once cancelled. Any thread.
+std::optional<QString> tsvForSelection(const ShownList& shown, const PositionBits& selected,
+                                       const std::function<bool()>& cancelled,
+                                       const std::function<void(std::size_t rowsDone)>& rowsDone);
 
 // The CSV text (CSVExport.h) of the rows under every column's label and text.
 QString csvForRows(const TableSource& source, const std::vector<std::size_t>& rows);

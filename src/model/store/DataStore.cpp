@@ -26,6 +26,10 @@ DataStore::DataStore(const LogParserTable& parsers, QObject* parent)
 }
 
 DataStore::~DataStore() {
+    // The application is ending: a load under way stops at its next slice
+    // or piece, and nothing it made is merged.
+    parseWork_.cancel();
+    schemaWork_.cancel();
     waitForBackgroundWork();
 }
 
@@ -174,7 +178,9 @@ void DataStore::startNextGroup() {
     QStringList group = std::move(waitingGroups_.front());
     waitingGroups_.pop_front();
     parseWork_.add(
-        [parsers = parsers_, group = std::move(group)](const WorkToken& token) {
+        [parsers = parsers_, group = std::move(group)](const WorkToken& token) mutable {
+            // A cancelled load (Clear All, the application ending) stops inside a file too.
+            parsers.cancelled = [&token] { return token.isStale(); };
             std::vector<FileDone> done;
             done.reserve(static_cast<std::size_t>(group.size()));
             for (const QString& path : group) {

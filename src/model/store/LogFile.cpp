@@ -115,6 +115,7 @@ ParsedPieces parseText(ParseFn parser, const LogParserTable& parsers, std::strin
             arena = arenas[k].get();
         }
         const std::string_view piece = text.substr(starts[k], end - starts[k]);
+        if (parsers.cancelled && parsers.cancelled()) return; // the whole parse is dropped
         parts[k] = parser(splitLogLines(piece), *arena);
         if (ownTexts) {
             copyTimestampTexts(parts[k].rows, *arena);
@@ -317,7 +318,8 @@ struct SliceRead {
 
 // Reads up to `size` bytes from the start of the open file into `into`: a large
 // file in slices at once, each through its own handle.
-SliceRead readSlices(const QString& path, QFile& file, char* into, std::size_t size, qint64 sliceBytes) {
+SliceRead readSlices(const QString& path, QFile& file, char* into, std::size_t size, qint64 sliceBytes,
+                     const std::function<bool()>& cancelled) {
     const qint64 slice = std::max<qint64>(sliceBytes, 1);
     const auto total = static_cast<qint64>(size);
     const std::size_t slices = static_cast<std::size_t>((total + slice - 1) / slice);
@@ -341,6 +343,10 @@ SliceRead readSlices(const QString& path, QFile& file, char* into, std::size_t s
     runInParallel(slices, [&](std::size_t i) {
         const qint64 offset = static_cast<qint64>(i) * slice;
         const qint64 length = std::min(slice, total - offset);
+        if (cancelled && cancelled()) {
+            got[i] = -1;
+            return;
+        }
         QFile part;
         if (const RegularFileOpen opened = openRegularFile(part, path); opened.error) {
             got[i] = -1;
@@ -637,8 +643,10 @@ ParseOutcome parseLogFile(const QString& path, const LogParserTable& parsers) {
     const auto size = static_cast<std::size_t>(std::max<std::int64_t>(opened.stamp.size, 0));
     FileText bytes = FileText::withRoomFor(size);
     adviseHugePages(bytes.data(), size);
-    const SliceRead got = readSlices(path, file, bytes.data(), size, parsers.readSliceBytes);
+    const SliceRead got =
+        readSlices(path, file, bytes.data(), size, parsers.readSliceBytes, parsers.cancelled);
     if (got.error) return ParseError{ParseError::Kind::readError, *got.error};
+    if (parsers.cancelled && parsers.cancelled()) return ParseError{ParseError::Kind::readError, {}};
     bytes.truncate(static_cast<std::size_t>(got.bytes));
     // Grown, shrunk or rewritten since it was opened: what was read is kept,
     // and the result says so.

@@ -61,6 +61,10 @@ struct LogParserTable {
     // Called by parseLogFile once the file is open and its size taken, before
     // any byte is read (tests change the file here).
     std::function<void(const QString& path)> afterOpen;
+    // Asked between the slices read and the pieces parsed: once it says
+    // true, parseLogFile stops as soon as it can and its outcome (a read
+    // error, or a result short of entries) is for nobody. Any thread.
+    std::function<bool()> cancelled;
 };
 
 // Where a large text of a type whose records start at timestamp lines may be

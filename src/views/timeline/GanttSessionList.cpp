@@ -127,7 +127,6 @@ struct TrailingItem {
 // at the row's trailing edge beside the name, or, stacked, below the name
 // from its leading edge, as many lines as they take.
 struct SessionRowPlan {
-    int besideWidth = 0; // the width that keeps the name's start beside the trailing items
     int timeWidth = 0;
     int nameLeft = 0;
     int nameWidth = 0;
@@ -151,42 +150,78 @@ struct RowFonts {
     QFont title, subtitle, start, end, duration, count;
 };
 
-SessionRowPlan planSessionRow(const GanttSession& s, const QWidget* widget, const RowFonts& fonts, int width,
-                              bool stacked) {
-    SessionRowPlan plan;
+QSizeF textSize(const QFont& font, const QString& text) {
+    const QFontMetricsF m(font);
+    return {std::ceil(m.horizontalAdvance(text)), m.height()};
+}
+
+// What a session shows on its trailing side.
+std::vector<TrailingItem> trailingItems(const GanttSession& s, const QWidget* widget, const RowFonts& fonts) {
+    const ChartContext context = ChartContext::forWidget(widget);
+    const bool dark = isDarkPalette(widget ? widget->palette() : QPalette());
+    std::vector<TrailingItem> items;
+    if (!s.databaseWindows.empty()) {
+        const QString count = ganttDatabaseCountText(s.databaseWindows.size());
+        items.push_back({TrailingItem::Kind::databases, count, textSize(fonts.count, count), {}});
+    }
+    if (isClientSessionType(s.sessionType)) {
+        const Badge type{rawValue(s.sessionType), ganttTypeColor(s.sessionType, dark), {}};
+        items.push_back({TrailingItem::Kind::type, type.text, type.size(context), {}});
+    }
+    const QString duration = s.durationText();
+    items.push_back({TrailingItem::Kind::duration, duration, textSize(fonts.duration, duration), {}});
+    const Badge status{rawValue(s.status), ganttStatusColor(s.status, dark), {}};
+    items.push_back({TrailingItem::Kind::status, status.text, status.size(context), {}});
+    return items;
+}
+
+// The widest of each trailing item any session can show: what the list's
+// layout is chosen for, whatever sessions a day or a type filter leaves.
+std::vector<TrailingItem> widestTrailingItems(const QWidget* widget, const RowFonts& fonts) {
+    const ChartContext context = ChartContext::forWidget(widget);
+    const auto widest = [](TrailingItem& item, const QString& text, QSizeF size) {
+        if (size.width() > item.size.width()) item.text = text;
+        item.size = size.expandedTo(item.size);
+    };
+    TrailingItem databases{TrailingItem::Kind::databases, {}, {}, {}};
+    for (std::size_t n : {std::size_t{1}, std::size_t{999}})
+        widest(databases, ganttDatabaseCountText(n), textSize(fonts.count, ganttDatabaseCountText(n)));
+    TrailingItem type{TrailingItem::Kind::type, {}, {}, {}};
+    for (GanttSessionType t : kAllGanttSessionTypes)
+        if (isClientSessionType(t)) widest(type, rawValue(t), Badge{rawValue(t), {}, {}}.size(context));
+    TrailingItem duration{TrailingItem::Kind::duration, {}, {}, {}};
+    for (const char* text : {"999ms", "59.9s", "59m 59s", "999h 59m"})
+        widest(duration, QLatin1String(text), textSize(fonts.duration, QLatin1String(text)));
+    TrailingItem status{TrailingItem::Kind::status, {}, {}, {}};
+    for (GanttSessionStatus st : kAllGanttSessionStatuses)
+        widest(status, rawValue(st), Badge{rawValue(st), {}, {}}.size(context));
+    return {databases, type, duration, status};
+}
+
+int timeColumnWidth(const RowFonts& fonts) {
     const QString clock = QStringLiteral("00:00:00");
-    plan.timeWidth = std::max({kTimeColumn, QFontMetrics(fonts.start).horizontalAdvance(clock) + 1,
-                               QFontMetrics(fonts.end).horizontalAdvance(clock) + 1});
+    return std::max({kTimeColumn, QFontMetrics(fonts.start).horizontalAdvance(clock) + 1,
+                     QFontMetrics(fonts.end).horizontalAdvance(clock) + 1});
+}
+
+// The room a name keeps beside the trailing items before the rows stack.
+int nameRoomBeside(const RowFonts& fonts) {
+    return 20 * QFontMetrics(fonts.title).averageCharWidth();
+}
+
+// Lays a row out `width` px wide (inside its padding) and at least
+// `minimumHeight` tall, its content centred in that height.
+SessionRowPlan planSessionRow(std::vector<TrailingItem> items, bool hasSubtitle, const RowFonts& fonts,
+                              int width, bool stacked, int minimumHeight) {
+    SessionRowPlan plan;
+    plan.items = std::move(items);
+    plan.timeWidth = timeColumnWidth(fonts);
     const int timesHeight = QFontMetrics(fonts.start).height() + 1 + QFontMetrics(fonts.end).height();
     plan.nameLeft = 4 + kItemGap + plan.timeWidth + kItemGap;
     const int room = std::max(0, width - plan.nameLeft);
 
-    const ChartContext context = ChartContext::forWidget(widget);
-    const bool dark = isDarkPalette(widget ? widget->palette() : QPalette());
-    if (!s.databaseWindows.empty()) {
-        const QString count = ganttDatabaseCountText(s.databaseWindows.size());
-        const QFontMetricsF m(fonts.count);
-        plan.items.push_back({TrailingItem::Kind::databases,
-                              count,
-                              QSizeF(std::ceil(m.horizontalAdvance(count)), m.height()),
-                              {}});
-    }
-    if (isClientSessionType(s.sessionType)) {
-        const Badge type{rawValue(s.sessionType), ganttTypeColor(s.sessionType, dark), {}};
-        plan.items.push_back({TrailingItem::Kind::type, type.text, type.size(context), {}});
-    }
-    const QString duration = s.durationText();
-    const QFontMetricsF durationMetrics(fonts.duration);
-    plan.items.push_back(
-        {TrailingItem::Kind::duration,
-         duration,
-         QSizeF(std::ceil(durationMetrics.horizontalAdvance(duration)), durationMetrics.height()),
-         {}});
-    const Badge status{rawValue(s.status), ganttStatusColor(s.status, dark), {}};
-    plan.items.push_back({TrailingItem::Kind::status, status.text, status.size(context), {}});
-
     plan.titleHeight = QFontMetrics(fonts.title).height();
-    plan.subtitleHeight = (s.scheduleName || s.accountName) ? QFontMetrics(fonts.subtitle).height() : 0;
+    plan.subtitleHeight = hasSubtitle ? QFontMetrics(fonts.subtitle).height() : 0;
     const int nameHeight = plan.titleHeight + (plan.subtitleHeight > 0 ? 1 + plan.subtitleHeight : 0);
 
     double trailing = 0, tallest = 0;
@@ -194,14 +229,10 @@ SessionRowPlan planSessionRow(const GanttSession& s, const QWidget* widget, cons
         trailing += item.size.width() + (trailing > 0 ? kItemGap : 0);
         tallest = std::max(tallest, item.size.height());
     }
-    // The room a name keeps beside the trailing items: its whole width or ten average letters.
-    const QFontMetrics title(fonts.title);
-    const int nameNeeds =
-        std::min(title.horizontalAdvance(ganttBarLabel(s).left(200)), 10 * title.averageCharWidth());
-    plan.besideWidth = plan.nameLeft + nameNeeds + kItemGap + static_cast<int>(std::ceil(trailing));
     if (!stacked) {
         plan.nameWidth = std::max(0, room - static_cast<int>(std::ceil(trailing)) - kItemGap);
-        plan.innerHeight = std::max({32, timesHeight, nameHeight, static_cast<int>(std::ceil(tallest))});
+        plan.innerHeight =
+            std::max({minimumHeight, 32, timesHeight, nameHeight, static_cast<int>(std::ceil(tallest))});
         plan.nameTop = (plan.innerHeight - nameHeight) / 2;
         double x = width;
         for (auto it = plan.items.rbegin(); it != plan.items.rend(); ++it) {
@@ -233,42 +264,39 @@ SessionRowPlan planSessionRow(const GanttSession& s, const QWidget* widget, cons
     }
     endLine();
     const int blockHeight = static_cast<int>(std::ceil(y - kLineGap));
-    plan.innerHeight = std::max({32, timesHeight, blockHeight});
+    plan.innerHeight = std::max({minimumHeight, 32, timesHeight, blockHeight});
     plan.nameTop = (plan.innerHeight - blockHeight) / 2;
     for (TrailingItem& item : plan.items)
         item.at.ry() += plan.nameTop;
     return plan;
 }
 
-// The width a row is laid out at: its list's, else the option's own.
-int rowWidth(const QStyleOptionViewItem& option) {
-    if (const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget))
-        return view->viewport()->width();
-    return option.rect.width();
-}
-
 } // namespace
 
-int GanttSessionDelegate::sessionRowHeight(const GanttSession& session, const QWidget* widget,
-                                           int width) const {
+const GanttSessionDelegate::Layout& GanttSessionDelegate::layOut(const QWidget* widget, int width) {
     const RowFonts fonts(widget);
-    return planSessionRow(session, widget, fonts, width - 2 * kRowPadX, stacked_).innerHeight + 2 * kRowPadY +
-           kRowGap;
+    const std::vector<TrailingItem> widest = widestTrailingItems(widget, fonts);
+    double trailing = 0;
+    for (const TrailingItem& item : widest)
+        trailing += item.size.width() + (trailing > 0 ? kItemGap : 0);
+    const int nameLeft = 4 + kItemGap + timeColumnWidth(fonts) + kItemGap;
+    layout_.width = width;
+    layout_.besideWidth =
+        2 * kRowPadX + nameLeft + nameRoomBeside(fonts) + kItemGap + static_cast<int>(std::ceil(trailing));
+    // One layout for every row, so that the list reads as columns.
+    layout_.stacked = width < layout_.besideWidth;
+    layout_.sessionHeight =
+        planSessionRow(widest, true, fonts, width - 2 * kRowPadX, layout_.stacked, 0).innerHeight +
+        2 * kRowPadY + kRowGap;
+    layout_.laneHeight =
+        QFontMetrics(textStyleFont(TextStyle::caption, widget ? widget->font() : QFont())).height() +
+        2 * kLanePadY + 1;
+    return layout_;
 }
 
-int GanttSessionDelegate::besideWidth(const GanttSession& session, const QWidget* widget) const {
-    const RowFonts fonts(widget);
-    return planSessionRow(session, widget, fonts, 0, false).besideWidth + 2 * kRowPadX;
-}
-
-int GanttSessionDelegate::laneRowHeight(const QFont& base) const {
-    return QFontMetrics(textStyleFont(TextStyle::caption, base)).height() + 2 * kLanePadY + 1;
-}
-
-QSize GanttSessionDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const QFont base = option.widget ? option.widget->font() : option.font;
-    if (model_.rowAt(index.row()).lane >= 0) return {200, laneRowHeight(base)};
-    return {200, sessionRowHeight(model_.sessionAt(index.row()), option.widget, rowWidth(option))};
+QSize GanttSessionDelegate::sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const {
+    if (layout_.width < 0) return {200, 0}; // the list lays itself out before it shows
+    return {200, model_.rowAt(index.row()).lane >= 0 ? layout_.laneHeight : layout_.sessionHeight};
 }
 
 void GanttSessionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -323,7 +351,9 @@ void GanttSessionDelegate::paintSession(QPainter& p, const QRect& full, int row,
     }
     const QRect inner = rect.adjusted(kRowPadX, kRowPadY, -kRowPadX, -kRowPadY);
     const RowFonts fonts(widget);
-    const SessionRowPlan plan = planSessionRow(s, widget, fonts, inner.width(), stacked_);
+    const SessionRowPlan plan =
+        planSessionRow(trailingItems(s, widget, fonts), s.scheduleName || s.accountName, fonts, inner.width(),
+                       layout_.stacked, inner.height());
     int x = inner.left();
     const int cy = inner.center().y();
 
@@ -442,41 +472,32 @@ GanttSessionList::GanttSessionList(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     viewport()->setAutoFillBackground(false);
     setCursor(Qt::PointingHandCursor);
-    connect(model_, &QAbstractItemModel::modelReset, this, &GanttSessionList::measureRows);
-    measureRows();
-}
-
-void GanttSessionList::measureRows() {
-    besideWidth_ = 0;
-    for (int row = 0; row < model_->rowCount(); ++row)
-        if (model_->rowAt(row).lane < 0)
-            besideWidth_ = std::max(besideWidth_, delegate_->besideWidth(model_->sessionAt(row), this));
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { fitHeight(); });
     fitHeight();
 }
 
-void GanttSessionList::fitHeight() {
-    const int laneH = delegate_->laneRowHeight(font());
+void GanttSessionList::fitHeight(bool fontChanged) {
     const int width = viewport()->width();
-    // One layout for every row, so that the list reads as columns.
-    delegate_->setStacked(width < besideWidth_);
-    qint64 height = 0;
-    for (int row = 0; row < model_->rowCount(); ++row)
-        height += model_->rowAt(row).lane >= 0
-                      ? laneH
-                      : delegate_->sessionRowHeight(model_->sessionAt(row), this, width);
+    if (fontChanged || width != delegate_->layout().width) delegate_->layOut(this, width);
+    const GanttSessionDelegate::Layout& layout = delegate_->layout();
+    const qint64 height = static_cast<qint64>(model_->sessionCount()) * layout.sessionHeight +
+                          static_cast<qint64>(model_->laneCount()) * layout.laneHeight;
     setFixedHeight(static_cast<int>(std::min<qint64>(height, QWIDGETSIZE_MAX)));
 }
 
 void GanttSessionList::changeEvent(QEvent* event) {
     QListView::changeEvent(event);
-    if (event->type() == QEvent::FontChange) measureRows();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        fitHeight(true);
+        scheduleDelayedItemsLayout();
+    }
 }
 
 void GanttSessionList::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     if (event->size().width() == event->oldSize().width()) return;
     fitHeight();
-    scheduleDelayedItemsLayout();
+    scheduleDelayedItemsLayout(); // row sizes are read from the layout: no row is measured
 }
 
 void GanttSessionList::mouseReleaseEvent(QMouseEvent* event) {

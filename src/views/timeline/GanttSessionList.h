@@ -6,11 +6,17 @@
 // (session rows with their open lanes after them) painted by one delegate;
 // the view is as tall as its rows, for the screen's own scrolling, and a
 // click on a session row opens or closes its lanes and selects it. The rows
-// fit the list's width: where a row's name would keep too little room beside
-// its counts and badges, every row shows them below its name.
+// fit the list's width: where a name would keep too little room beside the
+// widest counts and badges a row can show, every row shows them below its
+// name. The layout and the rows' heights follow from the width and the font
+// alone (every session row is as tall as every other, every lane as every
+// other lane), never from the sessions shown: a day of 21,000 sessions is
+// laid out without measuring one of them, and a type filter never changes
+// how the rows are set. Only the rows in view are measured, as they paint.
 // GUI thread only.
 
 #include "analysis/timeline/GanttTimeline.h"
+#include "model/Timestamps.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -46,6 +52,7 @@ public:
     bool isExpanded(int row) const { return expanded_.contains(sessionAt(row).id); }
     const QTimeZone& timeZone() const { return zone_; }
     std::size_t sessionCount() const { return day_.size(); }
+    std::size_t laneCount() const { return rows_.size() - day_.size(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -56,7 +63,7 @@ private:
     QSet<GanttSessionId> expanded_;
     std::optional<GanttSessionId> selected_;
     std::vector<Row> rows_;
-    QTimeZone zone_ = QTimeZone::systemTimeZone();
+    QTimeZone zone_ = localTimeZone();
 };
 
 // "1 db", "3 dbs", in the interface language.
@@ -72,20 +79,25 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // A session's row in a list `width` px wide: taller where the rows are
-    // stacked (counts and badges below the name).
-    int sessionRowHeight(const GanttSession& session, const QWidget* widget, int width) const;
-    // The least width at which the row keeps its counts and badges beside its name.
-    int besideWidth(const GanttSession& session, const QWidget* widget) const;
-    void setStacked(bool stacked) { stacked_ = stacked; }
-    int laneRowHeight(const QFont& base) const;
+    // How the rows are set in a list `width` px wide with the widget's font
+    // and palette: beside or stacked, and the height of a session row and of
+    // a lane. Worked out once per width and font; sizeHint only reads it.
+    struct Layout {
+        int width = -1;
+        bool stacked = false;
+        int besideWidth = 0; // the least width that keeps the counts and badges beside the name
+        int sessionHeight = 0;
+        int laneHeight = 0;
+    };
+    const Layout& layOut(const QWidget* widget, int width);
+    const Layout& layout() const { return layout_; }
 
 private:
     void paintSession(QPainter& painter, const QRect& rect, int row, const QWidget* widget) const;
     void paintLane(QPainter& painter, const QRect& rect, int row, const QWidget* widget) const;
 
     const GanttSessionListModel& model_;
-    bool stacked_ = false;
+    Layout layout_;
 };
 
 class GanttSessionList : public QListView {
@@ -108,12 +120,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override; // the screen scrolls, not the list
 
 private:
-    void measureRows();
-    void fitHeight();
+    // Lays the rows out for the list's width and font and takes the height
+    // of its rows: a sum over counts, not over rows.
+    void fitHeight(bool fontChanged = false);
 
     GanttSessionListModel* model_;
     GanttSessionDelegate* delegate_;
-    int besideWidth_ = 0; // the widest of the rows' besideWidth
 };
 
 } // namespace quorvane

@@ -12,6 +12,7 @@
 #include "components/table/DataTableToolbar.h"
 #include "components/table/TablePrinting.h"
 #include "components/table/TableStyle.h"
+#include "components/table/TableText.h"
 #include "model/work/ParallelWork.h"
 #include "support/Eventually.h"
 #include "support/TestSupport.h"
@@ -848,6 +849,18 @@ ExportGate& exportGate() {
     return gate;
 }
 
+// A window-modal progress dialog saying `label`, with a Cancel button that
+// is then clicked.
+void cancelInProgressDialog(QProgressDialog* progress, const QString& label) {
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress->labelText(), label);
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+}
+
 struct CsvExportFixture : ViewFixture {
     void TearDown() override { exportGate().release(); }
 
@@ -894,14 +907,7 @@ TEST_F(CsvExportFixture, CancelLeavesTheOldFileAndNoHalfFile) {
     setCsvPathChooser({});
     ASSERT_TRUE(test::waitUntil([] { return exportGate().waiters() == 1; }));
     EXPECT_TRUE(table->isExporting());
-    QProgressDialog* progress = progressDialog();
-    ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(progress->labelText(), QStringLiteral("Exporting 500 rows..."));
-    QPushButton* cancel = progress->findChild<QPushButton*>();
-    ASSERT_NE(cancel, nullptr);
-    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
-    QTest::mouseClick(cancel, Qt::LeftButton);
+    cancelInProgressDialog(progressDialog(), QStringLiteral("Exporting 500 rows..."));
     exportGate().release();
 
     ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
@@ -922,6 +928,171 @@ TEST_F(CsvExportFixture, CancelLeavesTheOldFileAndNoHalfFile) {
     EXPECT_TRUE(bytes.startsWith("Name,Amount,Value\nr1,1,1\nr2,2,2\n"));
     EXPECT_TRUE(bytes.endsWith("\nr500,500,500"));
     EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("events.csv")});
+}
+
+// --- selections of many rows, and their copy ---
+
+struct SelectionFixture : CsvExportFixture {
+    // Types the page number into the footer's field, as a user does.
+    static void goToPage(Table& t, int page) {
+        QLineEdit* field = t.footer()->pageField();
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::number(page + 1));
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_EQ(t.controller().shownPage(), page);
+    }
+    // The page row showing the row named `name`, or -1.
+    static int pageRowNamed(Table& t, const QString& name) {
+        const DataTableModel& m = t.controller().model();
+        for (int r = 0; r < m.rowCount(); ++r)
+            if (m.index(r, 0).data().toString() == name) return r;
+        return -1;
+    }
+    static bool highlighted(Table& t, int pageRow) {
+        return t.controller().model().index(pageRow, 0).data(DataTableModel::SelectedRole).toBool();
+    }
+    static QProgressDialog* copyProgress() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("tableCopyProgress") && w->isVisible())
+                return qobject_cast<QProgressDialog*>(w);
+        return nullptr;
+    }
+    // Ctrl+C in the grid; true once the copy ended with the text on the clipboard.
+    static bool copyWithKeys(Table& t) {
+        QSignalSpy finished(&t, &DataTableViewBase::copyFinished);
+        t.grid()->setFocus();
+        QTest::keyClick(t.grid(), Qt::Key_C, Qt::ControlModifier);
+        return test::waitUntil([&] { return !finished.isEmpty(); }) && finished.front().front().toBool();
+    }
+    // The text a copy of the shown rows from `first` to `last` makes.
+    static QString tsvOfShown(Table& t, std::size_t first, std::size_t last) {
+        return tsvForRows(*t.controller().shownSource(), t.controller().shownRows(first, last + 1));
+    }
+};
+
+// A click and a Shift-click on another page select every shown row between
+// them (both ways, all pages between included), counted at once; Ctrl+C puts
+// exactly those rows on the clipboard, through a worker with a progress
+// dialog when they are more than a page holds.
+TEST_F(SelectionFixture, AShiftClickOnAnotherPageSelectsTheRangeAndCtrlCCopiesIt) {
+    struct Case {
+        int rows;
+        int anchorPage, anchorRow, page, row;
+    } cases[] = {
+        {500, 0, 2, 2, 9},        // 108 rows, page 2 included
+        {500, 0, 2, 0, 7},        // 6 rows, copied at once
+        {500, 9, 49, 0, 0},       // backwards, every row
+        {30000, 0, 0, 599, 49},   // every row of a large table
+        {30000, 300, 10, 299, 3}, // across a page boundary, backwards
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.rows << " rows, " << k.anchorPage << "/" << k.anchorRow << " to "
+                                        << k.page << "/" << k.row);
+        auto table = gatedTable(k.rows);
+        goToPage(*table, k.anchorPage);
+        click(*table, k.anchorRow);
+        goToPage(*table, k.page);
+        click(*table, k.row, Qt::ShiftModifier);
+        const std::size_t a = static_cast<std::size_t>(k.anchorPage * 50 + k.anchorRow);
+        const std::size_t b = static_cast<std::size_t>(k.page * 50 + k.row);
+        const std::size_t first = std::min(a, b), last = std::max(a, b);
+        const std::size_t count = last - first + 1;
+        EXPECT_EQ(table->controller().selectionCount(), count);
+        EXPECT_EQ(table->controller().selectionAnchor(), std::optional<std::uint64_t>(a + 1));
+        EXPECT_EQ(table->toolbar()->copyButton()->text(),
+                  count == 1 ? QStringLiteral("Copy 1 row") : QStringLiteral("Copy %1 rows").arg(count));
+        // The page shown is highlighted where it is in the range.
+        for (int r = 0; r < table->controller().model().rowCount(); ++r) {
+            const std::size_t shown = table->controller().firstIndex() + static_cast<std::size_t>(r);
+            EXPECT_EQ(highlighted(*table, r), shown >= first && shown <= last) << "page row " << r;
+        }
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        ASSERT_TRUE(copyWithKeys(*table));
+        EXPECT_EQ(QApplication::clipboard()->text(), tsvOfShown(*table, first, last));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(copyProgress(), nullptr);
+    }
+}
+
+// A copy of many rows shows its progress in a window-modal dialog; Cancel
+// stops it and leaves the clipboard as it was, and the next copy runs whole.
+TEST_F(SelectionFixture, CancellingALargeCopyLeavesTheClipboardAsItWas) {
+    auto table = gatedTable(1000);
+    click(*table, 0);
+    goToPage(*table, 19);
+    click(*table, 49, Qt::ShiftModifier);
+    ASSERT_EQ(table->controller().selectionCount(), 1000u);
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    QSignalSpy finished(table.get(), &DataTableViewBase::copyFinished);
+
+    exportGate().close();
+    table->grid()->setFocus();
+    QTest::keyClick(table->grid(), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(test::waitUntil([] { return exportGate().waiters() == 1; }));
+    EXPECT_TRUE(table->isCopying());
+    cancelInProgressDialog(copyProgress(), QStringLiteral("Copying 1,000 rows..."));
+    exportGate().release();
+    ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_FALSE(finished.front().front().toBool());
+    EXPECT_FALSE(table->isCopying());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+
+    ASSERT_TRUE(copyWithKeys(*table));
+    EXPECT_EQ(QApplication::clipboard()->text(), tsvOfShown(*table, 0, 999));
+}
+
+// A selection of many rows stays on the same rows through a sort and a
+// search of a large table (carried over on a worker): the rows highlight
+// where they now stand, the count still names every selected row, and Copy
+// takes the selected rows shown, in shown order.
+TEST_F(SelectionFixture, ALargeSelectionFollowsItsRowsThroughASortAndASearch) {
+    auto table = gatedTable(30000);
+    DataTableController& c = table->controller();
+    goToPage(*table, 2);
+    click(*table, 0); // r101
+    goToPage(*table, 3);
+    click(*table, 49, Qt::ShiftModifier); // r200
+    ASSERT_EQ(c.selectionCount(), 100u);
+
+    // Value descending: r200 … r101 stand at 29,800 … 29,899.
+    DataTableHeader* header = table->grid()->header();
+    const QPoint value(header->sectionViewportPosition(2) + 30, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, value);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, value);
+    ASSERT_TRUE(test::waitUntil([&] { return !c.isFiltering() && !c.isSelectionSettling(); }));
+    ASSERT_EQ(c.sortColumn(), std::optional<int>(2));
+    EXPECT_EQ(c.selectionCount(), 100u);
+    EXPECT_EQ(table->toolbar()->copyButton()->text(), QStringLiteral("Copy 100 rows"));
+    goToPage(*table, 29800 / 50);
+    for (const char* name : {"r200", "r151"})
+        EXPECT_TRUE(highlighted(*table, pageRowNamed(*table, QString::fromLatin1(name)))) << name;
+    goToPage(*table, 29800 / 50 - 1);
+    EXPECT_FALSE(highlighted(*table, pageRowNamed(*table, QStringLiteral("r201"))));
+    goToPage(*table, 29800 / 50 + 1);
+    EXPECT_TRUE(highlighted(*table, pageRowNamed(*table, QStringLiteral("r101"))));
+    EXPECT_FALSE(highlighted(*table, pageRowNamed(*table, QStringLiteral("r100"))));
+    ASSERT_TRUE(copyWithKeys(*table));
+    EXPECT_EQ(QApplication::clipboard()->text(), tsvOfShown(*table, 29800, 29899));
+
+    // A search that shows ten of them: those are copied, all 100 stay selected.
+    QTest::keyClicks(table->toolbar()->searchField(), QStringLiteral("r15"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return c.searchText() == QStringLiteral("r15") && c.shownCount() < 30000 && !c.isFiltering() &&
+               !c.isSelectionSettling();
+    }));
+    EXPECT_EQ(c.selectionCount(), 100u);
+    EXPECT_EQ(c.selectedShownCount(), 10u);
+    EXPECT_EQ(table->toolbar()->copyButton()->text(), QStringLiteral("Copy 10 rows"));
+    ASSERT_TRUE(copyWithKeys(*table));
+    QStringList names;
+    for (std::size_t row : c.selectedShownRows())
+        names << c.shownSource()->text(row, 0);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("r159"), QStringLiteral("r158"), QStringLiteral("r157"),
+                                  QStringLiteral("r156"), QStringLiteral("r155"), QStringLiteral("r154"),
+                                  QStringLiteral("r153"), QStringLiteral("r152"), QStringLiteral("r151"),
+                                  QStringLiteral("r150")}));
+    EXPECT_EQ(QApplication::clipboard()->text(), tsvForRows(*c.shownSource(), c.selectedShownRows()));
 }
 
 // A write that cannot happen (the chosen name is a folder) is reported, and

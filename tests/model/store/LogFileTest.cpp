@@ -6,11 +6,13 @@
 #include "model/ModelTestHelpers.h"
 #include "model/store/DataStore.h"
 #include "model/store/RegularFile.h"
+#include "parsers/LogParsers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -373,6 +375,31 @@ TEST_F(LogFileTest, ReadsLargeFilesWhole) {
     const ParseResult r = result(parse(QStringLiteral("event.log"), text));
     EXPECT_EQ(r.fileSize, static_cast<std::int64_t>(text.size()));
     EXPECT_EQ(static_cast<std::size_t>(r.entryCount), text.size() / (std::strlen(kEventLine) + 2));
+}
+
+// A parse asked to stop (the load cancelled, the application ending) stops
+// at the next slice read or piece parsed, wherever it is asked, and never
+// hands back the whole file's entries.
+TEST_F(LogFileTest, ACancelledParseStopsAtItsNextSliceOrPiece) {
+    std::string text;
+    while (text.size() < 2 * 1024 * 1024)
+        text += std::string(kEventLine) + "\n";
+    const QString path = write(QStringLiteral("Event.log"), text);
+    LogParserTable parsers = builtinLogParsers();
+    parsers.minPieceBytes = 16 * 1024;
+    parsers.readSliceBytes = 64 * 1024;
+    const std::int64_t whole = result(parseLogFile(path, parsers)).entryCount;
+    ASSERT_GT(whole, 0);
+    for (int after : {0, 1, 10, 31, 32, 33, 40, 60}) {
+        SCOPED_TRACE(after);
+        std::atomic<int> asked{0};
+        parsers.cancelled = [&] { return asked.fetch_add(1) >= after; };
+        const ParseOutcome outcome = parseLogFile(path, parsers);
+        if (const auto* r = std::get_if<ParseResult>(&outcome)) {
+            EXPECT_LT(r->entryCount, whole);
+        }
+        EXPECT_GT(asked.load(), after);
+    }
 }
 
 TEST_F(LogFileTest, GermanFilesGoToTheGermanParser) {

@@ -40,6 +40,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace quorvane;
 using namespace Qt::StringLiterals;
@@ -220,6 +221,50 @@ TEST_F(GanttChartViewTest, ChipsFilterEverySectionWithoutMovingTheDay) {
     EXPECT_FALSE(view->showsEmptyState()); // only having no sessions at all brings that up
     EXPECT_FALSE(view->dayNavigator()->previousButton()->isEnabled());
     EXPECT_FALSE(view->dayNavigator()->nextButton()->isEnabled());
+}
+
+// How the session rows are set (the counts and badges beside the name or
+// below it) follows from the list's width and font alone: hiding the client
+// types (the rows with type badges) or showing them again never changes the
+// rows' height, at any width, and every session row is as tall as the others.
+TEST_F(GanttChartViewTest, ATypeFilterNeverChangesHowTheSessionRowsAreSet) {
+    loadFixture();
+    auto view = makeView();
+    GanttSessionList* list = view->sessionList();
+    const GanttSessionListModel& model = list->listModel();
+    // The height of the day's session rows, all one; 0 with none, -1 where they differ.
+    const auto rowHeight = [&] {
+        int height = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.rowAt(row).lane >= 0) continue;
+            const int h = list->rowRect(row).height();
+            if (height != 0 && h != height) return -1;
+            height = h;
+        }
+        return height;
+    };
+    const auto clickChip = [&](GanttSessionType type) {
+        QTest::mouseClick(view->typeChips().at(type), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    std::set<int> heights;
+    for (int width = 360; width <= 1400; width += 40) {
+        SCOPED_TRACE(width);
+        view->resize(width, 900);
+        settle(*view);
+        const int all = rowHeight();
+        ASSERT_GT(all, 0);
+        heights.insert(all);
+        clickChip(GanttSessionType::pro);
+        clickChip(GanttSessionType::dataAPI);
+        EXPECT_FALSE(daySessionLabels(*view).empty());
+        EXPECT_EQ(rowHeight(), all) << "schedules and scripts alone";
+        clickChip(GanttSessionType::pro);
+        clickChip(GanttSessionType::dataAPI);
+        EXPECT_EQ(rowHeight(), all) << "all types again";
+    }
+    // The walk reached both layouts: stacked rows are taller (the narrower, the more lines).
+    EXPECT_GE(heights.size(), 2u);
 }
 
 TEST_F(GanttChartViewTest, ABarClickSelectsItsSessionAndTheDetailShowsIt) {
