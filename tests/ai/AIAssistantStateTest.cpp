@@ -755,7 +755,7 @@ class ServerReads : public Assistant, public ::testing::WithParamInterface<ReadG
 std::vector<ReadGrid> readGrids() {
     std::vector<ReadGrid> grids;
     for (const emulator::Server server :
-         {emulator::Server::ollama030, emulator::Server::ollamaCurrent, emulator::Server::lmStudio,
+         {emulator::Server::ollama0130, emulator::Server::ollamaCurrent, emulator::Server::lmStudio,
           emulator::Server::llamaCpp, emulator::Server::openAICached})
         for (const int percent : {55, 100, 145})
             for (const bool cut : {false, true})
@@ -799,7 +799,7 @@ TEST_P(ServerReads, WhatTheServerSaysItReadMarksEveryCutAndNoWholeRead) {
     std::vector<ServerCase> cases;
     for (const std::int64_t window : {2048, 3000, 4096, 6000, 10000, 12288, 24576, 32768}) {
         // An older Ollama lists no running window: its own is a power of two (its default).
-        if (grid.server == emulator::Server::ollama030 && (window & (window - 1)) != 0) continue;
+        if (grid.server == emulator::Server::ollama0130 && (window & (window - 1)) != 0) continue;
         cases.push_back({grid.server, model, window, grid.countPercent});
     }
     int marked = 0, plain = 0, refused = 0, untold = 0;
@@ -819,7 +819,7 @@ TEST_P(ServerReads, WhatTheServerSaysItReadMarksEveryCutAndNoWholeRead) {
             emulatorSettings = emulator::Settings{0, {}};
             emulatorSettings.countPercent = c.countPercent;
             emulatorSettings.ollamaServer =
-                c.server == emulator::Server::ollama030 ? c.server : emulator::Server::ollamaCurrent;
+                c.server == emulator::Server::ollama0130 ? c.server : emulator::Server::ollamaCurrent;
             emulatorSettings.openAIServer =
                 c.server == emulator::Server::llamaCpp ? c.server : emulator::Server::openAICached;
             emulatorSettings.ollamaTakesNamedWindow = false;
@@ -829,7 +829,10 @@ TEST_P(ServerReads, WhatTheServerSaysItReadMarksEveryCutAndNoWholeRead) {
             state = makeState();
             ASSERT_TRUE(discover());
             state->setSelectedModelName(QString::fromLatin1(c.model));
-            ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() > 4096; }));
+            // The user set a window twice the budget: the questions go out as
+            // asked, whatever the server runs the model with.
+            state->setContextOverride(2 * budget);
+            ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 2 * budget; }));
             DataStore store;
             StoreContextSource window(store);
             window.view = ActiveView::of(ActiveView::Kind::aiAssistant);
@@ -859,7 +862,7 @@ TEST_P(ServerReads, WhatTheServerSaysItReadMarksEveryCutAndNoWholeRead) {
                     EXPECT_FALSE(error) << answer->content.toStdString();
                     EXPECT_FALSE(answer->readFromPart) << answer->readFromPart->notice().toStdString();
                     // Only an older Ollama's count may leave it untold.
-                    if (c.server != emulator::Server::ollama030) {
+                    if (c.server != emulator::Server::ollama0130) {
                         EXPECT_FALSE(answer->readNotTold);
                     }
                     (answer->readNotTold ? untold : plain)++;
@@ -873,7 +876,7 @@ TEST_P(ServerReads, WhatTheServerSaysItReadMarksEveryCutAndNoWholeRead) {
                     ++refused;
                     return;
                 }
-                if (answer->readNotTold && c.server == emulator::Server::ollama030) {
+                if (answer->readNotTold && c.server == emulator::Server::ollama0130) {
                     ++untold;
                     return;
                 }

@@ -38,6 +38,15 @@ bool ChatStream::isCutShort(const LLMProviderError& error) {
     return error == cutShort();
 }
 
+LLMProviderError ChatStream::noAnswer() {
+    return LLMProviderError::streaming(
+        QCoreApplication::translate("ChatStream", "The model returned no answer."));
+}
+
+bool ChatStream::isNoAnswer(const LLMProviderError& error) {
+    return error == noAnswer();
+}
+
 ChatStream::ChatStream(HttpExchange* exchange, LineRule lineRule, StatusRule statusRule, QObject* parent,
                        std::optional<Retry> retry)
     : QObject(parent)
@@ -81,9 +90,7 @@ void ChatStream::finish() {
     if (state_ != State::running) return;
     // A status-200 reply that carried no answer text at all (an HTML page, an
     // empty body, chunks without content) is a failure, not an empty answer.
-    if (answerChars_ == 0)
-        return fail(LLMProviderError::streaming(
-            QCoreApplication::translate("ChatStream", "The model returned no answer.")));
+    if (answerChars_ == 0) return fail(noAnswer());
     state_ = State::done;
     stopTransfer();
     emit finished();
@@ -177,6 +184,7 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
         return false;
     }
     takeCounts(outcome);
+    if (outcome.stoppedAtLength) stoppedAtLength_ = true;
     if (!outcome.piece.isEmpty()) {
         answerChars_ += outcome.piece.size();
         if (answerChars_ > kMaxAnswerChars) {

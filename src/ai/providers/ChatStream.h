@@ -70,6 +70,10 @@ public:
     // "The connection closed before the answer was finished."
     static LLMProviderError cutShort();
     static bool isCutShort(const LLMProviderError& error);
+    // The failure of a status-200 reply that carried no answer text:
+    // "The model returned no answer."
+    static LLMProviderError noAnswer();
+    static bool isNoAnswer(const LLMProviderError& error);
 
     // True until finished, failed or cancelled.
     bool isActive() const { return state_ == State::running; }
@@ -84,6 +88,8 @@ public:
     bool countHoldsKept() const { return countHoldsKept_; }
     // The tokens of the answer the server said it wrote, with the count.
     std::optional<qint64> answerTokens() const { return answerTokens_; }
+    // The server said it stopped writing at a length (ChatLineOutcome::stoppedAtLength).
+    bool stoppedAtLength() const { return stoppedAtLength_; }
     // Before the answer is complete: how long it then waits for the count.
     void setCountWaitMs(int ms) { countWaitMs_ = ms; }
     void cancel();
@@ -131,6 +137,7 @@ private:
     std::optional<qint64> promptTokensCached_;
     bool countHoldsKept_ = false;
     std::optional<qint64> answerTokens_;
+    bool stoppedAtLength_ = false;
     int countWaitMs_ = kLateCountWaitMs;
 
     // Takes the counts a line gives; true when it gave them.

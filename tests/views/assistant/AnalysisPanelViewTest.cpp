@@ -560,9 +560,9 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
         {"a current Ollama keeping 2,048", Server::ollamaCurrent, 2048},
         {"a current Ollama keeping 2,048, counting at 104 %", Server::ollamaCurrent, 2048, 104},
         {"a current Ollama reading all", Server::ollamaCurrent, std::nullopt},
-        {"Ollama 0.1.30 keeping 2,048", Server::ollama030, 2048},
-        {"Ollama 0.1.30 keeping 2,048, counting at 104 %", Server::ollama030, 2048, 104},
-        {"Ollama 0.1.30 reading all", Server::ollama030, std::nullopt},
+        {"Ollama 0.1.30 keeping 2,048", Server::ollama0130, 2048},
+        {"Ollama 0.1.30 keeping 2,048, counting at 104 %", Server::ollama0130, 2048, 104},
+        {"Ollama 0.1.30 reading all", Server::ollama0130, std::nullopt},
         {"LM Studio loaded with 2,048", Server::lmStudio, 2048},
         {"LM Studio loaded with all", Server::lmStudio, std::nullopt},
     };
@@ -606,12 +606,12 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
                 EXPECT_FALSE(answer.readFromPart);
                 EXPECT_EQ(mark, nullptr);
                 EXPECT_FALSE(printed.contains(QStringLiteral("The model read only")));
-                if (mode.server != Server::ollama030) {
+                if (mode.server != Server::ollama0130) {
                     EXPECT_FALSE(answer.readNotTold);
                 }
                 continue;
             }
-            if (mode.server == Server::ollama030 && answer.readNotTold) {
+            if (mode.server == Server::ollama0130 && answer.readNotTold) {
                 // Its count of what it processed cannot tell: said so, not plain.
                 EXPECT_TRUE(printed.simplified().contains(ChatMessage::readNotToldNotice()));
                 ++untold;
@@ -629,7 +629,7 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
         }
         // Client Stats (twice), Web Publishing and Access are cut at 2,048.
         EXPECT_EQ(marked + untold, mode.keeps ? 4 : 0);
-        if (mode.server != Server::ollama030) {
+        if (mode.server != Server::ollama0130) {
             EXPECT_EQ(untold, 0);
         }
     }
