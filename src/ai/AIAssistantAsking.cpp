@@ -36,6 +36,8 @@ QList<LLMChatMessage> requestFor(const QString& userPrompt) {
 std::shared_ptr<const LLMProvider> AIAssistantState::beginQuestion(const QString& question,
                                                                    bool isAutoQuestion) {
     appendMessage(ChatMessage::make(ChatRole::user, question, isAutoQuestion));
+    // What is still on its way for an earlier question is not acted on.
+    ++askGeneration_;
     setGenerating(true);
     setStreamingContent(QString());
     // Only a listed model goes out, and only to the provider it was chosen
@@ -89,7 +91,7 @@ void AIAssistantState::sendWhenBuilt(const std::shared_ptr<const LLMProvider>& p
     // the user set the window.
     if (provider->namesContextWindow() || hasContextOverride())
         return buildAndSend(provider, write, ofScreen);
-    const std::uint64_t ask = ++askGeneration_;
+    const std::uint64_t ask = askGeneration_;
     provider->fetchServingWindow(*selectedModelName_, this,
                                  [this, provider, write = std::move(write), ofScreen, ask,
                                   model = selectedModel()](std::optional<qint64> window) {
@@ -327,33 +329,42 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
     });
     // A failed answer is dropped: only the error is kept. An answer cut short
     // keeps what arrived, marked unfinished, above the error.
-    connect(stream, &ChatStream::failed, this, [this, stream, throttle, read](const LLMProviderError& error) {
-        if (ChatStream::isCutShort(error) && !throttle->text().isEmpty()) {
-            ChatMessage partial = ChatMessage::make(ChatRole::assistant, throttle->text());
-            if (const std::optional<qint64> tokens = stream->promptTokensRead()) {
-                const ReadVerdict verdict =
-                    judgeRead(read, ReportedRead{*tokens, stream->countHoldsKept(), stream->answerTokens()});
-                if (verdict.kind == ReadVerdict::Kind::part)
-                    partial.readFromPart = ChatMessage::PartRead{read.sentTokens, verdict.readTokens};
-            }
-            partial.isUnfinished = true;
-            appendMessage(std::move(partial));
-        }
-        if (currentTask_ == stream) currentTask_ = nullptr;
-        // A server may answer a question longer than its window with no text
-        // at all (LM Studio): the window it was sized to is named.
-        const QString description =
-            ChatStream::isNoAnswer(error)
-                ? tr("The model returned no answer. The question may not fit the model's context window of "
-                     "%1 tokens.")
-                      .arg(tokenCountText(read.windows.empty() ? 0 : read.windows.front()))
-                : error.errorDescription();
-        appendMessage(ChatMessage::make(ChatRole::assistant, tr("Error: %1").arg(description)));
-        setStreamingContent(QString());
-        setAwaitingRead(false);
-        setGenerating(false);
-        letGo(stream);
-    });
+    connect(stream, &ChatStream::failed, this,
+            [this, stream, throttle, read, provider, model](const LLMProviderError& error) {
+                if (ChatStream::isCutShort(error) && !throttle->text().isEmpty()) {
+                    ChatMessage partial = ChatMessage::make(ChatRole::assistant, throttle->text());
+                    if (const std::optional<qint64> tokens = stream->promptTokensRead()) {
+                        const ReadVerdict verdict = judgeRead(
+                            read, ReportedRead{*tokens, stream->countHoldsKept(), stream->answerTokens()});
+                        if (verdict.kind == ReadVerdict::Kind::part)
+                            partial.readFromPart = ChatMessage::PartRead{read.sentTokens, verdict.readTokens};
+                    }
+                    partial.isUnfinished = true;
+                    appendMessage(std::move(partial));
+                }
+                if (currentTask_ == stream) currentTask_ = nullptr;
+                const auto fail = [this, stream](const QString& description) {
+                    appendMessage(ChatMessage::make(ChatRole::assistant, tr("Error: %1").arg(description)));
+                    setStreamingContent(QString());
+                    setAwaitingRead(false);
+                    setGenerating(false);
+                    letGo(stream);
+                };
+                if (!ChatStream::isNoAnswer(error)) return fail(error.errorDescription());
+                // A server may answer a question longer than its window with
+                // no text at all (LM Studio): the window it runs the model
+                // with is named, where it says so, else the one the question
+                // was sized to.
+                const std::uint64_t ask = askGeneration_;
+                provider->fetchServingWindow(
+                    model, stream,
+                    [this, stream, fail, ask, sized = read.windows.front()](std::optional<qint64> window) {
+                        if (ask != askGeneration_) return letGo(stream);
+                        fail(tr("The model returned no answer. The question may not fit the model's context "
+                                "window of %1 tokens.")
+                                 .arg(tokenCountText(window.value_or(sized))));
+                    });
+            });
 }
 
 void AIAssistantState::setAwaitingRead(bool awaiting) {

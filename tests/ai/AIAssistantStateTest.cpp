@@ -915,3 +915,150 @@ TEST_P(ServerReads, WhatTheServerSaysItReadMarksEveryCutAndNoWholeRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachServerStyle, ServerReads, ::testing::ValuesIn(readGrids()), readGridName);
+
+namespace {
+
+// A question about an empty screen whose prompt is `tokens` tokens as
+// counted here; the answer once the assistant is idle.
+std::optional<ChatMessage> askOfTokens(AIAssistantState& state, std::int64_t tokens) {
+    DataStore store;
+    StoreContextSource window(store);
+    window.view = ActiveView::of(ActiveView::Kind::aiAssistant);
+    state.analyzeCurrentView(window, promptOfRequestTokens(tokens, "alpha"));
+    EXPECT_TRUE(waitUntil([&] { return !state.isGenerating(); }));
+    if (state.messages().size() < 2) return std::nullopt;
+    return state.messages().back();
+}
+
+} // namespace
+
+// Ollama added as an OpenAI-compatible connection: a "v1" request cannot
+// name a window, so the model runs Ollama's own (4,096 here). The window is
+// learnt from Ollama's own API on the same host (not the 131,072 its name
+// suggests), and a question is sized to it; one the user lets through with
+// a larger window of their own is cut to half the window and two tokens by
+// Ollama 0.32, and marked.
+TEST_F(Assistant, OllamaBehindItsV1IsSizedToTheWindowItRunsAndItsCutIsMarked) {
+    emulatorSettings = emulator::Settings{0, {}};
+    emulatorSettings.openAIServer = emulator::Server::ollamaOpenAI;
+    emulatorSettings.ollamaWindow = 4096;
+    // This server's vocabulary counts these prompts at 1.8 times this program's estimate.
+    emulatorSettings.countPercent = 180;
+    settings.connections = {
+        connection(QStringLiteral("Ollama v1"), openAI.url(QStringLiteral("/v1")).toString())};
+    state->setLocalEndpoints({closedPort(), closedPort()});
+    ASSERT_TRUE(discover());
+    state->setSelectedModelName(QStringLiteral("llama3.2:latest"));
+    // Not loaded yet: "api/show" names no window of the model's own, so it
+    // will run Ollama's default.
+    ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 4096; }));
+    EXPECT_FALSE(state->selectedModelContextIsGuess());
+
+    const std::optional<ChatMessage> whole = askOfTokens(*state, 1900);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->content, emulator::cannedAnswer());
+    EXPECT_FALSE(whole->readFromPart);
+    EXPECT_FALSE(whole->readNotTold);
+    EXPECT_FALSE(whole->stoppedAtWindow);
+
+    // Over half the window: not sent.
+    const auto chats = [&] {
+        return std::count_if(openAI.requests().begin(), openAI.requests().end(),
+                             [](const RecordedRequest& r) { return r.path() == "/v1/chat/completions"; });
+    };
+    const auto sentBefore = chats();
+    EXPECT_FALSE(askOfTokens(*state, 2400));
+    ASSERT_TRUE(state->contextOverflow());
+    EXPECT_EQ(state->contextOverflow()->tokenBudget, 2048);
+    EXPECT_EQ(chats(), sentBefore);
+
+    // The user's window lets it through: Ollama reads 2,050 of it.
+    state->setContextOverride(8192);
+    ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 8192; }));
+    const std::optional<ChatMessage> cut = askOfTokens(*state, 2400);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->content, emulator::cannedAnswer());
+    ASSERT_TRUE(cut->readFromPart);
+    EXPECT_EQ(cut->readFromPart->readTokens, 2050);
+    EXPECT_EQ(cut->readFromPart->shiftedWindow, 0);
+    EXPECT_EQ(chats(), sentBefore + 1);
+}
+
+// A connection that says nothing of the window: the window its name
+// suggests is used, and said to be a guess.
+TEST_F(Assistant, AWindowOnlyTheModelsNameSuggestsIsAGuess) {
+    emulatorSettings = emulator::Settings{0, {}};
+    emulatorSettings.openAIServer = emulator::Server::ollamaOpenAI;
+    openAI.setHandler([this](const RecordedRequest& r) {
+        if (r.path().startsWith("/api/")) return ScriptedReply::body(404, "404 page not found", "text/plain");
+        return emulator::reply(emulator::Protocol::openai, emulatorSettings, r);
+    });
+    settings.connections = {
+        connection(QStringLiteral("Proxy"), openAI.url(QStringLiteral("/v1")).toString())};
+    state->setLocalEndpoints({closedPort(), closedPort()});
+    ASSERT_TRUE(discover());
+    const auto shows = [&] {
+        return std::count_if(openAI.requests().begin(), openAI.requests().end(),
+                             [](const RecordedRequest& r) { return r.path() == "/api/show"; });
+    };
+    const auto before = shows();
+    state->setSelectedModelName(QStringLiteral("llama3.2:latest"));
+    // The last place asked has answered that it does not know.
+    ASSERT_TRUE(waitUntil([&] { return shows() > before; }));
+    QTest::qWait(200);
+    EXPECT_EQ(state->selectedModelContextLength(), knownContextWindow(QStringLiteral("llama3.2:latest")));
+    EXPECT_TRUE(state->selectedModelContextIsGuess());
+    // The user's own window is no guess.
+    state->setContextOverride(8192);
+    EXPECT_FALSE(state->selectedModelContextIsGuess());
+}
+
+// llama.cpp with context shift off (its default) and vLLM stop an answer
+// where the window is full ("finish_reason" "length"): the answer says so,
+// apart from any mark of the question; one that ends on its own does not.
+TEST_F(Assistant, AnAnswerStoppedByAFullWindowSaysSo) {
+    for (const emulator::Server server : {emulator::Server::llamaCpp, emulator::Server::vllm}) {
+        for (const qint64 answerTokens : {5000, 100}) {
+            SCOPED_TRACE(emulator::serverName(server).toStdString() + ", answer " +
+                         std::to_string(answerTokens));
+            emulatorSettings = emulator::Settings{0, {}};
+            emulatorSettings.openAIServer = server;
+            emulatorSettings.openAIWindow = 4096;
+            emulatorSettings.answerTokens = answerTokens;
+            settings.connections = {
+                connection(QStringLiteral("Endpoint"), openAI.url(QStringLiteral("/v1")).toString())};
+            state = makeState();
+            state->setLocalEndpoints({closedPort(), closedPort()});
+            ASSERT_TRUE(discover());
+            state->setSelectedModelName(QStringLiteral("gpt-4o-mini"));
+            ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 4096; }));
+            const std::optional<ChatMessage> answer = askOfTokens(*state, 1000);
+            ASSERT_TRUE(answer);
+            EXPECT_FALSE(answer->content.startsWith(QStringLiteral("Error")));
+            EXPECT_FALSE(answer->readFromPart);
+            EXPECT_EQ(answer->stoppedAtWindow, answerTokens == 5000);
+            EXPECT_EQ(answer->readNote(),
+                      answerTokens == 5000 ? ChatMessage::stoppedAtWindowNotice() : QString());
+        }
+    }
+}
+
+// LM Studio's GGUF path answers a prompt longer than the loaded context with
+// status 200 and no text: the error names the window the model runs with.
+TEST_F(Assistant, AnEmptyAnswerToAQuestionLongerThanTheWindowNamesTheWindow) {
+    emulatorSettings = emulator::Settings{0, {}};
+    emulatorSettings.lmStudioServer = emulator::Server::lmStudioEmpty;
+    emulatorSettings.lmStudioWindow = 4096;
+    state->setLocalEndpoints({closedPort(), lmStudio.url()});
+    ASSERT_TRUE(discover());
+    state->setSelectedModelName(QStringLiteral("qwen/qwen3-8b"));
+    ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 4096; }));
+    // The user insists on a larger window than the one loaded.
+    state->setContextOverride(32768);
+    ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 32768; }));
+    const std::optional<ChatMessage> answer = askOfTokens(*state, 6000);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->content,
+              QStringLiteral("Error: The model returned no answer. The question may not fit the "
+                             "model's context window of 4.1K tokens."));
+}
