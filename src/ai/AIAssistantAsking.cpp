@@ -350,11 +350,12 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
                     setGenerating(false);
                     letGo(stream);
                 };
-                if (!ChatStream::isNoAnswer(error)) return fail(error.errorDescription());
                 // A server may answer a question longer than its window with
-                // no text at all (LM Studio): the window it runs the model
-                // with is named, where it says so, else the one the question
-                // was sized to.
+                // no text at all, but with its count of the question (LM
+                // Studio): the window it runs the model with is named, where
+                // it says so, else the one the question was sized to.
+                if (!ChatStream::isNoAnswer(error) || !stream->promptTokensRead())
+                    return fail(error.errorDescription());
                 const std::uint64_t ask = askGeneration_;
                 provider->fetchServingWindow(
                     model, stream,
