@@ -166,6 +166,16 @@ bool ChatStream::handleLine(QByteArrayView line) {
 bool ChatStream::handleAnswerLine(QByteArrayView line) {
     if (state_ != State::running) return false;
     const ChatLineOutcome outcome = lineRule_(line);
+    if (emptyAnswered_) {
+        // An answer complete without any text: only the server's count of
+        // what it read is waited for, to say with the failure.
+        takeCounts(outcome);
+        if (outcome.next == ChatLineOutcome::Next::end || outcome.promptTokens) {
+            finish();
+            return false;
+        }
+        return true;
+    }
     if (answered_) {
         // Only the count of what was read is taken after the answer.
         if (takeCounts(outcome)) {
@@ -196,9 +206,17 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
         if (state_ != State::running) return false; // cancelled by a receiver
     }
     if (outcome.next == ChatLineOutcome::Next::end ||
-        (outcome.next == ChatLineOutcome::Next::answered && answerChars_ == 0)) {
+        (outcome.next == ChatLineOutcome::Next::answered && answerChars_ == 0 && promptTokensRead_)) {
         finish();
         return false;
+    }
+    if (outcome.next == ChatLineOutcome::Next::answered && answerChars_ == 0) {
+        // No text at all (LM Studio's answer to a question longer than its
+        // window): the count the servers send after the finish is read, for
+        // the failure to tell, up to the stream's end or kUsageWaitMs.
+        emptyAnswered_ = true;
+        QTimer::singleShot(std::min(kUsageWaitMs, countWaitMs_), Qt::PreciseTimer, this, &ChatStream::finish);
+        return true;
     }
     if (outcome.next == ChatLineOutcome::Next::answered) {
         answered_ = true;

@@ -9,7 +9,9 @@
 // without any answer text fails with a streaming error too. A status-200 body
 // that ends (the server closed the connection, or its chunked body was cut)
 // before the protocol's end marker fails with cutShort(): the pieces already
-// sent are all the server gave, not a whole answer.
+// sent are all the server gave, not a whole answer. A finish reason before
+// any text reads on only for the server's count of what it read (up to the
+// end marker, the body's end or kUsageWaitMs), then fails as no answer.
 //
 // An answer that a line marks complete before the stream's end (an
 // OpenAI-style finish reason) emits `answered` at once; the stream then reads
@@ -132,6 +134,7 @@ private:
     std::optional<int> errorStatus_;
     std::optional<Retry> retry_;
     bool answered_ = false;
+    bool emptyAnswered_ = false; // complete without any text; read on for the count only
     qsizetype answerChars_ = 0;
     std::optional<qint64> promptTokensRead_;
     std::optional<qint64> promptTokensCached_;
