@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 
@@ -222,8 +223,9 @@ bool filledAWindow(const RequestRead& request, std::int64_t read) {
 // server may count the chat template's marks at either end of a prompt.
 constexpr std::int64_t kFigureSlack = 2;
 
+// Both are whole counts of 0 or more: their difference is always one.
 bool near(std::int64_t count, std::int64_t figure) {
-    return count >= figure - kFigureSlack && count <= figure + kFigureSlack;
+    return std::abs(count - figure) <= kFigureSlack;
 }
 
 // The count is what a server reports for a cut of `window`.
@@ -242,7 +244,7 @@ bool readAsCut(const RequestRead& request, std::int64_t count) {
     for (const std::int64_t w : request.windows)
         if (cutOf(request, w, count)) return true;
     if (!request.mayKeepOwnWindow) return false;
-    for (std::int64_t w = 512; w / 2 <= count + kFigureSlack; w *= 2) {
+    for (std::int64_t w = 512; w / 2 - kFigureSlack <= count; w *= 2) {
         if (cutOf(request, w, count)) return true;
         if (w > std::numeric_limits<std::int64_t>::max() / 4) break;
     }
