@@ -14,7 +14,7 @@
         <translation>F: </translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+73"/>
         <source>Model: </source>
         <translation>Modell: </translation>
     </message>
@@ -677,23 +677,32 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ChatMessage</name>
     <message>
-        <location filename="../../src/ai/ChatMessage.cpp" line="+31"/>
+        <location filename="../../src/ai/ChatMessage.cpp" line="+47"/>
         <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
         <translation>Das Modell hat nur %1 der %2 gesendeten Token gelesen: Diese Antwort beruht auf einem Teil der Daten.</translation>
     </message>
     <message>
+        <location line="-4"/>
         <source>The model read only %1 tokens, as many as its context window holds: this answer rests on part of the data.</source>
         <translation>Das Modell hat nur %1 Token gelesen, so viele, wie sein Kontextfenster fasst: Diese Antwort beruht auf einem Teil der Daten.</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>The model has not yet said how much of the question it read.</source>
         <translation>Das Modell hat noch nicht gemeldet, wie viel der Frage es gelesen hat.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>The answer stopped where the model&apos;s context window was full: it is cut off, not complete.</source>
+        <translation>Die Antwort endete dort, wo das Kontextfenster des Modells voll war: Sie ist abgeschnitten, nicht vollständig.</translation>
+    </message>
+    <message>
+        <location line="-29"/>
         <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
         <translation>Frage und Antwort zusammen haben das Kontextfenster des Modells von %1 Token überschritten: Das Modell hat beim Schreiben einen Teil der Frage verworfen, und diese Antwort beruht auf einem Teil der Daten.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>The model did not say how much of the question it read.</source>
         <translation>Das Modell hat nicht gemeldet, wie viel der Frage es gelesen hat.</translation>
     </message>
@@ -701,7 +710,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+372"/>
         <source>You</source>
         <translation>Sie</translation>
     </message>
@@ -709,27 +718,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ChatStream</name>
     <message>
-        <location filename="../../src/ai/providers/ChatStream.cpp" line="+22"/>
+        <location filename="../../src/ai/providers/ChatStream.cpp" line="+23"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
         <translation>Kontextfenster des Modells überschritten. Versuchen Sie einen engeren Datumsfilter oder ein Modell mit größerem Kontextfenster.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+20"/>
         <source>The model returned no answer.</source>
         <translation>Das Modell hat keine Antwort geliefert.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+85"/>
         <source>The server sent a line longer than 1 MiB.</source>
         <translation>Der Server hat eine Zeile über 1 MiB gesendet.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+63"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Der Server hat eine Antwort mit mehr als 4 Millionen Zeichen gesendet.</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-157"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>Die Verbindung wurde geschlossen, bevor die Antwort vollständig war.</translation>
     </message>
@@ -738,7 +747,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+43"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -1091,7 +1100,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Diese Datei ist bereits geladen und hat sich seither nicht geändert.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+116"/>
         <source>Zero KB</source>
         <translation>Null KB</translation>
     </message>
@@ -3694,7 +3703,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>LLMProviderError</name>
     <message>
-        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+76"/>
+        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+78"/>
         <source>Model &apos;%1&apos; not found</source>
         <translation>Modell &apos;%1&apos; nicht gefunden</translation>
     </message>
@@ -4329,7 +4338,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+101"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+199"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Authentifizierung fehlgeschlagen — prüfen Sie den API-Schlüssel dieser Verbindung.</translation>
     </message>
@@ -4429,7 +4438,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+197"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+200"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Die Datei ist UTF-16, und Bytes in dieser Zeile sind kein UTF-16-Text (ein Surrogat ohne Partner oder ein einzelnes letztes Byte); jedes wurde durch � ersetzt</translation>
     </message>
@@ -4449,11 +4458,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ein Wagenrücklauf in dieser Zeile beendet sie nicht (die nächste Zeile beginnt keinen Eintrag); er wurde als Teil des Textes behalten</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Bytes between two parts of the file at this line were no text (NUL bytes or a byte-order mark); they were left out</source>
         <translation>Bytes zwischen zwei Teilen der Datei in dieser Zeile waren kein Text (NUL-Bytes oder eine Byte-Order-Markierung); sie wurden ausgelassen</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+176"/>
         <source>Error reading file: </source>
         <translation>Fehler beim Lesen der Datei: </translation>
     </message>
@@ -4506,12 +4516,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+18"/>
         <source>Bytes in line %1 of the file are no text that could be decoded; they were replaced by �.</source>
         <translation>Bytes in Zeile %1 der Datei ließen sich nicht als Text dekodieren; sie wurden durch � ersetzt.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%n lines of the file hold bytes that are no text that could be decoded, the first line %1; those bytes were replaced by �.</source>
         <translation>
             <numerusform>%n Zeile der Datei enthält Bytes, die sich nicht als Text dekodieren ließen (zuerst Zeile %1); sie wurden durch � ersetzt.</numerusform>
@@ -4531,6 +4541,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+12"/>
+        <location line="+10"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Die Datei hat sich beim Lesen geändert; geladen wurde nur, was sie zu Beginn des Lesens enthielt. Laden Sie sie erneut für den Rest.</translation>
     </message>
@@ -4642,12 +4653,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+119"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+120"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>Dieser Bildschirm ist in diesem Build von Quorvane nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Import Logs</source>
         <translation>Protokolle importieren</translation>
     </message>
@@ -4718,7 +4729,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Anmeldedaten werden nur über HTTPS gesendet. Verwenden Sie für diesen Server eine https://-Adresse.</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+256"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Verbindung abgebrochen — Zertifikat nicht vertrauenswürdig.</translation>
     </message>
@@ -4749,7 +4760,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+132"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+136"/>
         <source>Thinking...</source>
         <translation>Denkt nach...</translation>
     </message>
@@ -4777,17 +4788,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Verfügbar</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>The model %1 is chosen until you quit, but this could not be saved.</source>
         <translation>Das Modell %1 ist bis zum Beenden gewählt, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+47"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Kein KI-Modell verfügbar. Stellen Sie sicher, dass Ollama oder LM Studio läuft und ein Modell ausgewählt ist.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+300"/>
+        <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
+        <translation>Das Modell hat keine Antwort geliefert. Die Frage passt möglicherweise nicht in das Kontextfenster des Modells von %1 Token.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -5097,32 +5113,32 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+127"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
         <source>Analyzing…</source>
         <translation>Wird analysiert…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+0"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+211"/>
         <source>The figures on this page cover every entry in the date range (%1); only the table follows the filter.</source>
         <translation>Die Zahlen dieser Seite umfassen jeden Eintrag im Datumsbereich (%1); nur die Tabelle folgt dem Filter.</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
-        <location line="+15"/>
+        <location line="+9"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-63"/>
+        <location line="+6"/>
         <location line="+52"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Access Log</source>
         <translation>Zugriffsprotokoll</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-184"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-189"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-141"/>
         <source>Timestamp</source>
         <translation>Zeitstempel</translation>
     </message>
@@ -5208,7 +5224,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>1 Eintrag angezeigt</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Access Log — Database Activity</source>
         <translation>Zugriffsprotokoll — Datenbankaktivität</translation>
     </message>
@@ -5238,7 +5254,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Datenbanken</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-104"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Verweigert</translation>
@@ -5272,7 +5288,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Datenbank: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+26"/>
         <source>Total entries: %1</source>
         <translation>Einträge gesamt: %1</translation>
     </message>
@@ -5297,15 +5313,15 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Verweigert: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+24"/>
         <source>Client Types</source>
         <translation>Client-Typen</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-165"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+56"/>
         <source>Action</source>
         <translation>Aktion</translation>
     </message>
@@ -5315,7 +5331,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Aufheben</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>All Actions</source>
         <translation>Alle Aktionen</translation>
     </message>
@@ -5363,7 +5379,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+194"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+230"/>
         <source>AI Analysis</source>
         <translation>KI-Analyse</translation>
     </message>
@@ -5403,7 +5419,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>KI-Analyse starten</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>To reduce the dataset size:</source>
         <translation>So verkleinern Sie die Datenmenge:</translation>
     </message>
@@ -5438,7 +5454,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation> Token (halber Kontext, mindestens 500)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+77"/>
         <source>Unfinished answer</source>
         <translation>Unvollständige Antwort</translation>
     </message>
@@ -5576,7 +5592,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+58"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+65"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>Ziehen, um das Diagramm als PNG-Datei zu speichern</translation>
     </message>
@@ -5594,7 +5610,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+140"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+213"/>
         <source>Clear</source>
         <translation>Aufheben</translation>
     </message>
@@ -5602,14 +5618,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+374"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+73"/>
-        <location line="+201"/>
+        <location line="+202"/>
         <source>Client Stats</source>
         <translation>Client-Statistik</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-201"/>
         <source>Total Intervals</source>
         <translation>Intervalle gesamt</translation>
     </message>
@@ -5629,7 +5645,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeit gesamt</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+129"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
         <translation>1 Client mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert</translation>
     </message>
@@ -5648,8 +5664,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-90"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-153"/>
         <source>Max Elapsed</source>
         <translation>Max. Zeit</translation>
     </message>
@@ -5659,7 +5675,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Netzwerk gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-198"/>
         <source>1 client</source>
         <translation>1 Client</translation>
     </message>
@@ -5674,7 +5690,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+179"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
@@ -5724,12 +5740,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Netz aus</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-229"/>
         <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
         <translation>Die Zahlen dieser Seite umfassen jeden Aufruf im Datumsbereich (%1); nur die Rohdaten folgen dem gewählten Zeitraum.</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
+        <location line="+239"/>
         <source>Unique clients: %1</source>
         <translation>Eindeutige Clients: %1</translation>
     </message>
@@ -5749,7 +5765,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Max.: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Größte Ressourcenverbraucher</translation>
@@ -5760,13 +5776,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client-Statistik — Diagramme</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
+        <location line="+2"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+11"/>
         <source>Top Clients Time Breakdown</source>
         <translation>Zeitaufteilung der größten Clients</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Client Stats — Client Summary</source>
         <translation>Client-Statistik — Client-Übersicht</translation>
     </message>
@@ -5776,7 +5792,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>erste %1 von %2 Clients</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Client Stats — Raw Statistics</source>
         <translation>Client-Statistik — Rohdaten</translation>
     </message>
@@ -5801,7 +5817,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client-Statistik — Rohdaten</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-19"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+35"/>
         <source>Remote Calls Over Time</source>
         <translation>Remote-Aufrufe über die Zeit</translation>
@@ -5814,15 +5830,15 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-133"/>
         <location line="+34"/>
-        <location line="+99"/>
+        <location line="+102"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Aufrufe</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-69"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 Client mit verstrichener Zeit &gt; 2 Standardabweichungen über dem Mittelwert: %1</translation>
     </message>
@@ -5835,7 +5851,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Auffällige Clients erkannt</translation>
@@ -5849,7 +5865,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+311"/>
         <source>Remote Calls</source>
         <translation>Remote-Aufrufe</translation>
     </message>
@@ -5857,7 +5873,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-98"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>Warten</translation>
@@ -6025,7 +6041,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Auf den automatisch erkannten Wert zurücksetzen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Custom</source>
         <translation>Eigener Wert</translation>
     </message>
@@ -6034,11 +6050,21 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Guess</source>
+        <translation>Schätzwert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guessed from the model&apos;s name: the server does not say the context window it runs the model with.</source>
+        <translation>Aus dem Namen des Modells geschätzt: Der Server gibt nicht an, mit welchem Kontextfenster er das Modell ausführt.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+148"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Schema-Import</translation>
@@ -6059,7 +6085,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>DDR-XML-Dateien hier ablegen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Choose Files...</source>
         <translation>Dateien auswählen...</translation>
     </message>
@@ -6069,7 +6095,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>DDR wird eingelesen...</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>How to Export a DDR</source>
         <translation>So exportieren Sie einen DDR</translation>
     </message>
@@ -6109,7 +6135,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Geladene Schemata (%1)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -6185,7 +6211,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataTableFooter</name>
     <message>
-        <location filename="../../src/components/table/DataTableFooter.cpp" line="+59"/>
+        <location filename="../../src/components/table/DataTableFooter.cpp" line="+64"/>
         <source>Rows</source>
         <translation>Zeilen</translation>
     </message>
@@ -6238,18 +6264,18 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+102"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+121"/>
         <source>Search...</source>
         <translation>Suchen...</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+38"/>
+        <location line="+26"/>
+        <location line="+41"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-40"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Ausgewählte Zeilen als TSV kopieren (in Excel, Numbers, Sheets einfügen)</translation>
     </message>
@@ -6282,7 +6308,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>1 Zeile</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Copy 1 row</source>
         <translation>1 Zeile kopieren</translation>
     </message>
@@ -6298,7 +6324,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+106"/>
         <source>1 row shown</source>
         <translation>1 Zeile angezeigt</translation>
     </message>
@@ -6357,7 +6383,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+71"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+334"/>
         <source>Database Activity Summary</source>
         <translation>Übersicht der Datenbankaktivität</translation>
     </message>
@@ -6367,31 +6393,31 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine Daten zur Datenbankaktivität verfügbar</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+65"/>
+        <location line="-179"/>
+        <location line="+183"/>
         <source>User</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+64"/>
+        <location line="-183"/>
+        <location line="+184"/>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+63"/>
+        <location line="-183"/>
+        <location line="+184"/>
         <source>Privilege Set</source>
         <translation>Berechtigungen</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+62"/>
+        <location line="-184"/>
+        <location line="+185"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="+23"/>
         <source>Database</source>
         <translation>Datenbank</translation>
     </message>
@@ -6426,12 +6452,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Letzter Zugriff</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-225"/>
         <source>Encrypted at Rest</source>
         <translation>Ruhend verschlüsselt</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>No clients currently connected</source>
         <translation>Derzeit keine Clients verbunden</translation>
     </message>
@@ -6488,7 +6514,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+143"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+253"/>
         <source>Not a date and time. Type it in this form: %1</source>
         <translation>Kein Datum mit Uhrzeit. Geben Sie es so ein: %1</translation>
     </message>
@@ -6498,22 +6524,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Alle</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+104"/>
         <source>From</source>
         <translation>Von</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>From:</source>
         <translation>Von:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>to</source>
         <translation>bis</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>To:</source>
         <translation>Bis:</translation>
     </message>
@@ -6549,7 +6575,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+95"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+96"/>
         <source>Diagnostics</source>
         <translation>Diagnose</translation>
     </message>
@@ -6559,22 +6585,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeile kopieren</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Parser Unknowns</source>
         <translation>Unbekannte Zeilen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Log lines parsers could not fully interpret. Useful for reporting back so the parser can be improved.</source>
         <translation>Protokollzeilen, die die Parser nicht vollständig deuten konnten. Nützlich für Rückmeldungen, damit der Parser verbessert werden kann.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Anonymization is best-effort — review before sending.</source>
         <translation>Die Anonymisierung erfolgt nach bestem Bemühen — vor dem Senden prüfen.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Copy All</source>
         <translation>Alles kopieren</translation>
     </message>
@@ -6589,7 +6615,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>No captures yet</source>
         <translation>Noch keine Erfassungen</translation>
     </message>
@@ -6750,7 +6776,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+108"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
@@ -6763,21 +6789,21 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+6"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+1"/>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>Script Errors</source>
         <translation>Script-Fehler</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-32"/>
-        <location line="+34"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-21"/>
+        <location line="+23"/>
         <source>Timeouts</source>
         <translation>Timeouts</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-33"/>
-        <location line="+35"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-22"/>
+        <location line="+24"/>
         <source>Aborted</source>
         <translation>Abgebrochen</translation>
     </message>
@@ -6861,7 +6887,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Neustarts</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+215"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+255"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Erkannte Prozessabstürze</translation>
@@ -6949,15 +6975,15 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Alle Kategorien</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+62"/>
-        <location line="+77"/>
-        <location line="+213"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-28"/>
+        <location line="+54"/>
+        <location line="+83"/>
+        <location line="+271"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-402"/>
         <source>Last Run</source>
         <translation>Letzter Lauf</translation>
     </message>
@@ -7074,7 +7100,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+58"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+60"/>
         <source>Errors</source>
         <translation>Fehler</translation>
     </message>
@@ -7089,12 +7115,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-167"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-169"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -7135,7 +7161,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>By Component</source>
         <translation>Nach Komponente</translation>
     </message>
@@ -7341,7 +7367,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::FilterIndicatorBar</name>
     <message>
-        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+186"/>
         <source>1 matching row</source>
         <translation>1 passende Zeile</translation>
     </message>
@@ -7474,8 +7500,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+95"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+84"/>
+        <location line="+118"/>
         <source>Sessions</source>
         <translation>Sitzungen</translation>
     </message>
@@ -7506,7 +7532,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeitachse der Serveraktivität — 24-Stunden-Ansicht</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>No sessions on this day</source>
         <translation>Keine Sitzungen an diesem Tag</translation>
     </message>
@@ -7516,7 +7542,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert...</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Show or hide %1 sessions</source>
         <translation>%1-Sitzungen ein- oder ausblenden</translation>
     </message>
@@ -7536,7 +7562,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Im aktuellen Datumsbereich wurden keine Sitzungen gefunden</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+106"/>
         <source>Sessions (%1)</source>
         <translation>Sitzungen (%1)</translation>
     </message>
@@ -7551,7 +7577,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeitachse der Serveraktivität</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+121"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+144"/>
         <source>Day %1 of %2</source>
         <translation>Tag %1 von %2</translation>
     </message>
@@ -7637,7 +7663,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-120"/>
+        <location line="-123"/>
         <source>Previous Day</source>
         <translation>Vorheriger Tag</translation>
     </message>
@@ -7647,7 +7673,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nächster Tag</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>1 session this day</source>
         <translation>1 Sitzung an diesem Tag</translation>
     </message>
@@ -7671,7 +7697,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+46"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+48"/>
         <source>1 db</source>
         <translation>1 DB</translation>
     </message>
@@ -7725,7 +7751,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttTimelineSection</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+123"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+156"/>
         <source>Timeline</source>
         <translation>Zeitachse</translation>
     </message>
@@ -7738,7 +7764,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+190"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+180"/>
         <source>Select</source>
         <translation>Auswählen</translation>
     </message>
@@ -7911,7 +7937,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nach Protokoll</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+255"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>Der zuvor analysierte Vorfall ist nicht unter den Vorfällen der neuen Analyse.</translation>
     </message>
@@ -7921,18 +7947,18 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
         <location line="+80"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+100"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+141"/>
         <source>Log Correlation</source>
         <translation>Protokollkorrelation</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
-        <location line="+145"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+55"/>
+        <location line="+160"/>
         <source>Incidents</source>
         <translation>Vorfälle</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-159"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
@@ -7942,7 +7968,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Schwellenwerte anpassen</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+101"/>
         <source>Detected Incidents</source>
         <translation>Erkannte Vorfälle</translation>
     </message>
@@ -7952,7 +7978,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeitachsenansicht</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
         <translation>Anomalien aller geladenen Protokolltypen, nach zeitlicher Nähe gruppiert (5-Minuten-Fenster).</translation>
     </message>
@@ -7962,12 +7988,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vorfall nicht mehr erkannt</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-252"/>
         <source>Analyzing logs...</source>
         <translation>Protokolle werden analysiert...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+259"/>
         <source>No Incidents Detected</source>
         <translation>Keine Vorfälle erkannt</translation>
     </message>
@@ -7992,7 +8018,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Protokolltypen</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>Filter:</source>
         <translation>Filter:</translation>
     </message>
@@ -8032,7 +8058,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Weiter</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Back to Incidents</source>
         <translation>Zurück zu den Vorfällen</translation>
     </message>
@@ -8052,18 +8078,18 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Gehen Sie zurück zu Schritt 1 und wählen Sie einen Vorfall, um seine Details zu sehen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Incident Detail</source>
         <translation>Vorfallsdetails</translation>
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+13"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+25"/>
         <source>Anomalies</source>
         <translation>Anomalien</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Log Types</source>
         <translation>Protokolltypen</translation>
     </message>
@@ -8084,43 +8110,43 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Dauer</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+202"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+112"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Schweregrad</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-16"/>
         <source>Contributing Logs</source>
         <translation>Beteiligte Protokolle</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-2"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="-2"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+11"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+10"/>
         <source>Log</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
+        <location line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <source>Summary</source>
         <translation>Kurzfassung</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>Im aktuellen Datumsbereich wurden keine Vorfälle erkannt.</translation>
     </message>
@@ -8146,7 +8172,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+480"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+128"/>
         <source>Event Sequence</source>
         <translation>Ereignisfolge</translation>
     </message>
@@ -8162,7 +8188,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+110"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
         <source>General Troubleshooting</source>
         <translation>Allgemeine Fehlersuche</translation>
     </message>
@@ -8178,7 +8204,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+20"/>
         <source>Root Cause Analysis</source>
         <translation>Ursachenanalyse</translation>
     </message>
@@ -8188,7 +8214,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Abgleich mit bekannten Fehlerarten von FileMaker Server.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>No Known Pattern Matched</source>
         <translation>Kein bekanntes Muster gefunden</translation>
     </message>
@@ -8198,12 +8224,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die Kombination von Anomalien in diesem Vorfall passt zu keinem bekannten FMS-Fehlermuster. Prüfen Sie die Anomaliedetails oben für eine manuelle Analyse.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-589"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+1"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location line="+531"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-58"/>
         <source>Confidence: %1</source>
         <translation>Konfidenz: %1</translation>
     </message>
@@ -8239,12 +8265,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+72"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+93"/>
         <source>AI Analysis</source>
         <translation>KI-Analyse</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+69"/>
         <source>The settings file %1 was empty, so defaults are in use.</source>
         <translation>Die Einstellungsdatei %1 war leer, daher gelten die Standardwerte.</translation>
     </message>
@@ -8315,7 +8341,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Überblick der Protokollanalyse</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+63"/>
         <source>1 file could not be loaded</source>
         <translation>1 Datei konnte nicht geladen werden</translation>
     </message>
@@ -8393,13 +8419,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <name>quorvane::RequestLogView</name>
     <message>
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
-        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+70"/>
+        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+72"/>
         <location line="+7"/>
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+74"/>
         <source>Requests</source>
         <translation>Anfragen</translation>
     </message>
@@ -8658,7 +8684,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+43"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+45"/>
         <source>Error Codes</source>
         <translation>Fehlercodes</translation>
     </message>
@@ -8792,7 +8818,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+24"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+42"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>Beispielprotokolle erzeugen</translation>
@@ -8828,7 +8854,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Erzeugen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+54"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -8892,7 +8918,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ScriptBarPanel</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+212"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+218"/>
         <source>Click bar to filter table</source>
         <translation>Balken anklicken, um die Tabelle zu filtern</translation>
     </message>
@@ -8926,41 +8952,41 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+2"/>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>Error Timeline</source>
         <translation>Fehler-Zeitachse</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+104"/>
+        <location line="-104"/>
+        <location line="+105"/>
         <source>Errors</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+105"/>
         <source>Top Error Codes</source>
         <translation>Häufigste Fehlercodes</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+104"/>
+        <location line="-104"/>
+        <location line="+105"/>
         <source>Top Scripts with Errors</source>
         <translation>Scripts mit den meisten Fehlern</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+105"/>
         <source>Top Steps with Errors</source>
         <translation>Schritte mit den meisten Fehlern</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-78"/>
         <source>Click to view formatted JSON</source>
         <translation>Klicken, um formatiertes JSON anzuzeigen</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
         <translation>Fehler gesamt: %1 • Betroffene Scripts: %2</translation>
     </message>
@@ -9227,7 +9253,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SelectionChip</name>
     <message>
-        <location line="-39"/>
+        <location line="-48"/>
         <source>Clear</source>
         <translation>Aufheben</translation>
     </message>
@@ -9235,7 +9261,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+75"/>
         <source>Server Host</source>
         <translation>Server-Host</translation>
     </message>
@@ -9271,12 +9297,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+20"/>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-195"/>
         <source>The password was not saved to the keychain.</source>
         <translation>Das Passwort wurde nicht im Schlüsselbund gespeichert.</translation>
     </message>
@@ -9769,14 +9795,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ServerView</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-59"/>
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Server Connection</source>
         <translation>Serververbindung</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-73"/>
         <source>Server Stats</source>
         <translation>Serverstatistik</translation>
     </message>
@@ -9831,40 +9857,40 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Mit FileMaker Server verbinden für eine angereicherte Protokollanalyse</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Services</source>
         <translation>Dienste</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+283"/>
+        <location line="+288"/>
         <source>Connecting...</source>
         <translation>Verbinden...</translation>
     </message>
     <message>
-        <location line="-277"/>
-        <location line="+279"/>
+        <location line="-282"/>
+        <location line="+284"/>
         <source>Not Connected</source>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-281"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Verbinden Sie sich mit Ihrem FileMaker Server, um die Protokollanalyse um aktuelle Server-Metadaten zu ergänzen — Datenbankgrößen, Client-Sitzungen, Konfigurationsdetails und mehr.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+260"/>
+        <location line="+265"/>
         <source>Waiting for Your Answer</source>
         <translation>Warten auf Ihre Antwort</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-263"/>
         <source>Answer the question about the server&apos;s certificate to read its facts again. Until then, the facts read last stay below.</source>
         <translation>Beantworten Sie die Frage zum Zertifikat des Servers, um seine Angaben erneut zu lesen. Bis dahin bleiben unten die zuletzt gelesenen Angaben stehen.</translation>
     </message>
@@ -9884,7 +9910,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Bei bestehender Verbindung holt Quorvane aktuelle Metadaten von Ihrem Server und legt sie über Ihre Protokollanalyse — Kontext, den Protokolle allein nicht liefern können.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>The server presented a different certificate. These facts were read from it at %1.</source>
         <translation>Der Server hat ein anderes Zertifikat vorgelegt. Stand dieser Angaben: %1.</translation>
     </message>
@@ -9952,7 +9978,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SettingsFile</name>
     <message>
-        <location filename="../../src/model/settings/SettingsFile.cpp" line="+132"/>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+135"/>
         <source>%1 is read-only.</source>
         <translation>%1 ist schreibgeschützt.</translation>
     </message>
@@ -9980,7 +10006,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+171"/>
         <source>all</source>
         <translation>alle</translation>
     </message>
@@ -10010,7 +10036,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>einige Erkennungsschwellen</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+159"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>Ihre KI-Prompts gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
     </message>
@@ -10035,22 +10061,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ihre KI-Verbindungen gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
         <translation>Die KI-Verbindung „%1“ gilt bis zum Beenden, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
         <translation>Die KI-Verbindung „%1“ ist bis zum Beenden entfernt, das Entfernen konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
         <translation>Die von Ihnen eingestellten Kontextfenstergrößen gelten bis zum Beenden, konnten aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>Die gewählte Sprache der Oberfläche konnte nicht gespeichert werden, daher startet Quorvane in der bisherigen Sprache.</translation>
     </message>
@@ -10131,8 +10157,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
-        <location line="+130"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+117"/>
+        <location line="+148"/>
         <source>(Beta)</source>
         <translation>(Beta)</translation>
     </message>
@@ -10241,7 +10267,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SidebarView</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+30"/>
+        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+33"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -10254,7 +10280,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+79"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -10266,7 +10292,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+294"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+344"/>
         <source>Filter on</source>
         <translation>Filter aktiv</translation>
     </message>
@@ -10288,7 +10314,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-742"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-276"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10568,8 +10594,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+336"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+93"/>
+        <location line="+350"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Top-Aufrufstatistik</translation>
@@ -10600,12 +10626,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>erste %1 von %2 Einträgen</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-409"/>
         <source>Total Calls</source>
         <translation>Aufrufe gesamt</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+344"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+347"/>
         <source>Time Elapsed</source>
         <translation>Verstrichene Zeit</translation>
     </message>
@@ -10704,7 +10730,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-21"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+66"/>
         <source>Time Breakdown</source>
         <translation>Zeitaufteilung</translation>
     </message>
@@ -10714,13 +10740,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Häufigste Vorgänge</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Metric</source>
         <translation>Kennzahl</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+22"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+21"/>
         <source>Elapsed Time Trends</source>
         <translation>Verlauf der verstrichenen Zeit</translation>
     </message>
@@ -10736,17 +10762,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+13"/>
         <source>Activity Heatmap (Date x Hour)</source>
         <translation>Aktivitäts-Heatmap (Datum x Stunde)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click cell to filter table</source>
         <translation>Zelle anklicken, um die Tabelle zu filtern</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+36"/>
         <source>Operation Filter:</source>
         <translation>Vorgangsfilter:</translation>
     </message>
@@ -10756,12 +10782,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vorgangsfilter</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Clear</source>
         <translation>Aufheben</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Clear All</source>
         <translation>Alle aufheben</translation>
     </message>
@@ -10963,7 +10989,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Wird analysiert...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+85"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+87"/>
         <source>By Peak</source>
         <translation>Nach Spitze</translation>
     </message>
@@ -10973,7 +10999,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nach Zeit</translation>
     </message>
     <message>
-        <location line="+504"/>
+        <location line="+736"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>Kein TopCallStats-Protokoll geladen. Importieren Sie eine TopCallStats.log-Datei, um einzelne Vorgänge aufzuschlüsseln.</translation>
     </message>
@@ -10999,9 +11025,9 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
-        <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+121"/>
+        <location line="+143"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+208"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -11010,8 +11036,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-139"/>
-        <location line="+141"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-140"/>
+        <location line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11157,7 +11183,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Engpass</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-136"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11232,7 +11258,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+218"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+222"/>
         <source>Cache Hit %</source>
         <translation>Cache-Treffer %</translation>
     </message>
@@ -11282,7 +11308,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+148"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+149"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Alle Clients im gewählten Zeitfenster</translation>
@@ -11365,7 +11391,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Leistungsdiagnose (Spitzen)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-147"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Spitze @ %1</translation>
@@ -11376,7 +11402,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Peak: </source>
         <translation>Spitze: </translation>
     </message>
@@ -11399,7 +11425,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation> Aufrufe/s</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Identify Performance Spikes</source>
         <translation>Leistungsspitzen finden</translation>
     </message>
@@ -11444,7 +11470,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Das Diagramm zeigt die verstrichene Zeit je Aufruf im Zeitverlauf. Spitzen über dem Schwellenwert zeigen Zeiträume mit verminderter Leistung.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Drops below 90% detected</source>
         <translation>Einbrüche unter 90% erkannt</translation>
     </message>
@@ -11454,13 +11480,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Laufende Remote-Aufrufe</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+11"/>
         <source>Sort</source>
         <translation>Sortierung</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Min peak</source>
         <translation>Min. Spitze</translation>
     </message>
@@ -11510,12 +11536,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+3"/>
-        <location line="+134"/>
+        <location line="+137"/>
         <source>Drill</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-121"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Auffällig: &gt; Mittelwert + 2 Std.-Abw.</translation>
     </message>
@@ -11565,12 +11591,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Alle Clients auswählen</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Time window: %1 - %2</source>
         <translation>Zeitfenster: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-69"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-70"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
@@ -11600,7 +11626,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Überwiegender Engpass</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Top Targets</source>
         <translation>Häufigste Ziele</translation>
     </message>
@@ -11633,12 +11659,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::TrustedHostStore</name>
     <message>
-        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+101"/>
         <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
         <translation>Dem Server %1 wird bis zum Beenden vertraut, dies konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
         <translation>Der vertrauenswürdige Server %1 ist bis zum Beenden entfernt, das Entfernen konnte aber nicht gespeichert werden.</translation>
     </message>
@@ -11679,40 +11705,40 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::UserActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+23"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+225"/>
         <source>User Activity Summary</source>
         <translation>Übersicht der Benutzeraktivität</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>No user activity data available</source>
         <translation>Keine Daten zur Benutzeraktivität verfügbar</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+97"/>
+        <location line="-178"/>
+        <location line="+182"/>
         <source>Database</source>
         <translation>Datenbank</translation>
     </message>
     <message>
-        <location line="-96"/>
-        <location line="+96"/>
+        <location line="-182"/>
+        <location line="+183"/>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-182"/>
+        <location line="+183"/>
         <source>Privilege Set</source>
         <translation>Berechtigungen</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="+34"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -11772,7 +11798,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zuletzt gesehen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-252"/>
         <source>Not currently connected</source>
         <translation>Derzeit nicht verbunden</translation>
     </message>

@@ -14,7 +14,7 @@
         <translation>P: </translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+73"/>
         <source>Model: </source>
         <translation>Modelo: </translation>
     </message>
@@ -677,23 +677,32 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ChatMessage</name>
     <message>
-        <location filename="../../src/ai/ChatMessage.cpp" line="+31"/>
+        <location filename="../../src/ai/ChatMessage.cpp" line="+47"/>
         <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
         <translation>El modelo solo leyó %1 de los %2 tokens enviados: esta respuesta se basa en una parte de los datos.</translation>
     </message>
     <message>
+        <location line="-4"/>
         <source>The model read only %1 tokens, as many as its context window holds: this answer rests on part of the data.</source>
         <translation>El modelo solo leyó %1 tokens, tantos como caben en su ventana de contexto: esta respuesta se basa en una parte de los datos.</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>The model has not yet said how much of the question it read.</source>
         <translation>El modelo aún no ha indicado cuánto de la pregunta leyó.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>The answer stopped where the model&apos;s context window was full: it is cut off, not complete.</source>
+        <translation>La respuesta se detuvo donde la ventana de contexto del modelo estaba llena: está cortada, no completa.</translation>
+    </message>
+    <message>
+        <location line="-29"/>
         <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
         <translation>La pregunta y la respuesta juntas superaron la ventana de contexto del modelo de %1 tokens: el modelo descartó parte de la pregunta mientras escribía, y esta respuesta se basa en una parte de los datos.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>The model did not say how much of the question it read.</source>
         <translation>El modelo no indicó cuánto de la pregunta leyó.</translation>
     </message>
@@ -701,7 +710,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+372"/>
         <source>You</source>
         <translation>Usted</translation>
     </message>
@@ -709,27 +718,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ChatStream</name>
     <message>
-        <location filename="../../src/ai/providers/ChatStream.cpp" line="+22"/>
+        <location filename="../../src/ai/providers/ChatStream.cpp" line="+23"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
         <translation>Se superó la ventana de contexto del modelo. Pruebe un filtro de fechas más estrecho o un modelo con una ventana de contexto mayor.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+20"/>
         <source>The model returned no answer.</source>
         <translation>El modelo no ha devuelto ninguna respuesta.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+85"/>
         <source>The server sent a line longer than 1 MiB.</source>
         <translation>El servidor envió una línea de más de 1 MiB.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+63"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>El servidor envió una respuesta de más de 4 millones de caracteres.</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-157"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La conexión se cerró antes de que terminara la respuesta.</translation>
     </message>
@@ -738,7 +747,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+43"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -1091,7 +1100,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Este archivo ya está cargado y no ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+116"/>
         <source>Zero KB</source>
         <translation>Cero KB</translation>
     </message>
@@ -3694,7 +3703,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>LLMProviderError</name>
     <message>
-        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+76"/>
+        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+78"/>
         <source>Model &apos;%1&apos; not found</source>
         <translation>No se encontró el modelo &apos;%1&apos;</translation>
     </message>
@@ -4329,7 +4338,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+101"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+199"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Error de autenticación: compruebe la clave de API de esta conexión.</translation>
     </message>
@@ -4429,7 +4438,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+197"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+200"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>El archivo es UTF-16 y hay bytes en esta línea que no son texto UTF-16 (un sustituto sin pareja o un último byte suelto); cada uno se ha reemplazado por �</translation>
     </message>
@@ -4449,11 +4458,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Un retorno de carro dentro de esta línea no la termina (la línea siguiente no abre ninguna entrada); se ha conservado como parte del texto</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Bytes between two parts of the file at this line were no text (NUL bytes or a byte-order mark); they were left out</source>
         <translation>Los bytes entre dos partes del archivo en esta línea no eran texto (bytes NUL o una marca de orden de bytes); se omitieron</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+176"/>
         <source>Error reading file: </source>
         <translation>Error al leer el archivo: </translation>
     </message>
@@ -4506,12 +4516,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+18"/>
         <source>Bytes in line %1 of the file are no text that could be decoded; they were replaced by �.</source>
         <translation>Hay bytes en la línea %1 del archivo que no son texto decodificable; se sustituyeron por �.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%n lines of the file hold bytes that are no text that could be decoded, the first line %1; those bytes were replaced by �.</source>
         <translation>
             <numerusform>%n línea del archivo contiene bytes que no son texto decodificable (la primera: línea %1); esos bytes se sustituyeron por �.</numerusform>
@@ -4531,6 +4541,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+12"/>
+        <location line="+10"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>
     </message>
@@ -4642,12 +4653,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+119"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+120"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>Esta pantalla no está disponible en esta compilación de Quorvane.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Import Logs</source>
         <translation>Importar registros</translation>
     </message>
@@ -4718,7 +4729,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Las credenciales solo se envían por HTTPS. Use una dirección https:// para este servidor.</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+256"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Conexión cancelada: certificado no fiable.</translation>
     </message>
@@ -4749,7 +4760,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+132"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+136"/>
         <source>Thinking...</source>
         <translation>Pensando...</translation>
     </message>
@@ -4777,17 +4788,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Disponible</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>The model %1 is chosen until you quit, but this could not be saved.</source>
         <translation>El modelo %1 queda elegido hasta que salga, pero no se pudo guardar.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+47"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+300"/>
+        <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
+        <translation>El modelo no devolvió ninguna respuesta. Puede que la pregunta no quepa en la ventana de contexto del modelo de %1 tokens.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -5097,32 +5113,32 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+127"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
         <source>Analyzing…</source>
         <translation>Analizando…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+0"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+211"/>
         <source>The figures on this page cover every entry in the date range (%1); only the table follows the filter.</source>
         <translation>Las cifras de esta página abarcan todas las entradas del intervalo de fechas (%1); solo la tabla sigue el filtro.</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
-        <location line="+15"/>
+        <location line="+9"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-63"/>
+        <location line="+6"/>
         <location line="+52"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Access Log</source>
         <translation>Registro de acceso</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-184"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-189"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-141"/>
         <source>Timestamp</source>
         <translation>Fecha y hora</translation>
     </message>
@@ -5208,7 +5224,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>1 entrada mostrada</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Access Log — Database Activity</source>
         <translation>Registro de acceso: actividad de bases de datos</translation>
     </message>
@@ -5238,7 +5254,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Bases de datos</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-104"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Denegados</translation>
@@ -5272,7 +5288,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Base de datos: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+26"/>
         <source>Total entries: %1</source>
         <translation>Entradas totales: %1</translation>
     </message>
@@ -5297,15 +5313,15 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Denegados: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+24"/>
         <source>Client Types</source>
         <translation>Tipos de cliente</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-165"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+56"/>
         <source>Action</source>
         <translation>Acción</translation>
     </message>
@@ -5315,7 +5331,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Borrar</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>All Actions</source>
         <translation>Todas las acciones</translation>
     </message>
@@ -5363,7 +5379,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+194"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+230"/>
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
     </message>
@@ -5403,7 +5419,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Ejecutar análisis con IA</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>To reduce the dataset size:</source>
         <translation>Para reducir el tamaño del conjunto de datos:</translation>
     </message>
@@ -5438,7 +5454,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation> tokens (la mitad del contexto, al menos 500)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+77"/>
         <source>Unfinished answer</source>
         <translation>Respuesta sin terminar</translation>
     </message>
@@ -5576,7 +5592,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+58"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+65"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>Arrastre para guardar el gráfico como archivo PNG</translation>
     </message>
@@ -5594,7 +5610,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+140"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+213"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
@@ -5602,14 +5618,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+374"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+73"/>
-        <location line="+201"/>
+        <location line="+202"/>
         <source>Client Stats</source>
         <translation>Estadísticas de clientes</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-201"/>
         <source>Total Intervals</source>
         <translation>Intervalos totales</translation>
     </message>
@@ -5629,7 +5645,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Transcurrido total</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+129"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
         <translation>1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media</translation>
     </message>
@@ -5648,8 +5664,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-90"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-153"/>
         <source>Max Elapsed</source>
         <translation>Transcurrido máx.</translation>
     </message>
@@ -5659,7 +5675,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Red total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-198"/>
         <source>1 client</source>
         <translation>1 cliente</translation>
     </message>
@@ -5674,7 +5690,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+179"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>Cliente</translation>
@@ -5724,12 +5740,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Red salida</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-229"/>
         <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
         <translation>Las cifras de esta página abarcan todas las llamadas del intervalo de fechas (%1); solo las estadísticas sin procesar siguen el intervalo de tiempo seleccionado.</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
+        <location line="+239"/>
         <source>Unique clients: %1</source>
         <translation>Clientes únicos: %1</translation>
     </message>
@@ -5749,7 +5765,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Máx.: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Mayores consumidores de recursos</translation>
@@ -5760,13 +5776,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Estadísticas de clientes: gráficos</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
+        <location line="+2"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+11"/>
         <source>Top Clients Time Breakdown</source>
         <translation>Reparto del tiempo de los clientes principales</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Client Stats — Client Summary</source>
         <translation>Estadísticas de clientes: resumen por cliente</translation>
     </message>
@@ -5776,7 +5792,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>primeros %1 de %2 clientes</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Client Stats — Raw Statistics</source>
         <translation>Estadísticas de clientes: estadísticas sin procesar</translation>
     </message>
@@ -5801,7 +5817,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Estadísticas de clientes: sin procesar</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-19"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+35"/>
         <source>Remote Calls Over Time</source>
         <translation>Llamadas remotas a lo largo del tiempo</translation>
@@ -5814,15 +5830,15 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-133"/>
         <location line="+34"/>
-        <location line="+99"/>
+        <location line="+102"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Llamadas</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-69"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 cliente con tiempo transcurrido &gt; 2 desviaciones estándar sobre la media: %1</translation>
     </message>
@@ -5835,7 +5851,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clientes anómalos detectados</translation>
@@ -5849,7 +5865,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+311"/>
         <source>Remote Calls</source>
         <translation>Llamadas remotas</translation>
     </message>
@@ -5857,7 +5873,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-98"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>Espera</translation>
@@ -6025,7 +6041,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Restablecer el valor detectado automáticamente</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
@@ -6034,11 +6050,21 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Guess</source>
+        <translation>Estimado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guessed from the model&apos;s name: the server does not say the context window it runs the model with.</source>
+        <translation>Estimado a partir del nombre del modelo: el servidor no indica con qué ventana de contexto ejecuta el modelo.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+148"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Importación de esquemas</translation>
@@ -6059,7 +6085,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Suelte aquí archivos XML de DDR</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Choose Files...</source>
         <translation>Elegir archivos...</translation>
     </message>
@@ -6069,7 +6095,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Procesando DDR...</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>How to Export a DDR</source>
         <translation>Cómo exportar un DDR</translation>
     </message>
@@ -6109,7 +6135,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Esquemas cargados (%1)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -6185,7 +6211,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableFooter</name>
     <message>
-        <location filename="../../src/components/table/DataTableFooter.cpp" line="+59"/>
+        <location filename="../../src/components/table/DataTableFooter.cpp" line="+64"/>
         <source>Rows</source>
         <translation>Filas</translation>
     </message>
@@ -6238,18 +6264,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+102"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+121"/>
         <source>Search...</source>
         <translation>Buscar...</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+38"/>
+        <location line="+26"/>
+        <location line="+41"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-40"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copiar las filas seleccionadas como TSV (para pegar en Excel, Numbers, Sheets)</translation>
     </message>
@@ -6282,7 +6308,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>1 fila</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Copy 1 row</source>
         <translation>Copiar 1 fila</translation>
     </message>
@@ -6298,7 +6324,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+106"/>
         <source>1 row shown</source>
         <translation>1 fila mostrada</translation>
     </message>
@@ -6357,7 +6383,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+71"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+334"/>
         <source>Database Activity Summary</source>
         <translation>Resumen de actividad de bases de datos</translation>
     </message>
@@ -6367,31 +6393,31 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay datos de actividad de bases de datos</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+65"/>
+        <location line="-179"/>
+        <location line="+183"/>
         <source>User</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+64"/>
+        <location line="-183"/>
+        <location line="+184"/>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+63"/>
+        <location line="-183"/>
+        <location line="+184"/>
         <source>Privilege Set</source>
         <translation>Conjunto de privilegios</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+62"/>
+        <location line="-184"/>
+        <location line="+185"/>
         <source>Duration</source>
         <translation>Duración</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="+23"/>
         <source>Database</source>
         <translation>Base de datos</translation>
     </message>
@@ -6426,12 +6452,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Último acceso</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-225"/>
         <source>Encrypted at Rest</source>
         <translation>Cifrado en reposo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>No clients currently connected</source>
         <translation>No hay clientes conectados ahora</translation>
     </message>
@@ -6488,7 +6514,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+143"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+253"/>
         <source>Not a date and time. Type it in this form: %1</source>
         <translation>No es una fecha y hora. Escríbala de esta forma: %1</translation>
     </message>
@@ -6498,22 +6524,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Todo</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+104"/>
         <source>From</source>
         <translation>Desde</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>From:</source>
         <translation>Desde:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>to</source>
         <translation>hasta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>To:</source>
         <translation>Hasta:</translation>
     </message>
@@ -6549,7 +6575,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+95"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+96"/>
         <source>Diagnostics</source>
         <translation>Diagnóstico</translation>
     </message>
@@ -6559,22 +6585,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Copiar línea</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Parser Unknowns</source>
         <translation>Líneas no reconocidas</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Log lines parsers could not fully interpret. Useful for reporting back so the parser can be improved.</source>
         <translation>Líneas de registro que los analizadores no pudieron interpretar por completo. Útiles para notificarlas y mejorar el analizador.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Anonymization is best-effort — review before sending.</source>
         <translation>La anonimización no es perfecta: revise antes de enviar.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Copy All</source>
         <translation>Copiar todo</translation>
     </message>
@@ -6589,7 +6615,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Borrar</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>No captures yet</source>
         <translation>Aún no hay capturas</translation>
     </message>
@@ -6750,7 +6776,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+108"/>
         <source>Schedule</source>
         <translation>Programación</translation>
     </message>
@@ -6763,21 +6789,21 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+6"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+1"/>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>Script Errors</source>
         <translation>Errores de script</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-32"/>
-        <location line="+34"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-21"/>
+        <location line="+23"/>
         <source>Timeouts</source>
         <translation>Tiempos agotados</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-33"/>
-        <location line="+35"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-22"/>
+        <location line="+24"/>
         <source>Aborted</source>
         <translation>Cancelados</translation>
     </message>
@@ -6861,7 +6887,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Reinicios</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+215"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+255"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Fallos de proceso detectados</translation>
@@ -6949,15 +6975,15 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Todas las categorías</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+62"/>
-        <location line="+77"/>
-        <location line="+213"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-28"/>
+        <location line="+54"/>
+        <location line="+83"/>
+        <location line="+271"/>
         <source>Enabled</source>
         <translation>Activado</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-402"/>
         <source>Last Run</source>
         <translation>Última ejecución</translation>
     </message>
@@ -7074,7 +7100,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+58"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+60"/>
         <source>Errors</source>
         <translation>Errores</translation>
     </message>
@@ -7089,12 +7115,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-167"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-169"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
@@ -7135,7 +7161,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>By Component</source>
         <translation>Por componente</translation>
     </message>
@@ -7341,7 +7367,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::FilterIndicatorBar</name>
     <message>
-        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+186"/>
         <source>1 matching row</source>
         <translation>1 fila coincidente</translation>
     </message>
@@ -7474,8 +7500,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+95"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+84"/>
+        <location line="+118"/>
         <source>Sessions</source>
         <translation>Sesiones</translation>
     </message>
@@ -7506,7 +7532,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Línea de tiempo de actividad del servidor: vista de 24 horas</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>No sessions on this day</source>
         <translation>No hay sesiones este día</translation>
     </message>
@@ -7516,7 +7542,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Show or hide %1 sessions</source>
         <translation>Mostrar u ocultar las sesiones de %1</translation>
     </message>
@@ -7536,7 +7562,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No se encontraron sesiones en el intervalo de fechas actual</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+106"/>
         <source>Sessions (%1)</source>
         <translation>Sesiones (%1)</translation>
     </message>
@@ -7551,7 +7577,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Línea de tiempo de actividad del servidor</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+121"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+144"/>
         <source>Day %1 of %2</source>
         <translation>Día %1 de %2</translation>
     </message>
@@ -7637,7 +7663,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-120"/>
+        <location line="-123"/>
         <source>Previous Day</source>
         <translation>Día anterior</translation>
     </message>
@@ -7647,7 +7673,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Día siguiente</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>1 session this day</source>
         <translation>1 sesión este día</translation>
     </message>
@@ -7671,7 +7697,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+46"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+48"/>
         <source>1 db</source>
         <translation>1 BD</translation>
     </message>
@@ -7725,7 +7751,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttTimelineSection</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+123"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+156"/>
         <source>Timeline</source>
         <translation>Línea de tiempo</translation>
     </message>
@@ -7738,7 +7764,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+190"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+180"/>
         <source>Select</source>
         <translation>Seleccionar</translation>
     </message>
@@ -7911,7 +7937,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Por registro</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+255"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>El incidente que estaba analizando no está entre los incidentes del nuevo análisis.</translation>
     </message>
@@ -7921,18 +7947,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
         <location line="+80"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+100"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+141"/>
         <source>Log Correlation</source>
         <translation>Correlación de registros</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
-        <location line="+145"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+55"/>
+        <location line="+160"/>
         <source>Incidents</source>
         <translation>Incidentes</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-159"/>
         <source>Analysis</source>
         <translation>Análisis</translation>
     </message>
@@ -7942,7 +7968,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Ajuste de umbrales</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+101"/>
         <source>Detected Incidents</source>
         <translation>Incidentes detectados</translation>
     </message>
@@ -7952,7 +7978,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Vista de línea de tiempo</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
         <translation>Anomalías de todos los tipos de registro cargados, agrupadas por proximidad en el tiempo (ventana de agrupación de 5 minutos).</translation>
     </message>
@@ -7962,12 +7988,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El incidente ya no se detecta</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-252"/>
         <source>Analyzing logs...</source>
         <translation>Analizando registros...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+259"/>
         <source>No Incidents Detected</source>
         <translation>No se detectaron incidentes</translation>
     </message>
@@ -7992,7 +8018,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Tipos de registro</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>Filter:</source>
         <translation>Filtro:</translation>
     </message>
@@ -8032,7 +8058,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Siguiente</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Back to Incidents</source>
         <translation>Volver a los incidentes</translation>
     </message>
@@ -8052,18 +8078,18 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Vuelva al paso 1 y seleccione un incidente para ver sus detalles.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Incident Detail</source>
         <translation>Detalle del incidente</translation>
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+13"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+25"/>
         <source>Anomalies</source>
         <translation>Anomalías</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Log Types</source>
         <translation>Tipos de registro</translation>
     </message>
@@ -8084,43 +8110,43 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Duración</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+202"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+112"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravedad</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-16"/>
         <source>Contributing Logs</source>
         <translation>Registros implicados</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-2"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="-2"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+11"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+10"/>
         <source>Log</source>
         <translation>Registro</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
+        <location line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>No se detectaron incidentes en el intervalo de fechas actual.</translation>
     </message>
@@ -8146,7 +8172,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+480"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+128"/>
         <source>Event Sequence</source>
         <translation>Secuencia de eventos</translation>
     </message>
@@ -8162,7 +8188,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+110"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
         <source>General Troubleshooting</source>
         <translation>Diagnóstico general</translation>
     </message>
@@ -8178,7 +8204,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+20"/>
         <source>Root Cause Analysis</source>
         <translation>Análisis de causa raíz</translation>
     </message>
@@ -8188,7 +8214,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Comparación con modos de fallo conocidos de FileMaker Server.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>No Known Pattern Matched</source>
         <translation>No coincide ningún patrón conocido</translation>
     </message>
@@ -8198,12 +8224,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>La combinación de anomalías de este incidente no coincide con ningún patrón de fallo reconocido de FMS. Revise los detalles de las anomalías de arriba para un análisis manual.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-589"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+1"/>
         <source>Count</source>
         <translation>Recuento</translation>
     </message>
     <message>
-        <location line="+531"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-58"/>
         <source>Confidence: %1</source>
         <translation>Confianza: %1</translation>
     </message>
@@ -8239,12 +8265,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+72"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+93"/>
         <source>AI Analysis</source>
         <translation>Análisis con IA</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+69"/>
         <source>The settings file %1 was empty, so defaults are in use.</source>
         <translation>El archivo de ajustes %1 estaba vacío, así que se usan los valores predeterminados.</translation>
     </message>
@@ -8315,7 +8341,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Resumen del análisis de registros</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+63"/>
         <source>1 file could not be loaded</source>
         <translation>No se pudo cargar 1 archivo</translation>
     </message>
@@ -8393,13 +8419,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <name>quorvane::RequestLogView</name>
     <message>
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
-        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+70"/>
+        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+72"/>
         <location line="+7"/>
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+74"/>
         <source>Requests</source>
         <translation>Solicitudes</translation>
     </message>
@@ -8658,7 +8684,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+43"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+45"/>
         <source>Error Codes</source>
         <translation>Códigos de error</translation>
     </message>
@@ -8792,7 +8818,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+24"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+42"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>Generar registros de ejemplo</translation>
@@ -8828,7 +8854,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Generar</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+54"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -8892,7 +8918,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ScriptBarPanel</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+212"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+218"/>
         <source>Click bar to filter table</source>
         <translation>Haga clic en una barra para filtrar la tabla</translation>
     </message>
@@ -8926,41 +8952,41 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+2"/>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>Error Timeline</source>
         <translation>Línea de tiempo de errores</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+104"/>
+        <location line="-104"/>
+        <location line="+105"/>
         <source>Errors</source>
         <translation>Errores</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+105"/>
         <source>Top Error Codes</source>
         <translation>Códigos de error principales</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+104"/>
+        <location line="-104"/>
+        <location line="+105"/>
         <source>Top Scripts with Errors</source>
         <translation>Scripts con más errores</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+105"/>
         <source>Top Steps with Errors</source>
         <translation>Pasos con más errores</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-78"/>
         <source>Click to view formatted JSON</source>
         <translation>Haga clic para ver el JSON con formato</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
         <translation>Errores totales: %1 • Scripts afectados: %2</translation>
     </message>
@@ -9227,7 +9253,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SelectionChip</name>
     <message>
-        <location line="-39"/>
+        <location line="-48"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
@@ -9235,7 +9261,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+75"/>
         <source>Server Host</source>
         <translation>Host del servidor</translation>
     </message>
@@ -9271,12 +9297,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+20"/>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-195"/>
         <source>The password was not saved to the keychain.</source>
         <translation>La contraseña no se ha guardado en el llavero.</translation>
     </message>
@@ -9769,14 +9795,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ServerView</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-59"/>
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Server Connection</source>
         <translation>Conexión al servidor</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-73"/>
         <source>Server Stats</source>
         <translation>Estadísticas del servidor</translation>
     </message>
@@ -9831,40 +9857,40 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Activo</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Conéctese a FileMaker Server para un análisis de registros enriquecido</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Services</source>
         <translation>Servicios</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+283"/>
+        <location line="+288"/>
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
     <message>
-        <location line="-277"/>
-        <location line="+279"/>
+        <location line="-282"/>
+        <location line="+284"/>
         <source>Not Connected</source>
         <translation>No conectado</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-281"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Conéctese a su FileMaker Server para enriquecer el análisis de registros con metadatos del servidor en vivo: tamaños de bases de datos, sesiones de clientes, detalles de configuración y más.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+260"/>
+        <location line="+265"/>
         <source>Waiting for Your Answer</source>
         <translation>Esperando su respuesta</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-263"/>
         <source>Answer the question about the server&apos;s certificate to read its facts again. Until then, the facts read last stay below.</source>
         <translation>Responda a la pregunta sobre el certificado del servidor para volver a leer sus datos. Hasta entonces, los últimos datos leídos se mantienen debajo.</translation>
     </message>
@@ -9884,7 +9910,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cuando está conectado, Quorvane obtiene metadatos en vivo de su servidor y los superpone al análisis de registros, lo que le da un contexto que los registros por sí solos no pueden ofrecer.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>The server presented a different certificate. These facts were read from it at %1.</source>
         <translation>El servidor presentó un certificado distinto. Estos datos se leyeron el %1.</translation>
     </message>
@@ -9952,7 +9978,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SettingsFile</name>
     <message>
-        <location filename="../../src/model/settings/SettingsFile.cpp" line="+132"/>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+135"/>
         <source>%1 is read-only.</source>
         <translation>%1 es de solo lectura.</translation>
     </message>
@@ -9980,7 +10006,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+171"/>
         <source>all</source>
         <translation>todos</translation>
     </message>
@@ -10010,7 +10036,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>algunos umbrales de detección</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+159"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>Sus prompts de IA se usan hasta que salga, pero no se pudieron guardar.</translation>
     </message>
@@ -10035,22 +10061,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Sus conexiones de IA se usan hasta que salga, pero no se pudieron guardar.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
         <translation>La conexión de IA «%1» se usa hasta que salga, pero no se pudo guardar.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
         <translation>La conexión de IA «%1» queda eliminada hasta que salga, pero no se pudo guardar su eliminación.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
         <translation>Los tamaños de ventana de contexto que estableció se usan hasta que salga, pero no se pudieron guardar.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>No se pudo guardar el idioma de la interfaz elegido, así que Quorvane se iniciará en el idioma anterior.</translation>
     </message>
@@ -10131,8 +10157,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
-        <location line="+130"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+117"/>
+        <location line="+148"/>
         <source>(Beta)</source>
         <translation>(beta)</translation>
     </message>
@@ -10241,7 +10267,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SidebarView</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+30"/>
+        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+33"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -10254,7 +10280,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+79"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
@@ -10266,7 +10292,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+294"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+344"/>
         <source>Filter on</source>
         <translation>Filtro activo</translation>
     </message>
@@ -10288,7 +10314,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-742"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-276"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10568,8 +10594,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+336"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+93"/>
+        <location line="+350"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Llamadas principales</translation>
@@ -10600,12 +10626,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>primeras %1 de %2 entradas</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-409"/>
         <source>Total Calls</source>
         <translation>Llamadas totales</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+344"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+347"/>
         <source>Time Elapsed</source>
         <translation>Tiempo transcurrido</translation>
     </message>
@@ -10704,7 +10730,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-21"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+66"/>
         <source>Time Breakdown</source>
         <translation>Reparto del tiempo</translation>
     </message>
@@ -10714,13 +10740,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Operaciones principales</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Metric</source>
         <translation>Métrica</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+22"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+21"/>
         <source>Elapsed Time Trends</source>
         <translation>Tendencias del tiempo transcurrido</translation>
     </message>
@@ -10736,17 +10762,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+13"/>
         <source>Activity Heatmap (Date x Hour)</source>
         <translation>Mapa de calor de actividad (fecha x hora)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click cell to filter table</source>
         <translation>Haga clic en una celda para filtrar la tabla</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+36"/>
         <source>Operation Filter:</source>
         <translation>Filtro de operación:</translation>
     </message>
@@ -10756,12 +10782,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Filtro de operación</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Clear All</source>
         <translation>Borrar todo</translation>
     </message>
@@ -10963,7 +10989,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Analizando...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+85"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+87"/>
         <source>By Peak</source>
         <translation>Por pico</translation>
     </message>
@@ -10973,7 +10999,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Por fecha</translation>
     </message>
     <message>
-        <location line="+504"/>
+        <location line="+736"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>No hay ningún registro TopCallStats cargado. Importe un archivo TopCallStats.log para desglosar las operaciones individuales.</translation>
     </message>
@@ -10999,9 +11025,9 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
-        <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+121"/>
+        <location line="+143"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+208"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -11010,8 +11036,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-139"/>
-        <location line="+141"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-140"/>
+        <location line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11157,7 +11183,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cuello de botella</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-136"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11232,7 +11258,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+218"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+222"/>
         <source>Cache Hit %</source>
         <translation>Aciertos de caché %</translation>
     </message>
@@ -11282,7 +11308,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cliente: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+148"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+149"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Todos los clientes de la ventana de tiempo seleccionada</translation>
@@ -11365,7 +11391,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Solucionador de problemas (picos)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-147"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pico del %1</translation>
@@ -11376,7 +11402,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Seleccionar</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Peak: </source>
         <translation>Pico: </translation>
     </message>
@@ -11399,7 +11425,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation> llamadas/s</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Identify Performance Spikes</source>
         <translation>Identificar picos de rendimiento</translation>
     </message>
@@ -11444,7 +11470,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El gráfico muestra el tiempo transcurrido por llamada a lo largo del tiempo. Los picos por encima del umbral indican periodos de rendimiento degradado.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Drops below 90% detected</source>
         <translation>Caídas por debajo del 90% detectadas</translation>
     </message>
@@ -11454,13 +11480,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Llamadas remotas en curso</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+11"/>
         <source>Sort</source>
         <translation>Ordenar</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Min peak</source>
         <translation>Pico mín.</translation>
     </message>
@@ -11510,12 +11536,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+3"/>
-        <location line="+134"/>
+        <location line="+137"/>
         <source>Drill</source>
         <translation>Ver</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-121"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Anómalo: &gt; media + 2 desv. est.</translation>
     </message>
@@ -11565,12 +11591,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Seleccionar todos los clientes</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Time window: %1 - %2</source>
         <translation>Ventana de tiempo: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-69"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-70"/>
         <source>Network</source>
         <translation>Red</translation>
     </message>
@@ -11600,7 +11626,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cuello de botella</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Top Targets</source>
         <translation>Destinos principales</translation>
     </message>
@@ -11633,12 +11659,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::TrustedHostStore</name>
     <message>
-        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+101"/>
         <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
         <translation>El servidor %1 es de confianza hasta que salga, pero no se pudo guardar.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
         <translation>El servidor de confianza %1 queda eliminado hasta que salga, pero no se pudo guardar su eliminación.</translation>
     </message>
@@ -11679,40 +11705,40 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::UserActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+23"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+225"/>
         <source>User Activity Summary</source>
         <translation>Resumen de actividad de usuarios</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>No user activity data available</source>
         <translation>No hay datos de actividad de usuarios</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+97"/>
+        <location line="-178"/>
+        <location line="+182"/>
         <source>Database</source>
         <translation>Base de datos</translation>
     </message>
     <message>
-        <location line="-96"/>
-        <location line="+96"/>
+        <location line="-182"/>
+        <location line="+183"/>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-182"/>
+        <location line="+183"/>
         <source>Privilege Set</source>
         <translation>Conjunto de privilegios</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="+34"/>
         <source>All</source>
         <translation>Todo</translation>
     </message>
@@ -11772,7 +11798,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Última vez</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-252"/>
         <source>Not currently connected</source>
         <translation>No conectado ahora</translation>
     </message>

@@ -14,7 +14,7 @@
         <translation>Q&#xa0;: </translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+73"/>
         <source>Model: </source>
         <translation>Modèle&#xa0;: </translation>
     </message>
@@ -677,23 +677,32 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ChatMessage</name>
     <message>
-        <location filename="../../src/ai/ChatMessage.cpp" line="+31"/>
+        <location filename="../../src/ai/ChatMessage.cpp" line="+47"/>
         <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
         <translation>Le modèle n&apos;a lu que %1 des %2 jetons envoyés : cette réponse repose sur une partie des données.</translation>
     </message>
     <message>
+        <location line="-4"/>
         <source>The model read only %1 tokens, as many as its context window holds: this answer rests on part of the data.</source>
         <translation>Le modèle n&apos;a lu que %1 jetons, autant que sa fenêtre de contexte en contient : cette réponse repose sur une partie des données.</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>The model has not yet said how much of the question it read.</source>
         <translation>Le modèle n&apos;a pas encore indiqué quelle part de la question il a lue.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>The answer stopped where the model&apos;s context window was full: it is cut off, not complete.</source>
+        <translation>La réponse s&apos;est arrêtée là où la fenêtre de contexte du modèle était pleine : elle est tronquée, pas complète.</translation>
+    </message>
+    <message>
+        <location line="-29"/>
         <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
         <translation>La question et la réponse ensemble ont dépassé la fenêtre de contexte du modèle de %1 jetons : le modèle a abandonné une partie de la question en rédigeant, et cette réponse repose sur une partie des données.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>The model did not say how much of the question it read.</source>
         <translation>Le modèle n’a pas indiqué quelle part de la question il a lue.</translation>
     </message>
@@ -701,7 +710,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+372"/>
         <source>You</source>
         <translation>Vous</translation>
     </message>
@@ -709,27 +718,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ChatStream</name>
     <message>
-        <location filename="../../src/ai/providers/ChatStream.cpp" line="+22"/>
+        <location filename="../../src/ai/providers/ChatStream.cpp" line="+23"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
         <translation>Fenêtre de contexte du modèle dépassée. Essayez un filtre de dates plus étroit ou un modèle doté d’une fenêtre de contexte plus grande.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+20"/>
         <source>The model returned no answer.</source>
         <translation>Le modèle n’a renvoyé aucune réponse.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+85"/>
         <source>The server sent a line longer than 1 MiB.</source>
         <translation>Le serveur a envoyé une ligne de plus de 1 Mio.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+63"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Le serveur a envoyé une réponse de plus de 4 millions de caractères.</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-157"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La connexion a été fermée avant la fin de la réponse.</translation>
     </message>
@@ -738,7 +747,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+43"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -1091,7 +1100,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Ce fichier est déjà chargé et n’a pas changé depuis.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+116"/>
         <source>Zero KB</source>
         <translation>Zéro Ko</translation>
     </message>
@@ -3694,7 +3703,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LLMProviderError</name>
     <message>
-        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+76"/>
+        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+78"/>
         <source>Model &apos;%1&apos; not found</source>
         <translation>Modèle «&#xa0;%1&#xa0;» introuvable</translation>
     </message>
@@ -4329,7 +4338,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+101"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+199"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Échec de l’authentification — vérifiez la clé d’API de cette connexion.</translation>
     </message>
@@ -4429,7 +4438,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+197"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+200"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Le fichier est en UTF-16, et des octets de cette ligne ne sont pas du texte UTF-16 (un substitut non apparié ou un dernier octet isolé) ; chacun a été remplacé par �</translation>
     </message>
@@ -4449,11 +4458,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Un retour chariot dans cette ligne ne la termine pas (la ligne suivante n’ouvre aucune entrée) ; il a été conservé dans le texte</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Bytes between two parts of the file at this line were no text (NUL bytes or a byte-order mark); they were left out</source>
         <translation>Des octets entre deux parties du fichier à cette ligne n’étaient pas du texte (octets NUL ou marque d’ordre des octets) ; ils ont été ignorés</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+176"/>
         <source>Error reading file: </source>
         <translation>Erreur de lecture du fichier&#xa0;: </translation>
     </message>
@@ -4506,12 +4516,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+18"/>
         <source>Bytes in line %1 of the file are no text that could be decoded; they were replaced by �.</source>
         <translation>Des octets de la ligne %1 du fichier ne sont pas du texte décodable ; ils ont été remplacés par �.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%n lines of the file hold bytes that are no text that could be decoded, the first line %1; those bytes were replaced by �.</source>
         <translation>
             <numerusform>%n ligne du fichier contient des octets qui ne sont pas du texte décodable (la première : ligne %1) ; ces octets ont été remplacés par �.</numerusform>
@@ -4531,6 +4541,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+12"/>
+        <location line="+10"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Le fichier a changé pendant sa lecture ; seul ce qu’il contenait au début de la lecture a été chargé. Chargez-le à nouveau pour le reste.</translation>
     </message>
@@ -4642,12 +4653,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+119"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+120"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>Cet écran n’est pas disponible dans cette version de Quorvane.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Import Logs</source>
         <translation>Importer des journaux</translation>
     </message>
@@ -4718,7 +4729,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Les identifiants ne sont envoyés qu’en HTTPS. Utilisez une adresse https:// pour ce serveur.</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+256"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connexion annulée — certificat non approuvé.</translation>
     </message>
@@ -4749,7 +4760,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+132"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+136"/>
         <source>Thinking...</source>
         <translation>Réflexion...</translation>
     </message>
@@ -4777,17 +4788,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Disponible</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>The model %1 is chosen until you quit, but this could not be saved.</source>
         <translation>Le modèle %1 reste choisi jusqu’à ce que vous quittiez, mais ce choix n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+47"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Aucun modèle d’IA n’est disponible. Vérifiez qu’Ollama ou LM Studio est en marche et qu’un modèle est sélectionné.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+300"/>
+        <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
+        <translation>Le modèle n&apos;a renvoyé aucune réponse. La question ne tient peut-être pas dans la fenêtre de contexte du modèle de %1 jetons.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
@@ -5097,32 +5113,32 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+127"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
         <source>Analyzing…</source>
         <translation>Analyse en cours…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+0"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+211"/>
         <source>The figures on this page cover every entry in the date range (%1); only the table follows the filter.</source>
         <translation>Les chiffres de cette page portent sur toutes les entrées de la plage de dates (%1)&#xa0;; seul le tableau suit le filtre.</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
-        <location line="+15"/>
+        <location line="+9"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-63"/>
+        <location line="+6"/>
         <location line="+52"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Access Log</source>
         <translation>Journal d’accès</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-184"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-189"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-141"/>
         <source>Timestamp</source>
         <translation>Horodatage</translation>
     </message>
@@ -5208,7 +5224,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>1 entrée affichée</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Access Log — Database Activity</source>
         <translation>Journal d’accès — Activité des bases de données</translation>
     </message>
@@ -5238,7 +5254,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Bases de données</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-104"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Refusés</translation>
@@ -5272,7 +5288,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Base de données&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+26"/>
         <source>Total entries: %1</source>
         <translation>Total des entrées&#xa0;: %1</translation>
     </message>
@@ -5297,15 +5313,15 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Refusés&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+24"/>
         <source>Client Types</source>
         <translation>Types de clients</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-165"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+56"/>
         <source>Action</source>
         <translation>Action</translation>
     </message>
@@ -5315,7 +5331,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Effacer</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>All Actions</source>
         <translation>Toutes les actions</translation>
     </message>
@@ -5363,7 +5379,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+194"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+230"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
@@ -5403,7 +5419,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Lancer l’analyse IA</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>To reduce the dataset size:</source>
         <translation>Pour réduire la taille des données&#xa0;:</translation>
     </message>
@@ -5438,7 +5454,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation> jetons (moitié du contexte, 500 minimum)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+77"/>
         <source>Unfinished answer</source>
         <translation>Réponse inachevée</translation>
     </message>
@@ -5576,7 +5592,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+58"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+65"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>Faites glisser pour enregistrer le graphique en PNG</translation>
     </message>
@@ -5594,7 +5610,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+140"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+213"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -5602,14 +5618,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+374"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+73"/>
-        <location line="+201"/>
+        <location line="+202"/>
         <source>Client Stats</source>
         <translation>Statistiques clients</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-201"/>
         <source>Total Intervals</source>
         <translation>Total des intervalles</translation>
     </message>
@@ -5629,7 +5645,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Écoulé total</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+129"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
         <translation>1 client au temps écoulé &gt; 2 écarts-types au-dessus de la moyenne</translation>
     </message>
@@ -5648,8 +5664,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-90"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-153"/>
         <source>Max Elapsed</source>
         <translation>Écoulé max.</translation>
     </message>
@@ -5659,7 +5675,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réseau total</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-198"/>
         <source>1 client</source>
         <translation>1 client</translation>
     </message>
@@ -5674,7 +5690,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+179"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
@@ -5724,12 +5740,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réseau sortant</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-229"/>
         <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
         <translation>Les chiffres de cette page portent sur tous les appels de la plage de dates (%1)&#xa0;; seules les statistiques brutes suivent la période sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
+        <location line="+239"/>
         <source>Unique clients: %1</source>
         <translation>Clients uniques&#xa0;: %1</translation>
     </message>
@@ -5749,7 +5765,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Max.&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Plus gros consommateurs</translation>
@@ -5760,13 +5776,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Statistiques clients — Graphiques</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
+        <location line="+2"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+11"/>
         <source>Top Clients Time Breakdown</source>
         <translation>Répartition du temps des principaux clients</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Client Stats — Client Summary</source>
         <translation>Statistiques clients — Synthèse par client</translation>
     </message>
@@ -5776,7 +5792,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 premiers clients sur %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Client Stats — Raw Statistics</source>
         <translation>Statistiques clients — Statistiques brutes</translation>
     </message>
@@ -5801,7 +5817,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Statistiques clients — brut</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-19"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+35"/>
         <source>Remote Calls Over Time</source>
         <translation>Appels distants dans le temps</translation>
@@ -5814,15 +5830,15 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-133"/>
         <location line="+34"/>
-        <location line="+99"/>
+        <location line="+102"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Appels</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-69"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 client dont le temps écoulé dépasse la moyenne de plus de 2 écarts-types&#xa0;: %1</translation>
     </message>
@@ -5835,7 +5851,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Clients anormaux détectés</translation>
@@ -5849,7 +5865,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+311"/>
         <source>Remote Calls</source>
         <translation>Appels distants</translation>
     </message>
@@ -5857,7 +5873,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-98"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>Attente</translation>
@@ -6025,7 +6041,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Revenir à la valeur détectée automatiquement</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Custom</source>
         <translation>Personnalisée</translation>
     </message>
@@ -6034,11 +6050,21 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Guess</source>
+        <translation>Estimée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guessed from the model&apos;s name: the server does not say the context window it runs the model with.</source>
+        <translation>Estimée d&apos;après le nom du modèle : le serveur n&apos;indique pas la fenêtre de contexte avec laquelle il exécute le modèle.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+148"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Import du schéma</translation>
@@ -6059,7 +6085,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Déposez des fichiers XML de DDR ici</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Choose Files...</source>
         <translation>Choisir des fichiers...</translation>
     </message>
@@ -6069,7 +6095,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse du DDR...</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>How to Export a DDR</source>
         <translation>Exporter un DDR</translation>
     </message>
@@ -6109,7 +6135,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Schémas chargés (%1)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -6185,7 +6211,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableFooter</name>
     <message>
-        <location filename="../../src/components/table/DataTableFooter.cpp" line="+59"/>
+        <location filename="../../src/components/table/DataTableFooter.cpp" line="+64"/>
         <source>Rows</source>
         <translation>Lignes</translation>
     </message>
@@ -6238,18 +6264,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+102"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+121"/>
         <source>Search...</source>
         <translation>Rechercher...</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+38"/>
+        <location line="+26"/>
+        <location line="+41"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-40"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copier les lignes sélectionnées en TSV (à coller dans Excel, Numbers, Sheets)</translation>
     </message>
@@ -6282,7 +6308,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>1 ligne</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Copy 1 row</source>
         <translation>Copier 1 ligne</translation>
     </message>
@@ -6298,7 +6324,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+106"/>
         <source>1 row shown</source>
         <translation>1 ligne affichée</translation>
     </message>
@@ -6357,7 +6383,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+71"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+334"/>
         <source>Database Activity Summary</source>
         <translation>Activité par base de données</translation>
     </message>
@@ -6367,31 +6393,31 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune donnée d’activité des bases de données</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+65"/>
+        <location line="-179"/>
+        <location line="+183"/>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+64"/>
+        <location line="-183"/>
+        <location line="+184"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+63"/>
+        <location line="-183"/>
+        <location line="+184"/>
         <source>Privilege Set</source>
         <translation>Jeu de privilèges</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+62"/>
+        <location line="-184"/>
+        <location line="+185"/>
         <source>Duration</source>
         <translation>Durée</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="+23"/>
         <source>Database</source>
         <translation>Base de données</translation>
     </message>
@@ -6426,12 +6452,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dernier accès</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-225"/>
         <source>Encrypted at Rest</source>
         <translation>Chiffrée au repos</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>No clients currently connected</source>
         <translation>Aucun client connecté actuellement</translation>
     </message>
@@ -6488,7 +6514,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+143"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+253"/>
         <source>Not a date and time. Type it in this form: %1</source>
         <translation>Date et heure non valides. Saisissez-les sous cette forme : %1</translation>
     </message>
@@ -6498,22 +6524,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Tout</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+104"/>
         <source>From</source>
         <translation>Du</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>From:</source>
         <translation>Du&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>to</source>
         <translation>au</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>To:</source>
         <translation>Au&#xa0;:</translation>
     </message>
@@ -6549,7 +6575,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+95"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+96"/>
         <source>Diagnostics</source>
         <translation>Diagnostic</translation>
     </message>
@@ -6559,22 +6585,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Copier la ligne</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Parser Unknowns</source>
         <translation>Lignes non reconnues</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Log lines parsers could not fully interpret. Useful for reporting back so the parser can be improved.</source>
         <translation>Lignes de journal que les analyseurs n’ont pas pu interpréter entièrement. Utile pour les signaler afin d’améliorer l’analyseur.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Anonymization is best-effort — review before sending.</source>
         <translation>L’anonymisation n’est pas garantie — relisez avant d’envoyer.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Copy All</source>
         <translation>Tout copier</translation>
     </message>
@@ -6589,7 +6615,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Effacer</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>No captures yet</source>
         <translation>Aucune capture pour l’instant</translation>
     </message>
@@ -6750,7 +6776,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+108"/>
         <source>Schedule</source>
         <translation>Programme</translation>
     </message>
@@ -6763,21 +6789,21 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+6"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+1"/>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>Script Errors</source>
         <translation>Erreurs de script</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-32"/>
-        <location line="+34"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-21"/>
+        <location line="+23"/>
         <source>Timeouts</source>
         <translation>Expirations</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-33"/>
-        <location line="+35"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-22"/>
+        <location line="+24"/>
         <source>Aborted</source>
         <translation>Interrompus</translation>
     </message>
@@ -6861,7 +6887,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Redémarrages</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+215"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+255"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Plantages de processus détectés</translation>
@@ -6949,15 +6975,15 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Toutes les catégories</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+62"/>
-        <location line="+77"/>
-        <location line="+213"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-28"/>
+        <location line="+54"/>
+        <location line="+83"/>
+        <location line="+271"/>
         <source>Enabled</source>
         <translation>Activée</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-402"/>
         <source>Last Run</source>
         <translation>Dernière exécution</translation>
     </message>
@@ -7074,7 +7100,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+58"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+60"/>
         <source>Errors</source>
         <translation>Erreurs</translation>
     </message>
@@ -7089,12 +7115,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-167"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-169"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -7135,7 +7161,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>By Component</source>
         <translation>Par composant</translation>
     </message>
@@ -7341,7 +7367,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::FilterIndicatorBar</name>
     <message>
-        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+186"/>
         <source>1 matching row</source>
         <translation>1 ligne correspondante</translation>
     </message>
@@ -7474,8 +7500,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+95"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+84"/>
+        <location line="+118"/>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
@@ -7506,7 +7532,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Chronologie serveur — vue sur 24 heures</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>No sessions on this day</source>
         <translation>Aucune session ce jour-là</translation>
     </message>
@@ -7516,7 +7542,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Show or hide %1 sessions</source>
         <translation>Afficher ou masquer les sessions %1</translation>
     </message>
@@ -7536,7 +7562,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucune session trouvée dans la plage de dates en cours</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+106"/>
         <source>Sessions (%1)</source>
         <translation>Sessions (%1)</translation>
     </message>
@@ -7551,7 +7577,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Chronologie serveur</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+121"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+144"/>
         <source>Day %1 of %2</source>
         <translation>Jour %1 sur %2</translation>
     </message>
@@ -7637,7 +7663,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-120"/>
+        <location line="-123"/>
         <source>Previous Day</source>
         <translation>Jour précédent</translation>
     </message>
@@ -7647,7 +7673,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Jour suivant</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>1 session this day</source>
         <translation>1 session ce jour-là</translation>
     </message>
@@ -7671,7 +7697,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+46"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+48"/>
         <source>1 db</source>
         <translation>1 base</translation>
     </message>
@@ -7725,7 +7751,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttTimelineSection</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+123"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+156"/>
         <source>Timeline</source>
         <translation>Chronologie</translation>
     </message>
@@ -7738,7 +7764,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+190"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+180"/>
         <source>Select</source>
         <translation>Sélectionner</translation>
     </message>
@@ -7911,7 +7937,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Par journal</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+255"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L’incident que vous analysiez ne figure pas parmi les incidents de la nouvelle analyse.</translation>
     </message>
@@ -7921,18 +7947,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
         <location line="+80"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+100"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+141"/>
         <source>Log Correlation</source>
         <translation>Corrélation des journaux</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
-        <location line="+145"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+55"/>
+        <location line="+160"/>
         <source>Incidents</source>
         <translation>Incidents</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-159"/>
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
@@ -7942,7 +7968,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Réglage des seuils</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+101"/>
         <source>Detected Incidents</source>
         <translation>Incidents détectés</translation>
     </message>
@@ -7952,7 +7978,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Vue chronologique</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
         <translation>Anomalies de tous les types de journaux chargés, regroupées par proximité temporelle (fenêtre de fusion de 5 minutes).</translation>
     </message>
@@ -7962,12 +7988,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Incident plus détecté</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-252"/>
         <source>Analyzing logs...</source>
         <translation>Analyse des journaux...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+259"/>
         <source>No Incidents Detected</source>
         <translation>Aucun incident détecté</translation>
     </message>
@@ -7992,7 +8018,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Journaux analysés</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>Filter:</source>
         <translation>Filtre&#xa0;:</translation>
     </message>
@@ -8032,7 +8058,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Suivant</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Back to Incidents</source>
         <translation>Retour aux incidents</translation>
     </message>
@@ -8052,18 +8078,18 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Revenez à l’étape 1 et sélectionnez un incident pour en voir le détail.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Incident Detail</source>
         <translation>Détail de l’incident</translation>
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+13"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+25"/>
         <source>Anomalies</source>
         <translation>Anomalies</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Log Types</source>
         <translation>Types de journaux</translation>
     </message>
@@ -8084,43 +8110,43 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Durée</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+202"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+112"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravité</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-16"/>
         <source>Contributing Logs</source>
         <translation>Journaux concernés</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-2"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="-2"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+11"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+10"/>
         <source>Log</source>
         <translation>Journal</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
+        <location line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>Aucun incident détecté dans la plage de dates en cours.</translation>
     </message>
@@ -8146,7 +8172,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+480"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+128"/>
         <source>Event Sequence</source>
         <translation>Séquence des événements</translation>
     </message>
@@ -8162,7 +8188,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+110"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
         <source>General Troubleshooting</source>
         <translation>Dépannage général</translation>
     </message>
@@ -8178,7 +8204,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+20"/>
         <source>Root Cause Analysis</source>
         <translation>Analyse des causes premières</translation>
     </message>
@@ -8188,7 +8214,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Comparaison avec les modes de défaillance connus de FileMaker Server.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>No Known Pattern Matched</source>
         <translation>Aucun schéma connu ne correspond</translation>
     </message>
@@ -8198,12 +8224,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>La combinaison d’anomalies de cet incident ne correspond à aucun schéma de panne FMS reconnu. Examinez le détail des anomalies ci-dessus pour une analyse manuelle.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-589"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+1"/>
         <source>Count</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location line="+531"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-58"/>
         <source>Confidence: %1</source>
         <translation>Confiance&#xa0;: %1</translation>
     </message>
@@ -8239,12 +8265,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+72"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+93"/>
         <source>AI Analysis</source>
         <translation>Analyse IA</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+69"/>
         <source>The settings file %1 was empty, so defaults are in use.</source>
         <translation>Le fichier des paramètres %1 était vide ; les valeurs par défaut sont utilisées.</translation>
     </message>
@@ -8315,7 +8341,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Vue d’ensemble de l’analyse des journaux</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+63"/>
         <source>1 file could not be loaded</source>
         <translation>1 fichier n’a pas pu être chargé</translation>
     </message>
@@ -8393,13 +8419,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <name>quorvane::RequestLogView</name>
     <message>
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
-        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+70"/>
+        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+72"/>
         <location line="+7"/>
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+74"/>
         <source>Requests</source>
         <translation>Requêtes</translation>
     </message>
@@ -8658,7 +8684,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+43"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+45"/>
         <source>Error Codes</source>
         <translation>Codes d’erreur</translation>
     </message>
@@ -8792,7 +8818,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+24"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+42"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>Générer des journaux d’exemple</translation>
@@ -8828,7 +8854,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Générer</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+54"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -8892,7 +8918,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ScriptBarPanel</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+212"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+218"/>
         <source>Click bar to filter table</source>
         <translation>Cliquez sur une barre pour filtrer le tableau</translation>
     </message>
@@ -8926,41 +8952,41 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+2"/>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>Error Timeline</source>
         <translation>Chronologie des erreurs</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+104"/>
+        <location line="-104"/>
+        <location line="+105"/>
         <source>Errors</source>
         <translation>Erreurs</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+105"/>
         <source>Top Error Codes</source>
         <translation>Principaux codes d’erreur</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+104"/>
+        <location line="-104"/>
+        <location line="+105"/>
         <source>Top Scripts with Errors</source>
         <translation>Scripts les plus en erreur</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+105"/>
         <source>Top Steps with Errors</source>
         <translation>Pas les plus en erreur</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-78"/>
         <source>Click to view formatted JSON</source>
         <translation>Cliquez pour voir le JSON mis en forme</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
         <translation>Total des erreurs&#xa0;: %1 • Scripts concernés&#xa0;: %2</translation>
     </message>
@@ -9227,7 +9253,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SelectionChip</name>
     <message>
-        <location line="-39"/>
+        <location line="-48"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -9235,7 +9261,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+75"/>
         <source>Server Host</source>
         <translation>Hôte du serveur</translation>
     </message>
@@ -9271,12 +9297,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+20"/>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>Connect</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-195"/>
         <source>The password was not saved to the keychain.</source>
         <translation>Le mot de passe n’a pas été enregistré dans le trousseau.</translation>
     </message>
@@ -9769,14 +9795,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ServerView</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-59"/>
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Server Connection</source>
         <translation>Connexion au serveur</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-73"/>
         <source>Server Stats</source>
         <translation>Statistiques serveur</translation>
     </message>
@@ -9831,40 +9857,40 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Actif</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Connectez-vous à FileMaker Server pour enrichir l’analyse des journaux</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Services</source>
         <translation>Services</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+283"/>
+        <location line="+288"/>
         <source>Connecting...</source>
         <translation>Connexion...</translation>
     </message>
     <message>
-        <location line="-277"/>
-        <location line="+279"/>
+        <location line="-282"/>
+        <location line="+284"/>
         <source>Not Connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-281"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connectez-vous à votre FileMaker Server pour enrichir l’analyse des journaux de métadonnées en direct — taille des bases, sessions des clients, détails de configuration, etc.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+260"/>
+        <location line="+265"/>
         <source>Waiting for Your Answer</source>
         <translation>En attente de votre réponse</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-263"/>
         <source>Answer the question about the server&apos;s certificate to read its facts again. Until then, the facts read last stay below.</source>
         <translation>Répondez à la question sur le certificat du serveur pour relire ses informations. D’ici là, les dernières informations lues restent affichées ci-dessous.</translation>
     </message>
@@ -9884,7 +9910,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Une fois connecté, Quorvane récupère les métadonnées en direct de votre serveur et les superpose à votre analyse des journaux — un contexte que les journaux seuls ne peuvent pas fournir.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>The server presented a different certificate. These facts were read from it at %1.</source>
         <translation>Le serveur a présenté un autre certificat. Ces informations ont été lues le %1.</translation>
     </message>
@@ -9952,7 +9978,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SettingsFile</name>
     <message>
-        <location filename="../../src/model/settings/SettingsFile.cpp" line="+132"/>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+135"/>
         <source>%1 is read-only.</source>
         <translation>%1 est en lecture seule.</translation>
     </message>
@@ -9980,7 +10006,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+171"/>
         <source>all</source>
         <translation>tous</translation>
     </message>
@@ -10010,7 +10036,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>certains seuils de détection</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+159"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>Vos prompts IA sont utilisés jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrés.</translation>
     </message>
@@ -10035,22 +10061,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Vos connexions IA sont utilisées jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrées.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
         <translation>La connexion IA « %1 » est utilisée jusqu’à ce que vous quittiez, mais n’a pas pu être enregistrée.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
         <translation>La connexion IA « %1 » est supprimée jusqu’à ce que vous quittiez, mais sa suppression n’a pas pu être enregistrée.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
         <translation>Les tailles de fenêtre de contexte que vous avez définies sont utilisées jusqu’à ce que vous quittiez, mais n’ont pas pu être enregistrées.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>La langue de l’interface choisie n’a pas pu être enregistrée ; Quorvane démarrera dans la langue précédente.</translation>
     </message>
@@ -10131,8 +10157,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
-        <location line="+130"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+117"/>
+        <location line="+148"/>
         <source>(Beta)</source>
         <translation>(bêta)</translation>
     </message>
@@ -10241,7 +10267,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SidebarView</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+30"/>
+        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+33"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -10254,7 +10280,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+79"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
@@ -10266,7 +10292,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+294"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+344"/>
         <source>Filter on</source>
         <translation>Filtrer sur</translation>
     </message>
@@ -10288,7 +10314,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-742"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-276"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10568,8 +10594,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+336"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+93"/>
+        <location line="+350"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Appels principaux</translation>
@@ -10600,12 +10626,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-409"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+344"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+347"/>
         <source>Time Elapsed</source>
         <translation>Temps écoulé</translation>
     </message>
@@ -10704,7 +10730,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-21"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+66"/>
         <source>Time Breakdown</source>
         <translation>Répartition du temps</translation>
     </message>
@@ -10714,13 +10740,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Principales opérations</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Metric</source>
         <translation>Mesure</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+22"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+21"/>
         <source>Elapsed Time Trends</source>
         <translation>Évolution du temps écoulé</translation>
     </message>
@@ -10736,17 +10762,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+13"/>
         <source>Activity Heatmap (Date x Hour)</source>
         <translation>Carte thermique d’activité (date × heure)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click cell to filter table</source>
         <translation>Cliquez sur une cellule pour filtrer le tableau</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+36"/>
         <source>Operation Filter:</source>
         <translation>Filtre d’opération&#xa0;:</translation>
     </message>
@@ -10756,12 +10782,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Filtre d’opération</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Clear All</source>
         <translation>Tout effacer</translation>
     </message>
@@ -10963,7 +10989,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Analyse en cours...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+85"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+87"/>
         <source>By Peak</source>
         <translation>Par pic</translation>
     </message>
@@ -10973,7 +10999,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Par heure</translation>
     </message>
     <message>
-        <location line="+504"/>
+        <location line="+736"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>Aucun journal TopCallStats chargé. Importez un fichier TopCallStats.log pour examiner chaque opération.</translation>
     </message>
@@ -10999,9 +11025,9 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
-        <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+121"/>
+        <location line="+143"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+208"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -11010,8 +11036,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-139"/>
-        <location line="+141"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-140"/>
+        <location line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11157,7 +11183,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Goulot</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-136"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11232,7 +11258,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+218"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+222"/>
         <source>Cache Hit %</source>
         <translation>Accès cache&#xa0;%</translation>
     </message>
@@ -11282,7 +11308,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Client&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+148"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+149"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tous les clients de la fenêtre de temps choisie</translation>
@@ -11365,7 +11391,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dépannage (pics)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-147"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Pic à %1</translation>
@@ -11376,7 +11402,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Sélectionner</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Peak: </source>
         <translation>Pic&#xa0;: </translation>
     </message>
@@ -11399,7 +11425,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation> appels/s</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Identify Performance Spikes</source>
         <translation>Identifier les pics de performances</translation>
     </message>
@@ -11444,7 +11470,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le graphique montre le temps écoulé par appel dans le temps. Les pics au-dessus du seuil signalent des périodes de performances dégradées.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Drops below 90% detected</source>
         <translation>Baisses sous 90&#xa0;% détectées</translation>
     </message>
@@ -11454,13 +11480,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Appels distants en cours</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+11"/>
         <source>Sort</source>
         <translation>Trier</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Min peak</source>
         <translation>Pic min.</translation>
     </message>
@@ -11510,12 +11536,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+3"/>
-        <location line="+134"/>
+        <location line="+137"/>
         <source>Drill</source>
         <translation>Détail</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-121"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Atypique&#xa0;: &gt; moyenne + 2 écarts-types</translation>
     </message>
@@ -11565,12 +11591,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Sélectionner tous les clients</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Time window: %1 - %2</source>
         <translation>Fenêtre de temps&#xa0;: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-69"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-70"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
@@ -11600,7 +11626,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Goulot dominant</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Top Targets</source>
         <translation>Cibles principales</translation>
     </message>
@@ -11633,12 +11659,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::TrustedHostStore</name>
     <message>
-        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+101"/>
         <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
         <translation>Le serveur %1 est approuvé jusqu’à ce que vous quittiez, mais cette approbation n’a pas pu être enregistrée.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
         <translation>Le serveur approuvé %1 est supprimé jusqu’à ce que vous quittiez, mais sa suppression n’a pas pu être enregistrée.</translation>
     </message>
@@ -11679,40 +11705,40 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::UserActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+23"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+225"/>
         <source>User Activity Summary</source>
         <translation>Activité par utilisateur</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>No user activity data available</source>
         <translation>Aucune donnée d’activité des utilisateurs</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+97"/>
+        <location line="-178"/>
+        <location line="+182"/>
         <source>Database</source>
         <translation>Base de données</translation>
     </message>
     <message>
-        <location line="-96"/>
-        <location line="+96"/>
+        <location line="-182"/>
+        <location line="+183"/>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-182"/>
+        <location line="+183"/>
         <source>Privilege Set</source>
         <translation>Jeu de privilèges</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="+34"/>
         <source>All</source>
         <translation>Tout</translation>
     </message>
@@ -11772,7 +11798,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dernière apparition</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-252"/>
         <source>Not currently connected</source>
         <translation>Non connecté actuellement</translation>
     </message>

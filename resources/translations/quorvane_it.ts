@@ -14,7 +14,7 @@
         <translation>D: </translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+73"/>
         <source>Model: </source>
         <translation>Modello: </translation>
     </message>
@@ -677,23 +677,32 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ChatMessage</name>
     <message>
-        <location filename="../../src/ai/ChatMessage.cpp" line="+31"/>
+        <location filename="../../src/ai/ChatMessage.cpp" line="+47"/>
         <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
         <translation>Il modello ha letto solo %1 dei %2 token inviati: questa risposta si basa su una parte dei dati.</translation>
     </message>
     <message>
+        <location line="-4"/>
         <source>The model read only %1 tokens, as many as its context window holds: this answer rests on part of the data.</source>
         <translation>Il modello ha letto solo %1 token, quanti ne contiene la sua finestra di contesto: questa risposta si basa su una parte dei dati.</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>The model has not yet said how much of the question it read.</source>
         <translation>Il modello non ha ancora indicato quanta parte della domanda ha letto.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>The answer stopped where the model&apos;s context window was full: it is cut off, not complete.</source>
+        <translation>La risposta si è interrotta dove la finestra di contesto del modello era piena: è troncata, non completa.</translation>
+    </message>
+    <message>
+        <location line="-29"/>
         <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
         <translation>Domanda e risposta insieme hanno superato la finestra di contesto del modello di %1 token: il modello ha scartato parte della domanda mentre scriveva, e questa risposta si basa su una parte dei dati.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>The model did not say how much of the question it read.</source>
         <translation>Il modello non ha indicato quanta parte della domanda ha letto.</translation>
     </message>
@@ -701,7 +710,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+372"/>
         <source>You</source>
         <translation>Tu</translation>
     </message>
@@ -709,27 +718,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ChatStream</name>
     <message>
-        <location filename="../../src/ai/providers/ChatStream.cpp" line="+22"/>
+        <location filename="../../src/ai/providers/ChatStream.cpp" line="+23"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
         <translation>Finestra di contesto del modello superata. Prova un filtro di date più ristretto o un modello con una finestra di contesto più ampia.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+20"/>
         <source>The model returned no answer.</source>
         <translation>Il modello non ha restituito alcuna risposta.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+85"/>
         <source>The server sent a line longer than 1 MiB.</source>
         <translation>Il server ha inviato una riga più lunga di 1 MiB.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+63"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Il server ha inviato una risposta più lunga di 4 milioni di caratteri.</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-157"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La connessione è stata chiusa prima che la risposta fosse completa.</translation>
     </message>
@@ -738,7 +747,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+43"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
@@ -1091,7 +1100,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Questo file è già caricato e da allora non è cambiato.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+116"/>
         <source>Zero KB</source>
         <translation>Zero KB</translation>
     </message>
@@ -3694,7 +3703,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>LLMProviderError</name>
     <message>
-        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+76"/>
+        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+78"/>
         <source>Model &apos;%1&apos; not found</source>
         <translation>Modello &apos;%1&apos; non trovato</translation>
     </message>
@@ -4329,7 +4338,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+101"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+199"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Autenticazione non riuscita — controlla la chiave API di questa connessione.</translation>
     </message>
@@ -4429,7 +4438,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+197"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+200"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Il file è in UTF-16 e alcuni byte di questa riga non sono testo UTF-16 (un surrogato spaiato o un ultimo byte isolato); ciascuno è stato sostituito da �</translation>
     </message>
@@ -4449,11 +4458,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Un ritorno a capo in questa riga non la termina (la riga successiva non apre alcuna voce); è stato mantenuto come parte del testo</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Bytes between two parts of the file at this line were no text (NUL bytes or a byte-order mark); they were left out</source>
         <translation>I byte tra due parti del file in questa riga non erano testo (byte NUL o un contrassegno dell’ordine dei byte); sono stati omessi</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+176"/>
         <source>Error reading file: </source>
         <translation>Errore di lettura del file: </translation>
     </message>
@@ -4506,12 +4516,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+18"/>
         <source>Bytes in line %1 of the file are no text that could be decoded; they were replaced by �.</source>
         <translation>Alcuni byte della riga %1 del file non sono testo decodificabile; sono stati sostituiti da �.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%n lines of the file hold bytes that are no text that could be decoded, the first line %1; those bytes were replaced by �.</source>
         <translation>
             <numerusform>%n riga del file contiene byte che non sono testo decodificabile (la prima: riga %1); quei byte sono stati sostituiti da �.</numerusform>
@@ -4531,6 +4541,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+12"/>
+        <location line="+10"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Il file è cambiato durante la lettura; è stato caricato solo ciò che conteneva all’inizio della lettura. Caricalo di nuovo per il resto.</translation>
     </message>
@@ -4642,12 +4653,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+119"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+120"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>Questa schermata non è disponibile in questa build di Quorvane.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Import Logs</source>
         <translation>Importa log</translation>
     </message>
@@ -4718,7 +4729,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Le credenziali vengono inviate solo tramite HTTPS. Usa un indirizzo https:// per questo server.</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+256"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>Connessione annullata — certificato non attendibile.</translation>
     </message>
@@ -4749,7 +4760,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+132"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+136"/>
         <source>Thinking...</source>
         <translation>Elaborazione...</translation>
     </message>
@@ -4777,17 +4788,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Disponibile</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>The model %1 is chosen until you quit, but this could not be saved.</source>
         <translation>Il modello %1 resta scelto fino all’uscita, ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+47"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Nessun modello IA disponibile. Assicurati che Ollama o LM Studio sia in esecuzione e che sia selezionato un modello.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+300"/>
+        <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
+        <translation>Il modello non ha restituito alcuna risposta. La domanda potrebbe non entrare nella finestra di contesto del modello di %1 token.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -5097,32 +5113,32 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+127"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
         <source>Analyzing…</source>
         <translation>Analisi in corso…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+0"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+211"/>
         <source>The figures on this page cover every entry in the date range (%1); only the table follows the filter.</source>
         <translation>I valori di questa pagina comprendono tutte le voci dell’intervallo di date (%1); solo la tabella segue il filtro.</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
-        <location line="+15"/>
+        <location line="+9"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-63"/>
+        <location line="+6"/>
         <location line="+52"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Access Log</source>
         <translation>Registro accessi</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-184"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-189"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-141"/>
         <source>Timestamp</source>
         <translation>Data e ora</translation>
     </message>
@@ -5208,7 +5224,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>1 voce mostrata</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Access Log — Database Activity</source>
         <translation>Registro accessi — Attività database</translation>
     </message>
@@ -5238,7 +5254,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Database</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-104"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>Negati</translation>
@@ -5272,7 +5288,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Database: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+26"/>
         <source>Total entries: %1</source>
         <translation>Voci totali: %1</translation>
     </message>
@@ -5297,15 +5313,15 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Negati: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+24"/>
         <source>Client Types</source>
         <translation>Tipi di client</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-165"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+56"/>
         <source>Action</source>
         <translation>Azione</translation>
     </message>
@@ -5315,7 +5331,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Cancella</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>All Actions</source>
         <translation>Tutte le azioni</translation>
     </message>
@@ -5363,7 +5379,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+194"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+230"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
@@ -5403,7 +5419,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Esegui analisi IA</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>To reduce the dataset size:</source>
         <translation>Per ridurre il set di dati:</translation>
     </message>
@@ -5438,7 +5454,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation> token (metà del contesto, almeno 500)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+77"/>
         <source>Unfinished answer</source>
         <translation>Risposta incompleta</translation>
     </message>
@@ -5576,7 +5592,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+58"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+65"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>Trascina per salvare il grafico come file PNG</translation>
     </message>
@@ -5594,7 +5610,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+140"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+213"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
@@ -5602,14 +5618,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+374"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+73"/>
-        <location line="+201"/>
+        <location line="+202"/>
         <source>Client Stats</source>
         <translation>Statistiche client</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-201"/>
         <source>Total Intervals</source>
         <translation>Intervalli totali</translation>
     </message>
@@ -5629,7 +5645,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Trascorso totale</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+129"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
         <translation>1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media</translation>
     </message>
@@ -5648,8 +5664,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-90"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-153"/>
         <source>Max Elapsed</source>
         <translation>Tempo max</translation>
     </message>
@@ -5659,7 +5675,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Rete totale</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-198"/>
         <source>1 client</source>
         <translation>1 client</translation>
     </message>
@@ -5674,7 +5690,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+179"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>Client</translation>
@@ -5724,12 +5740,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Rete in uscita</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-229"/>
         <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
         <translation>I valori di questa pagina comprendono tutte le chiamate dell’intervallo di date (%1); solo le statistiche grezze seguono l’intervallo di tempo selezionato.</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
+        <location line="+239"/>
         <source>Unique clients: %1</source>
         <translation>Client univoci: %1</translation>
     </message>
@@ -5749,7 +5765,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Max: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>Maggiori consumatori di risorse</translation>
@@ -5760,13 +5776,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Statistiche client — Grafici</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
+        <location line="+2"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+11"/>
         <source>Top Clients Time Breakdown</source>
         <translation>Ripartizione tempo client principali</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Client Stats — Client Summary</source>
         <translation>Statistiche client — Riepilogo client</translation>
     </message>
@@ -5776,7 +5792,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>primi %1 di %2 client</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Client Stats — Raw Statistics</source>
         <translation>Statistiche client — Statistiche grezze</translation>
     </message>
@@ -5801,7 +5817,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Statistiche client — Dati grezzi</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-19"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+35"/>
         <source>Remote Calls Over Time</source>
         <translation>Chiamate remote nel tempo</translation>
@@ -5814,15 +5830,15 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-133"/>
         <location line="+34"/>
-        <location line="+99"/>
+        <location line="+102"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-69"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>1 client con tempo trascorso &gt; 2 deviazioni standard sopra la media: %1</translation>
     </message>
@@ -5835,7 +5851,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>Rilevati client anomali</translation>
@@ -5849,7 +5865,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+311"/>
         <source>Remote Calls</source>
         <translation>Chiamate remote</translation>
     </message>
@@ -5857,7 +5873,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-98"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>Attesa</translation>
@@ -6025,7 +6041,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Ripristina il valore rilevato automaticamente</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Custom</source>
         <translation>Personalizzata</translation>
     </message>
@@ -6034,11 +6050,21 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Guess</source>
+        <translation>Stimata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guessed from the model&apos;s name: the server does not say the context window it runs the model with.</source>
+        <translation>Stimata dal nome del modello: il server non indica con quale finestra di contesto esegue il modello.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+148"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>Importazione schema</translation>
@@ -6059,7 +6085,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Rilascia qui i file XML DDR</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Choose Files...</source>
         <translation>Scegli file...</translation>
     </message>
@@ -6069,7 +6095,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi DDR...</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>How to Export a DDR</source>
         <translation>Come esportare un DDR</translation>
     </message>
@@ -6109,7 +6135,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Schemi caricati (%1)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -6185,7 +6211,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataTableFooter</name>
     <message>
-        <location filename="../../src/components/table/DataTableFooter.cpp" line="+59"/>
+        <location filename="../../src/components/table/DataTableFooter.cpp" line="+64"/>
         <source>Rows</source>
         <translation>Righe</translation>
     </message>
@@ -6238,18 +6264,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+102"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+121"/>
         <source>Search...</source>
         <translation>Cerca...</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+38"/>
+        <location line="+26"/>
+        <location line="+41"/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-40"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copia le righe selezionate come TSV (da incollare in Excel, Numbers, Fogli)</translation>
     </message>
@@ -6282,7 +6308,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>1 riga</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Copy 1 row</source>
         <translation>Copia 1 riga</translation>
     </message>
@@ -6298,7 +6324,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+106"/>
         <source>1 row shown</source>
         <translation>1 riga mostrata</translation>
     </message>
@@ -6357,7 +6383,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+71"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+334"/>
         <source>Database Activity Summary</source>
         <translation>Riepilogo attività database</translation>
     </message>
@@ -6367,31 +6393,31 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessun dato di attività dei database disponibile</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+65"/>
+        <location line="-179"/>
+        <location line="+183"/>
         <source>User</source>
         <translation>Utente</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+64"/>
+        <location line="-183"/>
+        <location line="+184"/>
         <source>Account</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+63"/>
+        <location line="-183"/>
+        <location line="+184"/>
         <source>Privilege Set</source>
         <translation>Set di privilegi</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+62"/>
+        <location line="-184"/>
+        <location line="+185"/>
         <source>Duration</source>
         <translation>Durata</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="+23"/>
         <source>Database</source>
         <translation>Database</translation>
     </message>
@@ -6426,12 +6452,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Ultimo accesso</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-225"/>
         <source>Encrypted at Rest</source>
         <translation>Crittografato a riposo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>No clients currently connected</source>
         <translation>Nessun client connesso al momento</translation>
     </message>
@@ -6488,7 +6514,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+143"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+253"/>
         <source>Not a date and time. Type it in this form: %1</source>
         <translation>Data e ora non valide. Inseriscile in questa forma: %1</translation>
     </message>
@@ -6498,22 +6524,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tutto</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+104"/>
         <source>From</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>From:</source>
         <translation>Da:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>to</source>
         <translation>a</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>To:</source>
         <translation>A:</translation>
     </message>
@@ -6549,7 +6575,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+95"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+96"/>
         <source>Diagnostics</source>
         <translation>Diagnostica</translation>
     </message>
@@ -6559,22 +6585,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Copia riga</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Parser Unknowns</source>
         <translation>Righe sconosciute</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Log lines parsers could not fully interpret. Useful for reporting back so the parser can be improved.</source>
         <translation>Righe di log che i parser non hanno potuto interpretare completamente. Utili da segnalare per migliorare il parser.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Anonymization is best-effort — review before sending.</source>
         <translation>L&apos;anonimizzazione è fatta al meglio — controlla prima di inviare.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Copy All</source>
         <translation>Copia tutto</translation>
     </message>
@@ -6589,7 +6615,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Cancella</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>No captures yet</source>
         <translation>Ancora nessuna riga registrata</translation>
     </message>
@@ -6750,7 +6776,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+108"/>
         <source>Schedule</source>
         <translation>Programma</translation>
     </message>
@@ -6763,21 +6789,21 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+6"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+1"/>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>Script Errors</source>
         <translation>Errori script</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-32"/>
-        <location line="+34"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-21"/>
+        <location line="+23"/>
         <source>Timeouts</source>
         <translation>Timeout</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-33"/>
-        <location line="+35"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-22"/>
+        <location line="+24"/>
         <source>Aborted</source>
         <translation>Interrotti</translation>
     </message>
@@ -6861,7 +6887,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Riavvii</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+215"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+255"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>Arresti anomali dei processi rilevati</translation>
@@ -6949,15 +6975,15 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tutte le categorie</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+62"/>
-        <location line="+77"/>
-        <location line="+213"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-28"/>
+        <location line="+54"/>
+        <location line="+83"/>
+        <location line="+271"/>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-402"/>
         <source>Last Run</source>
         <translation>Ultima esecuzione</translation>
     </message>
@@ -7074,7 +7100,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+58"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+60"/>
         <source>Errors</source>
         <translation>Errori</translation>
     </message>
@@ -7089,12 +7115,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-167"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-169"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -7135,7 +7161,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>By Component</source>
         <translation>Per componente</translation>
     </message>
@@ -7341,7 +7367,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::FilterIndicatorBar</name>
     <message>
-        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+186"/>
         <source>1 matching row</source>
         <translation>1 riga corrispondente</translation>
     </message>
@@ -7474,8 +7500,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+95"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+84"/>
+        <location line="+118"/>
         <source>Sessions</source>
         <translation>Sessioni</translation>
     </message>
@@ -7506,7 +7532,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Cronologia attività — Vista 24 ore</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>No sessions on this day</source>
         <translation>Nessuna sessione in questo giorno</translation>
     </message>
@@ -7516,7 +7542,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso...</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Show or hide %1 sessions</source>
         <translation>Mostra o nascondi le sessioni %1</translation>
     </message>
@@ -7536,7 +7562,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessuna sessione trovata nell&apos;intervallo di date corrente</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+106"/>
         <source>Sessions (%1)</source>
         <translation>Sessioni (%1)</translation>
     </message>
@@ -7551,7 +7577,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Cronologia attività</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+121"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+144"/>
         <source>Day %1 of %2</source>
         <translation>Giorno %1 di %2</translation>
     </message>
@@ -7637,7 +7663,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-120"/>
+        <location line="-123"/>
         <source>Previous Day</source>
         <translation>Giorno precedente</translation>
     </message>
@@ -7647,7 +7673,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Giorno successivo</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>1 session this day</source>
         <translation>1 sessione in questo giorno</translation>
     </message>
@@ -7671,7 +7697,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+46"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+48"/>
         <source>1 db</source>
         <translation>1 DB</translation>
     </message>
@@ -7725,7 +7751,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttTimelineSection</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+123"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+156"/>
         <source>Timeline</source>
         <translation>Cronologia</translation>
     </message>
@@ -7738,7 +7764,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+190"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+180"/>
         <source>Select</source>
         <translation>Seleziona</translation>
     </message>
@@ -7911,7 +7937,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Per log</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+255"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L&apos;incidente che stavi analizzando non è tra gli incidenti della nuova analisi.</translation>
     </message>
@@ -7921,18 +7947,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
         <location line="+80"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+100"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+141"/>
         <source>Log Correlation</source>
         <translation>Correlazione log</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
-        <location line="+145"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+55"/>
+        <location line="+160"/>
         <source>Incidents</source>
         <translation>Incidenti</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-159"/>
         <source>Analysis</source>
         <translation>Analisi</translation>
     </message>
@@ -7942,7 +7968,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Regola soglie</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+101"/>
         <source>Detected Incidents</source>
         <translation>Incidenti rilevati</translation>
     </message>
@@ -7952,7 +7978,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Vista cronologia</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
         <translation>Anomalie in tutti i tipi di log caricati, raggruppate per vicinanza temporale (finestra di unione di 5 minuti).</translation>
     </message>
@@ -7962,12 +7988,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Incidente non più rilevato</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-252"/>
         <source>Analyzing logs...</source>
         <translation>Analisi dei log in corso...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+259"/>
         <source>No Incidents Detected</source>
         <translation>Nessun incidente rilevato</translation>
     </message>
@@ -7992,7 +8018,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Tipi di log analizzati</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>Filter:</source>
         <translation>Filtro:</translation>
     </message>
@@ -8032,7 +8058,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Successiva</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Back to Incidents</source>
         <translation>Torna agli incidenti</translation>
     </message>
@@ -8052,18 +8078,18 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Torna al passaggio 1 e seleziona un incidente per vederne i dettagli.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Incident Detail</source>
         <translation>Dettaglio incidente</translation>
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+13"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+25"/>
         <source>Anomalies</source>
         <translation>Anomalie</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Log Types</source>
         <translation>Tipi di log</translation>
     </message>
@@ -8084,43 +8110,43 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Durata</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+202"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+112"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>Gravità</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-16"/>
         <source>Contributing Logs</source>
         <translation>Log coinvolti</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-2"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="-2"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+11"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+10"/>
         <source>Log</source>
         <translation>Log</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
+        <location line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>Nessun incidente rilevato nell&apos;intervallo di date corrente.</translation>
     </message>
@@ -8146,7 +8172,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+480"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+128"/>
         <source>Event Sequence</source>
         <translation>Sequenza di eventi</translation>
     </message>
@@ -8162,7 +8188,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+110"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
         <source>General Troubleshooting</source>
         <translation>Risoluzione problemi generale</translation>
     </message>
@@ -8178,7 +8204,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+20"/>
         <source>Root Cause Analysis</source>
         <translation>Analisi della causa principale</translation>
     </message>
@@ -8188,7 +8214,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Confronto con le modalità di guasto note di FileMaker Server.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>No Known Pattern Matched</source>
         <translation>Nessuno schema noto corrisponde</translation>
     </message>
@@ -8198,12 +8224,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>La combinazione di anomalie di questo incidente non corrisponde a uno schema di guasto FMS riconosciuto. Esamina i dettagli delle anomalie qui sopra per un&apos;analisi manuale.</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-589"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+1"/>
         <source>Count</source>
         <translation>Conteggio</translation>
     </message>
     <message>
-        <location line="+531"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-58"/>
         <source>Confidence: %1</source>
         <translation>Confidenza: %1</translation>
     </message>
@@ -8239,12 +8265,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+72"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+93"/>
         <source>AI Analysis</source>
         <translation>Analisi IA</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+69"/>
         <source>The settings file %1 was empty, so defaults are in use.</source>
         <translation>Il file delle impostazioni %1 era vuoto, quindi si usano i valori predefiniti.</translation>
     </message>
@@ -8315,7 +8341,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Panoramica dell&apos;analisi dei log</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+63"/>
         <source>1 file could not be loaded</source>
         <translation>Impossibile caricare 1 file</translation>
     </message>
@@ -8393,13 +8419,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <name>quorvane::RequestLogView</name>
     <message>
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
-        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+70"/>
+        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+72"/>
         <location line="+7"/>
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+74"/>
         <source>Requests</source>
         <translation>Richieste</translation>
     </message>
@@ -8658,7 +8684,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+43"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+45"/>
         <source>Error Codes</source>
         <translation>Codici errore</translation>
     </message>
@@ -8792,7 +8818,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+24"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+42"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>Genera log di esempio</translation>
@@ -8828,7 +8854,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Genera</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+54"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -8892,7 +8918,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ScriptBarPanel</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+212"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+218"/>
         <source>Click bar to filter table</source>
         <translation>Fai clic su una barra per filtrare la tabella</translation>
     </message>
@@ -8926,41 +8952,41 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+2"/>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>Error Timeline</source>
         <translation>Cronologia errori</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+104"/>
+        <location line="-104"/>
+        <location line="+105"/>
         <source>Errors</source>
         <translation>Errori</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+105"/>
         <source>Top Error Codes</source>
         <translation>Codici errore principali</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+104"/>
+        <location line="-104"/>
+        <location line="+105"/>
         <source>Top Scripts with Errors</source>
         <translation>Script con più errori</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+105"/>
         <source>Top Steps with Errors</source>
         <translation>Istruzioni con più errori</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-78"/>
         <source>Click to view formatted JSON</source>
         <translation>Fai clic per vedere il JSON formattato</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
         <translation>Errori totali: %1 • Script coinvolti: %2</translation>
     </message>
@@ -9227,7 +9253,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SelectionChip</name>
     <message>
-        <location line="-39"/>
+        <location line="-48"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
@@ -9235,7 +9261,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+75"/>
         <source>Server Host</source>
         <translation>Host del server</translation>
     </message>
@@ -9271,12 +9297,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+20"/>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>Connect</source>
         <translation>Connetti</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-195"/>
         <source>The password was not saved to the keychain.</source>
         <translation>La password non è stata salvata nel portachiavi.</translation>
     </message>
@@ -9769,14 +9795,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ServerView</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-59"/>
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Server Connection</source>
         <translation>Connessione al server</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-73"/>
         <source>Server Stats</source>
         <translation>Statistiche server</translation>
     </message>
@@ -9831,40 +9857,40 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Attivo</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>Connettiti a FileMaker Server per un&apos;analisi dei log arricchita</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Services</source>
         <translation>Servizi</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+283"/>
+        <location line="+288"/>
         <source>Connecting...</source>
         <translation>Connessione...</translation>
     </message>
     <message>
-        <location line="-277"/>
-        <location line="+279"/>
+        <location line="-282"/>
+        <location line="+284"/>
         <source>Not Connected</source>
         <translation>Non connesso</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-281"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>Connettiti al tuo FileMaker Server per arricchire l&apos;analisi dei log con metadati del server in tempo reale — dimensioni dei database, sessioni dei client, dettagli di configurazione e altro.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+260"/>
+        <location line="+265"/>
         <source>Waiting for Your Answer</source>
         <translation>In attesa della tua risposta</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-263"/>
         <source>Answer the question about the server&apos;s certificate to read its facts again. Until then, the facts read last stay below.</source>
         <translation>Rispondi alla domanda sul certificato del server per leggerne di nuovo i dati. Fino ad allora, i dati letti per ultimi restano qui sotto.</translation>
     </message>
@@ -9884,7 +9910,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Quando è connesso, Quorvane legge i metadati in tempo reale dal server e li sovrappone all&apos;analisi dei log — dandoti un contesto che i soli log non possono fornire.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>The server presented a different certificate. These facts were read from it at %1.</source>
         <translation>Il server ha presentato un certificato diverso. Questi dati sono stati letti il %1.</translation>
     </message>
@@ -9952,7 +9978,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SettingsFile</name>
     <message>
-        <location filename="../../src/model/settings/SettingsFile.cpp" line="+132"/>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+135"/>
         <source>%1 is read-only.</source>
         <translation>%1 è di sola lettura.</translation>
     </message>
@@ -9980,7 +10006,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+171"/>
         <source>all</source>
         <translation>tutti</translation>
     </message>
@@ -10010,7 +10036,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>alcune soglie di rilevamento</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+159"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>I suoi prompt IA sono in uso fino all’uscita, ma non è stato possibile salvarli.</translation>
     </message>
@@ -10035,22 +10061,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Le sue connessioni IA sono in uso fino all’uscita, ma non è stato possibile salvarle.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
         <translation>La connessione IA «%1» è in uso fino all’uscita, ma non è stato possibile salvarla.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
         <translation>La connessione IA «%1» è rimossa fino all’uscita, ma non è stato possibile salvarne la rimozione.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
         <translation>Le dimensioni della finestra di contesto impostate sono in uso fino all’uscita, ma non è stato possibile salvarle.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>Non è stato possibile salvare la lingua dell’interfaccia scelta, quindi Quorvane si avvierà nella lingua precedente.</translation>
     </message>
@@ -10131,8 +10157,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
-        <location line="+130"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+117"/>
+        <location line="+148"/>
         <source>(Beta)</source>
         <translation>(Beta)</translation>
     </message>
@@ -10241,7 +10267,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SidebarView</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+30"/>
+        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+33"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -10254,7 +10280,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+79"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
@@ -10266,7 +10292,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+294"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+344"/>
         <source>Filter on</source>
         <translation>Filtro attivo</translation>
     </message>
@@ -10288,7 +10314,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-742"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-276"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10568,8 +10594,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+336"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+93"/>
+        <location line="+350"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Chiamate principali</translation>
@@ -10600,12 +10626,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-409"/>
         <source>Total Calls</source>
         <translation>Chiamate totali</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+344"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+347"/>
         <source>Time Elapsed</source>
         <translation>Tempo trascorso</translation>
     </message>
@@ -10704,7 +10730,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-21"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+66"/>
         <source>Time Breakdown</source>
         <translation>Ripartizione del tempo</translation>
     </message>
@@ -10714,13 +10740,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Operazioni principali</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Metric</source>
         <translation>Metrica</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+22"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+21"/>
         <source>Elapsed Time Trends</source>
         <translation>Andamento tempo trascorso</translation>
     </message>
@@ -10736,17 +10762,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+13"/>
         <source>Activity Heatmap (Date x Hour)</source>
         <translation>Mappa di calore attività (data x ora)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click cell to filter table</source>
         <translation>Fai clic su una cella per filtrare la tabella</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+36"/>
         <source>Operation Filter:</source>
         <translation>Filtro operazione:</translation>
     </message>
@@ -10756,12 +10782,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Filtro operazione</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Clear All</source>
         <translation>Cancella tutto</translation>
     </message>
@@ -10963,7 +10989,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Analisi in corso...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+85"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+87"/>
         <source>By Peak</source>
         <translation>Per picco</translation>
     </message>
@@ -10973,7 +10999,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Per ora</translation>
     </message>
     <message>
-        <location line="+504"/>
+        <location line="+736"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>Nessun log TopCallStats caricato. Importa un file TopCallStats.log per approfondire le singole operazioni.</translation>
     </message>
@@ -10999,9 +11025,9 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
-        <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+121"/>
+        <location line="+143"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+208"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -11010,8 +11036,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-139"/>
-        <location line="+141"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-140"/>
+        <location line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11157,7 +11183,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Collo di bottiglia</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-136"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11232,7 +11258,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+218"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+222"/>
         <source>Cache Hit %</source>
         <translation>Riscontri cache %</translation>
     </message>
@@ -11282,7 +11308,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Client: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+148"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+149"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tutti i client nella finestra temporale selezionata</translation>
@@ -11365,7 +11391,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Risoluzione problemi (picchi)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-147"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>Picco alle %1</translation>
@@ -11376,7 +11402,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Seleziona</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Peak: </source>
         <translation>Picco: </translation>
     </message>
@@ -11399,7 +11425,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation> chiamate/s</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Identify Performance Spikes</source>
         <translation>Individua i picchi di prestazioni</translation>
     </message>
@@ -11444,7 +11470,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il grafico mostra il tempo trascorso per chiamata nel tempo. I picchi sopra la soglia indicano periodi di prestazioni ridotte.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Drops below 90% detected</source>
         <translation>Rilevati cali sotto il 90%</translation>
     </message>
@@ -11454,13 +11480,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Chiamate remote in corso</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+11"/>
         <source>Sort</source>
         <translation>Ordina</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Min peak</source>
         <translation>Picco min</translation>
     </message>
@@ -11510,12 +11536,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+3"/>
-        <location line="+134"/>
+        <location line="+137"/>
         <source>Drill</source>
         <translation>Apri</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-121"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>Anomalo: &gt; media + 2 dev. std.</translation>
     </message>
@@ -11565,12 +11591,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Seleziona tutti i client</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Time window: %1 - %2</source>
         <translation>Finestra temporale: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-69"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-70"/>
         <source>Network</source>
         <translation>Rete</translation>
     </message>
@@ -11600,7 +11626,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Collo di bottiglia dominante</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Top Targets</source>
         <translation>Destinazioni principali</translation>
     </message>
@@ -11633,12 +11659,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::TrustedHostStore</name>
     <message>
-        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+101"/>
         <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
         <translation>Il server %1 è attendibile fino all’uscita, ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
         <translation>Il server attendibile %1 è rimosso fino all’uscita, ma non è stato possibile salvarne la rimozione.</translation>
     </message>
@@ -11679,40 +11705,40 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::UserActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+23"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+225"/>
         <source>User Activity Summary</source>
         <translation>Riepilogo attività utenti</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>No user activity data available</source>
         <translation>Nessun dato di attività degli utenti disponibile</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+97"/>
+        <location line="-178"/>
+        <location line="+182"/>
         <source>Database</source>
         <translation>Database</translation>
     </message>
     <message>
-        <location line="-96"/>
-        <location line="+96"/>
+        <location line="-182"/>
+        <location line="+183"/>
         <source>Account</source>
         <translation>Account</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-182"/>
+        <location line="+183"/>
         <source>Privilege Set</source>
         <translation>Set di privilegi</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="+34"/>
         <source>All</source>
         <translation>Tutto</translation>
     </message>
@@ -11772,7 +11798,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Ultima visita</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-252"/>
         <source>Not currently connected</source>
         <translation>Non connesso al momento</translation>
     </message>

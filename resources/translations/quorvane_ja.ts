@@ -14,7 +14,7 @@
         <translation>Q: </translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+73"/>
         <source>Model: </source>
         <translation>モデル: </translation>
     </message>
@@ -677,23 +677,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ChatMessage</name>
     <message>
-        <location filename="../../src/ai/ChatMessage.cpp" line="+31"/>
+        <location filename="../../src/ai/ChatMessage.cpp" line="+47"/>
         <source>The model read only %1 of the %2 tokens sent: this answer rests on part of the data.</source>
         <translation>モデルが読んだのは送信した %2 トークンのうち %1 だけです。この回答はデータの一部に基づいています。</translation>
     </message>
     <message>
+        <location line="-4"/>
         <source>The model read only %1 tokens, as many as its context window holds: this answer rests on part of the data.</source>
         <translation>モデルが読んだのはコンテキストウィンドウに収まる %1 トークンだけです。この回答はデータの一部に基づいています。</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>The model has not yet said how much of the question it read.</source>
         <translation>モデルは質問のどれだけを読んだかをまだ報告していません。</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>The answer stopped where the model&apos;s context window was full: it is cut off, not complete.</source>
+        <translation>モデルのコンテキストウィンドウが満杯になった所で回答が止まりました。回答は途中で切れており、完全ではありません。</translation>
+    </message>
+    <message>
+        <location line="-29"/>
         <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
         <translation>質問と回答を合わせるとモデルのコンテキストウィンドウ（%1 トークン）を超えました。モデルは書きながら質問の一部を捨てたため、この回答はデータの一部に基づいています。</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>The model did not say how much of the question it read.</source>
         <translation>モデルは質問のどれだけを読んだかを示しませんでした。</translation>
     </message>
@@ -701,7 +710,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+361"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+372"/>
         <source>You</source>
         <translation>あなた</translation>
     </message>
@@ -709,27 +718,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ChatStream</name>
     <message>
-        <location filename="../../src/ai/providers/ChatStream.cpp" line="+22"/>
+        <location filename="../../src/ai/providers/ChatStream.cpp" line="+23"/>
         <source>Model context window exceeded. Try a narrower date filter or a model with a larger context window.</source>
         <translation>モデルのコンテキストウインドウを超えました。日付フィルタを絞り込むか、コンテキストウインドウの大きいモデルを使用してください。</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+20"/>
         <source>The model returned no answer.</source>
         <translation>モデルから回答が返されませんでした。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+85"/>
         <source>The server sent a line longer than 1 MiB.</source>
         <translation>サーバーが 1 MiB を超える行を送信しました。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+63"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>サーバーが 400 万文字を超える回答を送信しました。</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-157"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>回答が完了する前に接続が閉じられました。</translation>
     </message>
@@ -738,7 +747,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>ConnectionStatus</name>
     <message>
         <location filename="../../src/app/sidebar/StatusSummaries.cpp" line="+13"/>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+42"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+43"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -1091,7 +1100,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このファイルはすでに読み込まれており、その後変更されていません。</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+116"/>
         <source>Zero KB</source>
         <translation>0 KB</translation>
     </message>
@@ -3694,7 +3703,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LLMProviderError</name>
     <message>
-        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+76"/>
+        <location filename="../../src/ai/providers/LLMProvider.cpp" line="+78"/>
         <source>Model &apos;%1&apos; not found</source>
         <translation>モデル &apos;%1&apos; が見つかりません</translation>
     </message>
@@ -4324,7 +4333,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+101"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+199"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>認証に失敗しました — この接続の API キーを確認してください。</translation>
     </message>
@@ -4423,7 +4432,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+197"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+200"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>このファイルは UTF-16 ですが、この行に UTF-16 テキストではないバイト（対になっていないサロゲート、または末尾の半端なバイト）があります。それぞれ � に置き換えました</translation>
     </message>
@@ -4443,11 +4452,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>この行の中の復帰文字（CR）は行の終わりではありません（次の行は新しいエントリを始めていません）。テキストの一部として残しました</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Bytes between two parts of the file at this line were no text (NUL bytes or a byte-order mark); they were left out</source>
         <translation>この行でファイルの2つの部分の間にあったバイトはテキストではありませんでした（NUL バイトまたはバイト順マーク）。これらは除外されました</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+176"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -4499,12 +4509,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+18"/>
         <source>Bytes in line %1 of the file are no text that could be decoded; they were replaced by �.</source>
         <translation>ファイルの %1 行目に、テキストとしてデコードできないバイトがあります。� に置き換えました。</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%n lines of the file hold bytes that are no text that could be decoded, the first line %1; those bytes were replaced by �.</source>
         <translation>
             <numerusform>ファイルの %n 行に、テキストとしてデコードできないバイトがあります（最初は %1 行目）。それらのバイトは � に置き換えました。</numerusform>
@@ -4522,6 +4532,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+12"/>
+        <location line="+10"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>読み込み中にファイルが変更されました。読み込み開始時点の内容のみを読み込みました。残りを読み込むには、もう一度読み込んでください。</translation>
     </message>
@@ -4633,12 +4644,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+119"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="+120"/>
         <source>This screen is not available in this build of Quorvane.</source>
         <translation>この画面は、このビルドの Quorvane では使用できません。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Import Logs</source>
         <translation>ログの読み込み</translation>
     </message>
@@ -4709,7 +4720,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>資格情報は HTTPS でのみ送信されます。このサーバーには https:// アドレスを使用してください。</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+256"/>
         <source>Connection cancelled — certificate not trusted.</source>
         <translation>接続をキャンセルしました — 証明書が信頼されていません。</translation>
     </message>
@@ -4740,7 +4751,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>StreamingMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+132"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+136"/>
         <source>Thinking...</source>
         <translation>考え中...</translation>
     </message>
@@ -4768,17 +4779,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>利用可能</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>The model %1 is chosen until you quit, but this could not be saved.</source>
         <translation>モデル %1 は終了するまで選択されていますが、保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+45"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+47"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>使用できる AI モデルがありません。Ollama または LM Studio が実行中で、モデルが選択されていることを確認してください。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+300"/>
+        <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
+        <translation>モデルから回答がありませんでした。質問がモデルのコンテキストウィンドウ（%1 トークン）に収まらない可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
     </message>
@@ -5088,32 +5104,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AccessLogView</name>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+127"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+121"/>
         <source>Analyzing…</source>
         <translation>分析中…</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+0"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+211"/>
         <source>The figures on this page cover every entry in the date range (%1); only the table follows the filter.</source>
         <translation>このページの数値は、日付範囲内のすべてのエントリ (%1) を対象としています。フィルタが適用されるのはテーブルだけです。</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="+213"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-72"/>
-        <location line="+15"/>
+        <location line="+9"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-63"/>
+        <location line="+6"/>
         <location line="+52"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Access Log</source>
         <translation>アクセスログ</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-184"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-189"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-160"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-134"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-141"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -5199,7 +5215,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>1 件のエントリを表示</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Access Log — Database Activity</source>
         <translation>アクセスログ — データベースの活動</translation>
     </message>
@@ -5229,7 +5245,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>データベース</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-96"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-104"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+1"/>
         <source>Denied</source>
         <translation>拒否</translation>
@@ -5262,7 +5278,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>データベース: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+26"/>
         <source>Total entries: %1</source>
         <translation>エントリ合計: %1</translation>
     </message>
@@ -5287,15 +5303,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>拒否: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <location filename="../../src/views/access/AccessLogView.cpp" line="+24"/>
         <source>Client Types</source>
         <translation>クライアントの種類</translation>
     </message>
     <message>
         <location filename="../../src/help/ServerLogPages.cpp" line="-6"/>
-        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-157"/>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="+55"/>
+        <location filename="../../src/views/access/AccessLogPrint.cpp" line="-165"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="+56"/>
         <source>Action</source>
         <translation>アクション</translation>
     </message>
@@ -5305,7 +5321,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クリア</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>All Actions</source>
         <translation>すべてのアクション</translation>
     </message>
@@ -5353,7 +5369,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::AnalysisPanelView</name>
     <message>
-        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+194"/>
+        <location filename="../../src/views/assistant/AnalysisPanelView.cpp" line="+230"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
@@ -5393,7 +5409,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>AI 分析を実行</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>To reduce the dataset size:</source>
         <translation>データセットを小さくするには:</translation>
     </message>
@@ -5428,7 +5444,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation> トークン (コンテキストの半分、最小 500)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+77"/>
         <source>Unfinished answer</source>
         <translation>未完了の回答</translation>
     </message>
@@ -5566,7 +5582,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+58"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+65"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>ドラッグしてチャートを PNG ファイルとして保存</translation>
     </message>
@@ -5584,7 +5600,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClearableChip</name>
     <message>
-        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+140"/>
+        <location filename="../../src/views/stats/StatsScreenParts.cpp" line="+213"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
@@ -5592,14 +5608,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ClientStatsView</name>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+365"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+374"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+73"/>
-        <location line="+201"/>
+        <location line="+202"/>
         <source>Client Stats</source>
         <translation>クライアントの使用状況</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-200"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-201"/>
         <source>Total Intervals</source>
         <translation>総間隔数</translation>
     </message>
@@ -5619,7 +5635,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>経過合計</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+129"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean</source>
         <translation>経過時間が平均より 2 標準偏差を超えて高いクライアント: 1 件</translation>
     </message>
@@ -5637,8 +5653,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-251"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-89"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-152"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-90"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="-153"/>
         <source>Max Elapsed</source>
         <translation>最大経過時間</translation>
     </message>
@@ -5648,7 +5664,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネットワーク合計</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-190"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-198"/>
         <source>1 client</source>
         <translation>1 クライアント</translation>
     </message>
@@ -5662,7 +5678,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-4"/>
         <location line="+12"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+171"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+179"/>
         <location line="+42"/>
         <source>Client</source>
         <translation>クライアント</translation>
@@ -5712,12 +5728,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ネット送信</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+0"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-229"/>
         <source>The figures on this page cover every call in the date range (%1); only the raw statistics follow the selected time range.</source>
         <translation>このページの数値は、日付範囲内のすべての呼び出し (%1) を対象としています。選択した時間範囲が適用されるのは元の統計だけです。</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="+10"/>
+        <location line="+239"/>
         <source>Unique clients: %1</source>
         <translation>ユニーククライアント: %1</translation>
     </message>
@@ -5737,7 +5753,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>最大: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+16"/>
         <source>Top Resource Consumers</source>
         <translation>リソース消費の多いクライアント</translation>
@@ -5748,13 +5764,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアントの使用状況 — グラフ</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+10"/>
+        <location line="+2"/>
+        <location filename="../../src/views/stats/ClientStatsView.cpp" line="+11"/>
         <source>Top Clients Time Breakdown</source>
         <translation>上位クライアントの時間の内訳</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Client Stats — Client Summary</source>
         <translation>クライアントの使用状況 — クライアントの要約</translation>
     </message>
@@ -5764,7 +5780,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 クライアント中の最初の %1 件</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Client Stats — Raw Statistics</source>
         <translation>クライアントの使用状況 — 元の統計</translation>
     </message>
@@ -5789,7 +5805,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアントの使用状況 — 元データ</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-15"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-19"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+35"/>
         <source>Remote Calls Over Time</source>
         <translation>リモート呼び出しの推移</translation>
@@ -5802,15 +5818,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-16"/>
         <location line="+11"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-130"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-133"/>
         <location line="+34"/>
-        <location line="+99"/>
+        <location line="+102"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+8"/>
         <source>Calls</source>
         <translation>呼び出し</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-66"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-69"/>
         <source>1 client with elapsed time &gt; 2 standard deviations above mean: %1</source>
         <translation>経過時間が平均より標準偏差の 2 倍以上大きいクライアント 1 件: %1</translation>
     </message>
@@ -5822,7 +5838,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <location filename="../../src/views/stats/ClientStatsView.cpp" line="+29"/>
         <source>Anomalous Clients Detected</source>
         <translation>異常なクライアントを検出</translation>
@@ -5835,7 +5851,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
-        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+299"/>
+        <location filename="../../src/analysis/ClientStatsAnalysis.cpp" line="+311"/>
         <source>Remote Calls</source>
         <translation>リモート呼び出し</translation>
     </message>
@@ -5843,7 +5859,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location line="+3"/>
         <location filename="../../src/help/StatisticsLogPages.cpp" line="-8"/>
         <location line="+10"/>
-        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-96"/>
+        <location filename="../../src/views/stats/ClientStatsPrint.cpp" line="-98"/>
         <location line="+32"/>
         <source>Wait</source>
         <translation>待ち時間</translation>
@@ -6011,7 +6027,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>自動検出された値にリセット</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Custom</source>
         <translation>カスタム</translation>
     </message>
@@ -6020,11 +6036,21 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <source>Auto</source>
         <translation>自動</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Guess</source>
+        <translation>推定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guessed from the model&apos;s name: the server does not say the context window it runs the model with.</source>
+        <translation>モデル名からの推定です。サーバーは、モデルを実行しているコンテキストウィンドウを示していません。</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::DDRImportView</name>
     <message>
-        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+135"/>
+        <location filename="../../src/views/schemaimport/DDRImportView.cpp" line="+148"/>
         <location line="+16"/>
         <source>Schema Import</source>
         <translation>スキーマの読み込み</translation>
@@ -6045,7 +6071,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>DDR の XML ファイルをここにドロップ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Choose Files...</source>
         <translation>ファイルを選択...</translation>
     </message>
@@ -6055,7 +6081,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>DDR を解析中...</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>How to Export a DDR</source>
         <translation>DDR の書き出し方法</translation>
     </message>
@@ -6095,7 +6121,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>読み込んだスキーマ (%1)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -6168,7 +6194,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableFooter</name>
     <message>
-        <location filename="../../src/components/table/DataTableFooter.cpp" line="+59"/>
+        <location filename="../../src/components/table/DataTableFooter.cpp" line="+64"/>
         <source>Rows</source>
         <translation>行数</translation>
     </message>
@@ -6221,18 +6247,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+102"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+121"/>
         <source>Search...</source>
         <translation>検索...</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <location line="+38"/>
+        <location line="+26"/>
+        <location line="+41"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-40"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>選択した行を TSV としてコピー (Excel、Numbers、スプレッドシートに貼り付け)</translation>
     </message>
@@ -6264,7 +6290,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>1 行</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Copy 1 row</source>
         <translation>1 行をコピー</translation>
     </message>
@@ -6279,7 +6305,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+95"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+106"/>
         <source>1 row shown</source>
         <translation>1 行を表示</translation>
     </message>
@@ -6336,7 +6362,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DatabaseActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+71"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+334"/>
         <source>Database Activity Summary</source>
         <translation>データベースアクティビティの要約</translation>
     </message>
@@ -6346,31 +6372,31 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>データベースアクティビティのデータがありません</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+65"/>
+        <location line="-179"/>
+        <location line="+183"/>
         <source>User</source>
         <translation>ユーザ</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+64"/>
+        <location line="-183"/>
+        <location line="+184"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+63"/>
+        <location line="-183"/>
+        <location line="+184"/>
         <source>Privilege Set</source>
         <translation>アクセス権セット</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+62"/>
+        <location line="-184"/>
+        <location line="+185"/>
         <source>Duration</source>
         <translation>接続時間</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="+23"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
@@ -6405,12 +6431,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>最終アクセス</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-225"/>
         <source>Encrypted at Rest</source>
         <translation>保存データの暗号化</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>No clients currently connected</source>
         <translation>現在接続しているクライアントはありません</translation>
     </message>
@@ -6467,7 +6493,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DateRangeFilter</name>
     <message>
-        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+143"/>
+        <location filename="../../src/components/filters/DateRangeFilter.cpp" line="+253"/>
         <source>Not a date and time. Type it in this form: %1</source>
         <translation>日時として読み取れません。次の形式で入力してください: %1</translation>
     </message>
@@ -6477,22 +6503,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>すべて</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+104"/>
         <source>From</source>
         <translation>期間</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>From:</source>
         <translation>開始:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>to</source>
         <translation>～</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>To:</source>
         <translation>終了:</translation>
     </message>
@@ -6528,7 +6554,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+95"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+96"/>
         <source>Diagnostics</source>
         <translation>診断</translation>
     </message>
@@ -6538,22 +6564,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>行をコピー</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Parser Unknowns</source>
         <translation>パーサの不明行</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Log lines parsers could not fully interpret. Useful for reporting back so the parser can be improved.</source>
         <translation>パーサが完全には解釈できなかったログ行です。報告してパーサの改善に役立てられます。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Anonymization is best-effort — review before sending.</source>
         <translation>匿名化は可能な範囲で行われます — 送信前に確認してください。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Copy All</source>
         <translation>すべてコピー</translation>
     </message>
@@ -6568,7 +6594,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クリア</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>No captures yet</source>
         <translation>まだ記録はありません</translation>
     </message>
@@ -6728,7 +6754,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+94"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="+108"/>
         <source>Schedule</source>
         <translation>スケジュール</translation>
     </message>
@@ -6741,21 +6767,21 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+6"/>
         <location filename="../../src/views/event/EventScheduleTable.cpp" line="+1"/>
-        <location line="+33"/>
+        <location line="+22"/>
         <source>Script Errors</source>
         <translation>スクリプトエラー</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-32"/>
-        <location line="+34"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-21"/>
+        <location line="+23"/>
         <source>Timeouts</source>
         <translation>タイムアウト</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-33"/>
-        <location line="+35"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-22"/>
+        <location line="+24"/>
         <source>Aborted</source>
         <translation>中止</translation>
     </message>
@@ -6839,7 +6865,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>再起動</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogSections.cpp" line="+215"/>
+        <location filename="../../src/views/event/EventLogSections.cpp" line="+255"/>
         <location filename="../../src/views/event/EventLogView.cpp" line="+3"/>
         <source>Process Crashes Detected</source>
         <translation>検出されたプロセスのクラッシュ</translation>
@@ -6923,15 +6949,15 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>すべてのカテゴリ</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-39"/>
-        <location line="+62"/>
-        <location line="+77"/>
-        <location line="+213"/>
+        <location filename="../../src/views/event/EventScheduleTable.cpp" line="-28"/>
+        <location line="+54"/>
+        <location line="+83"/>
+        <location line="+271"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-402"/>
         <source>Last Run</source>
         <translation>最終実行</translation>
     </message>
@@ -7048,7 +7074,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::FacView</name>
     <message>
         <location filename="../../src/analysis/FacLogAnalysis.cpp" line="+68"/>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="+58"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="+60"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
@@ -7063,12 +7089,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/requestlogs/FacView.cpp" line="-13"/>
         <location line="+5"/>
         <location line="+40"/>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Admin Console</source>
         <translation>Admin Console</translation>
     </message>
     <message>
-        <location filename="../../src/views/requestlogs/FacView.cpp" line="-167"/>
+        <location filename="../../src/views/requestlogs/FacView.cpp" line="-169"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -7109,7 +7135,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>By Component</source>
         <translation>コンポーネント別</translation>
     </message>
@@ -7314,7 +7340,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::FilterIndicatorBar</name>
     <message>
-        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+181"/>
+        <location filename="../../src/components/filters/FilterIndicatorBar.cpp" line="+186"/>
         <source>1 matching row</source>
         <translation>一致する行: 1</translation>
     </message>
@@ -7444,8 +7470,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+83"/>
-        <location line="+95"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+84"/>
+        <location line="+118"/>
         <source>Sessions</source>
         <translation>セッション</translation>
     </message>
@@ -7476,7 +7502,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバー活動タイムライン — 24 時間表示</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>No sessions on this day</source>
         <translation>この日のセッションはありません</translation>
     </message>
@@ -7486,7 +7512,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Show or hide %1 sessions</source>
         <translation>%1 セッションの表示/非表示</translation>
     </message>
@@ -7506,7 +7532,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>現在の日付範囲にセッションが見つかりませんでした</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+106"/>
         <source>Sessions (%1)</source>
         <translation>セッション (%1)</translation>
     </message>
@@ -7521,7 +7547,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+121"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+144"/>
         <source>Day %1 of %2</source>
         <translation>%1 日目 (全 %2 日)</translation>
     </message>
@@ -7607,7 +7633,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttDayNavigator</name>
     <message>
-        <location line="-120"/>
+        <location line="-123"/>
         <source>Previous Day</source>
         <translation>前の日</translation>
     </message>
@@ -7617,7 +7643,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>次の日</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>1 session this day</source>
         <translation>この日のセッション: 1 件</translation>
     </message>
@@ -7640,7 +7666,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttSessionDelegate</name>
     <message>
-        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+46"/>
+        <location filename="../../src/views/timeline/GanttSessionList.cpp" line="+48"/>
         <source>1 db</source>
         <translation>1 DB</translation>
     </message>
@@ -7693,7 +7719,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttTimelineSection</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+123"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+156"/>
         <source>Timeline</source>
         <translation>タイムライン</translation>
     </message>
@@ -7706,7 +7732,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::IncidentRow</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+190"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+180"/>
         <source>Select</source>
         <translation>選択</translation>
     </message>
@@ -7879,7 +7905,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ別</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+255"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>分析していたインシデントは、新しい分析のインシデントに含まれていません。</translation>
     </message>
@@ -7889,18 +7915,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+72"/>
         <location line="+80"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+100"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+141"/>
         <source>Log Correlation</source>
         <translation>ログ相関</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+53"/>
-        <location line="+145"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+55"/>
+        <location line="+160"/>
         <source>Incidents</source>
         <translation>インシデント</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-159"/>
         <source>Analysis</source>
         <translation>分析</translation>
     </message>
@@ -7910,7 +7936,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>しきい値の調整</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+101"/>
         <source>Detected Incidents</source>
         <translation>検出されたインシデント</translation>
     </message>
@@ -7920,7 +7946,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>タイムライン表示</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Anomalies across all loaded log types, grouped by time proximity (5-minute merge window).</source>
         <translation>読み込んだすべてのログタイプの異常を、時間的な近さでまとめたもの (5 分間の統合時間枠)。</translation>
     </message>
@@ -7930,12 +7956,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>インシデントは検出されなくなりました</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-252"/>
         <source>Analyzing logs...</source>
         <translation>ログを分析中...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+259"/>
         <source>No Incidents Detected</source>
         <translation>インシデントは検出されませんでした</translation>
     </message>
@@ -7960,7 +7986,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析したログタイプ</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>Filter:</source>
         <translation>フィルタ:</translation>
     </message>
@@ -8000,7 +8026,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>次へ</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Back to Incidents</source>
         <translation>インシデント一覧に戻る</translation>
     </message>
@@ -8020,18 +8046,18 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ステップ 1 に戻り、インシデントを選択して詳細を表示してください。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Incident Detail</source>
         <translation>インシデントの詳細</translation>
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-58"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+13"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+25"/>
         <source>Anomalies</source>
         <translation>異常</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+3"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Log Types</source>
         <translation>ログタイプ</translation>
     </message>
@@ -8052,43 +8078,43 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>所要時間</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+202"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <location line="+28"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+112"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
         <source>Severity</source>
         <translation>重大度</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-16"/>
         <source>Contributing Logs</source>
         <translation>関係したログ</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-2"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="-2"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+11"/>
         <source>Time</source>
         <translation>時刻</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+10"/>
         <source>Log</source>
         <translation>ログ</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+1"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+2"/>
+        <location line="+2"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <source>Summary</source>
         <translation>概要</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+22"/>
         <source>No incidents detected in the current date range.</source>
         <translation>現在の日付範囲ではインシデントは検出されませんでした。</translation>
     </message>
@@ -8114,7 +8140,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+480"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+128"/>
         <source>Event Sequence</source>
         <translation>イベントの順序</translation>
     </message>
@@ -8130,7 +8156,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+110"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="+109"/>
         <source>General Troubleshooting</source>
         <translation>一般的なトラブルシューティング</translation>
     </message>
@@ -8146,7 +8172,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+20"/>
         <source>Root Cause Analysis</source>
         <translation>根本原因の分析</translation>
     </message>
@@ -8156,7 +8182,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>FileMaker Server の既知の障害モードとのパターン照合。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>No Known Pattern Matched</source>
         <translation>一致する既知のパターンはありません</translation>
     </message>
@@ -8166,12 +8192,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このインシデントの異常の組み合わせは、既知の FMS の障害パターンに一致しません。上の異常の詳細を確認して、手動で分析してください。</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-589"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+1"/>
         <source>Count</source>
         <translation>件数</translation>
     </message>
     <message>
-        <location line="+531"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-58"/>
         <source>Confidence: %1</source>
         <translation>信頼度: %1</translation>
     </message>
@@ -8207,12 +8233,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::MainWindow</name>
     <message>
-        <location filename="../../src/app/shell/MainWindow.cpp" line="+72"/>
+        <location filename="../../src/app/shell/MainWindow.cpp" line="+93"/>
         <source>AI Analysis</source>
         <translation>AI 分析</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+69"/>
         <source>The settings file %1 was empty, so defaults are in use.</source>
         <translation>設定ファイル %1 が空だったため、既定値を使用しています。</translation>
     </message>
@@ -8283,7 +8309,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ分析の概要</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+63"/>
         <source>1 file could not be loaded</source>
         <translation>1 件のファイルを読み込めませんでした</translation>
     </message>
@@ -8361,13 +8387,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <name>quorvane::RequestLogView</name>
     <message>
         <location filename="../../src/analysis/RequestLogAnalysis.cpp" line="+99"/>
-        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+70"/>
+        <location filename="../../src/views/requestlogs/RequestLogPanels.cpp" line="+72"/>
         <location line="+7"/>
         <location line="+6"/>
         <location line="+16"/>
         <location line="+5"/>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+102"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+73"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+74"/>
         <source>Requests</source>
         <translation>要求</translation>
     </message>
@@ -8625,7 +8651,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location filename="../../src/views/requestlogs/RequestLogPrint.cpp" line="+19"/>
         <location line="+6"/>
-        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+43"/>
+        <location filename="../../src/views/requestlogs/RequestLogView.cpp" line="+45"/>
         <source>Error Codes</source>
         <translation>エラーコード</translation>
     </message>
@@ -8758,7 +8784,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SampleLogConfigSheet</name>
     <message>
-        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+24"/>
+        <location filename="../../src/app/import/SampleLogConfigSheet.cpp" line="+42"/>
         <location line="+12"/>
         <source>Generate Sample Logs</source>
         <translation>サンプルログを生成</translation>
@@ -8794,7 +8820,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>生成</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+54"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -8858,7 +8884,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ScriptBarPanel</name>
     <message>
-        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+212"/>
+        <location filename="../../src/views/scriptlogs/ScriptLogSections.cpp" line="+218"/>
         <source>Click bar to filter table</source>
         <translation>バーをクリックすると表を絞り込みます</translation>
     </message>
@@ -8892,41 +8918,41 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+2"/>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>Error Timeline</source>
         <translation>エラーのタイムライン</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+104"/>
+        <location line="-104"/>
+        <location line="+105"/>
         <source>Errors</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+105"/>
         <source>Top Error Codes</source>
         <translation>上位のエラーコード</translation>
     </message>
     <message>
-        <location line="-103"/>
-        <location line="+104"/>
+        <location line="-104"/>
+        <location line="+105"/>
         <source>Top Scripts with Errors</source>
         <translation>エラーの多いスクリプト</translation>
     </message>
     <message>
-        <location line="-102"/>
-        <location line="+104"/>
+        <location line="-103"/>
+        <location line="+105"/>
         <source>Top Steps with Errors</source>
         <translation>エラーの多いステップ</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-78"/>
         <source>Click to view formatted JSON</source>
         <translation>クリックすると整形された JSON を表示します</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Total errors: %1 • Scripts affected: %2</source>
         <translation>総エラー数: %1 • 該当スクリプト: %2</translation>
     </message>
@@ -9191,7 +9217,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SelectionChip</name>
     <message>
-        <location line="-39"/>
+        <location line="-48"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
@@ -9199,7 +9225,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ServerConnectionPanel</name>
     <message>
-        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+65"/>
+        <location filename="../../src/views/liveserver/ServerConnectionPanel.cpp" line="+75"/>
         <source>Server Host</source>
         <translation>サーバーのホスト</translation>
     </message>
@@ -9235,12 +9261,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+20"/>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-195"/>
         <source>The password was not saved to the keychain.</source>
         <translation>パスワードはキーチェーンに保存されませんでした。</translation>
     </message>
@@ -9729,14 +9755,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ServerView</name>
     <message>
-        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-57"/>
+        <location filename="../../src/app/shell/ScreenRegistry.cpp" line="-59"/>
         <location filename="../../src/views/liveserver/ServerView.cpp" line="+70"/>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Server Connection</source>
         <translation>サーバー接続</translation>
     </message>
     <message>
-        <location filename="../../src/views/liveserver/ServerView.cpp" line="-72"/>
+        <location filename="../../src/views/liveserver/ServerView.cpp" line="-73"/>
         <source>Server Stats</source>
         <translation>サーバーの使用状況</translation>
     </message>
@@ -9791,40 +9817,40 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>有効</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Connect to FileMaker Server for enriched log analysis</source>
         <translation>FileMaker Server に接続してログ分析を補完</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Services</source>
         <translation>サービス</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+283"/>
+        <location line="+288"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
-        <location line="-277"/>
-        <location line="+279"/>
+        <location line="-282"/>
+        <location line="+284"/>
         <source>Not Connected</source>
         <translation>未接続</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-281"/>
         <source>Connect to your FileMaker Server to enrich log analysis with live server metadata — database sizes, client sessions, configuration details, and more.</source>
         <translation>FileMaker Server に接続すると、データベースのサイズ、クライアントのセッション、構成の詳細など、サーバーのリアルタイムのメタデータでログ分析を補完できます。</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+260"/>
+        <location line="+265"/>
         <source>Waiting for Your Answer</source>
         <translation>回答を待っています</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-263"/>
         <source>Answer the question about the server&apos;s certificate to read its facts again. Until then, the facts read last stay below.</source>
         <translation>サーバーの証明書に関する質問に回答すると、情報を再度取得します。それまでは、最後に取得した情報が下に表示されたままになります。</translation>
     </message>
@@ -9844,7 +9870,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>接続すると、Quorvane はサーバーからリアルタイムのメタデータを取得し、ログ分析に重ねて表示します — ログだけでは得られない状況がわかります。</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>The server presented a different certificate. These facts were read from it at %1.</source>
         <translation>サーバーが別の証明書を提示しました。以下の情報は %1 に取得したものです。</translation>
     </message>
@@ -9912,7 +9938,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SettingsFile</name>
     <message>
-        <location filename="../../src/model/settings/SettingsFile.cpp" line="+132"/>
+        <location filename="../../src/model/settings/SettingsFile.cpp" line="+135"/>
         <source>%1 is read-only.</source>
         <translation>%1 は読み取り専用です。</translation>
     </message>
@@ -9940,7 +9966,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SettingsState</name>
     <message>
-        <location filename="../../src/state/SettingsState.cpp" line="+170"/>
+        <location filename="../../src/state/SettingsState.cpp" line="+171"/>
         <source>all</source>
         <translation>すべて</translation>
     </message>
@@ -9970,7 +9996,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>一部の検出しきい値</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+159"/>
         <source>Your AI prompts are in use until you quit, but could not be saved.</source>
         <translation>AI プロンプトは終了するまで使用されますが、保存できませんでした。</translation>
     </message>
@@ -9995,22 +10021,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>AI 接続は終了するまで使用されますが、保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>AI connection “%1” is in use until you quit, but could not be saved.</source>
         <translation>AI 接続「%1」は終了するまで使用されますが、保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>AI connection “%1” is removed until you quit, but its removal could not be saved.</source>
         <translation>AI 接続「%1」は終了するまで削除されていますが、削除を保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The context window sizes you set are in use until you quit, but could not be saved.</source>
         <translation>設定したコンテキストウインドウのサイズは終了するまで使用されますが、保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <source>The interface language you chose could not be saved, so Quorvane starts in the language it had before.</source>
         <translation>選択したインターフェイスの言語を保存できなかったため、Quorvane は以前の言語で起動します。</translation>
     </message>
@@ -10091,8 +10117,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SidebarModel</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+86"/>
-        <location line="+130"/>
+        <location filename="../../src/app/sidebar/SidebarDelegate.cpp" line="+117"/>
+        <location line="+148"/>
         <source>(Beta)</source>
         <translation>(β)</translation>
     </message>
@@ -10201,7 +10227,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SidebarView</name>
     <message>
-        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+30"/>
+        <location filename="../../src/app/sidebar/SidebarView.cpp" line="+33"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
@@ -10214,7 +10240,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+77"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+79"/>
         <source>Unknown</source>
         <translation>不明</translation>
     </message>
@@ -10226,7 +10252,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StatCard</name>
     <message>
-        <location filename="../../src/components/cards/StatCard.cpp" line="+294"/>
+        <location filename="../../src/components/cards/StatCard.cpp" line="+344"/>
         <source>Filter on</source>
         <translation>絞り込み中</translation>
     </message>
@@ -10248,7 +10274,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StepLabelButton</name>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-742"/>
+        <location filename="../../src/views/correlation/LogCorrelationSections.cpp" line="-276"/>
         <location line="+14"/>
         <location line="+29"/>
         <source>Step %1</source>
@@ -10526,8 +10552,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+106"/>
-        <location line="+336"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+93"/>
+        <location line="+350"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>上位呼び出し統計</translation>
@@ -10558,12 +10584,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-395"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-409"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+344"/>
+        <location filename="../../src/analysis/TopCallStatsAnalysis.cpp" line="+347"/>
         <source>Time Elapsed</source>
         <translation>経過時間</translation>
     </message>
@@ -10662,7 +10688,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="-21"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+64"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+66"/>
         <source>Time Breakdown</source>
         <translation>時間の内訳</translation>
     </message>
@@ -10672,13 +10698,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>上位の処理</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Metric</source>
         <translation>指標</translation>
     </message>
     <message>
         <location filename="../../src/views/stats/TopCallStatsPrint.cpp" line="+4"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+22"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+21"/>
         <source>Elapsed Time Trends</source>
         <translation>経過時間の傾向</translation>
     </message>
@@ -10694,17 +10720,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+14"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+13"/>
         <source>Activity Heatmap (Date x Hour)</source>
         <translation>アクティビティのヒートマップ (日付 × 時間)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Click cell to filter table</source>
         <translation>セルをクリックすると表を絞り込みます</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+36"/>
         <source>Operation Filter:</source>
         <translation>処理のフィルタ:</translation>
     </message>
@@ -10714,12 +10740,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>処理のフィルタ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Clear All</source>
         <translation>すべてクリア</translation>
     </message>
@@ -10918,7 +10944,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>分析中...</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/Troubleshooter.cpp" line="+85"/>
+        <location filename="../../src/analysis/Troubleshooter.cpp" line="+87"/>
         <source>By Peak</source>
         <translation>ピーク順</translation>
     </message>
@@ -10928,7 +10954,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>時間順</translation>
     </message>
     <message>
-        <location line="+504"/>
+        <location line="+736"/>
         <source>No TopCallStats log loaded. Import a TopCallStats.log file to drill into individual operations.</source>
         <translation>TopCallStats ログが読み込まれていません。個々の処理を掘り下げるには TopCallStats.log ファイルを読み込んでください。</translation>
     </message>
@@ -10954,9 +10980,9 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+111"/>
-        <location line="+142"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+128"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+121"/>
+        <location line="+143"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+208"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
         <location line="+125"/>
@@ -10965,8 +10991,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-139"/>
-        <location line="+141"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-140"/>
+        <location line="+142"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11112,7 +11138,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ボトルネック</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-135"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-136"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11187,7 +11213,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+218"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="+222"/>
         <source>Cache Hit %</source>
         <translation>キャッシュヒット %</translation>
     </message>
@@ -11237,7 +11263,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアント: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+148"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+149"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
@@ -11320,7 +11346,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>トラブルシューター (スパイク)</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-145"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterSpikeStep.cpp" line="-147"/>
         <location line="+11"/>
         <source>Spike @ %1</source>
         <translation>スパイク @ %1</translation>
@@ -11331,7 +11357,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>選択</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Peak: </source>
         <translation>ピーク: </translation>
     </message>
@@ -11353,7 +11379,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation> 呼び出し/秒</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>Identify Performance Spikes</source>
         <translation>パフォーマンスのスパイクを特定</translation>
     </message>
@@ -11398,7 +11424,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>グラフは呼び出しあたりの経過時間の推移を示します。しきい値を超えるスパイクは、パフォーマンスが低下した期間を示します。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Drops below 90% detected</source>
         <translation>90% を下回る低下を検出しました</translation>
     </message>
@@ -11408,13 +11434,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>処理中のリモート呼び出し</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <location line="+11"/>
         <source>Sort</source>
         <translation>並べ替え</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Min peak</source>
         <translation>最小ピーク</translation>
     </message>
@@ -11463,12 +11489,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+3"/>
-        <location line="+134"/>
+        <location line="+137"/>
         <source>Drill</source>
         <translation>掘り下げ</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-121"/>
         <source>Anomalous: &gt; mean + 2 std dev</source>
         <translation>異常: &gt; 平均 + 標準偏差の 2 倍</translation>
     </message>
@@ -11518,12 +11544,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>すべてのクライアントを選択</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Time window: %1 - %2</source>
         <translation>時間枠: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-69"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-70"/>
         <source>Network</source>
         <translation>ネットワーク</translation>
     </message>
@@ -11553,7 +11579,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>主なボトルネック</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Top Targets</source>
         <translation>上位のターゲット</translation>
     </message>
@@ -11586,12 +11612,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::TrustedHostStore</name>
     <message>
-        <location filename="../../src/server/TrustedHostStore.cpp" line="+96"/>
+        <location filename="../../src/server/TrustedHostStore.cpp" line="+101"/>
         <source>Trusted server %1 is trusted until you quit, but could not be saved.</source>
         <translation>サーバー %1 は終了するまで信頼されますが、保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Trusted server %1 is removed until you quit, but its removal could not be saved.</source>
         <translation>信頼するサーバー %1 は終了するまで削除されていますが、削除を保存できませんでした。</translation>
     </message>
@@ -11632,40 +11658,40 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::UserActivitySection</name>
     <message>
-        <location filename="../../src/views/access/AccessLogSections.cpp" line="+23"/>
+        <location filename="../../src/views/access/AccessLogSections.cpp" line="+225"/>
         <source>User Activity Summary</source>
         <translation>ユーザアクティビティの要約</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Type</source>
         <translation>種類</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>No user activity data available</source>
         <translation>ユーザアクティビティのデータがありません</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+97"/>
+        <location line="-178"/>
+        <location line="+182"/>
         <source>Database</source>
         <translation>データベース</translation>
     </message>
     <message>
-        <location line="-96"/>
-        <location line="+96"/>
+        <location line="-182"/>
+        <location line="+183"/>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
     <message>
-        <location line="-95"/>
-        <location line="+95"/>
+        <location line="-182"/>
+        <location line="+183"/>
         <source>Privilege Set</source>
         <translation>アクセス権セット</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="+34"/>
         <source>All</source>
         <translation>すべて</translation>
     </message>
@@ -11725,7 +11751,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>最終確認</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-252"/>
         <source>Not currently connected</source>
         <translation>現在は接続していません</translation>
     </message>

@@ -36,6 +36,8 @@ QList<LLMChatMessage> requestFor(const QString& userPrompt) {
 std::shared_ptr<const LLMProvider> AIAssistantState::beginQuestion(const QString& question,
                                                                    bool isAutoQuestion) {
     appendMessage(ChatMessage::make(ChatRole::user, question, isAutoQuestion));
+    // What is still on its way for an earlier question is not acted on.
+    ++askGeneration_;
     setGenerating(true);
     setStreamingContent(QString());
     // Only a listed model goes out, and only to the provider it was chosen
@@ -83,23 +85,41 @@ void AIAssistantState::forgetRefusedPrompt() {
 
 void AIAssistantState::sendWhenBuilt(const std::shared_ptr<const LLMProvider>& provider,
                                      std::function<void(PromptText&)> write, bool ofScreen) {
+    // A server that runs the model with a window of its own, whatever a
+    // request says, is asked for it first: the question is sized to the
+    // window the server runs now (it may have been loaded again), unless
+    // the user set the window.
+    if (provider->namesContextWindow() || hasContextOverride())
+        return buildAndSend(provider, write, ofScreen);
+    const std::uint64_t ask = askGeneration_;
+    provider->fetchServingWindow(*selectedModelName_, this,
+                                 [this, provider, write = std::move(write), ofScreen, ask,
+                                  model = selectedModel()](std::optional<qint64> window) {
+                                     if (ask != askGeneration_) return;
+                                     if (window && model && selectedModel() == model)
+                                         applyContextLength(*model, window);
+                                     buildAndSend(provider, write, ofScreen);
+                                 });
+}
+
+void AIAssistantState::buildAndSend(const std::shared_ptr<const LLMProvider>& provider,
+                                    const std::function<void(PromptText&)>& write, bool ofScreen) {
     const std::int64_t budget = promptBudget(selectedModelContextLength_);
-    promptWork_.start(
-        [write = std::move(write), budget](const WorkToken&) { return measuredPrompt(budget, write); },
-        [this, provider, model = *selectedModelName_, inputs = promptInputs_, ofScreen,
-         budget](MeasuredPrompt&& prompt) {
-            if (prompt.tokens > budget) {
-                // Refused: the question leaves the transcript again and
-                // nothing is sent. The screen's estimate shows what was
-                // measured while its inputs stay as they were.
-                if (ofScreen && inputs == promptInputs_) refusedPromptTokens_ = prompt.tokens;
-                setContextOverflow(ContextOverflow{prompt.tokens, budget});
-                setGenerating(false);
-                removeLastMessage();
-                return;
-            }
-            startAnswer(provider, model, requestFor(prompt.text), prompt.tokens);
-        });
+    promptWork_.start([write, budget](const WorkToken&) { return measuredPrompt(budget, write); },
+                      [this, provider, model = *selectedModelName_, inputs = promptInputs_, ofScreen,
+                       budget](MeasuredPrompt&& prompt) {
+                          if (prompt.tokens > budget) {
+                              // Refused: the question leaves the transcript again and
+                              // nothing is sent. The screen's estimate shows what was
+                              // measured while its inputs stay as they were.
+                              if (ofScreen && inputs == promptInputs_) refusedPromptTokens_ = prompt.tokens;
+                              setContextOverflow(ContextOverflow{prompt.tokens, budget});
+                              setGenerating(false);
+                              removeLastMessage();
+                              return;
+                          }
+                          startAnswer(provider, model, requestFor(prompt.text), prompt.tokens);
+                      });
 }
 
 QString AIAssistantState::questionForView(const ActiveView& view) const {
@@ -214,6 +234,7 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
         if (window) {
             // The server said what window it runs the model with: no other.
             weighed.windows.push_back(*window);
+            weighed.servedWindow = window;
             weighed.mayKeepOwnWindow = false;
         }
         const ReadVerdict verdict =
@@ -233,8 +254,9 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
         known.insert(textKey, kept);
         return verdict;
     };
-    const auto answer = [read](const QString& content, std::optional<ReadVerdict> verdict) {
+    const auto answer = [read, stream](const QString& content, std::optional<ReadVerdict> verdict) {
         ChatMessage message = ChatMessage::make(ChatRole::assistant, content);
+        message.stoppedAtWindow = stream->stoppedAtLength();
         if (!verdict || verdict->kind == ReadVerdict::Kind::unknown) {
             message.readNotTold = true;
         } else if (verdict->kind == ReadVerdict::Kind::part) {
@@ -307,25 +329,43 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
     });
     // A failed answer is dropped: only the error is kept. An answer cut short
     // keeps what arrived, marked unfinished, above the error.
-    connect(stream, &ChatStream::failed, this, [this, stream, throttle, read](const LLMProviderError& error) {
-        if (ChatStream::isCutShort(error) && !throttle->text().isEmpty()) {
-            ChatMessage partial = ChatMessage::make(ChatRole::assistant, throttle->text());
-            if (const std::optional<qint64> tokens = stream->promptTokensRead()) {
-                const ReadVerdict verdict =
-                    judgeRead(read, ReportedRead{*tokens, stream->countHoldsKept(), stream->answerTokens()});
-                if (verdict.kind == ReadVerdict::Kind::part)
-                    partial.readFromPart = ChatMessage::PartRead{read.sentTokens, verdict.readTokens};
-            }
-            partial.isUnfinished = true;
-            appendMessage(std::move(partial));
-        }
-        if (currentTask_ == stream) currentTask_ = nullptr;
-        appendMessage(ChatMessage::make(ChatRole::assistant, tr("Error: %1").arg(error.errorDescription())));
-        setStreamingContent(QString());
-        setAwaitingRead(false);
-        setGenerating(false);
-        letGo(stream);
-    });
+    connect(stream, &ChatStream::failed, this,
+            [this, stream, throttle, read, provider, model](const LLMProviderError& error) {
+                if (ChatStream::isCutShort(error) && !throttle->text().isEmpty()) {
+                    ChatMessage partial = ChatMessage::make(ChatRole::assistant, throttle->text());
+                    if (const std::optional<qint64> tokens = stream->promptTokensRead()) {
+                        const ReadVerdict verdict = judgeRead(
+                            read, ReportedRead{*tokens, stream->countHoldsKept(), stream->answerTokens()});
+                        if (verdict.kind == ReadVerdict::Kind::part)
+                            partial.readFromPart = ChatMessage::PartRead{read.sentTokens, verdict.readTokens};
+                    }
+                    partial.isUnfinished = true;
+                    appendMessage(std::move(partial));
+                }
+                if (currentTask_ == stream) currentTask_ = nullptr;
+                const auto fail = [this, stream](const QString& description) {
+                    appendMessage(ChatMessage::make(ChatRole::assistant, tr("Error: %1").arg(description)));
+                    setStreamingContent(QString());
+                    setAwaitingRead(false);
+                    setGenerating(false);
+                    letGo(stream);
+                };
+                // A server may answer a question longer than its window with
+                // no text at all, but with its count of the question (LM
+                // Studio): the window it runs the model with is named, where
+                // it says so, else the one the question was sized to.
+                if (!ChatStream::isNoAnswer(error) || !stream->promptTokensRead())
+                    return fail(error.errorDescription());
+                const std::uint64_t ask = askGeneration_;
+                provider->fetchServingWindow(
+                    model, stream,
+                    [this, stream, fail, ask, sized = read.windows.front()](std::optional<qint64> window) {
+                        if (ask != askGeneration_) return letGo(stream);
+                        fail(tr("The model returned no answer. The question may not fit the model's context "
+                                "window of %1 tokens.")
+                                 .arg(tokenCountText(window.value_or(sized))));
+                    });
+            });
 }
 
 void AIAssistantState::setAwaitingRead(bool awaiting) {
@@ -335,7 +375,8 @@ void AIAssistantState::setAwaitingRead(bool awaiting) {
 }
 
 void AIAssistantState::stopGeneration() {
-    // A prompt still being built is never sent.
+    // A prompt still being built, or waiting for the window, is never sent.
+    ++askGeneration_;
     promptWork_.cancel();
     // A cancelled stream emits nothing more.
     letGo(currentTask_);

@@ -95,6 +95,7 @@ void AIAssistantState::chooseModel(std::optional<QString> name, std::optional<QS
         file_->write(kSelectedModelProviderKey,
                      selectedModelProvider_ ? QVariant(*selectedModelProvider_) : QVariant(), what);
     }
+    selectedModelContextIsGuess_ = false;
     setSelectedModelContextLength(kDefaultContextLength);
     setSelectedModelDetails(std::nullopt, std::nullopt, std::nullopt);
     restartModelInfoTask();
@@ -241,6 +242,19 @@ std::int64_t AIAssistantState::effectiveContextLength(const LLMModel& model,
     return kDefaultContextLength;
 }
 
+void AIAssistantState::applyContextLength(const LLMModel& model, std::optional<std::int64_t> detectedLength) {
+    const AssistantSettings* current = settings();
+    const bool overridden = current && current->aiModelContextOverrides().contains(overrideKey(model));
+    const bool guess = !overridden && !detectedLength && !model.contextLength && knownContextWindow(model.id);
+    const bool flipped = guess != selectedModelContextIsGuess_;
+    selectedModelContextIsGuess_ = guess;
+    const std::int64_t length = effectiveContextLength(model, detectedLength);
+    if (flipped && length == selectedModelContextLength_)
+        emit selectedModelContextLengthChanged();
+    else
+        setSelectedModelContextLength(length);
+}
+
 // --- the model-info task ---
 
 void AIAssistantState::restartModelInfoTask() {
@@ -267,7 +281,7 @@ void AIAssistantState::loadSelectedModelInfo() {
         [this, model, generation](std::optional<std::int64_t> length, std::optional<QString> family,
                                   std::optional<QString> parameterSize, std::optional<QString> quantization) {
             if (generation != modelInfoGeneration_) return;
-            setSelectedModelContextLength(effectiveContextLength(model, length));
+            applyContextLength(model, length);
             setSelectedModelDetails(std::move(family), std::move(parameterSize), std::move(quantization));
         };
 
@@ -294,9 +308,18 @@ void AIAssistantState::loadSelectedModelInfo() {
             return;
         }
     }
-    // A custom connection's model, or a local server no longer connected: no
-    // request, and the details stay as they are.
-    setSelectedModelContextLength(effectiveContextLength(model, std::nullopt));
+    // A custom connection's model, or a local server no longer connected:
+    // the details stay as they are, and the window is the one the model is
+    // listed with (or known by its name) until the server says the one it
+    // runs the model with.
+    applyContextLength(model, std::nullopt);
+    if (const std::shared_ptr<const LLMProvider> provider = selectedProvider()) {
+        provider->fetchServingWindow(modelId, modelInfoTask_,
+                                     [this, model, generation](std::optional<qint64> window) {
+                                         if (generation != modelInfoGeneration_ || !window) return;
+                                         applyContextLength(model, window);
+                                     });
+    }
 }
 
 } // namespace quorvane

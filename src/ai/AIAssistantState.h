@@ -133,6 +133,9 @@ public:
     void setSelectedModel(const LLMModel& model) { setSelectedModelName(model.id, model.provider); }
 
     std::int64_t selectedModelContextLength() const { return selectedModelContextLength_; }
+    // The window is only what the model's name suggests (knownContextWindow):
+    // neither the user nor the server nor its model list said it.
+    bool selectedModelContextIsGuess() const { return selectedModelContextIsGuess_; }
     void setSelectedModelContextLength(std::int64_t tokens);
     const std::optional<QString>& selectedModelFamily() const { return selectedModelFamily_; }
     const std::optional<QString>& selectedModelParameterSize() const { return selectedModelParameterSize_; }
@@ -250,6 +253,9 @@ private:
     void probeConnections(const std::shared_ptr<Discovery>& run);
     void probeConnection(const std::shared_ptr<Discovery>& run, qsizetype index);
     void merge(const Discovery& run);
+    // Sets the chosen model's window from what is known of it (effectiveContextLength)
+    // and whether it is a guess.
+    void applyContextLength(const LLMModel& model, std::optional<std::int64_t> detectedLength);
     void setSelectedModelDetails(std::optional<QString> family, std::optional<QString> parameterSize,
                                  std::optional<QString> quantization);
     void restartModelInfoTask();
@@ -263,6 +269,9 @@ private:
     // screen's prompt.
     void sendWhenBuilt(const std::shared_ptr<const LLMProvider>& provider,
                        std::function<void(PromptText&)> write, bool ofScreen);
+    // The rest of sendWhenBuilt once the window is known.
+    void buildAndSend(const std::shared_ptr<const LLMProvider>& provider,
+                      const std::function<void(PromptText&)>& write, bool ofScreen);
     // Streams the answer to `request` of `requestTokens`, naming the window
     // it needs to a server that takes one.
     void startAnswer(const std::shared_ptr<const LLMProvider>& provider, const QString& model,
@@ -287,6 +296,10 @@ private:
     std::optional<QString> selectedModelName_;
     std::optional<QString> selectedModelProvider_;
     std::int64_t selectedModelContextLength_ = kDefaultContextLength;
+    bool selectedModelContextIsGuess_ = false;
+    // Changes with every question begun and every stop: a window learnt for
+    // a question given up is not acted on.
+    std::uint64_t askGeneration_ = 0;
     std::optional<QString> selectedModelFamily_;
     std::optional<QString> selectedModelParameterSize_;
     std::optional<QString> selectedModelQuantization_;

@@ -60,9 +60,19 @@ QString ChatMessage::readNotToldNotice() {
                                        "The model did not say how much of the question it read.");
 }
 
+QString ChatMessage::stoppedAtWindowNotice() {
+    return QCoreApplication::translate("ChatMessage",
+                                       "The answer stopped where the model's context window was "
+                                       "full: it is cut off, not complete.");
+}
+
 QString ChatMessage::readNote() const {
-    if (readFromPart) return readFromPart->notice();
-    return readNotTold ? readNotToldNotice() : QString();
+    QString note = readFromPart ? readFromPart->notice() : readNotTold ? readNotToldNotice() : QString();
+    if (stoppedAtWindow) {
+        if (!note.isEmpty()) note += QLatin1Char('\n');
+        note += stoppedAtWindowNotice();
+    }
+    return note;
 }
 
 ChatMessage ChatMessage::make(ChatRole role, const QString& content, bool isAutoQuestion) {

@@ -47,8 +47,16 @@ struct ChatMessage {
     // An answer whose server never said how much of the question it read (or
     // said it only in a count that cannot tell): it may rest on part of it.
     bool readNotTold = false;
+    // An answer the server stopped writing because the question and the
+    // answer filled the model's context window (its finish reason
+    // "length", with no limit of its own asked): the answer is cut off.
+    bool stoppedAtWindow = false;
+    // "The answer stopped where the model's context window was full: it is
+    // cut off, not complete."
+    static QString stoppedAtWindowNotice();
     // The note shown with the answer: the mark of readFromPart, or the
-    // readNotTold notice; empty for neither.
+    // readNotTold notice, and the stoppedAtWindow notice after either;
+    // empty for none.
     QString readNote() const;
     // Said of an answer still arriving, or complete while the server has not
     // said yet how much of the question it read: it may yet be marked.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 
@@ -218,11 +219,43 @@ bool filledAWindow(const RequestRead& request, std::int64_t read) {
     return isAWindow(request, read) && read <= shareOf(request.sentTokens, kMostCountShare);
 }
 
-// The window the server ran the model with, where one is known.
+// How many tokens off a figure a count may be and still be read as it: a
+// server may count the chat template's marks at either end of a prompt.
+constexpr std::int64_t kFigureSlack = 2;
+
+// Both are whole counts of 0 or more: their difference is always one.
+bool near(std::int64_t count, std::int64_t figure) {
+    return std::abs(count - figure) <= kFigureSlack;
+}
+
+// The count is what a server reports for a cut of `window`.
+bool cutOf(const RequestRead& request, std::int64_t window, std::int64_t count) {
+    if (window < 1) return false;
+    const bool mayCountAsMuch = count <= shareOf(request.sentTokens, kMostCountShare);
+    if (mayCountAsMuch && (near(count, window) || near(count, window - 1))) return true;
+    return window >= 8 && near(count, window / 2 + 2) && count < request.sentTokens;
+}
+
+// The count is what a server reports for a cut of a window it may run the
+// model with: the one it said it ran, else any of them.
+bool readAsCut(const RequestRead& request, std::int64_t count) {
+    if (request.servedWindow) return cutOf(request, *request.servedWindow, count);
+    if (request.namedWindow && cutOf(request, *request.namedWindow, count)) return true;
+    for (const std::int64_t w : request.windows)
+        if (cutOf(request, w, count)) return true;
+    if (!request.mayKeepOwnWindow) return false;
+    for (std::int64_t w = 512; w / 2 - kFigureSlack <= count; w *= 2) {
+        if (cutOf(request, w, count)) return true;
+        if (w > std::numeric_limits<std::int64_t>::max() / 4) break;
+    }
+    return false;
+}
+
+// The window the server ran the model with for this answer, where it is
+// known: the one it said, else the one the request named.
 std::optional<std::int64_t> servingWindow(const RequestRead& request) {
-    if (request.namedWindow) return request.namedWindow;
-    if (!request.windows.empty()) return *std::min_element(request.windows.begin(), request.windows.end());
-    return std::nullopt;
+    if (request.servedWindow) return request.servedWindow;
+    return request.namedWindow;
 }
 
 } // namespace
@@ -256,7 +289,7 @@ ReadVerdict judgeRead(const RequestRead& request, const ReportedRead& reported) 
             return {};
         return {Kind::whole, count, 0};
     }
-    if (count < least || filledAWindow(request, count)) return {Kind::part, count, 0};
+    if (count < least || readAsCut(request, count)) return {Kind::part, count, 0};
     // Ollama shifts its context when the prompt and the answer pass num_ctx
     // ("prompt_eval_count" + "eval_count" in its last chunk): it keeps the
     // prompt's first num_keep tokens and drops half of the rest to write on.

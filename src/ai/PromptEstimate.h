@@ -107,6 +107,10 @@ struct RequestRead {
     // earlier requests to the same model (the longest start it shares with
     // any of them), in tokens counted here.
     std::int64_t keptAtMost = 0;
+    // The window the server said it ran the model with for this answer
+    // (after it), where it said so: the only one its answer is weighed
+    // against, and the one whose cut figures its count is read by.
+    std::optional<std::int64_t> servedWindow;
 };
 // What the server said: the prompt tokens it counts and, where it tells,
 // those of the answer.
@@ -132,13 +136,20 @@ struct ReadVerdict {
     friend bool operator==(const ReadVerdict&, const ReadVerdict&) = default;
 };
 // The read is a cut when it is under kLeastCountShare of what was sent, or
-// when it is exactly a window the server may run the model with while what
-// was sent may count as much (no window is filled exactly by a whole read:
-// it would leave no room for the answer). A count of only what the server
+// when it is a figure a server reports for a cut of a window it may run the
+// model with (the window the server said it ran, else any of them): the
+// whole window or the window less one token (what remains once the window
+// keeps one for the answer) while what was sent may count as much, or half
+// the window and two tokens (what a current Ollama keeps of a longer
+// prompt) while what was sent counts more here. No whole read leaves a
+// window without room for the answer, and a question sized to half the
+// window counts no more than that here. A count of only what the server
 // had not kept may be short by what it kept: then only a count that fills a
 // window, or one too short even with all that it may have kept, tells; else
 // nothing is known. A whole read whose answer took the prompt and the answer
-// past the window the server runs with is shifted.
+// past the window the server said it ran that answer with (else the one the
+// request named) is shifted; without either nothing tells, and no other
+// window (the user's, one listed before) is taken for it.
 ReadVerdict judgeRead(const RequestRead& request, const ReportedRead& reported);
 // The tokens of the start two texts share (0 when they share none).
 std::int64_t sharedStartTokens(QStringView a, QStringView b);

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cctype>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -733,6 +734,46 @@ QString promptOfRequestTokens(std::int64_t tokens, const char* word) {
 
 } // namespace
 
+namespace {
+
+// One server style, how many tokens it counts a request at and whether the
+// questions fit: a case of the grid below, run on its own so that each
+// stays short.
+struct ReadGrid {
+    emulator::Server server;
+    int countPercent;
+    bool cut; // the questions are longer than the window
+};
+
+void PrintTo(const ReadGrid& grid, std::ostream* out) {
+    *out << emulator::serverName(grid.server).toStdString() << " counting " << grid.countPercent << " %"
+         << (grid.cut ? ", cut" : ", whole");
+}
+
+class ServerReads : public Assistant, public ::testing::WithParamInterface<ReadGrid> {};
+
+std::vector<ReadGrid> readGrids() {
+    std::vector<ReadGrid> grids;
+    for (const emulator::Server server :
+         {emulator::Server::ollama0130, emulator::Server::ollamaCurrent, emulator::Server::lmStudio,
+          emulator::Server::llamaCpp, emulator::Server::openAICached})
+        for (const int percent : {55, 100, 145})
+            for (const bool cut : {false, true})
+                grids.push_back({server, percent, cut});
+    return grids;
+}
+
+std::string readGridName(const ::testing::TestParamInfo<ReadGrid>& info) {
+    std::string name = emulator::serverName(info.param.server).toStdString() + "_counting_" +
+                       std::to_string(info.param.countPercent) + "_percent_" +
+                       (info.param.cut ? "cut" : "whole");
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+} // namespace
+
 // What each documented server says it read, as it says it: a current Ollama
 // (the whole prompt counted, cached part included, and its running window in
 // "api/ps"), an Ollama around 0.1.30 (only what it processed counted), LM
@@ -746,25 +787,25 @@ QString promptOfRequestTokens(std::int64_t tokens, const char* word) {
 // and again after an ask cancelled while it streamed. A cut is never plain
 // (marked with what was read, or refused with an error; an older Ollama whose
 // count cannot tell says so), and a whole read is never marked.
-TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
+TEST_P(ServerReads, WhatTheServerSaysItReadMarksEveryCutAndNoWholeRead) {
     settings.connections = {
         connection(QStringLiteral("Endpoint"), openAI.url(QStringLiteral("/v1")).toString())};
+    const ReadGrid grid = GetParam();
+    const char* model =
+        grid.server == emulator::Server::lmStudio ? "mistralai/mistral-7b-instruct-v0.3"
+        : grid.server == emulator::Server::llamaCpp || grid.server == emulator::Server::openAICached
+            ? "gpt-4o-mini"
+            : "llama3.2:latest";
     std::vector<ServerCase> cases;
     for (const std::int64_t window : {2048, 3000, 4096, 6000, 10000, 12288, 24576, 32768}) {
-        for (const int percent : {55, 100, 145}) {
-            // An older Ollama lists no running window: its own is a power of two (its default).
-            if ((window & (window - 1)) == 0)
-                cases.push_back({emulator::Server::ollama030, "llama3.2:latest", window, percent});
-            cases.push_back({emulator::Server::ollamaCurrent, "llama3.2:latest", window, percent});
-            cases.push_back(
-                {emulator::Server::lmStudio, "mistralai/mistral-7b-instruct-v0.3", window, percent});
-            cases.push_back({emulator::Server::llamaCpp, "gpt-4o-mini", window, percent});
-            cases.push_back({emulator::Server::openAICached, "gpt-4o-mini", window, percent});
-        }
+        // An older Ollama lists no running window: its own is a power of two (its default).
+        if (grid.server == emulator::Server::ollama0130 && (window & (window - 1)) != 0) continue;
+        cases.push_back({grid.server, model, window, grid.countPercent});
     }
     int marked = 0, plain = 0, refused = 0, untold = 0;
     for (const ServerCase& c : cases) {
-        for (const bool cut : {false, true}) {
+        {
+            const bool cut = grid.cut;
             // Sizes as this program counts them, whose count by the server is
             // clearly under or over the window, within the model's budget.
             const std::int64_t serverTokens = cut ? c.window * 23 / 20 : c.window * 17 / 20;
@@ -778,7 +819,7 @@ TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
             emulatorSettings = emulator::Settings{0, {}};
             emulatorSettings.countPercent = c.countPercent;
             emulatorSettings.ollamaServer =
-                c.server == emulator::Server::ollama030 ? c.server : emulator::Server::ollamaCurrent;
+                c.server == emulator::Server::ollama0130 ? c.server : emulator::Server::ollamaCurrent;
             emulatorSettings.openAIServer =
                 c.server == emulator::Server::llamaCpp ? c.server : emulator::Server::openAICached;
             emulatorSettings.ollamaTakesNamedWindow = false;
@@ -788,7 +829,10 @@ TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
             state = makeState();
             ASSERT_TRUE(discover());
             state->setSelectedModelName(QString::fromLatin1(c.model));
-            ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() > 4096; }));
+            // The user set a window twice the budget: the questions go out as
+            // asked, whatever the server runs the model with.
+            state->setContextOverride(2 * budget);
+            ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 2 * budget; }));
             DataStore store;
             StoreContextSource window(store);
             window.view = ActiveView::of(ActiveView::Kind::aiAssistant);
@@ -818,7 +862,7 @@ TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
                     EXPECT_FALSE(error) << answer->content.toStdString();
                     EXPECT_FALSE(answer->readFromPart) << answer->readFromPart->notice().toStdString();
                     // Only an older Ollama's count may leave it untold.
-                    if (c.server != emulator::Server::ollama030) {
+                    if (c.server != emulator::Server::ollama0130) {
                         EXPECT_FALSE(answer->readNotTold);
                     }
                     (answer->readNotTold ? untold : plain)++;
@@ -832,7 +876,7 @@ TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
                     ++refused;
                     return;
                 }
-                if (answer->readNotTold && c.server == emulator::Server::ollama030) {
+                if (answer->readNotTold && c.server == emulator::Server::ollama0130) {
                     ++untold;
                     return;
                 }
@@ -859,6 +903,162 @@ TEST_F(Assistant, WhatEachServerSaysItReadMarksEveryCutAndNoWholeRead) {
         }
     }
     std::printf("marked %d, refused %d, untold %d, plain %d\n", marked, refused, untold, plain);
-    EXPECT_GT(marked, 100);
-    EXPECT_GT(plain, 100);
+    // Every window within the budget asked four times: all were judged.
+    if (!grid.cut) {
+        EXPECT_GT(plain + untold, 0);
+    } else {
+        EXPECT_GT(marked + refused + untold, 0);
+        if (grid.server == emulator::Server::lmStudio || grid.server == emulator::Server::ollamaCurrent) {
+            EXPECT_GT(marked, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachServerStyle, ServerReads, ::testing::ValuesIn(readGrids()), readGridName);
+
+namespace {
+
+// A question about an empty screen whose prompt is `tokens` tokens as
+// counted here; the answer once the assistant is idle.
+std::optional<ChatMessage> askOfTokens(AIAssistantState& state, std::int64_t tokens) {
+    DataStore store;
+    StoreContextSource window(store);
+    window.view = ActiveView::of(ActiveView::Kind::aiAssistant);
+    state.analyzeCurrentView(window, promptOfRequestTokens(tokens, "alpha"));
+    EXPECT_TRUE(waitUntil([&] { return !state.isGenerating(); }));
+    if (state.messages().size() < 2) return std::nullopt;
+    return state.messages().back();
+}
+
+} // namespace
+
+// Ollama added as an OpenAI-compatible connection: a "v1" request cannot
+// name a window, so the model runs Ollama's own (4,096 here). The window is
+// learnt from Ollama's own API on the same host (not the 131,072 its name
+// suggests), and a question is sized to it; one the user lets through with
+// a larger window of their own is cut to half the window and two tokens by
+// Ollama 0.32, and marked.
+TEST_F(Assistant, OllamaBehindItsV1IsSizedToTheWindowItRunsAndItsCutIsMarked) {
+    emulatorSettings = emulator::Settings{0, {}};
+    emulatorSettings.openAIServer = emulator::Server::ollamaOpenAI;
+    emulatorSettings.ollamaWindow = 4096;
+    // This server's vocabulary counts these prompts at 1.8 times this program's estimate.
+    emulatorSettings.countPercent = 180;
+    settings.connections = {
+        connection(QStringLiteral("Ollama v1"), openAI.url(QStringLiteral("/v1")).toString())};
+    state->setLocalEndpoints({closedPort(), closedPort()});
+    ASSERT_TRUE(discover());
+    state->setSelectedModelName(QStringLiteral("llama3.2:latest"));
+    // Not loaded yet: "api/show" names no window of the model's own, so it
+    // will run Ollama's default.
+    ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 4096; }));
+    EXPECT_FALSE(state->selectedModelContextIsGuess());
+
+    const std::optional<ChatMessage> whole = askOfTokens(*state, 1900);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->content, emulator::cannedAnswer());
+    EXPECT_FALSE(whole->readFromPart);
+    EXPECT_FALSE(whole->readNotTold);
+    EXPECT_FALSE(whole->stoppedAtWindow);
+
+    // Over half the window: not sent.
+    const auto chats = [&] {
+        return std::count_if(openAI.requests().begin(), openAI.requests().end(),
+                             [](const RecordedRequest& r) { return r.path() == "/v1/chat/completions"; });
+    };
+    const auto sentBefore = chats();
+    EXPECT_FALSE(askOfTokens(*state, 2400));
+    ASSERT_TRUE(state->contextOverflow());
+    EXPECT_EQ(state->contextOverflow()->tokenBudget, 2048);
+    EXPECT_EQ(chats(), sentBefore);
+
+    // The user's window lets it through: Ollama reads 2,050 of it.
+    state->setContextOverride(8192);
+    ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 8192; }));
+    const std::optional<ChatMessage> cut = askOfTokens(*state, 2400);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->content, emulator::cannedAnswer());
+    ASSERT_TRUE(cut->readFromPart);
+    EXPECT_EQ(cut->readFromPart->readTokens, 2050);
+    EXPECT_EQ(cut->readFromPart->shiftedWindow, 0);
+    EXPECT_EQ(chats(), sentBefore + 1);
+}
+
+// A connection that says nothing of the window: the window its name
+// suggests is used, and said to be a guess.
+TEST_F(Assistant, AWindowOnlyTheModelsNameSuggestsIsAGuess) {
+    emulatorSettings = emulator::Settings{0, {}};
+    emulatorSettings.openAIServer = emulator::Server::ollamaOpenAI;
+    openAI.setHandler([this](const RecordedRequest& r) {
+        if (r.path().startsWith("/api/")) return ScriptedReply::body(404, "404 page not found", "text/plain");
+        return emulator::reply(emulator::Protocol::openai, emulatorSettings, r);
+    });
+    settings.connections = {
+        connection(QStringLiteral("Proxy"), openAI.url(QStringLiteral("/v1")).toString())};
+    state->setLocalEndpoints({closedPort(), closedPort()});
+    ASSERT_TRUE(discover());
+    const auto shows = [&] {
+        return std::count_if(openAI.requests().begin(), openAI.requests().end(),
+                             [](const RecordedRequest& r) { return r.path() == "/api/show"; });
+    };
+    const auto before = shows();
+    state->setSelectedModelName(QStringLiteral("llama3.2:latest"));
+    // The last place asked has answered that it does not know.
+    ASSERT_TRUE(waitUntil([&] { return shows() > before; }));
+    QTest::qWait(200);
+    EXPECT_EQ(state->selectedModelContextLength(), knownContextWindow(QStringLiteral("llama3.2:latest")));
+    EXPECT_TRUE(state->selectedModelContextIsGuess());
+    // The user's own window is no guess.
+    state->setContextOverride(8192);
+    EXPECT_FALSE(state->selectedModelContextIsGuess());
+}
+
+// llama.cpp with context shift off (its default) and vLLM stop an answer
+// where the window is full ("finish_reason" "length"): the answer says so,
+// apart from any mark of the question; one that ends on its own does not.
+TEST_F(Assistant, AnAnswerStoppedByAFullWindowSaysSo) {
+    for (const emulator::Server server : {emulator::Server::llamaCpp, emulator::Server::vllm}) {
+        for (const qint64 answerTokens : {5000, 100}) {
+            SCOPED_TRACE(emulator::serverName(server).toStdString() + ", answer " +
+                         std::to_string(answerTokens));
+            emulatorSettings = emulator::Settings{0, {}};
+            emulatorSettings.openAIServer = server;
+            emulatorSettings.openAIWindow = 4096;
+            emulatorSettings.answerTokens = answerTokens;
+            settings.connections = {
+                connection(QStringLiteral("Endpoint"), openAI.url(QStringLiteral("/v1")).toString())};
+            state = makeState();
+            state->setLocalEndpoints({closedPort(), closedPort()});
+            ASSERT_TRUE(discover());
+            state->setSelectedModelName(QStringLiteral("gpt-4o-mini"));
+            ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 4096; }));
+            const std::optional<ChatMessage> answer = askOfTokens(*state, 1000);
+            ASSERT_TRUE(answer);
+            EXPECT_FALSE(answer->content.startsWith(QStringLiteral("Error")));
+            EXPECT_FALSE(answer->readFromPart);
+            EXPECT_EQ(answer->stoppedAtWindow, answerTokens == 5000);
+            EXPECT_EQ(answer->readNote(),
+                      answerTokens == 5000 ? ChatMessage::stoppedAtWindowNotice() : QString());
+        }
+    }
+}
+
+// LM Studio's GGUF path answers a prompt longer than the loaded context with
+// status 200 and no text: the error names the window the model runs with.
+TEST_F(Assistant, AnEmptyAnswerToAQuestionLongerThanTheWindowNamesTheWindow) {
+    emulatorSettings = emulator::Settings{0, {}};
+    emulatorSettings.lmStudioServer = emulator::Server::lmStudioEmpty;
+    emulatorSettings.lmStudioWindow = 4096;
+    state->setLocalEndpoints({closedPort(), lmStudio.url()});
+    ASSERT_TRUE(discover());
+    state->setSelectedModelName(QStringLiteral("qwen/qwen3-8b"));
+    ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 4096; }));
+    // The user insists on a larger window than the one loaded.
+    state->setContextOverride(32768);
+    ASSERT_TRUE(waitUntil([&] { return state->selectedModelContextLength() == 32768; }));
+    const std::optional<ChatMessage> answer = askOfTokens(*state, 6000);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->content,
+              QStringLiteral("Error: The model returned no answer. The question may not fit the "
+                             "model's context window of 4.1K tokens."));
 }

@@ -238,21 +238,31 @@ TEST(PromptEstimate, TheWindowNamedForARequest) {
 // power of two or not. A count of only what the server processed (an Ollama
 // around 0.1.30) may be short by what it kept: it tells a cut only when it
 // fills a window or is short even with all it may have kept, a whole read
-// only when no window lies within that reach; else nothing is known. The
-// prompt and the answer together past the window: shifted.
+// only when no window lies within that reach; else nothing is known. A
+// count of the window less one, or of half the window and two while more
+// was sent, is a cut too; where the server said the window it ran, only
+// that window's figures count. The prompt and the answer together past the
+// window the server said it ran (else the one named): shifted; past only a
+// window known before, nothing.
 TEST(PromptEstimate, WhatAServerReadIsJudgedAsItCounts) {
     constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
     using Kind = ReadVerdict::Kind;
     const std::optional<std::int64_t> none;
     const auto ollama = [](std::int64_t sent, std::int64_t named, std::int64_t kept = 0) {
-        return RequestRead{sent, named, {}, true, kept};
+        return RequestRead{sent, named, {}, true, kept, std::nullopt};
     };
     const auto count = [](std::int64_t tokens, bool holdsKept = true,
                           std::optional<std::int64_t> answer = std::nullopt) {
         return ReportedRead{tokens, holdsKept, answer};
     };
     const auto loaded = [](std::int64_t sent, std::int64_t window) {
-        return RequestRead{sent, std::nullopt, {window}, false, 0};
+        return RequestRead{sent, std::nullopt, {window}, false, 0, std::nullopt};
+    };
+    // The server said the window it ran the answer with; `known`: the
+    // windows known before (the user's, the one listed).
+    const auto served = [](std::int64_t sent, std::int64_t window, std::vector<std::int64_t> known = {}) {
+        known.push_back(window);
+        return RequestRead{sent, std::nullopt, known, false, 0, window};
     };
     const struct {
         const char* what;
@@ -297,16 +307,47 @@ TEST(PromptEstimate, WhatAServerReadIsJudgedAsItCounts) {
          count(1500, true, 3000),
          {Kind::shifted, 1500, 4096}},
         {"the answer within it", ollama(1500, 4096), count(1500, true, 2000), {Kind::whole, 1500, 0}},
-        {"the answer past a loaded window",
-         loaded(5000, 6000),
+        {"the answer past a served window",
+         served(5000, 6000),
          count(5000, true, 1200),
          {Kind::shifted, 5000, 6000}},
+        {"the answer past a window known before, not past the one served",
+         served(1500, 32768, {4096}),
+         count(1500, true, 3000),
+         {Kind::whole, 1500, 0}},
+        {"the answer past the user's window, not past the one served",
+         served(1000, 4096, {2048}),
+         count(1000, true, 1500),
+         {Kind::whole, 1000, 0}},
+        {"the answer past a window known, none served",
+         loaded(5000, 6000),
+         count(5000, true, 1200),
+         {Kind::whole, 5000, 0}},
+        {"half the window and two (Ollama 0.32)", served(2400, 4096), count(2050), {Kind::part, 2050, 0}},
+        {"half the window and two, guessed 128,000 before",
+         served(2400, 4096, {128000}),
+         count(2050),
+         {Kind::part, 2050, 0}},
+        {"half the window and two, a whole read counted more than here",
+         served(2000, 4096),
+         count(2050),
+         {Kind::whole, 2050, 0}},
+        {"half the window and two, a template's tokens more",
+         served(2400, 4096),
+         count(2052),
+         {Kind::part, 2052, 0}},
+        {"the window less one (Ollama 0.30)", served(3500, 4096), count(4095), {Kind::part, 4095, 0}},
+        {"half of a window known before, not of the one served",
+         served(2400, 32768, {4096}),
+         count(2050),
+         {Kind::whole, 2050, 0}},
+        {"half of a window Ollama may keep", ollama(2400, 8192), count(2050), {Kind::part, 2050, 0}},
         {"a count of 0", ollama(786, 4096), count(0), {}},
         {"a negative count", ollama(786, 4096), count(-1), {}},
         {"nothing sent", ollama(0, 4096), count(10), {}},
         {"the largest count", ollama(786, 4096), count(kMost), {Kind::whole, kMost, 0}},
         {"the largest request, a window read",
-         {kMost, none, {}, true, 0},
+         {kMost, none, {}, true, 0, none},
          count(4096),
          {Kind::part, 4096, 0}},
         {"the largest kept start", ollama(786, 4096, kMost), count(614, false), {}},

@@ -96,6 +96,9 @@ QString firstCodePoints(const QString& text, qint64 count) {
     return text.first(at);
 }
 
+// Defined with chatRead.
+void readTo(ChatRead& chat, qint64 readTokens, int countPercent, bool middleCut);
+
 qint64 answerTokensOf(const Settings& settings) {
     return settings.answerTokens.value_or(answerPieces().size());
 }
@@ -115,6 +118,53 @@ std::optional<qint64> loadedWindow(const Settings& settings, Protocol protocol, 
     return it == settings.kept->loadedWindows.constEnd() ? std::nullopt : std::optional<qint64>(*it);
 }
 
+// Ollama's "api/show" of a model: its trained window in "model_info", its
+// details; no "num_ctx" parameter (none of these models sets one).
+ScriptedReply ollamaShow(const RecordedRequest& request) {
+    const QString name = requestedModel(request);
+    for (const Model& m : kOllamaModels) {
+        if (name != QLatin1StringView(m.id)) continue;
+        const QString arch = QLatin1StringView(m.family);
+        return json(
+            200, {{QStringLiteral("model_info"),
+                   QJsonObject{{QStringLiteral("general.architecture"), arch},
+                               {arch + QStringLiteral(".context_length"), m.context}}},
+                  {QStringLiteral("details"),
+                   QJsonObject{{QStringLiteral("family"), arch},
+                               {QStringLiteral("parameter_size"), QLatin1StringView(m.parameters)},
+                               {QStringLiteral("quantization_level"), QLatin1StringView(m.quantization)}}}});
+    }
+    return notFound(QStringLiteral("model '%1' not found").arg(name));
+}
+
+// Ollama's "api/ps": the models loaded through `protocol`'s port, each with
+// the window it runs with.
+ScriptedReply ollamaRunning(const Settings& settings, Protocol protocol) {
+    QJsonArray running;
+    for (const Model& m : kOllamaModels) {
+        const std::optional<qint64> window = loadedWindow(settings, protocol, QLatin1StringView(m.id));
+        if (!window) continue;
+        running.append(QJsonObject{{QStringLiteral("name"), QLatin1StringView(m.id)},
+                                   {QStringLiteral("model"), QLatin1StringView(m.id)},
+                                   {QStringLiteral("size"), m.size},
+                                   {QStringLiteral("context_length"), *window}});
+    }
+    return json(200, {{QStringLiteral("models"), running}});
+}
+
+// The pieces of the answer a server wrote: all, or as many of them as the
+// tokens it wrote before it stopped (one at least).
+QStringList piecesWritten(const Settings& settings, const Served& served) {
+    QStringList pieces = answerPieces();
+    if (served.noContent) return {};
+    if (!served.stoppedAtLength) return pieces;
+    const qint64 asked = std::max<qint64>(1, answerTokensOf(settings));
+    const qsizetype n = std::clamp<qsizetype>(
+        static_cast<qsizetype>(static_cast<qint64>(pieces.size()) * served.answerTokens / asked), 1,
+        pieces.size());
+    return pieces.first(n);
+}
+
 ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& request) {
     const QByteArray path = request.path();
     if (request.method == "GET" && path == "/api/tags") {
@@ -127,44 +177,19 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
         }
         return json(200, {{QStringLiteral("models"), models}});
     }
-    if (request.method == "POST" && path == "/api/show") {
-        const QString name = requestedModel(request);
-        for (const Model& m : kOllamaModels) {
-            if (name != QLatin1StringView(m.id)) continue;
-            const QString arch = QLatin1StringView(m.family);
-            return json(
-                200,
-                {{QStringLiteral("model_info"),
-                  QJsonObject{{QStringLiteral("general.architecture"), arch},
-                              {arch + QStringLiteral(".context_length"), m.context}}},
-                 {QStringLiteral("details"),
-                  QJsonObject{{QStringLiteral("family"), arch},
-                              {QStringLiteral("parameter_size"), QLatin1StringView(m.parameters)},
-                              {QStringLiteral("quantization_level"), QLatin1StringView(m.quantization)}}}});
-        }
-        return notFound(QStringLiteral("model '%1' not found").arg(name));
-    }
-    if (request.method == "GET" && path == "/api/ps" && settings.ollamaServer == Server::ollamaCurrent) {
-        QJsonArray running;
-        for (const Model& m : kOllamaModels) {
-            const std::optional<qint64> window =
-                loadedWindow(settings, Protocol::ollama, QLatin1StringView(m.id));
-            if (!window) continue;
-            running.append(QJsonObject{{QStringLiteral("name"), QLatin1StringView(m.id)},
-                                       {QStringLiteral("model"), QLatin1StringView(m.id)},
-                                       {QStringLiteral("size"), m.size},
-                                       {QStringLiteral("context_length"), *window}});
-        }
-        return json(200, {{QStringLiteral("models"), running}});
-    }
+    if (request.method == "POST" && path == "/api/show") return ollamaShow(request);
+    if (request.method == "GET" && path == "/api/ps" && settings.ollamaServer != Server::ollama0130)
+        return ollamaRunning(settings, Protocol::ollama);
     if (request.method == "POST" && path == "/api/chat") {
         const QString model = requestedModel(request);
         if (!knows(kOllamaModels, model)) return notFound(QStringLiteral("model '%1' not found").arg(model));
         const OllamaChat read = ollamaChat(settings, request);
         loadWith(settings, Protocol::ollama, model, read.window);
         const ReadReport report = readReport(settings, settings.ollamaServer, Protocol::ollama, model, read);
+        const Served served =
+            serve(settings.ollamaServer, read.window, read.sentTokens, answerTokensOf(settings));
         QList<QByteArray> lines;
-        for (const QString& piece : answerPieces()) {
+        for (const QString& piece : piecesWritten(settings, served)) {
             lines.append(compact({{QStringLiteral("model"), model},
                                   {QStringLiteral("message"),
                                    QJsonObject{{QStringLiteral("role"), QStringLiteral("assistant")},
@@ -177,8 +202,9 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
             {QStringLiteral("message"), QJsonObject{{QStringLiteral("role"), QStringLiteral("assistant")},
                                                     {QStringLiteral("content"), QString()}}},
             {QStringLiteral("done"), true},
-            {QStringLiteral("done_reason"), QStringLiteral("stop")},
-            {QStringLiteral("eval_count"), answerTokensOf(settings)}};
+            {QStringLiteral("done_reason"),
+             served.stoppedAtLength ? QStringLiteral("length") : QStringLiteral("stop")},
+            {QStringLiteral("eval_count"), served.answerTokens}};
         if (report.tokens) last.insert(QStringLiteral("prompt_eval_count"), *report.tokens);
         if (report.cachedTokens)
             last.insert(QStringLiteral("prompt_eval_cached_count"), *report.cachedTokens);
@@ -189,9 +215,9 @@ ScriptedReply ollamaReply(const Settings& settings, const RecordedRequest& reque
 }
 
 ScriptedReply eventStream(const Settings& settings, Server server, Protocol protocol, const QString& model,
-                          const RecordedRequest& request, const ChatRead& read) {
+                          const RecordedRequest& request, const ChatRead& read, const Served& served) {
     const ReadReport report = readReport(settings, server, protocol, model, read);
-    const qint64 answered = answerTokensOf(settings);
+    const qint64 answered = served.answerTokens;
     QList<QByteArray> events;
     // A QByteArray, not the builder of one: the builder would outlive the text it joins.
     const auto chunk = [&](const QJsonObject& delta, const QJsonValue& finish,
@@ -208,7 +234,7 @@ ScriptedReply eventStream(const Settings& settings, Server server, Protocol prot
         return "data: " + compact(object) + "\n\n";
     };
     events.append(chunk({{QStringLiteral("role"), QStringLiteral("assistant")}}, QJsonValue::Null));
-    for (const QString& piece : answerPieces())
+    for (const QString& piece : piecesWritten(settings, served))
         events.append(chunk({{QStringLiteral("content"), piece}}, QJsonValue::Null));
     QJsonObject finishExtra;
     if (server == Server::llamaCpp && report.tokens) {
@@ -218,7 +244,8 @@ ScriptedReply eventStream(const Settings& settings, Server server, Protocol prot
                                        {QStringLiteral("cache_n"), report.cachedTokens.value_or(0)},
                                        {QStringLiteral("predicted_n"), answered}});
     }
-    events.append(chunk({}, QStringLiteral("stop"), finishExtra));
+    events.append(
+        chunk({}, served.stoppedAtLength ? QStringLiteral("length") : QStringLiteral("stop"), finishExtra));
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
     if (report.tokens &&
         body.value(u"stream_options").toObject().value(u"include_usage") == QJsonValue(true)) {
@@ -251,6 +278,9 @@ ScriptedReply openAIStyle(const Settings& settings, Server server, Protocol prot
                               {QStringLiteral("object"), QStringLiteral("model")},
                               {QStringLiteral("owned_by"), QStringLiteral("emulator")}};
             if (server == Server::openAICached) entry.insert(QStringLiteral("context_length"), m.context);
+            // vLLM lists the window it was started with (--max-model-len).
+            if (server == Server::vllm)
+                entry.insert(QStringLiteral("max_model_len"), settings.openAIWindow.value_or(m.context));
             // llama.cpp lists the model's trained window only: its own is in "props".
             if (server == Server::llamaCpp)
                 entry.insert(QStringLiteral("meta"), QJsonObject{{QStringLiteral("n_ctx_train"), m.context}});
@@ -265,28 +295,46 @@ ScriptedReply openAIStyle(const Settings& settings, Server server, Protocol prot
                    QJsonObject{{QStringLiteral("n_ctx"), settings.openAIWindow.value_or(models[0].context)}}},
                   {QStringLiteral("total_slots"), 1}});
     }
+    if (server == Server::ollamaOpenAI) {
+        // Ollama's own API on the same host.
+        if (request.method == "POST" && path == "/api/show") return ollamaShow(request);
+        if (request.method == "GET" && path == "/api/ps") return ollamaRunning(settings, protocol);
+    }
     if (request.method == "POST" && path == "/v1/chat/completions") {
         const QString model = requestedModel(request);
         qint64 context = 0;
         for (const Model& m : models)
             if (model == QLatin1StringView(m.id)) context = m.context;
         if (context == 0) return notFound(QStringLiteral("The model `%1` does not exist.").arg(model));
-        if (server == Server::lmStudio) {
+        const qint64 asked = answerTokensOf(settings);
+        if (server == Server::lmStudio || server == Server::lmStudioEmpty) {
             // Loaded on its first chat, with the context length set for it.
             std::optional<qint64> window = loadedWindow(settings, protocol, model);
             if (!window) {
                 window = settings.lmStudioWindow.value_or(context);
                 loadWith(settings, protocol, model, *window);
             }
-            return eventStream(settings, server, protocol, model, request,
-                               chatRead(request.body, window, settings.countPercent, true));
+            ChatRead read = chatRead(request.body, std::nullopt, settings.countPercent, true);
+            const Served served = serve(server, *window, read.sentTokens, asked);
+            readTo(read, served.readTokens, settings.countPercent, true);
+            return eventStream(settings, server, protocol, model, request, read, served);
         }
-        const qint64 window = settings.openAIWindow.value_or(context);
-        const ChatRead read = chatRead(request.body, std::nullopt, settings.countPercent);
-        if (read.sentTokens > window) {
+        // Ollama's "v1" names no window: the model runs the server's own.
+        const qint64 window =
+            server == Server::ollamaOpenAI ? settings.ollamaWindow : settings.openAIWindow.value_or(context);
+        if (server == Server::ollamaOpenAI) loadWith(settings, protocol, model, window);
+        ChatRead read = chatRead(request.body, std::nullopt, settings.countPercent);
+        const Served served = serve(server, window, read.sentTokens, asked);
+        if (served.refused) {
             const QString message =
                 server == Server::llamaCpp
                     ? QStringLiteral("the request exceeds the available context size, try increasing it")
+                : server == Server::vllm
+                    ? QStringLiteral(
+                          "This model's maximum context length is %1 tokens. However, your request "
+                          "has %2 input tokens. Please reduce the length of the input messages.")
+                          .arg(window)
+                          .arg(read.sentTokens)
                     : QStringLiteral(
                           "This model's maximum context length is %1 tokens. However, your messages "
                           "resulted in %2 tokens.")
@@ -298,7 +346,8 @@ ScriptedReply openAIStyle(const Settings& settings, Server server, Protocol prot
                                       {QStringLiteral("type"), QStringLiteral("invalid_request_error")},
                                       {QStringLiteral("code"), QStringLiteral("context_length_exceeded")}}}});
         }
-        return eventStream(settings, server, protocol, model, request, read);
+        readTo(read, served.readTokens, settings.countPercent, false);
+        return eventStream(settings, server, protocol, model, request, read, served);
     }
     return notFound(QStringLiteral("Unknown path"));
 }
@@ -333,7 +382,7 @@ ScriptedReply lmStudioReply(const Settings& settings, const RecordedRequest& req
         return json(200,
                     {{QStringLiteral("object"), QStringLiteral("list")}, {QStringLiteral("data"), data}});
     }
-    return openAIStyle(settings, Server::lmStudio, Protocol::lmstudio, request, kLMStudioModels);
+    return openAIStyle(settings, settings.lmStudioServer, Protocol::lmstudio, request, kLMStudioModels);
 }
 
 ScriptedReply openAIReply(const Settings& settings, const RecordedRequest& request) {
@@ -344,7 +393,28 @@ ScriptedReply openAIReply(const Settings& settings, const RecordedRequest& reque
                       QJsonObject{{QStringLiteral("message"), QStringLiteral("Incorrect API key provided.")},
                                   {QStringLiteral("type"), QStringLiteral("invalid_request_error")}}}});
     }
+    if (settings.openAIServer == Server::ollamaOpenAI)
+        return openAIStyle(settings, settings.openAIServer, Protocol::openai, request, kOllamaModels);
     return openAIStyle(settings, settings.openAIServer, Protocol::openai, request, kOpenAIModels);
+}
+
+} // namespace
+
+namespace {
+
+// `chat` read to `readTokens` of its count: all of it, its start and its
+// end (`middleCut`), or its end.
+void readTo(ChatRead& chat, qint64 readTokens, int countPercent, bool middleCut) {
+    chat.readTokens = std::min(chat.sentTokens, std::max<qint64>(0, readTokens));
+    const QString joined = chat.contents.join(QLatin1Char('\n'));
+    const qint64 readCharacters = chat.readTokens * 35 / 10 * 100 / countPercent;
+    if (chat.readTokens == chat.sentTokens)
+        chat.readText = joined;
+    else if (middleCut)
+        chat.readText = firstCodePoints(joined, readCharacters / 2) +
+                        lastCodePoints(joined, readCharacters - readCharacters / 2);
+    else
+        chat.readText = lastCodePoints(joined, readCharacters);
 }
 
 } // namespace
@@ -359,17 +429,59 @@ ChatRead chatRead(const QByteArray& requestBody, std::optional<qint64> window, i
         characters += codePoints(chat.contents.last());
     }
     chat.sentTokens = tokensOf(characters) * countPercent / 100;
-    chat.readTokens = window ? std::min(chat.sentTokens, *window) : chat.sentTokens;
-    const QString joined = chat.contents.join(QLatin1Char('\n'));
-    const qint64 readCharacters = chat.readTokens * 35 / 10 * 100 / countPercent;
-    if (chat.readTokens == chat.sentTokens)
-        chat.readText = joined;
-    else if (middleCut)
-        chat.readText = firstCodePoints(joined, readCharacters / 2) +
-                        lastCodePoints(joined, readCharacters - readCharacters / 2);
-    else
-        chat.readText = lastCodePoints(joined, readCharacters);
+    readTo(chat, window ? std::min(chat.sentTokens, *window) : chat.sentTokens, countPercent, middleCut);
     return chat;
+}
+
+Served serve(Server server, qint64 window, qint64 promptTokens, qint64 answerTokens) {
+    Served served;
+    served.promptTokens = promptTokens;
+    served.readTokens = promptTokens;
+    served.answerTokens = answerTokens;
+    const bool longer = promptTokens >= window;
+    switch (server) {
+    case Server::ollamaCurrent:
+    case Server::ollama0130:
+        served.readTokens = std::min(promptTokens, window);
+        break;
+    case Server::ollamaWindowLessOne:
+        if (longer) served.readTokens = window - 1;
+        break;
+    case Server::ollamaHalfWindow:
+    case Server::ollamaOpenAI:
+        if (longer) served.readTokens = window / 2 + 2;
+        break;
+    case Server::lmStudio:
+        served.readTokens = std::min(promptTokens, window);
+        break;
+    case Server::lmStudioEmpty:
+        if (promptTokens > window) {
+            served.noContent = true;
+            served.readTokens = window;
+            served.answerTokens = 0;
+            return served;
+        }
+        break;
+    case Server::llamaCpp:
+    case Server::vllm:
+    case Server::openAICached:
+        if (promptTokens > window) {
+            served.refused = true;
+            served.readTokens = 0;
+            served.answerTokens = 0;
+            return served;
+        }
+        // No context shift: the answer stops where the window is full.
+        if (promptTokens + answerTokens > window) {
+            served.answerTokens = std::max<qint64>(0, window - promptTokens);
+            served.stoppedAtLength = true;
+        }
+        return served;
+    }
+    // Ollama and LM Studio write on past the window, dropping part of the
+    // prompt (Ollama's context shift, LM Studio's truncateMiddle).
+    served.shifted = served.readTokens + answerTokens > window;
+    return served;
 }
 
 ReadReport readReport(const Settings& settings, Server server, Protocol protocol, const QString& model,
@@ -397,44 +509,74 @@ ReadReport readReport(const Settings& settings, Server server, Protocol protocol
     ReadReport report;
     report.processedTokens = read.readTokens - std::max<qint64>(0, cached);
     switch (server) {
-    case Server::ollama030:
+    case Server::ollama0130:
         // Only what it processed, and nothing when that was nothing.
         if (report.processedTokens > 0) report.tokens = report.processedTokens;
         break;
     case Server::ollamaCurrent:
+    case Server::ollamaWindowLessOne:
+    case Server::ollamaHalfWindow:
+    case Server::ollamaOpenAI:
     case Server::openAICached:
     case Server::llamaCpp:
+    case Server::vllm:
         report.tokens = read.readTokens;
         report.cachedTokens = std::max<qint64>(0, cached);
         break;
     case Server::lmStudio:
+    case Server::lmStudioEmpty:
         report.tokens = read.readTokens;
         break;
     }
     return report;
 }
 
+namespace {
+
+struct NamedServer {
+    Server server;
+    const char* name;
+    Protocol port;
+};
+
+constexpr NamedServer kServers[] = {
+    {Server::ollamaCurrent, "ollama-current", Protocol::ollama},
+    {Server::ollama0130, "ollama-0.1.30", Protocol::ollama},
+    {Server::ollamaWindowLessOne, "ollama-0.30", Protocol::ollama},
+    {Server::ollamaHalfWindow, "ollama-0.32", Protocol::ollama},
+    {Server::ollamaOpenAI, "ollama-v1", Protocol::openai},
+    {Server::lmStudio, "lmstudio", Protocol::lmstudio},
+    {Server::lmStudioEmpty, "lmstudio-empty", Protocol::lmstudio},
+    {Server::llamaCpp, "llamacpp", Protocol::openai},
+    {Server::vllm, "vllm", Protocol::openai},
+    {Server::openAICached, "openai-cached", Protocol::openai},
+};
+
+} // namespace
+
 QString serverName(Server server) {
-    switch (server) {
-    case Server::ollamaCurrent:
-        return QStringLiteral("ollama-current");
-    case Server::ollama030:
-        return QStringLiteral("ollama-0.30");
-    case Server::lmStudio:
-        return QStringLiteral("lmstudio");
-    case Server::llamaCpp:
-        return QStringLiteral("llamacpp");
-    case Server::openAICached:
-        return QStringLiteral("openai-cached");
-    }
+    for (const NamedServer& s : kServers)
+        if (s.server == server) return QLatin1StringView(s.name);
     return QString();
 }
 
 std::optional<Server> serverNamed(const QString& name) {
-    for (const Server s :
-         {Server::ollamaCurrent, Server::ollama030, Server::lmStudio, Server::llamaCpp, Server::openAICached})
-        if (serverName(s) == name) return s;
+    for (const NamedServer& s : kServers)
+        if (name == QLatin1StringView(s.name)) return s.server;
     return std::nullopt;
+}
+
+QList<Server> allServers() {
+    QList<Server> servers;
+    for (const NamedServer& s : kServers)
+        servers.append(s.server);
+    return servers;
+}
+
+Protocol portOf(Server server) {
+    for (const NamedServer& s : kServers)
+        if (s.server == server) return s.port;
+    return Protocol::openai;
 }
 
 OllamaChat ollamaChat(const Settings& settings, const RecordedRequest& request) {
@@ -444,7 +586,9 @@ OllamaChat ollamaChat(const Settings& settings, const RecordedRequest& request) 
     if (numCtx.isDouble() && numCtx.toDouble() >= 1) chat.numCtx = numCtx.toInteger();
     chat.window =
         settings.ollamaTakesNamedWindow ? chat.numCtx.value_or(settings.ollamaWindow) : settings.ollamaWindow;
-    static_cast<ChatRead&>(chat) = chatRead(request.body, chat.window, settings.countPercent);
+    static_cast<ChatRead&>(chat) = chatRead(request.body, std::nullopt, settings.countPercent);
+    readTo(chat, serve(settings.ollamaServer, chat.window, chat.sentTokens, 0).readTokens,
+           settings.countPercent, false);
     return chat;
 }
 

@@ -19,37 +19,84 @@ namespace quorvane::emulator {
 
 enum class Protocol { ollama, lmstudio, openai };
 
-// The documented behaviour a port plays.
+// The documented behaviour a port plays. Where a prompt is longer than the
+// window a server runs the model with, or the prompt and the answer pass
+// it, each does what its own documentation or tracker says (serve()).
 enum class Server {
     // Ollama since mid-2024: "prompt_eval_count" is the whole prompt read,
     // the tokens taken from its cache included, and
     // "prompt_eval_cached_count" says how many those were; "api/ps" lists a
-    // running model's "context_length".
+    // running model's "context_length". A longer prompt is read from the
+    // back, as much as the window holds.
     ollamaCurrent,
     // Ollama around 0.1.30: "prompt_eval_count" counts only the tokens it
     // processed (left out when it processed none), with no cached field;
     // no "api/ps".
-    ollama030,
+    ollama0130,
+    // Ollama 0.30: as ollamaCurrent, but a longer prompt is read to the
+    // window less one token (ollama/ollama#17889: 4,095 of a 4,096 window).
+    ollamaWindowLessOne,
+    // Ollama 0.32: as ollamaCurrent, but of a prompt as long as the window
+    // or longer it keeps half the window and two tokens and answers as
+    // usual (ollama/ollama#17427: 32,770 of 65,536; #17889: 2,050 of 4,096).
+    ollamaHalfWindow,
+    // Ollama 0.32 behind its OpenAI-compatible "v1" (on the
+    // OpenAI-compatible port): a request cannot name a window, so the model
+    // runs the server's own (ollamaWindow, 4,096 as Ollama's default); its
+    // models listed with no window; "api/ps" and "api/show" answered on
+    // the same host; a longer prompt read as ollamaHalfWindow does.
+    ollamaOpenAI,
     // LM Studio: runs a model with the context length it was loaded with
     // (listed as "loaded_context_length"; a model is loaded on its first
     // chat), cuts a longer prompt in the middle (its default context
     // overflow policy, truncateMiddle) and counts the prompt it read in
     // "usage" "prompt_tokens".
     lmStudio,
+    // LM Studio's GGUF path (lmstudio-bug-tracker#2339): a prompt longer
+    // than the loaded context is answered with status 200 and a stream
+    // without any answer text; else as lmStudio.
+    lmStudioEmpty,
     // llama.cpp's server: refuses a prompt longer than its context ("the
     // request exceeds the available context size"), says its context in
     // "props" ("default_generation_settings" "n_ctx"), and adds "timings"
     // ("prompt_n" processed, "cache_n" from its cache) to its finish chunk.
+    // Context shift is off (its default since ggml-org/llama.cpp#15416): an
+    // answer that fills the context stops there, finish reason "length".
     llamaCpp,
+    // vLLM: lists the window it was started with as "max_model_len" in
+    // "v1/models", refuses a longer prompt, and stops an answer that fills
+    // the window with finish reason "length".
+    vllm,
     // OpenAI's API: refuses a prompt longer than the model's window
     // ("context_length_exceeded"), and counts in "usage" "prompt_tokens"
     // every prompt token, the cached ones ("prompt_tokens_details"
-    // "cached_tokens") included.
+    // "cached_tokens") included; an answer that fills the window stops there.
     openAICached,
 };
-// "ollama-current", "ollama-0.30", "lmstudio", "llamacpp", "openai-cached".
+// "ollama-current", "ollama-0.1.30", "ollama-0.30", "ollama-0.32",
+// "ollama-v1", "lmstudio", "lmstudio-empty", "llamacpp", "vllm",
+// "openai-cached".
 QString serverName(Server server);
 std::optional<Server> serverNamed(const QString& name);
+// All of them, in the order above.
+QList<Server> allServers();
+// The port a server is played on.
+Protocol portOf(Server server);
+
+// What a server does with a prompt it counts at `promptTokens` and an
+// answer of `answerTokens`, run with a window of `window` tokens.
+struct Served {
+    qint64 promptTokens = 0;      // the prompt as the server counts it
+    qint64 readTokens = 0;        // what it read of it (all, or what it kept of a longer one)
+    bool refused = false;         // it answered with an error, nothing else
+    bool noContent = false;       // it answered with status 200 and no answer text
+    qint64 answerTokens = 0;      // what it wrote
+    bool stoppedAtLength = false; // it stopped writing where the window was full
+    bool shifted = false;         // it dropped part of the prompt to write on past the window
+    // The model's answer rests on part of the prompt.
+    bool readPart() const { return !refused && !noContent && (readTokens < promptTokens || shifted); }
+};
+Served serve(Server server, qint64 window, qint64 promptTokens, qint64 answerTokens);
 
 struct Settings {
     int pieceDelayMs = 30; // between two streamed pieces
@@ -62,6 +109,7 @@ struct Settings {
     bool ollamaTakesNamedWindow = true;
     Server ollamaServer = Server::ollamaCurrent; // what the Ollama port plays
     Server openAIServer = Server::openAICached;  // what the OpenAI-compatible port plays
+    Server lmStudioServer = Server::lmStudio;    // what the LM Studio port plays
     // The context length LM Studio loads a model with; none: the first model
     // is loaded with 8,192 tokens, the others with their largest window.
     std::optional<qint64> lmStudioWindow = std::nullopt;

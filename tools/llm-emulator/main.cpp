@@ -13,10 +13,12 @@
 // endpoint demand that bearer key. One line per server ("ollama
 // http://127.0.0.1:11434") and then "ready" are printed; it runs until stopped.
 // Each port plays a documented server (--server): the Ollama port a current
-// Ollama ("ollama-current", the default) or one around 0.1.30 ("ollama-0.30"),
-// the LM Studio port LM Studio ("lmstudio"), the OpenAI-compatible port
-// OpenAI's API ("openai-cached", the default) or llama.cpp's server
-// ("llamacpp"); see ModelEmulator.h for what each says of what it read.
+// Ollama ("ollama-current", the default), Ollama 0.32 ("ollama-0.32"), 0.30
+// ("ollama-0.30") or one around 0.1.30 ("ollama-0.1.30"), the LM Studio port
+// LM Studio ("lmstudio", the default, or "lmstudio-empty"), the
+// OpenAI-compatible port OpenAI's API ("openai-cached", the default),
+// llama.cpp's server ("llamacpp"), vLLM ("vllm") or Ollama's own "v1"
+// ("ollama-v1"); see ModelEmulator.h for what each says of what it read.
 #include "HelpOption.h"
 #include "ModelEmulator.h"
 #include "support/LocalHttpServer.h"
@@ -45,13 +47,24 @@ constexpr const char* kUsage =
     "  ollama-current  (Ollama port, default) \"prompt_eval_count\" is the whole prompt read, cached\n"
     "                  tokens included, \"prompt_eval_cached_count\" how many were cached; \"api/ps\"\n"
     "                  lists a running model's \"context_length\"\n"
-    "  ollama-0.30     (Ollama port) \"prompt_eval_count\" counts only the tokens processed (left out\n"
+    "  ollama-0.32     (Ollama port) as ollama-current, but of a prompt as long as the window or\n"
+    "                  longer it reads half the window and two tokens\n"
+    "  ollama-0.30     (Ollama port) as ollama-current, but a longer prompt is read to the window\n"
+    "                  less one token\n"
+    "  ollama-0.1.30   (Ollama port) \"prompt_eval_count\" counts only the tokens processed (left out\n"
     "                  when none were), no cached field, no \"api/ps\"\n"
     "  lmstudio        (LM Studio port, always) a model runs with the context it was loaded with\n"
     "                  (\"loaded_context_length\"), a longer prompt is cut in the middle, \"usage\"\n"
     "                  \"prompt_tokens\" counts what was read\n"
+    "  lmstudio-empty  (LM Studio port) as lmstudio, but a longer prompt gets status 200 and no\n"
+    "                  answer text\n"
     "  llamacpp        (OpenAI-compatible port) \"props\" gives \"n_ctx\", a longer prompt is refused,\n"
-    "                  the finish chunk carries \"timings\" \"prompt_n\" and \"cache_n\"\n"
+    "                  the finish chunk carries \"timings\" \"prompt_n\" and \"cache_n\"; an answer that\n"
+    "                  fills the window stops there (finish reason \"length\")\n"
+    "  vllm            (OpenAI-compatible port) \"v1/models\" lists \"max_model_len\", a longer prompt\n"
+    "                  is refused, an answer that fills the window stops there\n"
+    "  ollama-v1       (OpenAI-compatible port) Ollama 0.32 behind \"v1\": the model runs the\n"
+    "                  --ollama-window, \"api/ps\" and \"api/show\" are answered too\n"
     "  openai-cached   (OpenAI-compatible port, default) a longer prompt is refused, \"usage\"\n"
     "                  \"prompt_tokens\" includes \"prompt_tokens_details\" \"cached_tokens\"\n"
     "Every server keeps its latest prompts to each model and takes a shared start from its cache.\n"
@@ -109,10 +122,19 @@ int main(int argc, char** argv) {
         } else if (a == QLatin1StringView("--server")) {
             const std::optional<emulator::Server> server = emulator::serverNamed(value);
             ok = server.has_value();
-            if (server == emulator::Server::ollamaCurrent || server == emulator::Server::ollama030)
-                settings.ollamaServer = *server;
-            else if (server == emulator::Server::llamaCpp || server == emulator::Server::openAICached)
-                settings.openAIServer = *server;
+            if (server) {
+                switch (emulator::portOf(*server)) {
+                case emulator::Protocol::ollama:
+                    settings.ollamaServer = *server;
+                    break;
+                case emulator::Protocol::lmstudio:
+                    settings.lmStudioServer = *server;
+                    break;
+                case emulator::Protocol::openai:
+                    settings.openAIServer = *server;
+                    break;
+                }
+            }
         } else if (a == QLatin1StringView("--count-percent")) {
             settings.countPercent = value.toInt(&ok);
             ok = ok && settings.countPercent >= 1 && settings.countPercent <= 1000;

@@ -18,6 +18,8 @@ constexpr QLatin1StringView kContent("content");
 constexpr QLatin1StringView kChoices("choices");
 constexpr QLatin1StringView kDelta("delta");
 constexpr QLatin1StringView kFinishReason("finish_reason");
+constexpr QLatin1StringView kDoneReason("done_reason");
+constexpr QLatin1StringView kLength("length");
 
 constexpr QLatin1StringView kPromptEvalCount("prompt_eval_count");
 constexpr QLatin1StringView kUsage("usage");
@@ -99,10 +101,13 @@ ChatLineOutcome ollamaChatLine(QByteArrayView line) {
         done = json::requiredBool(*chunk, kDone, problems);
     }
     if (!problems.ok())
-        return {{}, Next::fail, problems.first, std::nullopt, std::nullopt, false, std::nullopt};
+        return {{}, Next::fail, problems.first, std::nullopt, std::nullopt, false, std::nullopt, false};
     ChatLineOutcome outcome;
     if (content && !content->isEmpty()) outcome.piece = *content;
-    if (*done) outcome.next = Next::end;
+    if (*done) {
+        outcome.next = Next::end;
+        outcome.stoppedAtLength = chunk->value(kDoneReason) == QJsonValue(kLength);
+    }
     // Ollama's count is the whole prompt, kept part included, since mid-2024
     // ("prompt_eval_count" is the cache hits plus the tokens processed);
     // builds before counted only what they processed, and say nothing of a
@@ -119,7 +124,7 @@ ChatLineOutcome eventStreamChatLine(QByteArrayView line) {
     // and the line then does not read as a chunk.
     if (text.startsWith(QLatin1StringView("data: "))) text.remove(0, 6);
     if (text == QLatin1StringView("[DONE]"))
-        return {{}, Next::end, {}, std::nullopt, std::nullopt, false, std::nullopt};
+        return {{}, Next::end, {}, std::nullopt, std::nullopt, false, std::nullopt, false};
 
     json::Problems problems;
     const std::optional<QJsonObject> chunk = json::parseObject(text.toUtf8(), problems);
@@ -159,7 +164,10 @@ ChatLineOutcome eventStreamChatLine(QByteArrayView line) {
     }
     if (!problems.ok() || !first) return outcome;
     if (first->content && !first->content->isEmpty()) outcome.piece = *first->content;
-    if (first->finishReason) outcome.next = Next::answered;
+    if (first->finishReason) {
+        outcome.next = Next::answered;
+        outcome.stoppedAtLength = *first->finishReason == kLength;
+    }
     return outcome;
 }
 

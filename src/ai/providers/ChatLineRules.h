@@ -47,6 +47,11 @@ struct ChatLineOutcome {
     // OpenAI-style "usage" "completion_tokens", llama.cpp's "timings"
     // "predicted_n"), given with promptTokens.
     std::optional<qint64> answerTokens;
+    // The server says it stopped writing because it reached a length: an
+    // OpenAI-style finish reason "length", or Ollama's "done_reason"
+    // "length". No request of this program names a most of tokens to write
+    // ("max_tokens", "num_predict"), so that length is the window's end.
+    bool stoppedAtLength = false;
 };
 
 // One line of Ollama's "api/chat" reply: a blank line is skipped; a line that

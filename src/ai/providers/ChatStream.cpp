@@ -38,6 +38,15 @@ bool ChatStream::isCutShort(const LLMProviderError& error) {
     return error == cutShort();
 }
 
+LLMProviderError ChatStream::noAnswer() {
+    return LLMProviderError::streaming(
+        QCoreApplication::translate("ChatStream", "The model returned no answer."));
+}
+
+bool ChatStream::isNoAnswer(const LLMProviderError& error) {
+    return error == noAnswer();
+}
+
 ChatStream::ChatStream(HttpExchange* exchange, LineRule lineRule, StatusRule statusRule, QObject* parent,
                        std::optional<Retry> retry)
     : QObject(parent)
@@ -81,9 +90,7 @@ void ChatStream::finish() {
     if (state_ != State::running) return;
     // A status-200 reply that carried no answer text at all (an HTML page, an
     // empty body, chunks without content) is a failure, not an empty answer.
-    if (answerChars_ == 0)
-        return fail(LLMProviderError::streaming(
-            QCoreApplication::translate("ChatStream", "The model returned no answer.")));
+    if (answerChars_ == 0) return fail(noAnswer());
     state_ = State::done;
     stopTransfer();
     emit finished();
@@ -159,6 +166,16 @@ bool ChatStream::handleLine(QByteArrayView line) {
 bool ChatStream::handleAnswerLine(QByteArrayView line) {
     if (state_ != State::running) return false;
     const ChatLineOutcome outcome = lineRule_(line);
+    if (emptyAnswered_) {
+        // An answer complete without any text: only the server's count of
+        // what it read is waited for, to say with the failure.
+        takeCounts(outcome);
+        if (outcome.next == ChatLineOutcome::Next::end || outcome.promptTokens) {
+            finish();
+            return false;
+        }
+        return true;
+    }
     if (answered_) {
         // Only the count of what was read is taken after the answer.
         if (takeCounts(outcome)) {
@@ -177,6 +194,7 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
         return false;
     }
     takeCounts(outcome);
+    if (outcome.stoppedAtLength) stoppedAtLength_ = true;
     if (!outcome.piece.isEmpty()) {
         answerChars_ += outcome.piece.size();
         if (answerChars_ > kMaxAnswerChars) {
@@ -188,9 +206,17 @@ bool ChatStream::handleAnswerLine(QByteArrayView line) {
         if (state_ != State::running) return false; // cancelled by a receiver
     }
     if (outcome.next == ChatLineOutcome::Next::end ||
-        (outcome.next == ChatLineOutcome::Next::answered && answerChars_ == 0)) {
+        (outcome.next == ChatLineOutcome::Next::answered && answerChars_ == 0 && promptTokensRead_)) {
         finish();
         return false;
+    }
+    if (outcome.next == ChatLineOutcome::Next::answered && answerChars_ == 0) {
+        // No text at all (LM Studio's answer to a question longer than its
+        // window): the count the servers send after the finish is read, for
+        // the failure to tell, up to the stream's end or kUsageWaitMs.
+        emptyAnswered_ = true;
+        QTimer::singleShot(std::min(kUsageWaitMs, countWaitMs_), Qt::PreciseTimer, this, &ChatStream::finish);
+        return true;
     }
     if (outcome.next == ChatLineOutcome::Next::answered) {
         answered_ = true;

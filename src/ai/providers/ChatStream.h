@@ -9,7 +9,9 @@
 // without any answer text fails with a streaming error too. A status-200 body
 // that ends (the server closed the connection, or its chunked body was cut)
 // before the protocol's end marker fails with cutShort(): the pieces already
-// sent are all the server gave, not a whole answer.
+// sent are all the server gave, not a whole answer. A finish reason before
+// any text reads on only for the server's count of what it read (up to the
+// end marker, the body's end or kUsageWaitMs), then fails as no answer.
 //
 // An answer that a line marks complete before the stream's end (an
 // OpenAI-style finish reason) emits `answered` at once; the stream then reads
@@ -70,6 +72,10 @@ public:
     // "The connection closed before the answer was finished."
     static LLMProviderError cutShort();
     static bool isCutShort(const LLMProviderError& error);
+    // The failure of a status-200 reply that carried no answer text:
+    // "The model returned no answer."
+    static LLMProviderError noAnswer();
+    static bool isNoAnswer(const LLMProviderError& error);
 
     // True until finished, failed or cancelled.
     bool isActive() const { return state_ == State::running; }
@@ -84,6 +90,8 @@ public:
     bool countHoldsKept() const { return countHoldsKept_; }
     // The tokens of the answer the server said it wrote, with the count.
     std::optional<qint64> answerTokens() const { return answerTokens_; }
+    // The server said it stopped writing at a length (ChatLineOutcome::stoppedAtLength).
+    bool stoppedAtLength() const { return stoppedAtLength_; }
     // Before the answer is complete: how long it then waits for the count.
     void setCountWaitMs(int ms) { countWaitMs_ = ms; }
     void cancel();
@@ -126,11 +134,13 @@ private:
     std::optional<int> errorStatus_;
     std::optional<Retry> retry_;
     bool answered_ = false;
+    bool emptyAnswered_ = false; // complete without any text; read on for the count only
     qsizetype answerChars_ = 0;
     std::optional<qint64> promptTokensRead_;
     std::optional<qint64> promptTokensCached_;
     bool countHoldsKept_ = false;
     std::optional<qint64> answerTokens_;
+    bool stoppedAtLength_ = false;
     int countWaitMs_ = kLateCountWaitMs;
 
     // Takes the counts a line gives; true when it gave them.

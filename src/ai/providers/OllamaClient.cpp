@@ -117,6 +117,34 @@ void OllamaClient::fetchModelInfo(const QString& model, QObject* context,
                  });
 }
 
+std::optional<qint64> OllamaClient::runningWindowOf(const QJsonObject& reply, const QString& model) {
+    for (const QJsonValue& value : reply.value(QLatin1StringView("models")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QLatin1StringView("name")).toString() != model &&
+            entry.value(QLatin1StringView("model")).toString() != model)
+            continue;
+        const std::optional<qint64> tokens = json::integralValue(entry.value(kContextLengthKey));
+        return tokens && *tokens > 0 ? tokens : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> OllamaClient::loadWindowOf(const QJsonObject& showReply) {
+    if (!showReply.value(QLatin1StringView("model_info")).isObject() &&
+        !showReply.value(QLatin1StringView("details")).isObject())
+        return std::nullopt;
+    // "parameters" is the Modelfile's PARAMETER lines: "num_ctx 8192".
+    const QString parameters = showReply.value(QLatin1StringView("parameters")).toString();
+    for (QStringView line : QStringView(parameters).split(QLatin1Char('\n'))) {
+        const QList<QStringView> words = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() != 2 || words[0] != QLatin1StringView("num_ctx")) continue;
+        bool ok = false;
+        const qint64 tokens = words[1].toLongLong(&ok);
+        if (ok && tokens > 0) return tokens;
+    }
+    return kOwnDefaultWindow;
+}
+
 void OllamaClient::fetchServingWindow(const QString& model, QObject* context,
                                       std::function<void(std::optional<qint64>)> done) const {
     // Ollama's "GET /api/ps" lists the models in memory, each with the
@@ -126,18 +154,7 @@ void OllamaClient::fetchServingWindow(const QString& model, QObject* context,
                  [model, done](const LLMResult<calls::HttpAnswer>& answer) {
                      if (!answer.ok() || answer.value().status != 200) return done(std::nullopt);
                      const LLMResult<QJsonObject> reply = calls::jsonObject(answer.value().body);
-                     if (!reply.ok()) return done(std::nullopt);
-                     for (const QJsonValue& value :
-                          reply.value().value(QLatin1StringView("models")).toArray()) {
-                         const QJsonObject entry = value.toObject();
-                         if (entry.value(QLatin1StringView("name")).toString() != model &&
-                             entry.value(QLatin1StringView("model")).toString() != model)
-                             continue;
-                         const std::optional<qint64> tokens =
-                             json::integralValue(entry.value(QLatin1StringView("context_length")));
-                         return done(tokens && *tokens > 0 ? tokens : std::nullopt);
-                     }
-                     done(std::nullopt);
+                     done(reply.ok() ? runningWindowOf(reply.value(), model) : std::nullopt);
                  });
 }
 

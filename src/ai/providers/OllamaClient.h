@@ -61,6 +61,19 @@ public:
     static std::optional<qint64> contextLengthOf(const QJsonObject& modelInfo);
     // The models of an "api/tags" reply.
     static LLMResult<QList<LLMModel>> readModelList(const QJsonObject& reply);
+    // The "context_length" an "api/ps" reply lists for `model` (by its
+    // "name" or "model"), if it lists the model running with one.
+    static std::optional<qint64> runningWindowOf(const QJsonObject& reply, const QString& model);
+    // The window a model not running yet will be loaded with when a request
+    // names none (as one through Ollama's OpenAI-compatible "v1" never
+    // does), from an "api/show" reply: its "num_ctx" parameter, else
+    // kOwnDefaultWindow; nothing for a reply that is not Ollama's (neither
+    // "model_info" nor "details").
+    static std::optional<qint64> loadWindowOf(const QJsonObject& showReply);
+    // The least window Ollama runs a model with unless told otherwise: 4,096
+    // tokens with less than 24 GiB of video memory (more with more, or what
+    // the server was started with, which no reply tells before the model runs).
+    static constexpr qint64 kOwnDefaultWindow = 4096;
 
 private:
     QUrl baseURL_;

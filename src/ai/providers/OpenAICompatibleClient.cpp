@@ -2,13 +2,16 @@
 
 #include "ai/providers/EndpointURL.h"
 #include "ai/providers/JsonFields.h"
+#include "ai/providers/OllamaClient.h"
 #include "ai/providers/ProviderCalls.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 namespace quorvane {
 
@@ -116,42 +119,73 @@ std::optional<qint64> OpenAICompatibleClient::propsWindow(const QJsonObject& rep
     return std::nullopt;
 }
 
+namespace {
+
+// One place a server may say the window it runs a model with: the request,
+// and what its status-200 JSON reply says.
+struct WindowSource {
+    QNetworkRequest request;
+    std::optional<QByteArray> body;
+    std::function<std::optional<qint64>(const QJsonObject&)> read;
+};
+
+// Asks `sources` one after another until one says; `done` gets its answer,
+// or nothing once none did. The session is shared by the calls: the client
+// may go while they run.
+void askInTurn(std::shared_ptr<HttpSession> session, std::shared_ptr<const std::vector<WindowSource>> sources,
+               std::size_t next, QPointer<QObject> context, std::function<void(std::optional<qint64>)> done) {
+    if (!context) return;
+    if (next >= sources->size()) return done(std::nullopt);
+    const WindowSource& source = (*sources)[next];
+    calls::fetch(*session, source.request, source.body, context,
+                 [session, sources, next, context, done](const LLMResult<calls::HttpAnswer>& answer) {
+                     if (answer.ok() && answer.value().status == 200) {
+                         const LLMResult<QJsonObject> reply = calls::jsonObject(answer.value().body);
+                         if (reply.ok()) {
+                             if (const auto tokens = (*sources)[next].read(reply.value()))
+                                 return done(tokens);
+                         }
+                     }
+                     askInTurn(session, sources, next + 1, context, done);
+                 });
+}
+
+} // namespace
+
 void OpenAICompatibleClient::fetchServingWindow(const QString& model, QObject* context,
                                                 std::function<void(std::optional<qint64>)> done) const {
     if (refusal()) return LLMProvider::fetchServingWindow(model, context, std::move(done));
-    // llama.cpp serves "props" at its root, beside "v1".
+    // llama.cpp serves "props", and Ollama its own API, at the root, beside "v1".
     QUrl root = baseURL_;
     QString path = root.path();
     while (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     if (path.endsWith(QLatin1StringView("/v1"))) path.chop(3);
     root.setPath(path);
-    const QNetworkRequest props =
-        calls::request(calls::appendPath(root, QLatin1StringView("props")), apiKey_);
-    // A session of its own: the client may go while the two calls run.
-    const auto session = std::make_shared<HttpSession>(quick_.limits());
-    calls::fetch(
-        *session, calls::request(calls::appendPath(baseURL_, kModels), apiKey_), std::nullopt, context,
-        [model, done, props, session,
-         context = QPointer<QObject>(context)](const LLMResult<calls::HttpAnswer>& answer) {
-            if (answer.ok() && answer.value().status == 200) {
-                const LLMResult<QJsonObject> reply = calls::jsonObject(answer.value().body);
-                if (reply.ok()) {
-                    for (const QJsonValue& value : reply.value().value(QLatin1StringView("data")).toArray()) {
-                        const QJsonObject entry = value.toObject();
-                        if (entry.value(QLatin1StringView("id")).toString() != model) continue;
-                        if (const auto tokens = servingWindowOf(entry)) return done(tokens);
-                    }
-                }
-            }
-            if (!context) return;
-            calls::fetch(*session, props, std::nullopt, context,
-                         [done, session](const LLMResult<calls::HttpAnswer>& a) {
-                             if (!a.ok() || a.value().status != 200) return done(std::nullopt);
-                             const LLMResult<QJsonObject> reply = calls::jsonObject(a.value().body);
-                             done(reply.ok() ? propsWindow(reply.value()) : std::nullopt);
-                         });
-        });
+    QNetworkRequest show = calls::request(calls::appendPath(root, QLatin1StringView("api/show")), apiKey_);
+    show.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    auto sources = std::make_shared<std::vector<WindowSource>>();
+    sources->push_back({calls::request(calls::appendPath(baseURL_, kModels), apiKey_), std::nullopt,
+                        [model](const QJsonObject& reply) -> std::optional<qint64> {
+                            for (const QJsonValue& value : reply.value(QLatin1StringView("data")).toArray()) {
+                                const QJsonObject entry = value.toObject();
+                                if (entry.value(QLatin1StringView("id")).toString() != model) continue;
+                                if (const auto tokens = servingWindowOf(entry)) return tokens;
+                            }
+                            return std::nullopt;
+                        }});
+    sources->push_back({calls::request(calls::appendPath(root, QLatin1StringView("props")), apiKey_),
+                        std::nullopt, &propsWindow});
+    sources->push_back(
+        {calls::request(calls::appendPath(root, QLatin1StringView("api/ps")), apiKey_), std::nullopt,
+         [model](const QJsonObject& reply) { return OllamaClient::runningWindowOf(reply, model); }});
+    sources->push_back(
+        {show,
+         QJsonDocument(QJsonObject{{QStringLiteral("model"), model}, {QStringLiteral("name"), model}})
+             .toJson(QJsonDocument::Compact),
+         &OllamaClient::loadWindowOf});
+    askInTurn(std::make_shared<HttpSession>(quick_.limits()), std::move(sources), 0, context,
+              std::move(done));
 }
 
 ChatStream* OpenAICompatibleClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,

@@ -39,7 +39,10 @@ public:
 
     // The window the server runs `model` with: vLLM's "max_model_len" or
     // llama.cpp's "meta" "n_ctx" in the model list, else llama.cpp's "props"
-    // ("default_generation_settings" "n_ctx") at the server's root.
+    // ("default_generation_settings" "n_ctx", a slot's share) at the
+    // server's root, else, for an Ollama behind its "v1", the running
+    // model's "context_length" in "api/ps" or the window "api/show" says it
+    // will be loaded with (OllamaClient::loadWindowOf).
     void fetchServingWindow(const QString& model, QObject* context,
                             std::function<void(std::optional<qint64>)> done) const override;
     // The serving window an entry of a "models" reply names, if any.

@@ -483,16 +483,25 @@ void AnalysisPanelView::syncMessages() {
             setTextColor(mark, textColor(SystemColor::orange, mark->palette()));
             view->layout()->addWidget(mark);
         }
+        if (m.stoppedAtWindow) {
+            // Under the answer: the window filled while the model wrote.
+            auto* mark = textLabel(ChatMessage::stoppedAtWindowNotice(), TextStyle::caption);
+            mark->setParent(view); // shown with the message
+            mark->setObjectName(QStringLiteral("stoppedAtWindowMark"));
+            mark->setWordWrap(true);
+            setTextColor(mark, textColor(SystemColor::orange, mark->palette()));
+            view->layout()->addWidget(mark);
+        }
         if (m.readFromPart) {
             // The server dropped part of the question: the answer is not
-            // about all the data, and a copy of it says so too.
+            // about all the data.
             addNoteAbove(view, m.readFromPart->notice(), "partReadMark", true);
-            view->setCopyNote(m.readFromPart->notice());
         } else if (m.readNotTold) {
             // Nothing says the answer rests on all of it.
-            addNoteAbove(view, m.readNote(), "readNotToldMark", false);
-            view->setCopyNote(m.readNote());
+            addNoteAbove(view, ChatMessage::readNotToldNotice(), "readNotToldMark", false);
         }
+        // A copy of the answer says all of it too.
+        if (const QString note = m.readNote(); !note.isEmpty()) view->setCopyNote(note);
         // Before the streaming answer (if any) and the closing stretch.
         transcriptLayout_->insertWidget(static_cast<int>(i), view);
         shown_.emplace_back(m.id, view);

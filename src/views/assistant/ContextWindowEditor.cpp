@@ -159,13 +159,19 @@ void ContextWindowEditor::syncText() {
 
 void ContextWindowEditor::refreshBadge() {
     const bool custom = assistant_.hasContextOverride();
-    const QColor tone = textColor(custom ? SystemColor::orange : SystemColor::green, palette());
+    // A window only the model's name suggests is said to be a guess.
+    const bool guess = !custom && assistant_.selectedModelContextIsGuess();
+    const QColor tone = textColor(custom || guess ? SystemColor::orange : SystemColor::green, palette());
     // The text reads on its own tint over the card, as small text does.
     const QColor tint = withOpacity(tone, 0.15);
     const QColor color =
         readableOn(readableOn(tone, composedOver(tint, palette().color(QPalette::Base)), kSmallTextContrast),
                    composedOver(tint, palette().color(QPalette::Window)), kSmallTextContrast);
-    badge_->setText(custom ? tr("Custom") : tr("Auto"));
+    badge_->setText(custom ? tr("Custom") : guess ? tr("Guess") : tr("Auto"));
+    badge_->setToolTip(
+        guess ? tr("Guessed from the model's name: the server does not say the context window it "
+                   "runs the model with.")
+              : QString());
     badge_->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 1px 4px; }")
             .arg(color.name(), tint.name(QColor::HexArgb)));

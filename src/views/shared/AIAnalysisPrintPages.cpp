@@ -45,7 +45,11 @@ QStringList aiAnalysisPrintLines(const std::vector<ChatMessage>& messages, bool 
             // As on screen, the mark of an answer from part of the question
             // is read before the answer, in a paragraph of its own: after
             // the answer it would read like the model's last sentence.
-            if (const QString note = message.readNote(); !note.isEmpty()) lines << note << QString();
+            // An answer the window stopped says so there too.
+            if (const QString note = message.readNote(); !note.isEmpty()) {
+                appendSplitAtLineBreaks(lines, note);
+                lines << QString();
+            }
             appendSplitAtLineBreaks(lines, message.content);
             break;
         }

@@ -243,3 +243,29 @@ TEST(ChatLineRules, TheKeptTokensComeWithTheCountOfWhatWasRead) {
 
 } // namespace
 } // namespace quorvane
+
+// An answer the server stopped at a length: Ollama's "done_reason" and an
+// OpenAI-style "finish_reason" "length" on the line that ends it; any other
+// reason, or none, is no such stop.
+TEST(ChatLineRules, AStopAtALengthIsTakenFromTheLineThatEndsTheAnswer) {
+    const struct {
+        bool ollama;
+        const char* line;
+        bool stopped;
+    } cases[] = {
+        {true, R"({"message":{"content":""},"done":true,"done_reason":"length"})", true},
+        {true, R"({"message":{"content":""},"done":true,"done_reason":"stop"})", false},
+        {true, R"({"message":{"content":""},"done":true})", false},
+        {true, R"({"message":{"content":"x"},"done":false,"done_reason":"length"})", false},
+        {true, R"({"message":{"content":""},"done":true,"done_reason":5})", false},
+        {false, R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"length"}]})", true},
+        {false, R"(data: {"choices":[{"delta":{},"finish_reason":"stop"}]})", false},
+        {false, R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":null}]})", false},
+        {false, R"(data: {"choices":[{"delta":{}}]})", false},
+        {false, "data: [DONE]", false},
+    };
+    for (const auto& c : cases) {
+        const ChatLineOutcome outcome = c.ollama ? ollamaChatLine(c.line) : eventStreamChatLine(c.line);
+        EXPECT_EQ(outcome.stoppedAtLength, c.stopped) << c.line;
+    }
+}

@@ -325,3 +325,41 @@ TEST_F(OllamaClientTest, ChatStallsEndWithATimeOut) {
 
 } // namespace
 } // namespace quorvane
+
+// What Ollama says of the window it runs a model with: "api/ps" for a
+// running model (by its name or its model), "api/show" for one it will load
+// (a "num_ctx" parameter of its Modelfile, else Ollama's own default), and
+// nothing from a reply that is not Ollama's.
+TEST(OllamaContextLength, TheWindowARunningOrLoadedModelRunsWith) {
+    const struct {
+        const char* reply;
+        std::optional<qint64> tokens;
+    } running[] = {
+        {R"({"models":[{"name":"llama3.1:8b","model":"llama3.1:8b","context_length":4096}]})", 4096},
+        {R"({"models":[{"name":"other","model":"llama3.1:8b","context_length":32768}]})", 32768},
+        {R"({"models":[{"name":"qwen3:4b","context_length":8192}]})", std::nullopt},
+        {R"({"models":[{"name":"llama3.1:8b","context_length":0}]})", std::nullopt},
+        {R"({"models":[{"name":"llama3.1:8b","context_length":"4096"}]})", std::nullopt},
+        {R"({"models":[{"name":"llama3.1:8b"}]})", std::nullopt},
+        {R"({"models":[]})", std::nullopt},
+    };
+    for (const auto& c : running)
+        EXPECT_EQ(OllamaClient::runningWindowOf(QJsonDocument::fromJson(c.reply).object(),
+                                                QStringLiteral("llama3.1:8b")),
+                  c.tokens)
+            << c.reply;
+    const struct {
+        const char* reply;
+        std::optional<qint64> tokens;
+    } loading[] = {
+        {R"({"details":{"family":"llama"},"parameters":"num_ctx 8192\nstop \"<|eot_id|>\""})", 8192},
+        {R"({"model_info":{},"parameters":"temperature 0.6\n  num_ctx   16384  \n"})", 16384},
+        {R"({"details":{},"parameters":"temperature 0.6"})", OllamaClient::kOwnDefaultWindow},
+        {R"({"details":{},"parameters":"num_ctx many"})", OllamaClient::kOwnDefaultWindow},
+        {R"({"details":{}})", OllamaClient::kOwnDefaultWindow},
+        {R"({"error":"model not found"})", std::nullopt},
+        {R"({"object":"list","data":[]})", std::nullopt},
+    };
+    for (const auto& c : loading)
+        EXPECT_EQ(OllamaClient::loadWindowOf(QJsonDocument::fromJson(c.reply).object()), c.tokens) << c.reply;
+}

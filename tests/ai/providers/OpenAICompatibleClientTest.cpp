@@ -3,7 +3,13 @@
 #include "ai/providers/OpenAICompatibleClient.h"
 
 #include "ClientTestSupport.h"
+#include "ModelEmulator.h"
+#include "ai/providers/OllamaClient.h"
+#include "support/TestSupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -185,6 +191,60 @@ TEST_F(OpenAICompatibleClientTest, ARedirectCarriesTheKeyOnlyToTheSameServer) {
     EXPECT_TRUE(sameServer->value());
     EXPECT_EQ(server.requests().last().target, "/v2/models");
     EXPECT_EQ(server.requests().last().header("Authorization"), "Bearer sk-secret");
+}
+
+// The window the server behind the endpoint runs a model with, asked where
+// each server says it: vLLM's "max_model_len" in the model list, llama.cpp's
+// "props" (a slot's "n_ctx"), Ollama's own API on the host of its "v1"
+// ("api/ps" once the model runs, else "api/show": Ollama's default for a
+// model that names none); OpenAI's API says nothing of it.
+TEST_F(OpenAICompatibleClientTest, TheWindowTheServerRunsIsAskedWhereItSaysIt) {
+    emulator::Settings settings{0, {}};
+    server.setHandler([&settings](const RecordedRequest& r) {
+        return emulator::reply(emulator::Protocol::openai, settings, r);
+    });
+    const auto c = client();
+    const auto servingWindow = [&](const QString& model) {
+        const qsizetype before = server.requests().size();
+        std::optional<std::optional<qint64>> got;
+        c->fetchServingWindow(model, &owner, [&](std::optional<qint64> window) { got = window; });
+        EXPECT_TRUE(waitUntil([&] { return got.has_value(); }));
+        QStringList asked;
+        for (const RecordedRequest& r : server.requests().mid(before))
+            asked << QString::fromLatin1(r.path());
+        return std::make_pair(got.value_or(std::nullopt), asked);
+    };
+    const QString v1Models = QStringLiteral("/v1/models");
+    settings.openAIServer = emulator::Server::vllm;
+    settings.openAIWindow = 12000;
+    EXPECT_EQ(servingWindow(QStringLiteral("gpt-4o-mini")),
+              std::make_pair(std::optional<qint64>(12000), QStringList{v1Models}));
+    settings.openAIServer = emulator::Server::llamaCpp;
+    settings.openAIWindow = 6000;
+    EXPECT_EQ(servingWindow(QStringLiteral("gpt-4o-mini")),
+              std::make_pair(std::optional<qint64>(6000), QStringList{v1Models, QStringLiteral("/props")}));
+    settings.openAIServer = emulator::Server::openAICached;
+    EXPECT_EQ(servingWindow(QStringLiteral("gpt-4o-mini")).first, std::nullopt);
+
+    settings.openAIServer = emulator::Server::ollamaOpenAI;
+    settings.ollamaWindow = 8192;
+    const QStringList toShow{v1Models, QStringLiteral("/props"), QStringLiteral("/api/ps"),
+                             QStringLiteral("/api/show")};
+    EXPECT_EQ(servingWindow(QStringLiteral("llama3.2:latest")),
+              std::make_pair(std::optional<qint64>(OllamaClient::kOwnDefaultWindow), toShow));
+    // Once a chat has loaded it, the window it runs.
+    RecordedRequest chat;
+    chat.method = "POST";
+    chat.target = "/v1/chat/completions";
+    chat.body = QJsonDocument(
+                    QJsonObject{{QStringLiteral("model"), QStringLiteral("llama3.2:latest")},
+                                {QStringLiteral("messages"),
+                                 QJsonArray{QJsonObject{{QStringLiteral("role"), QStringLiteral("user")},
+                                                        {QStringLiteral("content"), QStringLiteral("Hi")}}}}})
+                    .toJson();
+    ASSERT_EQ(emulator::reply(emulator::Protocol::openai, settings, chat).status, 200);
+    EXPECT_EQ(servingWindow(QStringLiteral("llama3.2:latest")),
+              std::make_pair(std::optional<qint64>(8192), toShow.first(3)));
 }
 
 } // namespace

@@ -346,7 +346,7 @@ TEST(UsageReport, TheEmulatorCountsAsEachServerDocumentsIt) {
         Counts first, second, again, other, firstAgain;
     } cases[] = {
         {Server::ollamaCurrent, {300, 0}, {400, 200}, {400, 399}, {400, 0}, {300, 299}},
-        {Server::ollama030, {300, none}, {200, none}, {1, none}, {400, none}, {1, none}},
+        {Server::ollama0130, {300, none}, {200, none}, {1, none}, {400, none}, {1, none}},
         {Server::lmStudio, {300, none}, {400, none}, {400, none}, {400, none}, {300, none}},
         {Server::llamaCpp, {300, 0}, {400, 200}, {400, 399}, {400, 0}, {300, 299}},
         {Server::openAICached, {300, 0}, {400, 200}, {400, 399}, {400, 0}, {300, 299}},
@@ -354,7 +354,7 @@ TEST(UsageReport, TheEmulatorCountsAsEachServerDocumentsIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(emulator::serverName(c.server).toStdString());
         emulator::Settings settings{0, {}};
-        const bool ollama = c.server == Server::ollamaCurrent || c.server == Server::ollama030;
+        const bool ollama = c.server == Server::ollamaCurrent || c.server == Server::ollama0130;
         emulator::Protocol protocol = emulator::Protocol::openai;
         QString model = QStringLiteral("gpt-4o-mini"),
                 other = QStringLiteral("emulated/llama-3.1-8b-instruct");

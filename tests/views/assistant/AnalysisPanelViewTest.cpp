@@ -138,6 +138,16 @@ protected:
 
     // LM Studio on `server`, answering a chat with `chat` (as it is when
     // asked), its model qwen/qwen3-8b chosen (loaded with 8,192 tokens).
+    // The panel open over ten Event log entries, its model on `server`, an
+    // LM Studio whose chats answer `chat`.
+    void openPanelOverScriptedLMStudio(LocalHttpServer& server, ScriptedReply& chat) {
+        ASSERT_TRUE(server.listen());
+        scriptLMStudioChat(server, chat);
+        showEvents(10);
+        makePanel();
+        ai().setShowChatPanel(true);
+    }
+
     void scriptLMStudioChat(LocalHttpServer& server, ScriptedReply& chat) {
         server.setHandler([this, &chat](const RecordedRequest& r) {
             if (r.path() == "/v1/chat/completions") return chat;
@@ -560,9 +570,9 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
         {"a current Ollama keeping 2,048", Server::ollamaCurrent, 2048},
         {"a current Ollama keeping 2,048, counting at 104 %", Server::ollamaCurrent, 2048, 104},
         {"a current Ollama reading all", Server::ollamaCurrent, std::nullopt},
-        {"Ollama 0.1.30 keeping 2,048", Server::ollama030, 2048},
-        {"Ollama 0.1.30 keeping 2,048, counting at 104 %", Server::ollama030, 2048, 104},
-        {"Ollama 0.1.30 reading all", Server::ollama030, std::nullopt},
+        {"Ollama 0.1.30 keeping 2,048", Server::ollama0130, 2048},
+        {"Ollama 0.1.30 keeping 2,048, counting at 104 %", Server::ollama0130, 2048, 104},
+        {"Ollama 0.1.30 reading all", Server::ollama0130, std::nullopt},
         {"LM Studio loaded with 2,048", Server::lmStudio, 2048},
         {"LM Studio loaded with all", Server::lmStudio, std::nullopt},
     };
@@ -580,6 +590,10 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
         // Models with windows of 32,768 and 131,072 tokens, as listed.
         ai().setSelectedModelName(lmStudioMode ? QStringLiteral("mistralai/mistral-7b-instruct-v0.3")
                                                : QStringLiteral("llama3.2:latest"));
+        // LM Studio says the window it loaded the model with, and a question
+        // is sized to it: the user's own window of 32,768 lets the questions
+        // through as asked.
+        if (lmStudioMode) ai().setContextOverride(32768);
         EXPECT_EVENTUALLY(ai().selectedModelContextLength() >= 32768);
         int marked = 0, untold = 0;
         for (const ActiveView& screen : screens) {
@@ -606,12 +620,12 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
                 EXPECT_FALSE(answer.readFromPart);
                 EXPECT_EQ(mark, nullptr);
                 EXPECT_FALSE(printed.contains(QStringLiteral("The model read only")));
-                if (mode.server != Server::ollama030) {
+                if (mode.server != Server::ollama0130) {
                     EXPECT_FALSE(answer.readNotTold);
                 }
                 continue;
             }
-            if (mode.server == Server::ollama030 && answer.readNotTold) {
+            if (mode.server == Server::ollama0130 && answer.readNotTold) {
                 // Its count of what it processed cannot tell: said so, not plain.
                 EXPECT_TRUE(printed.simplified().contains(ChatMessage::readNotToldNotice()));
                 ++untold;
@@ -629,7 +643,7 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
         }
         // Client Stats (twice), Web Publishing and Access are cut at 2,048.
         EXPECT_EQ(marked + untold, mode.keeps ? 4 : 0);
-        if (mode.server != Server::ollama030) {
+        if (mode.server != Server::ollama0130) {
             EXPECT_EQ(untold, 0);
         }
     }
@@ -642,7 +656,8 @@ TEST_F(AnalysisPanelTest, CountsAgainstSizesWithSmallWindowsAndKeptStarts) {
 // tokens to a few thousand: an answer is marked exactly when the server read
 // only part of the question, in the pane and on the printed page, also
 // between 0.8 of what was sent and the window, and also when what was sent
-// is a little under the window but the server counted more.
+// is a little under the window but the server counted more; a whole read
+// whose answer took it past the window is marked as such.
 TEST_F(AnalysisPanelTest, AWindowOf2048IsToldAtEverySizeAroundIt) {
     discover();
     makePanel();
@@ -670,6 +685,15 @@ TEST_F(AnalysisPanelTest, AWindowOf2048IsToldAtEverySizeAroundIt) {
             ASSERT_NE(chat.sentTokens, 2048);
             auto* mark = panel->findChild<QLabel*>(QStringLiteral("partReadMark"));
             const QString printed = printedText(makeAIAnalysisPrintPages(&ai(), false)).simplified();
+            if (chat.readWhole() && chat.readTokens + emulator::answerPieces().size() > 2048) {
+                // Read whole, but the answer took it past the window the
+                // server said it ran (2,048): it dropped part of the question
+                // while it wrote.
+                ASSERT_TRUE(answer.readFromPart);
+                EXPECT_EQ(answer.readFromPart->shiftedWindow, 2048);
+                EXPECT_TRUE(printed.contains(answer.readFromPart->notice())) << printed.toStdString();
+                continue;
+            }
             if (chat.readWhole()) {
                 EXPECT_FALSE(answer.readFromPart);
                 EXPECT_EQ(mark, nullptr);
@@ -790,12 +814,8 @@ TEST_F(AnalysisPanelTest, TheMarkIsShownAsSoonAsTheCountIsKnown) {
 // marked when the count shows a cut.
 TEST_F(AnalysisPanelTest, ACountThatNeverComesIsSaidAndALateOneStillMarks) {
     LocalHttpServer lmStudio;
-    ASSERT_TRUE(lmStudio.listen());
     ScriptedReply chat;
-    scriptLMStudioChat(lmStudio, chat);
-    showEvents(10);
-    makePanel();
-    ai().setShowChatPanel(true);
+    ASSERT_NO_FATAL_FAILURE(openPanelOverScriptedLMStudio(lmStudio, chat));
     const QString untold = QStringLiteral("The model did not say how much of the question it read.");
     const auto answered = [&] {
         return !ai().isGenerating() && !ai().messages().empty() &&
@@ -863,3 +883,51 @@ TEST_F(AnalysisPanelTest, OnlyAutomaticQuestionsAreHiddenAndAnswersAreRelabelled
 }
 
 } // namespace
+
+// An answer the server stopped where the window was full (finish reason
+// "length"; no request names a most of tokens to write) says so under it,
+// in a copy of it and in print, beside what is said of the question.
+TEST_F(AnalysisPanelTest, AnAnswerStoppedByAFullWindowSaysSoOnScreenInACopyAndInPrint) {
+    LocalHttpServer lmStudio;
+    ScriptedReply chat;
+    ASSERT_NO_FATAL_FAILURE(openPanelOverScriptedLMStudio(lmStudio, chat));
+    const QByteArray stoppedAtLength =
+        R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"length"}]})"
+        "\n\n";
+    chat = ScriptedReply::stream({hel, stoppedAtLength, "data: [DONE]\n\n"}, 0);
+    clickRun();
+    EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
+                      ai().messages().back().content == QStringLiteral("Hello"));
+    const ChatMessage& answer = ai().messages().back();
+    EXPECT_TRUE(answer.stoppedAtWindow);
+    const QString stopped = QStringLiteral(
+        "The answer stopped where the model's context window was full: it is cut off, not complete.");
+    auto* mark = panel->findChild<QLabel*>(QStringLiteral("stoppedAtWindowMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text(), stopped);
+    EXPECT_EVENTUALLY(mark->isVisibleTo(panel.get()));
+    // The question's own note stays apart from it.
+    auto* untold = panel->findChild<QLabel*>(QStringLiteral("readNotToldMark"));
+    ASSERT_NE(untold, nullptr);
+    EXPECT_EQ(untold->text(), ChatMessage::readNotToldNotice());
+    EXPECT_TRUE(printedText(makeAIAnalysisPrintPages(&ai(), false)).simplified().contains(stopped));
+    QLabel* text = shownTexts().last();
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseDClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(6, text->height() / 2));
+    ASSERT_TRUE(text->hasSelectedText());
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), ChatMessage::readNotToldNotice() + QLatin1Char('\n') +
+                                                        stopped + QStringLiteral("\n\n") +
+                                                        text->selectedText());
+
+    // One that ends on its own says nothing of it.
+    chat = ScriptedReply::stream({hel, finish, "data: [DONE]\n\n"}, 0);
+    const QUuid first = answer.id;
+    state.setActiveView(ActiveView::of(ActiveView::Kind::overview));
+    clickRun();
+    EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
+                      ai().messages().back().id != first &&
+                      ai().messages().back().content == QStringLiteral("Hello"));
+    EXPECT_FALSE(ai().messages().back().stoppedAtWindow);
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("stoppedAtWindowMark")), nullptr);
+}
