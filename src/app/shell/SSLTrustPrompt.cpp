@@ -9,19 +9,22 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace quorvane {
 
 namespace {
 
-// "AB:CD:…" split into lines of `pairsPerLine` pairs: 32 hex pairs do not wrap
-// by themselves.
-QString fingerprintLines(const QByteArray& sha256, int pairsPerLine) {
-    QString text = QString::fromLatin1(sha256.toHex(':').toUpper());
-    for (qsizetype at = pairsPerLine * 3 - 1; at < text.size(); at += pairsPerLine * 3)
-        text[at] = u'\n';
-    return text;
+// "AB:CD:EF:01 23:45:67:89 …": the 32 hex pairs in groups of four, a space
+// between groups, so that the fingerprint wraps between whole groups at any
+// font size and width and never loses a digit.
+QString fingerprintGroups(const QByteArray& sha256) {
+    constexpr qsizetype kPairsPerGroup = 4;
+    QStringList groups;
+    for (qsizetype at = 0; at < sha256.size(); at += kPairsPerGroup)
+        groups << QString::fromLatin1(sha256.mid(at, kPairsPerGroup).toHex(':').toUpper());
+    return groups.join(u' ');
 }
 
 } // namespace
@@ -63,15 +66,14 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
         layout->addWidget(label);
         return label;
     };
-    // 32 hex pairs in a fixed-width face, on lines of their own.
-    const auto fingerprintLabel = [&](const QByteArray& sha256, int pairsPerLine, const QString& name,
-                                      QBoxLayout* box) {
-        QLabel* digits = centredText(fingerprintLines(sha256, pairsPerLine), name, box);
+    // 32 hex pairs in a fixed-width face, wrapped between groups: whole at
+    // every font size, and selectable to compare or copy.
+    const auto fingerprintLabel = [&](const QByteArray& sha256, const QString& name, QBoxLayout* box) {
+        QLabel* digits = centredText(fingerprintGroups(sha256), name, box);
         QFont mono(QStringLiteral("DejaVu Sans Mono"));
         mono.setStyleHint(QFont::Monospace);
         mono.setPointSizeF(digits->font().pointSizeF() > 0 ? digits->font().pointSizeF() : 10);
         digits->setFont(mono);
-        digits->setWordWrap(false);
         digits->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return digits;
     };
@@ -140,12 +142,13 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
                 before->setSpacing(4);
                 auto* now = new QVBoxLayout;
                 now->setSpacing(4);
-                pair->addLayout(before);
-                pair->addLayout(now);
+                // Equal halves: the two wrap alike, line for line.
+                pair->addLayout(before, 1);
+                pair->addLayout(now, 1);
                 centredText(tr("Trusted SHA-256:"), QStringLiteral("trustedFingerprintTitle"), before);
-                fingerprintLabel(*replaced, 8, QStringLiteral("trustedFingerprintDigits"), before);
+                fingerprintLabel(*replaced, QStringLiteral("trustedFingerprintDigits"), before);
                 centredText(tr("New SHA-256:"), QStringLiteral("newFingerprintTitle"), now);
-                fingerprintLabel(certificate->sha256, 8, QStringLiteral("newFingerprintDigits"), now);
+                fingerprintLabel(certificate->sha256, QStringLiteral("newFingerprintDigits"), now);
             } else {
                 // The fingerprint right under its title.
                 auto* fingerprintBox = new QVBoxLayout;
@@ -153,8 +156,7 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
                 layout->addLayout(fingerprintBox);
                 centredText(tr("SHA-256 fingerprint:"), QStringLiteral("trustFingerprintTitle"),
                             fingerprintBox);
-                fingerprintLabel(certificate->sha256, 16, QStringLiteral("trustFingerprintDigits"),
-                                 fingerprintBox);
+                fingerprintLabel(certificate->sha256, QStringLiteral("trustFingerprintDigits"), fingerprintBox);
             }
         }
     }

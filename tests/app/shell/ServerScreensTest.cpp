@@ -298,9 +298,8 @@ TEST_F(ScreensTest, TrustAndConnectInThePromptTrustsTheCertificateAndConnects) {
     EXPECT_EQ(panel.statusText(), QStringLiteral("Disconnected"));
     SSLTrustPrompt prompt(state);
     EXPECT_EQ(prompt.findChild<QLabel*>(QStringLiteral("trustSubject"))->text(), QStringLiteral("127.0.0.1"));
-    EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprintDigits"))
-                    ->text()
-                    .startsWith(state.pendingCertificate()->fingerprint().left(40)));
+    EXPECT_EQ(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprintDigits"))->text().replace(u' ', u':'),
+              state.pendingCertificate()->fingerprint());
     prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->click();
     ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
     EXPECT_FALSE(panel.banner()->isHidden());
@@ -342,10 +341,11 @@ TEST_F(ScreensTest, AChangedCertificateAsksToReplaceAndReturnCancels) {
                         ->text()
                         .startsWith(QStringLiteral("The server \"127.0.0.1\" was trusted with a different "
                                                    "certificate.")));
+        // Groups of four pairs, a space between groups.
         const auto hexLines = [](const QByteArray& sha) {
             QString text = QString::fromLatin1(sha.toHex(':').toUpper());
-            for (int at = 23; at < text.size(); at += 24)
-                text[at] = u'\n';
+            for (int at = 11; at < text.size(); at += 12)
+                text[at] = u' ';
             return text;
         };
         for (const auto& [name, sha] :
