@@ -1709,6 +1709,118 @@ std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize&
     return out;
 }
 
+void InspectedWindow::sweep(const SweepOptions& options,
+                            const std::function<void(const SweepPoint&)>& visit) {
+    MainWindow& win = window();
+    AIAssistantState& ai = win.appState().aiAssistant();
+    if (options.widths.empty() || options.heights.empty()) return;
+    const QSize first(options.widths.front(), options.heights.front());
+    visitScreens([&](const QString& name, int step) {
+        if (!options.screens.empty() && std::find(options.screens.begin(), options.screens.end(),
+                                                  win.appState().activeView()) == options.screens.end())
+            return;
+        if (ai.showChatPanel()) {
+            ai.setShowChatPanel(false);
+            settle();
+        }
+        openPaneWithAnswer(win, first);
+        for (const int height : options.heights) {
+            for (const int width : options.widths) {
+                const QSize size(width, height);
+                // The window resized with the pane open.
+                if (!ai.showChatPanel()) {
+                    ai.setShowChatPanel(true);
+                    settle();
+                }
+                resizeWindow(win, size);
+                visit(SweepPoint{size, false, recordScreen(win, name, step)});
+                // The pane opened at this size.
+                ai.setShowChatPanel(false);
+                settle();
+                resizeWindow(win, size);
+                ai.setShowChatPanel(true);
+                settle();
+                visit(SweepPoint{size, true, recordScreen(win, name, step)});
+            }
+        }
+    });
+    if (ai.showChatPanel()) {
+        ai.setShowChatPanel(false);
+        settle();
+    }
+}
+
+namespace {
+
+// The letters and digits of a heading, in lower case, without accents.
+QString headingLetters(const QString& heading) {
+    QString letters;
+    for (const QChar c : heading.normalized(QString::NormalizationForm_D))
+        if (c.isLetterOrNumber()) letters += c.toCaseFolded();
+    return letters;
+}
+
+// The first letter of each of a heading's words.
+QString headingInitials(const QString& heading) {
+    QString initials;
+    bool inWord = false;
+    for (const QChar c : heading.normalized(QString::NormalizationForm_D)) {
+        if (c.isMark()) continue;
+        const bool letter = c.isLetterOrNumber();
+        if (letter && !inWord) initials += c.toCaseFolded();
+        inWord = letter;
+    }
+    return initials;
+}
+
+} // namespace
+
+bool headingsReadAlike(const QString& a, const QString& b) {
+    const QString lettersA = headingLetters(a);
+    const QString lettersB = headingLetters(b);
+    if (lettersA.isEmpty() || lettersB.isEmpty()) return false;
+    if (lettersA == lettersB) return true;
+    // An abbreviation of initials ("E/S", "I/O") beside words with those initials.
+    const auto initialsOf = [](const QString& shortOne, const QString& longOne, const QString& shortLetters) {
+        return shortOne.size() <= 5 && headingInitials(longOne) == shortLetters &&
+               headingInitials(shortOne).size() > 1;
+    };
+    return initialsOf(a, b, lettersA) || initialsOf(b, a, lettersB);
+}
+
+QStringList sweepFaults(const ScreenRecords& records) {
+    QStringList faults;
+    const QString where = records.page.screen +
+                          (records.page.step ? QStringLiteral(" step %1").arg(records.page.step) : QString());
+    if (records.page.tooWide())
+        faults << where + QStringLiteral(": page wider than its view: %1 px in %2 px")
+                              .arg(records.page.contentWidth)
+                              .arg(records.page.viewportWidth);
+    for (const TableRecord& t : records.tables) {
+        const QString table = t.name.isEmpty() ? t.className : t.name;
+        if (t.needsSidewaysScroll())
+            faults << where + QStringLiteral(": table %1 scrolls sideways: columns %2 px in %3 px")
+                                  .arg(table)
+                                  .arg(t.contentWidth)
+                                  .arg(t.viewportWidth);
+        for (int i = 0; i < t.headings.size(); ++i)
+            for (int j = i + 1; j < t.headings.size(); ++j)
+                if (headingsReadAlike(t.headings[i], t.headings[j]))
+                    faults << where + QStringLiteral(": table %1: headings \"%2\" and \"%3\" read alike")
+                                          .arg(table, t.headings[i], t.headings[j]);
+    }
+    for (const WidgetRecord& r : records.widgets) {
+        const QString what = (r.name.isEmpty() ? r.className : r.name) +
+                             (r.item.isEmpty() ? QString() : QStringLiteral(" ") + r.item) +
+                             QStringLiteral(" \"") + r.text + QStringLiteral("\"");
+        if (r.misread)
+            faults << where + QStringLiteral(": reads as another value: ") + what;
+        else if (r.cut && !r.text.trimmed().endsWith(QChar(0x2026)) && !r.text.contains(QChar(0x2026)))
+            faults << where + QStringLiteral(": cut without \u2026: ") + what;
+    }
+    return faults;
+}
+
 struct StallProbe::Pings {
     std::mutex mutex;
     std::condition_variable wake;

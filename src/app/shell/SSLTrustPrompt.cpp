@@ -156,7 +156,8 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
                 layout->addLayout(fingerprintBox);
                 centredText(tr("SHA-256 fingerprint:"), QStringLiteral("trustFingerprintTitle"),
                             fingerprintBox);
-                fingerprintLabel(certificate->sha256, QStringLiteral("trustFingerprintDigits"), fingerprintBox);
+                fingerprintLabel(certificate->sha256, QStringLiteral("trustFingerprintDigits"),
+                                 fingerprintBox);
             }
         }
     }

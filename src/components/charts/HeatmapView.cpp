@@ -7,8 +7,8 @@
 #include "model/Numeric.h"
 #include "model/text/TextUtil.h"
 
-#include <QFontMetricsF>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -277,7 +277,8 @@ protected:
         QScrollBar* bar = horizontalScrollBar();
         const QPoint angle = event->angleDelta();
         const QPoint pixels = event->pixelDelta();
-        const bool shifted = event->modifiers().testFlag(Qt::ShiftModifier) && std::abs(angle.y()) > std::abs(angle.x());
+        const bool shifted =
+            event->modifiers().testFlag(Qt::ShiftModifier) && std::abs(angle.y()) > std::abs(angle.x());
         if (!shifted || bar->maximum() <= bar->minimum()) {
             QScrollArea::wheelEvent(event);
             return;

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cstdint>
 
@@ -93,13 +94,28 @@ void ReservedWidthButton::reserveFor(const QStringList& texts) {
     updateGeometry();
 }
 
+// The size the style gives the button with `text` (as QPushButton measures
+// its own text: its icon, the text, the style's margins and least width).
+QSize ReservedWidthButton::sizeFor(const QString& text) const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = text;
+    int width = 0;
+    int height = 0;
+    if (!option.icon.isNull()) {
+        width += option.iconSize.width() + 4;
+        height = option.iconSize.height();
+    }
+    const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text);
+    width += textSize.width();
+    height = std::max(height, textSize.height());
+    option.rect.setSize(QSize(width, height));
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(width, height), this);
+}
+
 QSize ReservedWidthButton::widened(QSize size) const {
-    const QFontMetrics metrics = fontMetrics();
-    const int shown = metrics.size(Qt::TextShowMnemonic, text()).width();
-    int widest = shown;
-    for (const QString& t : reserved_)
-        widest = std::max(widest, metrics.size(Qt::TextShowMnemonic, t).width());
-    size.rwidth() += widest - shown;
+    for (const QString& text : reserved_)
+        size.setWidth(std::max(size.width(), sizeFor(text).width()));
     return size;
 }
 
@@ -163,7 +179,8 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
     rowCount_->setPalette(pal);
     trail->addWidget(rowCount_);
 
-    copy_ = smallButton<ReservedWidthButton>(tr("Copy"), tablestyle::symbol(QStringLiteral("doc.on.doc")), this);
+    copy_ =
+        smallButton<ReservedWidthButton>(tr("Copy"), tablestyle::symbol(QStringLiteral("doc.on.doc")), this);
     copy_->setToolTip(tr("Copy selected rows as TSV (paste into Excel, Numbers, Sheets)"));
     trail->addWidget(copy_);
     connect(copy_, &QPushButton::clicked, this, &DataTableToolbar::copyClicked);

@@ -25,6 +25,7 @@ public:
     QSize minimumSizeHint() const override { return widened(QPushButton::minimumSizeHint()); }
 
 private:
+    QSize sizeFor(const QString& text) const;
     QSize widened(QSize size) const;
     QStringList reserved_;
 };

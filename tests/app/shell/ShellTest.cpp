@@ -251,7 +251,8 @@ TEST(SSLTrustPromptTest, TheFingerprintShowsWholeInGroupsAtEveryFontSize) {
             for (const QString& name : names) {
                 const QLabel* label = prompt.findChild<QLabel*>(name);
                 ASSERT_NE(label, nullptr) << name.toStdString();
-                const QByteArray& sha = name.startsWith(QLatin1String("trusted")) ? trustedSha : certificate.sha256;
+                const QByteArray& sha =
+                    name.startsWith(QLatin1String("trusted")) ? trustedSha : certificate.sha256;
                 const std::string where = name.toStdString() + " at " + std::to_string(points) + " pt";
                 EXPECT_EQ(label->textFormat(), Qt::PlainText) << where;
                 EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse) << where;
@@ -263,7 +264,8 @@ TEST(SSLTrustPromptTest, TheFingerprintShowsWholeInGroupsAtEveryFontSize) {
                     for (const QString& group : line.split(u' '))
                         EXPECT_EQ(group.size(), 11) << where << ": " << line.toStdString();
                 const QFontMetrics metrics(label->font());
-                EXPECT_GE(label->contentsRect().height(), int(lines.size()) * metrics.lineSpacing() - 1) << where;
+                EXPECT_GE(label->contentsRect().height(), int(lines.size()) * metrics.lineSpacing() - 1)
+                    << where;
                 EXPECT_TRUE(prompt.rect().contains(QRect(label->mapTo(&prompt, QPoint()), label->size())))
                     << where;
                 shown.push_back(lines);

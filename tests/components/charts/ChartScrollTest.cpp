@@ -101,8 +101,8 @@ TEST(ScrolledHeatmap, ShiftWithTheWheelScrollsTheMapSidewaysNotThePage) {
         auto* content = new QWidget;
         auto* column = new QVBoxLayout(content);
         ScrolledHeatmap h(width);
-        h.map.hide();
-        column->addWidget(&h.map);
+        column->addWidget(&h.map); // out of its own window, onto the page
+        h.map.show();
         column->addSpacing(1500);
         page.setWidget(content);
         page.setWidgetResizable(true);
@@ -115,10 +115,13 @@ TEST(ScrolledHeatmap, ShiftWithTheWheelScrollsTheMapSidewaysNotThePage) {
         EXPECT_EQ(scrolls, width < 3000);
         QWidget* port = h.map.scrollArea()->viewport();
         const QPoint at = port->rect().center();
+        // As the window system delivers it: spontaneous, to the window, which
+        // hands it to the widget under the pointer (and on to its parents).
         const auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
-            QWheelEvent wheel(at, port->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                              Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(port, &wheel);
+            QWheelEvent wheel(port->mapTo(&page, QPointF(at)), port->mapToGlobal(QPointF(at)), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(page.windowHandle(), &wheel);
             QCoreApplication::processEvents();
         };
         turn(-120, Qt::ShiftModifier);
