@@ -1286,9 +1286,12 @@ void resizeWindow(QWidget& window, const QSize& size) {
 }
 } // namespace
 
-void openPaneWithAnswer(MainWindow& window, const QSize& size) {
+namespace {
+// The explain button clicked as a user clicks it, and the answer (or the size
+// warning) awaited; the pane switched on without a click where the screen
+// offers no explain button.
+void explainWithAnswer(MainWindow& window) {
     AIAssistantState& ai = window.appState().aiAssistant();
-    resizeWindow(window, size + QSize(320, 0));
     auto* button = window.findChild<QAbstractButton*>(QStringLiteral("explainButton"));
     const auto clickable = [&] { return button && button->isVisible() && button->isEnabled(); };
     // With the pane still open from the step before (a wizard keeps it open
@@ -1310,6 +1313,12 @@ void openPaneWithAnswer(MainWindow& window, const QSize& size) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
     if (!ai.showChatPanel()) ai.setShowChatPanel(true);
+}
+} // namespace
+
+void openPaneWithAnswer(MainWindow& window, const QSize& size) {
+    resizeWindow(window, size + QSize(320, 0));
+    explainWithAnswer(window);
     settle();
     resizeWindow(window, size);
     auto* split = window.findChild<QSplitter*>(QStringLiteral("mainSplit"));
@@ -1734,11 +1743,11 @@ void InspectedWindow::sweep(const SweepOptions& options,
                 }
                 resizeWindow(win, size);
                 visit(SweepPoint{size, false, recordScreen(win, name, step)});
-                // The pane opened at this size.
+                // The pane opened at this size, with the explain button.
                 ai.setShowChatPanel(false);
                 settle();
                 resizeWindow(win, size);
-                ai.setShowChatPanel(true);
+                explainWithAnswer(win);
                 settle();
                 visit(SweepPoint{size, true, recordScreen(win, name, step)});
             }
@@ -1788,6 +1797,15 @@ bool headingsReadAlike(const QString& a, const QString& b) {
     return initialsOf(a, b, lettersA) || initialsOf(b, a, lettersB);
 }
 
+QStringList alikeHeadings(const TableRecord& table) {
+    QStringList pairs;
+    for (int i = 0; i < table.headings.size(); ++i)
+        for (int j = i + 1; j < table.headings.size(); ++j)
+            if (headingsReadAlike(table.headings[i], table.headings[j]))
+                pairs << QStringLiteral("\"%1\" and \"%2\"").arg(table.headings[i], table.headings[j]);
+    return pairs;
+}
+
 QStringList sweepFaults(const ScreenRecords& records) {
     QStringList faults;
     const QString where = records.page.screen +
@@ -1803,11 +1821,8 @@ QStringList sweepFaults(const ScreenRecords& records) {
                                   .arg(table)
                                   .arg(t.contentWidth)
                                   .arg(t.viewportWidth);
-        for (int i = 0; i < t.headings.size(); ++i)
-            for (int j = i + 1; j < t.headings.size(); ++j)
-                if (headingsReadAlike(t.headings[i], t.headings[j]))
-                    faults << where + QStringLiteral(": table %1: headings \"%2\" and \"%3\" read alike")
-                                          .arg(table, t.headings[i], t.headings[j]);
+        for (const QString& pair : alikeHeadings(t))
+            faults << where + QStringLiteral(": table %1: headings %2 read alike").arg(table, pair);
     }
     for (const WidgetRecord& r : records.widgets) {
         const QString what = (r.name.isEmpty() ? r.className : r.name) +

@@ -148,6 +148,8 @@ void openPaneWithAnswer(MainWindow& window, const QSize& size);
 // of the other's words ("E/S" and "Entrée/sortie"). A blank heading reads
 // like none.
 bool headingsReadAlike(const QString& a, const QString& b);
+// Each pair of a table's headings that read alike, as "\"A\" and \"B\"".
+QStringList alikeHeadings(const TableRecord& table);
 
 // What a walk along the widths fails on in one screen's records, each a line
 // naming the screen: a page wider than its view, a table that scrolls
