@@ -1761,11 +1761,12 @@ void InspectedWindow::sweep(const SweepOptions& options,
 
 namespace {
 
-// The letters and digits of a heading, in lower case, without accents.
+// The letters and digits of a heading, in lower case, without accents; a
+// number or share sign counts as a letter ("Step #" is not "Step").
 QString headingLetters(const QString& heading) {
     QString letters;
     for (const QChar c : heading.normalized(QString::NormalizationForm_D))
-        if (c.isLetterOrNumber()) letters += c.toCaseFolded();
+        if (c.isLetterOrNumber() || c == u'#' || c == u'%' || c == QChar(0x2116)) letters += c.toCaseFolded();
     return letters;
 }
 

@@ -53,6 +53,8 @@ TEST(HeadingsReadAlike, SameLettersOrInitialsOfTheOthersWords) {
         {"First Seen", "Last Seen", false},
         {"F/S", "First Seen", true},
         {"DBs", "Database Size", false}, // a word, not initials
+        {"Step #", "Step", false},       // the number and the name of a step
+        {"CPU %", "CPU", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(inspect::headingsReadAlike(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.alike)
