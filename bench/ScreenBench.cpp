@@ -31,6 +31,7 @@
 #include "app/shell/ExplainButton.h"
 #include "app/shell/ScreenRegistry.h"
 #include "components/AnalyzingOverlay.h"
+#include "model/ActiveView.h"
 #include "model/LogType.h"
 #include "model/store/DataStore.h"
 #include "model/work/ParallelWork.h"
@@ -73,6 +74,8 @@
 #include <cstring>
 #include <functional>
 #include <malloc.h>
+#include <map>
+#include <set>
 #include <string>
 
 using namespace quorvane;
@@ -300,7 +303,18 @@ constexpr const char* kUsage =
     "status is 1 when any differed. --home TYPE (a log type's raw value: access, event, stats, ...)\n"
     "makes that log's screen the home of every path.\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
-    "entries were loaded at all, the run ends there with status 1.\n";
+    "entries were loaded at all, the run ends there with status 1.\n"
+    "--sweep [--widths FROM:TO:STEP] [--heights H,H...] [--screens KEY,KEY...] [--shots DIR] walks\n"
+    "every screen (or those named: a log type's raw name such as access or stats, troubleshooter,\n"
+    "correlation, timeline, assistant, server, ddr, overview) along the window's widths (default\n"
+    "1000:1600:10 at heights 600,800): on each screen the pane opened with a model's answer, then\n"
+    "every size reached both ways, the window resized with the pane open and the pane opened at that\n"
+    "size with the explain button. Prints \"SCREEN at WxH (resized|opened): FAULT\" for a page wider than "
+    "its view, a table that\n"
+    "scrolls sideways, a value cut so that it reads as another, a text cut without \"\u2026\" or two\n"
+    "headings of one table that read alike (with --shots, the window at each flagged size saved as\n"
+    "DIR/sweep-SCREEN-WxH-way.png), then \"sweep: N points, F faults at P points (S screens, W widths,\n"
+    "H heights, both ways)\" and the flagged widths per screen; status 1 when any point has a fault.\n";
 
 namespace {
 
@@ -407,6 +421,74 @@ int runInspection(const QString& file, const QString& language, const QSize& siz
     return 0;
 }
 
+// The walk along the widths: every screen (or those named) at every size,
+// reached both ways, with a model's answer in the pane.
+int runSweep(const inspect::SweepOptions& options, const QString& language, const QString& shots,
+             const QStringList& logs) {
+    inspect::installLanguage(language.isEmpty() ? QStringLiteral("en") : language);
+    inspect::InspectedWindow window(inspect::InspectedWindow::Wiring::likeTheApplication);
+    bench::reportModelServers(window.window());
+    window.loadLogs(logs);
+    if (!shots.isEmpty()) QDir().mkpath(shots);
+    int points = 0;
+    int flagged = 0;
+    int faults = 0;
+    QStringList screens;
+    std::map<QString, std::set<int>> flaggedWidths;
+    QElapsedTimer timer;
+    timer.start();
+    window.sweep(options, [&](const inspect::SweepPoint& point) {
+        ++points;
+        const inspect::ScreenRecords& r = point.records;
+        const QString screen =
+            r.page.screen + (r.page.step ? QStringLiteral(" step %1").arg(r.page.step) : QString());
+        if (!screens.contains(screen)) screens << screen;
+        const QString at =
+            QStringLiteral(" at %1x%2 (%3)")
+                .arg(point.size.width())
+                .arg(point.size.height())
+                .arg(point.paneOpenedAtSize ? QStringLiteral("opened") : QStringLiteral("resized"));
+        QStringList found = inspect::sweepFaults(r);
+        if (r.windowSize != point.size)
+            found
+                << screen +
+                       QStringLiteral(": window %1x%2").arg(r.windowSize.width()).arg(r.windowSize.height());
+        if (found.isEmpty()) return;
+        ++flagged;
+        faults += static_cast<int>(found.size());
+        flaggedWidths[screen].insert(point.size.width());
+        for (const QString& fault : found) {
+            const qsizetype colon = fault.indexOf(QStringLiteral(": "));
+            std::printf("%s%s%s\n", qPrintable(fault.left(colon)), qPrintable(at),
+                        qPrintable(fault.mid(colon)));
+        }
+        std::fflush(stdout);
+        if (!shots.isEmpty()) {
+            QString file =
+                QStringLiteral("sweep-%1-%2x%3-%4")
+                    .arg(screen.toLower())
+                    .arg(point.size.width())
+                    .arg(point.size.height())
+                    .arg(point.paneOpenedAtSize ? QStringLiteral("opened") : QStringLiteral("resized"));
+            file.replace(QRegularExpression(QStringLiteral("[^a-z0-9x]+")), QStringLiteral("-"));
+            QWidget& win = window.window();
+            if (!win.grab().save(QDir(shots).filePath(file + QStringLiteral(".png"))))
+                std::fprintf(stderr, "could not save %s\n", qPrintable(file));
+        }
+    });
+    std::printf(
+        "sweep: %d points, %d faults at %d points (%d screens, %d widths, %d heights, both ways) in %.0f s\n",
+        points, faults, flagged, static_cast<int>(screens.size()), static_cast<int>(options.widths.size()),
+        static_cast<int>(options.heights.size()), static_cast<double>(timer.elapsed()) / 1000.0);
+    for (const auto& [screen, widths] : flaggedWidths) {
+        QStringList list;
+        for (int w : widths)
+            list << QString::number(w);
+        std::printf("  %s: flagged at widths %s\n", qPrintable(screen), qPrintable(list.join(u',')));
+    }
+    return flagged > 0 ? 1 : 0;
+}
+
 // The sample logs of every type, as the application's generator writes them
 // (its default volume, the 14 days before now), as files in `dir`: the
 // paths, or none when one could not be written.
@@ -459,6 +541,8 @@ int main(int argc, char** argv) {
     int pathSteps = 12;
     std::uint32_t pathSeed = 1;
     std::optional<LogType> pathHome;
+    bool sweep = false;
+    inspect::SweepOptions sweepOptions;
     QString sampleDir;
     std::int64_t sampleCount = kDefaultSampleBaseCount;
     double fontPoints = 0;
@@ -500,6 +584,45 @@ int main(int argc, char** argv) {
             if (!pathHome) {
                 std::fputs(kUsage, stderr);
                 return 2;
+            }
+        } else if (std::strcmp(argv[i], "--sweep") == 0)
+            sweep = true;
+        else if (std::strcmp(argv[i], "--widths") == 0 && i + 1 < argc) {
+            const QStringList range = QString::fromLocal8Bit(argv[++i]).split(u':');
+            const int from = range.value(0).toInt();
+            const int to = range.value(1).toInt();
+            const int step = range.value(2, QStringLiteral("10")).toInt();
+            if (range.size() < 2 || from <= 0 || to < from || step <= 0) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+            for (int w = from; w <= to; w += step)
+                sweepOptions.widths.push_back(w);
+        } else if (std::strcmp(argv[i], "--heights") == 0 && i + 1 < argc) {
+            for (const QString& h : QString::fromLocal8Bit(argv[++i]).split(u','))
+                if (h.toInt() > 0) sweepOptions.heights.push_back(h.toInt());
+        } else if (std::strcmp(argv[i], "--screens") == 0 && i + 1 < argc) {
+            // Log types by their raw names ("access", "stats"), and the tools.
+            for (const QString& key : QString::fromLocal8Bit(argv[++i]).split(u',')) {
+                if (const auto type = logTypeFromRawValue(key.toStdString())) {
+                    sweepOptions.screens.push_back(ActiveView::log(*type));
+                    continue;
+                }
+                const std::pair<const char*, ActiveView::Kind> tools[] = {
+                    {"troubleshooter", ActiveView::Kind::troubleshooter},
+                    {"correlation", ActiveView::Kind::logCorrelation},
+                    {"timeline", ActiveView::Kind::ganttChart},
+                    {"assistant", ActiveView::Kind::aiAssistant},
+                    {"server", ActiveView::Kind::server},
+                    {"ddr", ActiveView::Kind::ddrImport},
+                    {"overview", ActiveView::Kind::overview}};
+                const auto tool = std::find_if(std::begin(tools), std::end(tools),
+                                               [&](const auto& t) { return key == QLatin1String(t.first); });
+                if (tool == std::end(tools)) {
+                    std::fputs(kUsage, stderr);
+                    return 2;
+                }
+                sweepOptions.screens.push_back(ActiveView::of(tool->second));
             }
         } else if (std::strcmp(argv[i], "--font-points") == 0 && i + 1 < argc) {
             fontPoints = std::atof(argv[++i]);
@@ -547,6 +670,13 @@ int main(int argc, char** argv) {
     // The application as `main` builds it, its settings kept apart from the user's.
     const bench::PrivateSettings privateSettings;
     startLikeTheApplication(qtApp, language.isEmpty() ? std::nullopt : std::optional(QStringList{language}));
+    if (sweep) {
+        if (sweepOptions.widths.empty())
+            for (int w = 1000; w <= 1600; w += 10)
+                sweepOptions.widths.push_back(w);
+        if (sweepOptions.heights.empty()) sweepOptions.heights = {600, 800};
+        return runSweep(sweepOptions, language, shots, logs);
+    }
     if (!inspectFile.isEmpty())
         return runInspection(inspectFile, language, size, pane, answer, everything, clicks, logs);
     if (!printDir.isEmpty()) return runPrints(printDir, language, everything, clicks, logs);

@@ -1286,9 +1286,12 @@ void resizeWindow(QWidget& window, const QSize& size) {
 }
 } // namespace
 
-void openPaneWithAnswer(MainWindow& window, const QSize& size) {
+namespace {
+// The explain button clicked as a user clicks it, and the answer (or the size
+// warning) awaited; the pane switched on without a click where the screen
+// offers no explain button.
+void explainWithAnswer(MainWindow& window) {
     AIAssistantState& ai = window.appState().aiAssistant();
-    resizeWindow(window, size + QSize(320, 0));
     auto* button = window.findChild<QAbstractButton*>(QStringLiteral("explainButton"));
     const auto clickable = [&] { return button && button->isVisible() && button->isEnabled(); };
     // With the pane still open from the step before (a wizard keeps it open
@@ -1310,6 +1313,12 @@ void openPaneWithAnswer(MainWindow& window, const QSize& size) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
     if (!ai.showChatPanel()) ai.setShowChatPanel(true);
+}
+} // namespace
+
+void openPaneWithAnswer(MainWindow& window, const QSize& size) {
+    resizeWindow(window, size + QSize(320, 0));
+    explainWithAnswer(window);
     settle();
     resizeWindow(window, size);
     auto* split = window.findChild<QSplitter*>(QStringLiteral("mainSplit"));
@@ -1707,6 +1716,125 @@ std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize&
         settle();
     }
     return out;
+}
+
+void InspectedWindow::sweep(const SweepOptions& options,
+                            const std::function<void(const SweepPoint&)>& visit) {
+    MainWindow& win = window();
+    AIAssistantState& ai = win.appState().aiAssistant();
+    if (options.widths.empty() || options.heights.empty()) return;
+    const QSize first(options.widths.front(), options.heights.front());
+    visitScreens([&](const QString& name, int step) {
+        if (!options.screens.empty() && std::find(options.screens.begin(), options.screens.end(),
+                                                  win.appState().activeView()) == options.screens.end())
+            return;
+        if (ai.showChatPanel()) {
+            ai.setShowChatPanel(false);
+            settle();
+        }
+        openPaneWithAnswer(win, first);
+        for (const int height : options.heights) {
+            for (const int width : options.widths) {
+                const QSize size(width, height);
+                // The window resized with the pane open.
+                if (!ai.showChatPanel()) {
+                    ai.setShowChatPanel(true);
+                    settle();
+                }
+                resizeWindow(win, size);
+                visit(SweepPoint{size, false, recordScreen(win, name, step)});
+                // The pane opened at this size, with the explain button.
+                ai.setShowChatPanel(false);
+                settle();
+                resizeWindow(win, size);
+                explainWithAnswer(win);
+                settle();
+                visit(SweepPoint{size, true, recordScreen(win, name, step)});
+            }
+        }
+    });
+    if (ai.showChatPanel()) {
+        ai.setShowChatPanel(false);
+        settle();
+    }
+}
+
+namespace {
+
+// The letters and digits of a heading, in lower case, without accents; a
+// number or share sign counts as a letter ("Step #" is not "Step").
+QString headingLetters(const QString& heading) {
+    QString letters;
+    for (const QChar c : heading.normalized(QString::NormalizationForm_D))
+        if (c.isLetterOrNumber() || c == u'#' || c == u'%' || c == QChar(0x2116)) letters += c.toCaseFolded();
+    return letters;
+}
+
+// The first letter of each of a heading's words.
+QString headingInitials(const QString& heading) {
+    QString initials;
+    bool inWord = false;
+    for (const QChar c : heading.normalized(QString::NormalizationForm_D)) {
+        if (c.isMark()) continue;
+        const bool letter = c.isLetterOrNumber();
+        if (letter && !inWord) initials += c.toCaseFolded();
+        inWord = letter;
+    }
+    return initials;
+}
+
+} // namespace
+
+bool headingsReadAlike(const QString& a, const QString& b) {
+    const QString lettersA = headingLetters(a);
+    const QString lettersB = headingLetters(b);
+    if (lettersA.isEmpty() || lettersB.isEmpty()) return false;
+    if (lettersA == lettersB) return true;
+    // An abbreviation of initials ("E/S", "I/O") beside words with those initials.
+    const auto initialsOf = [](const QString& shortOne, const QString& longOne, const QString& shortLetters) {
+        return shortOne.size() <= 5 && headingInitials(longOne) == shortLetters &&
+               headingInitials(shortOne).size() > 1;
+    };
+    return initialsOf(a, b, lettersA) || initialsOf(b, a, lettersB);
+}
+
+QStringList alikeHeadings(const TableRecord& table) {
+    QStringList pairs;
+    for (int i = 0; i < table.headings.size(); ++i)
+        for (int j = i + 1; j < table.headings.size(); ++j)
+            if (headingsReadAlike(table.headings[i], table.headings[j]))
+                pairs << QStringLiteral("\"%1\" and \"%2\"").arg(table.headings[i], table.headings[j]);
+    return pairs;
+}
+
+QStringList sweepFaults(const ScreenRecords& records) {
+    QStringList faults;
+    const QString where = records.page.screen +
+                          (records.page.step ? QStringLiteral(" step %1").arg(records.page.step) : QString());
+    if (records.page.tooWide())
+        faults << where + QStringLiteral(": page wider than its view: %1 px in %2 px")
+                              .arg(records.page.contentWidth)
+                              .arg(records.page.viewportWidth);
+    for (const TableRecord& t : records.tables) {
+        const QString table = t.name.isEmpty() ? t.className : t.name;
+        if (t.needsSidewaysScroll())
+            faults << where + QStringLiteral(": table %1 scrolls sideways: columns %2 px in %3 px")
+                                  .arg(table)
+                                  .arg(t.contentWidth)
+                                  .arg(t.viewportWidth);
+        for (const QString& pair : alikeHeadings(t))
+            faults << where + QStringLiteral(": table %1: headings %2 read alike").arg(table, pair);
+    }
+    for (const WidgetRecord& r : records.widgets) {
+        const QString what = (r.name.isEmpty() ? r.className : r.name) +
+                             (r.item.isEmpty() ? QString() : QStringLiteral(" ") + r.item) +
+                             QStringLiteral(" \"") + r.text + QStringLiteral("\"");
+        if (r.misread)
+            faults << where + QStringLiteral(": reads as another value: ") + what;
+        else if (r.cut && !r.text.trimmed().endsWith(QChar(0x2026)) && !r.text.contains(QChar(0x2026)))
+            faults << where + QStringLiteral(": cut without \u2026: ") + what;
+    }
+    return faults;
 }
 
 struct StallProbe::Pings {

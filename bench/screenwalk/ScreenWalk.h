@@ -14,6 +14,7 @@
 // Used by `screen_bench --inspect` and by the layout tests alike.
 
 #include "components/print/PrintedCells.h"
+#include "model/ActiveView.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -142,6 +143,38 @@ void clickAt(QWidget& widget, QPointF at);
 // explain button.
 void openPaneWithAnswer(MainWindow& window, const QSize& size);
 
+// Two headings of one table that read alike: the same letters once case,
+// accents and punctuation are set aside ("E/S", "e-s"), or one the initials
+// of the other's words ("E/S" and "Entrée/sortie"). A blank heading reads
+// like none.
+bool headingsReadAlike(const QString& a, const QString& b);
+// Each pair of a table's headings that read alike, as "\"A\" and \"B\"".
+QStringList alikeHeadings(const TableRecord& table);
+
+// What a walk along the widths fails on in one screen's records, each a line
+// naming the screen: a page wider than its view, a table that scrolls
+// sideways where it should fit, a figure or date cut so that it reads as
+// another, a text cut without "…" and two headings of one table that read
+// alike.
+QStringList sweepFaults(const ScreenRecords& records);
+
+// The window sizes a walk along the widths visits on each screen.
+struct SweepOptions {
+    std::vector<int> widths{};
+    std::vector<int> heights{};
+    // The screens it visits (each wizard's later steps with it); none: every screen.
+    std::vector<ActiveView> screens{};
+};
+
+// One screen at one window size, reached one way.
+struct SweepPoint {
+    QSize size;
+    // The pane closed, the window sized, then the pane opened; else the
+    // window sized with the pane open.
+    bool paneOpenedAtSize = false;
+    ScreenRecords records;
+};
+
 // A later step of the wizard on display: `take` starts it (its results come
 // from background work) and is false when there is nothing to take it with.
 struct ScreenStep {
@@ -250,6 +283,12 @@ public:
 
     // Visits every screen this build has and records it.
     std::vector<ScreenRecords> walk(const WalkOptions& options);
+    // Every screen (or those `options` names) with a model's answer in the
+    // pane (see openPaneWithAnswer), then at every size of `options` in
+    // turn, widths ascending at each height, each size reached both ways:
+    // the window resized with the pane open, and the pane opened at that
+    // size. `visit` has each record as it is made.
+    void sweep(const SweepOptions& options, const std::function<void(const SweepPoint&)>& visit);
     // The same at `size`, recording every screen with the pane closed and
     // then open: each screen is built once for both.
     PaneWalk walkWithAndWithoutPane(const QSize& size);

@@ -11527,7 +11527,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+6"/>
         <source>Bytes In/Out</source>
-        <translation>Entrée/sortie</translation>
+        <translation>Octets reçus/envoyés</translation>
     </message>
     <message>
         <location line="+31"/>

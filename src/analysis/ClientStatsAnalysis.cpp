@@ -44,7 +44,7 @@ QString cut(Text text, std::optional<qsizetype> length) {
     // run to a million characters: far more than its clusters ever take.
     const std::string_view bytes = utf8::startWithin(
         text.view(), std::max<std::size_t>(65536, 4 * static_cast<std::size_t>(16 * *length + 64)));
-    return leadingGraphemes(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), *length);
+    return cutLabel(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), *length);
 }
 
 // What a bar's tool tip names when its label is cut: the whole client;

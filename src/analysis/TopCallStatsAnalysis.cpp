@@ -243,7 +243,7 @@ TopCallStatsResults compute(const Entries& entries, std::int64_t slowThreshold,
     results.clientHotspotsData = topBars(
         clients, [](std::int64_t calls) { return calls; }, kTopClientCount);
     for (BarChartDataPoint& bar : results.clientHotspotsData) {
-        QString label = leadingGraphemes(bar.label, kClientLabelLength);
+        QString label = cutLabel(bar.label, kClientLabelLength);
         if (label != bar.label) bar.wholeLabel = std::exchange(bar.label, std::move(label));
     }
 

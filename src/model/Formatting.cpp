@@ -179,6 +179,12 @@ QString leadingGraphemes(const QString& text, qsizetype count) {
     return end ? text.left(*end) : text;
 }
 
+QString cutLabel(const QString& text, qsizetype count) {
+    QString label = leadingGraphemes(text, count);
+    if (label.size() < text.size()) label += QChar(0x2026);
+    return label;
+}
+
 double median(std::span<const double> values) {
     if (values.empty()) return 0;
     // Only the middle one or two places of the sorted order are needed: a

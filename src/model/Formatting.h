@@ -43,6 +43,10 @@ int pluralFormCount(std::int64_t count);
 // The first `count` user-perceived characters (grapheme clusters) of `text`:
 // a letter with its combining marks, a flag or a family emoji is never cut.
 QString leadingGraphemes(const QString& text, qsizetype count);
+// A chart's label of at most `count` characters: `text` whole when it is no
+// longer, else its first `count` characters and "…", so that a cut address
+// never reads as another ("[172.16.1…", not "[172.16.1").
+QString cutLabel(const QString& text, qsizetype count);
 
 double median(std::span<const double> values);            // 0 for an empty list
 double standardDeviation(std::span<const double> values); // population form; NaN for an empty list

@@ -329,8 +329,9 @@ TEST(ClientCharts, LabelsAreCutPerCharacterAndEveryClientKeepsItsBar) {
          30}};
     const auto bars = clientElapsedBars(rows, 10, 30);
     ASSERT_EQ(bars.size(), 2u);
-    EXPECT_EQ(bars[0].label, leadingGraphemes(a, 30));
-    EXPECT_EQ(bars[0].label.size(), 31); // the accent does not count as a character
+    // A cut label ends in "…": it never reads as another client.
+    EXPECT_EQ(bars[0].label, leadingGraphemes(a, 30) + QChar(0x2026));
+    EXPECT_EQ(bars[0].label.size(), 32); // the accent does not count as a character
     EXPECT_EQ(bars[0].value, 9000);
     EXPECT_EQ(bars[0].wholeLabel, a); // the tool tip names the client whole
 
@@ -344,8 +345,34 @@ TEST(ClientCharts, LabelsAreCutPerCharacterAndEveryClientKeepsItsBar) {
     EXPECT_DOUBLE_EQ(segments[5].value, 0.0); // wait + I/O above elapsed
     EXPECT_EQ(segments[0].wholeLabel, a);
     EXPECT_EQ(segments[3].wholeLabel, b);
+    EXPECT_TRUE(segments[0].label.endsWith(QChar(0x2026)));
     EXPECT_EQ(clientTimeBreakdown(rows, 8, std::nullopt)[0].label, a);
     EXPECT_EQ(clientTimeBreakdown(rows, 8, std::nullopt)[0].wholeLabel, QString());
+}
+
+// Addresses cut at 30 and 40 characters, on every side of the cut: a cut
+// label ends in "…" and its tool tip names the client; a whole one has neither.
+TEST(ClientCharts, ACutLabelEndsInAnEllipsisAndItsToolTipNamesTheClient) {
+    const QString host = QStringLiteral("Accounting workstation 3 ");
+    for (const QString& address : {QStringLiteral("[172.16.1.75]"), QStringLiteral("[192.168.100.200]"),
+                                   QStringLiteral("[10.0.0.1]"), QStringLiteral("[fe80::1]")}) {
+        for (qsizetype length = 0; length <= 20; ++length) {
+            const QString client = host.left(length) + address;
+            const QByteArray bytes = client.toUtf8();
+            const std::vector<ClientSummaryRow> rows = {
+                {Text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))), 0, 9000,
+                 1000, 2000}};
+            for (qsizetype limit : {30, 40}) {
+                const bool cut = client.size() > limit;
+                const QString label = limit == 30 ? clientElapsedBars(rows, 10, limit)[0].label
+                                                  : clientTimeBreakdown(rows, 8, limit)[0].label;
+                const QString whole = limit == 30 ? clientElapsedBars(rows, 10, limit)[0].wholeLabel
+                                                  : clientTimeBreakdown(rows, 8, limit)[0].wholeLabel;
+                EXPECT_EQ(label, cut ? client.left(limit) + QChar(0x2026) : client) << client.toStdString();
+                EXPECT_EQ(whole, cut ? client : QString()) << client.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

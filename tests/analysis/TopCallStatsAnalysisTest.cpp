@@ -177,10 +177,12 @@ TEST(TopCallStatsResults, ClientHotspotsCutNamesButKeepEveryClient) {
     const TopCallStatsResults r = compute({a, b1, b2});
     ASSERT_EQ(r.clientHotspotsData.size(), 2u);
     // The bars share their cut label; each tool tip names its whole client.
-    EXPECT_EQ(r.clientHotspotsData[0], (BarChartDataPoint{QStringLiteral("Reception desk workstation num"), 2,
-                                                          QString::fromUtf8(longB)}));
-    EXPECT_EQ(r.clientHotspotsData[1], (BarChartDataPoint{QStringLiteral("Reception desk workstation num"), 1,
-                                                          QString::fromUtf8(longA)}));
+    EXPECT_EQ(r.clientHotspotsData[0],
+              (BarChartDataPoint{QStringLiteral("Reception desk workstation num\u2026"), 2,
+                                 QString::fromUtf8(longB)}));
+    EXPECT_EQ(r.clientHotspotsData[1],
+              (BarChartDataPoint{QStringLiteral("Reception desk workstation num\u2026"), 1,
+                                 QString::fromUtf8(longA)}));
     EXPECT_EQ(r.summary.uniqueClients, 2);
 }
 

@@ -620,7 +620,8 @@ bool isButton(const QString& className) {
 }
 
 // The faults of a walk of what users see: a page wider than its view, a
-// table that scrolls sideways (a data table's grid aside), a value cut so
+// table that scrolls sideways (a data table's grid aside) or two of whose
+// headings read alike, a value cut so
 // that it reads as another, a break inside a word without "↩", a button
 // whose label is cut.
 QStringList seenFaultsOf(const std::vector<ScreenRecords>& walk, const QString& where) {
@@ -639,9 +640,14 @@ QStringList seenFaultsOf(const std::vector<ScreenRecords>& walk, const QString& 
                                             : QStringLiteral("\n    clipped: ") +
                                                   beyond.join(QStringLiteral("\n    clipped: ")));
         }
-        for (const inspect::TableRecord& t : screen.tables)
+        for (const inspect::TableRecord& t : screen.tables) {
             if (t.needsSidewaysScroll())
                 faults << where + QStringLiteral(": table scrolls sideways: ") + json(t.toJson());
+            // Two columns of one table never read alike ("E/S" beside "Entrée/sortie").
+            for (const QString& pair : inspect::alikeHeadings(t))
+                faults << where + QStringLiteral(": headings ") + pair + QStringLiteral(" read alike: ") +
+                              json(t.toJson());
+        }
         for (const WidgetRecord& r : screen.widgets) {
             if (r.misread) faults << where + QStringLiteral(": reads as another value: ") + describe(r);
             if (r.cut && r.item.isEmpty() && isButton(r.className))

@@ -5,24 +5,92 @@
 #include "model/ServerConnection.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace quorvane {
 
 namespace {
 
-// "AB:CD:…" split into lines of `pairsPerLine` pairs: 32 hex pairs do not wrap
-// by themselves.
-QString fingerprintLines(const QByteArray& sha256, int pairsPerLine) {
-    QString text = QString::fromLatin1(sha256.toHex(':').toUpper());
-    for (qsizetype at = pairsPerLine * 3 - 1; at < text.size(); at += pairsPerLine * 3)
-        text[at] = u'\n';
-    return text;
-}
+// The 32 hex pairs of a fingerprint in groups of four, "AB:CD:EF:01", as
+// many groups a line as the label's width holds, so that the fingerprint
+// shows whole at any font size and width and never breaks inside a group
+// (text wrapping would break after a colon). Selectable, as plain text.
+class FingerprintLabel : public QLabel {
+public:
+    FingerprintLabel(const QByteArray& sha256, QWidget* parent)
+        : QLabel(parent) {
+        constexpr qsizetype kPairsPerGroup = 4;
+        for (qsizetype at = 0; at < sha256.size(); at += kPairsPerGroup)
+            groups_ << QString::fromLatin1(sha256.mid(at, kPairsPerGroup).toHex(':').toUpper());
+        setTextFormat(Qt::PlainText);
+        setWordWrap(false);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        relayout(groupsPerLine(width()));
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const int lines =
+            static_cast<int>((groups_.size() + groupsPerLine(width) - 1) / groupsPerLine(width));
+        const QMargins m = contentsMargins();
+        return lines * fontMetrics().lineSpacing() + m.top() + m.bottom();
+    }
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        const int width = fontMetrics().horizontalAdvance(groups_.join(u' ')) + m.left() + m.right();
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        const QMargins m = contentsMargins();
+        const int width = fontMetrics().horizontalAdvance(groups_.value(0)) + m.left() + m.right();
+        return {width, heightForWidth(width)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        relayout(groupsPerLine(width()));
+    }
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) {
+            relayout(groupsPerLine(width()));
+            updateGeometry();
+        }
+    }
+
+private:
+    qsizetype groupsPerLine(int width) const {
+        const QMargins m = contentsMargins();
+        const int room = width - m.left() - m.right();
+        const QFontMetrics metrics = fontMetrics();
+        qsizetype fit = 1;
+        while (fit < groups_.size() &&
+               metrics.horizontalAdvance(QStringList(groups_.mid(0, fit + 1)).join(u' ')) <= room)
+            ++fit;
+        return fit;
+    }
+    void relayout(qsizetype perLine) {
+        QStringList lines;
+        for (qsizetype at = 0; at < groups_.size(); at += perLine)
+            lines << QStringList(groups_.mid(at, perLine)).join(u' ');
+        const QString text = lines.join(u'\n');
+        if (text != this->text()) setText(text);
+        // As tall as its lines at this width, whatever height the layouts
+        // around it asked for at another.
+        const QMargins m = contentsMargins();
+        setMinimumHeight(static_cast<int>(lines.size()) * fontMetrics().lineSpacing() + m.top() + m.bottom());
+    }
+    QStringList groups_;
+};
 
 } // namespace
 
@@ -63,16 +131,20 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
         layout->addWidget(label);
         return label;
     };
-    // 32 hex pairs in a fixed-width face, on lines of their own.
-    const auto fingerprintLabel = [&](const QByteArray& sha256, int pairsPerLine, const QString& name,
-                                      QBoxLayout* box) {
-        QLabel* digits = centredText(fingerprintLines(sha256, pairsPerLine), name, box);
+    // 32 hex pairs in a fixed-width face, on as many lines of whole groups as
+    // the width needs, centred under their title: whole at every font size,
+    // and selectable to compare or copy.
+    const auto fingerprintLabel = [&](const QByteArray& sha256, const QString& name, QBoxLayout* box) {
+        auto* digits = new FingerprintLabel(sha256, this);
+        digits->setObjectName(name);
+        styleLabel(digits, TextStyle::callout, secondaryTextColor(this));
+        digits->setAlignment(Qt::AlignCenter);
         QFont mono(QStringLiteral("DejaVu Sans Mono"));
         mono.setStyleHint(QFont::Monospace);
         mono.setPointSizeF(digits->font().pointSizeF() > 0 ? digits->font().pointSizeF() : 10);
         digits->setFont(mono);
-        digits->setWordWrap(false);
         digits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        box->addWidget(digits);
         return digits;
     };
     if (const auto& host = connection_.pendingSSLHost()) {
@@ -140,12 +212,13 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
                 before->setSpacing(4);
                 auto* now = new QVBoxLayout;
                 now->setSpacing(4);
-                pair->addLayout(before);
-                pair->addLayout(now);
+                // Equal halves: the two wrap alike, line for line.
+                pair->addLayout(before, 1);
+                pair->addLayout(now, 1);
                 centredText(tr("Trusted SHA-256:"), QStringLiteral("trustedFingerprintTitle"), before);
-                fingerprintLabel(*replaced, 8, QStringLiteral("trustedFingerprintDigits"), before);
+                fingerprintLabel(*replaced, QStringLiteral("trustedFingerprintDigits"), before);
                 centredText(tr("New SHA-256:"), QStringLiteral("newFingerprintTitle"), now);
-                fingerprintLabel(certificate->sha256, 8, QStringLiteral("newFingerprintDigits"), now);
+                fingerprintLabel(certificate->sha256, QStringLiteral("newFingerprintDigits"), now);
             } else {
                 // The fingerprint right under its title.
                 auto* fingerprintBox = new QVBoxLayout;
@@ -153,7 +226,7 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
                 layout->addLayout(fingerprintBox);
                 centredText(tr("SHA-256 fingerprint:"), QStringLiteral("trustFingerprintTitle"),
                             fingerprintBox);
-                fingerprintLabel(certificate->sha256, 16, QStringLiteral("trustFingerprintDigits"),
+                fingerprintLabel(certificate->sha256, QStringLiteral("trustFingerprintDigits"),
                                  fingerprintBox);
             }
         }

@@ -7,6 +7,7 @@
 #include "model/Numeric.h"
 #include "model/text/TextUtil.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -15,8 +16,10 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace quorvane {
 
@@ -260,6 +263,38 @@ private:
     HeatmapView* owner_;
 };
 
+namespace {
+
+// The map's scroll area: Shift with the wheel scrolls the map sideways, as
+// it does elsewhere on the desktop, rather than the page under it. A wheel
+// that tilts sideways scrolls it as well.
+class SidewaysWheelArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        QScrollBar* bar = horizontalScrollBar();
+        const QPoint angle = event->angleDelta();
+        const QPoint pixels = event->pixelDelta();
+        const bool shifted =
+            event->modifiers().testFlag(Qt::ShiftModifier) && std::abs(angle.y()) > std::abs(angle.x());
+        if (!shifted || bar->maximum() <= bar->minimum()) {
+            QScrollArea::wheelEvent(event);
+            return;
+        }
+        // As a sideways turn of the wheel, by the bar's usual steps.
+        QWheelEvent sideways(event->position(), event->globalPosition(), QPoint(pixels.y(), pixels.x()),
+                             QPoint(angle.y(), angle.x()), event->buttons(),
+                             event->modifiers() & ~Qt::ShiftModifier, event->phase(), event->inverted(),
+                             event->source());
+        QCoreApplication::sendEvent(bar, &sideways);
+        event->accept();
+    }
+};
+
+} // namespace
+
 HeatmapView::HeatmapView(QWidget* parent)
     : QWidget(parent) {
     const bool dark = applicationIsDark();
@@ -267,7 +302,7 @@ HeatmapView::HeatmapView(QWidget* parent)
     colorLow_ = withOpacity(colorHigh_, 0.1);
     header_ = new HeatmapHeader(this);
     grid_ = new HeatmapGrid(this);
-    scroll_ = new QScrollArea(this);
+    scroll_ = new SidewaysWheelArea(this);
     scroll_->setObjectName(QStringLiteral("heatmapScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);

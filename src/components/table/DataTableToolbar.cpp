@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cstdint>
 
 namespace quorvane {
 
@@ -75,14 +78,46 @@ public:
     }
 };
 
-QPushButton* smallButton(const QString& text, const QIcon& icon, QWidget* parent) {
-    auto* button = new QPushButton(icon, text, parent);
+template <typename Button = QPushButton>
+Button* smallButton(const QString& text, const QIcon& icon, QWidget* parent) {
+    auto* button = new Button(icon, text, parent);
     QFont font = tablestyle::captionFont(button->font());
     button->setFont(font);
     button->setIconSize(QSize(14, 14));
     return button;
 }
 } // namespace
+
+void ReservedWidthButton::reserveFor(const QStringList& texts) {
+    if (texts == reserved_) return;
+    reserved_ = texts;
+    updateGeometry();
+}
+
+// The size the style gives the button with `text` (as QPushButton measures
+// its own text: its icon, the text, the style's margins and least width).
+QSize ReservedWidthButton::sizeFor(const QString& text) const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = text;
+    int width = 0;
+    int height = 0;
+    if (!option.icon.isNull()) {
+        width += option.iconSize.width() + 4;
+        height = option.iconSize.height();
+    }
+    const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text);
+    width += textSize.width();
+    height = std::max(height, textSize.height());
+    option.rect.setSize(QSize(width, height));
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(width, height), this);
+}
+
+QSize ReservedWidthButton::widened(QSize size) const {
+    for (const QString& text : reserved_)
+        size.setWidth(std::max(size.width(), sizeFor(text).width()));
+    return size;
+}
 
 DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* parent)
     : QWidget(parent)
@@ -144,7 +179,8 @@ DataTableToolbar::DataTableToolbar(DataTableController& controller, QWidget* par
     rowCount_->setPalette(pal);
     trail->addWidget(rowCount_);
 
-    copy_ = smallButton(tr("Copy"), tablestyle::symbol(QStringLiteral("doc.on.doc")), this);
+    copy_ =
+        smallButton<ReservedWidthButton>(tr("Copy"), tablestyle::symbol(QStringLiteral("doc.on.doc")), this);
     copy_->setToolTip(tr("Copy selected rows as TSV (paste into Excel, Numbers, Sheets)"));
     trail->addWidget(copy_);
     connect(copy_, &QPushButton::clicked, this, &DataTableToolbar::copyClicked);
@@ -192,6 +228,24 @@ void DataTableToolbar::refresh() {
         copy_->setText(tr("Copy %1 rows", nullptr, pluralFormCount(static_cast<std::int64_t>(selected)))
                            .arg(static_cast<qulonglong>(selected)));
     copy_->setEnabled(selected > 0);
+    reserveCopyWidth(static_cast<std::uint64_t>(shown));
+}
+
+// The Copy button keeps the width of its longest text for any selection of
+// the shown rows from the start, so that selecting a row moves nothing.
+void DataTableToolbar::reserveCopyWidth(std::uint64_t shown) {
+    QStringList texts{tr("Copy"), tr("Copy 1 row")};
+    // A count of k digits stands for every count of k digits (the digits
+    // are of one width), up to as many digits as the shown rows' count.
+    const std::uint64_t top = std::max<std::uint64_t>(shown, 2);
+    std::uint64_t least = 1;
+    std::uint64_t most = 9;
+    for (qsizetype digits = 1; least <= top; ++digits, least *= 10, most = most * 10 + 9) {
+        const std::uint64_t count = std::clamp<std::uint64_t>(top, std::max<std::uint64_t>(least, 2), most);
+        texts << tr("Copy %1 rows", nullptr, pluralFormCount(static_cast<std::int64_t>(count)))
+                     .arg(QString(digits, u'8'));
+    }
+    copy_->reserveFor(texts);
 }
 
 } // namespace quorvane

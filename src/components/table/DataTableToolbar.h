@@ -3,14 +3,32 @@
 // The toolbar row of a data table: the search field, the caller's controls,
 // the number of shown rows and the Copy, Export CSV and Print buttons.
 
+#include <QPushButton>
+#include <QStringList>
 #include <QWidget>
+#include <cstdint>
 
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace quorvane {
+
+// A button as wide as the widest of the texts it may show: changing its
+// text moves nothing beside or under it, so the next click lands where the
+// pointer is.
+class ReservedWidthButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    void reserveFor(const QStringList& texts);
+    QSize sizeHint() const override { return widened(QPushButton::sizeHint()); }
+    QSize minimumSizeHint() const override { return widened(QPushButton::minimumSizeHint()); }
+
+private:
+    QSize sizeFor(const QString& text) const;
+    QSize widened(QSize size) const;
+    QStringList reserved_;
+};
 
 class DataTableController;
 
@@ -61,12 +79,14 @@ signals:
     void printClicked();
 
 private:
+    void reserveCopyWidth(std::uint64_t shown);
+
     DataTableController& controller_;
     QHBoxLayout* content_ = nullptr;
     QLineEdit* searchField_ = nullptr;
     BusySpinner* spinner_ = nullptr;
     QLabel* rowCount_ = nullptr;
-    QPushButton* copy_ = nullptr;
+    ReservedWidthButton* copy_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* print_ = nullptr;
 };

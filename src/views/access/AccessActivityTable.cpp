@@ -934,6 +934,15 @@ std::vector<double> AccessActivityTable::fitTwoTiers(double available) {
     return fitted;
 }
 
+bool AccessActivityTable::namesCut(const std::vector<double>& widths) const {
+    for (std::size_t i = 0; i < columns_.size() && i < widths.size(); ++i) {
+        if (columns_[i].width > 0 || (chevronColumn_ && i == 0)) continue;
+        const auto widest = cellMeasure(i, false).widest;
+        if (widest && std::ceil(*widest) > widths[i] + 0.5) return true;
+    }
+    return false;
+}
+
 bool AccessActivityTable::showsWhole(const std::vector<ColumnNeed>& needs, const std::vector<double>& widths,
                                      double available, double padding) const {
     double total = 0;
@@ -955,7 +964,7 @@ void AccessActivityTable::applyColumnWidths() {
     const bool barTakesRoom =
         !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, verticalScrollBar());
     if (barTakesRoom && verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
-        contentHeight() > maximumHeight_)
+        (contentHeight() > maximumHeight_ || verticalScrollBar()->isVisible()))
         fitColumns(inside - verticalScrollBar()->sizeHint().width());
 }
 
@@ -998,6 +1007,18 @@ void AccessActivityTable::fitColumns(double available) {
             twoLineRows = false;
             padding = kColumnPadding;
             fitted = fitTwoTiers(available);
+        } else if (anySecondTier && namesCut(fitted)) {
+            // Two-line rows that cut the names to a few letters ("Anna K…")
+            // give way to two tiers where those show them whole.
+            std::vector<double> tiered = fitTwoTiers(available);
+            if (!namesCut(tiered)) {
+                twoLineRows = false;
+                padding = kColumnPadding;
+                fitted = std::move(tiered);
+            } else {
+                secondTier_.clear();
+                bandLines_.clear();
+            }
         }
     }
     twoLineRows_ = twoLineRows;
@@ -1138,6 +1159,31 @@ QSize AccessActivityTable::sizeHint() const {
 void AccessActivityTable::resizeEvent(QResizeEvent* event) {
     QTreeView::resizeEvent(event);
     applyColumnWidths();
+}
+
+// The rows' width changes without the table's when its scroll bar comes or
+// goes: the columns are fitted to it again.
+bool AccessActivityTable::viewportEvent(QEvent* event) {
+    const bool handled = QTreeView::viewportEvent(event);
+    if (event->type() == QEvent::Resize) {
+        const int width = viewport()->width();
+        if (width != fittedViewportWidth_) {
+            fittedViewportWidth_ = width;
+            applyColumnWidths();
+        }
+    }
+    return handled;
+}
+
+// Another font (the desktop's system font changed) measures every cell anew.
+void AccessActivityTable::changeEvent(QEvent* event) {
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        cellMeasures_.clear();
+        applyColumnWidths();
+        updateGeometry();
+        QMetaObject::invokeMethod(this, &AccessActivityTable::updateHeight, Qt::QueuedConnection);
+    }
 }
 
 void AccessActivityTable::mousePressEvent(QMouseEvent* event) {

@@ -155,6 +155,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
@@ -180,6 +182,8 @@ private:
     // The widths fit `available` and no declared column is narrower than its widest cell.
     bool showsWhole(const std::vector<ColumnNeed>& needs, const std::vector<double>& widths, double available,
                     double padding) const;
+    // A column that takes the rest of the width (the names) is narrower than its widest cell.
+    bool namesCut(const std::vector<double>& widths) const;
     void applyColumnWidths();
     void fitColumns(double available);
     int contentHeight() const; // header and rows, without a scroll bar
@@ -187,6 +191,7 @@ private:
     void updateHeight();
 
     int maximumHeight_;
+    int fittedViewportWidth_ = -1; // the rows' width the columns were last fitted on a viewport resize
     bool chevronColumn_ = false;
     bool twoLineRows_ = false;
     std::vector<TierCell> secondTier_; // empty: one tier

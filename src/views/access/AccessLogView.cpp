@@ -212,7 +212,11 @@ void AccessLogView::refreshActionPicker() {
     actionPicker_->setPlaceholderText(chosen ? displayName(*chosen) : QString());
     actionPicker_->setCurrentIndex(index);
     // Never squeezed below its longest action: a narrow toolbar wraps instead.
-    actionPicker_->setMinimumWidth(std::clamp(actionPicker_->sizeHint().width(), 120, 180));
+    // At most 180 px, unless a language's or a larger font's longest action
+    // needs more: an action is never shown cut.
+    const int longest = actionPicker_->sizeHint().width();
+    actionPicker_->setMaximumWidth(std::max(180, longest));
+    actionPicker_->setMinimumWidth(std::max(120, longest));
 }
 
 void AccessLogView::refreshFilters() {

@@ -271,6 +271,9 @@ void EventLogView::refillCategoryPicker() {
     }
     const int index = chosen ? categoryPicker_->findData(static_cast<int>(*chosen)) : 0;
     categoryPicker_->setCurrentIndex(std::max(0, index));
+    // At most 200 px, unless a longer name (a language's, a larger font's)
+    // needs more: a category is never shown cut.
+    categoryPicker_->setMaximumWidth(std::max(200, categoryPicker_->sizeHint().width()));
 }
 
 void EventLogView::syncCategoryPicker() {

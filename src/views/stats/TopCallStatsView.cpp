@@ -37,6 +37,8 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -384,6 +386,17 @@ void TopCallStatsView::refillOperationPicker() {
     const QSignalBlocker blocker(operationPicker_);
     operationPicker_->clear();
     operationPicker_->addItem(tr("All Operations"));
+    // Never narrower than "All Operations" needs in this language and font:
+    // squeezed, the picker would cut it without a mark.
+    QStyleOptionComboBox option;
+    option.initFrom(operationPicker_);
+    option.currentText = tr("All Operations");
+    const QFontMetrics metrics = operationPicker_->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(option.currentText), metrics.height());
+    operationPicker_->setMinimumWidth(
+        std::max(180, operationPicker_->style()
+                          ->sizeFromContents(QStyle::CT_ComboBox, &option, text, operationPicker_)
+                          .width()));
     for (const QString& operation : controller_->results()->summary.availableOperations)
         operationPicker_->addItem(operation, operation);
     const auto& chosen = controller_->operationFilter();

@@ -298,9 +298,11 @@ TEST_F(ScreensTest, TrustAndConnectInThePromptTrustsTheCertificateAndConnects) {
     EXPECT_EQ(panel.statusText(), QStringLiteral("Disconnected"));
     SSLTrustPrompt prompt(state);
     EXPECT_EQ(prompt.findChild<QLabel*>(QStringLiteral("trustSubject"))->text(), QStringLiteral("127.0.0.1"));
-    EXPECT_TRUE(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprintDigits"))
-                    ->text()
-                    .startsWith(state.pendingCertificate()->fingerprint().left(40)));
+    EXPECT_EQ(prompt.findChild<QLabel*>(QStringLiteral("trustFingerprintDigits"))
+                  ->text()
+                  .replace(u' ', u':')
+                  .replace(u'\n', u':'),
+              state.pendingCertificate()->fingerprint());
     prompt.findChild<QPushButton*>(QStringLiteral("trustButton"))->click();
     ASSERT_TRUE(waitUntil([&] { return state.status().kind == Kind::connected; }));
     EXPECT_FALSE(panel.banner()->isHidden());
@@ -342,18 +344,15 @@ TEST_F(ScreensTest, AChangedCertificateAsksToReplaceAndReturnCancels) {
                         ->text()
                         .startsWith(QStringLiteral("The server \"127.0.0.1\" was trusted with a different "
                                                    "certificate.")));
-        const auto hexLines = [](const QByteArray& sha) {
-            QString text = QString::fromLatin1(sha.toHex(':').toUpper());
-            for (int at = 23; at < text.size(); at += 24)
-                text[at] = u'\n';
-            return text;
-        };
+        // Groups of four pairs, a space or a line's end between groups.
         for (const auto& [name, sha] :
              {std::pair{"trustedFingerprintDigits", trustedSha}, std::pair{"newFingerprintDigits", newSha}}) {
             auto* label = prompt.findChild<QLabel*>(QLatin1String(name));
             ASSERT_NE(label, nullptr) << name;
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
-            EXPECT_EQ(label->text(), hexLines(sha)) << name;
+            EXPECT_EQ(label->text().replace(u' ', u':').replace(u'\n', u':'),
+                      QString::fromLatin1(sha.toHex(':').toUpper()))
+                << name;
         }
         // Side by side: the same height, the trusted one on the left.
         auto* before = prompt.findChild<QLabel*>(QStringLiteral("trustedFingerprintDigits"));

@@ -14,6 +14,7 @@
 #include "state/SettingsState.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
+#include "support/SystemFont.h"
 
 #include <QDialog>
 #include <QImage>
@@ -28,6 +29,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -41,8 +43,9 @@ public:
     void startDisconnect() override {}
     void cancelPendingTrust() override { ++cancels; }
     void trustPendingHostAndRetry() override { ++trusts; }
-    void ask(std::optional<QString> host, std::optional<ServerCertificate> certificate = std::nullopt) {
-        setTrustPrompt(true, std::move(host), std::move(certificate));
+    void ask(std::optional<QString> host, std::optional<ServerCertificate> certificate = std::nullopt,
+             std::optional<QByteArray> replacedSha256 = std::nullopt) {
+        setTrustPrompt(true, std::move(host), std::move(certificate), std::move(replacedSha256));
     }
     void withdraw() { setTrustPrompt(false, std::nullopt); }
 };
@@ -196,6 +199,91 @@ TEST(ExplainButtonTest, ClicksOpenAnalyseOrWarnAndCloseThePanel) {
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(analyses, 2);
     EXPECT_FALSE(ai.contextOverflow());
+}
+
+// The lines a label lays its plain text out on at its own width, as QLabel
+// wraps it (between words).
+QStringList wrappedLines(const QLabel& label) {
+    QStringList lines;
+    for (const QString& paragraph : label.text().split(u'\n')) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            EXPECT_LE(line.naturalTextWidth(), label.contentsRect().width() + 0.5)
+                << label.objectName().toStdString() << ": " << lines.back().toStdString();
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// Both prompts at the system fonts desktops use: every fingerprint shows its
+// 32 pairs whole, wrapped only between groups of four, inside the dialog,
+// tall enough for all its lines, and selectable; the two of a changed
+// certificate break line for line alike.
+TEST(SSLTrustPromptTest, TheFingerprintShowsWholeInGroupsAtEveryFontSize) {
+    ServerCertificate certificate;
+    certificate.host = QStringLiteral("fms.example");
+    certificate.port = 443;
+    certificate.subject = QStringLiteral("fms.example");
+    certificate.issuer = QStringLiteral("Example CA");
+    for (int i = 0; i < 32; ++i)
+        certificate.sha256.append(static_cast<char>(0x9f - 3 * i));
+    const QByteArray trustedSha(32, '\xde');
+    for (const int points : {9, 11, 13}) {
+        const SystemFontScope font(points);
+        for (const bool changed : {false, true}) {
+            FakeConnection connection;
+            connection.ask(QStringLiteral("fms.example"), certificate,
+                           changed ? std::optional(trustedSha) : std::nullopt);
+            SSLTrustPrompt prompt(connection);
+            prompt.show();
+            // The dialog grows to the lines its fingerprints take at its width.
+            const auto whole = [&] {
+                for (const QLabel* label : prompt.findChildren<QLabel*>())
+                    if (label->objectName().endsWith(QLatin1String("FingerprintDigits")) &&
+                        (label->height() < label->minimumHeight() ||
+                         !prompt.rect().contains(QRect(label->mapTo(&prompt, QPoint()), label->size()))))
+                        return false;
+                return true;
+            };
+            EXPECT_EVENTUALLY(whole());
+            const auto names = changed ? QStringList{QStringLiteral("trustedFingerprintDigits"),
+                                                     QStringLiteral("newFingerprintDigits")}
+                                       : QStringList{QStringLiteral("trustFingerprintDigits")};
+            std::vector<QStringList> shown;
+            for (const QString& name : names) {
+                const QLabel* label = prompt.findChild<QLabel*>(name);
+                ASSERT_NE(label, nullptr) << name.toStdString();
+                const QByteArray& sha =
+                    name.startsWith(QLatin1String("trusted")) ? trustedSha : certificate.sha256;
+                const std::string where = name.toStdString() + " at " + std::to_string(points) + " pt";
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << where;
+                EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse) << where;
+                const QStringList lines = wrappedLines(*label);
+                // Every pair shows, in order, each line whole groups.
+                EXPECT_EQ(lines.join(u' ').replace(u' ', u':'), QString::fromLatin1(sha.toHex(':').toUpper()))
+                    << where;
+                for (const QString& line : lines)
+                    for (const QString& group : line.split(u' '))
+                        EXPECT_EQ(group.size(), 11) << where << ": " << line.toStdString();
+                const QFontMetrics metrics(label->font());
+                EXPECT_GE(label->contentsRect().height(), int(lines.size()) * metrics.lineSpacing() - 1)
+                    << where;
+                EXPECT_TRUE(prompt.rect().contains(QRect(label->mapTo(&prompt, QPoint()), label->size())))
+                    << where;
+                shown.push_back(lines);
+            }
+            if (changed) {
+                EXPECT_EQ(shown[0].size(), shown[1].size()) << points;
+            }
+        }
+    }
 }
 
 TEST(SSLTrustPromptTest, ButtonsAndDismissalEachAnswerOnce) {

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -87,4 +88,56 @@ TEST(ScrolledChart, TheReadOutGoesWhenThePageScrollsTheChartAway) {
     page.verticalScrollBar()->setValue(600);
     QCoreApplication::processEvents();
     EXPECT_FALSE(chart->hoveredItem());
+}
+
+// The wheel over a heat map that scrolls sideways, on a page that scrolls
+// down: with Shift it scrolls the map sideways (either way) and leaves the
+// page where it is; without, it scrolls the page. A map that fits its width
+// leaves Shift with the wheel to the page.
+TEST(ScrolledHeatmap, ShiftWithTheWheelScrollsTheMapSidewaysNotThePage) {
+    for (const int width : {520, 760, 3000}) {
+        SCOPED_TRACE(width);
+        QScrollArea page;
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        ScrolledHeatmap h(width);
+        column->addWidget(&h.map); // out of its own window, onto the page
+        h.map.show();
+        column->addSpacing(1500);
+        page.setWidget(content);
+        page.setWidgetResizable(true);
+        page.resize(width + 40, 500);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QScrollBar* sideways = h.map.scrollArea()->horizontalScrollBar();
+        QScrollBar* down = page.verticalScrollBar();
+        const bool scrolls = sideways->maximum() > 0;
+        EXPECT_EQ(scrolls, width < 3000);
+        QWidget* port = h.map.scrollArea()->viewport();
+        const QPoint at = port->rect().center();
+        // As the window system delivers it: spontaneous, to the window, which
+        // hands it to the widget under the pointer (and on to its parents).
+        const auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
+            QWheelEvent wheel(port->mapTo(&page, QPointF(at)), port->mapToGlobal(QPointF(at)), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(page.windowHandle(), &wheel);
+            QCoreApplication::processEvents();
+        };
+        turn(-120, Qt::ShiftModifier);
+        EXPECT_EQ(down->value(), scrolls ? 0 : down->value());
+        if (scrolls) {
+            EXPECT_GT(sideways->value(), 0);
+            const int there = sideways->value();
+            turn(120, Qt::ShiftModifier);
+            EXPECT_LT(sideways->value(), there);
+            EXPECT_EQ(down->value(), 0);
+        }
+        const int sidewaysBefore = sideways->value();
+        turn(-120, {});
+        EXPECT_GT(down->value(), 0); // the map is not taller than its view: the page scrolls
+        EXPECT_EQ(sideways->value(), sidewaysBefore);
+        column->removeWidget(&h.map);
+        h.map.setParent(nullptr);
+    }
 }

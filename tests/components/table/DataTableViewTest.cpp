@@ -112,6 +112,44 @@ TEST_F(ViewFixture, ToolbarCountsShownRowsAndNamesTheCopy) {
     }
 }
 
+// Selecting rows changes the Copy button's text, never its place or width,
+// nor the place of what lies beside or under it (Print, the grid): the next
+// click lands where the pointer is. At every width from one where the
+// toolbar wraps to a wide one, over few and many rows.
+TEST_F(ViewFixture, SelectingRowsMovesNothingInTheToolbarOrUnderIt) {
+    DataTableOptions options;
+    options.exportFilename = QStringLiteral("rows");
+    options.printTitle = QStringLiteral("Rows");
+    for (const std::size_t rows : {std::size_t{8}, std::size_t{1234}}) {
+        for (int width = 300; width <= 900; width += 30) {
+            SCOPED_TRACE(std::to_string(rows) + " rows at " + std::to_string(width));
+            auto table = makeTable(numberedRows(rows), options);
+            DataTableToolbar* bar = table->toolbar();
+            table->resize(width, 600);
+            QApplication::processEvents();
+            const auto places = [&] {
+                return std::vector<QRect>{
+                    QRect(bar->copyButton()->mapTo(table.get(), QPoint()), bar->copyButton()->size()),
+                    QRect(bar->printButton()->mapTo(table.get(), QPoint()), bar->printButton()->size()),
+                    QRect(bar->exportButton()->mapTo(table.get(), QPoint()), bar->exportButton()->size()),
+                    QRect(table->grid()->mapTo(table.get(), QPoint()), table->grid()->size())};
+            };
+            const std::vector<QRect> before = places();
+            click(*table, 0);
+            QApplication::processEvents();
+            EXPECT_EQ(bar->copyButton()->text(), QStringLiteral("Copy 1 row"));
+            EXPECT_EQ(places(), before);
+            click(*table, std::min<int>(static_cast<int>(rows), 12) - 1, Qt::ShiftModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(places(), before);
+            // Its text shows whole.
+            EXPECT_GE(bar->copyButton()->width(),
+                      bar->copyButton()->fontMetrics().horizontalAdvance(bar->copyButton()->text()) +
+                          bar->copyButton()->iconSize().width());
+        }
+    }
+}
+
 // Selected rows that the search or a new date window hides stay selected,
 // but the Copy button counts and copies only the selected rows still shown:
 // with none shown it is disabled, and neither it nor Ctrl+C ever puts the

@@ -460,3 +460,66 @@ TEST(AccessActivityTable, TooNarrowForTwoLineRowsGoesToTwoTiers) {
 
 } // namespace
 } // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+// The User Activity table at every width from one that needs two tiers to
+// one where a row takes one line, with the names users have ("Anna
+// Karlsson"): where two-line rows would cut the names to a few letters
+// ("Anna K…") but two tiers show them whole, the rows go to two tiers; no
+// layout it takes cuts a name two tiers would show whole, and none scrolls
+// sideways. Fitted on a resize of the table and of its viewport alike.
+TEST(AccessActivityTable, NamesAreNeverCutWhereTwoTiersShowThemWhole) {
+    const auto q = [](const char* text) { return QString::fromUtf8(text); };
+    const std::vector<ActivityColumn> columns{{q("Client Name"), 0, Qt::AlignLeft},
+                                              {q("Connections"), 80, Qt::AlignRight},
+                                              {q("DB Opens"), 70, Qt::AlignRight},
+                                              {q("Unique DBs"), 70, Qt::AlignRight},
+                                              {q("Denied"), 50, Qt::AlignRight},
+                                              {q("Last Version"), 200, Qt::AlignRight, true, true},
+                                              {q("Last IP"), 120, Qt::AlignRight, true, true},
+                                              {q("First Seen"), 120, Qt::AlignRight, true, true},
+                                              {q("Last Seen"), 120, Qt::AlignRight, true, true}};
+    const QStringList names{q("Anna Karlsson"), q("Bernd Hofmann"), q("Chiara Russo"), q("Daniel Okafor")};
+    SectionPage section;
+    AccessActivityTable* table = section.table;
+    table->setColumns(columns, false);
+    std::vector<ActivityRow> rows;
+    for (const QString& name : names) {
+        ActivityRow row;
+        row.key = name;
+        for (const QString& text : {name, q("1234"), q("567"), q("12"), q("3"), q("ProConnect 21.0.1"),
+                                    q("192.168.100.200"), q("Dec 16, 2024"), q("Dec 16, 2024")})
+            row.cells.push_back({text});
+        rows.push_back(row);
+    }
+    table->setRows(rows);
+    section.page.resize(500, 600);
+    section.page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&section.page));
+    const QFontMetrics metrics(table->font());
+    int widest = 0;
+    for (const QString& name : names)
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    bool sawTiers = false;
+    bool sawOneLine = false;
+    for (int width = 500; width <= 1300; width += 10) {
+        SCOPED_TRACE(width);
+        section.page.resize(width, 600);
+        QApplication::processEvents();
+        EXPECT_EVENTUALLY_EQ(table->horizontalScrollBar()->maximum(), 0);
+        sawTiers = sawTiers || table->twoTiers();
+        sawOneLine = sawOneLine || (!table->twoTiers() && !table->twoLineRows());
+        // Two-line rows keep the names whole (less the cell's margin).
+        if (table->twoLineRows()) {
+            EXPECT_GE(table->textRoom(0), widest)
+                << "two-line rows cut the names where two tiers would show them whole";
+        }
+    }
+    EXPECT_TRUE(sawTiers);
+    EXPECT_TRUE(sawOneLine);
+}
+
+} // namespace
+} // namespace quorvane
