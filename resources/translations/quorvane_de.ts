@@ -648,28 +648,28 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+220"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+189"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+140"/>
+        <location line="-161"/>
+        <location line="+123"/>
         <source>Export CSV</source>
         <translation>CSV exportieren</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-122"/>
         <source>The CSV file could not be saved.</source>
         <translation>Die CSV-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+123"/>
         <source>Exporting %1 rows...</source>
         <translation>%1 Zeilen werden exportiert...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../src/components/table/RowWorkProgress.cpp" line="+20"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -733,12 +733,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Der Server hat eine Zeile über 1 MiB gesendet.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Der Server hat eine Antwort mit mehr als 4 Millionen Zeichen gesendet.</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-167"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>Die Verbindung wurde geschlossen, bevor die Antwort vollständig war.</translation>
     </message>
@@ -1100,7 +1100,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Diese Datei ist bereits geladen und hat sich seither nicht geändert.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+122"/>
         <source>Zero KB</source>
         <translation>Null KB</translation>
     </message>
@@ -3731,7 +3731,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+154"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+210"/>
         <source>1 incident</source>
         <translation>1 Vorfall</translation>
     </message>
@@ -4438,7 +4438,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+200"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+201"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Die Datei ist UTF-16, und Bytes in dieser Zeile sind kein UTF-16-Text (ein Surrogat ohne Partner oder ein einzelnes letztes Byte); jedes wurde durch � ersetzt</translation>
     </message>
@@ -4463,7 +4463,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Bytes zwischen zwei Teilen der Datei in dieser Zeile waren kein Text (NUL-Bytes oder eine Byte-Order-Markierung); sie wurden ausgelassen</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+181"/>
         <source>Error reading file: </source>
         <translation>Fehler beim Lesen der Datei: </translation>
     </message>
@@ -4529,10 +4529,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
         <translation>Eine Folge von NUL-Bytes stand, wo Text war (%1 Bytes), in den Zeilen %2: Der Text dort ist verloren, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Die Zeilen davor und danach wurden getrennt gelesen, keine mit der anderen verbunden.</translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
         <translation>
             <numerusform>%n Folge von NUL-Bytes stand, wo Text war (%1 Bytes insgesamt), in den Zeilen %2: Der Text dort ist verloren, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Die Zeilen davor und danach wurden getrennt gelesen, keine mit einer anderen verbunden.</numerusform>
@@ -4540,8 +4542,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Die Datei hat sich beim Lesen geändert; geladen wurde nur, was sie zu Beginn des Lesens enthielt. Laden Sie sie erneut für den Rest.</translation>
     </message>
@@ -4793,17 +4794,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Das Modell %1 ist bis zum Beenden gewählt, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+47"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Kein KI-Modell verfügbar. Stellen Sie sicher, dass Ollama oder LM Studio läuft und ein Modell ausgewählt ist.</translation>
     </message>
     <message>
-        <location line="+300"/>
+        <location line="+315"/>
         <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
         <translation>Das Modell hat keine Antwort geliefert. Die Frage passt möglicherweise nicht in das Kontextfenster des Modells von %1 Token.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-17"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -5127,12 +5128,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/access/AccessLogView.cpp" line="-63"/>
         <location line="+6"/>
         <location line="+52"/>
-        <location line="+145"/>
+        <location line="+149"/>
         <source>Access Log</source>
         <translation>Zugriffsprotokoll</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-189"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-193"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -6177,7 +6178,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+144"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+148"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>%n Datei wird gelesen...</numerusform>
@@ -6185,7 +6186,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>File %1 of %2 failed</source>
         <translation>Datei %1 von %2 fehlgeschlagen</translation>
     </message>
@@ -6264,18 +6265,19 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+121"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+156"/>
         <source>Search...</source>
         <translation>Suchen...</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+41"/>
+        <location line="+13"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-53"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Ausgewählte Zeilen als TSV kopieren (in Excel, Numbers, Sheets einfügen)</translation>
     </message>
@@ -6309,11 +6311,13 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+9"/>
+        <location line="+11"/>
         <source>Copy 1 row</source>
         <translation>1 Zeile kopieren</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="-9"/>
+        <location line="+17"/>
         <source>Copy %1 rows</source>
         <translation>
             <numerusform>%1 Zeile kopieren</numerusform>
@@ -6324,7 +6328,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+106"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+134"/>
         <source>1 row shown</source>
         <translation>1 Zeile angezeigt</translation>
     </message>
@@ -6812,7 +6816,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
         <location line="+40"/>
-        <location line="+210"/>
+        <location line="+213"/>
         <source>Event Log</source>
         <translation>Ereignisprotokoll</translation>
     </message>
@@ -6877,7 +6881,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Ereignisprotokoll — Tabelle</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-243"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-246"/>
         <source>Total Entries</source>
         <translation>Einträge gesamt</translation>
     </message>
@@ -7937,7 +7941,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nach Protokoll</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+257"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>Der zuvor analysierte Vorfall ist nicht unter den Vorfällen der neuen Analyse.</translation>
     </message>
@@ -8740,12 +8744,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+37"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+105"/>
         <source>Untrusted Certificate</source>
         <translation>Nicht vertrauenswürdiges Zertifikat</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>Der Server &quot;%1&quot; verwendet ein Zertifikat, dem Ihr System nicht vertraut. Das ist bei selbstsignierten Zertifikaten auf FileMaker Servern üblich.</translation>
     </message>
@@ -8775,7 +8779,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Läuft ab:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>SHA-256 fingerprint:</source>
         <translation>SHA-256-Fingerabdruck:</translation>
     </message>
@@ -8790,17 +8794,17 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vertrauen &amp; verbinden</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-135"/>
         <source>Certificate Changed</source>
         <translation>Zertifikat geändert</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>Dem Server &quot;%1&quot; wurde mit einem anderen Zertifikat vertraut. Das Zertifikat, das er jetzt vorlegt, ist nicht das, dem Sie vertraut haben. Ersetzen Sie das vertrauenswürdige Zertifikat nur, wenn Sie wissen, dass das Zertifikat des Servers geändert wurde; andernfalls könnte jemand die Verbindung abfangen.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 (vertraut):</translation>
     </message>
@@ -10280,11 +10284,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+79"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+80"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>text lost to NUL bytes</source>
         <translation>Text durch NUL-Bytes verloren</translation>
     </message>
@@ -10324,7 +10329,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::TableCopy</name>
     <message>
-        <location filename="../../src/components/table/TableCopy.cpp" line="+16"/>
+        <location filename="../../src/components/table/TableCopy.cpp" line="+17"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -10594,8 +10599,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+93"/>
-        <location line="+350"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
+        <location line="+361"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Top-Aufrufstatistik</translation>
@@ -10626,7 +10631,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>erste %1 von %2 Einträgen</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-409"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-420"/>
         <source>Total Calls</source>
         <translation>Aufrufe gesamt</translation>
     </message>
@@ -10829,11 +10834,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+35"/>
+        <location line="+5"/>
         <source>All Operations</source>
         <translation>Alle Vorgänge</translation>
     </message>
     <message numerus="yes">
-        <location line="+42"/>
+        <location line="+48"/>
         <source>%1 calls</source>
         <translation>
             <numerusform>%1 Aufruf</numerusform>

@@ -648,28 +648,28 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+220"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+189"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+140"/>
+        <location line="-161"/>
+        <location line="+123"/>
         <source>Export CSV</source>
         <translation>Exportar CSV</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-122"/>
         <source>The CSV file could not be saved.</source>
         <translation>No se pudo guardar el archivo CSV.</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+123"/>
         <source>Exporting %1 rows...</source>
         <translation>Exportando %1 filas...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../src/components/table/RowWorkProgress.cpp" line="+20"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -733,12 +733,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El servidor envió una línea de más de 1 MiB.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>El servidor envió una respuesta de más de 4 millones de caracteres.</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-167"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La conexión se cerró antes de que terminara la respuesta.</translation>
     </message>
@@ -1100,7 +1100,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Este archivo ya está cargado y no ha cambiado desde entonces.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+122"/>
         <source>Zero KB</source>
         <translation>Cero KB</translation>
     </message>
@@ -3731,7 +3731,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+154"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+210"/>
         <source>1 incident</source>
         <translation>1 incidente</translation>
     </message>
@@ -4438,7 +4438,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+200"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+201"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>El archivo es UTF-16 y hay bytes en esta línea que no son texto UTF-16 (un sustituto sin pareja o un último byte suelto); cada uno se ha reemplazado por �</translation>
     </message>
@@ -4463,7 +4463,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Los bytes entre dos partes del archivo en esta línea no eran texto (bytes NUL o una marca de orden de bytes); se omitieron</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+181"/>
         <source>Error reading file: </source>
         <translation>Error al leer el archivo: </translation>
     </message>
@@ -4529,10 +4529,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
         <translation>Una serie de bytes NUL ocupaba el lugar del texto (%1 bytes), en las líneas %2: ese texto se ha perdido, como lo deja en un registro un fallo o un corte de corriente. Las líneas a cada lado se leyeron por separado, sin unirse una a otra.</translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
         <translation>
             <numerusform>%n serie de bytes NUL ocupaba el lugar del texto (%1 bytes en total), en las líneas %2: ese texto se ha perdido, como lo deja en un registro un fallo o un corte de corriente. Las líneas a cada lado se leyeron por separado, sin unirse ninguna a otra.</numerusform>
@@ -4540,8 +4542,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>
     </message>
@@ -4793,17 +4794,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El modelo %1 queda elegido hasta que salga, pero no se pudo guardar.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+47"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
-        <location line="+300"/>
+        <location line="+315"/>
         <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
         <translation>El modelo no devolvió ninguna respuesta. Puede que la pregunta no quepa en la ventana de contexto del modelo de %1 tokens.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-17"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -5127,12 +5128,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/access/AccessLogView.cpp" line="-63"/>
         <location line="+6"/>
         <location line="+52"/>
-        <location line="+145"/>
+        <location line="+149"/>
         <source>Access Log</source>
         <translation>Registro de acceso</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-189"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-193"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
@@ -6177,7 +6178,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+144"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+148"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Leyendo %n archivo...</numerusform>
@@ -6185,7 +6186,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>File %1 of %2 failed</source>
         <translation>Falló el archivo %1 de %2</translation>
     </message>
@@ -6264,18 +6265,19 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+121"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+156"/>
         <source>Search...</source>
         <translation>Buscar...</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+41"/>
+        <location line="+13"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-53"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copiar las filas seleccionadas como TSV (para pegar en Excel, Numbers, Sheets)</translation>
     </message>
@@ -6309,11 +6311,13 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+9"/>
+        <location line="+11"/>
         <source>Copy 1 row</source>
         <translation>Copiar 1 fila</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="-9"/>
+        <location line="+17"/>
         <source>Copy %1 rows</source>
         <translation>
             <numerusform>Copiar %1 fila</numerusform>
@@ -6324,7 +6328,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+106"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+134"/>
         <source>1 row shown</source>
         <translation>1 fila mostrada</translation>
     </message>
@@ -6812,7 +6816,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
         <location line="+40"/>
-        <location line="+210"/>
+        <location line="+213"/>
         <source>Event Log</source>
         <translation>Registro de eventos</translation>
     </message>
@@ -6877,7 +6881,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Registro de eventos: tabla</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-243"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-246"/>
         <source>Total Entries</source>
         <translation>Entradas totales</translation>
     </message>
@@ -7937,7 +7941,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Por registro</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+257"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>El incidente que estaba analizando no está entre los incidentes del nuevo análisis.</translation>
     </message>
@@ -8740,12 +8744,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+37"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+105"/>
         <source>Untrusted Certificate</source>
         <translation>Certificado no fiable</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>El servidor &quot;%1&quot; usa un certificado en el que su sistema no confía. Es habitual con los certificados autofirmados de FileMaker Server.</translation>
     </message>
@@ -8775,7 +8779,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Caduca:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>SHA-256 fingerprint:</source>
         <translation>Huella SHA-256:</translation>
     </message>
@@ -8790,17 +8794,17 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Confiar y conectar</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-135"/>
         <source>Certificate Changed</source>
         <translation>Certificado cambiado</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>El servidor &quot;%1&quot; se aceptó como de confianza con otro certificado. El certificado que presenta ahora no es el que usted aceptó. Sustituya el certificado de confianza solo si sabe que el certificado del servidor ha cambiado; de lo contrario, alguien podría estar interceptando la conexión.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 de confianza:</translation>
     </message>
@@ -10280,11 +10284,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+79"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+80"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>text lost to NUL bytes</source>
         <translation>texto perdido bajo bytes NUL</translation>
     </message>
@@ -10324,7 +10329,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::TableCopy</name>
     <message>
-        <location filename="../../src/components/table/TableCopy.cpp" line="+16"/>
+        <location filename="../../src/components/table/TableCopy.cpp" line="+17"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -10594,8 +10599,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+93"/>
-        <location line="+350"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
+        <location line="+361"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Llamadas principales</translation>
@@ -10626,7 +10631,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>primeras %1 de %2 entradas</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-409"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-420"/>
         <source>Total Calls</source>
         <translation>Llamadas totales</translation>
     </message>
@@ -10829,11 +10834,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+35"/>
+        <location line="+5"/>
         <source>All Operations</source>
         <translation>Todas las operaciones</translation>
     </message>
     <message numerus="yes">
-        <location line="+42"/>
+        <location line="+48"/>
         <source>%1 calls</source>
         <translation>
             <numerusform>%1 llamada</numerusform>

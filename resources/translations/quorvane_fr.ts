@@ -648,28 +648,28 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+220"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+189"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+140"/>
+        <location line="-161"/>
+        <location line="+123"/>
         <source>Export CSV</source>
         <translation>Exporter en CSV</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-122"/>
         <source>The CSV file could not be saved.</source>
         <translation>Le fichier CSV n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+123"/>
         <source>Exporting %1 rows...</source>
         <translation>Exportation de %1 lignes...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../src/components/table/RowWorkProgress.cpp" line="+20"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -733,12 +733,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le serveur a envoyé une ligne de plus de 1 Mio.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Le serveur a envoyé une réponse de plus de 4 millions de caractères.</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-167"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La connexion a été fermée avant la fin de la réponse.</translation>
     </message>
@@ -1100,7 +1100,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Ce fichier est déjà chargé et n’a pas changé depuis.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+122"/>
         <source>Zero KB</source>
         <translation>Zéro Ko</translation>
     </message>
@@ -3731,7 +3731,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+154"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+210"/>
         <source>1 incident</source>
         <translation>1 incident</translation>
     </message>
@@ -4438,7 +4438,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+200"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+201"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Le fichier est en UTF-16, et des octets de cette ligne ne sont pas du texte UTF-16 (un substitut non apparié ou un dernier octet isolé) ; chacun a été remplacé par �</translation>
     </message>
@@ -4463,7 +4463,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Des octets entre deux parties du fichier à cette ligne n’étaient pas du texte (octets NUL ou marque d’ordre des octets) ; ils ont été ignorés</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+181"/>
         <source>Error reading file: </source>
         <translation>Erreur de lecture du fichier&#xa0;: </translation>
     </message>
@@ -4529,10 +4529,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
         <translation>Une suite d’octets NUL occupait la place du texte (%1 octets), aux lignes %2 : le texte à cet endroit est perdu, comme le laisse un plantage ou une coupure de courant dans un journal. Les lignes de part et d’autre ont été lues séparément, aucune jointe à l’autre.</translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
         <translation>
             <numerusform>%n suite d’octets NUL occupait la place du texte (%1 octets au total), aux lignes %2 : le texte à cet endroit est perdu, comme le laisse un plantage ou une coupure de courant dans un journal. Les lignes de part et d’autre ont été lues séparément, aucune jointe à une autre.</numerusform>
@@ -4540,8 +4542,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Le fichier a changé pendant sa lecture ; seul ce qu’il contenait au début de la lecture a été chargé. Chargez-le à nouveau pour le reste.</translation>
     </message>
@@ -4793,17 +4794,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le modèle %1 reste choisi jusqu’à ce que vous quittiez, mais ce choix n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+47"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Aucun modèle d’IA n’est disponible. Vérifiez qu’Ollama ou LM Studio est en marche et qu’un modèle est sélectionné.</translation>
     </message>
     <message>
-        <location line="+300"/>
+        <location line="+315"/>
         <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
         <translation>Le modèle n&apos;a renvoyé aucune réponse. La question ne tient peut-être pas dans la fenêtre de contexte du modèle de %1 jetons.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-17"/>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
@@ -5127,12 +5128,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/access/AccessLogView.cpp" line="-63"/>
         <location line="+6"/>
         <location line="+52"/>
-        <location line="+145"/>
+        <location line="+149"/>
         <source>Access Log</source>
         <translation>Journal d’accès</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-189"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-193"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -6177,7 +6178,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+144"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+148"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Lecture de %n fichier...</numerusform>
@@ -6185,7 +6186,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>File %1 of %2 failed</source>
         <translation>Échec du fichier %1 sur %2</translation>
     </message>
@@ -6264,18 +6265,19 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+121"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+156"/>
         <source>Search...</source>
         <translation>Rechercher...</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+41"/>
+        <location line="+13"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-53"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copier les lignes sélectionnées en TSV (à coller dans Excel, Numbers, Sheets)</translation>
     </message>
@@ -6309,11 +6311,13 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+9"/>
+        <location line="+11"/>
         <source>Copy 1 row</source>
         <translation>Copier 1 ligne</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="-9"/>
+        <location line="+17"/>
         <source>Copy %1 rows</source>
         <translation>
             <numerusform>Copier %1 ligne</numerusform>
@@ -6324,7 +6328,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+106"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+134"/>
         <source>1 row shown</source>
         <translation>1 ligne affichée</translation>
     </message>
@@ -6812,7 +6816,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
         <location line="+40"/>
-        <location line="+210"/>
+        <location line="+213"/>
         <source>Event Log</source>
         <translation>Journal des événements</translation>
     </message>
@@ -6877,7 +6881,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Journal des événements — Tableau</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-243"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-246"/>
         <source>Total Entries</source>
         <translation>Total des entrées</translation>
     </message>
@@ -7937,7 +7941,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Par journal</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+257"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L’incident que vous analysiez ne figure pas parmi les incidents de la nouvelle analyse.</translation>
     </message>
@@ -8740,12 +8744,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+37"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+105"/>
         <source>Untrusted Certificate</source>
         <translation>Certificat non approuvé</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>Le serveur «&#xa0;%1&#xa0;» utilise un certificat que votre système n’approuve pas. C’est courant avec les certificats auto-signés des serveurs FileMaker Server.</translation>
     </message>
@@ -8775,7 +8779,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Expiration&#xa0;:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>SHA-256 fingerprint:</source>
         <translation>Empreinte SHA-256&#xa0;:</translation>
     </message>
@@ -8790,17 +8794,17 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Approuver et connecter</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-135"/>
         <source>Certificate Changed</source>
         <translation>Certificat modifié</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>Le serveur «&#xa0;%1&#xa0;» a été approuvé avec un autre certificat. Le certificat qu’il présente maintenant n’est pas celui que vous avez approuvé. Ne remplacez le certificat approuvé que si vous savez que le certificat du serveur a été changé&#xa0;; sinon, quelqu’un intercepte peut-être la connexion.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 approuvé&#xa0;:</translation>
     </message>
@@ -10280,11 +10284,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+79"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+80"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>text lost to NUL bytes</source>
         <translation>texte perdu sous des octets NUL</translation>
     </message>
@@ -10324,7 +10329,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::TableCopy</name>
     <message>
-        <location filename="../../src/components/table/TableCopy.cpp" line="+16"/>
+        <location filename="../../src/components/table/TableCopy.cpp" line="+17"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
@@ -10594,8 +10599,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+93"/>
-        <location line="+350"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
+        <location line="+361"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Appels principaux</translation>
@@ -10626,7 +10631,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>%1 premières entrées sur %2</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-409"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-420"/>
         <source>Total Calls</source>
         <translation>Total des appels</translation>
     </message>
@@ -10829,11 +10834,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+35"/>
+        <location line="+5"/>
         <source>All Operations</source>
         <translation>Toutes les opérations</translation>
     </message>
     <message numerus="yes">
-        <location line="+42"/>
+        <location line="+48"/>
         <source>%1 calls</source>
         <translation>
             <numerusform>%1 appel</numerusform>

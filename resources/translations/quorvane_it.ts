@@ -648,28 +648,28 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+220"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+189"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+140"/>
+        <location line="-161"/>
+        <location line="+123"/>
         <source>Export CSV</source>
         <translation>Esporta CSV</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-122"/>
         <source>The CSV file could not be saved.</source>
         <translation>Impossibile salvare il file CSV.</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+123"/>
         <source>Exporting %1 rows...</source>
         <translation>Esportazione di %1 righe...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../src/components/table/RowWorkProgress.cpp" line="+20"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -733,12 +733,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il server ha inviato una riga più lunga di 1 MiB.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>Il server ha inviato una risposta più lunga di 4 milioni di caratteri.</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-167"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>La connessione è stata chiusa prima che la risposta fosse completa.</translation>
     </message>
@@ -1100,7 +1100,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Questo file è già caricato e da allora non è cambiato.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+122"/>
         <source>Zero KB</source>
         <translation>Zero KB</translation>
     </message>
@@ -3731,7 +3731,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+154"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+210"/>
         <source>1 incident</source>
         <translation>1 incidente</translation>
     </message>
@@ -4438,7 +4438,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+200"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+201"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Il file è in UTF-16 e alcuni byte di questa riga non sono testo UTF-16 (un surrogato spaiato o un ultimo byte isolato); ciascuno è stato sostituito da �</translation>
     </message>
@@ -4463,7 +4463,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>I byte tra due parti del file in questa riga non erano testo (byte NUL o un contrassegno dell’ordine dei byte); sono stati omessi</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+181"/>
         <source>Error reading file: </source>
         <translation>Errore di lettura del file: </translation>
     </message>
@@ -4529,10 +4529,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
         <translation>Una sequenza di byte NUL occupava il posto del testo (%1 byte), alle righe %2: quel testo è perso, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Le righe prima e dopo sono state lette separatamente, nessuna unita all’altra.</translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
         <translation>
             <numerusform>%n sequenza di byte NUL occupava il posto del testo (%1 byte in tutto), alle righe %2: quel testo è perso, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Le righe prima e dopo sono state lette separatamente, nessuna unita a un’altra.</numerusform>
@@ -4540,8 +4542,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Il file è cambiato durante la lettura; è stato caricato solo ciò che conteneva all’inizio della lettura. Caricalo di nuovo per il resto.</translation>
     </message>
@@ -4793,17 +4794,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il modello %1 resta scelto fino all’uscita, ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+47"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>Nessun modello IA disponibile. Assicurati che Ollama o LM Studio sia in esecuzione e che sia selezionato un modello.</translation>
     </message>
     <message>
-        <location line="+300"/>
+        <location line="+315"/>
         <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
         <translation>Il modello non ha restituito alcuna risposta. La domanda potrebbe non entrare nella finestra di contesto del modello di %1 token.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-17"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -5127,12 +5128,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/access/AccessLogView.cpp" line="-63"/>
         <location line="+6"/>
         <location line="+52"/>
-        <location line="+145"/>
+        <location line="+149"/>
         <source>Access Log</source>
         <translation>Registro accessi</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-189"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-193"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -6177,7 +6178,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+144"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+148"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>Lettura di %n file...</numerusform>
@@ -6185,7 +6186,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>File %1 of %2 failed</source>
         <translation>File %1 di %2 non riuscito</translation>
     </message>
@@ -6264,18 +6265,19 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+121"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+156"/>
         <source>Search...</source>
         <translation>Cerca...</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+41"/>
+        <location line="+13"/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-53"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>Copia le righe selezionate come TSV (da incollare in Excel, Numbers, Fogli)</translation>
     </message>
@@ -6309,11 +6311,13 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+9"/>
+        <location line="+11"/>
         <source>Copy 1 row</source>
         <translation>Copia 1 riga</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="-9"/>
+        <location line="+17"/>
         <source>Copy %1 rows</source>
         <translation>
             <numerusform>Copia %1 riga</numerusform>
@@ -6324,7 +6328,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+106"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+134"/>
         <source>1 row shown</source>
         <translation>1 riga mostrata</translation>
     </message>
@@ -6812,7 +6816,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
         <location line="+40"/>
-        <location line="+210"/>
+        <location line="+213"/>
         <source>Event Log</source>
         <translation>Registro eventi</translation>
     </message>
@@ -6877,7 +6881,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Registro eventi — Tabella</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-243"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-246"/>
         <source>Total Entries</source>
         <translation>Voci totali</translation>
     </message>
@@ -7937,7 +7941,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Per log</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+257"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L&apos;incidente che stavi analizzando non è tra gli incidenti della nuova analisi.</translation>
     </message>
@@ -8740,12 +8744,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+37"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+105"/>
         <source>Untrusted Certificate</source>
         <translation>Certificato non attendibile</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>Il server &quot;%1&quot; usa un certificato che il tuo sistema non considera attendibile. È comune con i certificati autofirmati sui FileMaker Server.</translation>
     </message>
@@ -8775,7 +8779,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Scadenza:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>SHA-256 fingerprint:</source>
         <translation>Impronta SHA-256:</translation>
     </message>
@@ -8790,17 +8794,17 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Accetta e connetti</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-135"/>
         <source>Certificate Changed</source>
         <translation>Certificato modificato</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>Il server &quot;%1&quot; era stato accettato con un certificato diverso. Il certificato che presenta ora non è quello che hai accettato. Sostituisci il certificato attendibile solo se sai che il certificato del server è stato cambiato; altrimenti qualcuno potrebbe intercettare la connessione.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 attendibile:</translation>
     </message>
@@ -10280,11 +10284,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+79"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+80"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>text lost to NUL bytes</source>
         <translation>testo perso sotto byte NUL</translation>
     </message>
@@ -10324,7 +10329,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::TableCopy</name>
     <message>
-        <location filename="../../src/components/table/TableCopy.cpp" line="+16"/>
+        <location filename="../../src/components/table/TableCopy.cpp" line="+17"/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
@@ -10594,8 +10599,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+93"/>
-        <location line="+350"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
+        <location line="+361"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>Chiamate principali</translation>
@@ -10626,7 +10631,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>prime %1 di %2 voci</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-409"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-420"/>
         <source>Total Calls</source>
         <translation>Chiamate totali</translation>
     </message>
@@ -10829,11 +10834,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+35"/>
+        <location line="+5"/>
         <source>All Operations</source>
         <translation>Tutte le operazioni</translation>
     </message>
     <message numerus="yes">
-        <location line="+42"/>
+        <location line="+48"/>
         <source>%1 calls</source>
         <translation>
             <numerusform>%1 chiamata</numerusform>

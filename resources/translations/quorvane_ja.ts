@@ -648,28 +648,28 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+220"/>
+        <location filename="../../src/components/table/CSVExport.cpp" line="+189"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
-        <location line="-192"/>
-        <location line="+140"/>
+        <location line="-161"/>
+        <location line="+123"/>
         <source>Export CSV</source>
         <translation>CSV を書き出す</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-122"/>
         <source>The CSV file could not be saved.</source>
         <translation>CSV ファイルを保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+123"/>
         <source>Exporting %1 rows...</source>
         <translation>%1 行をエクスポート中...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../src/components/table/RowWorkProgress.cpp" line="+20"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -733,12 +733,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバーが 1 MiB を超える行を送信しました。</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+73"/>
         <source>The server sent an answer longer than 4 million characters.</source>
         <translation>サーバーが 400 万文字を超える回答を送信しました。</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-167"/>
         <source>The connection closed before the answer was finished.</source>
         <translation>回答が完了する前に接続が閉じられました。</translation>
     </message>
@@ -1100,7 +1100,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>このファイルはすでに読み込まれており、その後変更されていません。</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+122"/>
         <source>Zero KB</source>
         <translation>0 KB</translation>
     </message>
@@ -3731,7 +3731,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+154"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+210"/>
         <source>1 incident</source>
         <translation>1 件のインシデント</translation>
     </message>
@@ -4432,7 +4432,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+200"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+201"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>このファイルは UTF-16 ですが、この行に UTF-16 テキストではないバイト（対になっていないサロゲート、または末尾の半端なバイト）があります。それぞれ � に置き換えました</translation>
     </message>
@@ -4457,7 +4457,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>この行でファイルの2つの部分の間にあったバイトはテキストではありませんでした（NUL バイトまたはバイト順マーク）。これらは除外されました</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+181"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -4521,18 +4521,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
         <translation>テキストがあった場所を NUL バイトの並びが占めていました（%1 バイト、%2 行目）。その部分のテキストは失われています。クラッシュや停電のあとのログによくある状態です。前後の行は別々の行として読み込み、互いにつなげていません。</translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
         <translation>
             <numerusform>テキストがあった場所を NUL バイトの並びが %n か所で占めていました（合計 %1 バイト、%2 行目）。その部分のテキストは失われています。クラッシュや停電のあとのログによくある状態です。それぞれの前後の行は別々の行として読み込み、ほかの行につなげていません。</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>読み込み中にファイルが変更されました。読み込み開始時点の内容のみを読み込みました。残りを読み込むには、もう一度読み込んでください。</translation>
     </message>
@@ -4784,17 +4785,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>モデル %1 は終了するまで選択されていますが、保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+47"/>
+        <location filename="../../src/ai/AIAssistantAsking.cpp" line="+49"/>
         <source>No AI model is available. Make sure Ollama or LM Studio is running and a model is selected.</source>
         <translation>使用できる AI モデルがありません。Ollama または LM Studio が実行中で、モデルが選択されていることを確認してください。</translation>
     </message>
     <message>
-        <location line="+300"/>
+        <location line="+315"/>
         <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
         <translation>モデルから回答がありませんでした。質問がモデルのコンテキストウィンドウ（%1 トークン）に収まらない可能性があります。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-17"/>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
     </message>
@@ -5118,12 +5119,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/access/AccessLogView.cpp" line="-63"/>
         <location line="+6"/>
         <location line="+52"/>
-        <location line="+145"/>
+        <location line="+149"/>
         <source>Access Log</source>
         <translation>アクセスログ</translation>
     </message>
     <message>
-        <location filename="../../src/views/access/AccessLogView.cpp" line="-189"/>
+        <location filename="../../src/views/access/AccessLogView.cpp" line="-193"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -6162,14 +6163,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataStore</name>
     <message numerus="yes">
-        <location filename="../../src/model/store/DataStore.cpp" line="+144"/>
+        <location filename="../../src/model/store/DataStore.cpp" line="+148"/>
         <source>Reading %n file(s)...</source>
         <translation>
             <numerusform>%n 個のファイルを読み取り中...</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>File %1 of %2 failed</source>
         <translation>ファイル %1/%2 が失敗しました</translation>
     </message>
@@ -6247,18 +6248,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableToolbar</name>
     <message>
-        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+121"/>
+        <location filename="../../src/components/table/DataTableToolbar.cpp" line="+156"/>
         <source>Search...</source>
         <translation>検索...</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+41"/>
+        <location line="+13"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-53"/>
         <source>Copy selected rows as TSV (paste into Excel, Numbers, Sheets)</source>
         <translation>選択した行を TSV としてコピー (Excel、Numbers、スプレッドシートに貼り付け)</translation>
     </message>
@@ -6291,11 +6293,13 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+9"/>
+        <location line="+11"/>
         <source>Copy 1 row</source>
         <translation>1 行をコピー</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="-9"/>
+        <location line="+17"/>
         <source>Copy %1 rows</source>
         <translation>
             <numerusform>%1 行をコピー</numerusform>
@@ -6305,7 +6309,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+106"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+134"/>
         <source>1 row shown</source>
         <translation>1 行を表示</translation>
     </message>
@@ -6790,7 +6794,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/views/event/EventLogView.cpp" line="-59"/>
         <location line="+13"/>
         <location line="+40"/>
-        <location line="+210"/>
+        <location line="+213"/>
         <source>Event Log</source>
         <translation>イベントログ</translation>
     </message>
@@ -6855,7 +6859,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>イベントログ — テーブル</translation>
     </message>
     <message>
-        <location filename="../../src/views/event/EventLogView.cpp" line="-243"/>
+        <location filename="../../src/views/event/EventLogView.cpp" line="-246"/>
         <source>Total Entries</source>
         <translation>総エントリ数</translation>
     </message>
@@ -7905,7 +7909,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ別</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+257"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>分析していたインシデントは、新しい分析のインシデントに含まれていません。</translation>
     </message>
@@ -8706,12 +8710,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+37"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+105"/>
         <source>Untrusted Certificate</source>
         <translation>信頼されていない証明書</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>サーバー「%1」は、システムで信頼されていない証明書を使用しています。これは FileMaker Server の自己署名証明書ではよくあることです。</translation>
     </message>
@@ -8741,7 +8745,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>有効期限:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>SHA-256 fingerprint:</source>
         <translation>SHA-256 フィンガープリント:</translation>
     </message>
@@ -8756,17 +8760,17 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>信頼して接続</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-135"/>
         <source>Certificate Changed</source>
         <translation>証明書が変更されました</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>サーバー「%1」は別の証明書で信頼されていました。現在提示されている証明書は、信頼した証明書ではありません。サーバーの証明書が変更されたことが分かっている場合にのみ、信頼済みの証明書を置き換えてください。そうでない場合、誰かが接続を傍受している可能性があります。</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Trusted SHA-256:</source>
         <translation>信頼済みの SHA-256:</translation>
     </message>
@@ -10240,11 +10244,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::StagedFileModel</name>
     <message>
-        <location filename="../../src/app/import/StagedFileList.cpp" line="+79"/>
+        <location filename="../../src/app/import/StagedFileList.cpp" line="+80"/>
         <source>Unknown</source>
         <translation>不明</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>text lost to NUL bytes</source>
         <translation>NUL バイトでテキストが失われています</translation>
     </message>
@@ -10284,7 +10289,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::TableCopy</name>
     <message>
-        <location filename="../../src/components/table/TableCopy.cpp" line="+16"/>
+        <location filename="../../src/components/table/TableCopy.cpp" line="+17"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
@@ -10552,8 +10557,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+93"/>
-        <location line="+350"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="+95"/>
+        <location line="+361"/>
         <location line="+60"/>
         <source>Top Call Stats</source>
         <translation>上位呼び出し統計</translation>
@@ -10584,7 +10589,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%2 件中最初の %1 件</translation>
     </message>
     <message>
-        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-409"/>
+        <location filename="../../src/views/stats/TopCallStatsView.cpp" line="-420"/>
         <source>Total Calls</source>
         <translation>総呼び出し数</translation>
     </message>
@@ -10785,11 +10790,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+35"/>
+        <location line="+5"/>
         <source>All Operations</source>
         <translation>すべての処理</translation>
     </message>
     <message numerus="yes">
-        <location line="+42"/>
+        <location line="+48"/>
         <source>%1 calls</source>
         <translation>
             <numerusform>%1 呼び出し</numerusform>
