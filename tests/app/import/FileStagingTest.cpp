@@ -17,6 +17,14 @@ using quorvane::test::FilesOnDisk;
 
 namespace {
 
+// Writes each case's bytes to a file of its name and stages them all, in order.
+template <typename Case, std::size_t N> StagingResult stageCases(FilesOnDisk& files, const Case (&cases)[N]) {
+    QStringList paths;
+    for (const Case& c : cases)
+        paths.append(files.write(QString::fromLatin1(c.name), c.bytes));
+    return stageFiles(paths, {});
+}
+
 struct AcceptCase {
     const char* name;
     qint64 size;
@@ -251,10 +259,7 @@ TEST(StageFilesTest, TellsAFileThatReadsAsWindows1252) {
                      6),
          false},
     };
-    QStringList paths;
-    for (const auto& c : cases)
-        paths.append(files.write(QString::fromLatin1(c.name), c.bytes));
-    const StagingResult r = stageFiles(paths, {});
+    const StagingResult r = stageCases(files, cases);
     ASSERT_EQ(r.accepted.size(), std::size(cases));
     StagedFileModel model;
     model.append(r.accepted);
@@ -292,10 +297,7 @@ TEST(StageFilesTest, TellsWhereNulsTookText) {
         {"tail.log", kEventLine + std::string(4096, '\0'), false, ""},
         {"zeroed-first-block.log", std::string(512, '\0') + wide + wide, false, ""},
     };
-    QStringList paths;
-    for (const auto& c : cases)
-        paths.append(files.write(QString::fromLatin1(c.name), c.bytes));
-    const StagingResult r = stageFiles(paths, {});
+    const StagingResult r = stageCases(files, cases);
     ASSERT_EQ(r.accepted.size(), std::size(cases));
     StagedFileModel model;
     model.append(r.accepted);
