@@ -63,30 +63,40 @@ ParseResult callLog() {
 
 class ClientBarToolTipTest : public test::StatsScreenFixture {
 protected:
+    struct HoveredTips {
+        std::map<QString, QStringList> lines; // per distinct tool tip, the lines the canvas draws with it
+        qsizetype unhoveredCuts = 0;          // the "…" the canvas draws with no tool tip (cut bar labels)
+    };
+    static QStringList drawnLines(QWidget* canvas) {
+        test::TextRecorder recorder(canvas->size());
+        canvas->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+        return recorder.shownLines();
+    }
     // Hovers the chart's bars one after another with the mouse; for each
     // distinct tool tip, the lines it draws (read off the canvas).
-    static std::map<QString, QStringList> hoveredTips(ChartView& chart) {
-        std::map<QString, QStringList> tips;
+    static HoveredTips hoveredTips(ChartView& chart) {
+        HoveredTips hovered;
+        auto& tips = hovered.lines;
         // The pointer reaches the chart where the page shows it.
         for (QWidget* w = chart.parentWidget(); w; w = w->parentWidget())
             if (auto* page = qobject_cast<QScrollArea*>(w)) page->ensureWidgetVisible(&chart, 0, 0);
         QCoreApplication::processEvents();
         QWidget* canvas = chart.canvas();
+        hovered.unhoveredCuts = drawnLines(canvas).join(u'\n').count(QChar(0x2026));
         for (const double across : {0.15, 0.3, 0.45, 0.6})
             for (int y = 1; y < canvas->height(); y += 3) {
                 QTest::mouseMove(canvas, QPoint(static_cast<int>(canvas->width() * across), y));
                 const auto& hit = chart.hoveredItem();
                 if (!hit || tips.count(hit->tooltip.title)) continue;
-                test::TextRecorder recorder(canvas->size());
-                canvas->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
-                tips[hit->tooltip.title] = recorder.shownLines();
+                tips[hit->tooltip.title] = drawnLines(canvas);
             }
-        return tips;
+        return hovered;
     }
     // Every client is named whole by one tool tip, its words in order over
     // its lines, no line cut.
     static void expectWholeClients(ChartView& chart) {
-        const auto tips = hoveredTips(chart);
+        const HoveredTips hovered = hoveredTips(chart);
+        const auto& tips = hovered.lines;
         const auto squeezed = [](QString text) {
             return text.remove(QRegularExpression(QStringLiteral("\\s")));
         };
@@ -101,7 +111,8 @@ protected:
             if (whole.size() <= 60) {
                 EXPECT_TRUE(tip->second.contains(whole)) << drawn.toStdString();
             }
-            EXPECT_FALSE(drawn.contains(QChar(0x2026))) << drawn.toStdString();
+            // The bars' own labels end in "…" where they are cut; the tip adds none.
+            EXPECT_EQ(drawn.count(QChar(0x2026)), hovered.unhoveredCuts) << drawn.toStdString();
         }
     }
 };
