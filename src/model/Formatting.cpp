@@ -181,8 +181,27 @@ QString leadingGraphemes(const QString& text, qsizetype count) {
 
 QString cutLabel(const QString& text, qsizetype count) {
     QString label = leadingGraphemes(text, count);
-    if (label.size() < text.size()) label += QChar(0x2026);
-    return label;
+    if (label.size() == text.size()) return label;
+    // A cut inside a figure ("[192.1…") would still show a number that is not
+    // the client's: such a label ends before the figure and what opens it.
+    const auto separator = [](QChar c) { return c == u'.' || c == u',' || c == u':'; };
+    const qsizetype size = label.size();
+    const bool inFigure = size > 0 && (label[size - 1].isDigit() ||
+                                       (size > 1 && separator(label[size - 1]) && label[size - 2].isDigit()));
+    if (inFigure) {
+        qsizetype end = size;
+        while (end > 0 && (label[end - 1].isDigit() || separator(label[end - 1])))
+            --end;
+        while (end > 0 && (label[end - 1].isSpace() || label[end - 1] == u'[' || label[end - 1] == u'('))
+            --end;
+        // A whole figure left at the end stands apart from the mark, which
+        // would otherwise read as cutting it ("workstation 3 …").
+        if (end > 0) {
+            label.truncate(end);
+            if (label.back().isDigit()) label += u' ';
+        }
+    }
+    return label + QChar(0x2026);
 }
 
 double median(std::span<const double> values) {

@@ -44,8 +44,10 @@ int pluralFormCount(std::int64_t count);
 // a letter with its combining marks, a flag or a family emoji is never cut.
 QString leadingGraphemes(const QString& text, qsizetype count);
 // A chart's label of at most `count` characters: `text` whole when it is no
-// longer, else its first `count` characters and "…", so that a cut address
-// never reads as another ("[172.16.1…", not "[172.16.1").
+// longer, else its first `count` characters and "…", so that a cut name never
+// reads as another. A cut that falls inside a figure ends before it: a client
+// "PC (Office) [172.16.1.75]" cut inside its address reads "PC (Office)…",
+// never "[172.16.1" or "[172.16.1…".
 QString cutLabel(const QString& text, qsizetype count);
 
 double median(std::span<const double> values);            // 0 for an empty list

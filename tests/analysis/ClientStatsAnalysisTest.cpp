@@ -6,6 +6,7 @@
 
 #include "model/Formatting.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <array>
 #include <gtest/gtest.h>
@@ -352,7 +353,12 @@ TEST(ClientCharts, LabelsAreCutPerCharacterAndEveryClientKeepsItsBar) {
 
 // Addresses cut at 30 and 40 characters, on every side of the cut: a cut
 // label ends in "…" and its tool tip names the client; a whole one has neither.
+// A cut never shows part of a figure: the label is the client's start up to
+// the cut, less a figure the cut falls in, and no digit stands against the
+// mark ("[172.16.1…" reads as another address, "Office 3…" as a cut number).
 TEST(ClientCharts, ACutLabelEndsInAnEllipsisAndItsToolTipNamesTheClient) {
+    static const QRegularExpression kFigureCut(QStringLiteral("\\d[.,:]?\u2026"));
+    static const QRegularExpression kWordCharacter(QStringLiteral("[^\\d.,:\\s\\[(]"));
     const QString host = QStringLiteral("Accounting workstation 3 ");
     for (const QString& address : {QStringLiteral("[172.16.1.75]"), QStringLiteral("[192.168.100.200]"),
                                    QStringLiteral("[10.0.0.1]"), QStringLiteral("[fe80::1]")}) {
@@ -368,7 +374,18 @@ TEST(ClientCharts, ACutLabelEndsInAnEllipsisAndItsToolTipNamesTheClient) {
                                                   : clientTimeBreakdown(rows, 8, limit)[0].label;
                 const QString whole = limit == 30 ? clientElapsedBars(rows, 10, limit)[0].wholeLabel
                                                   : clientTimeBreakdown(rows, 8, limit)[0].wholeLabel;
-                EXPECT_EQ(label, cut ? client.left(limit) + QChar(0x2026) : client) << client.toStdString();
+                if (!cut) {
+                    EXPECT_EQ(label, client);
+                } else {
+                    ASSERT_TRUE(label.endsWith(QChar(0x2026))) << label.toStdString();
+                    const QString kept = label.chopped(1);
+                    EXPECT_TRUE(client.startsWith(kept.trimmed())) << label.toStdString();
+                    EXPECT_LE(kept.size(), limit) << label.toStdString();
+                    EXPECT_FALSE(label.contains(kFigureCut)) << label.toStdString();
+                    // Only a figure and what opens it are left out.
+                    EXPECT_FALSE(client.mid(kept.size(), limit - kept.size()).contains(kWordCharacter))
+                        << label.toStdString();
+                }
                 EXPECT_EQ(whole, cut ? client : QString()) << client.toStdString();
             }
         }
