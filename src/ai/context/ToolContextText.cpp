@@ -7,6 +7,7 @@
 #include "model/ErrorCodes.h"
 #include "model/Formatting.h"
 #include "model/Numeric.h"
+#include "model/Timestamps.h"
 #include "model/text/TextUtil.h"
 
 #include <QDateTime>
@@ -136,7 +137,7 @@ std::vector<GanttSession> ganttAISessions(const FilteredEntries& events, const F
     std::vector<GanttSession> sessions =
         GanttDataBuilder::buildSessions(EntryView<EventLogEntry>(events), EntryView<AccessLogEntry>(access));
     if (!day) return sessions;
-    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QTimeZone zone = localTimeZone();
     const QDateTime next = QDateTime::fromMSecsSinceEpoch(*day, zone).addDays(1);
     if (!next.isValid()) return sessions;
     const EpochMs dayEnd = next.toMSecsSinceEpoch();

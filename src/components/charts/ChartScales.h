@@ -3,6 +3,8 @@
 // Scales (data value → position and back) and the choice of axis ticks for
 // numbers and dates. Pure computations; QtCore only.
 
+#include "model/Timestamps.h"
+
 #include <QLocale>
 #include <QString>
 #include <QTimeZone>
@@ -103,8 +105,7 @@ DateTickStep chooseDateTickStep(std::int64_t start, std::int64_t end, int target
 // below a minute, "HH:mm" below a day with "MMM d" at midnights, "MMM d" for
 // days and weeks, "MMM" for months ("yyyy" in January), "yyyy" for years.
 std::vector<DateTick> dateTicks(std::int64_t start, std::int64_t end, int targetCount,
-                                const QTimeZone& zone = QTimeZone::systemTimeZone(),
-                                const QLocale& locale = QLocale());
+                                const QTimeZone& zone = localTimeZone(), const QLocale& locale = QLocale());
 
 // Ticks on the whole hours of `zone` within [start, end] whose hour of the day
 // is a multiple of `strideHours` (a day's axis: every hour, every 3 hours),
@@ -112,8 +113,7 @@ std::vector<DateTick> dateTicks(std::int64_t start, std::int64_t end, int target
 // uses a 12-hour clock, "03:00" otherwise). On a day with a change of offset
 // the ticks follow the wall clock: a skipped hour has none, a repeated one two.
 std::vector<DateTick> hourTicks(std::int64_t start, std::int64_t end, int strideHours,
-                                const QTimeZone& zone = QTimeZone::systemTimeZone(),
-                                const QLocale& locale = QLocale());
+                                const QTimeZone& zone = localTimeZone(), const QLocale& locale = QLocale());
 // The hour of `ms` as hourTicks labels it.
 QString hourLabel(std::int64_t ms, const QTimeZone& zone, const QLocale& locale);
 

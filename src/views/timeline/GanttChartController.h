@@ -15,6 +15,7 @@
 // them in. GUI thread only.
 
 #include "analysis/timeline/GanttTimeline.h"
+#include "model/Timestamps.h"
 #include "views/shared/ViewRecompute.h"
 
 #include <QObject>
@@ -120,7 +121,7 @@ private:
     void setLoading(bool loading);
 
     AppState& appState_;
-    QTimeZone zone_ = QTimeZone::systemTimeZone();
+    QTimeZone zone_ = localTimeZone();
     ViewRecompute recompute_{this};
     bool active_ = false;
     bool loading_ = false;

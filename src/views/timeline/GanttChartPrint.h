@@ -10,6 +10,7 @@
 #include "components/print/PrintPage.h"
 #include "components/print/TablePages.h"
 #include "components/table/DataTableColumn.h"
+#include "model/Timestamps.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -24,7 +25,7 @@ struct GanttPrintState {
     SessionIndices day;                                        // the day's visible sessions
     EpochMs dayStart = 0;
     EpochMs dayEnd = 0;
-    QTimeZone zone = QTimeZone::systemTimeZone();
+    QTimeZone zone = localTimeZone();
 };
 
 inline constexpr std::int64_t kGanttSessionsPerPrintPage = 26;
