@@ -309,14 +309,10 @@ SessionSource clientSource(const EntryView<AccessLogEntry>& access, const EntryV
             const AccessLogEntry& connect = access[rows[i]];
             DatabaseTracker databases;
             std::optional<EpochMs> end;
-            std::optional<EpochMs> nextConnect;
             GanttSessionStatus status = GanttSessionStatus::running;
             for (std::size_t j = i + 1; j < rows.size(); ++j) {
                 const AccessLogEntry& e = access[rows[j]];
-                if (e.eventId == kConnect) {
-                    nextConnect = e.timestamp;
-                    break;
-                }
+                if (e.eventId == kConnect) break;
                 if (e.eventId == kDisconnect) {
                     end = e.timestamp;
                     databases.closeAll(end);
@@ -329,11 +325,13 @@ SessionSource clientSource(const EntryView<AccessLogEntry>& access, const EntryV
                     databases.close(e.database.value(), e.timestamp);
             }
             if (!end && user.timeouts) {
-                // The first timeout after the start, unless it comes after the
-                // user's next connect: that one belongs to a later session.
+                // The first timeout after the start, wherever it stands: a
+                // connection never closed is ended by the user's next timeout
+                // even past later connects, so one timeout may end several
+                // sessions of the user.
                 const std::vector<EpochMs>& times = *user.timeouts;
                 const auto it = std::upper_bound(times.begin(), times.end(), connect.timestamp);
-                if (it != times.end() && (!nextConnect || *it <= *nextConnect)) {
+                if (it != times.end()) {
                     end = *it;
                     status = GanttSessionStatus::timeout;
                 }

@@ -253,16 +253,21 @@ TEST(GanttClientSessions, EndsOpenSessionsAtTheUsersNextTimeout) {
          {{"09:00:00", 638}, {"09:30:00", 22}},
          {"09:10:00"},
          {{"09:30:00", GS::completed}}},
-        // A timeout after the user's next connect belongs to that later
-        // session, so one timeout never ends two sessions.
-        {"a timeout after the next connect is not the earlier session's",
+        // The search for a timeout has no upper bound: a session stopped by
+        // the user's next connect is still ended by the first later timeout,
+        // so one timeout may end several sessions.
+        {"a timeout after the next connect ends the earlier session",
          {{"09:00:00", 638}, {"10:00:00", 638}, {"10:30:00", 22}},
          {"11:00:00"},
-         {{"none", GS::running}, {"10:30:00", GS::completed}}},
-        {"two open sessions share no timeout",
+         {{"11:00:00", GS::timeout}, {"10:30:00", GS::completed}}},
+        {"two open sessions share one timeout",
          {{"09:00:00", 638}, {"10:00:00", 638}},
          {"11:00:00"},
-         {{"none", GS::running}, {"11:00:00", GS::timeout}}},
+         {{"11:00:00", GS::timeout}, {"11:00:00", GS::timeout}}},
+        {"a timeout past a disconnected later session",
+         {{"09:00:00", 638}, {"09:10:00", 638}, {"09:20:00", 22}},
+         {"12:00:00"},
+         {{"12:00:00", GS::timeout}, {"09:20:00", GS::completed}}},
         {"each open session takes its own timeout",
          {{"09:00:00", 638}, {"10:00:00", 638}},
          {"09:30:00", "11:00:00"},
@@ -477,9 +482,14 @@ TEST_F(GanttBuildOnCores, ManyThreadsGiveWhatOneThreadGives) {
         const int t = kBase + 6 * i;
         SCOPED_TRACE(i);
         EXPECT_EQ(clockOf(s.startTime), clockAt(t));
-        // A disconnect, a timeout before the next connect, or neither.
-        const std::string end = i % 3 == 0 ? clockAt(t + 4) : i % 3 == 1 ? clockAt(t + 5) : "open";
-        EXPECT_EQ(s.status, i % 3 == 0 ? GS::completed : i % 3 == 1 ? GS::timeout : GS::running);
+        // A disconnect, a timeout before the next connect, or the timeout of
+        // the run after next (the last such run has none after it).
+        const bool later = i % 3 == 2 && i + 2 < kRuns;
+        const std::string end = i % 3 == 0   ? clockAt(t + 4)
+                                : i % 3 == 1 ? clockAt(t + 5)
+                                : later      ? clockAt(t + 12 + 5)
+                                             : "open";
+        EXPECT_EQ(s.status, i % 3 == 0 ? GS::completed : (i % 3 == 1 || later) ? GS::timeout : GS::running);
         EXPECT_EQ(windowTexts(s), Strings{"Sales " + clockAt(t + 1) + "-" + end});
         EXPECT_EQ(s.accountName, test::q("ann"));
     }
