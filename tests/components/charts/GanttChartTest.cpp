@@ -156,4 +156,46 @@ TEST(GanttChartPaint, PaintsOnlyTheExposedRows) {
     ASSERT_FALSE(exported.isNull());
 }
 
+// Whether the label column holds any text in the middle of a row's band.
+bool labelled(const QImage& image, const GanttChart::Geometry& g, std::size_t row) {
+    const double top = g.plot.top() + static_cast<double>(row) * g.rowHeight;
+    const double inset = std::min(1.5, g.rowHeight / 4);
+    const QRect band =
+        QRectF(g.labels.left(), top + inset, g.labels.width(), g.rowHeight - 2 * inset).toAlignedRect();
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (image.pixelColor(x, y).lightness() < 200) return true;
+    return false;
+}
+
+TEST(GanttChartPaint, EveryRowOfAPrintedDayKeepsItsNameWhileOneFitsAtTheLeastTextSize) {
+    // A printed day chart is 460 units high whatever its rows; a name a little
+    // taller than its row is set smaller, never below the least text size.
+    const struct {
+        std::size_t rows;
+        bool everyRow;
+    } cases[] = {{10, true}, {30, true}, {40, true}, {42, true}, {200, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const ChartContext context = newYorkContext();
+        GanttChart chart = chartOf(c.rows);
+        const QRectF rect(0, 0, 720, 460);
+        const GanttChart::Geometry g = chart.layout(rect, context);
+        QImage image(rect.size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            chart.paint(painter, rect, context);
+        }
+        std::size_t named = 0;
+        for (std::size_t r = 0; r < c.rows; ++r)
+            named += labelled(image, g, r) ? 1 : 0;
+        EXPECT_TRUE(labelled(image, g, 0));
+        if (c.everyRow)
+            EXPECT_EQ(named, c.rows);
+        else
+            EXPECT_LT(named, c.rows); // rows lower than the least text size name every k-th row
+    }
+}
+
 } // namespace

@@ -25,6 +25,17 @@ void paintClockHands(QPainter& p, const QRectF& r, const QColor& color, double w
     p.drawLine(c, QPointF(c.x() + r.width() * 0.22, c.y()));
 }
 
+// The row labels' font: the caption style, set smaller where rows are lower
+// than its lines (a printed day of many clients), down to the least text size,
+// so that every row keeps its name as long as one fits at that size.
+QFont rowLabelFont(const ChartContext& context, double rowHeight) {
+    QFont font = context.font(TextStyle::caption2);
+    const int least = std::max(1, static_cast<int>(std::ceil(context.minimumTextSize)));
+    while (font.pixelSize() > least && QFontMetricsF(font).height() > rowHeight)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 void paintCross(QPainter& p, const QRectF& r, const QColor& color, double width) {
     p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(r.topLeft(), r.bottomRight());
@@ -136,12 +147,12 @@ void GanttChart::paint(QPainter& painter, const QRectF& rect, const ChartContext
             lastRow,
             static_cast<std::int64_t>(std::floor((context.exposed->bottom() - g.plot.top()) / g.rowHeight)));
     }
-    const QFont labelFont = context.font(TextStyle::caption2);
+    const QFont labelFont = rowLabelFont(context, g.rowHeight);
     painter.save();
     painter.setFont(labelFont);
     painter.setPen(context.theme.secondaryText);
     const QFontMetricsF metrics(labelFont);
-    // Rows lower than their label (a page of many rows) label every k-th row.
+    // Rows lower than their label even at the least size label every k-th row.
     const auto every = static_cast<std::int64_t>(std::max(1.0, std::ceil(metrics.height() / g.rowHeight)));
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         if (r % every != 0) continue;
