@@ -100,6 +100,62 @@ SessionIndices ganttDaySessions(std::span<const GanttSession> sessions, const Se
     return out;
 }
 
+GanttDayIndex ganttIndexDays(std::span<const GanttSession> sessions, const QTimeZone& zone) {
+    GanttDayIndex index;
+    for (std::size_t i = 0; i < sessions.size(); ++i)
+        if (sessions[i].endTime) index.order.push_back(static_cast<std::uint32_t>(i));
+    ganttSortByStartTime(sessions, index.order);
+    DayStarts days(zone);
+    for (std::size_t k = 0; k < index.order.size(); ++k) {
+        const GanttSession& s = sessions[index.order[k]];
+        const EpochMs day = days.of(s.startTime);
+        if (index.days.empty() || index.days.back().start != day)
+            index.days.push_back({day, static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(k), {}});
+        index.days.back().end = static_cast<std::uint32_t>(k + 1);
+        index.days.back().types.insert(s.sessionType);
+    }
+    // A zone whose days do not follow the times (or equal starts in another
+    // order) could split a day: the parts are joined, in start order.
+    if (!std::is_sorted(index.days.begin(), index.days.end(),
+                        [](const auto& a, const auto& b) { return a.start <= b.start; })) {
+        std::vector<std::pair<EpochMs, std::uint32_t>> byDay;
+        byDay.reserve(index.order.size());
+        for (const auto& d : index.days)
+            for (std::uint32_t k = d.first; k < d.end; ++k)
+                byDay.emplace_back(d.start, index.order[k]);
+        std::stable_sort(byDay.begin(), byDay.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        index.days.clear();
+        for (std::size_t k = 0; k < byDay.size(); ++k) {
+            index.order[k] = byDay[k].second;
+            if (index.days.empty() || index.days.back().start != byDay[k].first)
+                index.days.push_back(
+                    {byDay[k].first, static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(k), {}});
+            index.days.back().end = static_cast<std::uint32_t>(k + 1);
+            index.days.back().types.insert(sessions[byDay[k].second].sessionType);
+        }
+    }
+    return index;
+}
+
+std::vector<EpochMs> ganttDaysWithSessions(const GanttDayIndex& index, GanttTypeFilter types) {
+    std::vector<EpochMs> out;
+    for (const GanttDayIndex::Day& d : index.days)
+        if (d.types.intersects(types)) out.push_back(d.start);
+    return out;
+}
+
+SessionIndices ganttDaySessions(std::span<const GanttSession> sessions, const GanttDayIndex& index,
+                                GanttTypeFilter types, EpochMs dayStart) {
+    SessionIndices out;
+    const auto day = std::lower_bound(index.days.begin(), index.days.end(), dayStart,
+                                      [](const GanttDayIndex::Day& d, EpochMs at) { return d.start < at; });
+    if (day == index.days.end() || day->start != dayStart || !day->types.intersects(types)) return out;
+    for (std::uint32_t k = day->first; k < day->end; ++k)
+        if (types.contains(sessions[index.order[k]].sessionType)) out.push_back(index.order[k]);
+    return out;
+}
+
 std::vector<GanttSessionType> ganttPresentSessionTypes(std::span<const GanttSession> sessions) {
     GanttTypeFilter present;
     for (const GanttSession& s : sessions)

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace quorvane {
 namespace {
@@ -87,6 +88,54 @@ TEST(GanttDays, VisibleSessionsDaysAndTheSelectedDay) {
     types.toggle(GT::dataAPI);
     EXPECT_TRUE(types.isEmpty());
     EXPECT_TRUE(ganttVisibleSessions(s, types).empty());
+}
+
+// The day index read once per build gives, for every type filter, the days
+// and the day's sessions that the lists over every session give: sessions in
+// any list order, equal starts, open sessions, days of 23 and 25 hours and a
+// zone whose change of offset skips midnight.
+TEST(GanttDays, TheDayIndexAnswersAsTheListsOverEverySession) {
+    std::mt19937 random(20241103);
+    // Daylight saving time begins on 10 March in New York; it ends at
+    // midnight on 7 April in Santiago (the clock goes back to 23:00).
+    const EpochMs from = local(3, 5, 0);
+    const EpochMs to = local(4, 10, 0);
+    std::vector<GanttSession> s;
+    for (int i = 0; i < 300; ++i) {
+        // Every tenth starts as an earlier session does, at the same moment.
+        const EpochMs start = i % 10 == 9 ? s[random() % s.size()].startTime
+                                          : from + static_cast<EpochMs>(random() % (to - from));
+        const auto type = kAllGanttSessionTypes[random() % kAllGanttSessionTypes.size()];
+        const std::optional<EpochMs> end =
+            i % 7 == 3 ? std::nullopt
+                       : std::optional<EpochMs>(start + static_cast<EpochMs>(random() % 7'200'000));
+        s.push_back(session(type, start, end));
+    }
+    for (const char* zoneName : {"America/New_York", "UTC", "Asia/Kathmandu", "America/Santiago"}) {
+        const QTimeZone zone(zoneName);
+        ASSERT_TRUE(zone.isValid()) << zoneName;
+        SCOPED_TRACE(zoneName);
+        const GanttDayIndex index = ganttIndexDays(s, zone);
+        for (unsigned bits = 0; bits < (1u << kAllGanttSessionTypes.size()); ++bits) {
+            GanttTypeFilter types;
+            for (std::size_t t = 0; t < kAllGanttSessionTypes.size(); ++t)
+                if (bits & (1u << t)) types.insert(kAllGanttSessionTypes[t]);
+            SCOPED_TRACE(bits);
+            const SessionIndices visible = ganttVisibleSessions(s, types);
+            const std::vector<EpochMs> days = ganttDaysWithSessions(s, visible, zone);
+            ASSERT_EQ(ganttDaysWithSessions(index, types), days);
+            if (bits % 11 != 0 && bits != 127) continue; // the days of a sample of filters
+            std::vector<EpochMs> asked = days;
+            asked.push_back(ganttDayStart(to + 86'400'000, zone)); // a day without sessions
+            for (const GanttDayIndex::Day& d : index.days)
+                asked.push_back(d.start); // days whose sessions are all of other types
+            for (EpochMs day : asked) {
+                SessionIndices expected = ganttDaySessions(s, visible, day, zone);
+                ganttSortByStartTime(s, expected);
+                ASSERT_EQ(ganttDaySessions(s, index, types, day), expected) << day;
+            }
+        }
+    }
 }
 
 TEST(GanttDays, SettlingAndNavigatingDays) {
