@@ -1209,28 +1209,25 @@ int main(int argc, char** argv) {
         return runTimeline(logs);
     }
     if (argc >= 3 && std::strcmp(argv[1], "--select") == 0) return runSelect(QString::fromLocal8Bit(argv[2]));
+    // The logs from argv[first] on, and the time given with --after (1000 ms unless given).
+    const auto logsAndAfter = [&](int first) {
+        std::pair<QStringList, int> out{{}, 1000};
+        for (int i = first; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--after") == 0 && i + 1 < argc)
+                out.second = std::max(0, std::atoi(argv[++i]));
+            else
+                out.first << QString::fromLocal8Bit(argv[i]);
+        }
+        return out;
+    };
     if (argc >= 4 &&
         (std::strcmp(argv[1], "--quit-analysis") == 0 || std::strcmp(argv[1], "--quit-print") == 0)) {
-        int after = 1000;
-        QStringList logs;
-        for (int i = 3; i < argc; ++i) {
-            if (std::strcmp(argv[i], "--after") == 0 && i + 1 < argc)
-                after = std::max(0, std::atoi(argv[++i]));
-            else
-                logs << QString::fromLocal8Bit(argv[i]);
-        }
+        const auto [logs, after] = logsAndAfter(3);
         return runQuitDuring(std::strcmp(argv[1], "--quit-print") == 0, QString::fromLocal8Bit(argv[2]),
                              after, logs);
     }
     if (argc >= 3 && std::strcmp(argv[1], "--quit-load") == 0) {
-        int after = 1000;
-        QStringList logs;
-        for (int i = 2; i < argc; ++i) {
-            if (std::strcmp(argv[i], "--after") == 0 && i + 1 < argc)
-                after = std::max(0, std::atoi(argv[++i]));
-            else
-                logs << QString::fromLocal8Bit(argv[i]);
-        }
+        const auto [logs, after] = logsAndAfter(2);
         return runQuitDuringLoad(logs, after);
     }
     if (argc >= 3 && std::strcmp(argv[1], "--export") == 0) {
