@@ -43,10 +43,12 @@
 //   stall_bench --timeline LOG...    loads the Event and Access logs with "All"
 //                                    dates and walks the timeline: its first
 //                                    visit, "Next Day", "Previous Day", the
-//                                    window resized to 1000 px and back, a
-//                                    session type hidden and shown again
+//                                    window resized to 1000 px and back, each
+//                                    session type's chip clicked twice (hidden
+//                                    and shown again, or shown and hidden)
 //   stall_bench --select LOG         loads a log with "All" dates, opens its
-//                                    screen, clicks the first row of its
+//                                    screen (and its closed sections that
+//                                    hold a table), clicks the first row of its
 //                                    largest table, Shift-clicks the last row
 //                                    of its last page and copies the selection
 //                                    with Ctrl+C (until the clipboard has it)
@@ -56,6 +58,18 @@
 //                                    and times until the event loop ended, the
 //                                    application was gone and every worker had
 //                                    ended (when the process could end)
+//   stall_bench --quit-analysis SCREEN [--after MS] LOG...
+//   stall_bench --quit-print SCREEN [--after MS] LOG...
+//                                    loads the logs with "All" dates, opens
+//                                    SCREEN (timeline, troubleshooter,
+//                                    correlation or a log type's raw value)
+//                                    and chooses Quit MS ms (default 1000)
+//                                    into its analysis, or into its print to
+//                                    a PDF file (asked for as Ctrl+P does once
+//                                    the screen has settled), timed as above;
+//                                    the moment of the quit is printed in ms
+//                                    since the epoch, for a timer outside that
+//                                    sees when the process is gone
 //
 // Each run prints the time, the longest GUI stall and the resident memory
 // (before, during at its highest, after). The application is built as
@@ -86,6 +100,7 @@
 #include "views/correlation/LogCorrelationAnomalyTable.h"
 #include "views/correlation/LogCorrelationController.h"
 #include "views/correlation/LogCorrelationView.h"
+#include "views/event/EventLogSections.h"
 #include "views/timeline/GanttChartController.h"
 #include "views/timeline/GanttChartView.h"
 
@@ -94,6 +109,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -136,6 +152,7 @@ constexpr const char* kUsage =
     "       stall_bench --timeline LOG...\n"
     "       stall_bench --select LOG\n"
     "       stall_bench --quit-load [--after MS] LOG...\n"
+    "       stall_bench --quit-analysis|--quit-print SCREEN [--after MS] LOG...\n"
     "Loads N one-line Event logs (written into DIR, or a temporary folder) through the chooser\n"
     "(timing the opening of their folder, the selection and the staging), or exports the\n"
     "Access table of LOG with every entry shown as CSV, or opens the incident of an Event log\n"
@@ -143,11 +160,12 @@ constexpr const char* kUsage =
     "opens a row, resizes the window, opens and closes the pane, goes back to the incidents,\n"
     "opens the incident again and clears all),\n"
     "or walks the timeline over LOG... (Event and Access logs: its first visit, the next and the\n"
-    "previous day, the window resized narrower and back, a session type hidden and shown),\n"
+    "previous day, the window resized narrower and back, each session type's chip clicked twice),\n"
     "or selects every row of the largest table of LOG's screen (a click on the first row,\n"
     "a Shift-click on the last row of the last page) and copies them (Ctrl+C), or quits the\n"
     "application (File > Quit) MS ms (default 1000) into the load of LOG... and times until it\n"
-    "and every worker are gone,\n"
+    "and every worker are gone, or into a screen's analysis or its print to a PDF file (SCREEN:\n"
+    "timeline, troubleshooter, correlation or a log type's raw value),\n"
     "or opens the Access screen over a log of N distinct clients (its first visit, the User\n"
     "Activity types \"All\" and \"Go\", a date change), or prints Log Correlation or the\n"
     "timeline's busiest day of LOG... to a PDF file as the print dialog would, in the real\n"
@@ -871,7 +889,8 @@ int runAccessClients(const std::vector<int>& counts) {
     return 0;
 }
 
-// --- the timeline, a selection of every row, a quit during a load ---------------------------------
+// --- the timeline, a selection of every row, a quit during a load, an analysis or a print
+// ---------------------------------
 
 // A user's step: `act`, then until `done` holds and the window has been quiet
 // for half a second; prints the longest GUI stall on one line.
@@ -937,15 +956,22 @@ int runTimeline(const QStringList& logs) {
     timedStep(
         "timeline", "window resized back to 1200 x 800", w.window, [&] { w.window->resize(1200, 800); },
         ready, day);
-    const auto& chips = view->typeChips();
-    if (!chips.empty()) {
-        QWidget* chip = chips.rbegin()->second;
+    // Each type's chip clicked twice: hidden and shown again, or shown and
+    // hidden again for a type the timeline hides at first.
+    for (const auto& [type, chip] : view->typeChips()) {
+        const bool shown = view->controller().selectedTypes().contains(type);
+        const QByteArray first = (QStringLiteral("%1 sessions ").arg(rawValue(type)) +
+                                  (shown ? QStringLiteral("hidden") : QStringLiteral("shown")))
+                                     .toUtf8();
+        const QByteArray again = (QStringLiteral("%1 sessions ").arg(rawValue(type)) +
+                                  (shown ? QStringLiteral("shown again") : QStringLiteral("hidden again")))
+                                     .toUtf8();
         timedStep(
-            "timeline", "a session type hidden", w.window, [&] { QTest::mouseClick(chip, Qt::LeftButton); },
-            ready, day);
+            "timeline", first.constData(), w.window, [&] { QTest::mouseClick(chip, Qt::LeftButton); }, ready,
+            day);
         timedStep(
-            "timeline", "the session type shown again", w.window,
-            [&] { QTest::mouseClick(chip, Qt::LeftButton); }, ready, day);
+            "timeline", again.constData(), w.window, [&] { QTest::mouseClick(chip, Qt::LeftButton); }, ready,
+            day);
     }
     return 0;
 }
@@ -957,6 +983,16 @@ int runSelect(const QString& log) {
     const LogType type = w.app.data().loadedLogTypes().front();
     const QByteArray screen = displayName(type).toUtf8();
     w.state().setActiveView(ActiveView::log(type));
+    inspect::settle();
+    // A table in a closed section (Client Stats' raw entries) is opened as a
+    // user opens it: a click on the section's header.
+    for (SectionCard* section : w.window->findChildren<SectionCard*>()) {
+        QWidget* content = section->content();
+        const bool holdsTable = content && (qobject_cast<DataTableViewBase*>(content) ||
+                                            content->findChild<DataTableViewBase*>());
+        if (holdsTable && section->isVisible() && !section->isExpanded())
+            QTest::mouseClick(section->header(), Qt::LeftButton);
+    }
     DataTableViewBase* table = nullptr;
     waitFor([&] {
         table = largestTable(w.window);
@@ -1013,20 +1049,25 @@ int runSelect(const QString& log) {
     return 0;
 }
 
-int runQuitDuringLoad(const QStringList& logs, int afterMs) {
-    std::unique_ptr<Application> app = Application::create();
-    MainWindow* window = app->newWindow();
-    window->resize(1200, 800);
-    window->show();
-    inspect::settle();
-    window->appState().loadFiles(logs);
+// Chooses Quit in the File menu `afterMs` ms from now and times the end as
+// the application's own main() ends it: the event loop, the application gone
+// and the settings written, then every worker ended (what the end of the
+// process waits for). `during` says, at the quit, what was under way.
+int quitAndTime(std::unique_ptr<Application> app, MainWindow* window, int afterMs,
+                const std::function<QString()>& during) {
     inspect::StallProbe probe;
     QElapsedTimer clock;
-    double loadedMb = 0;
+    double atQuitMb = 0;
+    QString underWay;
     QTimer::singleShot(afterMs, window, [&, window] {
-        loadedMb = rssMb();
+        atQuitMb = rssMb();
+        underWay = during();
         probe.reset();
         clock.start();
+        // For a timer outside: the process is gone when its waiter returns.
+        std::printf("quit chosen at %lld ms since the epoch\n",
+                    static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+        std::fflush(stdout);
         // File > Quit, as the menu's item does.
         for (QAction* action : window->findChildren<QAction*>())
             if (action->menuRole() == QAction::QuitRole) {
@@ -1039,25 +1080,98 @@ int runQuitDuringLoad(const QStringList& logs, int afterMs) {
     QTimer outer;
     outer.setSingleShot(true);
     QObject::connect(&outer, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-    outer.start(120'000);
+    outer.start(afterMs + 120'000);
     const int status = QApplication::exec();
     const qint64 loopEnded = clock.elapsed();
     const auto stall = static_cast<qint64>(probe.longestMs());
-    const bool parsing = app->data().isParsing();
+    // As runApplication ends.
     app.reset();
-    SettingsFile::flushAll(); // as the application ends
+    SettingsFile::flushAll();
     const qint64 gone = clock.elapsed();
-    workPool().waitForDone(); // what the end of the process waits for
-    QThreadPool::globalInstance()->waitForDone();
-    const qint64 workersGone = clock.elapsed();
-    std::printf("quit %d ms into the load (%s, RSS %.1f MB): event loop ended after %lld ms%s, application "
-                "gone after %lld ms, every worker ended after %lld ms (RSS then %.1f MB), longest GUI stall "
-                "%lld ms\n",
-                afterMs, parsing ? "still parsing" : "parsing done", loadedMb,
-                static_cast<long long>(loopEnded), status == 2 ? " (did NOT end by itself)" : "",
-                static_cast<long long>(gone), static_cast<long long>(workersGone), rssMb(),
+    std::printf("quit %d ms into %s (RSS %.1f MB): event loop ended after %lld ms%s, application gone and "
+                "settings written after %lld ms, longest GUI stall %lld ms\n",
+                afterMs, qPrintable(underWay), atQuitMb, static_cast<long long>(loopEnded),
+                status == 2 ? " (did NOT end by itself)" : "", static_cast<long long>(gone),
                 static_cast<long long>(stall));
+    std::fflush(stdout);
+    endWithoutLeftoverWork(status == 0 ? 0 : 1);
+    workPool().waitForDone(); // what the rest of the end of the process waits for
+    QThreadPool::globalInstance()->waitForDone();
+    std::printf("every worker ended after %lld ms (RSS then %.1f MB)\n",
+                static_cast<long long>(clock.elapsed()), rssMb());
     return status == 0 ? 0 : 1;
+}
+
+int runQuitDuringLoad(const QStringList& logs, int afterMs) {
+    std::unique_ptr<Application> app = Application::create();
+    MainWindow* window = app->newWindow();
+    window->resize(1200, 800);
+    window->show();
+    inspect::settle();
+    window->appState().loadFiles(logs);
+    const DataStore& store = app->data();
+    return quitAndTime(std::move(app), window, afterMs, [&store] {
+        return store.isParsing() ? QStringLiteral("the load (still parsing)")
+                                 : QStringLiteral("the load (parsing done)");
+    });
+}
+
+// The screen named on the command line: timeline, troubleshooter,
+// correlation or a log type's raw value (access, clientstats, ...).
+std::optional<ActiveView> screenNamed(const QString& name) {
+    if (name == QStringLiteral("timeline")) return ActiveView::of(ActiveView::Kind::ganttChart);
+    if (name == QStringLiteral("troubleshooter")) return ActiveView::of(ActiveView::Kind::troubleshooter);
+    if (name == QStringLiteral("correlation")) return ActiveView::of(ActiveView::Kind::logCorrelation);
+    if (const auto type = logTypeFromRawValue(name.toStdString())) return ActiveView::log(*type);
+    return std::nullopt;
+}
+
+QString busyWorkers() {
+    return QStringLiteral("%1 workers busy").arg(workPool().activeThreadCount());
+}
+
+// Loads the logs with "All" dates, opens `screen` and quits `afterMs` ms
+// later: while its analysis runs, or (`print`) once it has settled, while
+// its print to a PDF file runs (started as Ctrl+P does, the file named
+// without the dialog).
+int runQuitDuring(bool print, const QString& screen, int afterMs, const QStringList& logs) {
+    const std::optional<ActiveView> view = screenNamed(screen);
+    if (!view) {
+        std::fprintf(stderr, "no screen named %s\n", qPrintable(screen));
+        return 1;
+    }
+    Window w;
+    if (!w.loadAllDates(logs)) return 1;
+    inspect::settle();
+    MainWindow* window = w.window;
+    w.state().setActiveView(*view);
+    if (!print)
+        return quitAndTime(std::move(w.application), window, afterMs, [&] {
+            return QStringLiteral("the %1 screen's analysis (%2)").arg(screen, busyWorkers());
+        });
+    // The screen's analysis first, as a user waits for it before printing.
+    QElapsedTimer analysis;
+    analysis.start();
+    for (QElapsedTimer quiet; !quiet.isValid() || quiet.elapsed() < 1000;) {
+        if (!quiet.isValid() || workPool().activeThreadCount() > 0) quiet.start();
+        if (analysis.elapsed() > 300'000) break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    std::printf("the %s screen settled after %.1f s\n", qPrintable(screen),
+                static_cast<double>(analysis.elapsed()) / 1000.0);
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("print.pdf"));
+    PrintJob::setPdfDestination([path](PrintJob*) { return path; });
+    w.state().requestPrint();
+    return quitAndTime(std::move(w.application), window, afterMs, [&] {
+        PrintJob* job = window->findChild<PrintJob*>();
+        return QStringLiteral("the %1 screen's print (%2, %3)")
+            .arg(screen,
+                 !job                 ? QStringLiteral("no job running")
+                 : job->isPreparing() ? QStringLiteral("building its pages")
+                                      : QStringLiteral("writing the file"),
+                 busyWorkers());
+    });
 }
 
 } // namespace
@@ -1095,15 +1209,25 @@ int main(int argc, char** argv) {
         return runTimeline(logs);
     }
     if (argc >= 3 && std::strcmp(argv[1], "--select") == 0) return runSelect(QString::fromLocal8Bit(argv[2]));
-    if (argc >= 3 && std::strcmp(argv[1], "--quit-load") == 0) {
-        int after = 1000;
-        QStringList logs;
-        for (int i = 2; i < argc; ++i) {
+    // The logs from argv[first] on, and the time given with --after (1000 ms unless given).
+    const auto logsAndAfter = [&](int first) {
+        std::pair<QStringList, int> out{{}, 1000};
+        for (int i = first; i < argc; ++i) {
             if (std::strcmp(argv[i], "--after") == 0 && i + 1 < argc)
-                after = std::max(0, std::atoi(argv[++i]));
+                out.second = std::max(0, std::atoi(argv[++i]));
             else
-                logs << QString::fromLocal8Bit(argv[i]);
+                out.first << QString::fromLocal8Bit(argv[i]);
         }
+        return out;
+    };
+    if (argc >= 4 &&
+        (std::strcmp(argv[1], "--quit-analysis") == 0 || std::strcmp(argv[1], "--quit-print") == 0)) {
+        const auto [logs, after] = logsAndAfter(3);
+        return runQuitDuring(std::strcmp(argv[1], "--quit-print") == 0, QString::fromLocal8Bit(argv[2]),
+                             after, logs);
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--quit-load") == 0) {
+        const auto [logs, after] = logsAndAfter(2);
         return runQuitDuringLoad(logs, after);
     }
     if (argc >= 3 && std::strcmp(argv[1], "--export") == 0) {

@@ -399,18 +399,30 @@ std::vector<GanttSession> makeSessions(std::initializer_list<const SessionSource
 
 std::vector<GanttSession> buildSessions(const EntryView<EventLogEntry>& events,
                                         const EntryView<AccessLogEntry>& access) {
+    return *buildSessions(events, access, {});
+}
+
+std::optional<std::vector<GanttSession>> buildSessions(const EntryView<EventLogEntry>& events,
+                                                       const EntryView<AccessLogEntry>& access,
+                                                       const std::function<bool()>& cancelled) {
+    const auto stop = [&] { return cancelled && cancelled(); };
     const ScheduleSource schedules = scheduleSource(events);
     std::unordered_set<std::string_view> names;
     for (const std::string& name : schedules.runningNames)
         names.insert(name);
+    if (stop()) return std::nullopt;
     AccessGroups groups =
         groupAccess(access, {.scheduleNames = names.empty() ? nullptr : &names, .psos = true, .users = true});
+    if (stop()) return std::nullopt;
     const SessionSource psos = psosSource(access, groups);
+    if (stop()) return std::nullopt;
     const SessionSource clients = clientSource(access, events, groups);
+    if (stop()) return std::nullopt;
     std::vector<GanttSession> sessions = makeSessions({&schedules.source, &psos, &clients}, true);
     // Runs still open are completed from their script clients' connections
     // in place: their start, and so their place, stays.
     if (!names.empty()) {
+        if (stop()) return std::nullopt;
         std::vector<RunningSchedule> running;
         findRunningSchedules(sessions, running);
         enrichScheduleSessions(running, access, groups);

@@ -23,6 +23,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ namespace quorvane::GanttDataBuilder {
 // client sessions, stably sorted by start time: equal starts keep that order.
 std::vector<GanttSession> buildSessions(const EntryView<EventLogEntry>& events,
                                         const EntryView<AccessLogEntry>& access);
+// The same, asking `cancelled` between its steps: none once it says so.
+std::optional<std::vector<GanttSession>> buildSessions(const EntryView<EventLogEntry>& events,
+                                                       const EntryView<AccessLogEntry>& access,
+                                                       const std::function<bool()>& cancelled);
 
 // --- schedule runs (Event log) ---
 // One session per readable 689 start, paired within its schedule with the

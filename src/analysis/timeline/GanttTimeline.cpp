@@ -100,6 +100,67 @@ SessionIndices ganttDaySessions(std::span<const GanttSession> sessions, const Se
     return out;
 }
 
+namespace {
+
+// Cuts the index's sessions into days; `dayOf(k)` is the day of order[k].
+template <typename DayOf>
+void cutIntoDays(GanttDayIndex& index, std::span<const GanttSession> sessions, DayOf dayOf) {
+    index.days.clear();
+    for (std::size_t k = 0; k < index.order.size(); ++k) {
+        const EpochMs day = dayOf(k);
+        const auto at = static_cast<std::uint32_t>(k);
+        if (index.days.empty() || index.days.back().start != day) index.days.push_back({day, at, at, {}});
+        index.days.back().end = at + 1;
+        index.days.back().types.insert(sessions[index.order[k]].sessionType);
+    }
+}
+
+} // namespace
+
+GanttDayIndex ganttIndexDays(std::span<const GanttSession> sessions, const QTimeZone& zone) {
+    GanttDayIndex index;
+    for (std::size_t i = 0; i < sessions.size(); ++i)
+        if (sessions[i].endTime) index.order.push_back(static_cast<std::uint32_t>(i));
+    ganttSortByStartTime(sessions, index.order);
+    DayStarts days(zone);
+    cutIntoDays(index, sessions, [&](std::size_t k) { return days.of(sessions[index.order[k]].startTime); });
+    // A zone whose days do not follow the times could split a day: its parts
+    // are joined, each in start order.
+    const auto notAfter = [](const GanttDayIndex::Day& a, const GanttDayIndex::Day& b) {
+        return b.start <= a.start;
+    };
+    if (std::adjacent_find(index.days.begin(), index.days.end(), notAfter) == index.days.end()) return index;
+    std::vector<std::pair<EpochMs, std::uint32_t>> byDay;
+    byDay.reserve(index.order.size());
+    for (const GanttDayIndex::Day& d : index.days)
+        for (std::uint32_t k = d.first; k < d.end; ++k)
+            byDay.emplace_back(d.start, index.order[k]);
+    std::stable_sort(byDay.begin(), byDay.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < byDay.size(); ++k)
+        index.order[k] = byDay[k].second;
+    cutIntoDays(index, sessions, [&](std::size_t k) { return byDay[k].first; });
+    return index;
+}
+
+std::vector<EpochMs> ganttDaysWithSessions(const GanttDayIndex& index, GanttTypeFilter types) {
+    std::vector<EpochMs> out;
+    for (const GanttDayIndex::Day& d : index.days)
+        if (d.types.intersects(types)) out.push_back(d.start);
+    return out;
+}
+
+SessionIndices ganttDaySessions(std::span<const GanttSession> sessions, const GanttDayIndex& index,
+                                GanttTypeFilter types, EpochMs dayStart) {
+    SessionIndices out;
+    const auto day = std::lower_bound(index.days.begin(), index.days.end(), dayStart,
+                                      [](const GanttDayIndex::Day& d, EpochMs at) { return d.start < at; });
+    if (day == index.days.end() || day->start != dayStart || !day->types.intersects(types)) return out;
+    for (std::uint32_t k = day->first; k < day->end; ++k)
+        if (types.contains(sessions[index.order[k]].sessionType)) out.push_back(index.order[k]);
+    return out;
+}
+
 std::vector<GanttSessionType> ganttPresentSessionTypes(std::span<const GanttSession> sessions) {
     GanttTypeFilter present;
     for (const GanttSession& s : sessions)

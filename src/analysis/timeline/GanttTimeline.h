@@ -38,6 +38,7 @@ public:
     void remove(GanttSessionType type) { bits_ &= static_cast<std::uint8_t>(~bit(type)); }
     void toggle(GanttSessionType type) { bits_ ^= bit(type); }
     bool isEmpty() const { return bits_ == 0; }
+    bool intersects(GanttTypeFilter other) const { return (bits_ & other.bits_) != 0; }
     friend bool operator==(GanttTypeFilter, GanttTypeFilter) = default;
 
 private:
@@ -64,6 +65,29 @@ SessionIndices ganttDaySessions(std::span<const GanttSession> sessions, const Se
                                 EpochMs dayStart, const QTimeZone& zone);
 // The types of all sessions, running ones included, in declaration order.
 std::vector<GanttSessionType> ganttPresentSessionTypes(std::span<const GanttSession> sessions);
+
+// The days of a session list read once, so that a type filter or another day
+// looks at that day's sessions only, never at every session: the sessions
+// with an end time in ascending start order (equal starts in list order), cut
+// into calendar days, each with the types it holds.
+struct GanttDayIndex {
+    struct Day {
+        EpochMs start = 0;
+        std::uint32_t first = 0; // the day's sessions: order[first, end)
+        std::uint32_t end = 0;
+        GanttTypeFilter types;
+    };
+    SessionIndices order;
+    std::vector<Day> days; // ascending
+};
+GanttDayIndex ganttIndexDays(std::span<const GanttSession> sessions, const QTimeZone& zone);
+// ganttDaysWithSessions(sessions, ganttVisibleSessions(sessions, types), zone)
+// of the indexed list and zone.
+std::vector<EpochMs> ganttDaysWithSessions(const GanttDayIndex& index, GanttTypeFilter types);
+// The visible sessions of the day beginning at `dayStart` in ascending start
+// order: ganttDaySessions then ganttSortByStartTime, of the indexed list.
+SessionIndices ganttDaySessions(std::span<const GanttSession> sessions, const GanttDayIndex& index,
+                                GanttTypeFilter types, EpochMs dayStart);
 
 // The day to show after a load: the selected day when it still has visible
 // sessions, else the earliest day that has some; none when no day has any

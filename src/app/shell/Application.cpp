@@ -20,6 +20,7 @@
 #include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
 #include "model/work/LargeMemory.h"
+#include "model/work/ParallelWork.h"
 #include "parsers/LogParsers.h"
 #include "sample/SampleGenerator.h"
 #include "server/ServerConnectionState.h"
@@ -38,6 +39,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
 
 namespace quorvane {
 
@@ -69,7 +72,17 @@ int runApplication(QApplication& qtApp, const std::function<void(Application&)>&
     const int status = QApplication::exec();
     app.reset();
     SettingsFile::flushAll();
+    endWithoutLeftoverWork(status);
     return status;
+}
+
+void endWithoutLeftoverWork(int status) {
+    // A long analysis or detection that checks for cancellation only
+    // between its steps may run for seconds more.
+    constexpr int kLeftoverWaitMs = 1000;
+    if (workPool().waitForDone(kLeftoverWaitMs)) return;
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 namespace {

@@ -48,8 +48,16 @@ class Application;
 // end it (SIGTERM, SIGINT, SIGHUP) quit it as File > Quit does. `started`
 // runs once the window is open (the tests drive the application from it).
 // Returns when the application ended and every settings write under way was
-// made, with the exit status.
+// made, with the exit status; or ends the process there (see below).
 int runApplication(QApplication& qtApp, const std::function<void(Application&)>& started = {});
+
+// Called once the application is gone and the settings are written. Work the
+// windows left running computes what nothing will show (what writes a file
+// stops at its cancellation and removes its temporary file): the process
+// waits for it a moment, then ends at once with `status`, without the rest
+// of its teardown, which would wait for that work to the end. Returns when
+// every worker ended in time.
+void endWithoutLeftoverWork(int status);
 
 class Application : public QObject, public ApplicationCommands {
     Q_OBJECT

@@ -41,7 +41,8 @@ GanttChartController::~GanttChartController() {
 void GanttChartController::setTimeZone(const QTimeZone& zone) {
     if (zone == zone_ || !zone.isValid()) return;
     zone_ = zone;
-    refreshVisible();
+    dayIndex_ = ganttIndexDays(*sessions_, zone_);
+    refreshDays();
     emit dayChanged();
 }
 
@@ -61,24 +62,28 @@ void GanttChartController::loadSessions() {
     const EntryView<EventLogEntry> events = appState_.filteredEventEntries();
     const EntryView<AccessLogEntry> access = appState_.filteredAccessEntries();
     recompute_.start(
-        [events, access, types = selectedTypes_, zone = zone_, date = selectedDate_](const RecomputeToken&) {
-            auto sessions =
-                std::make_shared<std::vector<GanttSession>>(GanttDataBuilder::buildSessions(events, access));
+        [events, access, types = selectedTypes_, zone = zone_,
+         date = selectedDate_](const RecomputeToken& token) -> std::optional<LoadResult> {
+            auto built =
+                GanttDataBuilder::buildSessions(events, access, [&token] { return token.isStale(); });
+            if (!built) return std::nullopt;
+            auto sessions = std::make_shared<std::vector<GanttSession>>(std::move(*built));
             LoadResult result;
             result.scheduleMessagesUnread = GanttDataBuilder::scheduleMessagesUnread(events, *sessions);
             result.types = types;
             result.zone = zone;
             result.requestedDate = date;
-            result.visible = ganttVisibleSessions(*sessions, types);
-            result.days = ganttDaysWithSessions(*sessions, result.visible, zone);
+            result.dayIndex = ganttIndexDays(*sessions, zone);
+            result.days = ganttDaysWithSessions(result.dayIndex, types);
             result.selectedDate = ganttSettledDay(result.days, date).value_or(date);
-            result.daySessions = ganttDaySessions(*sessions, result.visible, result.selectedDate, zone);
-            ganttSortByStartTime(*sessions, result.daySessions);
+            result.daySessions = ganttDaySessions(*sessions, result.dayIndex, types, result.selectedDate);
             result.presentTypes = ganttPresentSessionTypes(*sessions);
             result.sessions = std::move(sessions);
             return result;
         },
-        [this](LoadResult&& result) { deliver(std::move(result)); });
+        [this](std::optional<LoadResult>&& result) {
+            if (result) deliver(std::move(*result));
+        });
 }
 
 void GanttChartController::deliver(LoadResult&& result) {
@@ -98,8 +103,9 @@ void GanttChartController::deliver(LoadResult&& result) {
         selectionChanged = true;
     }
     const EpochMs before = selectedDate_;
-    if (result.types == selectedTypes_ && result.zone == zone_ && result.requestedDate == selectedDate_) {
-        visible_ = std::move(result.visible);
+    const bool sameZone = result.zone == zone_;
+    if (sameZone) dayIndex_ = std::move(result.dayIndex);
+    if (result.types == selectedTypes_ && sameZone && result.requestedDate == selectedDate_) {
         days_ = std::move(result.days);
         if (!days_.empty()) {
             selectedDate_ = result.selectedDate;
@@ -109,8 +115,9 @@ void GanttChartController::deliver(LoadResult&& result) {
             daySessions_.clear();
         }
     } else {
-        // The filter or the day moved while the worker ran.
-        refreshVisible();
+        // The filter, the zone or the day moved while the worker ran.
+        if (!sameZone) dayIndex_ = ganttIndexDays(*sessions_, zone_);
+        refreshDays();
         if (const auto settled = ganttSettledDay(days_, selectedDate_)) {
             selectedDate_ = *settled;
             refreshDay();
@@ -138,7 +145,7 @@ bool GanttChartController::hasTimelineData() const {
 
 void GanttChartController::toggleSessionType(GanttSessionType type) {
     selectedTypes_.toggle(type);
-    refreshVisible();
+    refreshDays();
     emit selectedTypesChanged();
     emit dayChanged();
 }
@@ -214,15 +221,13 @@ void GanttChartController::handleRowTap(std::size_t index) {
     selectSession(index);
 }
 
-void GanttChartController::refreshVisible() {
-    visible_ = ganttVisibleSessions(*sessions_, selectedTypes_);
-    days_ = ganttDaysWithSessions(*sessions_, visible_, zone_);
+void GanttChartController::refreshDays() {
+    days_ = ganttDaysWithSessions(dayIndex_, selectedTypes_);
     refreshDay();
 }
 
 void GanttChartController::refreshDay() {
-    daySessions_ = ganttDaySessions(*sessions_, visible_, selectedDate_, zone_);
-    ganttSortByStartTime(*sessions_, daySessions_);
+    daySessions_ = ganttDaySessions(*sessions_, dayIndex_, selectedTypes_, selectedDate_);
 }
 
 void GanttChartController::setLoading(bool loading) {

@@ -12,7 +12,8 @@
 // is shown; a newer load supersedes a running one. The worker also derives
 // the lists the sections read (visible sessions, days, the day's sessions)
 // for the filter and day of the moment it started, so a delivery only swaps
-// them in. GUI thread only.
+// them in. The sessions' days are indexed once per build: a type filter or
+// another day then reads the day's sessions only. GUI thread only.
 
 #include "analysis/timeline/GanttTimeline.h"
 #include "model/Timestamps.h"
@@ -71,7 +72,6 @@ public:
     // with sessions, then always the start of a calendar day.
     EpochMs selectedDate() const { return selectedDate_; }
     EpochMs dayEnd() const;
-    const SessionIndices& visibleSessions() const { return visible_; }
     const std::vector<EpochMs>& daysWithSessions() const { return days_; }
     // The day's visible sessions in start order (positions in allSessions()).
     const SessionIndices& daySessions() const { return daySessions_; }
@@ -104,19 +104,19 @@ private:
     struct LoadResult {
         GanttSessions sessions;
         bool scheduleMessagesUnread = false;
-        // Derived for these, as refreshVisible and refreshDay do.
+        // Derived for these, as refreshDays and refreshDay do.
         GanttTypeFilter types;
         QTimeZone zone;
         EpochMs requestedDate = 0;
         EpochMs selectedDate = 0; // the settled day
-        SessionIndices visible;
+        GanttDayIndex dayIndex;
         std::vector<EpochMs> days;
         SessionIndices daySessions;
         std::vector<GanttSessionType> presentTypes;
     };
     void deliver(LoadResult&& result);
     void setSelectedDate(EpochMs date);
-    void refreshVisible();
+    void refreshDays();
     void refreshDay();
     void setLoading(bool loading);
 
@@ -132,7 +132,7 @@ private:
     EpochMs selectedDate_;
     std::optional<GanttSession> selectedSession_;
     QSet<GanttSessionId> expanded_;
-    SessionIndices visible_;
+    GanttDayIndex dayIndex_;
     std::vector<EpochMs> days_;
     SessionIndices daySessions_;
     std::vector<GanttSessionType> presentTypes_;

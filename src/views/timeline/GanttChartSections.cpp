@@ -57,6 +57,16 @@ std::shared_ptr<GanttChart> makeGanttChart(std::span<const GanttSession> session
     chart->domainStart = dayStart;
     chart->domainEnd = dayEnd;
     chart->bars.reserve(bars.bars.size());
+    // What a bar's read-out tells of its session, kept for when it is hovered:
+    // formatting the times of a day's thousands of sessions held the window.
+    struct Told {
+        EpochMs start = 0;
+        std::optional<EpochMs> end;
+        GanttSessionType type;
+        GanttSessionStatus status;
+    };
+    std::vector<Told> told;
+    told.reserve(bars.bars.size());
     for (const GanttBarEntry& entry : bars.bars) {
         const GanttSession& s = sessions[entry.session];
         GanttChartBar bar;
@@ -66,15 +76,23 @@ std::shared_ptr<GanttChart> makeGanttChart(std::span<const GanttSession> session
         bar.color = ganttBarColor(entry.status, entry.type, dark);
         bar.glyph = glyphOf(entry.status);
         bar.glyphSize = entry.status == GanttSessionStatus::aborted ? 7 : 8;
-        bar.tooltip.title = ganttBarLabel(s);
-        bar.tooltip.lines.push_back({ganttClock(s.startTime, zone) + QStringLiteral(" \u2013 ") +
-                                         (s.endTime ? ganttClock(*s.endTime, zone) : QString()),
-                                     QColor()});
-        bar.tooltip.lines.push_back({rawValue(s.sessionType) + QStringLiteral(" \u2022 ") +
-                                         rawValue(s.status) + QStringLiteral(" \u2022 ") + s.durationText(),
-                                     bar.color});
         chart->bars.push_back(std::move(bar));
+        told.push_back({s.startTime, s.endTime, s.sessionType, s.status});
     }
+    // The row's label is the session's (ganttBarLabel).
+    chart->readOut = [told = std::move(told), zone](const GanttChart& chart, std::size_t i) {
+        const GanttChartBar& bar = chart.bars[i];
+        const Told& s = told[i];
+        TooltipContent tip;
+        tip.title = chart.rows[bar.row];
+        tip.lines.push_back({ganttClock(s.start, zone) + QStringLiteral(" \u2013 ") +
+                                 (s.end ? ganttClock(*s.end, zone) : QString()),
+                             QColor()});
+        tip.lines.push_back({rawValue(s.type) + QStringLiteral(" \u2022 ") + rawValue(s.status) +
+                                 QStringLiteral(" \u2022 ") + ganttDurationText(s.start, s.end),
+                             bar.color});
+        return tip;
+    };
     return chart;
 }
 

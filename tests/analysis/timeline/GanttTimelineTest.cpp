@@ -8,7 +8,9 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <bit>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace quorvane {
 namespace {
@@ -87,6 +89,62 @@ TEST(GanttDays, VisibleSessionsDaysAndTheSelectedDay) {
     types.toggle(GT::dataAPI);
     EXPECT_TRUE(types.isEmpty());
     EXPECT_TRUE(ganttVisibleSessions(s, types).empty());
+}
+
+// The day index read once per build gives, for every type filter, the days
+// and the day's sessions that the lists over every session give: sessions
+// out of start order, equal starts, open sessions, days of 23 and 25 hours and a
+// zone whose change of offset skips midnight.
+TEST(GanttDays, TheDayIndexAnswersAsTheListsOverEverySession) {
+    std::mt19937 random(20241103);
+    // Four days around 10 March, when daylight saving time begins in New
+    // York, and four around 7 April, when it ends at midnight in Santiago
+    // (the clock goes back to 23:00).
+    const EpochMs spans[][2] = {{local(3, 8, 0), local(3, 12, 0)}, {local(4, 5, 0), local(4, 9, 0)}};
+    const EpochMs to = spans[1][1];
+    std::vector<GanttSession> s;
+    for (int i = 0; i < 200; ++i) {
+        // Every tenth starts as an earlier session does, at the same moment.
+        const auto& [from, until] = spans[i % 2];
+        const EpochMs start = i % 10 == 9 ? s[random() % s.size()].startTime
+                                          : from + static_cast<EpochMs>(random() % (until - from));
+        const auto type = kAllGanttSessionTypes[random() % kAllGanttSessionTypes.size()];
+        const std::optional<EpochMs> end =
+            i % 7 == 3 ? std::nullopt
+                       : std::optional<EpochMs>(start + static_cast<EpochMs>(random() % 7'200'000));
+        s.push_back(session(type, start, end));
+    }
+    // In start order, as the builder gives them, but for a few out of place.
+    std::stable_sort(s.begin(), s.end(),
+                     [](const auto& a, const auto& b) { return a.startTime < b.startTime; });
+    for (int i = 0; i < 12; ++i)
+        std::swap(s[random() % s.size()], s[random() % s.size()]);
+    for (const char* zoneName : {"America/New_York", "UTC", "Asia/Kathmandu", "America/Santiago"}) {
+        const QTimeZone zone(zoneName);
+        ASSERT_TRUE(zone.isValid()) << zoneName;
+        SCOPED_TRACE(zoneName);
+        const GanttDayIndex index = ganttIndexDays(s, zone);
+        for (unsigned bits = 0; bits < (1u << kAllGanttSessionTypes.size()); ++bits) {
+            // Each type alone, all of them, none and a spread of mixes.
+            if (std::popcount(bits) > 1 && bits % 11 != 0 && bits != 127) continue;
+            GanttTypeFilter types;
+            for (std::size_t t = 0; t < kAllGanttSessionTypes.size(); ++t)
+                if (bits & (1u << t)) types.insert(kAllGanttSessionTypes[t]);
+            SCOPED_TRACE(bits);
+            const SessionIndices visible = ganttVisibleSessions(s, types);
+            const std::vector<EpochMs> days = ganttDaysWithSessions(s, visible, zone);
+            ASSERT_EQ(ganttDaysWithSessions(index, types), days);
+            // Every day with sessions (of these types or only of others) and a day without.
+            std::vector<EpochMs> asked{ganttDayStart(to + 86'400'000, zone)};
+            for (const GanttDayIndex::Day& d : index.days)
+                asked.push_back(d.start);
+            for (EpochMs day : asked) {
+                SessionIndices expected = ganttDaySessions(s, visible, day, zone);
+                ganttSortByStartTime(s, expected);
+                ASSERT_EQ(ganttDaySessions(s, index, types, day), expected) << day;
+            }
+        }
+    }
 }
 
 TEST(GanttDays, SettlingAndNavigatingDays) {

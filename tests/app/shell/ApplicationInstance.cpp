@@ -9,14 +9,19 @@
 //   changed                        the change was asked for (now is the moment)
 //   failed: <what>                 the step could not be made
 //
-//   application_instance FOLDER SERVER USER PASSWORD SIZE_MB trust|language
+//   application_instance FOLDER SERVER USER PASSWORD SIZE_MB trust|language|busy
 //     trust     the change is "Trust & Connect" itself: told as Trust is clicked
 //     language  once connected, Français is chosen in the language picker
+//     busy      no server: Français is chosen, work that never asks whether it
+//               is still wanted (as a long analysis between its checks) is
+//               started on the work pool for two minutes, and File > Quit is
+//               chosen; told as Quit is chosen
 
 #include "app/shell/Application.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/SSLTrustPrompt.h"
 #include "model/store/DataStore.h"
+#include "model/work/ParallelWork.h"
 #include "server/ServerConnectionState.h"
 #include "support/LargeSettingsFile.h"
 #include "support/ProbeOutput.h"
@@ -33,6 +38,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using namespace quorvane;
@@ -57,10 +63,12 @@ struct Steps {
     QString user;
     QString password;
     bool language = false;
+    bool busy = false;
 
     void run(Application& app) const {
         MainWindow* window = app.windows().value(0);
         if (!window || !QTest::qWaitForWindowExposed(window)) return failed("no window");
+        if (busy) return quitWhileBusy(*window);
         auto* panel = window->findChild<ServerConnectionPanel*>();
         auto* connection = qobject_cast<ServerConnectionState*>(app.data().serverConnection());
         if (!panel || !connection) return failed("no connection form");
@@ -83,6 +91,20 @@ struct Steps {
         french->trigger();
         test::sayLine("changed");
     }
+
+    static void quitWhileBusy(MainWindow& window) {
+        QAction* french = window.findChild<QAction*>(QStringLiteral("language_fr"));
+        if (!french) return failed("no language picker");
+        french->trigger();
+        startOnWorkPool([] { QThread::sleep(120); });
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->menuRole() == QAction::QuitRole) {
+                test::sayLine("changed");
+                action->trigger();
+                return;
+            }
+        failed("no Quit");
+    }
 };
 
 } // namespace
@@ -100,7 +122,8 @@ int main(int argc, char** argv) {
     if (!test::writeLargeSettingsFile(path, QByteArray(argv[5]).toInt())) return 3;
     test::sayLine("settings: " + path.toUtf8());
     const Steps steps{QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                      QString::fromLocal8Bit(argv[4]), QByteArray(argv[6]) == "language"};
+                      QString::fromLocal8Bit(argv[4]), QByteArray(argv[6]) == "language",
+                      QByteArray(argv[6]) == "busy"};
     return runApplication(qtApp, [&steps](Application& app) {
         QTimer::singleShot(0, &app, [&steps, &app] { steps.run(app); });
     });

@@ -5,7 +5,9 @@
 // is left beside it, and the Admin API emulator on 127.0.0.1 saw the session
 // logged out. Once when the change is "Trust & Connect" itself (the session
 // is still being opened), once when it is a new interface language chosen
-// while connected (the restart prompt is up).
+// while connected (the restart prompt is up). And File > Quit while work
+// that never asks whether it is still wanted runs on: the process ends
+// without it, the change kept.
 
 #include "model/store/DataStore.h"
 #include "server/ServerTestSupport.h"
@@ -137,6 +139,25 @@ TEST(QuitOnTwoSignals, TheSecondEndsTheApplicationAtOnce) {
     ASSERT_TRUE(instance.waitForEnd());
     EXPECT_EQ(instance.child.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(instance.child.exitCode(), SIGINT);
+}
+
+// Quit while the work pool runs work for minutes that never asks whether it
+// is still wanted (an analysis between its checks): the process ends long
+// before the work would, normally, with the settings change in the file.
+TEST(QuitWhileWorking, TheProcessEndsWithoutWaitingForTheWorkAndKeepsTheSettings) {
+    const auto emulator = startEmulator();
+    Instance instance(*emulator, "busy");
+    ASSERT_TRUE(instance.waitForLine("changed") || instance.child.state() == QProcess::NotRunning)
+        << instance.told().constData();
+    ASSERT_TRUE(instance.waitForEnd()) << "the process waited for the work";
+    EXPECT_EQ(instance.child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(instance.child.exitCode(), 0) << instance.told().constData();
+    const QString path = instance.settingsPath();
+    ASSERT_FALSE(path.isEmpty()) << instance.output.constData();
+    EXPECT_EQ(SettingsState::readAppleLanguages(QSettings(path, QSettings::IniFormat)),
+              QStringList{QStringLiteral("fr")});
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("*.lock")}, QDir::Files),
+              QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuitOnSignal,

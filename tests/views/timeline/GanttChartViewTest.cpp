@@ -1,7 +1,8 @@
 // The server activity timeline over small Event and Access logs (Pacific
 // time, 5, 6 and 9 March 2024): the empty states, day navigation, the chips,
-// the cards, a bar click and a row click selecting sessions, database lanes,
-// the detail panel, and the printed pages read back from a PDF.
+// the cards, a bar's read-out, a bar click and a row click selecting
+// sessions, database lanes, the detail panel, and the printed pages read back
+// from a PDF.
 
 #include "views/timeline/GanttChartView.h"
 
@@ -295,6 +296,46 @@ TEST_F(GanttChartViewTest, ABarClickSelectsItsSessionAndTheDetailShowsIt) {
     view->sessionDetail()->closeButton()->click();
     EXPECT_FALSE(view->controller().selectedSession());
     EXPECT_FALSE(view->sessionDetail()->isVisibleTo(view.get()));
+}
+
+// The pointer over a bar reads out its session: the row's label, its times
+// of day and its type, status and length.
+TEST_F(GanttChartViewTest, ThePointerOverABarReadsOutItsSession) {
+    loadFixture();
+    auto view = makeView();
+    const GanttTimelineSection* section = view->timelineSection();
+    ChartView* chart = section->chart();
+    const auto& definition = section->chartDefinition();
+    ASSERT_TRUE(definition);
+    const GanttChart::Geometry g = definition->layout(chart->chartRect(), chart->paintContext());
+    const struct {
+        QString row;
+        EpochMs at;
+        QStringList readOut;
+    } cases[] = {
+        {u"Invoices \u2192 Send Invoices"_s,
+         pacific(5, 3, 2),
+         {u"Invoices \u2192 Send Invoices"_s, u"03:00:00 \u2013 03:04:10"_s,
+          u"Schedule \u2022 Scripting Error \u2022 4m 10s"_s}},
+        {u"Anna Keller"_s,
+         pacific(5, 9, 40),
+         {u"Anna Keller"_s, u"09:00:00 \u2013 10:30:00"_s, u"Pro \u2022 Completed \u2022 1h 30m"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.row));
+        const auto row =
+            std::find(definition->rows.begin(), definition->rows.end(), c.row) - definition->rows.begin();
+        ASSERT_LT(row, static_cast<std::ptrdiff_t>(definition->rows.size()))
+            << qPrintable(QStringList(definition->rows.begin(), definition->rows.end()).join(u'|'));
+        const QPoint point(static_cast<int>(g.mapX(c.at)),
+                           static_cast<int>(g.plot.top() + (static_cast<double>(row) + 0.5) * g.rowHeight));
+        QTest::mouseMove(chart->canvas(), point);
+        ASSERT_TRUE(chart->hoveredItem());
+        QStringList shown{chart->hoveredItem()->tooltip.title};
+        for (const auto& line : chart->hoveredItem()->tooltip.lines)
+            shown << line.label;
+        EXPECT_EQ(shown, c.readOut);
+    }
 }
 
 TEST_F(GanttChartViewTest, ARowClickOpensItsLanesAndSelectsItUntilTheDayChanges) {

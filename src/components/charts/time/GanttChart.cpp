@@ -237,7 +237,7 @@ std::optional<ChartHit> GanttChart::hitTest(const QRectF& rect, QPointF position
     hit.index = static_cast<int>(*index);
     hit.highlight.addRoundedRect(box, 2, 2);
     hit.plotArea = g.plot;
-    hit.tooltip = bar.tooltip;
+    hit.tooltip = readOut ? readOut(*this, *index) : bar.tooltip;
     return hit;
 }
 

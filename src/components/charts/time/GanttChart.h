@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,7 +40,7 @@ struct GanttChartBar {
     QColor color;
     GanttGlyph glyph = GanttGlyph::none;
     double glyphSize = 8;   // points
-    TooltipContent tooltip; // the hover read-out
+    TooltipContent tooltip; // the hover read-out (unless the chart makes it: readOut)
 };
 
 class GanttChart : public Chart {
@@ -55,6 +56,9 @@ public:
     int hourStride = 1; // a grid line and label every that many hours
     // The plot's height: max(80, 30 per row) by default; set for a page.
     std::optional<double> plotHeight;
+    // The read-out of bar `bar`, made when it is hovered, so that a chart of
+    // thousands of bars formats none ahead; unset: the bar's own tooltip.
+    std::function<TooltipContent(const GanttChart& chart, std::size_t bar)> readOut;
 
     struct Geometry {
         QRectF labels; // the label column
