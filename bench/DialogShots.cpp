@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -132,8 +133,13 @@ int runDialogShots(const QString& dir, const QSize& size, const QStringList& log
     }
     waitFor([&] { return !import->isStaging() && list->model() && list->model()->rowCount() > 0; });
     inspect::settle();
-    // The card shown: the page scrolled to it as the wheel does.
-    list->parentWidget()->update();
+    // The cards in view, the page scrolled to them.
+    for (QWidget* w = list->parentWidget(); w; w = w->parentWidget())
+        if (auto* page = qobject_cast<QScrollArea*>(w)) {
+            page->ensureWidgetVisible(list, 0, 20);
+            break;
+        }
+    inspect::settle();
     saveScreen(*window, QDir(dir).filePath(QStringLiteral("import-nul.png")));
     faults += judge(*list, QStringLiteral("import card"));
     {
