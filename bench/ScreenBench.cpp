@@ -19,6 +19,7 @@
 // is built as `main` builds it (a model server on its default port is found
 // and named on the first line), with its settings in a private folder.
 
+#include "DialogShots.h"
 #include "HelpOption.h"
 #include "ModelEmulator.h"
 #include "ProcessStatus.h"
@@ -28,7 +29,9 @@
 #include "ai/PromptEstimate.h"
 #include "app/import/FileImportView.h"
 #include "app/shell/Application.h"
+#include "app/shell/DetailRouter.h"
 #include "app/shell/ExplainButton.h"
+#include "app/shell/MainWindow.h"
 #include "app/shell/ScreenRegistry.h"
 #include "components/AnalyzingOverlay.h"
 #include "model/ActiveView.h"
@@ -48,6 +51,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/SentRequestSize.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -64,6 +68,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -203,12 +208,13 @@ int runPrints(const QString& dir, const QString& language, bool everything, bool
 } // namespace
 
 constexpr const char* kUsage =
-    "usage: screen_bench [--rounds N] [--shots DIR] [--language CODE] [--size WxH] [--pane] [--answer] "
+    "usage: screen_bench [--rounds N] [--shots DIR [--whole-pages]] [--language CODE] [--size WxH] [--pane] "
+    "[--answer] "
     "[--all]\n"
     "                    [--clear-all] [--reload] [--presets]\n"
     "                    [--search TEXT] [--explain] [--inspect FILE.jsonl [--clicks]]\n"
     "                    [--print DIR [--clicks]] [--paths N [--steps K] [--seed S] [--home TYPE]]\n"
-    "                    [--samples DIR [--sample-count N]] [--font-points N] LOG...\n"
+    "                    [--samples DIR [--sample-count N]] [--font-points N] [--dialogs DIR] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
     "The logs are loaded as a user loads them: dropped on the import screen, then \"Begin Parsing\"\n"
@@ -217,7 +223,9 @@ constexpr const char* kUsage =
     "until the overview had settled, and the line after it says how\n"
     "long after the click that stall ended.\n"
     "--shots DIR saves the whole screen after every visit of the first round as DIR/NN-name.png\n"
-    "(run under a real display, e.g. Xvfb, to see the screens as a user does).\n"
+    "(run under a real display, e.g. Xvfb, to see the screens as a user does); with --whole-pages\n"
+    "it then scrolls the page down with the mouse wheel to its end, saving DIR/NN-name-scroll-K.png\n"
+    "after each stretch of most of a view's height.\n"
     "--language CODE shows the interface in that language (de, ja, fr, es, it).\n"
     "--inspect FILE.jsonl visits every screen once (both Log Correlation steps, all three\n"
     "troubleshooter steps) and writes one JSON line per visible text-bearing widget, one per\n"
@@ -266,6 +274,12 @@ constexpr const char* kUsage =
     "first 160 and \" [+N chars]\"), then a \"print checks:\" line with their\n"
     "counts, the cells compared, the values cut at their end, the lines continued with the mark and\n"
     "the least scale a sheet was printed at; the status is 1 when a file has a fault.\n"
+    "--dialogs DIR (with --size) drops the first LOG, with a run of NUL bytes put in its middle, and the\n"
+    "last on the import screen and saves the staged card and its tool tip (DIR/import-nul*.png), then\n"
+    "connects to the Admin API emulator on 127.0.0.1, whose self-signed certificate names a long host,\n"
+    "through the import screen's form and saves the trust prompt (DIR/trust-untrusted*.png); prints\n"
+    "each text of the card and the prompt with its point size and contrast, \"FAULT\" where one is cut,\n"
+    "clipped, under 9 points or under 4.5:1, then \"dialogs: N faults\"; status 1 on a fault.\n"
     "--presets clicks every date preset (\"24h\", \"7d\", \"14d\", \"30d\", then \"All\") on every\n"
     "screen and wizard step after its visit in the first round, as a user clicks them, and prints for each\n"
     "\"SCREEN PRESET: longest GUI stall N ms\" (from the click until the screen has settled); on Server\n"
@@ -523,6 +537,8 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     int rounds = 2;
     QString shots;
+    bool wholePages = false;
+    QString dialogDir;
     QString language;
     QStringList logs;
     QString inspectFile;
@@ -647,6 +663,10 @@ int main(int argc, char** argv) {
             size = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc)
             shots = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--whole-pages") == 0)
+            wholePages = true;
+        else if (std::strcmp(argv[i], "--dialogs") == 0 && i + 1 < argc)
+            dialogDir = QString::fromLocal8Bit(argv[++i]);
         else
             logs << QString::fromLocal8Bit(argv[i]);
     }
@@ -679,6 +699,11 @@ int main(int argc, char** argv) {
     }
     if (!inspectFile.isEmpty())
         return runInspection(inspectFile, language, size, pane, answer, everything, clicks, logs);
+    if (!dialogDir.isEmpty()) {
+        const int faults = bench::runDialogShots(dialogDir, size, logs);
+        std::printf("dialogs: %d faults\n", std::max(0, faults));
+        return faults == 0 ? 0 : 1;
+    }
     if (!printDir.isEmpty()) return runPrints(printDir, language, everything, clicks, logs);
     if (paths > 0) return runPaths(paths, pathSteps, pathSeed, pathHome, logs);
     // The model the explain button's questions go to, recording them: on the
@@ -895,10 +920,21 @@ int main(int argc, char** argv) {
         if (round == 1 && !shots.isEmpty()) {
             QString file = shotName.toLower();
             file.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
-            const QString path = QDir(shots).filePath(file + QStringLiteral(".png"));
-            const QRect whole = window->screen()->geometry();
-            if (!window->screen()->grabWindow(0, 0, 0, whole.width(), whole.height()).save(path))
-                std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+            const auto save = [&](const QString& path) {
+                const QRect whole = window->screen()->geometry();
+                if (!window->screen()->grabWindow(0, 0, 0, whole.width(), whole.height()).save(path))
+                    std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+            };
+            save(QDir(shots).filePath(file + QStringLiteral(".png")));
+            // The rest of the page below the fold, as the wheel brings it into view.
+            if (wholePages) {
+                inspect::scrollPageDown(*window, [&](int stretch) {
+                    save(QDir(shots).filePath(QStringLiteral("%1-scroll-%2.png").arg(file).arg(stretch)));
+                });
+                if (QAbstractScrollArea* area = inspect::pageScrollArea(
+                        window->detailRouter() ? window->detailRouter()->currentScreen() : nullptr))
+                    area->verticalScrollBar()->setValue(0);
+            }
         }
         if (!searchText.isEmpty()) inspect::printTableSearch(*window, title, searchText);
         if (explain && round == 1) explainCheck(title);

@@ -80,6 +80,7 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
+#include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -968,13 +969,10 @@ private:
     const QImage& picture_;
 };
 
-// The page's width beside the width it is shown in: the first scroll area
-// (breadth-first) under the screen, or the screen itself.
-PageRecord pageOf(QWidget* screen, const QString& name, int step) {
-    PageRecord page;
-    page.screen = name;
-    page.step = step;
-    if (!screen) return page;
+} // namespace
+
+QAbstractScrollArea* pageScrollArea(QWidget* screen) {
+    if (!screen) return nullptr;
     std::queue<QWidget*> queue;
     queue.push(screen);
     while (!queue.empty()) {
@@ -982,15 +980,29 @@ PageRecord pageOf(QWidget* screen, const QString& name, int step) {
         queue.pop();
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && area->isVisible() &&
                                                                 area->width() >= screen->width() / 2 &&
-                                                                !qobject_cast<QAbstractItemView*>(area)) {
-            page.viewportWidth = area->viewport()->width();
-            page.contentWidth = page.viewportWidth + area->horizontalScrollBar()->maximum();
-            if (auto* scroll = qobject_cast<QScrollArea*>(area); scroll && scroll->widget())
-                page.contentWidth = std::max(page.contentWidth, scroll->widget()->width());
-            return page;
-        }
+                                                                !qobject_cast<QAbstractItemView*>(area))
+            return area;
         for (QObject* child : w->children())
             if (auto* c = qobject_cast<QWidget*>(child); c && !c->isWindow() && c->isVisible()) queue.push(c);
+    }
+    return nullptr;
+}
+
+namespace {
+
+// The page's width beside the width it is shown in: the page's scroll area
+// (see pageScrollArea), or the screen itself.
+PageRecord pageOf(QWidget* screen, const QString& name, int step) {
+    PageRecord page;
+    page.screen = name;
+    page.step = step;
+    if (!screen) return page;
+    if (QAbstractScrollArea* area = pageScrollArea(screen)) {
+        page.viewportWidth = area->viewport()->width();
+        page.contentWidth = page.viewportWidth + area->horizontalScrollBar()->maximum();
+        if (auto* scroll = qobject_cast<QScrollArea*>(area); scroll && scroll->widget())
+            page.contentWidth = std::max(page.contentWidth, scroll->widget()->width());
+        return page;
     }
     page.viewportWidth = screen->width();
     page.contentWidth = std::max(screen->width(), screen->minimumSizeHint().width());
@@ -1253,6 +1265,32 @@ void clickAt(QWidget& widget, QPointF at) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &press);
     QCoreApplication::sendEvent(&widget, &release);
+}
+
+int scrollPageDown(MainWindow& window, const std::function<void(int)>& shown) {
+    QAbstractScrollArea* area =
+        pageScrollArea(window.detailRouter() ? window.detailRouter()->currentScreen() : nullptr);
+    if (!area) return 0;
+    QScrollBar* bar = area->verticalScrollBar();
+    bar->setValue(bar->minimum());
+    settle();
+    int stretches = 0;
+    // Wheel notches on the page's viewport, as a mouse wheel over the page
+    // sends them, until the page has moved on by most of a view's height.
+    while (bar->value() < bar->maximum()) {
+        const int from = bar->value();
+        const int target = std::min(bar->maximum(), from + std::max(1, area->viewport()->height() * 4 / 5));
+        for (int notch = 0; notch < 200 && bar->value() < target; ++notch) {
+            const QPointF at(area->viewport()->width() / 2.0, area->viewport()->height() / 2.0);
+            QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(0, 0), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(area->viewport(), &wheel);
+        }
+        if (bar->value() <= from) break; // the wheel does not move this page
+        settle();
+        shown(++stretches);
+    }
+    return stretches;
 }
 
 namespace {

@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+class QAbstractScrollArea;
 class QWidget;
 
 namespace quorvane {
@@ -134,6 +135,16 @@ void settle();
 
 // A press and release of the left button at `at` of `widget`, as the pointer makes them.
 void clickAt(QWidget& widget, QPointF at);
+
+// The scroll area that holds a screen's page: the first (breadth-first) under
+// `screen` at least half its width that is not an item view; null for none.
+QAbstractScrollArea* pageScrollArea(QWidget* screen);
+
+// Shows the page of the screen on display from its top to its end: scrolled
+// to the top, then moved on by wheel notches on the page, most of a view's
+// height at a time, `shown` called with 1, 2, ... after each stretch has
+// settled. The number of stretches (0: the page fits its view).
+int scrollPageDown(MainWindow& window, const std::function<void(int stretch)>& shown);
 
 // Opens the AI Analysis pane as a user does, with a model answering: the
 // window widened by 320 pixels, the explain button clicked and the answer (or

@@ -110,7 +110,11 @@ void FileImportView::buildDropZone(QWidget* parent) {
     dropTitle_ = new QLabel(dropZone_);
     dropTitle_->setObjectName(QStringLiteral("dropTitle"));
     styleLabel(dropTitle_, TextStyle::headline);
-    column->addWidget(dropTitle_, 0, Qt::AlignHCenter);
+    // Wrapped and centred within the zone: a long language's title at a large
+    // font is wider than the zone.
+    dropTitle_->setWordWrap(true);
+    dropTitle_->setAlignment(Qt::AlignHCenter);
+    column->addWidget(dropTitle_);
     auto* caption = new QLabel(tr(".log files, up to 200 MB per file"), dropZone_);
     caption->setObjectName(QStringLiteral("fileLimitCaption"));
     styleLabel(caption, TextStyle::caption, secondaryTextColor(dropZone_));

@@ -151,21 +151,29 @@ void StagedFileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     y += nameMetrics.height() + 1;
 
     painter->setFont(detailFont);
+    // The type, then the size and what the reading found: where the card is
+    // too narrow, the line ends in "…" (the tool tip tells what was found).
     const bool identified = index.data(StagedFileModel::IdentifiedRole).toBool();
     const QString typeText = index.data(StagedFileModel::TypeTextRole).toString();
     painter->setPen(identified ? secondaryTextColor(widget)
                                : textColor(SystemColor::orange, widget ? widget->palette() : option.palette));
+    // At least the "…", so that a line with no room left still says it goes on.
+    const auto elided = [&](const QString& text, int width) {
+        const QString shown = detailMetrics.elidedText(text, Qt::ElideRight, width);
+        return shown.isEmpty() && !text.isEmpty() ? QStringLiteral("\u2026") : shown;
+    };
     const QRect typeRect(textLeft, y, textWidth, detailMetrics.height());
-    painter->drawText(typeRect, Qt::AlignLeft | Qt::AlignVCenter, typeText);
-    paintedtext::report(*painter, typeRect, typeText);
-    const int sizeLeft = textLeft + detailMetrics.horizontalAdvance(typeText) + 6;
+    const QString typeShown = elided(typeText, textWidth);
+    painter->drawText(typeRect, Qt::AlignLeft | Qt::AlignVCenter, typeShown);
+    paintedtext::report(*painter, typeRect, typeText, typeShown);
+    const int sizeLeft = textLeft + detailMetrics.horizontalAdvance(typeShown) + 6;
+    const QRect sizeRect(sizeLeft, y, std::max(0, textLeft + textWidth - sizeLeft), detailMetrics.height());
+    const QString sizeText = index.data(StagedFileModel::SizeTextRole).toString();
+    const QString sizeShown = elided(sizeText, sizeRect.width());
     painter->setPen(tertiaryTextColor(widget));
-    painter->drawText(
-        QRect(sizeLeft, y, std::max(0, textLeft + textWidth - sizeLeft), detailMetrics.height()),
-        Qt::AlignLeft | Qt::AlignVCenter, index.data(StagedFileModel::SizeTextRole).toString());
-    paintedtext::report(
-        *painter, QRect(sizeLeft, y, std::max(0, textLeft + textWidth - sizeLeft), detailMetrics.height()),
-        index.data(StagedFileModel::SizeTextRole).toString(), {}, paintedtext::Kind::figure);
+    painter->drawText(sizeRect, Qt::AlignLeft | Qt::AlignVCenter, sizeShown);
+    paintedtext::report(*painter, sizeRect, sizeText, sizeShown, paintedtext::Kind::text,
+                        Qt::AlignLeft | Qt::AlignVCenter, true);
     painter->restore();
 }
 

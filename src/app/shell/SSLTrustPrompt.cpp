@@ -6,12 +6,13 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -169,13 +170,14 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
             // and cannot look like a row of its own.
             auto* details = new QWidget(this);
             details->setObjectName(QStringLiteral("trustDetails"));
-            auto* form = new QFormLayout(details);
+            // A grid: it gives each row the height of its value's lines at the
+            // value's own width.
+            auto* form = new QGridLayout(details);
             form->setContentsMargins(0, 0, 0, 0);
             form->setHorizontalSpacing(8);
             form->setVerticalSpacing(4);
-            form->setRowWrapPolicy(QFormLayout::DontWrapRows);
-            form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-            form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
+            form->setColumnStretch(1, 1);
+            int rows = 0;
             const QColor secondary = secondaryTextColor(this);
             const auto addRow = [&](const QString& name, const QString& value, const QString& objectName) {
                 auto* nameLabel = new QLabel(name, details);
@@ -186,7 +188,8 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
                 styleLabel(valueLabel, TextStyle::callout);
                 valueLabel->setWordWrap(true);
                 valueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-                form->addRow(nameLabel, valueLabel);
+                form->addWidget(nameLabel, rows, 0, Qt::AlignRight | Qt::AlignTop);
+                form->addWidget(valueLabel, rows++, 1);
                 return valueLabel;
             };
             const auto when = [](const QDateTime& time) {
@@ -249,8 +252,40 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons, 0, Qt::AlignHCenter);
     cancel->setFocus();
-    // A fixed width lets the wrapped texts find their heights.
-    setFixedWidth(changed ? 520 : 440);
+    // A fixed width lets the wrapped texts find their heights: wide enough
+    // that each value's longest run between two places where its lines may
+    // break (a host name of many parts) fits its column whole at the font in use.
+    int width = changed ? 520 : 440;
+    // Each wrapped value as tall as its lines at the width the grid gives it
+    // in a prompt of that width: the layouts around would size its row for
+    // the wider width of their size hints, a long host name's last line
+    // hidden under the next row.
+    if (auto* details = findChild<QWidget*>(QStringLiteral("trustDetails"))) {
+        auto* grid = static_cast<QGridLayout*>(details->layout());
+        const QMargins margins = layout->contentsMargins();
+        int names = 0;
+        int longestRun = 0;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (QLayoutItem* name = grid->itemAtPosition(row, 0); name && name->widget())
+                names = std::max(names, name->widget()->sizeHint().width());
+            if (QLayoutItem* value = grid->itemAtPosition(row, 1); value && value->widget())
+                if (auto* label = qobject_cast<QLabel*>(value->widget())) {
+                    // Between the places where lines may break, as the label breaks them.
+                    const QString text = label->text();
+                    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+                    for (qsizetype from = 0, to = breaks.toNextBoundary(); to > from;
+                         from = to, to = breaks.toNextBoundary())
+                        longestRun = std::max(longestRun, label->fontMetrics().horizontalAdvance(
+                                                              text.mid(from, to - from).trimmed()));
+                }
+        }
+        const int besideValues = margins.left() + margins.right() + names + grid->horizontalSpacing();
+        width = std::max(width, besideValues + longestRun + 1);
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (QLayoutItem* value = grid->itemAtPosition(row, 1); value && value->widget())
+                value->widget()->setMinimumHeight(value->widget()->heightForWidth(width - besideValues));
+    }
+    setFixedWidth(width);
 }
 
 void SSLTrustPrompt::done(int result) {

@@ -5,11 +5,13 @@
 
 #include "ImportTestSupport.h"
 #include "app/import/StagedFileList.h"
+#include "components/PaintedText.h"
 #include "model/store/LogFile.h"
 #include "state/LoadedFileRecord.h"
 #include "support/CaseNames.h"
 #include "support/QtTestPrinters.h"
 
+#include <QFontMetrics>
 #include <sys/stat.h>
 
 using namespace quorvane;
@@ -314,6 +316,47 @@ TEST(StageFilesTest, TellsWhereNulsTookText) {
         if (cases[i].told) {
             EXPECT_TRUE(tip.contains(QString::fromUtf8(cases[i].lines))) << tip.toStdString();
         }
+    }
+}
+
+// The card's line under the name (type, size and what the reading found)
+// never shows a part of a word: where it is wider than the card, it ends in
+// "…", the tool tip telling the whole. Along the widths a window gives the
+// two columns of cards.
+TEST(StagedFileCardTest, ALineTooLongForTheCardEndsInAnEllipsis) {
+    StagedFile file;
+    file.path = QStringLiteral("/Library/FileMaker Server/Logs/Event.log");
+    file.filename = QStringLiteral("Event.log");
+    file.fileSize = 154'000;
+    file.detectedType = LogType::event;
+    file.nulGaps.count = 1;
+    file.nulGaps.bytes = 40;
+    file.nulGaps.lines = {{679, 680}};
+    StagedFileModel model;
+    model.append({file});
+    StagedFileListView view;
+    view.setItemDelegate(new StagedFileDelegate(&view));
+    view.setModel(&model);
+    for (int width = 300; width <= 900; width += 20) {
+        SCOPED_TRACE(width);
+        view.resize(width, view.height());
+        view.doItemsLayout();
+        std::vector<paintedtext::Report> painted;
+        const paintedtext::Listener listener = [&](const paintedtext::Report& r) { painted.push_back(r); };
+        paintedtext::setListener(&listener);
+        view.grab();
+        paintedtext::setListener(nullptr);
+        bool sizeShown = false;
+        for (const paintedtext::Report& r : painted) {
+            const QString shown = r.shown.isEmpty() ? r.text : r.shown;
+            EXPECT_TRUE(shown == r.text || shown.endsWith(u'\u2026')) << shown.toStdString();
+            if (shown != QStringLiteral("\u2026")) {
+                EXPECT_LE(QFontMetrics(r.font).horizontalAdvance(shown), r.rect.width() + 1)
+                    << shown.toStdString();
+            }
+            sizeShown = sizeShown || r.text.contains(QStringLiteral("NUL"));
+        }
+        EXPECT_TRUE(sizeShown);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "support/WorkerGate.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QFileDialog>
@@ -139,6 +140,52 @@ TEST_F(ImportScreenTest, RunningInGermanShowsTheTranslationNote) {
     EXPECT_EQ(installedInterfaceLanguage(), AppLanguage::english);
     MainWindow* english = app.newWindow();
     EXPECT_EQ(english->importScreen()->findChild<QLabel*>(QStringLiteral("translationNote")), nullptr);
+}
+
+// The drop zone's title in German at a large desktop font, in the narrowest
+// window: it wraps within the zone, never cut at its edge, before and after
+// a file is staged (two different titles).
+TEST_F(ImportScreenTest, TheDropZoneTitleShowsWholeInALongLanguageAtALargeFont) {
+    QCoreApplication& qtApp = *QCoreApplication::instance();
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] {
+        qDeleteAll(qtApp.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly));
+        installAppTranslations(qtApp, {}, {QStringLiteral("en-US")});
+        QApplication::setFont(before);
+    });
+    ASSERT_EQ(installAppTranslations(qtApp, {QStringLiteral("de")}, {QStringLiteral("en-US")}),
+              AppLanguage::german);
+    const QString event = files.write(QStringLiteral("Event.log"), test::kEventText);
+    for (const double points : {9.0, 13.0, 16.0}) {
+        SCOPED_TRACE(points);
+        QFont font = before;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        MainWindow* german = app.newWindow();
+        german->resize(1000, 600);
+        german->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(german));
+        auto* view = qobject_cast<FileImportView*>(german->importScreen());
+        ASSERT_NE(view, nullptr);
+        for (const bool staged : {false, true}) {
+            if (staged) view->addFiles({event});
+            QCoreApplication::processEvents();
+            auto* title = view->findChild<QLabel*>(QStringLiteral("dropTitle"));
+            ASSERT_NE(title, nullptr);
+            SCOPED_TRACE(title->text().toStdString());
+            const QWidget* zone = view->findChild<QWidget*>(QStringLiteral("dropZone"));
+            EXPECT_TRUE(zone->rect().contains(QRect(title->mapTo(zone, QPoint()), title->size())));
+            const QFontMetrics metrics(title->font());
+            if (title->wordWrap()) {
+                EXPECT_GE(title->height(), title->heightForWidth(title->width()));
+            } else {
+                EXPECT_GE(title->contentsRect().width(), metrics.horizontalAdvance(title->text()));
+            }
+            for (const QString& word : title->text().split(u' '))
+                EXPECT_GE(title->contentsRect().width(), metrics.horizontalAdvance(word));
+        }
+        german->close();
+    }
 }
 
 TEST(TranslationNoteTest, ShownForEveryLanguageButEnglish) {
