@@ -1247,10 +1247,10 @@ bool screenStillWorking() {
 
 } // namespace
 
-void clickAt(QWidget& widget, QPointF at) {
+void clickAt(QWidget& widget, QPointF at, Qt::KeyboardModifiers modifiers) {
     const QPointF global = widget.mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, modifiers);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, modifiers);
     QCoreApplication::sendEvent(&widget, &press);
     QCoreApplication::sendEvent(&widget, &release);
 }
@@ -1755,17 +1755,6 @@ void dragColumnEdge(QSplitter& split, int index, int dx) {
     settle();
 }
 
-// A press and release of the left button at `at` of `widget` with `modifiers` held.
-void clickWith(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers) {
-    const QPointF global = widget.mapToGlobal(QPointF(at));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
-                      modifiers);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
-                        modifiers);
-    QCoreApplication::sendEvent(&widget, &press);
-    QCoreApplication::sendEvent(&widget, &release);
-}
-
 // The first row of every data table of `screen` clicked, then clicked again
 // with Ctrl (which takes it out of the selection): a line naming the table
 // for each click after which the row no longer lay under the pointer (the
@@ -1786,7 +1775,7 @@ QStringList clickFirstRows(QWidget& screen, QWidget& window, const QString& wher
         for (const Qt::KeyboardModifiers modifiers :
              {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
             const QPoint before = viewport->mapTo(&window, at);
-            clickWith(*viewport, at, modifiers);
+            clickAt(*viewport, QPointF(at), modifiers);
             settle();
             const QPoint after = viewport->mapTo(&window, at);
             const bool sameRow = grid->indexAt(at).row() == first.row();

@@ -132,8 +132,9 @@ std::vector<TableRecord> inspectTables(QWidget& root, const QString& screen, int
 // posted, and the layout unchanged for a quiet stretch.
 void settle();
 
-// A press and release of the left button at `at` of `widget`, as the pointer makes them.
-void clickAt(QWidget& widget, QPointF at);
+// A press and release of the left button at `at` of `widget`, as the pointer
+// makes them, with `modifiers` held.
+void clickAt(QWidget& widget, QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Opens the AI Analysis pane as a user does, with a model answering: the
 // window widened by 320 pixels, the explain button clicked and the answer (or
