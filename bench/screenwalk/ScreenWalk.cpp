@@ -468,10 +468,11 @@ private:
             background = filler->palette().color(filler->backgroundRole()).rgb() | 0xff000000u;
             r.contrast = 1.0;
         }
-        if (r.contrast >= 1.0 && r.contrast < 4.5) {
-            // Thin strokes of small text seldom reach their full colour on
-            // screen: measure once more from a picture at three times the size.
-            const QRect area = rect.intersected(widget.rect());
+        // Thin strokes of small text seldom reach their full colour on
+        // screen: measure once more from a picture at three times the size
+        // (of what lies inside the widget; nothing to picture when none does).
+        if (const QRect area = rect.intersected(widget.rect());
+            r.contrast >= 1.0 && r.contrast < 4.5 && !area.isEmpty()) {
             QImage large(area.size() * 3, QImage::Format_RGB32);
             large.setDevicePixelRatio(3);
             large.fill(background);
