@@ -9,15 +9,16 @@
 #
 # --build names the build folder (default build/ci); --font the desktop's font
 # as GTK writes it (default "DejaVu Sans 11", GNOME's size); --delay-ms the
-# model's pause between two streamed pieces of its answer (default 30; 0 has
-# every answer arrive at once, for long walks that judge the answered pane).
+# model's pause between two streamed pieces of its answer (default 30, a
+# model's pace; shorter pauses make a walk faster, but a layout that goes
+# wrong only while an answer streams in at that pace then goes unseen).
 # For example:
 #   bash tools/screen-walk.sh --font "DejaVu Sans 13" -- --inspect out.jsonl --size 1000x600 \
 #       --answer --language de --samples /tmp/samples --sample-count 500
 set -euo pipefail
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
   echo "usage: bash tools/screen-walk.sh [--build DIR] [--font \"FAMILY POINTS\"] [--delay-ms N] -- SCREEN_BENCH_ARGS..."
-  sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'
   exit 0
 fi
 build=build/ci
