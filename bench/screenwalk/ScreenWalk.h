@@ -172,7 +172,8 @@ struct SweepOptions {
     // widen the sidebar by 200 px and then to its narrowest, then back.
     bool dragSidebar = false;
     // The system font changed while the screen shows (as a desktop's setting
-    // change does) by two points towards 11, and then back.
+    // change does), two points larger below 11 points and two smaller from
+    // 11 up, and then back.
     bool changeFont = false;
     // The first row of each data table clicked, then clicked again with Ctrl:
     // the row must stay under the pointer both times.
