@@ -323,7 +323,14 @@ constexpr const char* kUsage =
     "correlation, timeline, assistant, server, ddr, overview) along the window's widths (default\n"
     "1000:1600:10 at heights 600,800): on each screen the pane opened with a model's answer, then\n"
     "every size reached both ways, the window resized with the pane open and the pane opened at that\n"
-    "size with the explain button. Prints \"SCREEN at WxH (resized|opened): FAULT\" for a page wider than "
+    "size with the explain button. At each size --drag-pane then drags the pane's edge to its widest\n"
+    "and to its narrowest (\"pane wider\", \"pane narrower\"), --drag-sidebar the sidebar's edge 200 px\n"
+    "towards the page and then to the sidebar's narrowest (\"sidebar wider\", \"sidebar narrower\"), each\n"
+    "dragged back after, --change-font sets the system font two points larger (below 11 points) or\n"
+    "smaller (from 11 up) and back while the\n"
+    "screen shows (\"font changed\", \"font back\"), and --click-rows clicks the first row of each data\n"
+    "table and Ctrl-clicks it again (\"row clicked\": a fault when the row is no longer under the\n"
+    "pointer); --every-way does all four. Prints \"SCREEN at WxH (WAY): FAULT\" for a page wider than "
     "its view, a table that\n"
     "scrolls sideways, a value cut so that it reads as another, a text cut without \"\u2026\" or two\n"
     "headings of one table that read alike (with --shots, the window at each flagged size saved as\n"
@@ -457,12 +464,11 @@ int runSweep(const inspect::SweepOptions& options, const QString& language, cons
         const QString screen =
             r.page.screen + (r.page.step ? QStringLiteral(" step %1").arg(r.page.step) : QString());
         if (!screens.contains(screen)) screens << screen;
-        const QString at =
-            QStringLiteral(" at %1x%2 (%3)")
-                .arg(point.size.width())
-                .arg(point.size.height())
-                .arg(point.paneOpenedAtSize ? QStringLiteral("opened") : QStringLiteral("resized"));
-        QStringList found = inspect::sweepFaults(r);
+        const QString at = QStringLiteral(" at %1x%2 (%3)")
+                               .arg(point.size.width())
+                               .arg(point.size.height())
+                               .arg(inspect::sweepWayName(point.way));
+        QStringList found = inspect::sweepFaults(r) + point.faults;
         if (r.windowSize != point.size)
             found
                 << screen +
@@ -478,12 +484,11 @@ int runSweep(const inspect::SweepOptions& options, const QString& language, cons
         }
         std::fflush(stdout);
         if (!shots.isEmpty()) {
-            QString file =
-                QStringLiteral("sweep-%1-%2x%3-%4")
-                    .arg(screen.toLower())
-                    .arg(point.size.width())
-                    .arg(point.size.height())
-                    .arg(point.paneOpenedAtSize ? QStringLiteral("opened") : QStringLiteral("resized"));
+            QString file = QStringLiteral("sweep-%1-%2x%3-%4")
+                               .arg(screen.toLower())
+                               .arg(point.size.width())
+                               .arg(point.size.height())
+                               .arg(inspect::sweepWayName(point.way));
             file.replace(QRegularExpression(QStringLiteral("[^a-z0-9x]+")), QStringLiteral("-"));
             QWidget& win = window.window();
             if (!win.grab().save(QDir(shots).filePath(file + QStringLiteral(".png"))))
@@ -603,6 +608,17 @@ int main(int argc, char** argv) {
             }
         } else if (std::strcmp(argv[i], "--sweep") == 0)
             sweep = true;
+        else if (std::strcmp(argv[i], "--drag-pane") == 0)
+            sweepOptions.dragPane = true;
+        else if (std::strcmp(argv[i], "--drag-sidebar") == 0)
+            sweepOptions.dragSidebar = true;
+        else if (std::strcmp(argv[i], "--change-font") == 0)
+            sweepOptions.changeFont = true;
+        else if (std::strcmp(argv[i], "--click-rows") == 0)
+            sweepOptions.clickRows = true;
+        else if (std::strcmp(argv[i], "--every-way") == 0)
+            sweepOptions.dragPane = sweepOptions.dragSidebar = sweepOptions.changeFont =
+                sweepOptions.clickRows = true;
         else if (std::strcmp(argv[i], "--widths") == 0 && i + 1 < argc) {
             const QStringList range = QString::fromLocal8Bit(argv[++i]).split(u':');
             const int from = range.value(0).toInt();

@@ -469,10 +469,11 @@ private:
             background = filler->palette().color(filler->backgroundRole()).rgb() | 0xff000000u;
             r.contrast = 1.0;
         }
-        if (r.contrast >= 1.0 && r.contrast < 4.5) {
-            // Thin strokes of small text seldom reach their full colour on
-            // screen: measure once more from a picture at three times the size.
-            const QRect area = rect.intersected(widget.rect());
+        // Thin strokes of small text seldom reach their full colour on
+        // screen: measure once more from a picture at three times the size
+        // (of what lies inside the widget; nothing to picture when none does).
+        if (const QRect area = rect.intersected(widget.rect());
+            r.contrast >= 1.0 && r.contrast < 4.5 && !area.isEmpty()) {
             QImage large(area.size() * 3, QImage::Format_RGB32);
             large.setDevicePixelRatio(3);
             large.fill(background);
@@ -1259,10 +1260,10 @@ bool screenStillWorking() {
 
 } // namespace
 
-void clickAt(QWidget& widget, QPointF at) {
+void clickAt(QWidget& widget, QPointF at, Qt::KeyboardModifiers modifiers) {
     const QPointF global = widget.mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, modifiers);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, modifiers);
     QCoreApplication::sendEvent(&widget, &press);
     QCoreApplication::sendEvent(&widget, &release);
 }
@@ -1315,6 +1316,8 @@ void dragBy(QWidget& widget, QPoint from, int dx) {
 // Resizes the window and waits until it has the size (a window manager may
 // take a while, or refuse it).
 void resizeWindow(QWidget& window, const QSize& size) {
+    // Nothing changes, so nothing to wait for.
+    if (window.size() == size) return;
     window.resize(size);
     QElapsedTimer waited;
     waited.start();
@@ -1756,16 +1759,93 @@ std::vector<std::vector<ScreenRecords>> InspectedWindow::walkStates(const QSize&
     return out;
 }
 
+QString sweepWayName(SweepWay way) {
+    switch (way) {
+    case SweepWay::resized:
+        return QStringLiteral("resized");
+    case SweepWay::opened:
+        return QStringLiteral("opened");
+    case SweepWay::paneWider:
+        return QStringLiteral("pane wider");
+    case SweepWay::paneNarrower:
+        return QStringLiteral("pane narrower");
+    case SweepWay::sidebarWider:
+        return QStringLiteral("sidebar wider");
+    case SweepWay::sidebarNarrower:
+        return QStringLiteral("sidebar narrower");
+    case SweepWay::fontChanged:
+        return QStringLiteral("font changed");
+    case SweepWay::fontBack:
+        return QStringLiteral("font back");
+    case SweepWay::rowClicked:
+        return QStringLiteral("row clicked");
+    }
+    return {};
+}
+
+namespace {
+
+// The edge of the splitter before column `index` dragged by `dx` with the
+// mouse, and the window settled.
+void dragColumnEdge(QSplitter& split, int index, int dx) {
+    QSplitterHandle* handle = split.handle(index);
+    if (!handle || !handle->isVisible() || dx == 0) return;
+    dragBy(*handle, handle->rect().center(), dx);
+    settle();
+}
+
+// The first row of every data table of `screen` clicked, then clicked again
+// with Ctrl (which takes it out of the selection): a line naming the table
+// for each click after which the row no longer lay under the pointer (the
+// table moved, or its rows scrolled).
+QStringList clickFirstRows(QWidget& screen, QWidget& window, const QString& where) {
+    QStringList faults;
+    for (DataTableGrid* grid : screen.findChildren<DataTableGrid*>()) {
+        if (!grid->isVisible() || !grid->model() || grid->model()->rowCount() == 0) continue;
+        int column = 0;
+        while (column < grid->model()->columnCount() && grid->isColumnHidden(column))
+            ++column;
+        const QModelIndex first = grid->model()->index(0, column);
+        QWidget* viewport = grid->viewport();
+        const QRect rect = grid->visualRect(first).intersected(viewport->rect());
+        if (rect.isEmpty()) continue;
+        const QPoint at = rect.center();
+        const QString table = grid->objectName().isEmpty() ? className(*grid) : grid->objectName();
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            const QPoint before = viewport->mapTo(&window, at);
+            clickAt(*viewport, QPointF(at), modifiers);
+            settle();
+            const QPoint after = viewport->mapTo(&window, at);
+            const bool sameRow = grid->indexAt(at).row() == first.row();
+            if (after != before || !sameRow)
+                faults << where + QStringLiteral(
+                                      ": table %1: the row %2 moved from under the pointer by %3,%4 px%5")
+                                      .arg(table, modifiers == Qt::NoModifier
+                                                      ? QStringLiteral("clicked")
+                                                      : QStringLiteral("Ctrl-clicked"))
+                                      .arg(after.x() - before.x())
+                                      .arg(after.y() - before.y())
+                                      .arg(sameRow ? QString() : QStringLiteral(", another row there"));
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
 void InspectedWindow::sweep(const SweepOptions& options,
                             const std::function<void(const SweepPoint&)>& visit) {
     MainWindow& win = window();
     AIAssistantState& ai = win.appState().aiAssistant();
     if (options.widths.empty() || options.heights.empty()) return;
     const QSize first(options.widths.front(), options.heights.front());
+    auto* split = win.findChild<QSplitter*>(QStringLiteral("mainSplit"));
     visitScreens([&](const QString& name, int step) {
         if (!options.screens.empty() && std::find(options.screens.begin(), options.screens.end(),
                                                   win.appState().activeView()) == options.screens.end())
             return;
+        const QString where = name + (step ? QStringLiteral(" step %1").arg(step) : QString());
         if (ai.showChatPanel()) {
             ai.setShowChatPanel(false);
             settle();
@@ -1774,20 +1854,62 @@ void InspectedWindow::sweep(const SweepOptions& options,
         for (const int height : options.heights) {
             for (const int width : options.widths) {
                 const QSize size(width, height);
+                const auto record = [&](SweepWay way, QStringList faults = {}) {
+                    visit(SweepPoint{size, way, recordScreen(win, name, step), std::move(faults)});
+                };
                 // The window resized with the pane open.
                 if (!ai.showChatPanel()) {
                     ai.setShowChatPanel(true);
                     settle();
                 }
                 resizeWindow(win, size);
-                visit(SweepPoint{size, false, recordScreen(win, name, step)});
+                record(SweepWay::resized);
                 // The pane opened at this size, with the explain button.
                 ai.setShowChatPanel(false);
                 settle();
                 resizeWindow(win, size);
                 explainWithAnswer(win);
                 settle();
-                visit(SweepPoint{size, true, recordScreen(win, name, step)});
+                record(SweepWay::opened);
+                QWidget* router = win.detailRouter();
+                const int panelIndex = split ? split->count() - 1 : -1;
+                QWidget* pane = split ? split->widget(panelIndex) : nullptr;
+                if (options.dragPane && pane && pane->isVisible()) {
+                    const int before = pane->width();
+                    dragColumnEdge(*split, panelIndex, -(pane->maximumWidth() - pane->width()));
+                    record(SweepWay::paneWider);
+                    dragColumnEdge(*split, panelIndex, pane->width() - pane->minimumWidth());
+                    record(SweepWay::paneNarrower);
+                    dragColumnEdge(*split, panelIndex, pane->width() - before);
+                }
+                const int routerIndex = split && router ? split->indexOf(router) : -1;
+                if (options.dragSidebar && routerIndex > 0) {
+                    QWidget* sidebar = split->widget(0);
+                    const int before = sidebar->width();
+                    dragColumnEdge(*split, routerIndex, 200);
+                    record(SweepWay::sidebarWider);
+                    dragColumnEdge(*split, routerIndex, -sidebar->width());
+                    record(SweepWay::sidebarNarrower);
+                    dragColumnEdge(*split, routerIndex, before - sidebar->width());
+                }
+                if (options.changeFont) {
+                    // As a desktop's font setting reaches a running application.
+                    const QFont font = QApplication::font();
+                    QFont changed = font;
+                    changed.setPointSizeF(font.pointSizeF() + (font.pointSizeF() < 11 ? 2 : -2));
+                    QApplication::setFont(changed);
+                    settle();
+                    record(SweepWay::fontChanged);
+                    QApplication::setFont(font);
+                    settle();
+                    record(SweepWay::fontBack);
+                }
+                if (options.clickRows && router) {
+                    if (QWidget* screen = win.detailRouter()->currentScreen()) {
+                        QStringList moved = clickFirstRows(*screen, win, where);
+                        record(SweepWay::rowClicked, std::move(moved));
+                    }
+                }
             }
         }
     });

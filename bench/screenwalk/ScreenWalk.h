@@ -133,8 +133,9 @@ std::vector<TableRecord> inspectTables(QWidget& root, const QString& screen, int
 // posted, and the layout unchanged for a quiet stretch.
 void settle();
 
-// A press and release of the left button at `at` of `widget`, as the pointer makes them.
-void clickAt(QWidget& widget, QPointF at);
+// A press and release of the left button at `at` of `widget`, as the pointer
+// makes them, with `modifiers` held.
+void clickAt(QWidget& widget, QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The scroll area that holds a screen's page: the first (breadth-first) under
 // `screen` at least half its width that is not an item view; null for none.
@@ -169,21 +170,50 @@ QStringList alikeHeadings(const TableRecord& table);
 // alike.
 QStringList sweepFaults(const ScreenRecords& records);
 
-// The window sizes a walk along the widths visits on each screen.
+// The window sizes a walk along the widths visits on each screen, and the
+// ways the page's width changes at each besides a resize and the pane opening.
 struct SweepOptions {
     std::vector<int> widths{};
     std::vector<int> heights{};
     // The screens it visits (each wizard's later steps with it); none: every screen.
     std::vector<ActiveView> screens{};
+    // The pane's edge dragged with the mouse to its widest and its narrowest, then back.
+    bool dragPane = false;
+    // The edge between the sidebar and the page dragged with the mouse to
+    // widen the sidebar by 200 px and then to its narrowest, then back.
+    bool dragSidebar = false;
+    // The system font changed while the screen shows (as a desktop's setting
+    // change does), two points larger below 11 points and two smaller from
+    // 11 up, and then back.
+    bool changeFont = false;
+    // The first row of each data table clicked, then clicked again with Ctrl:
+    // the row must stay under the pointer both times.
+    bool clickRows = false;
 };
+
+// How a point of the walk was reached.
+enum class SweepWay {
+    resized,         // the window sized with the pane open
+    opened,          // the pane closed, the window sized, then the pane opened with the explain button
+    paneWider,       // the pane's edge dragged to the pane's widest
+    paneNarrower,    // the pane's edge dragged to the pane's narrowest
+    sidebarWider,    // the sidebar's edge dragged 200 px towards the page
+    sidebarNarrower, // the sidebar's edge dragged to the sidebar's narrowest
+    fontChanged,     // the system font changed while the screen shows
+    fontBack,        // the system font set back
+    rowClicked,      // the first row of each data table clicked
+};
+// The way's name as the walk prints it ("resized", "pane wider", ...).
+QString sweepWayName(SweepWay way);
 
 // One screen at one window size, reached one way.
 struct SweepPoint {
     QSize size;
-    // The pane closed, the window sized, then the pane opened; else the
-    // window sized with the pane open.
-    bool paneOpenedAtSize = false;
+    SweepWay way = SweepWay::resized;
     ScreenRecords records;
+    // What the walk itself saw go wrong on the way: a row clicked that did
+    // not stay under the pointer, each a line naming the screen.
+    QStringList faults{};
 };
 
 // A later step of the wizard on display: `take` starts it (its results come
@@ -298,7 +328,8 @@ public:
     // pane (see openPaneWithAnswer), then at every size of `options` in
     // turn, widths ascending at each height, each size reached both ways:
     // the window resized with the pane open, and the pane opened at that
-    // size. `visit` has each record as it is made.
+    // size; then each further way `options` asks for (see SweepWay).
+    // `visit` has each record as it is made.
     void sweep(const SweepOptions& options, const std::function<void(const SweepPoint&)>& visit);
     // The same at `size`, recording every screen with the pane closed and
     // then open: each screen is built once for both.

@@ -100,43 +100,53 @@ const std::vector<ActiveView> kSweptScreens = {
     ActiveView::of(ActiveView::Kind::troubleshooter),
 };
 
-TEST_P(WidthSweepTest, EveryPageFitsAtEveryWidthReachedEitherWay) {
-    const SweepRow& c = GetParam().row;
-    inspect::installLanguage(QString::fromLatin1(c.language));
-    const SystemFontScope font(c.fontPoints);
+// The faults of a walk along one width of `row` over `screens`, the ways of
+// `ways` (its widths, heights and screens set here) added to both ways.
+struct SweepResult {
+    int points = 0;
+    QStringList faults;
+};
+
+SweepResult sweepAt(const SweepRow& row, int width, const std::vector<ActiveView>& screens,
+                    inspect::SweepOptions ways = {}) {
+    inspect::installLanguage(QString::fromLatin1(row.language));
+    const SystemFontScope font(row.fontPoints);
     Providers providers;
-    ASSERT_TRUE(providers.listening());
+    EXPECT_TRUE(providers.listening());
     inspect::InspectedWindow window;
     providers.connect(window.app());
-    QRandomGenerator generator(c.seed);
-    window.ingest(generateSampleLogs(c.count, generator,
+    QRandomGenerator generator(row.seed);
+    window.ingest(generateSampleLogs(row.count, generator,
                                      QDateTime(QDate(2024, 12, 15), QTime(12, 0), QTimeZone::utc()),
                                      builtinLogParsers()));
     EXPECT_EVENTUALLY_EQ(window.window().appState().aiAssistant().connectedProviders().size(),
                          std::size_t{13});
-    inspect::SweepOptions options;
-    options.widths = {GetParam().width};
-    options.heights = {c.height};
-    options.screens = kSweptScreens;
-    QStringList faults;
-    int points = 0;
-    window.sweep(options, [&](const inspect::SweepPoint& point) {
-        ++points;
+    ways.widths = {width};
+    ways.heights = {row.height};
+    ways.screens = screens;
+    SweepResult result;
+    window.sweep(ways, [&](const inspect::SweepPoint& point) {
+        ++result.points;
         const QString at = QStringLiteral("%1x%2 %3: ")
                                .arg(point.size.width())
                                .arg(point.size.height())
-                               .arg(point.paneOpenedAtSize ? QStringLiteral("pane opened at this size")
-                                                           : QStringLiteral("resized with the pane open"));
-        for (const QString& fault : inspect::sweepFaults(point.records))
-            faults << at + fault;
+                               .arg(inspect::sweepWayName(point.way));
+        for (const QString& fault : inspect::sweepFaults(point.records) + point.faults)
+            result.faults << at + fault;
         if (point.records.windowSize != point.size)
-            faults << at + QStringLiteral("window %1x%2")
-                               .arg(point.records.windowSize.width())
-                               .arg(point.records.windowSize.height());
+            result.faults << at + QStringLiteral("window %1x%2")
+                                      .arg(point.records.windowSize.width())
+                                      .arg(point.records.windowSize.height());
     });
+    return result;
+}
+
+TEST_P(WidthSweepTest, EveryPageFitsAtEveryWidthReachedEitherWay) {
+    const SweepResult result = sweepAt(GetParam().row, GetParam().width, kSweptScreens);
     // Every screen, the troubleshooter's three steps, both ways.
-    EXPECT_EQ(points, 2 * 6);
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+    EXPECT_EQ(result.points, 2 * 6);
+    EXPECT_TRUE(result.faults.isEmpty()) << result.faults.size() << " faults:\n"
+                                         << result.faults.join(u'\n').toStdString();
 }
 
 // Spread over the axis: each row two widths of its own, the widths of
@@ -160,6 +170,33 @@ std::vector<SweepCase> sweepCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Axis, WidthSweepTest, ::testing::ValuesIn(sweepCases()), nameOf);
+
+// The page's width changed without a window resize in the other ways a user
+// changes it, at the widths users reported: the pane's edge dragged to its
+// widest and narrowest, the sidebar's edge dragged towards the page and to
+// its narrowest, the system font changed while the screen shows and set
+// back; and a click on a data table's first row leaves it under the pointer.
+class OtherWaysSweepTest : public WidthSweepTest {};
+
+TEST_P(OtherWaysSweepTest, EveryPageFitsWhenItsWidthChangesWithoutAResize) {
+    inspect::SweepOptions ways;
+    ways.dragPane = ways.dragSidebar = ways.changeFont = ways.clickRows = true;
+    const SweepResult result =
+        sweepAt(GetParam().row, GetParam().width,
+                {ActiveView::log(LogType::access), ActiveView::log(LogType::stats)}, ways);
+    // Two screens, both ways, two pane drags, two sidebar drags, two fonts and the rows clicked.
+    EXPECT_EQ(result.points, 2 * 9);
+    EXPECT_TRUE(result.faults.isEmpty()) << result.faults.size() << " faults:\n"
+                                         << result.faults.join(u'\n').toStdString();
+}
+
+constexpr SweepCase kOtherWaysCases[] = {
+    {{"en", 11, 500, 11, 800, {1100, 1100}}, 1100},
+    {{"de", 13, 5000, 1215, 800, {1200, 1200}}, 1200},
+    {{"fr", 9, 500, 41, 600, {1000, 1000}}, 1000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reported, OtherWaysSweepTest, ::testing::ValuesIn(kOtherWaysCases), nameOf);
 
 } // namespace
 } // namespace quorvane

@@ -257,6 +257,12 @@ void DataTableGrid::setFitToRows(bool fit) {
     if (changed) emit fitToRowsChanged(fit);
 }
 
+void DataTableGrid::setNamesGiveWay(bool giveWay) {
+    if (namesGiveWay_ == giveWay) return;
+    namesGiveWay_ = giveWay;
+    applyColumnWidths();
+}
+
 int DataTableGrid::fullHeight() const {
     const int rows = model() ? model()->rowCount() : 0;
     const int scrollBar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
@@ -349,6 +355,8 @@ void DataTableGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         verticalHeader()->setDefaultSectionSize(DataTableDelegate::rowHeight(font()));
+        // Every cell and heading is measured anew in the new font.
+        applyColumnWidths();
         refit();
     }
 }
@@ -412,7 +420,18 @@ void DataTableGrid::applyColumnWidths() {
         }
         need.least = std::max(need.least, floor);
     }
-    const std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, kFlexibleLeast);
+    // No section is narrower than the header allows: the fit shares out
+    // only what is really left.
+    for (ColumnNeed& need : needs)
+        need.least = std::max(need.least, double(DataTableController::kMinimumWidth));
+    // Names that give way keep no more than their headings.
+    double flexibleLeast = kFlexibleLeast;
+    if (namesGiveWay_) {
+        flexibleLeast = 0;
+        for (const ColumnNeed& need : needs)
+            if (!need.declared && !need.userWidth) flexibleLeast = std::max(flexibleLeast, need.least);
+    }
+    const std::vector<double> widths = fitColumnWidths(needs, viewport()->width(), pad, flexibleLeast);
     int used = 0;
     for (int c = 0; c + 1 < columns; ++c) {
         const int size = static_cast<int>(std::lround(widths[static_cast<std::size_t>(c)] + pad));

@@ -49,6 +49,11 @@ public:
     // Off (default): it takes the height it is given and scrolls its rows.
     void setFitToRows(bool fit);
     bool fitsToRows() const { return fitToRows_; }
+    // On: a column without a declared width (a name) gives way down to its
+    // heading before the grid scrolls sideways, so that the figures beside it
+    // stay in view (a narrow card of a name and a few figures). Off
+    // (default): it keeps a readable width and the grid scrolls sideways.
+    void setNamesGiveWay(bool giveWay);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -82,6 +87,7 @@ private:
     DataTableHeader* header_;
     bool applyingWidths_ = false;
     bool fitToRows_ = false;
+    bool namesGiveWay_ = false;
     int fittedHeight_ = -1; // the height last announced while fitting the rows
 };
 

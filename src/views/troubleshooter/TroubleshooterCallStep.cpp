@@ -210,6 +210,8 @@ CallStepPage::CallStepPage(TroubleshooterController& controller, QWidget* parent
         stepTargetsColumns(controller_.appState().data().ddrLookups()),
         DataTableOptions{15, QStringLiteral("top-targets"), 2, false, true, std::nullopt}, targetsPanel);
     targets_->grid()->setFitToRows(true);
+    // In a narrow window the targets' names give way, never their times.
+    targets_->grid()->setNamesGiveWay(true);
     targetsPanel->stack()->addWidget(targets_);
     ddrNote_ = styledLabel(TroubleshooterStepText::tr("Import a DDR to resolve table IDs to names."),
                            TextStyle::caption, targetsPanel, true);

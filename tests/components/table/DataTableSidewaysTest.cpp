@@ -7,8 +7,11 @@
 #include "DataTableTestSupport.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableView.h"
+#include "components/table/TableStyle.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -137,5 +140,95 @@ TEST(DataTableSideways, AClickAnywhereLeavesTheGridInPlaceAndEveryRowPaintedWhol
                     sideways->setValue(0);
                     EXPECT_EQ(shown(*table), fresh(*table, source));
                 }
+    }
+}
+
+namespace {
+
+// A narrow card's grid: a long name and the figures about it, as the
+// troubleshooter's targets show them.
+std::vector<DataTableColumn<Row>> nameAndFigureColumns() {
+    return {
+        {.label = QStringLiteral("Target"), .accessor = [](const Row& r) { return r.name; }},
+        {.label = QStringLiteral("Calls"),
+         .accessor = [](const Row& r) { return QString::number(r.value * 1000, 'f', 0); },
+         .numericSort = true,
+         .width = 60.0},
+        {.label = QStringLiteral("Total Elapsed"),
+         .accessor = [](const Row& r) { return r.amount; },
+         .numericSort = true,
+         .width = 90.0},
+    };
+}
+
+std::vector<Row> targetRows() {
+    std::vector<Row> rows;
+    for (int i = 1; i <= 12; ++i)
+        rows.push_back({static_cast<std::uint64_t>(i),
+                        QStringLiteral("Invoices::InvoiceLineItems_%1 (table %2) related through "
+                                       "Customers::CustomerInvoices_%1 by its ID")
+                            .arg(i)
+                            .arg(100 + i),
+                        QStringLiteral("%1.0\u00a0ms").arg(i % 3 == 0 ? 10 + i : i), double(i)});
+    return rows;
+}
+
+} // namespace
+
+// Where the names give way, every figure keeps its whole width in view at
+// every width the card takes, sorted by any column, and after the system
+// font changes; where they keep their readable width, the grid scrolls
+// sideways instead.
+TEST(DataTableSideways, NamesThatGiveWayKeepEveryFigureInView) {
+    TableEnvironment env;
+    const QFont systemFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(systemFont); });
+    for (const int width : {340, 380, 420}) {
+        for (const bool giveWay : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 px, names %2")
+                             .arg(width)
+                             .arg(giveWay ? QStringLiteral("give way") : QStringLiteral("keep their width"))
+                             .toStdString());
+            QApplication::setFont(systemFont);
+            Table table(targetRows(), nameAndFigureColumns(), DataTableOptions{});
+            table.grid()->setFitToRows(true);
+            table.grid()->setNamesGiveWay(giveWay);
+            table.resize(width, 500);
+            table.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+            DataTableGrid* grid = table.grid();
+            QHeaderView* header = grid->horizontalHeader();
+            const auto figuresWhole = [&](const QString& when) {
+                SCOPED_TRACE(when.toStdString());
+                QCoreApplication::processEvents();
+                if (!giveWay) {
+                    EXPECT_GT(header->length(), grid->viewport()->width()) << "the names keep their width";
+                    return;
+                }
+                EXPECT_LE(header->length(), grid->viewport()->width());
+                const QFontMetrics metrics(tablestyle::monospacedCaptionFont(grid->font()));
+                for (const int column : {1, 2}) {
+                    int widest = 0;
+                    for (int row = 0; row < grid->model()->rowCount(); ++row)
+                        widest = std::max(widest, metrics.horizontalAdvance(
+                                                      grid->model()->index(row, column).data().toString()));
+                    EXPECT_GE(header->sectionSize(column), widest) << "column " << column;
+                    EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                              grid->viewport()->width())
+                        << "column " << column << " runs out of view";
+                }
+            };
+            figuresWhole(QStringLiteral("as shown"));
+            for (const int column : {0, 2, 1}) {
+                const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                                    header->height());
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section.center());
+                figuresWhole(QStringLiteral("sorted by column %1").arg(column));
+            }
+            QFont larger = systemFont;
+            larger.setPointSizeF(systemFont.pointSizeF() + 2);
+            QApplication::setFont(larger);
+            figuresWhole(QStringLiteral("in a font two points larger"));
+        }
     }
 }
