@@ -41,6 +41,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 using namespace quorvane;
@@ -86,6 +87,19 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return view.controller().hasLoaded() && !view.controller().isLoading(); }, 30000));
         QCoreApplication::processEvents();
+    }
+    // The canvas point over `rowLabel`'s bar at `at`; none when no row has that label.
+    static std::optional<QPoint> barPoint(const GanttChartView& view, const QString& rowLabel, EpochMs at) {
+        const GanttTimelineSection* section = view.timelineSection();
+        const ChartView* chart = section->chart();
+        const auto& definition = section->chartDefinition();
+        if (!definition) return std::nullopt;
+        const auto& rows = definition->rows;
+        const auto row = std::find(rows.begin(), rows.end(), rowLabel) - rows.begin();
+        if (row >= static_cast<std::ptrdiff_t>(rows.size())) return std::nullopt;
+        const GanttChart::Geometry g = definition->layout(chart->chartRect(), chart->paintContext());
+        return QPoint(static_cast<int>(g.mapX(at)),
+                      static_cast<int>(g.plot.top() + (static_cast<double>(row) + 0.5) * g.rowHeight));
     }
     static QStringList cardValues(const GanttChartView& view) {
         QStringList values;
@@ -271,17 +285,9 @@ TEST_F(GanttChartViewTest, ATypeFilterNeverChangesHowTheSessionRowsAreSet) {
 TEST_F(GanttChartViewTest, ABarClickSelectsItsSessionAndTheDetailShowsIt) {
     loadFixture();
     auto view = makeView();
-    const GanttTimelineSection* section = view->timelineSection();
-    ChartView* chart = section->chart();
-    const auto& definition = section->chartDefinition();
-    ASSERT_TRUE(definition);
-    const GanttChart::Geometry g = definition->layout(chart->chartRect(), chart->paintContext());
-    const auto rows = definition->rows;
-    const auto row = std::find(rows.begin(), rows.end(), u"Invoices \u2192 Send Invoices"_s) - rows.begin();
-    ASSERT_LT(row, static_cast<std::ptrdiff_t>(rows.size()));
-    const QPoint point(static_cast<int>(g.mapX(pacific(5, 3, 2))),
-                       static_cast<int>(g.plot.top() + (static_cast<double>(row) + 0.5) * g.rowHeight));
-    QTest::mouseClick(chart->canvas(), Qt::LeftButton, {}, point);
+    const auto point = barPoint(*view, u"Invoices \u2192 Send Invoices"_s, pacific(5, 3, 2));
+    ASSERT_TRUE(point);
+    QTest::mouseClick(view->timelineSection()->chart()->canvas(), Qt::LeftButton, {}, *point);
 
     const auto& selected = view->controller().selectedSession();
     ASSERT_TRUE(selected);
@@ -303,11 +309,7 @@ TEST_F(GanttChartViewTest, ABarClickSelectsItsSessionAndTheDetailShowsIt) {
 TEST_F(GanttChartViewTest, ThePointerOverABarReadsOutItsSession) {
     loadFixture();
     auto view = makeView();
-    const GanttTimelineSection* section = view->timelineSection();
-    ChartView* chart = section->chart();
-    const auto& definition = section->chartDefinition();
-    ASSERT_TRUE(definition);
-    const GanttChart::Geometry g = definition->layout(chart->chartRect(), chart->paintContext());
+    ChartView* chart = view->timelineSection()->chart();
     const struct {
         QString row;
         EpochMs at;
@@ -323,13 +325,9 @@ TEST_F(GanttChartViewTest, ThePointerOverABarReadsOutItsSession) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.row));
-        const auto row =
-            std::find(definition->rows.begin(), definition->rows.end(), c.row) - definition->rows.begin();
-        ASSERT_LT(row, static_cast<std::ptrdiff_t>(definition->rows.size()))
-            << qPrintable(QStringList(definition->rows.begin(), definition->rows.end()).join(u'|'));
-        const QPoint point(static_cast<int>(g.mapX(c.at)),
-                           static_cast<int>(g.plot.top() + (static_cast<double>(row) + 0.5) * g.rowHeight));
-        QTest::mouseMove(chart->canvas(), point);
+        const auto point = barPoint(*view, c.row, c.at);
+        ASSERT_TRUE(point);
+        QTest::mouseMove(chart->canvas(), *point);
         ASSERT_TRUE(chart->hoveredItem());
         QStringList shown{chart->hoveredItem()->tooltip.title};
         for (const auto& line : chart->hoveredItem()->tooltip.lines)
