@@ -7385,6 +7385,14 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
 </context>
 <context>
+    <name>quorvane::FingerprintLabel</name>
+    <message>
+        <location filename="../../src/app/shell/FingerprintLabel.h" line="+24"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::FmdapiView</name>
     <message>
         <location filename="../../src/views/requestlogs/FmdapiView.cpp" line="+15"/>

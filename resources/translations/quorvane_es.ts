@@ -7385,6 +7385,14 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
 </context>
 <context>
+    <name>quorvane::FingerprintLabel</name>
+    <message>
+        <location filename="../../src/app/shell/FingerprintLabel.h" line="+24"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::FmdapiView</name>
     <message>
         <location filename="../../src/views/requestlogs/FmdapiView.cpp" line="+15"/>

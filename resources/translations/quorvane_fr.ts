@@ -7385,6 +7385,14 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
 </context>
 <context>
+    <name>quorvane::FingerprintLabel</name>
+    <message>
+        <location filename="../../src/app/shell/FingerprintLabel.h" line="+24"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::FmdapiView</name>
     <message>
         <location filename="../../src/views/requestlogs/FmdapiView.cpp" line="+15"/>

@@ -7385,6 +7385,14 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
 </context>
 <context>
+    <name>quorvane::FingerprintLabel</name>
+    <message>
+        <location filename="../../src/app/shell/FingerprintLabel.h" line="+24"/>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::FmdapiView</name>
     <message>
         <location filename="../../src/views/requestlogs/FmdapiView.cpp" line="+15"/>

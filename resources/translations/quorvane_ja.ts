@@ -7357,6 +7357,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
 </context>
 <context>
+    <name>quorvane::FingerprintLabel</name>
+    <message>
+        <location filename="../../src/app/shell/FingerprintLabel.h" line="+24"/>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::FmdapiView</name>
     <message>
         <location filename="../../src/views/requestlogs/FmdapiView.cpp" line="+15"/>

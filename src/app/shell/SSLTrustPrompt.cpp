@@ -1,5 +1,6 @@
 #include "app/shell/SSLTrustPrompt.h"
 
+#include "app/shell/FingerprintLabel.h"
 #include "app/shell/ShellLook.h"
 #include "components/OutsideText.h"
 #include "model/ServerConnection.h"
@@ -10,89 +11,14 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <QStringList>
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace quorvane {
 
 namespace {
-
-// The 32 hex pairs of a fingerprint in groups of four, "AB:CD:EF:01", as
-// many groups a line as the label's width holds, so that the fingerprint
-// shows whole at any font size and width and never breaks inside a group
-// (text wrapping would break after a colon). Selectable, as plain text.
-class FingerprintLabel : public QLabel {
-public:
-    FingerprintLabel(const QByteArray& sha256, QWidget* parent)
-        : QLabel(parent) {
-        constexpr qsizetype kPairsPerGroup = 4;
-        for (qsizetype at = 0; at < sha256.size(); at += kPairsPerGroup)
-            groups_ << QString::fromLatin1(sha256.mid(at, kPairsPerGroup).toHex(':').toUpper());
-        setTextFormat(Qt::PlainText);
-        setWordWrap(false);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-        relayout(groupsPerLine(width()));
-    }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override {
-        const int lines =
-            static_cast<int>((groups_.size() + groupsPerLine(width) - 1) / groupsPerLine(width));
-        const QMargins m = contentsMargins();
-        return lines * fontMetrics().lineSpacing() + m.top() + m.bottom();
-    }
-    QSize sizeHint() const override {
-        const QMargins m = contentsMargins();
-        const int width = fontMetrics().horizontalAdvance(groups_.join(u' ')) + m.left() + m.right();
-        return {width, heightForWidth(width)};
-    }
-    QSize minimumSizeHint() const override {
-        const QMargins m = contentsMargins();
-        const int width = fontMetrics().horizontalAdvance(groups_.value(0)) + m.left() + m.right();
-        return {width, heightForWidth(width)};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        relayout(groupsPerLine(width()));
-    }
-    void changeEvent(QEvent* event) override {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange) {
-            relayout(groupsPerLine(width()));
-            updateGeometry();
-        }
-    }
-
-private:
-    qsizetype groupsPerLine(int width) const {
-        const QMargins m = contentsMargins();
-        const int room = width - m.left() - m.right();
-        const QFontMetrics metrics = fontMetrics();
-        qsizetype fit = 1;
-        while (fit < groups_.size() &&
-               metrics.horizontalAdvance(QStringList(groups_.mid(0, fit + 1)).join(u' ')) <= room)
-            ++fit;
-        return fit;
-    }
-    void relayout(qsizetype perLine) {
-        QStringList lines;
-        for (qsizetype at = 0; at < groups_.size(); at += perLine)
-            lines << QStringList(groups_.mid(at, perLine)).join(u' ');
-        const QString text = lines.join(u'\n');
-        if (text != this->text()) setText(text);
-        // As tall as its lines at this width, whatever height the layouts
-        // around it asked for at another.
-        const QMargins m = contentsMargins();
-        setMinimumHeight(static_cast<int>(lines.size()) * fontMetrics().lineSpacing() + m.top() + m.bottom());
-    }
-    QStringList groups_;
-};
-
+// Between the trusted and the new fingerprint.
+constexpr int kPairSpacing = 24;
 } // namespace
 
 SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
@@ -134,10 +60,11 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
     };
     // 32 hex pairs in a fixed-width face, on as many lines of whole groups as
     // the width needs, centred under their title: whole at every font size,
-    // and selectable to compare or copy.
+    // and selectable to compare. The button under them copies the whole
+    // fingerprint in the form other programs print it.
     const auto fingerprintLabel = [&](const QByteArray& sha256, const QString& name, QBoxLayout* box) {
         auto* digits = new FingerprintLabel(sha256, this);
-        digits->setObjectName(name);
+        digits->setObjectName(name + QStringLiteral("Digits"));
         styleLabel(digits, TextStyle::callout, secondaryTextColor(this));
         digits->setAlignment(Qt::AlignCenter);
         QFont mono(QStringLiteral("DejaVu Sans Mono"));
@@ -146,6 +73,12 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
         digits->setFont(mono);
         digits->setTextInteractionFlags(Qt::TextSelectableByMouse);
         box->addWidget(digits);
+        auto* copy = new QPushButton(FingerprintLabel::copyText(), this);
+        copy->setObjectName(name + QStringLiteral("Copy"));
+        // Return stays with Cancel, whichever button has the focus.
+        copy->setAutoDefault(false);
+        connect(copy, &QPushButton::clicked, digits, &FingerprintLabel::copy);
+        box->addWidget(copy, 0, Qt::AlignHCenter);
         return digits;
     };
     if (const auto& host = connection_.pendingSSLHost()) {
@@ -209,7 +142,7 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
             if (changed) {
                 // The trusted and the new fingerprint side by side, line for line.
                 auto* pair = new QHBoxLayout;
-                pair->setSpacing(24);
+                pair->setSpacing(kPairSpacing);
                 layout->addLayout(pair);
                 auto* before = new QVBoxLayout;
                 before->setSpacing(4);
@@ -219,9 +152,9 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
                 pair->addLayout(before, 1);
                 pair->addLayout(now, 1);
                 centredText(tr("Trusted SHA-256:"), QStringLiteral("trustedFingerprintTitle"), before);
-                fingerprintLabel(*replaced, QStringLiteral("trustedFingerprintDigits"), before);
+                fingerprintLabel(*replaced, QStringLiteral("trustedFingerprint"), before);
                 centredText(tr("New SHA-256:"), QStringLiteral("newFingerprintTitle"), now);
-                fingerprintLabel(certificate->sha256, QStringLiteral("newFingerprintDigits"), now);
+                fingerprintLabel(certificate->sha256, QStringLiteral("newFingerprint"), now);
             } else {
                 // The fingerprint right under its title.
                 auto* fingerprintBox = new QVBoxLayout;
@@ -229,8 +162,7 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
                 layout->addLayout(fingerprintBox);
                 centredText(tr("SHA-256 fingerprint:"), QStringLiteral("trustFingerprintTitle"),
                             fingerprintBox);
-                fingerprintLabel(certificate->sha256, QStringLiteral("trustFingerprintDigits"),
-                                 fingerprintBox);
+                fingerprintLabel(certificate->sha256, QStringLiteral("trustFingerprint"), fingerprintBox);
             }
         }
     }
@@ -256,10 +188,6 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
     // that each value's longest run between two places where its lines may
     // break (a host name of many parts) fits its column whole at the font in use.
     int width = changed ? 520 : 440;
-    // Each wrapped value as tall as its lines at the width the grid gives it
-    // in a prompt of that width: the layouts around would size its row for
-    // the wider width of their size hints, a long host name's last line
-    // hidden under the next row.
     if (auto* details = findChild<QWidget*>(QStringLiteral("trustDetails"))) {
         auto* grid = static_cast<QGridLayout*>(details->layout());
         const QMargins margins = layout->contentsMargins();
@@ -281,11 +209,38 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
         }
         const int besideValues = margins.left() + margins.right() + names + grid->horizontalSpacing();
         width = std::max(width, besideValues + longestRun + 1);
-        for (int row = 0; row < grid->rowCount(); ++row)
-            if (QLayoutItem* value = grid->itemAtPosition(row, 1); value && value->widget())
-                value->widget()->setMinimumHeight(value->widget()->heightForWidth(width - besideValues));
     }
+    // Two fingerprints side by side each hold at least two groups a line: at
+    // one group a line they would stand as tall as the rest of the prompt.
+    const auto digits = findChildren<FingerprintLabel*>();
+    if (digits.size() == 2) {
+        const QMargins margins = layout->contentsMargins();
+        width = std::max(width, margins.left() + margins.right() + kPairSpacing +
+                                    2 * digits.front()->widthForGroups(2));
+    }
+    // Nothing narrower than it must be: the buttons' row at a large font.
+    width = std::max(width, layout->totalMinimumSize().width());
     setFixedWidth(width);
+    ensurePolished();
+    fitHeight();
+}
+
+bool SSLTrustPrompt::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest) fitHeight();
+    return handled;
+}
+
+// As tall as the texts' lines at the prompt's width. The layout alone would
+// not do it: a window whose texts wrap gets no minimum height from it, and
+// one sized before its texts rewrapped would draw the buttons over the last
+// lines of the fingerprints.
+void SSLTrustPrompt::fitHeight() {
+    QLayout* box = layout();
+    if (!box) return;
+    const int height =
+        box->hasHeightForWidth() ? box->totalHeightForWidth(width()) : box->totalSizeHint().height();
+    if (height != minimumHeight() || height != maximumHeight()) setFixedHeight(height);
 }
 
 void SSLTrustPrompt::done(int result) {

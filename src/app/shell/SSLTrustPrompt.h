@@ -20,7 +20,12 @@ public:
     // Closes the prompt without answering (the connection withdrew the question).
     void withdraw();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void fitHeight();
+
     ServerConnection& connection_;
     bool trusted_ = false;
 };

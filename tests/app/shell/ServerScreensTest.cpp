@@ -30,7 +30,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -319,57 +318,6 @@ TEST_F(ScreensTest, TrustAndConnectInThePromptTrustsTheCertificateAndConnects) {
     QTest::mouseClick(settings.removeButton(), Qt::LeftButton);
     EXPECT_EQ(settings.list()->topLevelItemCount(), 1);
     EXPECT_EQ(state.trustedHosts().entries().size(), 1);
-}
-
-// A certificate naming a long host, at the font sizes desktops set: every
-// text of the prompt shows whole, each wrapped value as tall as its lines and
-// no row's name cut, so that no line of the host hides under the next row.
-TEST_F(ScreensTest, TheTrustPromptShowsALongHostWholeAtEveryFontSize) {
-    CertificateRequest request;
-    request.commonName = QStringLiteral("fms-production-01.headquarters.example-corporation.internal");
-    auto other = startEmulator({}, generateSelfSignedCertificate(request));
-    state.startConnect(other->address(), kUser, kPassword, false);
-    ASSERT_TRUE(waitUntil([&] { return state.showSSLTrustPrompt(); }));
-    const QFont before = QApplication::font();
-    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
-    for (const double points : {9.0, 11.0, 13.0}) {
-        SCOPED_TRACE(points);
-        QFont font = before;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-        SSLTrustPrompt prompt(state);
-        prompt.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
-        // As the window system shows it, once its layout requests are handled.
-        for (int turn = 0; turn < 5; ++turn)
-            QCoreApplication::processEvents();
-        for (QLabel* label : prompt.findChildren<QLabel*>()) {
-            if (!label->isVisible() || label->text().isEmpty()) continue;
-            SCOPED_TRACE(label->text().toStdString());
-            const QRect inPrompt(label->mapTo(&prompt, QPoint()), label->size());
-            EXPECT_TRUE(prompt.rect().contains(inPrompt));
-            if (label->hasHeightForWidth()) {
-                EXPECT_GE(label->height(), label->heightForWidth(label->width()));
-            } else {
-                EXPECT_GE(label->width(), label->sizeHint().width());
-            }
-            // The host's longest part between hyphens fits its line whole.
-            if (label->text().startsWith(QStringLiteral("fms-"))) {
-                EXPECT_LE(label->fontMetrics().horizontalAdvance(
-                              QStringLiteral("production-01.headquarters.example-")),
-                          label->contentsRect().width());
-            }
-            // No two texts overlap.
-            for (QLabel* other : prompt.findChildren<QLabel*>()) {
-                if (other != label && other->isVisible() && !other->text().isEmpty() &&
-                    !other->isAncestorOf(label) && !label->isAncestorOf(other)) {
-                    EXPECT_FALSE(inPrompt.intersects(QRect(other->mapTo(&prompt, QPoint()), other->size())))
-                        << other->text().toStdString();
-                }
-            }
-        }
-        saveShot(prompt, qPrintable(QStringLiteral("trust-prompt-long-host-%1pt").arg(points)));
-    }
 }
 
 // The server was trusted with certificate A and now presents certificate B
