@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QtMath>
 
 namespace quorvane {
 
@@ -58,8 +59,11 @@ int FingerprintLabel::widthForGroups(int groups) const {
 int FingerprintLabel::heightForWidth(int width) const {
     const qsizetype perLine = groupsPerLine(width);
     const int lines = static_cast<int>((groups_.size() + perLine - 1) / perLine);
+    // Each line as high as the label lays it out: a whole number of pixels,
+    // rounded up from the font's line spacing.
+    const int lineHeight = qCeil(QFontMetricsF(font()).lineSpacing());
     const QMargins m = contentsMargins();
-    return lines * fontMetrics().lineSpacing() + m.top() + m.bottom();
+    return lines * lineHeight + m.top() + m.bottom();
 }
 
 QSize FingerprintLabel::sizeHint() const {

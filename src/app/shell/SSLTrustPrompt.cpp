@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -184,6 +185,10 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons, 0, Qt::AlignHCenter);
     cancel->setFocus();
+    // Some desktops (GNOME) have Return press the button with the focus,
+    // default or not: in this prompt it cancels on every button.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
     // A fixed width lets the wrapped texts find their heights: wide enough
     // that each value's longest run between two places where its lines may
     // break (a host name of many parts) fits its column whole at the font in use.
@@ -223,6 +228,17 @@ SSLTrustPrompt::SSLTrustPrompt(ServerConnection& connection, QWidget* parent)
     setFixedWidth(width);
     ensurePolished();
     fitHeight();
+}
+
+bool SSLTrustPrompt::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool SSLTrustPrompt::event(QEvent* event) {

@@ -115,6 +115,7 @@ TEST_P(TrustPromptTest, ShowsEveryFingerprintWholeAndCopiesItAsOpensslPrintsIt) 
     for (int turn = 0; turn < 5; ++turn)
         QCoreApplication::processEvents();
 
+    saveShot(prompt, promptCaseName({GetParam(), 0}));
     const QList<QWidget*> parts = shownParts(prompt);
     for (QWidget* part : parts) {
         const auto* label = qobject_cast<QLabel*>(part);
@@ -146,7 +147,7 @@ TEST_P(TrustPromptTest, ShowsEveryFingerprintWholeAndCopiesItAsOpensslPrintsIt) 
     }
 
     // Every fingerprint: all 32 pairs, in whole groups of four, every line
-    // within the label's width and every line within its height.
+    // within the label's width and all lines within its height.
     const QList<std::pair<QString, QByteArray>> fingerprints =
         c.changed
             ? QList<std::pair<QString, QByteArray>>{{QStringLiteral("trustedFingerprint"), trusted},
@@ -168,7 +169,10 @@ TEST_P(TrustPromptTest, ShowsEveryFingerprintWholeAndCopiesItAsOpensslPrintsIt) 
             EXPECT_LE(digits->fontMetrics().horizontalAdvance(line), digits->contentsRect().width())
                 << line.toStdString();
         }
-        EXPECT_LE(lines.size() * digits->fontMetrics().lineSpacing(), digits->contentsRect().height());
+        // As large as the label's own layout of those lines needs.
+        const QSize needed = digits->QLabel::sizeHint();
+        EXPECT_GE(digits->width(), needed.width());
+        EXPECT_GE(digits->height(), needed.height());
 
         // The copy button copies the whole fingerprint.
         auto* copy = prompt.findChild<QPushButton*>(name + QStringLiteral("Copy"));
@@ -190,7 +194,6 @@ TEST_P(TrustPromptTest, ShowsEveryFingerprintWholeAndCopiesItAsOpensslPrintsIt) 
         QTest::keySequence(digits, QKeySequence::Copy);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), opensslForm(sha256));
     }
-    saveShot(prompt, promptCaseName({GetParam(), 0}));
     // Side by side, line for line.
     if (c.changed) {
         EXPECT_EQ(lineCounts.front(), lineCounts.back());
