@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -1078,6 +1079,36 @@ TEST_F(SelectionFixture, CancellingALargeCopyLeavesTheClipboardAsItWas) {
 
     ASSERT_TRUE(copyWithKeys(*table));
     EXPECT_EQ(QApplication::clipboard()->text(), tsvOfShown(*table, 0, 999));
+}
+
+// Copy hands the clipboard its text encoded once, as UTF-8 under both plain
+// text formats other programs ask for ("text/plain", which X11 also offers
+// as UTF8_STRING, and "text/plain;charset=utf-8"), whether it is made at once
+// or on a worker; a paste in the application reads the same text back.
+TEST_F(SelectionFixture, CopyHandsTheClipboardUtf8UnderEveryPlainTextFormat) {
+    std::vector<Row> rows = numberedRows(1000);
+    for (Row& r : rows)
+        r.name = QStringLiteral("Z\u00fcrich \u6771\u4eac \U0001F600 %1").arg(r.id);
+    auto table = makeTable(std::move(rows));
+    for (const int lastPage : {0, 19}) { // 50 rows, copied at once; 1,000, on a worker
+        SCOPED_TRACE(testing::Message() << "to page " << lastPage + 1);
+        goToPage(*table, 0);
+        click(*table, 0);
+        goToPage(*table, lastPage);
+        click(*table, 49, Qt::ShiftModifier);
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        ASSERT_TRUE(copyWithKeys(*table));
+        const QString expected = tsvOfShown(*table, 0, static_cast<std::size_t>(lastPage) * 50 + 49);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        for (const QString& format :
+             {QStringLiteral("text/plain"), QStringLiteral("text/plain;charset=utf-8")}) {
+            EXPECT_TRUE(data->formats().contains(format)) << format.toStdString();
+            EXPECT_EQ(data->data(format), expected.toUtf8()) << format.toStdString();
+        }
+        EXPECT_EQ(QApplication::clipboard()->text(), expected);
+        EXPECT_EQ(data->text(), expected);
+    }
 }
 
 // A selection of many rows stays on the same rows through a sort and a
