@@ -28,7 +28,9 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -1109,6 +1111,51 @@ TEST_F(SelectionFixture, CopyHandsTheClipboardUtf8UnderEveryPlainTextFormat) {
         EXPECT_EQ(QApplication::clipboard()->text(), expected);
         EXPECT_EQ(data->text(), expected);
     }
+}
+
+// A large copy's progress dialog holds the window, and so the window's own
+// shortcuts: Quit, pressed in the dialog, still reaches the window's Quit,
+// and the quit (which closes every window, the dialog first) stops the copy,
+// leaving the clipboard as it was.
+TEST_F(SelectionFixture, TheQuitKeyInALargeCopysProgressQuitsAndStopsTheCopy) {
+    QMainWindow window;
+    QAction* quit = window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Quit"));
+    quit->setMenuRole(QAction::QuitRole);
+    // The application's Quit key on X11 (the offscreen platform binds none).
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    int quits = 0;
+    // As QApplication::quit() begins, without ending the tests' event loop.
+    QObject::connect(quit, &QAction::triggered, [&] {
+        ++quits;
+        QApplication::closeAllWindows();
+    });
+    Table* table = gatedTable(1000).release();
+    window.setCentralWidget(table);
+    window.resize(900, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    click(*table, 0);
+    goToPage(*table, 19);
+    click(*table, 49, Qt::ShiftModifier);
+    ASSERT_EQ(table->controller().selectionCount(), 1000u);
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    QSignalSpy finished(table, &DataTableViewBase::copyFinished);
+
+    exportGate().close();
+    table->grid()->setFocus();
+    QTest::keyClick(table->grid(), Qt::Key_C, Qt::ControlModifier);
+    QProgressDialog* progress = nullptr;
+    const bool shown =
+        test::waitUntil([&] { return exportGate().waiters() == 1 && (progress = copyProgress()); });
+    if (shown && QTest::qWaitForWindowActive(progress))
+        QTest::keyClick(progress, Qt::Key_Q, Qt::ControlModifier);
+    exportGate().release();
+    ASSERT_TRUE(shown) << "no copy progress";
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_FALSE(finished.front().front().toBool());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("untouched"));
 }
 
 // A selection of many rows stays on the same rows through a sort and a
