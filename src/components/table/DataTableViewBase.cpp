@@ -1,13 +1,13 @@
 #include "components/table/DataTableViewBase.h"
 
 #include "components/ClipboardText.h"
-#include "components/table/CSVExport.h"
 #include "components/table/DataTableFooter.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableToolbar.h"
-#include "components/table/TableCopy.h"
 #include "components/table/TablePrinting.h"
-#include "components/table/TableText.h"
+#include "components/table/rows/CSVExport.h"
+#include "components/table/rows/TableCopy.h"
+#include "components/table/rows/TableText.h"
 #include "model/Formatting.h"
 
 #include <QFrame>

@@ -1,8 +1,8 @@
-#include "components/table/TableCopy.h"
+#include "components/table/rows/TableCopy.h"
 
 #include "components/ClipboardText.h"
-#include "components/table/RowWorkProgress.h"
-#include "components/table/TableText.h"
+#include "components/table/rows/RowWorkProgress.h"
+#include "components/table/rows/TableText.h"
 
 #include <QLocale>
 #include <QWidget>

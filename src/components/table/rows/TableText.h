@@ -4,9 +4,9 @@
 // clipboard and comma-separated text for export. `rows` are positions in the
 // source, in the order to write them.
 
-#include "components/table/CSVExport.h"
-#include "components/table/TableSelection.h"
 #include "components/table/TableSource.h"
+#include "components/table/rows/CSVExport.h"
+#include "components/table/rows/TableSelection.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "components/table/TableText.h"
+#include "components/table/rows/TableText.h"
 
-#include "components/table/CSVExport.h"
+#include "components/table/rows/CSVExport.h"
 #include "model/Timestamps.h"
 
 namespace quorvane {

@@ -1,4 +1,4 @@
-#include "components/table/RowWorkProgress.h"
+#include "components/table/rows/RowWorkProgress.h"
 
 #include <QAction>
 #include <QCoreApplication>
