@@ -46,12 +46,22 @@
 //                                    window resized to 1000 px and back, each
 //                                    session type's chip clicked twice (hidden
 //                                    and shown again, or shown and hidden)
-//   stall_bench --select LOG         loads a log with "All" dates, opens its
+//   stall_bench --select LOG [--paste N [--target T] [--as-string]]
+//                                    loads a log with "All" dates, opens its
 //                                    screen (and its closed sections that
 //                                    hold a table), clicks the first row of its
 //                                    largest table, Shift-clicks the last row
 //                                    of its last page and copies the selection
-//                                    with Ctrl+C (until the clipboard has it)
+//                                    with Ctrl+C (until the clipboard has it);
+//                                    --paste then has another program read the
+//                                    clipboard N times, one after the other,
+//                                    as a paste elsewhere or a clipboard
+//                                    manager does (`xclip -o -selection
+//                                    clipboard -t T`, T UTF8_STRING unless
+//                                    given; under Xvfb with QT_QPA_PLATFORM=xcb);
+//                                    --as-string then hands the same text to
+//                                    the clipboard as a string and reads it N
+//                                    times again, for comparison
 //   stall_bench --quit-load [--after MS] LOG...
 //                                    starts loading the logs, chooses Quit in
 //                                    the File menu MS ms later (default 1000)
@@ -84,10 +94,10 @@
 #include "app/shell/MainWindow.h"
 #include "components/filters/FilterChip.h"
 #include "components/print/PrintJob.h"
-#include "components/table/CSVExport.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableViewBase.h"
-#include "components/table/TableText.h"
+#include "components/table/rows/CSVExport.h"
+#include "components/table/rows/TableText.h"
 #include "model/settings/SettingsFile.h"
 #include "model/store/DataStore.h"
 #include "model/work/ParallelWork.h"
@@ -122,6 +132,7 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -138,6 +149,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 using namespace quorvane;
 
@@ -150,7 +162,7 @@ constexpr const char* kUsage =
     "       stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...\n"
     "       stall_bench --access-clients N...\n"
     "       stall_bench --timeline LOG...\n"
-    "       stall_bench --select LOG\n"
+    "       stall_bench --select LOG [--paste N [--target T] [--as-string]]\n"
     "       stall_bench --quit-load [--after MS] LOG...\n"
     "       stall_bench --quit-analysis|--quit-print SCREEN [--after MS] LOG...\n"
     "Loads N one-line Event logs (written into DIR, or a temporary folder) through the chooser\n"
@@ -162,7 +174,10 @@ constexpr const char* kUsage =
     "or walks the timeline over LOG... (Event and Access logs: its first visit, the next and the\n"
     "previous day, the window resized narrower and back, each session type's chip clicked twice),\n"
     "or selects every row of the largest table of LOG's screen (a click on the first row,\n"
-    "a Shift-click on the last row of the last page) and copies them (Ctrl+C), or quits the\n"
+    "a Shift-click on the last row of the last page) and copies them (Ctrl+C), then has xclip\n"
+    "read the clipboard N times as another program (target T, UTF8_STRING unless given; the\n"
+    "xcb platform under Xvfb), and with --as-string N times more with the same text handed to\n"
+    "the clipboard as a string, or quits the\n"
     "application (File > Quit) MS ms (default 1000) into the load of LOG... and times until it\n"
     "and every worker are gone, or into a screen's analysis or its print to a PDF file (SCREEN:\n"
     "timeline, troubleshooter, correlation or a log type's raw value),\n"
@@ -976,7 +991,71 @@ int runTimeline(const QStringList& logs) {
     return 0;
 }
 
-int runSelect(const QString& log) {
+// Another program reading the clipboard, as a paste elsewhere or a clipboard
+// manager does: xclip on a thread of its own, so that the GUI thread only
+// serves the selection. Keeps the first bytes read and counts the rest.
+class ClipboardReader {
+public:
+    explicit ClipboardReader(const QString& target)
+        : thread_([this, target] { run(target); }) {}
+    ~ClipboardReader() { thread_.join(); }
+    bool done() const { return done_; }
+    // -1 when xclip could not run or ended in failure.
+    qint64 bytes() const { return bytes_; }
+    qint64 elapsedMs() const { return elapsedMs_; }
+    QByteArray head() const { return done_ ? head_ : QByteArray(); }
+
+private:
+    void run(const QString& target) {
+        QElapsedTimer clock;
+        clock.start();
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                              QStringLiteral("clipboard"), QStringLiteral("-t"), target});
+        qint64 n = xclip.waitForStarted(10'000) ? 0 : -1;
+        while (n >= 0 && (xclip.state() == QProcess::Running || xclip.bytesAvailable() > 0)) {
+            xclip.waitForReadyRead(1000);
+            const QByteArray chunk = xclip.readAllStandardOutput();
+            if (head_.size() < 4096) head_ += chunk.left(4096 - head_.size());
+            n += chunk.size();
+        }
+        if (n >= 0 && (xclip.exitStatus() != QProcess::NormalExit || xclip.exitCode() != 0)) n = -1;
+        elapsedMs_ = clock.elapsed();
+        bytes_ = n;
+        done_ = true;
+    }
+
+    QByteArray head_;
+    std::atomic<qint64> bytes_{-1};
+    std::atomic<qint64> elapsedMs_{0};
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// `count` readings of the clipboard by another program, one after the other,
+// each timed as a user's step, after a line with the targets it offers.
+void pasteElsewhere(const char* screen, QWidget* window, int count, const QString& target) {
+    {
+        ClipboardReader targets(QStringLiteral("TARGETS"));
+        waitFor([&] { return targets.done(); });
+        std::printf("the clipboard offers: %s\n", targets.head().simplified().replace(' ', ", ").constData());
+    }
+    for (int i = 1; i <= count; ++i) {
+        std::unique_ptr<ClipboardReader> reader;
+        const QByteArray what =
+            QStringLiteral("a paste elsewhere %1 of %2 (xclip -t %3)").arg(i).arg(count).arg(target).toUtf8();
+        timedStep(
+            screen, what.constData(), window, [&] { reader = std::make_unique<ClipboardReader>(target); },
+            [&] { return reader->done(); },
+            [&] {
+                return QStringLiteral("%1 bytes read in %2 s")
+                    .arg(reader->bytes())
+                    .arg(static_cast<double>(reader->elapsedMs()) / 1000.0, 0, 'f', 2);
+            });
+    }
+}
+
+int runSelect(const QString& log, int pastes, const QString& target, bool asString) {
     Window w;
     if (!w.loadAllDates({log})) return 1;
     // The screen of the log loaded.
@@ -1043,6 +1122,16 @@ int runSelect(const QString& log) {
     memory.stop();
     std::printf("RSS before the copy %.1f MB, highest during it %.1f MB (%+.1f MB)\n", before,
                 memory.peakRssMb(), memory.peakRssMb() - before);
+    if (pastes > 0) {
+        pasteElsewhere(screen.constData(), w.window, pastes, target);
+        if (asString) {
+            // For comparison: the same text handed over as a string, which Qt
+            // encodes anew for each reader.
+            QApplication::clipboard()->setText(QApplication::clipboard()->text());
+            std::puts("the same text handed to the clipboard as a string (QClipboard::setText):");
+            pasteElsewhere(screen.constData(), w.window, pastes, target);
+        }
+    }
     timedStep(
         screen.constData(), "a sort by the first column with every row selected", w.window,
         [&] { c.toggleSort(0); }, [&] { return !c.isFiltering(); }, selected);
@@ -1208,7 +1297,20 @@ int main(int argc, char** argv) {
             logs << QString::fromLocal8Bit(argv[i]);
         return runTimeline(logs);
     }
-    if (argc >= 3 && std::strcmp(argv[1], "--select") == 0) return runSelect(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--select") == 0) {
+        int pastes = 0;
+        QString target = QStringLiteral("UTF8_STRING");
+        bool asString = false;
+        for (int i = 3; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--paste") == 0 && i + 1 < argc)
+                pastes = std::max(0, std::atoi(argv[++i]));
+            else if (std::strcmp(argv[i], "--target") == 0 && i + 1 < argc)
+                target = QString::fromLocal8Bit(argv[++i]);
+            else if (std::strcmp(argv[i], "--as-string") == 0)
+                asString = true;
+        }
+        return runSelect(QString::fromLocal8Bit(argv[2]), pastes, target, asString);
+    }
     // The logs from argv[first] on, and the time given with --after (1000 ms unless given).
     const auto logsAndAfter = [&](int first) {
         std::pair<QStringList, int> out{{}, 1000};

@@ -31,6 +31,8 @@ packages=(
   qt6-gtk-platformtheme
   # the screen walk brings up the loopback of its own network namespace
   iproute2
+  # stall_bench reads the clipboard as another program does
+  xclip
   # TLS: the network layer's backend, and the certificates of the Admin API emulator
   libssl3 openssl
   fonts-dejavu-core fonts-ipafont-gothic locales

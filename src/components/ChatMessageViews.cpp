@@ -1,5 +1,6 @@
 #include "components/ChatMessageViews.h"
 
+#include "components/ClipboardText.h"
 #include "components/OutsideText.h"
 #include "components/style/Icons.h"
 #include "components/style/Palette.h"
@@ -7,12 +8,10 @@
 #include "components/table/TableStyle.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -202,8 +201,7 @@ void WrappedTextLabel::setBreakableText(const QString& text) {
 void WrappedTextLabel::copySelection() const {
     if (!hasSelectedText()) return;
     const QString text = withoutBreakOpportunities(selectedText());
-    QGuiApplication::clipboard()->setText(copyNote_.isEmpty() ? text
-                                                              : copyNote_ + QStringLiteral("\n\n") + text);
+    setClipboardText(copyNote_.isEmpty() ? text : copyNote_ + QStringLiteral("\n\n") + text);
 }
 
 void WrappedTextLabel::keyPressEvent(QKeyEvent* event) {

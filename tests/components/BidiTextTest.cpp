@@ -13,7 +13,7 @@
 #include "components/print/PrintableTable.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableView.h"
-#include "components/table/TableText.h"
+#include "components/table/rows/TableText.h"
 #include "support/DrawnText.h"
 #include "support/Eventually.h"
 #include "support/HostileFixtures.h"

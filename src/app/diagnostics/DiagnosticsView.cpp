@@ -5,6 +5,7 @@
 #include "app/diagnostics/DiagnosticsReport.h"
 #include "app/diagnostics/DiagnosticsStyle.h"
 #include "app/diagnostics/ParserChip.h"
+#include "components/ClipboardText.h"
 #include "components/OutsideText.h"
 #include "components/cards/FlowLayout.h"
 #include "components/cards/ReflowRowLayout.h"
@@ -76,7 +77,7 @@ DiagnosticsView::ReportServices DiagnosticsView::ReportServices::system() {
             QClipboard* clipboard = QGuiApplication::clipboard();
             if (!clipboard) return false;
             clipboard->clear();
-            clipboard->setText(text);
+            setClipboardText(text);
             // Another program may hold the clipboard or the platform may refuse
             // it; only a read-back proves the report is there.
             return clipboard->text() == text;

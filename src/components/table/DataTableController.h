@@ -7,8 +7,8 @@
 // over an immutable snapshot and come back as one swap of the shown order.
 
 #include "components/table/DataTableModel.h"
-#include "components/table/TableSelection.h"
 #include "components/table/TableSource.h"
+#include "components/table/rows/TableSelection.h"
 #include "model/work/BackgroundWork.h"
 
 #include <QObject>

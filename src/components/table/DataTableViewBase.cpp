@@ -1,16 +1,15 @@
 #include "components/table/DataTableViewBase.h"
 
-#include "components/table/CSVExport.h"
+#include "components/ClipboardText.h"
 #include "components/table/DataTableFooter.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableToolbar.h"
-#include "components/table/TableCopy.h"
 #include "components/table/TablePrinting.h"
-#include "components/table/TableText.h"
+#include "components/table/rows/CSVExport.h"
+#include "components/table/rows/TableCopy.h"
+#include "components/table/rows/TableText.h"
 #include "model/Formatting.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
@@ -96,8 +95,7 @@ void DataTableViewBase::copySelectedRows() {
     // with none shown there is nothing to copy, not a header line alone.
     if (count == 0) return;
     if (count <= static_cast<std::size_t>(std::max(controller_->rowsPerPage(), 250))) {
-        QApplication::clipboard()->setText(
-            tsvForRows(*controller_->shownSource(), controller_->selectedShownRows()));
+        setClipboardText(tsvForRows(*controller_->shownSource(), controller_->selectedShownRows()));
         emit copyFinished(true);
         return;
     }

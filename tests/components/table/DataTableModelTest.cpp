@@ -4,7 +4,7 @@
 
 #include "DataTableTestSupport.h"
 #include "components/table/DataTableController.h"
-#include "components/table/TableText.h"
+#include "components/table/rows/TableText.h"
 #include "model/EntryView.h"
 #include "model/LogEntryList.h"
 

@@ -1,8 +1,8 @@
 // The texts a data table writes: tab-separated copies and CSV files.
 
 #include "DataTableTestSupport.h"
-#include "components/table/CSVExport.h"
-#include "components/table/TableText.h"
+#include "components/table/rows/CSVExport.h"
+#include "components/table/rows/TableText.h"
 
 #include <QApplication>
 #include <QDir>

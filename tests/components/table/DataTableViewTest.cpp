@@ -5,14 +5,14 @@
 
 #include "DataTableTestSupport.h"
 #include "components/OutsideText.h"
-#include "components/table/CSVExport.h"
 #include "components/table/DataTableFooter.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableHeader.h"
 #include "components/table/DataTableToolbar.h"
 #include "components/table/TablePrinting.h"
 #include "components/table/TableStyle.h"
-#include "components/table/TableText.h"
+#include "components/table/rows/CSVExport.h"
+#include "components/table/rows/TableText.h"
 #include "model/work/ParallelWork.h"
 #include "support/Eventually.h"
 #include "support/TestSupport.h"
@@ -28,8 +28,11 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -1078,6 +1081,81 @@ TEST_F(SelectionFixture, CancellingALargeCopyLeavesTheClipboardAsItWas) {
 
     ASSERT_TRUE(copyWithKeys(*table));
     EXPECT_EQ(QApplication::clipboard()->text(), tsvOfShown(*table, 0, 999));
+}
+
+// Copy hands the clipboard its text encoded once, as UTF-8 under both plain
+// text formats other programs ask for ("text/plain", which X11 also offers
+// as UTF8_STRING, and "text/plain;charset=utf-8"), whether it is made at once
+// or on a worker; a paste in the application reads the same text back.
+TEST_F(SelectionFixture, CopyHandsTheClipboardUtf8UnderEveryPlainTextFormat) {
+    std::vector<Row> rows = numberedRows(1000);
+    for (Row& r : rows)
+        r.name = QStringLiteral("Z\u00fcrich \u6771\u4eac \U0001F600 %1").arg(r.id);
+    auto table = makeTable(std::move(rows));
+    for (const int lastPage : {0, 19}) { // 50 rows, copied at once; 1,000, on a worker
+        SCOPED_TRACE(testing::Message() << "to page " << lastPage + 1);
+        goToPage(*table, 0);
+        click(*table, 0);
+        goToPage(*table, lastPage);
+        click(*table, 49, Qt::ShiftModifier);
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        ASSERT_TRUE(copyWithKeys(*table));
+        const QString expected = tsvOfShown(*table, 0, static_cast<std::size_t>(lastPage) * 50 + 49);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        for (const QString& format :
+             {QStringLiteral("text/plain"), QStringLiteral("text/plain;charset=utf-8")}) {
+            EXPECT_TRUE(data->formats().contains(format)) << format.toStdString();
+            EXPECT_EQ(data->data(format), expected.toUtf8()) << format.toStdString();
+        }
+        EXPECT_EQ(QApplication::clipboard()->text(), expected);
+        EXPECT_EQ(data->text(), expected);
+    }
+}
+
+// A large copy's progress dialog holds the window, and so the window's own
+// shortcuts: Quit, pressed in the dialog, still reaches the window's Quit,
+// and the quit (which closes every window, the dialog first) stops the copy,
+// leaving the clipboard as it was.
+TEST_F(SelectionFixture, TheQuitKeyInALargeCopysProgressQuitsAndStopsTheCopy) {
+    QMainWindow window;
+    QAction* quit = window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Quit"));
+    quit->setMenuRole(QAction::QuitRole);
+    // The application's Quit key on X11 (the offscreen platform binds none).
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    int quits = 0;
+    // As QApplication::quit() begins, without ending the tests' event loop.
+    QObject::connect(quit, &QAction::triggered, [&] {
+        ++quits;
+        QApplication::closeAllWindows();
+    });
+    Table* table = gatedTable(1000).release();
+    window.setCentralWidget(table);
+    window.resize(900, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    click(*table, 0);
+    goToPage(*table, 19);
+    click(*table, 49, Qt::ShiftModifier);
+    ASSERT_EQ(table->controller().selectionCount(), 1000u);
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    QSignalSpy finished(table, &DataTableViewBase::copyFinished);
+
+    exportGate().close();
+    table->grid()->setFocus();
+    QTest::keyClick(table->grid(), Qt::Key_C, Qt::ControlModifier);
+    QProgressDialog* progress = nullptr;
+    const bool shown =
+        test::waitUntil([&] { return exportGate().waiters() == 1 && (progress = copyProgress()); });
+    if (shown && QTest::qWaitForWindowActive(progress))
+        QTest::keyClick(progress, Qt::Key_Q, Qt::ControlModifier);
+    exportGate().release();
+    ASSERT_TRUE(shown) << "no copy progress";
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_TRUE(test::waitUntil([&] { return !finished.isEmpty(); }));
+    EXPECT_FALSE(finished.front().front().toBool());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("untouched"));
 }
 
 // A selection of many rows stays on the same rows through a sort and a

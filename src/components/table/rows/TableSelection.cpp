@@ -1,4 +1,4 @@
-#include "components/table/TableSelection.h"
+#include "components/table/rows/TableSelection.h"
 
 #include <algorithm>
 

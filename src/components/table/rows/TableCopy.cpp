@@ -1,10 +1,9 @@
-#include "components/table/TableCopy.h"
+#include "components/table/rows/TableCopy.h"
 
-#include "components/table/RowWorkProgress.h"
-#include "components/table/TableText.h"
+#include "components/ClipboardText.h"
+#include "components/table/rows/RowWorkProgress.h"
+#include "components/table/rows/TableText.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QLocale>
 #include <QWidget>
 
@@ -32,9 +31,9 @@ TableCopy* TableCopy::start(QWidget* parent, ShownList shown, PositionBits selec
                 shown, selected, [&] { return counters->cancelled.load() || token.isStale(); },
                 [&](std::size_t n) { counters->rowsDone.store(n, std::memory_order_relaxed); });
         },
-        [copy](std::optional<QString>&& text) {
+        [copy](std::optional<QByteArray>&& text) {
             copy->progress_->close();
-            if (text) QApplication::clipboard()->setText(*text);
+            if (text) setClipboardUtf8(*text);
             emit copy->finished(text.has_value());
             copy->deleteLater();
         });

@@ -5,7 +5,7 @@
 // "tableCopyProgress"); the clipboard takes the text once it is whole, and
 // nothing when the copy was cancelled. Deletes itself when done.
 
-#include "components/table/TableSelection.h"
+#include "components/table/rows/TableSelection.h"
 #include "model/work/BackgroundWork.h"
 
 #include <QObject>

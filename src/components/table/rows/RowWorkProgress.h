@@ -2,7 +2,8 @@
 
 // The progress of work a worker does over many table rows (an export, a
 // copy): a window-modal progress dialog that reads the worker's count of
-// rows ten times a second, and whose Cancel tells the worker to stop.
+// rows ten times a second, and whose Cancel tells the worker to stop. The
+// window's Quit works from the dialog, and a quit stops the worker.
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "components/table/CSVExport.h"
+#include "components/table/rows/CSVExport.h"
 
 #include "components/OutsideText.h"
-#include "components/table/RowWorkProgress.h"
+#include "components/table/rows/RowWorkProgress.h"
 #include "model/Timestamps.h"
 
 #include <QFileDialog>

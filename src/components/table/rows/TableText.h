@@ -4,10 +4,11 @@
 // clipboard and comma-separated text for export. `rows` are positions in the
 // source, in the order to write them.
 
-#include "components/table/CSVExport.h"
-#include "components/table/TableSelection.h"
 #include "components/table/TableSource.h"
+#include "components/table/rows/CSVExport.h"
+#include "components/table/rows/TableSelection.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -20,11 +21,12 @@ namespace quorvane {
 // joined by "\n" with none after the last.
 QString tsvForRows(const TableSource& source, const std::vector<std::size_t>& rows);
 // The same for the rows of `shown` at the set positions of `selected`, in
-// shown order, for a worker: asks `cancelled` and tells `rowsDone` every few
-// thousand rows; none once cancelled. Any thread.
-std::optional<QString> tsvForSelection(const ShownList& shown, const PositionBits& selected,
-                                       const std::function<bool()>& cancelled,
-                                       const std::function<void(std::size_t rowsDone)>& rowsDone);
+// shown order, for a worker, encoded as UTF-8 as the clipboard takes it: asks
+// `cancelled` and tells `rowsDone` every few thousand rows; none once
+// cancelled. Any thread.
+std::optional<QByteArray> tsvForSelection(const ShownList& shown, const PositionBits& selected,
+                                          const std::function<bool()>& cancelled,
+                                          const std::function<void(std::size_t rowsDone)>& rowsDone);
 
 // The CSV text (CSVExport.h) of the rows under every column's label and text.
 QString csvForRows(const TableSource& source, const std::vector<std::size_t>& rows);

@@ -1,6 +1,6 @@
-#include "components/table/TableText.h"
+#include "components/table/rows/TableText.h"
 
-#include "components/table/CSVExport.h"
+#include "components/table/rows/CSVExport.h"
 #include "model/Timestamps.h"
 
 namespace quorvane {
@@ -36,17 +36,21 @@ QString tsvForRows(const TableSource& source, const std::vector<std::size_t>& ro
     return text;
 }
 
-std::optional<QString> tsvForSelection(const ShownList& shown, const PositionBits& selected,
-                                       const std::function<bool()>& cancelled,
-                                       const std::function<void(std::size_t rowsDone)>& rowsDone) {
-    if (!shown.source) return QString();
+std::optional<QByteArray> tsvForSelection(const ShownList& shown, const PositionBits& selected,
+                                          const std::function<bool()>& cancelled,
+                                          const std::function<void(std::size_t rowsDone)>& rowsDone) {
+    if (!shown.source) return QByteArray();
     const DateTimeBatch batch;
-    QString text = tsvHeader(*shown.source);
+    // Encoded line by line: the text is never held twice, as a string and as bytes.
+    QByteArray text = tsvHeader(*shown.source).toUtf8();
+    QString line;
     std::size_t done = 0;
     bool stopped = false;
     selected.forEach([&](std::size_t i) {
         if (i >= shown.size()) return false;
-        appendTsvLine(text, *shown.source, shown.row(i));
+        line.resize(0); // keeps its capacity
+        appendTsvLine(line, *shown.source, shown.row(i));
+        text += line.toUtf8();
         if (++done % 2048 == 0) {
             if (rowsDone) rowsDone(done);
             stopped = cancelled && cancelled();

@@ -1,5 +1,6 @@
-#include "components/table/RowWorkProgress.h"
+#include "components/table/rows/RowWorkProgress.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <QTimer>
@@ -24,6 +25,14 @@ RowWorkProgress::RowWorkProgress(QWidget* parent, QObject* owner, const QString&
     dialog_->setAutoReset(false);
     dialog_->setWindowModality(Qt::WindowModal);
     connect(dialog_, &QProgressDialog::canceled, this,
+            [counters = counters_] { counters->cancelled = true; });
+    // The dialog holds the window, and with it the window's shortcuts: its
+    // Quit is handed to the dialog, so that the key quits from here too. A
+    // quit stops the work; the process need not wait for it.
+    if (parent)
+        for (QAction* action : parent->window()->findChildren<QAction*>())
+            if (action->menuRole() == QAction::QuitRole) dialog_->addAction(action);
+    connect(qApp, &QCoreApplication::aboutToQuit, this,
             [counters = counters_] { counters->cancelled = true; });
     dialog_->setValue(0);
     dialog_->show();
