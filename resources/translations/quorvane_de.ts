@@ -697,7 +697,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die Antwort endete dort, wo das Kontextfenster des Modells voll war: Sie ist abgeschnitten, nicht vollständig.</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="+6"/>
+        <source>The server stopped the answer at its length limit: it is cut off, not complete.</source>
+        <translation>Der Server hat die Antwort an seiner Längengrenze beendet: Sie ist abgeschnitten, nicht vollständig.</translation>
+    </message>
+    <message>
+        <location line="-35"/>
         <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
         <translation>Frage und Antwort zusammen haben das Kontextfenster des Modells von %1 Token überschritten: Das Modell hat beim Schreiben einen Teil der Frage verworfen, und diese Antwort beruht auf einem Teil der Daten.</translation>
     </message>
@@ -4338,7 +4343,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+199"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+262"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Authentifizierung fehlgeschlagen — prüfen Sie den API-Schlüssel dieser Verbindung.</translation>
     </message>
@@ -4799,12 +4804,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Kein KI-Modell verfügbar. Stellen Sie sicher, dass Ollama oder LM Studio läuft und ein Modell ausgewählt ist.</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+358"/>
         <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
         <translation>Das Modell hat keine Antwort geliefert. Die Frage passt möglicherweise nicht in das Kontextfenster des Modells von %1 Token.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -5415,7 +5420,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Überschreitung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Run AI Analysis</source>
         <translation>KI-Analyse starten</translation>
     </message>
@@ -5445,7 +5450,22 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die Analyse beginnt, sobald die Größe bekannt ist.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+32"/>
+        <source>Context window: %1 tokens, said by the server</source>
+        <translation>Kontextfenster: %1 Tokens, vom Server genannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Context window: %1 tokens, set by you</source>
+        <translation>Kontextfenster: %1 Tokens, von Ihnen festgelegt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Context window: %1 tokens, a guess: nothing is refused by it, and the answer is checked against what the server says it read</source>
+        <translation>Kontextfenster: %1 Tokens, geschätzt: Deswegen wird nichts abgelehnt, und die Antwort wird daran geprüft, wie viel der Server nach eigener Angabe gelesen hat</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source> tokens</source>
         <translation> Token</translation>
     </message>
@@ -5455,7 +5475,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation> Token (halber Kontext, mindestens 500)</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Unfinished answer</source>
         <translation>Unvollständige Antwort</translation>
     </message>
@@ -5463,7 +5483,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+100"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+113"/>
         <source>AI Prompts</source>
         <translation>KI-Prompts</translation>
     </message>
@@ -6057,9 +6077,19 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Schätzwert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Guessed from the model&apos;s name: the server does not say the context window it runs the model with.</source>
         <translation>Aus dem Namen des Modells geschätzt: Der Server gibt nicht an, mit welchem Kontextfenster er das Modell ausführt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The model is not loaded: this is only what the server would load it with. It is asked again after each answer.</source>
+        <translation>Das Modell ist nicht geladen: Das ist nur, womit der Server es laden würde. Nach jeder Antwort wird erneut gefragt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Neither the server nor its model list says the context window: %1 tokens is assumed.</source>
+        <translation>Weder der Server noch seine Modellliste nennt das Kontextfenster: %1 Tokens werden angenommen.</translation>
     </message>
 </context>
 <context>
@@ -7298,7 +7328,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Beispielprotokolle erzeugen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>.log files, up to 200 MB per file</source>
         <translation>.log-Dateien, bis 200 MB je Datei</translation>
     </message>
@@ -7512,7 +7542,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+84"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+102"/>
         <location line="+118"/>
         <source>Sessions</source>
         <translation>Sitzungen</translation>
@@ -7589,7 +7619,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Zeitachse der Serveraktivität</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+144"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+205"/>
         <source>Day %1 of %2</source>
         <translation>Tag %1 von %2</translation>
     </message>
@@ -8752,7 +8782,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+105"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+106"/>
         <source>Untrusted Certificate</source>
         <translation>Nicht vertrauenswürdiges Zertifikat</translation>
     </message>
@@ -8762,7 +8792,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Der Server &quot;%1&quot; verwendet ein Zertifikat, dem Ihr System nicht vertraut. Das ist bei selbstsignierten Zertifikaten auf FileMaker Servern üblich.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Host:</source>
         <translation>Host:</translation>
     </message>
@@ -8802,7 +8832,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vertrauen &amp; verbinden</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-137"/>
         <source>Certificate Changed</source>
         <translation>Zertifikat geändert</translation>
     </message>
@@ -8812,7 +8842,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Dem Server &quot;%1&quot; wurde mit einem anderen Zertifikat vertraut. Das Zertifikat, das er jetzt vorlegt, ist nicht das, dem Sie vertraut haben. Ersetzen Sie das vertrauenswürdige Zertifikat nur, wenn Sie wissen, dass das Zertifikat des Servers geändert wurde; andernfalls könnte jemand die Verbindung abfangen.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 (vertraut):</translation>
     </message>
@@ -11040,7 +11070,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     <message>
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+121"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+208"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
@@ -11050,8 +11080,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-140"/>
-        <location line="+142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-142"/>
+        <location line="+144"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11197,7 +11227,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Engpass</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-138"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11322,7 +11352,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Client: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+149"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+151"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Alle Clients im gewählten Zeitfenster</translation>
@@ -11363,7 +11393,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>% | Verarbeitung </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-79"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-81"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Zeitaufteilung</translation>
@@ -11645,7 +11675,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Häufigste Ziele</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Import a DDR to resolve table IDs to names.</source>
         <translation>Importieren Sie einen DDR, um Tabellen-IDs in Namen aufzulösen.</translation>
     </message>

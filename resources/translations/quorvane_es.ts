@@ -697,7 +697,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>La respuesta se detuvo donde la ventana de contexto del modelo estaba llena: está cortada, no completa.</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="+6"/>
+        <source>The server stopped the answer at its length limit: it is cut off, not complete.</source>
+        <translation>El servidor detuvo la respuesta en su límite de longitud: está cortada, no completa.</translation>
+    </message>
+    <message>
+        <location line="-35"/>
         <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
         <translation>La pregunta y la respuesta juntas superaron la ventana de contexto del modelo de %1 tokens: el modelo descartó parte de la pregunta mientras escribía, y esta respuesta se basa en una parte de los datos.</translation>
     </message>
@@ -4338,7 +4343,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+199"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+262"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Error de autenticación: compruebe la clave de API de esta conexión.</translation>
     </message>
@@ -4799,12 +4804,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No hay ningún modelo de IA disponible. Compruebe que Ollama o LM Studio están en ejecución y que hay un modelo seleccionado.</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+358"/>
         <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
         <translation>El modelo no devolvió ninguna respuesta. Puede que la pregunta no quepa en la ventana de contexto del modelo de %1 tokens.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -5415,7 +5420,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Exceso</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Run AI Analysis</source>
         <translation>Ejecutar análisis con IA</translation>
     </message>
@@ -5445,7 +5450,22 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El análisis comienza en cuanto se conoce el tamaño.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+32"/>
+        <source>Context window: %1 tokens, said by the server</source>
+        <translation>Ventana de contexto: %1 tokens, indicada por el servidor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Context window: %1 tokens, set by you</source>
+        <translation>Ventana de contexto: %1 tokens, fijada por usted</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Context window: %1 tokens, a guess: nothing is refused by it, and the answer is checked against what the server says it read</source>
+        <translation>Ventana de contexto: %1 tokens, estimada: no hace rechazar nada, y la respuesta se comprueba con lo que el servidor dice haber leído</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source> tokens</source>
         <translation> tokens</translation>
     </message>
@@ -5455,7 +5475,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation> tokens (la mitad del contexto, al menos 500)</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Unfinished answer</source>
         <translation>Respuesta sin terminar</translation>
     </message>
@@ -5463,7 +5483,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+100"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+113"/>
         <source>AI Prompts</source>
         <translation>Prompts de IA</translation>
     </message>
@@ -6057,9 +6077,19 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Estimado</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Guessed from the model&apos;s name: the server does not say the context window it runs the model with.</source>
         <translation>Estimado a partir del nombre del modelo: el servidor no indica con qué ventana de contexto ejecuta el modelo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The model is not loaded: this is only what the server would load it with. It is asked again after each answer.</source>
+        <translation>El modelo no está cargado: es solo con lo que el servidor lo cargaría. Se vuelve a preguntar tras cada respuesta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Neither the server nor its model list says the context window: %1 tokens is assumed.</source>
+        <translation>Ni el servidor ni su lista de modelos indican la ventana de contexto: se suponen %1 tokens.</translation>
     </message>
 </context>
 <context>
@@ -7298,7 +7328,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Generar registros de ejemplo</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>.log files, up to 200 MB per file</source>
         <translation>Archivos .log, hasta 200 MB por archivo</translation>
     </message>
@@ -7512,7 +7542,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+84"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+102"/>
         <location line="+118"/>
         <source>Sessions</source>
         <translation>Sesiones</translation>
@@ -7589,7 +7619,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Línea de tiempo de actividad del servidor</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+144"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+205"/>
         <source>Day %1 of %2</source>
         <translation>Día %1 de %2</translation>
     </message>
@@ -8752,7 +8782,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+105"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+106"/>
         <source>Untrusted Certificate</source>
         <translation>Certificado no fiable</translation>
     </message>
@@ -8762,7 +8792,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El servidor &quot;%1&quot; usa un certificado en el que su sistema no confía. Es habitual con los certificados autofirmados de FileMaker Server.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Host:</source>
         <translation>Host:</translation>
     </message>
@@ -8802,7 +8832,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Confiar y conectar</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-137"/>
         <source>Certificate Changed</source>
         <translation>Certificado cambiado</translation>
     </message>
@@ -8812,7 +8842,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El servidor &quot;%1&quot; se aceptó como de confianza con otro certificado. El certificado que presenta ahora no es el que usted aceptó. Sustituya el certificado de confianza solo si sabe que el certificado del servidor ha cambiado; de lo contrario, alguien podría estar interceptando la conexión.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 de confianza:</translation>
     </message>
@@ -11040,7 +11070,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     <message>
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+121"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+208"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
@@ -11050,8 +11080,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-140"/>
-        <location line="+142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-142"/>
+        <location line="+144"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11197,7 +11227,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cuello de botella</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-138"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11322,7 +11352,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Cliente: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+149"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+151"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Todos los clientes de la ventana de tiempo seleccionada</translation>
@@ -11363,7 +11393,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>% | Procesamiento </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-79"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-81"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Reparto del tiempo</translation>
@@ -11645,7 +11675,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Destinos principales</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Import a DDR to resolve table IDs to names.</source>
         <translation>Importe un DDR para resolver los ID de tabla a nombres.</translation>
     </message>

@@ -697,7 +697,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>La réponse s&apos;est arrêtée là où la fenêtre de contexte du modèle était pleine : elle est tronquée, pas complète.</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="+6"/>
+        <source>The server stopped the answer at its length limit: it is cut off, not complete.</source>
+        <translation>Le serveur a arrêté la réponse à sa limite de longueur : elle est tronquée, pas complète.</translation>
+    </message>
+    <message>
+        <location line="-35"/>
         <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
         <translation>La question et la réponse ensemble ont dépassé la fenêtre de contexte du modèle de %1 jetons : le modèle a abandonné une partie de la question en rédigeant, et cette réponse repose sur une partie des données.</translation>
     </message>
@@ -4338,7 +4343,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+199"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+262"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Échec de l’authentification — vérifiez la clé d’API de cette connexion.</translation>
     </message>
@@ -4799,12 +4804,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Aucun modèle d’IA n’est disponible. Vérifiez qu’Ollama ou LM Studio est en marche et qu’un modèle est sélectionné.</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+358"/>
         <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
         <translation>Le modèle n&apos;a renvoyé aucune réponse. La question ne tient peut-être pas dans la fenêtre de contexte du modèle de %1 jetons.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
@@ -5415,7 +5420,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Dépassement</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Run AI Analysis</source>
         <translation>Lancer l’analyse IA</translation>
     </message>
@@ -5445,7 +5450,22 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>L&apos;analyse commence dès que la taille est connue.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+32"/>
+        <source>Context window: %1 tokens, said by the server</source>
+        <translation>Fenêtre de contexte : %1 jetons, indiquée par le serveur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Context window: %1 tokens, set by you</source>
+        <translation>Fenêtre de contexte : %1 jetons, définie par vous</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Context window: %1 tokens, a guess: nothing is refused by it, and the answer is checked against what the server says it read</source>
+        <translation>Fenêtre de contexte : %1 jetons, estimée : elle ne fait rien refuser, et la réponse est vérifiée d’après ce que le serveur dit avoir lu</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source> tokens</source>
         <translation> jetons</translation>
     </message>
@@ -5455,7 +5475,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation> jetons (moitié du contexte, 500 minimum)</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Unfinished answer</source>
         <translation>Réponse inachevée</translation>
     </message>
@@ -5463,7 +5483,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+100"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+113"/>
         <source>AI Prompts</source>
         <translation>Prompts IA</translation>
     </message>
@@ -6057,9 +6077,19 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Estimée</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Guessed from the model&apos;s name: the server does not say the context window it runs the model with.</source>
         <translation>Estimée d&apos;après le nom du modèle : le serveur n&apos;indique pas la fenêtre de contexte avec laquelle il exécute le modèle.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The model is not loaded: this is only what the server would load it with. It is asked again after each answer.</source>
+        <translation>Le modèle n’est pas chargé : c’est seulement ce avec quoi le serveur le chargerait. La question est reposée après chaque réponse.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Neither the server nor its model list says the context window: %1 tokens is assumed.</source>
+        <translation>Ni le serveur ni sa liste de modèles n’indiquent la fenêtre de contexte : %1 jetons sont supposés.</translation>
     </message>
 </context>
 <context>
@@ -7298,7 +7328,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Générer des journaux d’exemple</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>.log files, up to 200 MB per file</source>
         <translation>Fichiers .log, 200 Mo max. par fichier</translation>
     </message>
@@ -7512,7 +7542,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+84"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+102"/>
         <location line="+118"/>
         <source>Sessions</source>
         <translation>Sessions</translation>
@@ -7589,7 +7619,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Chronologie serveur</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+144"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+205"/>
         <source>Day %1 of %2</source>
         <translation>Jour %1 sur %2</translation>
     </message>
@@ -8752,7 +8782,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+105"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+106"/>
         <source>Untrusted Certificate</source>
         <translation>Certificat non approuvé</translation>
     </message>
@@ -8762,7 +8792,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le serveur «&#xa0;%1&#xa0;» utilise un certificat que votre système n’approuve pas. C’est courant avec les certificats auto-signés des serveurs FileMaker Server.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Host:</source>
         <translation>Hôte&#xa0;:</translation>
     </message>
@@ -8802,7 +8832,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Approuver et connecter</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-137"/>
         <source>Certificate Changed</source>
         <translation>Certificat modifié</translation>
     </message>
@@ -8812,7 +8842,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le serveur «&#xa0;%1&#xa0;» a été approuvé avec un autre certificat. Le certificat qu’il présente maintenant n’est pas celui que vous avez approuvé. Ne remplacez le certificat approuvé que si vous savez que le certificat du serveur a été changé&#xa0;; sinon, quelqu’un intercepte peut-être la connexion.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 approuvé&#xa0;:</translation>
     </message>
@@ -11040,7 +11070,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     <message>
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+121"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+208"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
@@ -11050,8 +11080,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-140"/>
-        <location line="+142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-142"/>
+        <location line="+144"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11197,7 +11227,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Goulot</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-138"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11322,7 +11352,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Client&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+149"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+151"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tous les clients de la fenêtre de temps choisie</translation>
@@ -11363,7 +11393,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>&#xa0;% | Traitement </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-79"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-81"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Répartition du temps</translation>
@@ -11645,7 +11675,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Cibles principales</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Import a DDR to resolve table IDs to names.</source>
         <translation>Importez un DDR pour remplacer les ID de tables par leurs noms.</translation>
     </message>

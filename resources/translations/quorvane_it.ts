@@ -697,7 +697,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>La risposta si è interrotta dove la finestra di contesto del modello era piena: è troncata, non completa.</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="+6"/>
+        <source>The server stopped the answer at its length limit: it is cut off, not complete.</source>
+        <translation>Il server ha interrotto la risposta al suo limite di lunghezza: è troncata, non completa.</translation>
+    </message>
+    <message>
+        <location line="-35"/>
         <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
         <translation>Domanda e risposta insieme hanno superato la finestra di contesto del modello di %1 token: il modello ha scartato parte della domanda mentre scriveva, e questa risposta si basa su una parte dei dati.</translation>
     </message>
@@ -4338,7 +4343,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+199"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+262"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>Autenticazione non riuscita — controlla la chiave API di questa connessione.</translation>
     </message>
@@ -4799,12 +4804,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nessun modello IA disponibile. Assicurati che Ollama o LM Studio sia in esecuzione e che sia selezionato un modello.</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+358"/>
         <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
         <translation>Il modello non ha restituito alcuna risposta. La domanda potrebbe non entrare nella finestra di contesto del modello di %1 token.</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -5415,7 +5420,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>In eccesso di</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Run AI Analysis</source>
         <translation>Esegui analisi IA</translation>
     </message>
@@ -5445,7 +5450,22 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>L&apos;analisi inizia non appena la dimensione è nota.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+32"/>
+        <source>Context window: %1 tokens, said by the server</source>
+        <translation>Finestra di contesto: %1 token, indicata dal server</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Context window: %1 tokens, set by you</source>
+        <translation>Finestra di contesto: %1 token, impostata da te</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Context window: %1 tokens, a guess: nothing is refused by it, and the answer is checked against what the server says it read</source>
+        <translation>Finestra di contesto: %1 token, stimata: non fa rifiutare nulla, e la risposta viene verificata in base a quanto il server dice di aver letto</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source> tokens</source>
         <translation> token</translation>
     </message>
@@ -5455,7 +5475,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation> token (metà del contesto, almeno 500)</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Unfinished answer</source>
         <translation>Risposta incompleta</translation>
     </message>
@@ -5463,7 +5483,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+100"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+113"/>
         <source>AI Prompts</source>
         <translation>Prompt IA</translation>
     </message>
@@ -6057,9 +6077,19 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Stimata</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Guessed from the model&apos;s name: the server does not say the context window it runs the model with.</source>
         <translation>Stimata dal nome del modello: il server non indica con quale finestra di contesto esegue il modello.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The model is not loaded: this is only what the server would load it with. It is asked again after each answer.</source>
+        <translation>Il modello non è caricato: è solo ciò con cui il server lo caricherebbe. Viene richiesto di nuovo dopo ogni risposta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Neither the server nor its model list says the context window: %1 tokens is assumed.</source>
+        <translation>Né il server né il suo elenco di modelli indicano la finestra di contesto: si assumono %1 token.</translation>
     </message>
 </context>
 <context>
@@ -7298,7 +7328,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Genera log di esempio</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>.log files, up to 200 MB per file</source>
         <translation>File .log, fino a 200 MB per file</translation>
     </message>
@@ -7512,7 +7542,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+84"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+102"/>
         <location line="+118"/>
         <source>Sessions</source>
         <translation>Sessioni</translation>
@@ -7589,7 +7619,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Cronologia attività</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+144"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+205"/>
         <source>Day %1 of %2</source>
         <translation>Giorno %1 di %2</translation>
     </message>
@@ -8752,7 +8782,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+105"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+106"/>
         <source>Untrusted Certificate</source>
         <translation>Certificato non attendibile</translation>
     </message>
@@ -8762,7 +8792,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il server &quot;%1&quot; usa un certificato che il tuo sistema non considera attendibile. È comune con i certificati autofirmati sui FileMaker Server.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Host:</source>
         <translation>Host:</translation>
     </message>
@@ -8802,7 +8832,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Accetta e connetti</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-137"/>
         <source>Certificate Changed</source>
         <translation>Certificato modificato</translation>
     </message>
@@ -8812,7 +8842,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il server &quot;%1&quot; era stato accettato con un certificato diverso. Il certificato che presenta ora non è quello che hai accettato. Sostituisci il certificato attendibile solo se sai che il certificato del server è stato cambiato; altrimenti qualcuno potrebbe intercettare la connessione.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Trusted SHA-256:</source>
         <translation>SHA-256 attendibile:</translation>
     </message>
@@ -11040,7 +11070,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     <message>
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+121"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+208"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
@@ -11050,8 +11080,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-140"/>
-        <location line="+142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-142"/>
+        <location line="+144"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11197,7 +11227,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Collo di bottiglia</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-138"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11322,7 +11352,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Client: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+149"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+151"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>Tutti i client nella finestra temporale selezionata</translation>
@@ -11363,7 +11393,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>% | Elaborazione </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-79"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-81"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>Ripartizione del tempo</translation>
@@ -11645,7 +11675,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Destinazioni principali</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Import a DDR to resolve table IDs to names.</source>
         <translation>Importa un DDR per tradurre gli ID delle tabelle in nomi.</translation>
     </message>

@@ -697,7 +697,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>モデルのコンテキストウィンドウが満杯になった所で回答が止まりました。回答は途中で切れており、完全ではありません。</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="+6"/>
+        <source>The server stopped the answer at its length limit: it is cut off, not complete.</source>
+        <translation>サーバーが応答の長さの上限で回答を止めました。回答は途中で切れており、完全ではありません。</translation>
+    </message>
+    <message>
+        <location line="-35"/>
         <source>The question and the answer together passed the model&apos;s context window of %1 tokens: the model dropped part of the question while it wrote, and this answer rests on part of the data.</source>
         <translation>質問と回答を合わせるとモデルのコンテキストウィンドウ（%1 トークン）を超えました。モデルは書きながら質問の一部を捨てたため、この回答はデータの一部に基づいています。</translation>
     </message>
@@ -4333,7 +4338,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>OpenAICompatibleClient</name>
     <message>
-        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+199"/>
+        <location filename="../../src/ai/providers/OpenAICompatibleClient.cpp" line="+262"/>
         <source>Authentication failed — check the API key for this connection.</source>
         <translation>認証に失敗しました — この接続の API キーを確認してください。</translation>
     </message>
@@ -4790,12 +4795,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>使用できる AI モデルがありません。Ollama または LM Studio が実行中で、モデルが選択されていることを確認してください。</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+358"/>
         <source>The model returned no answer. The question may not fit the model&apos;s context window of %1 tokens.</source>
         <translation>モデルから回答がありませんでした。質問がモデルのコンテキストウィンドウ（%1 トークン）に収まらない可能性があります。</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>Error: %1</source>
         <translation>エラー: %1</translation>
     </message>
@@ -5405,7 +5410,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>超過量</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Run AI Analysis</source>
         <translation>AI 分析を実行</translation>
     </message>
@@ -5435,7 +5440,22 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サイズがわかり次第、分析を開始します。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+32"/>
+        <source>Context window: %1 tokens, said by the server</source>
+        <translation>コンテキストウインドウ: %1 トークン（サーバーの申告）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Context window: %1 tokens, set by you</source>
+        <translation>コンテキストウインドウ: %1 トークン（ユーザー設定）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Context window: %1 tokens, a guess: nothing is refused by it, and the answer is checked against what the server says it read</source>
+        <translation>コンテキストウインドウ: %1 トークン（推定）。推定値では質問を拒否せず、回答はサーバーが読んだと申告した量で確認されます</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source> tokens</source>
         <translation> トークン</translation>
     </message>
@@ -5445,7 +5465,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation> トークン (コンテキストの半分、最小 500)</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Unfinished answer</source>
         <translation>未完了の回答</translation>
     </message>
@@ -5453,7 +5473,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::Application</name>
     <message>
-        <location filename="../../src/app/shell/Application.cpp" line="+100"/>
+        <location filename="../../src/app/shell/Application.cpp" line="+113"/>
         <source>AI Prompts</source>
         <translation>AI プロンプト</translation>
     </message>
@@ -6043,9 +6063,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>推定</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Guessed from the model&apos;s name: the server does not say the context window it runs the model with.</source>
         <translation>モデル名からの推定です。サーバーは、モデルを実行しているコンテキストウィンドウを示していません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The model is not loaded: this is only what the server would load it with. It is asked again after each answer.</source>
+        <translation>モデルは読み込まれていません。これはサーバーが読み込む場合の値にすぎません。回答のたびに改めて問い合わせます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Neither the server nor its model list says the context window: %1 tokens is assumed.</source>
+        <translation>サーバーもそのモデル一覧もコンテキストウインドウを示していません。%1 トークンと仮定します。</translation>
     </message>
 </context>
 <context>
@@ -7271,7 +7301,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サンプルログを生成</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>.log files, up to 200 MB per file</source>
         <translation>.log ファイル、1 ファイルあたり最大 200 MB</translation>
     </message>
@@ -7482,7 +7512,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::GanttChartView</name>
     <message>
-        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+84"/>
+        <location filename="../../src/views/timeline/GanttChartSections.cpp" line="+102"/>
         <location line="+118"/>
         <source>Sessions</source>
         <translation>セッション</translation>
@@ -7559,7 +7589,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバー活動タイムライン</translation>
     </message>
     <message>
-        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+144"/>
+        <location filename="../../src/analysis/timeline/GanttTimeline.cpp" line="+205"/>
         <source>Day %1 of %2</source>
         <translation>%1 日目 (全 %2 日)</translation>
     </message>
@@ -8718,7 +8748,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+105"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+106"/>
         <source>Untrusted Certificate</source>
         <translation>信頼されていない証明書</translation>
     </message>
@@ -8728,7 +8758,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバー「%1」は、システムで信頼されていない証明書を使用しています。これは FileMaker Server の自己署名証明書ではよくあることです。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Host:</source>
         <translation>ホスト:</translation>
     </message>
@@ -8768,7 +8798,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>信頼して接続</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-137"/>
         <source>Certificate Changed</source>
         <translation>証明書が変更されました</translation>
     </message>
@@ -8778,7 +8808,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>サーバー「%1」は別の証明書で信頼されていました。現在提示されている証明書は、信頼した証明書ではありません。サーバーの証明書が変更されたことが分かっている場合にのみ、信頼済みの証明書を置き換えてください。そうでない場合、誰かが接続を傍受している可能性があります。</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Trusted SHA-256:</source>
         <translation>信頼済みの SHA-256:</translation>
     </message>
@@ -10995,7 +11025,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     <message>
         <location line="+31"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+121"/>
-        <location line="+143"/>
+        <location line="+145"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+208"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+116"/>
         <location line="+33"/>
@@ -11005,8 +11035,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-140"/>
-        <location line="+142"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-142"/>
+        <location line="+144"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="+2"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="-152"/>
         <location line="+33"/>
@@ -11152,7 +11182,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ボトルネック</translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-136"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-138"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterClientStep.cpp" line="-8"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+10"/>
         <location line="+62"/>
@@ -11277,7 +11307,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>クライアント: </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+149"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="+151"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+1"/>
         <source>All clients in selected time window</source>
         <translation>選択した時間枠のすべてのクライアント</translation>
@@ -11318,7 +11348,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>% | 処理時間 </translation>
     </message>
     <message>
-        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-79"/>
+        <location filename="../../src/views/troubleshooter/TroubleshooterCallStep.cpp" line="-81"/>
         <location filename="../../src/views/troubleshooter/TroubleshooterPrint.cpp" line="+4"/>
         <source>Time Breakdown</source>
         <translation>時間の内訳</translation>
@@ -11598,7 +11628,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>上位のターゲット</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Import a DDR to resolve table IDs to names.</source>
         <translation>DDR を読み込むと、テーブル ID を名前に解決できます。</translation>
     </message>

@@ -94,17 +94,18 @@ void AIAssistantState::sendWhenBuilt(const std::shared_ptr<const LLMProvider>& p
     const std::uint64_t ask = askGeneration_;
     provider->fetchServingWindow(*selectedModelName_, this,
                                  [this, provider, write = std::move(write), ofScreen, ask,
-                                  model = selectedModel()](std::optional<qint64> window) {
+                                  model = selectedModel()](std::optional<ServingWindow> window) {
                                      if (ask != askGeneration_) return;
                                      if (window && model && selectedModel() == model)
-                                         applyContextLength(*model, window);
+                                         applyContextWindow(*model, window);
                                      buildAndSend(provider, write, ofScreen);
                                  });
 }
 
 void AIAssistantState::buildAndSend(const std::shared_ptr<const LLMProvider>& provider,
                                     const std::function<void(PromptText&)>& write, bool ofScreen) {
-    const std::int64_t budget = promptBudget(selectedModelContextLength_);
+    // A guessed window refuses nothing a server might run.
+    const std::int64_t budget = promptTokenBudget();
     promptWork_.start([write, budget](const WorkToken&) { return measuredPrompt(budget, write); },
                       [this, provider, model = *selectedModelName_, inputs = promptInputs_, ofScreen,
                        budget](MeasuredPrompt&& prompt) {
@@ -180,14 +181,15 @@ void AIAssistantState::letGo(ChatStream* stream) {
     stream->deleteLater();
 }
 
-void AIAssistantState::replaceMessage(const QUuid& id, ChatMessage message) {
+QUuid AIAssistantState::replaceMessage(const QUuid& id, ChatMessage message) {
     for (ChatMessage& m : messages_) {
         if (m.id != id) continue;
         message.id = QUuid::createUuid();
         m = std::move(message);
         emit messagesChanged();
-        return;
+        return m.id;
     }
+    return {};
 }
 
 void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& provider, const QString& model,
@@ -196,17 +198,23 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
     // stream is cancelled and changes nothing more.
     letGo(currentTask_);
     letGo(lateCount_);
+    const std::optional<LLMModel> chosen = selectedModel();
+    const ContextWindow used = selectedModelContextWindow();
     RequestRead read;
     read.sentTokens = requestTokens;
     // A server that runs the model with a window of its own unless told
     // otherwise is told one that holds the whole request and the answer.
     if (provider->namesContextWindow()) {
-        read.namedWindow = chatWindowFor(requestTokens, selectedModelContextLength_);
+        read.namedWindow = chatWindowFor(requestTokens, used);
         // Ollama behind a proxy that drops "options" runs its own default.
         read.mayKeepOwnWindow = true;
     }
-    // The window the user set, or the one the server listed for the model.
-    read.windows.push_back(selectedModelContextLength_);
+    // The window the user set, or the one the server said for the model; a
+    // guess is only one more window the server may run.
+    if (isGuess(used.source))
+        read.guessedWindow = used.tokens;
+    else
+        read.windows.push_back(used.tokens);
     QString text;
     for (const LLMChatMessage& message : request)
         text += message.content;
@@ -228,18 +236,25 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
     // The id of the answer once it is in the transcript before its count.
     auto placed = std::make_shared<std::optional<QUuid>>();
 
-    // What the server's count says; `window`: the one it said it runs with.
-    const auto verdictOf = [this, read, stream, serverModel, textKey](std::optional<qint64> window) {
+    // What is known of the request once the server said, after the answer,
+    // what window it ran the model with (a guess it gives is one more
+    // plausible window, never the one it ran).
+    const auto weighedWith = [read](std::optional<ServingWindow> window) {
         RequestRead weighed = read;
-        if (window) {
+        if (window && window->loaded) {
             // The server said what window it runs the model with: no other.
-            weighed.windows.push_back(*window);
-            weighed.servedWindow = window;
+            weighed.windows.push_back(window->tokens);
+            weighed.servedWindow = window->tokens;
             weighed.mayKeepOwnWindow = false;
+        } else if (window && !weighed.guessedWindow) {
+            weighed.guessedWindow = window->tokens;
         }
-        const ReadVerdict verdict =
-            judgeRead(weighed, ReportedRead{*stream->promptTokensRead(), stream->countHoldsKept(),
-                                            stream->answerTokens()});
+        return weighed;
+    };
+    // What the server's count says of the request as weighed.
+    const auto verdictOf = [this, serverModel, textKey](const RequestRead& weighed,
+                                                        const ReportedRead& reported) {
+        const ReadVerdict verdict = judgeRead(weighed, reported);
         QHash<QByteArray, ReadVerdict>& known = readVerdicts_[serverModel];
         if (verdict.kind == ReadVerdict::Kind::unknown) {
             // Only what the server read of this same text before may tell;
@@ -254,9 +269,12 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
         known.insert(textKey, kept);
         return verdict;
     };
-    const auto answer = [read, stream](const QString& content, std::optional<ReadVerdict> verdict) {
+    // The answer's message: its marks from the verdict, if any, and why the
+    // server stopped it, if it said it stopped at a length.
+    const auto answer = [read](const QString& content, std::optional<ReadVerdict> verdict, LengthStop stop) {
         ChatMessage message = ChatMessage::make(ChatRole::assistant, content);
-        message.stoppedAtWindow = stream->stoppedAtLength();
+        message.stoppedAtWindow = stop == LengthStop::window;
+        message.stoppedAtLimit = stop == LengthStop::limit;
         if (!verdict || verdict->kind == ReadVerdict::Kind::unknown) {
             message.readNotTold = true;
         } else if (verdict->kind == ReadVerdict::Kind::part) {
@@ -276,30 +294,47 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
         setAwaitingRead(false);
         setGenerating(false);
     };
-    // The count is known: it marks the answer, at once or once the server
-    // said what window it runs the model with (asked only when that may
-    // tell a cut).
+    // Puts the answer in the transcript, or in place of its earlier form.
+    const auto placeOrReplace = [this, placed, place](ChatMessage entry) {
+        if (*placed) {
+            *placed = replaceMessage(**placed, std::move(entry));
+            return;
+        }
+        *placed = entry.id;
+        place(std::move(entry));
+    };
+    // The count is known: the answer goes into the transcript, marked, once
+    // the server has said what window it ran the model with (asked within
+    // about 2 s, and only when that may tell).
     auto countTaken = std::make_shared<bool>(false);
-    const auto counted = [this, stream, provider, model, read, throttle, placed, verdictOf, answer, place,
-                          countTaken] {
+    const auto counted = [this, stream, provider, chosen, read, throttle, weighedWith, verdictOf, answer,
+                          placeOrReplace, countTaken] {
         // Told once: by readCounted, or by the end of a stream that gave it on the way.
         if (std::exchange(*countTaken, true)) return;
-        const auto settle = [this, stream, throttle, placed, verdictOf, answer,
-                             place](std::optional<qint64> window) {
-            ChatMessage entry = answer(throttle->text(), verdictOf(window));
-            if (*placed)
-                replaceMessage(**placed, std::move(entry));
-            else
-                place(std::move(entry));
+        // It has said what it read: only the window is still asked.
+        if (currentTask_ == stream) setAwaitingRead(false);
+        const ReportedRead reported{*stream->promptTokensRead(), stream->countHoldsKept(),
+                                    stream->answerTokens()};
+        const auto settle = [this, stream, throttle, weighedWith, verdictOf, answer, placeOrReplace, reported,
+                             stoppedAtLength =
+                                 stream->stoppedAtLength()](std::optional<ServingWindow> window) {
+            const RequestRead weighed = weighedWith(window);
+            placeOrReplace(
+                answer(throttle->text(), verdictOf(weighed, reported),
+                       lengthStopOf(stoppedAtLength, weighed, reported.tokens, reported.answerTokens)));
             if (lateCount_ == stream) lateCount_ = nullptr;
             letGo(stream);
         };
-        // A count under the least a whole read counts needs no window.
-        const std::int64_t count = *stream->promptTokensRead();
-        if (stream->countHoldsKept() && count >= 1 &&
-            count < static_cast<std::int64_t>(static_cast<double>(read.sentTokens) * kLeastCountShare))
-            return settle(std::nullopt);
-        provider->fetchServingWindow(model, stream, settle);
+        // A count under the least a whole read counts needs no window; the
+        // window the server loaded the model with is still learnt.
+        if (!chosen || (reported.holdsKept && reported.tokens >= 1 &&
+                        reported.tokens < static_cast<std::int64_t>(static_cast<double>(read.sentTokens) *
+                                                                    kLeastCountShare))) {
+            settle(std::nullopt);
+            if (chosen) askWindowAfterAnswer(provider, *chosen, this, [](std::optional<ServingWindow>) {});
+            return;
+        }
+        askWindowAfterAnswer(provider, *chosen, stream, settle);
     };
     connect(stream, &ChatStream::piece, this, [this, throttle](const QString& piece) {
         if (throttle->append(piece, monotonicMs())) setStreamingContent(throttle->text());
@@ -315,22 +350,28 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
     // The count is overdue: the answer goes into the transcript saying that
     // the model did not say what it read; a count that comes later still
     // marks it.
-    connect(stream, &ChatStream::countOverdue, this, [this, stream, throttle, placed, answer, place] {
-        ChatMessage entry = answer(throttle->text(), std::nullopt);
-        *placed = entry.id;
-        place(std::move(entry));
+    connect(stream, &ChatStream::countOverdue, this, [this, stream, throttle, read, answer, placeOrReplace] {
+        placeOrReplace(answer(throttle->text(), std::nullopt,
+                              lengthStopOf(stream->stoppedAtLength(), read, std::nullopt, std::nullopt)));
         lateCount_ = stream;
     });
-    connect(stream, &ChatStream::finished, this, [this, stream, throttle, placed, answer, place, counted] {
-        if (stream->promptTokensRead()) return counted();
-        if (!*placed) place(answer(throttle->text(), std::nullopt));
-        if (lateCount_ == stream) lateCount_ = nullptr;
-        letGo(stream);
-    });
+    connect(stream, &ChatStream::finished, this,
+            [this, stream, provider, chosen, throttle, read, placed, answer, placeOrReplace, counted] {
+                if (stream->promptTokensRead()) return counted();
+                if (!*placed)
+                    placeOrReplace(answer(
+                        throttle->text(), std::nullopt,
+                        lengthStopOf(stream->stoppedAtLength(), read, std::nullopt, stream->answerTokens())));
+                if (lateCount_ == stream) lateCount_ = nullptr;
+                letGo(stream);
+                // The window the server loaded the model with, for the next question.
+                if (chosen)
+                    askWindowAfterAnswer(provider, *chosen, this, [](std::optional<ServingWindow>) {});
+            });
     // A failed answer is dropped: only the error is kept. An answer cut short
     // keeps what arrived, marked unfinished, above the error.
     connect(stream, &ChatStream::failed, this,
-            [this, stream, throttle, read, provider, model](const LLMProviderError& error) {
+            [this, stream, throttle, read, provider, chosen](const LLMProviderError& error) {
                 if (ChatStream::isCutShort(error) && !throttle->text().isEmpty()) {
                     ChatMessage partial = ChatMessage::make(ChatRole::assistant, throttle->text());
                     if (const std::optional<qint64> tokens = stream->promptTokensRead()) {
@@ -354,16 +395,18 @@ void AIAssistantState::startAnswer(const std::shared_ptr<const LLMProvider>& pro
                 // no text at all, but with its count of the question (LM
                 // Studio): the window it runs the model with is named, where
                 // it says so, else the one the question was sized to.
-                if (!ChatStream::isNoAnswer(error) || !stream->promptTokensRead())
+                if (!ChatStream::isNoAnswer(error) || !stream->promptTokensRead() || !chosen)
                     return fail(error.errorDescription());
                 const std::uint64_t ask = askGeneration_;
-                provider->fetchServingWindow(
-                    model, stream,
-                    [this, stream, fail, ask, sized = read.windows.front()](std::optional<qint64> window) {
+                const std::int64_t sized =
+                    read.windows.empty() ? read.guessedWindow.value_or(0) : read.windows.front();
+                askWindowAfterAnswer(
+                    provider, *chosen, stream,
+                    [this, stream, fail, ask, sized](std::optional<ServingWindow> window) {
                         if (ask != askGeneration_) return letGo(stream);
                         fail(tr("The model returned no answer. The question may not fit the model's context "
                                 "window of %1 tokens.")
-                                 .arg(tokenCountText(window.value_or(sized))));
+                                 .arg(tokenCountText(window ? window->tokens : sized)));
                     });
             });
 }

@@ -95,15 +95,15 @@ void AIAssistantState::chooseModel(std::optional<QString> name, std::optional<QS
         file_->write(kSelectedModelProviderKey,
                      selectedModelProvider_ ? QVariant(*selectedModelProvider_) : QVariant(), what);
     }
-    selectedModelContextIsGuess_ = false;
-    setSelectedModelContextLength(kDefaultContextLength);
+    setSelectedModelContextLength(kDefaultContextLength, WindowSource::fallback);
     setSelectedModelDetails(std::nullopt, std::nullopt, std::nullopt);
     restartModelInfoTask();
 }
 
-void AIAssistantState::setSelectedModelContextLength(std::int64_t tokens) {
-    if (selectedModelContextLength_ == tokens) return;
+void AIAssistantState::setSelectedModelContextLength(std::int64_t tokens, WindowSource source) {
+    if (selectedModelContextLength_ == tokens && selectedModelContextSource_ == source) return;
     selectedModelContextLength_ = tokens;
+    selectedModelContextSource_ = source;
     emit selectedModelContextLengthChanged();
 }
 
@@ -231,28 +231,65 @@ void AIAssistantState::setContextOverride(std::optional<std::int64_t> value) {
 
 std::int64_t AIAssistantState::effectiveContextLength(const LLMModel& model,
                                                       std::optional<std::int64_t> detectedLength) const {
+    return effectiveContextWindow(
+               model, detectedLength ? std::optional<ServingWindow>(ServingWindow{*detectedLength, true})
+                                     : std::nullopt)
+        .tokens;
+}
+
+ContextWindow AIAssistantState::effectiveContextWindow(const LLMModel& model,
+                                                       std::optional<ServingWindow> detected) const {
     if (const AssistantSettings* current = settings()) {
         const ModelContextOverrides& overrides = current->aiModelContextOverrides();
         const auto it = overrides.constFind(overrideKey(model));
-        if (it != overrides.constEnd()) return *it;
+        if (it != overrides.constEnd()) return {*it, WindowSource::user};
     }
-    if (detectedLength) return *detectedLength;
-    if (model.contextLength) return *model.contextLength;
-    if (const std::optional<qint64> known = knownContextWindow(model.id)) return *known;
-    return kDefaultContextLength;
+    if (detected && detected->tokens > 0)
+        return {detected->tokens, detected->loaded ? WindowSource::server : WindowSource::notLoaded};
+    if (model.contextLength) return {*model.contextLength, WindowSource::server};
+    if (const std::optional<qint64> known = knownContextWindow(model.id))
+        return {*known, WindowSource::modelName};
+    return {kDefaultContextLength, WindowSource::fallback};
 }
 
-void AIAssistantState::applyContextLength(const LLMModel& model, std::optional<std::int64_t> detectedLength) {
-    const AssistantSettings* current = settings();
-    const bool overridden = current && current->aiModelContextOverrides().contains(overrideKey(model));
-    const bool guess = !overridden && !detectedLength && !model.contextLength && knownContextWindow(model.id);
-    const bool flipped = guess != selectedModelContextIsGuess_;
-    selectedModelContextIsGuess_ = guess;
-    const std::int64_t length = effectiveContextLength(model, detectedLength);
-    if (flipped && length == selectedModelContextLength_)
-        emit selectedModelContextLengthChanged();
-    else
-        setSelectedModelContextLength(length);
+void AIAssistantState::applyContextWindow(const LLMModel& model, std::optional<ServingWindow> detected) {
+    const ContextWindow window = effectiveContextWindow(model, detected);
+    setSelectedModelContextLength(window.tokens, window.source);
+}
+
+void AIAssistantState::recheckContextWindow(QObject* context, std::function<void()> then) {
+    const std::optional<LLMModel> model = selectedModel();
+    const std::shared_ptr<const LLMProvider> provider = model ? selectedProvider() : nullptr;
+    // The user's window stands, and one named in each request is not the
+    // server's to change: nothing to ask.
+    if (!provider || hasContextOverride() || provider->namesContextWindow()) return then();
+    QPointer<QObject> guard(context);
+    const auto callThen = [guard, then] {
+        if (guard) then();
+    };
+    const quint64 generation = modelInfoGeneration_;
+    provider->fetchServingWindow(
+        model->id, this, [this, model = *model, generation, callThen](std::optional<ServingWindow> window) {
+            if (window && generation == modelInfoGeneration_ && selectedModel() == model)
+                applyContextWindow(model, window);
+            callThen();
+        });
+}
+
+void AIAssistantState::askWindowAfterAnswer(const std::shared_ptr<const LLMProvider>& provider,
+                                            const LLMModel& model, QObject* context,
+                                            std::function<void(std::optional<ServingWindow>)> then) {
+    const quint64 generation = modelInfoGeneration_;
+    const bool names = provider->namesContextWindow();
+    provider->fetchServingWindow(
+        model.id, context, [this, model, generation, names, then](std::optional<ServingWindow> window) {
+            // Only a window the server runs the model with replaces the one
+            // known; this program names its own to a server that takes one.
+            if (window && window->loaded && !names && generation == modelInfoGeneration_ &&
+                selectedModel() == model && !hasContextOverride())
+                applyContextWindow(model, window);
+            then(window);
+        });
 }
 
 // --- the model-info task ---
@@ -278,10 +315,10 @@ void AIAssistantState::loadSelectedModelInfo() {
     // The details as a server reported them (all none when it could not);
     // dropped when another task has been started since.
     const auto apply =
-        [this, model, generation](std::optional<std::int64_t> length, std::optional<QString> family,
+        [this, model, generation](std::optional<ServingWindow> length, std::optional<QString> family,
                                   std::optional<QString> parameterSize, std::optional<QString> quantization) {
             if (generation != modelInfoGeneration_) return;
-            applyContextLength(model, length);
+            applyContextWindow(model, length);
             setSelectedModelDetails(std::move(family), std::move(parameterSize), std::move(quantization));
         };
 
@@ -291,7 +328,11 @@ void AIAssistantState::loadSelectedModelInfo() {
             ollama->fetchModelInfo(
                 modelId, modelInfoTask_, [apply, ollama](const std::optional<OllamaClient::ModelInfo>& info) {
                     if (!info) return apply(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-                    apply(info->contextLength, info->family, info->parameterSize, info->quantizationLevel);
+                    // The model's own window: the request names the one it runs.
+                    apply(info->contextLength
+                              ? std::optional<ServingWindow>(ServingWindow{*info->contextLength, true})
+                              : std::nullopt,
+                          info->family, info->parameterSize, info->quantizationLevel);
                 });
             return;
         }
@@ -303,7 +344,11 @@ void AIAssistantState::loadSelectedModelInfo() {
                 modelId, modelInfoTask_,
                 [apply, lmStudio](const std::optional<LMStudioClient::ModelInfo>& info) {
                     if (!info) return apply(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-                    apply(info->contextLength, info->arch, std::nullopt, info->quantization);
+                    // An LM Studio model not loaded lists only its largest window.
+                    apply(info->contextLength ? std::optional<ServingWindow>(
+                                                    ServingWindow{*info->contextLength, info->loaded})
+                                              : std::nullopt,
+                          info->arch, std::nullopt, info->quantization);
                 });
             return;
         }
@@ -312,12 +357,12 @@ void AIAssistantState::loadSelectedModelInfo() {
     // the details stay as they are, and the window is the one the model is
     // listed with (or known by its name) until the server says the one it
     // runs the model with.
-    applyContextLength(model, std::nullopt);
+    applyContextWindow(model, std::nullopt);
     if (const std::shared_ptr<const LLMProvider> provider = selectedProvider()) {
         provider->fetchServingWindow(modelId, modelInfoTask_,
-                                     [this, model, generation](std::optional<qint64> window) {
+                                     [this, model, generation](std::optional<ServingWindow> window) {
                                          if (generation != modelInfoGeneration_ || !window) return;
-                                         applyContextLength(model, window);
+                                         applyContextWindow(model, window);
                                      });
     }
 }

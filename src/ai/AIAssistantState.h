@@ -133,10 +133,24 @@ public:
     void setSelectedModel(const LLMModel& model) { setSelectedModelName(model.id, model.provider); }
 
     std::int64_t selectedModelContextLength() const { return selectedModelContextLength_; }
-    // The window is only what the model's name suggests (knownContextWindow):
-    // neither the user nor the server nor its model list said it.
-    bool selectedModelContextIsGuess() const { return selectedModelContextIsGuess_; }
-    void setSelectedModelContextLength(std::int64_t tokens);
+    // Where that window came from: said by the server, set by the user, or
+    // a guess (the model's name, the server's default for a model it has
+    // not loaded, nothing at all).
+    WindowSource selectedModelContextSource() const { return selectedModelContextSource_; }
+    bool selectedModelContextIsGuess() const { return isGuess(selectedModelContextSource_); }
+    ContextWindow selectedModelContextWindow() const {
+        return {selectedModelContextLength_, selectedModelContextSource_};
+    }
+    // The prompt budget of that window (promptBudgetOf): half a window said
+    // or set; a guess refuses nothing a server might run.
+    std::int64_t promptTokenBudget() const { return promptBudgetOf(selectedModelContextWindow()); }
+    // Notifies when the length or its source changes.
+    void setSelectedModelContextLength(std::int64_t tokens, WindowSource source = WindowSource::server);
+    // Asks the server once more for the window it runs the chosen model
+    // with, where it may have changed (not one the user set, nor one this
+    // program names in each request), takes what it says, then calls `then`
+    // while `context` exists. Used before a question is refused as too large.
+    void recheckContextWindow(QObject* context, std::function<void()> then);
     const std::optional<QString>& selectedModelFamily() const { return selectedModelFamily_; }
     const std::optional<QString>& selectedModelParameterSize() const { return selectedModelParameterSize_; }
     const std::optional<QString>& selectedModelQuantization() const { return selectedModelQuantization_; }
@@ -160,6 +174,9 @@ public:
     // else the known window of its family, else 4096.
     std::int64_t effectiveContextLength(const LLMModel& model,
                                         std::optional<std::int64_t> detectedLength) const;
+    // The same with where it came from; `detected` a window the server said
+    // or would load the model with.
+    ContextWindow effectiveContextWindow(const LLMModel& model, std::optional<ServingWindow> detected) const;
 
     // --- asking ---
     // Puts `question` about the window's active screen to the chosen model:
@@ -253,9 +270,15 @@ private:
     void probeConnections(const std::shared_ptr<Discovery>& run);
     void probeConnection(const std::shared_ptr<Discovery>& run, qsizetype index);
     void merge(const Discovery& run);
-    // Sets the chosen model's window from what is known of it (effectiveContextLength)
-    // and whether it is a guess.
-    void applyContextLength(const LLMModel& model, std::optional<std::int64_t> detectedLength);
+    // Sets the chosen model's window from what is known of it
+    // (effectiveContextWindow) and where it came from.
+    void applyContextWindow(const LLMModel& model, std::optional<ServingWindow> detected);
+    // After an answer: asks the server what window it ran the model with (a
+    // model is listed once it has loaded), takes it as the chosen model's
+    // where this program does not name one, and hands it to `then` while
+    // `context` (and the assistant) exists.
+    void askWindowAfterAnswer(const std::shared_ptr<const LLMProvider>& provider, const LLMModel& model,
+                              QObject* context, std::function<void(std::optional<ServingWindow>)> then);
     void setSelectedModelDetails(std::optional<QString> family, std::optional<QString> parameterSize,
                                  std::optional<QString> quantization);
     void restartModelInfoTask();
@@ -279,8 +302,9 @@ private:
     void removeLastMessage();
     void setAwaitingRead(bool awaiting);
     // Replaces the message of `id`, if still in the transcript, by `message`
-    // under a new id (so that it is shown anew).
-    void replaceMessage(const QUuid& id, ChatMessage message);
+    // under a new id (so that it is shown anew); gives that id, or a null
+    // one when the message is gone.
+    QUuid replaceMessage(const QUuid& id, ChatMessage message);
     // Lets a stream go: no signal of it reaches the assistant any more.
     static void letGo(ChatStream* stream);
 
@@ -296,7 +320,7 @@ private:
     std::optional<QString> selectedModelName_;
     std::optional<QString> selectedModelProvider_;
     std::int64_t selectedModelContextLength_ = kDefaultContextLength;
-    bool selectedModelContextIsGuess_ = false;
+    WindowSource selectedModelContextSource_ = WindowSource::fallback;
     // Changes with every question begun and every stop: a window learnt for
     // a question given up is not acted on.
     std::uint64_t askGeneration_ = 0;

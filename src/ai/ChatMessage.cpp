@@ -66,11 +66,17 @@ QString ChatMessage::stoppedAtWindowNotice() {
                                        "full: it is cut off, not complete.");
 }
 
+QString ChatMessage::stoppedAtLimitNotice() {
+    return QCoreApplication::translate("ChatMessage",
+                                       "The server stopped the answer at its length limit: it is cut off, "
+                                       "not complete.");
+}
+
 QString ChatMessage::readNote() const {
     QString note = readFromPart ? readFromPart->notice() : readNotTold ? readNotToldNotice() : QString();
-    if (stoppedAtWindow) {
+    if (stoppedAtWindow || stoppedAtLimit) {
         if (!note.isEmpty()) note += QLatin1Char('\n');
-        note += stoppedAtWindowNotice();
+        note += stoppedAtWindow ? stoppedAtWindowNotice() : stoppedAtLimitNotice();
     }
     return note;
 }

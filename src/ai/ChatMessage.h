@@ -51,12 +51,20 @@ struct ChatMessage {
     // answer filled the model's context window (its finish reason
     // "length", with no limit of its own asked): the answer is cut off.
     bool stoppedAtWindow = false;
+    // An answer the server stopped writing at a length limit of its own
+    // (its finish reason "length" while question and answer were short of
+    // the window: num_predict, a response limit, a model's cap): the answer
+    // is cut off.
+    bool stoppedAtLimit = false;
     // "The answer stopped where the model's context window was full: it is
     // cut off, not complete."
     static QString stoppedAtWindowNotice();
+    // "The server stopped the answer at its length limit: it is cut off, not
+    // complete."
+    static QString stoppedAtLimitNotice();
     // The note shown with the answer: the mark of readFromPart, or the
-    // readNotTold notice, and the stoppedAtWindow notice after either;
-    // empty for none.
+    // readNotTold notice, and the stoppedAtWindow or stoppedAtLimit notice
+    // after either; empty for none.
     QString readNote() const;
     // Said of an answer still arriving, or complete while the server has not
     // said yet how much of the question it read: it may yet be marked.

@@ -68,8 +68,7 @@ void PromptEstimator::build() {
         std::erase_if(counted_, [&](const auto& kept) { return kept.first.dataVersion != key->dataVersion; });
         if (counted_.size() >= kKeptCounts) counted_.clear();
     }
-    auto measure =
-        screenPromptMeasure(window_, question, promptBudget(assistant_.selectedModelContextLength()));
+    auto measure = screenPromptMeasure(window_, question, assistant_.promptTokenBudget());
     building_ = true;
     buildingFor_ = generation_;
     buildingQuestion_ = question;

@@ -249,20 +249,20 @@ TEST(PromptEstimate, WhatAServerReadIsJudgedAsItCounts) {
     using Kind = ReadVerdict::Kind;
     const std::optional<std::int64_t> none;
     const auto ollama = [](std::int64_t sent, std::int64_t named, std::int64_t kept = 0) {
-        return RequestRead{sent, named, {}, true, kept, std::nullopt};
+        return RequestRead{sent, named, {}, true, kept, std::nullopt, std::nullopt};
     };
     const auto count = [](std::int64_t tokens, bool holdsKept = true,
                           std::optional<std::int64_t> answer = std::nullopt) {
         return ReportedRead{tokens, holdsKept, answer};
     };
     const auto loaded = [](std::int64_t sent, std::int64_t window) {
-        return RequestRead{sent, std::nullopt, {window}, false, 0, std::nullopt};
+        return RequestRead{sent, std::nullopt, {window}, false, 0, std::nullopt, std::nullopt};
     };
     // The server said the window it ran the answer with; `known`: the
     // windows known before (the user's, the one listed).
     const auto served = [](std::int64_t sent, std::int64_t window, std::vector<std::int64_t> known = {}) {
         known.push_back(window);
-        return RequestRead{sent, std::nullopt, known, false, 0, window};
+        return RequestRead{sent, std::nullopt, known, false, 0, window, std::nullopt};
     };
     const struct {
         const char* what;
@@ -341,13 +341,22 @@ TEST(PromptEstimate, WhatAServerReadIsJudgedAsItCounts) {
          served(2400, 32768, {4096}),
          count(2050),
          {Kind::whole, 2050, 0}},
-        {"half of a window Ollama may keep", ollama(2400, 8192), count(2050), {Kind::part, 2050, 0}},
+        // No window said: a figure of a window Ollama may keep tells a cut
+        // only below the tokenizer spread of what was sent.
+        {"half of a window Ollama may keep, within the spread",
+         ollama(2400, 8192),
+         count(2050),
+         {Kind::whole, 2050, 0}},
+        {"half of a window Ollama may keep, below the spread",
+         ollama(3900, 8192),
+         count(2050),
+         {Kind::part, 2050, 0}},
         {"a count of 0", ollama(786, 4096), count(0), {}},
         {"a negative count", ollama(786, 4096), count(-1), {}},
         {"nothing sent", ollama(0, 4096), count(10), {}},
         {"the largest count", ollama(786, 4096), count(kMost), {Kind::whole, kMost, 0}},
         {"the largest request, a window read",
-         {kMost, none, {}, true, 0, none},
+         {kMost, none, {}, true, 0, none, none},
          count(4096),
          {Kind::part, 4096, 0}},
         {"the largest kept start", ollama(786, 4096, kMost), count(614, false), {}},

@@ -31,6 +31,15 @@ struct SessionLimits {
 inline constexpr SessionLimits kLocalQuickLimits{3000, 5000};
 inline constexpr SessionLimits kCustomQuickLimits{5000, 8000};
 inline constexpr SessionLimits kChatLimits{120000, 600000};
+// The questions for the window a server runs a model with: asked before and
+// after every question, so a host that holds them costs no more than this.
+inline constexpr SessionLimits kWindowProbeLimits{2000, 2000};
+// The window probe's limits for a client of `quick` limits: no longer than
+// either.
+constexpr SessionLimits windowProbeLimits(SessionLimits quick) {
+    return {quick.idleMs < kWindowProbeLimits.idleMs ? quick.idleMs : kWindowProbeLimits.idleMs,
+            quick.totalMs < kWindowProbeLimits.totalMs ? quick.totalMs : kWindowProbeLimits.totalMs};
+}
 
 class HttpSession {
 public:

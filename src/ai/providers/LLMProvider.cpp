@@ -131,7 +131,7 @@ std::optional<qint64> knownContextWindow(const QString& modelName) {
 }
 
 void LLMProvider::fetchServingWindow(const QString&, QObject* context,
-                                     std::function<void(std::optional<qint64>)> done) const {
+                                     std::function<void(std::optional<ServingWindow>)> done) const {
     QTimer::singleShot(0, context, [done = std::move(done)] { done(std::nullopt); });
 }
 

@@ -107,6 +107,16 @@ private:
 // fixed table; nothing for an unknown family.
 std::optional<qint64> knownContextWindow(const QString& modelName);
 
+// The window a server says it runs a model with, or will load it with.
+struct ServingWindow {
+    qint64 tokens = 0;
+    // False: the model is not loaded, and this is only what the server
+    // would load it with by default (or the model's largest window), not
+    // what it will run: a guess.
+    bool loaded = true;
+    friend bool operator==(const ServingWindow&, const ServingWindow&) = default;
+};
+
 // A language-model server. Callbacks run on the provider's thread, only while
 // `context` exists; destroying `context` abandons the call and its request.
 class LLMProvider {
@@ -139,11 +149,13 @@ public:
     // the model with it.
     virtual bool namesContextWindow() const { return false; }
     // The window in tokens the server runs `model` with now, where it says
-    // so (a loaded model's context length); nothing when it does not, or on
-    // any failure. `done` runs on the provider's thread while `context`
-    // exists; the default says nothing.
+    // so (a loaded model's context length), or what it would load it with;
+    // nothing when it does not, or on any failure. Gives up within about
+    // 2 s (kWindowProbeLimits), however the server holds the requests.
+    // `done` runs on the provider's thread while `context` exists; the
+    // default says nothing.
     virtual void fetchServingWindow(const QString& model, QObject* context,
-                                    std::function<void(std::optional<qint64>)> done) const;
+                                    std::function<void(std::optional<ServingWindow>)> done) const;
 };
 
 } // namespace quorvane

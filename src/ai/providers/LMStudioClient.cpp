@@ -24,6 +24,7 @@ QUrl LMStudioClient::defaultBaseURL() {
 LMStudioClient::LMStudioClient(QUrl baseURL, SessionLimits quick, SessionLimits chat)
     : baseURL_(std::move(baseURL))
     , quick_(quick)
+    , window_(windowProbeLimits(quick))
     , chat_(chat) {}
 
 void LMStudioClient::isAvailable(QObject* context, Callback<bool> done) const {
@@ -75,9 +76,10 @@ void LMStudioClient::listModels(QObject* context, Callback<QList<LLMModel>> done
 }
 
 void LMStudioClient::fetchNativeEntry(const QString& model, QObject* context,
-                                      std::function<void(const std::optional<NativeEntry>&)> done) const {
-    calls::fetch(quick_, calls::request(calls::appendPath(baseURL_, kNativeModels)), std::nullopt, context,
-                 [model, done](const LLMResult<calls::HttpAnswer>& answer) {
+                                      std::function<void(const std::optional<NativeEntry>&)> done,
+                                      bool windowProbe) const {
+    calls::fetch(windowProbe ? window_ : quick_, calls::request(calls::appendPath(baseURL_, kNativeModels)),
+                 std::nullopt, context, [model, done](const LLMResult<calls::HttpAnswer>& answer) {
                      if (!answer.ok() || answer.value().status != 200) return done(std::nullopt);
                      const LLMResult<QJsonObject> reply = calls::jsonObject(answer.value().body);
                      if (!reply.ok()) return done(std::nullopt);
@@ -93,19 +95,24 @@ void LMStudioClient::fetchNativeEntry(const QString& model, QObject* context,
 void LMStudioClient::fetchModelInfo(const QString& model, QObject* context,
                                     std::function<void(const std::optional<ModelInfo>&)> done) const {
     fetchNativeEntry(model, context, [done](const std::optional<NativeEntry>& e) {
-        done(e ? std::optional<ModelInfo>(ModelInfo{e->contextLength(), e->arch, e->quantization})
+        done(e ? std::optional<ModelInfo>(ModelInfo{e->contextLength(), e->arch, e->quantization,
+                                                    e->loadedContextLength.has_value()})
                : std::nullopt);
     });
 }
 
 void LMStudioClient::fetchServingWindow(const QString& model, QObject* context,
-                                        std::function<void(std::optional<qint64>)> done) const {
+                                        std::function<void(std::optional<ServingWindow>)> done) const {
     // LM Studio's REST API lists each model's "max_context_length" and, for
     // a loaded model, the "loaded_context_length" it runs with; a model
     // loaded on demand by a chat is listed loaded from then on.
-    fetchNativeEntry(model, context, [done](const std::optional<NativeEntry>& e) {
-        done(e ? e->loadedContextLength : std::nullopt);
-    });
+    fetchNativeEntry(
+        model, context,
+        [done](const std::optional<NativeEntry>& e) {
+            if (!e || !e->loadedContextLength || *e->loadedContextLength < 1) return done(std::nullopt);
+            done(ServingWindow{*e->loadedContextLength, true});
+        },
+        true);
 }
 
 ChatStream* LMStudioClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,

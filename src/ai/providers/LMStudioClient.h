@@ -23,6 +23,9 @@ public:
         std::optional<qint64> contextLength; // tokens
         std::optional<QString> arch;
         std::optional<QString> quantization;
+        // The context length is the one the model is loaded with; else it is
+        // the model's largest, not what LM Studio will load it with.
+        bool loaded = false;
         friend bool operator==(const ModelInfo&, const ModelInfo&) = default;
     };
 
@@ -44,7 +47,7 @@ public:
     // The loaded context length of the first native entry with exactly this
     // id; nothing for a model not loaded.
     void fetchServingWindow(const QString& model, QObject* context,
-                            std::function<void(std::optional<qint64>)> done) const override;
+                            std::function<void(std::optional<ServingWindow>)> done) const override;
 
     // The details of the first native entry with exactly this id (embedding
     // models included); nothing on any failure.
@@ -68,11 +71,14 @@ public:
 
 private:
     // The first native entry with exactly this id; nothing on any failure.
+    // `windowProbe`: asked for the window, within kWindowProbeLimits.
     void fetchNativeEntry(const QString& model, QObject* context,
-                          std::function<void(const std::optional<NativeEntry>&)> done) const;
+                          std::function<void(const std::optional<NativeEntry>&)> done,
+                          bool windowProbe = false) const;
 
     QUrl baseURL_;
     HttpSession quick_;
+    HttpSession window_;
     HttpSession chat_;
     // Set once the server refused to report its usage (ProviderCalls.h).
     std::shared_ptr<bool> usageRefused_ = std::make_shared<bool>(false);

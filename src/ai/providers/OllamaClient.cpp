@@ -37,6 +37,7 @@ QUrl OllamaClient::defaultBaseURL() {
 OllamaClient::OllamaClient(QUrl baseURL, SessionLimits quick, SessionLimits chat)
     : baseURL_(std::move(baseURL))
     , quick_(quick)
+    , window_(windowProbeLimits(quick))
     , chat_(chat) {}
 
 void OllamaClient::isAvailable(QObject* context, Callback<bool> done) const {
@@ -129,7 +130,7 @@ std::optional<qint64> OllamaClient::runningWindowOf(const QJsonObject& reply, co
     return std::nullopt;
 }
 
-std::optional<qint64> OllamaClient::loadWindowOf(const QJsonObject& showReply) {
+std::optional<ServingWindow> OllamaClient::loadWindowOf(const QJsonObject& showReply) {
     if (!showReply.value(QLatin1StringView("model_info")).isObject() &&
         !showReply.value(QLatin1StringView("details")).isObject())
         return std::nullopt;
@@ -140,21 +141,26 @@ std::optional<qint64> OllamaClient::loadWindowOf(const QJsonObject& showReply) {
         if (words.size() != 2 || words[0] != QLatin1StringView("num_ctx")) continue;
         bool ok = false;
         const qint64 tokens = words[1].toLongLong(&ok);
-        if (ok && tokens > 0) return tokens;
+        if (ok && tokens > 0) return ServingWindow{tokens, true};
     }
-    return kOwnDefaultWindow;
+    // Ollama sets its default by the memory it finds (4,096 tokens under
+    // 24 GiB, 32,768 to 48 GiB, 262,144 above) unless OLLAMA_CONTEXT_LENGTH
+    // says otherwise: no reply tells it before the model runs.
+    return ServingWindow{kOwnDefaultWindow, false};
 }
 
 void OllamaClient::fetchServingWindow(const QString& model, QObject* context,
-                                      std::function<void(std::optional<qint64>)> done) const {
+                                      std::function<void(std::optional<ServingWindow>)> done) const {
     // Ollama's "GET /api/ps" lists the models in memory, each with the
     // "context_length" it was loaded with: the num_ctx a request named, or
     // the server's own default (OLLAMA_CONTEXT_LENGTH) when it dropped it.
-    calls::fetch(quick_, calls::request(calls::appendPath(baseURL_, kRunning)), std::nullopt, context,
+    calls::fetch(window_, calls::request(calls::appendPath(baseURL_, kRunning)), std::nullopt, context,
                  [model, done](const LLMResult<calls::HttpAnswer>& answer) {
                      if (!answer.ok() || answer.value().status != 200) return done(std::nullopt);
                      const LLMResult<QJsonObject> reply = calls::jsonObject(answer.value().body);
-                     done(reply.ok() ? runningWindowOf(reply.value(), model) : std::nullopt);
+                     const std::optional<qint64> tokens =
+                         reply.ok() ? runningWindowOf(reply.value(), model) : std::nullopt;
+                     done(tokens ? std::optional<ServingWindow>(ServingWindow{*tokens, true}) : std::nullopt);
                  });
 }
 

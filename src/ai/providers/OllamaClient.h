@@ -48,7 +48,7 @@ public:
     // The "context_length" that "api/ps" lists for the running model: the
     // window it was loaded with (nothing from builds that do not list it).
     void fetchServingWindow(const QString& model, QObject* context,
-                            std::function<void(std::optional<qint64>)> done) const override;
+                            std::function<void(std::optional<ServingWindow>)> done) const override;
 
     // One model's details; nothing on any failure.
     void fetchModelInfo(const QString& model, QObject* context,
@@ -66,18 +66,20 @@ public:
     static std::optional<qint64> runningWindowOf(const QJsonObject& reply, const QString& model);
     // The window a model not running yet will be loaded with when a request
     // names none (as one through Ollama's OpenAI-compatible "v1" never
-    // does), from an "api/show" reply: its "num_ctx" parameter, else
-    // kOwnDefaultWindow; nothing for a reply that is not Ollama's (neither
-    // "model_info" nor "details").
-    static std::optional<qint64> loadWindowOf(const QJsonObject& showReply);
+    // does), from an "api/show" reply: its "num_ctx" parameter (said), else
+    // kOwnDefaultWindow as a guess (not loaded); nothing for a reply that is
+    // not Ollama's (neither "model_info" nor "details").
+    static std::optional<ServingWindow> loadWindowOf(const QJsonObject& showReply);
     // The least window Ollama runs a model with unless told otherwise: 4,096
-    // tokens with less than 24 GiB of video memory (more with more, or what
-    // the server was started with, which no reply tells before the model runs).
+    // tokens with less than 24 GiB of video memory (32,768 to 48 GiB, 262,144
+    // above, or what OLLAMA_CONTEXT_LENGTH says, which no reply tells before
+    // the model runs).
     static constexpr qint64 kOwnDefaultWindow = 4096;
 
 private:
     QUrl baseURL_;
     HttpSession quick_;
+    HttpSession window_;
     HttpSession chat_;
 };
 

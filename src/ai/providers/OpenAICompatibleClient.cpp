@@ -6,9 +6,11 @@
 #include "ai/providers/ProviderCalls.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -121,39 +123,89 @@ std::optional<qint64> OpenAICompatibleClient::propsWindow(const QJsonObject& rep
 
 namespace {
 
-// One place a server may say the window it runs a model with: the request,
-// and what its status-200 JSON reply says.
-struct WindowSource {
-    QNetworkRequest request;
+// One place a server may say the window it runs a model with: the request
+// (its URL; a body for a POST), what a status-200 JSON reply says, and
+// whether such a reply is that server's own (so the key may go to it later).
+struct WindowAsk {
+    QUrl url;
     std::optional<QByteArray> body;
-    std::function<std::optional<qint64>(const QJsonObject&)> read;
+    std::function<std::optional<ServingWindow>(const QJsonObject&)> read;
+    std::function<bool(const QJsonObject&)> speaks;
 };
 
-// Asks `sources` one after another until one says; `done` gets its answer,
-// or nothing once none did. The session is shared by the calls: the client
-// may go while they run.
-void askInTurn(std::shared_ptr<HttpSession> session, std::shared_ptr<const std::vector<WindowSource>> sources,
-               std::size_t next, QPointer<QObject> context, std::function<void(std::optional<qint64>)> done) {
+// The places outside a base URL's path (a host's root) that have answered
+// as the server they were asked as, without a key: only those get the key
+// from then on. For the life of the process; GUI thread.
+QSet<QString>& answeredAsServer() {
+    static QSet<QString> answered;
+    return answered;
+}
+
+QString placeKey(const QUrl& url) {
+    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+}
+
+// `url` lies under the base URL's path ("…/v1/models" under "…/v1").
+bool underBase(const QUrl& base, const QUrl& url) {
+    if (base.scheme() != url.scheme() || base.host() != url.host() || base.port() != url.port()) return false;
+    QString path = base.path();
+    if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    return url.path().startsWith(path);
+}
+
+struct WindowRun {
+    QUrl baseURL;
+    std::optional<QString> apiKey;
+    SessionLimits limits;
+    std::vector<WindowAsk> asks;
+    QElapsedTimer clock;
+};
+
+// Asks the places one after another until one says, all within the run's
+// time: `done` gets the answer, or nothing once none said or the time is up.
+void askInTurn(std::shared_ptr<WindowRun> run, std::size_t next, QPointer<QObject> context,
+               std::function<void(std::optional<ServingWindow>)> done) {
     if (!context) return;
-    if (next >= sources->size()) return done(std::nullopt);
-    const WindowSource& source = (*sources)[next];
-    calls::fetch(*session, source.request, source.body, context,
-                 [session, sources, next, context, done](const LLMResult<calls::HttpAnswer>& answer) {
+    const qint64 left = run->limits.totalMs - run->clock.elapsed();
+    if (next >= run->asks.size() || left <= 0) return done(std::nullopt);
+    const WindowAsk& ask = run->asks[next];
+    // The key goes only where the user pointed it, or to a place that has
+    // answered as that server before.
+    const bool withKey =
+        run->apiKey && (underBase(run->baseURL, ask.url) || answeredAsServer().contains(placeKey(ask.url)));
+    QNetworkRequest request = calls::request(ask.url, withKey ? run->apiKey : std::nullopt);
+    if (ask.body)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    const int ms = static_cast<int>(left);
+    const HttpSession session(SessionLimits{std::min(run->limits.idleMs, ms), ms});
+    calls::fetch(session, request, ask.body, context,
+                 [run, next, context, done, withKey](const LLMResult<calls::HttpAnswer>& answer) {
+                     const WindowAsk& asked = run->asks[next];
                      if (answer.ok() && answer.value().status == 200) {
                          const LLMResult<QJsonObject> reply = calls::jsonObject(answer.value().body);
                          if (reply.ok()) {
-                             if (const auto tokens = (*sources)[next].read(reply.value()))
-                                 return done(tokens);
+                             if (!withKey && asked.speaks(reply.value()))
+                                 answeredAsServer().insert(placeKey(asked.url));
+                             if (const auto window = asked.read(reply.value())) return done(window);
                          }
                      }
-                     askInTurn(session, sources, next + 1, context, done);
+                     askInTurn(run, next + 1, context, done);
                  });
+}
+
+std::function<std::optional<ServingWindow>(const QJsonObject&)>
+said(std::function<std::optional<qint64>(const QJsonObject&)> read) {
+    return [read = std::move(read)](const QJsonObject& reply) -> std::optional<ServingWindow> {
+        const std::optional<qint64> tokens = read(reply);
+        if (!tokens) return std::nullopt;
+        return ServingWindow{*tokens, true};
+    };
 }
 
 } // namespace
 
-void OpenAICompatibleClient::fetchServingWindow(const QString& model, QObject* context,
-                                                std::function<void(std::optional<qint64>)> done) const {
+void OpenAICompatibleClient::fetchServingWindow(
+    const QString& model, QObject* context, std::function<void(std::optional<ServingWindow>)> done) const {
     if (refusal()) return LLMProvider::fetchServingWindow(model, context, std::move(done));
     // llama.cpp serves "props", and Ollama its own API, at the root, beside "v1".
     QUrl root = baseURL_;
@@ -162,30 +214,41 @@ void OpenAICompatibleClient::fetchServingWindow(const QString& model, QObject* c
         path.chop(1);
     if (path.endsWith(QLatin1StringView("/v1"))) path.chop(3);
     root.setPath(path);
-    QNetworkRequest show = calls::request(calls::appendPath(root, QLatin1StringView("api/show")), apiKey_);
-    show.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    auto sources = std::make_shared<std::vector<WindowSource>>();
-    sources->push_back({calls::request(calls::appendPath(baseURL_, kModels), apiKey_), std::nullopt,
-                        [model](const QJsonObject& reply) -> std::optional<qint64> {
-                            for (const QJsonValue& value : reply.value(QLatin1StringView("data")).toArray()) {
-                                const QJsonObject entry = value.toObject();
-                                if (entry.value(QLatin1StringView("id")).toString() != model) continue;
-                                if (const auto tokens = servingWindowOf(entry)) return tokens;
-                            }
-                            return std::nullopt;
-                        }});
-    sources->push_back({calls::request(calls::appendPath(root, QLatin1StringView("props")), apiKey_),
-                        std::nullopt, &propsWindow});
-    sources->push_back(
-        {calls::request(calls::appendPath(root, QLatin1StringView("api/ps")), apiKey_), std::nullopt,
-         [model](const QJsonObject& reply) { return OllamaClient::runningWindowOf(reply, model); }});
-    sources->push_back(
-        {show,
+    auto run = std::make_shared<WindowRun>();
+    run->baseURL = baseURL_;
+    run->apiKey = apiKey_;
+    run->limits = windowProbeLimits(quick_.limits());
+    const auto isObject = [](QLatin1StringView key) {
+        return [key](const QJsonObject& reply) { return reply.value(key).isObject(); };
+    };
+    run->asks.push_back(
+        {calls::appendPath(baseURL_, kModels), std::nullopt,
+         said([model](const QJsonObject& reply) -> std::optional<qint64> {
+             for (const QJsonValue& value : reply.value(QLatin1StringView("data")).toArray()) {
+                 const QJsonObject entry = value.toObject();
+                 if (entry.value(QLatin1StringView("id")).toString() != model) continue;
+                 if (const auto tokens = servingWindowOf(entry)) return tokens;
+             }
+             return std::nullopt;
+         }),
+         [](const QJsonObject& reply) { return reply.value(QLatin1StringView("data")).isArray(); }});
+    run->asks.push_back({calls::appendPath(root, QLatin1StringView("props")), std::nullopt,
+                         said(&propsWindow),
+                         [](const QJsonObject& reply) { return propsWindow(reply).has_value(); }});
+    run->asks.push_back(
+        {calls::appendPath(root, QLatin1StringView("api/ps")), std::nullopt,
+         said([model](const QJsonObject& reply) { return OllamaClient::runningWindowOf(reply, model); }),
+         [](const QJsonObject& reply) { return reply.value(QLatin1StringView("models")).isArray(); }});
+    run->asks.push_back(
+        {calls::appendPath(root, QLatin1StringView("api/show")),
          QJsonDocument(QJsonObject{{QStringLiteral("model"), model}, {QStringLiteral("name"), model}})
              .toJson(QJsonDocument::Compact),
-         &OllamaClient::loadWindowOf});
-    askInTurn(std::make_shared<HttpSession>(quick_.limits()), std::move(sources), 0, context,
-              std::move(done));
+         &OllamaClient::loadWindowOf, [isObject](const QJsonObject& reply) {
+             return isObject(QLatin1StringView("model_info"))(reply) ||
+                    isObject(QLatin1StringView("details"))(reply);
+         }});
+    run->clock.start();
+    askInTurn(std::move(run), 0, context, std::move(done));
 }
 
 ChatStream* OpenAICompatibleClient::streamChat(const QString& model, const QList<LLMChatMessage>& messages,

@@ -42,9 +42,12 @@ public:
     // ("default_generation_settings" "n_ctx", a slot's share) at the
     // server's root, else, for an Ollama behind its "v1", the running
     // model's "context_length" in "api/ps" or the window "api/show" says it
-    // will be loaded with (OllamaClient::loadWindowOf).
+    // will be loaded with (OllamaClient::loadWindowOf). Asked one after
+    // another, all within kWindowProbeLimits. The key goes with those under
+    // the base URL's path; the places at the root get it only once they
+    // have answered as that server without it.
     void fetchServingWindow(const QString& model, QObject* context,
-                            std::function<void(std::optional<qint64>)> done) const override;
+                            std::function<void(std::optional<ServingWindow>)> done) const override;
     // The serving window an entry of a "models" reply names, if any.
     static std::optional<qint64> servingWindowOf(const QJsonObject& entry);
     // The window a llama.cpp "props" reply names, if any.

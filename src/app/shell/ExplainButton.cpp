@@ -81,7 +81,7 @@ void ExplainButton::refresh() {
         if (answerClick) ai.setShowChatPanel(false);
         return;
     }
-    budget_ = promptBudget(ai.selectedModelContextLength());
+    budget_ = ai.promptTokenBudget();
     const bool fits = *estimate_ <= budget_;
     const bool highlighted = fits || ai.showChatPanel();
     // Purple label and tint while the data fits or the panel is open; a
@@ -172,10 +172,25 @@ void ExplainButton::explain() {
         ai.setShowChatPanel(true);
         ai.setContextOverflow(std::nullopt);
         if (analyzer_) analyzer_(appState_);
-    } else {
-        ai.setShowChatPanel(true);
-        ai.setContextOverflow(ContextOverflow{*estimate_, budget_});
+        return;
     }
+    // The window may have changed on the server since it was asked (a model
+    // loaded again with another): it is asked once more before the question
+    // is refused. The panel opens at once.
+    ai.setShowChatPanel(true);
+    const quint64 click = ++recheck_;
+    ai.recheckContextWindow(this, [this, click] {
+        AIAssistantState& now = appState_.aiAssistant();
+        // Closed meanwhile, or clicked again: this click is over.
+        if (click != recheck_ || !now.showChatPanel() || !estimate_) return;
+        budget_ = now.promptTokenBudget();
+        if (*estimate_ <= budget_) {
+            now.setContextOverflow(std::nullopt);
+            if (analyzer_) analyzer_(appState_);
+        } else {
+            now.setContextOverflow(ContextOverflow{*estimate_, budget_});
+        }
+    });
 }
 
 } // namespace quorvane

@@ -75,6 +75,8 @@ private:
     Analyzer analyzer_;
     std::optional<std::int64_t> estimate_;
     std::int64_t budget_ = 0;
+    // Counts the explain clicks that asked the server for the window again.
+    quint64 recheck_ = 0;
     QColor labelColor_;
     QColor tint_;
     bool compact_ = false;

@@ -286,6 +286,14 @@ QWidget* AnalysisPanelView::sizeStateView(bool fits) {
     figures->addWidget(figureRow(tr("Prompt budget"), values[1]));
     if (!fits) figures->addWidget(figureRow(tr("Over by"), values[2]));
     stack->addWidget(box);
+    // Where the window the budget is half of came from.
+    QLabel*& windowNote = windowNotes_[fits ? 1 : 0];
+    windowNote = textLabel(QString(), TextStyle::caption);
+    windowNote->setObjectName(QStringLiteral("windowSourceNote"));
+    windowNote->setWordWrap(true);
+    windowNote->setAlignment(Qt::AlignCenter);
+    setTextColor(windowNote, secondaryColor(windowNote->palette()));
+    stack->addWidget(windowNote);
 
     if (fits) {
         auto* run = new WrappingButton(tr("Run AI Analysis"));
@@ -376,7 +384,24 @@ QWidget* AnalysisPanelView::transcriptView() {
 std::optional<AnalysisPanelView::TokenEstimate> AnalysisPanelView::tokenEstimate() const {
     const PromptEstimator::Reading reading = reader_(appState_);
     if (reading.pending || !reading.tokens) return std::nullopt;
-    return TokenEstimate{*reading.tokens, promptBudget(appState_.aiAssistant().selectedModelContextLength())};
+    return TokenEstimate{*reading.tokens, appState_.aiAssistant().promptTokenBudget()};
+}
+
+QString AnalysisPanelView::contextWindowText(const ContextWindow& window) {
+    const QString tokens = tokenCountText(window.tokens);
+    switch (window.source) {
+    case WindowSource::server:
+        return tr("Context window: %1 tokens, said by the server").arg(tokens);
+    case WindowSource::user:
+        return tr("Context window: %1 tokens, set by you").arg(tokens);
+    case WindowSource::modelName:
+    case WindowSource::notLoaded:
+    case WindowSource::fallback:
+        break;
+    }
+    return tr("Context window: %1 tokens, a guess: nothing is refused by it, and the answer is checked "
+              "against what the server says it read")
+        .arg(tokens);
 }
 
 void AnalysisPanelView::refreshState() {
@@ -394,13 +419,15 @@ void AnalysisPanelView::refreshState() {
         // Still being counted: what is shown stays until the count arrives.
         if (reading.pending) return;
         if (reading.tokens)
-            figures = TokenEstimate{*reading.tokens,
-                                    promptBudget(appState_.aiAssistant().selectedModelContextLength())};
+            figures = TokenEstimate{*reading.tokens, appState_.aiAssistant().promptTokenBudget()};
         if (figures) next = figures->estimate > figures->budget ? State::tooLarge : State::fits;
     }
     const QString tokens = tr(" tokens");
     // The rule as it is: a window of 999 tokens or less still gets 500.
     const QString budgetSuffix = tr(" tokens (half the context, at least 500)");
+    if (next == State::tooLarge || next == State::fits)
+        windowNotes_[next == State::fits ? 1 : 0]->setText(
+            contextWindowText(appState_.aiAssistant().selectedModelContextWindow()));
     if (next == State::tooLarge) {
         tooLargeValues_[0]->setText(tokenCountText(figures->estimate) + tokens);
         tooLargeValues_[1]->setText(tokenCountText(figures->budget) + budgetSuffix);
@@ -483,9 +510,12 @@ void AnalysisPanelView::syncMessages() {
             setTextColor(mark, textColor(SystemColor::orange, mark->palette()));
             view->layout()->addWidget(mark);
         }
-        if (m.stoppedAtWindow) {
-            // Under the answer: the window filled while the model wrote.
-            auto* mark = textLabel(ChatMessage::stoppedAtWindowNotice(), TextStyle::caption);
+        if (m.stoppedAtWindow || m.stoppedAtLimit) {
+            // Under the answer: the window filled while the model wrote, or
+            // the server's own length limit stopped it.
+            auto* mark = textLabel(m.stoppedAtWindow ? ChatMessage::stoppedAtWindowNotice()
+                                                     : ChatMessage::stoppedAtLimitNotice(),
+                                   TextStyle::caption);
             mark->setParent(view); // shown with the message
             mark->setObjectName(QStringLiteral("stoppedAtWindowMark"));
             mark->setWordWrap(true);

@@ -11,6 +11,7 @@
 // window's prompt is still being measured the pane keeps what it shows and
 // turns to the figures when they arrive. GUI thread.
 
+#include "ai/ReadVerdict.h"
 #include "state/PromptEstimator.h"
 
 #include <QUuid>
@@ -63,6 +64,10 @@ public:
 
     QScrollArea* transcriptArea() const { return transcriptArea_; }
 
+    // "Context window: 4.1K tokens, said by the server" (set by you, a guess):
+    // shown under the size figures.
+    static QString contextWindowText(const ContextWindow& window);
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,6 +107,8 @@ private:
     // and the first two of the fits state.
     QLabel* tooLargeValues_[3] = {};
     QLabel* fitsValues_[2] = {};
+    // Under the figures: where the model's window came from (too large, fits).
+    QLabel* windowNotes_[2] = {};
     QScrollArea* transcriptArea_ = nullptr;
     QWidget* transcriptContent_ = nullptr;
     QVBoxLayout* transcriptLayout_ = nullptr;

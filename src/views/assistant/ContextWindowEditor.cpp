@@ -168,10 +168,27 @@ void ContextWindowEditor::refreshBadge() {
         readableOn(readableOn(tone, composedOver(tint, palette().color(QPalette::Base)), kSmallTextContrast),
                    composedOver(tint, palette().color(QPalette::Window)), kSmallTextContrast);
     badge_->setText(custom ? tr("Custom") : guess ? tr("Guess") : tr("Auto"));
-    badge_->setToolTip(
-        guess ? tr("Guessed from the model's name: the server does not say the context window it "
-                   "runs the model with.")
-              : QString());
+    // What the guess rests on; a guess refuses no question as too large.
+    QString why;
+    if (guess) {
+        switch (assistant_.selectedModelContextSource()) {
+        case WindowSource::modelName:
+            why = tr("Guessed from the model's name: the server does not say the context window it "
+                     "runs the model with.");
+            break;
+        case WindowSource::notLoaded:
+            why = tr("The model is not loaded: this is only what the server would load it with. It is asked "
+                     "again after each answer.");
+            break;
+        case WindowSource::fallback:
+        case WindowSource::server:
+        case WindowSource::user:
+            why = tr("Neither the server nor its model list says the context window: %1 tokens is assumed.")
+                      .arg(formatDecimal(AIAssistantState::kDefaultContextLength));
+            break;
+        }
+    }
+    badge_->setToolTip(why);
     badge_->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 1px 4px; }")
             .arg(color.name(), tint.name(QColor::HexArgb)));

@@ -348,15 +348,20 @@ TEST(OllamaContextLength, TheWindowARunningOrLoadedModelRunsWith) {
                                                 QStringLiteral("llama3.1:8b")),
                   c.tokens)
             << c.reply;
+    // A "num_ctx" the model's parameters name is said; without one, Ollama's
+    // least default stands for a model not loaded, a guess.
+    const ServingWindow guess{OllamaClient::kOwnDefaultWindow, false};
     const struct {
         const char* reply;
-        std::optional<qint64> tokens;
+        std::optional<ServingWindow> tokens;
     } loading[] = {
-        {R"({"details":{"family":"llama"},"parameters":"num_ctx 8192\nstop \"<|eot_id|>\""})", 8192},
-        {R"({"model_info":{},"parameters":"temperature 0.6\n  num_ctx   16384  \n"})", 16384},
-        {R"({"details":{},"parameters":"temperature 0.6"})", OllamaClient::kOwnDefaultWindow},
-        {R"({"details":{},"parameters":"num_ctx many"})", OllamaClient::kOwnDefaultWindow},
-        {R"({"details":{}})", OllamaClient::kOwnDefaultWindow},
+        {R"({"details":{"family":"llama"},"parameters":"num_ctx 8192\nstop \"<|eot_id|>\""})",
+         ServingWindow{8192, true}},
+        {R"({"model_info":{},"parameters":"temperature 0.6\n  num_ctx   16384  \n"})",
+         ServingWindow{16384, true}},
+        {R"({"details":{},"parameters":"temperature 0.6"})", guess},
+        {R"({"details":{},"parameters":"num_ctx many"})", guess},
+        {R"({"details":{}})", guess},
         {R"({"error":"model not found"})", std::nullopt},
         {R"({"object":"list","data":[]})", std::nullopt},
     };

@@ -7,6 +7,7 @@
 #include "ai/providers/OllamaClient.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -206,8 +207,8 @@ TEST_F(OpenAICompatibleClientTest, TheWindowTheServerRunsIsAskedWhereItSaysIt) {
     const auto c = client();
     const auto servingWindow = [&](const QString& model) {
         const qsizetype before = server.requests().size();
-        std::optional<std::optional<qint64>> got;
-        c->fetchServingWindow(model, &owner, [&](std::optional<qint64> window) { got = window; });
+        std::optional<std::optional<ServingWindow>> got;
+        c->fetchServingWindow(model, &owner, [&](std::optional<ServingWindow> window) { got = window; });
         EXPECT_TRUE(waitUntil([&] { return got.has_value(); }));
         QStringList asked;
         for (const RecordedRequest& r : server.requests().mid(before))
@@ -218,11 +219,12 @@ TEST_F(OpenAICompatibleClientTest, TheWindowTheServerRunsIsAskedWhereItSaysIt) {
     settings.openAIServer = emulator::Server::vllm;
     settings.openAIWindow = 12000;
     EXPECT_EQ(servingWindow(QStringLiteral("gpt-4o-mini")),
-              std::make_pair(std::optional<qint64>(12000), QStringList{v1Models}));
+              std::make_pair(std::optional(ServingWindow{12000, true}), QStringList{v1Models}));
     settings.openAIServer = emulator::Server::llamaCpp;
     settings.openAIWindow = 6000;
     EXPECT_EQ(servingWindow(QStringLiteral("gpt-4o-mini")),
-              std::make_pair(std::optional<qint64>(6000), QStringList{v1Models, QStringLiteral("/props")}));
+              std::make_pair(std::optional(ServingWindow{6000, true}),
+                             QStringList{v1Models, QStringLiteral("/props")}));
     settings.openAIServer = emulator::Server::openAICached;
     EXPECT_EQ(servingWindow(QStringLiteral("gpt-4o-mini")).first, std::nullopt);
 
@@ -230,8 +232,9 @@ TEST_F(OpenAICompatibleClientTest, TheWindowTheServerRunsIsAskedWhereItSaysIt) {
     settings.ollamaWindow = 8192;
     const QStringList toShow{v1Models, QStringLiteral("/props"), QStringLiteral("/api/ps"),
                              QStringLiteral("/api/show")};
+    // Not loaded yet: Ollama's least default, only a guess.
     EXPECT_EQ(servingWindow(QStringLiteral("llama3.2:latest")),
-              std::make_pair(std::optional<qint64>(OllamaClient::kOwnDefaultWindow), toShow));
+              std::make_pair(std::optional(ServingWindow{OllamaClient::kOwnDefaultWindow, false}), toShow));
     // Once a chat has loaded it, the window it runs.
     RecordedRequest chat;
     chat.method = "POST";
@@ -244,7 +247,83 @@ TEST_F(OpenAICompatibleClientTest, TheWindowTheServerRunsIsAskedWhereItSaysIt) {
                     .toJson();
     ASSERT_EQ(emulator::reply(emulator::Protocol::openai, settings, chat).status, 200);
     EXPECT_EQ(servingWindow(QStringLiteral("llama3.2:latest")),
-              std::make_pair(std::optional<qint64>(8192), toShow.first(3)));
+              std::make_pair(std::optional(ServingWindow{8192, true}), toShow.first(3)));
+}
+
+// A host that holds every path it does not know without answering (a proxy
+// in front of a server): asking it for the window gives up within about
+// 2 s in all, not one time-out per place asked.
+TEST_F(OpenAICompatibleClientTest, AHostThatHoldsUnknownPathsCostsAboutTwoSeconds) {
+    server.setHandler([](const RecordedRequest& r) {
+        if (r.path() == "/v1/models")
+            return ScriptedReply::body(200, R"({"data":[{"id":"llama3.2:latest"}]})");
+        ScriptedReply held = ScriptedReply::body(200, {});
+        held.headerDelayMs = 60000;
+        return held;
+    });
+    const auto c = client();
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<std::optional<ServingWindow>> got;
+    c->fetchServingWindow(QStringLiteral("llama3.2:latest"), &owner,
+                          [&](std::optional<ServingWindow> window) { got = window; });
+    ASSERT_TRUE(waitUntil([&] { return got.has_value(); }, 10000));
+    EXPECT_FALSE(*got);
+    EXPECT_LT(clock.elapsed(), 3500);
+}
+
+// The key goes with every request under the base URL's path; the places a
+// server serves at the root of its host ("props", "api/ps", "api/show")
+// get it only once they have answered as that server without it.
+TEST_F(OpenAICompatibleClientTest, TheKeyGoesOutsideTheBaseURLsPathOnlyToAPlaceThatAnsweredAsItsServer) {
+    bool propsNeedKey = true;
+    server.setHandler([&](const RecordedRequest& r) {
+        if (r.path() == "/v1/models") return ScriptedReply::body(200, R"({"data":[{"id":"m"}]})");
+        if (r.path() == "/props") {
+            if (propsNeedKey && !r.hasHeader("Authorization"))
+                return ScriptedReply::body(401, R"({"error":"key"})");
+            return ScriptedReply::body(200, R"({"default_generation_settings":{"n_ctx":6000}})");
+        }
+        return ScriptedReply::body(404, "404 page not found", "text/plain");
+    });
+    const auto ask = [&](const OpenAICompatibleClient& c) {
+        std::optional<std::optional<ServingWindow>> got;
+        c.fetchServingWindow(QStringLiteral("m"), &owner, [&](std::optional<ServingWindow> w) { got = w; });
+        EXPECT_TRUE(waitUntil([&] { return got.has_value(); }));
+        return got.value_or(std::nullopt);
+    };
+    const auto keyed = [&](qsizetype from) {
+        QStringList paths;
+        for (const RecordedRequest& r : server.requests().mid(from))
+            if (r.hasHeader("Authorization")) paths << QString::fromLatin1(r.path());
+        return paths;
+    };
+    // Base ".../v1": the key goes to "v1/models" only; "props" refuses without it.
+    const auto c = client(QStringLiteral("sk-secret"));
+    qsizetype before = server.requests().size();
+    EXPECT_FALSE(ask(*c));
+    EXPECT_EQ(keyed(before), QStringList{QStringLiteral("/v1/models")});
+    EXPECT_EQ(server.requests().size() - before, 4);
+    // Once "props" has answered as llama.cpp's without the key, it gets it.
+    propsNeedKey = false;
+    before = server.requests().size();
+    EXPECT_EQ(ask(*c), (ServingWindow{6000, true}));
+    EXPECT_EQ(keyed(before), QStringList{QStringLiteral("/v1/models")});
+    before = server.requests().size();
+    EXPECT_EQ(ask(*c), (ServingWindow{6000, true}));
+    EXPECT_EQ(keyed(before), (QStringList{QStringLiteral("/v1/models"), QStringLiteral("/props")}));
+    // A base URL at the host's root: every place lies under it.
+    const auto atRoot = client(QStringLiteral("sk-secret"), server.url(QStringLiteral("/")));
+    propsNeedKey = true;
+    server.setHandler([](const RecordedRequest& r) {
+        if (r.path() == "/models") return ScriptedReply::body(200, R"({"data":[{"id":"m"}]})");
+        if (r.path() == "/props" && r.hasHeader("Authorization"))
+            return ScriptedReply::body(200, R"({"default_generation_settings":{"n_ctx":6000}})");
+        return ScriptedReply::body(401, R"({"error":"key"})");
+    });
+    before = server.requests().size();
+    EXPECT_EQ(ask(*atRoot), (ServingWindow{6000, true}));
+    EXPECT_EQ(keyed(before), (QStringList{QStringLiteral("/models"), QStringLiteral("/props")}));
 }
 
 } // namespace

@@ -159,7 +159,8 @@ TEST_P(ServerRead, MarkedExactlyWhenTheServerReadLessAndStoppedExactlyWhenItDid)
                              {c.window},
                              false,
                              0,
-                             c.window};
+                             c.window,
+                             std::nullopt};
         const ReadVerdict verdict =
             judgeRead(request_, ReportedRead{*reply.promptTokens, reply.holdsKept, reply.answerTokens});
         const bool marked =

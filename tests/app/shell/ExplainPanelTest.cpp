@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimeZone>
@@ -494,6 +495,65 @@ TEST(ExplainButtonInputsTest, ANarrowToolbarShowsTheSymbolAlone) {
     EXPECT_EQ(button->accessibleName(), QStringLiteral("Explain These Findings"));
     bar->resize(900, 40);
     EXPECT_FALSE(button->isCompact());
+}
+
+// LM Studio loaded the model again with a larger window after the assistant
+// learnt the smaller one: a click on the explain button asks the server once
+// more before it refuses the question, and asks the question.
+class ReloadedWindowTest : public test::NavigationFixture {
+protected:
+    void SetUp() override {
+        lmStudio.setHandler([this](const test::RecordedRequest& r) {
+            return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
+        });
+        ASSERT_TRUE(lmStudio.listen());
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        const QUrl nothing(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+        closed.close();
+        emulatorSettings.lmStudioWindow = 1024;
+        app.setProviderDiscovery(Application::ProviderDiscovery{{}, {nothing, lmStudio.url()}});
+        installBuiltinParts(app);
+        store().ingest(test::eventLog(20, QDateTime(QDate(2024, 3, 5), QTime(8, 0), QTimeZone::utc())));
+        window = app.newWindow();
+        window->show();
+        window->appState().setActiveView(ActiveView::log(LogType::event));
+        button = window->detailRouter()->findChild<ExplainButton*>();
+        panel = window->findChild<AnalysisPanelView*>();
+    }
+    void TearDown() override {
+        window->close();
+        QSettings().remove(AIAssistantState::kSelectedModelKey);
+        QSettings().remove(AIAssistantState::kSelectedModelProviderKey);
+    }
+
+    emulator::Settings emulatorSettings{0, {}};
+    test::LocalHttpServer lmStudio;
+    MainWindow* window = nullptr;
+    ExplainButton* button = nullptr;
+    AnalysisPanelView* panel = nullptr;
+};
+
+TEST_F(ReloadedWindowTest, TheWindowIsAskedAgainBeforeTheQuestionIsRefused) {
+    AIAssistantState& ai = window->appState().aiAssistant();
+    EXPECT_EVENTUALLY_EQ(ai.selectedModelContextLength(), 1024);
+    EXPECT_EQ(ai.selectedModelContextSource(), WindowSource::server);
+    EXPECT_EVENTUALLY(button->isVisible() && !button->isEstimating());
+    ASSERT_TRUE(button->shownTokens());
+    EXPECT_GT(*button->shownTokens(), 512) << "too large for the window learnt";
+    // Loaded again, with 8,192 tokens.
+    emulatorSettings.kept->loadedWindows.insert(QStringLiteral("1|qwen/qwen3-8b"), 8192);
+    const auto chats = [&] {
+        return std::count_if(
+            lmStudio.requests().begin(), lmStudio.requests().end(),
+            [](const test::RecordedRequest& r) { return r.path() == "/v1/chat/completions"; });
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EVENTUALLY_EQ(chats(), 1);
+    EXPECT_EQ(ai.selectedModelContextLength(), 8192);
+    EXPECT_FALSE(ai.contextOverflow());
+    EXPECT_NE(panel->state(), AnalysisPanelView::State::tooLarge);
 }
 
 } // namespace

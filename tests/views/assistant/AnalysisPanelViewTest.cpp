@@ -884,9 +884,11 @@ TEST_F(AnalysisPanelTest, OnlyAutomaticQuestionsAreHiddenAndAnswersAreRelabelled
 
 } // namespace
 
-// An answer the server stopped where the window was full (finish reason
-// "length"; no request names a most of tokens to write) says so under it,
-// in a copy of it and in print, beside what is said of the question.
+// An answer the server stopped at a length (finish reason "length") says
+// so under it, in a copy of it and in print, beside what is said of the
+// question: where the window was full only when the server's counts of the
+// question and the answer fill the window it runs; without them, that the
+// server stopped it at its length limit.
 TEST_F(AnalysisPanelTest, AnAnswerStoppedByAFullWindowSaysSoOnScreenInACopyAndInPrint) {
     LocalHttpServer lmStudio;
     ScriptedReply chat;
@@ -894,14 +896,30 @@ TEST_F(AnalysisPanelTest, AnAnswerStoppedByAFullWindowSaysSoOnScreenInACopyAndIn
     const QByteArray stoppedAtLength =
         R"(data: {"choices":[{"delta":{"content":"lo"},"finish_reason":"length"}]})"
         "\n\n";
-    chat = ScriptedReply::stream({hel, stoppedAtLength, "data: [DONE]\n\n"}, 0);
+    // Counted to the loaded window's end: full.
+    chat = ScriptedReply::stream(
+        {hel, stoppedAtLength,
+         R"(data: {"choices":[],"usage":{"prompt_tokens":7000,"completion_tokens":1192}})"
+         "\n\n",
+         "data: [DONE]\n\n"},
+        0);
     clickRun();
     EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
                       ai().messages().back().content == QStringLiteral("Hello"));
+    EXPECT_TRUE(ai().messages().back().stoppedAtWindow);
+    EXPECT_EQ(ai().messages().back().readNote(), ChatMessage::stoppedAtWindowNotice());
+
+    // No count: the server's own limit.
+    chat = ScriptedReply::stream({hel, stoppedAtLength, "data: [DONE]\n\n"}, 0);
+    clickRun();
+    EXPECT_EVENTUALLY(!ai().isGenerating() && !ai().messages().empty() &&
+                      ai().messages().back().content == QStringLiteral("Hello") &&
+                      ai().messages().back().readNotTold);
     const ChatMessage& answer = ai().messages().back();
-    EXPECT_TRUE(answer.stoppedAtWindow);
-    const QString stopped = QStringLiteral(
-        "The answer stopped where the model's context window was full: it is cut off, not complete.");
+    EXPECT_FALSE(answer.stoppedAtWindow);
+    EXPECT_TRUE(answer.stoppedAtLimit);
+    const QString stopped =
+        QStringLiteral("The server stopped the answer at its length limit: it is cut off, not complete.");
     auto* mark = panel->findChild<QLabel*>(QStringLiteral("stoppedAtWindowMark"));
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->text(), stopped);

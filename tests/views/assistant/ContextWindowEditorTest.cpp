@@ -157,7 +157,8 @@ TEST_F(ContextWindowEditorTest, WithoutAModelNothingIsStored) {
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(settings.overrides.isEmpty());
     EXPECT_EQ(field->text(), QStringLiteral("4,096"));
-    EXPECT_EQ(badge(), QStringLiteral("Auto"));
+    // Nothing said it: the 4,096 tokens assumed are a guess.
+    EXPECT_EQ(badge(), QStringLiteral("Guess"));
 }
 
 } // namespace
