@@ -75,9 +75,9 @@ public:
             if (!screen || !screen->controller().selectedIncident()) break;
             const std::shared_ptr<const Incident> shown = screen->controller().selectedIncident();
             const std::set<AnomalyMark> open = openRows(screen->stepContent());
-            const QString what = moveEnd(*shown);
+            step_ = moveEnd(*shown);
             settle();
-            result_.steps << what + QStringLiteral(": ") + check(*shown, open);
+            result_.steps << step_ + QStringLiteral(": ") + check(*shown, open);
             if (view() && view()->controller().currentStep() == 1) openIncident();
         }
         return std::move(result_);
@@ -121,7 +121,8 @@ private:
         if (screen->controller().incidents().empty()) clickAll();
         QList<IncidentRow*> rows = screen->stepContent()->findChildren<IncidentRow*>();
         if (rows.isEmpty()) return;
-        IncidentRow* row = rows[below(static_cast<int>(rows.size()))];
+        // The list's first incident first, as users open it; later ones at random.
+        IncidentRow* row = rows[opened_++ == 0 ? 0 : below(static_cast<int>(rows.size()))];
         screen->scrollArea()->ensureWidgetVisible(row);
         settle();
         clickAt(*row, QRectF(row->rect()).center());
@@ -148,16 +149,19 @@ private:
         const EpochMs from = state.dateStart().value_or(data.cachedEarliestTimestamp().value_or(0));
         const EpochMs to = state.dateEnd().value_or(data.cachedLatestTimestamp().value_or(0));
         const int roll = below(20);
-        const EpochMs sign = below(2) == 0 ? -1 : 1;
-        bool fromEnd = below(2) == 0;
+        const bool fromEnd = below(2) == 0;
+        EpochMs sign = below(2) == 0 ? -1 : 1;
+        // At the logs' own end a move outward changes nothing: inward instead.
+        if (fromEnd && sign < 0 && from <= data.cachedEarliestTimestamp().value_or(0)) sign = 1;
+        if (!fromEnd && sign > 0 && to >= data.cachedLatestTimestamp().value_or(0)) sign = -1;
         EpochMs date = 0;
         QString what;
         if (roll < 6) {
             date = wholeMinute(fromEnd ? from : to) + sign * kMinute;
-            what = QStringLiteral("%1 %2 min").arg(sign < 0 ? QStringLiteral("-1") : QStringLiteral("+1"));
+            what = sign < 0 ? QStringLiteral("-1 min") : QStringLiteral("+1 min");
         } else if (roll < 11) {
             date = wholeMinute(fromEnd ? from : to) + sign * kHour;
-            what = QStringLiteral("%1 h").arg(sign < 0 ? QStringLiteral("-1") : QStringLiteral("+1"));
+            what = sign < 0 ? QStringLiteral("-1 h") : QStringLiteral("+1 h");
         } else if (roll < 15) {
             const double share = 0.1 + 0.8 * std::uniform_real_distribution<double>(0, 1)(random_);
             date = wholeMinute(shown.startTime +
@@ -183,13 +187,15 @@ private:
         return (fromEnd ? QStringLiteral("From ") : QStringLiteral("To ")) + what;
     }
 
+    // A step that broke the rule; the first is kept with the steps up to it.
     void fault(const QString& what) {
         ++result_.faults;
-        if (result_.firstFault.isEmpty())
-            result_.firstFault = QStringLiteral("seed %1 after: %2 → %3")
-                                     .arg(options_.seed)
-                                     .arg(result_.steps.join(QStringLiteral(" → ")))
-                                     .arg(what);
+        if (!result_.firstFault.isEmpty()) return;
+        QStringList steps = result_.steps;
+        steps << step_;
+        result_.firstFault = QStringLiteral("seed ") + QString::number(options_.seed) +
+                             QStringLiteral(" after: ") + steps.join(QStringLiteral(" → ")) +
+                             QStringLiteral(": ") + what;
     }
 
     // What the screen shows after a step, against the incident and rows it
@@ -286,6 +292,8 @@ private:
     const IncidentPathOptions& options_;
     std::mt19937 random_;
     IncidentPathResult result_;
+    QString step_; // the step being checked
+    int opened_ = 0;
 };
 
 } // namespace

@@ -1,18 +1,19 @@
 #pragma once
 
 // Random paths through Log Correlation's incident analysis, for the path test
-// and `screen_bench --incident-paths N`: "All" clicked,
-// an incident of the list opened, a few of its anomaly rows unfolded, then
-// seeded steps that move either end of the date window through the window's
-// own "From" and "to" pickers, keys typed as a user types them: by a minute
-// or an hour either way, into the incident step 2 shows, past it, or back to
-// "All". After each step, step 2 must show the new run's incident that holds
-// most of the anomalies (the same moment, log and kind) it showed before, the
-// first of equals, with the rows unfolded before still unfolded where their
-// anomalies are in it, and printing must print that incident; only when the
-// new run holds none of them does step 1 show, with "Incident No Longer
-// Detected", and printing print the list. The check counts the anomalies
-// over the screen's new incident list itself.
+// and `screen_bench --incident-paths N`: "All" clicked, the list's first
+// incident opened (a random one after an incident is gone), one or two of
+// its anomaly rows unfolded, then seeded steps that move either end of the
+// date window through the window's own "From" and "to" pickers, keys typed as
+// a user types them: by a minute or an hour (inward at the logs' own ends),
+// into the incident step 2 shows, past it, or back to "All". After each step,
+// step 2 must show the new run's incident that holds most of the anomalies
+// (the same moment, log and kind) it showed before, the first of equals, with
+// the rows unfolded before still unfolded where their anomalies are in it,
+// and printing must print that incident; only when the new run holds none of
+// them does step 1 show, with "Incident No Longer Detected", and printing
+// print the list. The check counts the anomalies over the screen's new
+// incident list itself.
 
 #include <QString>
 #include <QStringList>

@@ -83,6 +83,7 @@ TEST_P(IncidentPaths, StepTwoFollowsTheAnomaliesOfItsIncident) {
     options.steps = 12;
     const inspect::IncidentPathResult result = inspect::walkIncidentPath(window.window(), options);
     const std::string steps = result.steps.join(QStringLiteral("\n")).toStdString();
+    RecordProperty("steps", steps); // in the XML report (--gtest_output=xml)
     EXPECT_EQ(result.checked, options.steps) << steps;
     EXPECT_GT(result.followed, 0) << steps;
     EXPECT_EQ(result.faults, 0) << result.firstFault.toStdString() << "\n" << steps;
