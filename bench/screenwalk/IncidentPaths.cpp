@@ -118,6 +118,11 @@ private:
     void openIncident() {
         LogCorrelationView* screen = view();
         if (!screen) return;
+        if (screen->controller().currentStep() == 2) {
+            // A path before this one left its incident open.
+            clickAt(*screen->stepButton(1), QRectF(screen->stepButton(1)->rect()).center());
+            settle();
+        }
         if (screen->controller().incidents().empty()) clickAll();
         QList<IncidentRow*> rows = screen->stepContent()->findChildren<IncidentRow*>();
         if (rows.isEmpty()) return;
