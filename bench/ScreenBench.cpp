@@ -13,6 +13,7 @@
 //   screen_bench --search TEXT [--all] LOG...
 //   screen_bench --explain [--all] LOG...
 //   screen_bench --paths N [--steps K] [--seed S] [--home TYPE] LOG...   (status 1 when a path differed)
+//   screen_bench --incident-paths N [--steps K] [--seed S] LOG...   (status 1 when step 2 broke its rule)
 //
 // (parse_bench --keep DIR writes 200 MB Event and Access logs.) Each visit
 // waits until the screen's background work has delivered. The application
@@ -41,6 +42,7 @@
 #include "sample/SampleGenerator.h"
 #include "sample/SampleRandom.h"
 #include "screenwalk/BenchApplication.h"
+#include "screenwalk/IncidentPaths.h"
 #include "screenwalk/PresetClicks.h"
 #include "screenwalk/PrintChecks.h"
 #include "screenwalk/ScreenPaths.h"
@@ -214,6 +216,7 @@ constexpr const char* kUsage =
     "                    [--clear-all] [--reload] [--presets]\n"
     "                    [--search TEXT] [--explain] [--inspect FILE.jsonl [--clicks]]\n"
     "                    [--print DIR [--clicks]] [--paths N [--steps K] [--seed S] [--home TYPE]]\n"
+    "                    [--incident-paths N [--steps K] [--seed S]]\n"
     "                    [--samples DIR [--sample-count N]] [--font-points N] [--dialogs DIR] LOG...\n"
     "Loads the logs into the application in a 1200 x 800 window, visits every screen N times\n"
     "(default 2) and prints the resident memory after the load and after every visit.\n"
@@ -316,6 +319,16 @@ constexpr const char* kUsage =
     "difference, then \"paths: P walked, S steps, C compared, D differed, F paths with a difference\"; the\n"
     "status is 1 when any differed. --home TYPE (a log type's raw value: access, event, stats, ...)\n"
     "makes that log's screen the home of every path.\n"
+    "--incident-paths N walks N random paths of K steps (default 12) through Log Correlation in one\n"
+    "window, seeded from S on: \"All\" clicked, an incident opened and one or two of its anomaly rows\n"
+    "unfolded, then each step an end of the date window typed a minute or an hour away, into the\n"
+    "incident, past it, or \"All\" clicked. After each, step 2 must show the new run's incident that\n"
+    "holds most of the anomalies it showed (the same moment, log and kind) with the rows unfolded before\n"
+    "still unfolded where their anomalies are in it, and print it; only when none is left, step 1 with\n"
+    "\"Incident No Longer Detected\". It prints \"incident path SEED: C checked, F followed, G gone, X\n"
+    "faults\", each step (\"To -1 h: followed 462 anomalies to 454 of 459 (start +5 min 33 s), 2 of 2\n"
+    "rows open\"), a path's first fault, then \"incident paths: P walked, C checked, F followed, G gone,\n"
+    "X faults, Q paths with a fault\"; the status is 1 when any step broke the rule.\n"
     "A log that could not be read or held no entries is named on standard error; when no\n"
     "entries were loaded at all, the run ends there with status 1.\n"
     "--sweep [--widths FROM:TO:STEP] [--heights H,H...] [--screens KEY,KEY...] [--shots DIR] walks\n"
@@ -368,6 +381,40 @@ int runPaths(int paths, int steps, std::uint32_t seed, std::optional<LogType> ho
     }
     std::printf("paths: %d walked, %d steps, %d compared, %d differed, %d paths with a difference\n", paths,
                 stepsWalked, compared, differed, faulty);
+    return faulty > 0 ? 1 : 0;
+}
+
+int runIncidentPaths(int paths, int steps, std::uint32_t seed, const QStringList& logs) {
+    const std::unique_ptr<Application> application = Application::create();
+    MainWindow* window = application->newWindow();
+    window->resize(1200, 800);
+    inspect::settle();
+    AppState& state = window->appState();
+    state.loadFiles(logs);
+    while (state.data().isParsing() || state.activeView() != ActiveView::of(ActiveView::Kind::overview))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    inspect::settle();
+    int checked = 0, followed = 0, gone = 0, faults = 0, faulty = 0;
+    for (int i = 0; i < paths; ++i) {
+        inspect::IncidentPathOptions options;
+        options.seed = seed + static_cast<std::uint32_t>(i);
+        options.steps = steps;
+        const inspect::IncidentPathResult result = inspect::walkIncidentPath(*window, options);
+        checked += result.checked;
+        followed += result.followed;
+        gone += result.gone;
+        faults += result.faults;
+        faulty += result.faults > 0 ? 1 : 0;
+        std::printf("incident path %u: %d checked, %d followed, %d gone, %d faults\n", options.seed,
+                    result.checked, result.followed, result.gone, result.faults);
+        for (const QString& step : result.steps)
+            std::printf("  %s\n", qPrintable(step));
+        if (!result.firstFault.isEmpty()) std::printf("%s\n", qPrintable(result.firstFault));
+        std::fflush(stdout);
+    }
+    std::printf(
+        "incident paths: %d walked, %d checked, %d followed, %d gone, %d faults, %d paths with a fault\n",
+        paths, checked, followed, gone, faults, faulty);
     return faulty > 0 ? 1 : 0;
 }
 
@@ -559,6 +606,7 @@ int main(int argc, char** argv) {
     bool explain = false;
     bool clicks = false;
     int paths = 0;
+    int incidentPaths = 0;
     int pathSteps = 12;
     std::uint32_t pathSeed = 1;
     std::optional<LogType> pathHome;
@@ -596,6 +644,8 @@ int main(int argc, char** argv) {
             clicks = true;
         else if (std::strcmp(argv[i], "--paths") == 0 && i + 1 < argc)
             paths = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--incident-paths") == 0 && i + 1 < argc)
+            incidentPaths = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--steps") == 0 && i + 1 < argc)
             pathSteps = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
@@ -722,6 +772,7 @@ int main(int argc, char** argv) {
     }
     if (!printDir.isEmpty()) return runPrints(printDir, language, everything, clicks, logs);
     if (paths > 0) return runPaths(paths, pathSteps, pathSeed, pathHome, logs);
+    if (incidentPaths > 0) return runIncidentPaths(incidentPaths, pathSteps, pathSeed, logs);
     // The model the explain button's questions go to, recording them: on the
     // default Ollama port, where the window looks for one.
     test::LocalHttpServer model;

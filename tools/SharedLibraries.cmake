@@ -30,6 +30,8 @@ if(TARGET quorvane_app)
   add_library(quorvane_screen_inspector STATIC
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/BenchApplication.cpp
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/BenchApplication.h
+    ${PROJECT_SOURCE_DIR}/bench/screenwalk/IncidentPaths.cpp
+    ${PROJECT_SOURCE_DIR}/bench/screenwalk/IncidentPaths.h
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/PresetClicks.cpp
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/PresetClicks.h
     ${PROJECT_SOURCE_DIR}/bench/screenwalk/PrintChecks.cpp

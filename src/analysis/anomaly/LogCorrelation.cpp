@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
 
 namespace quorvane {
 
@@ -118,18 +117,17 @@ std::optional<std::size_t> findEqualIncident(const Incident& previous,
     return std::nullopt;
 }
 
-namespace {
+AnomalyMark markOf(const Anomaly& anomaly) {
+    return {anomaly.timestamp, anomaly.logType, anomaly.anomalyType};
+}
 
-// What names an anomaly from one run to the next: when it began, in which
-// log, of which kind. Its end, figures and texts may differ in another date
-// window.
-using AnomalyMark = std::tuple<EpochMs, LogType, AnomalyType>;
+namespace {
 
 std::vector<AnomalyMark> sortedMarks(const Incident& incident) {
     std::vector<AnomalyMark> marks;
     marks.reserve(incident.anomalies.size());
     for (const Anomaly& a : incident.anomalies)
-        marks.emplace_back(a.timestamp, a.logType, a.anomalyType);
+        marks.push_back(markOf(a));
     std::sort(marks.begin(), marks.end());
     return marks;
 }
@@ -154,18 +152,18 @@ std::size_t sharedMarks(const std::vector<AnomalyMark>& a, const std::vector<Ano
 
 } // namespace
 
-std::optional<std::size_t> findSameIncident(const Incident& previous,
-                                            const std::vector<Incident>& incidents) {
-    if (const std::optional<std::size_t> equal = findEqualIncident(previous, incidents)) return equal;
-    const std::set<LogType> logs = previous.logTypes();
+std::optional<std::size_t> followIncident(const Incident& previous, const std::vector<Incident>& incidents) {
     const std::vector<AnomalyMark> marks = sortedMarks(previous);
+    if (marks.empty()) return std::nullopt;
     std::optional<std::size_t> best;
     std::size_t bestShared = 0;
     for (std::size_t i = 0; i < incidents.size(); ++i) {
         const Incident& c = incidents[i];
-        if (c.startTime != previous.startTime || c.logTypes() != logs) continue;
+        // Its anomalies begin between its start and its end: one that lies
+        // apart from all of `previous`'s shares none.
+        if (c.endTime < marks.front().time || c.startTime > marks.back().time) continue;
         const std::size_t shared = sharedMarks(marks, sortedMarks(c));
-        if (2 * shared > marks.size() && shared > bestShared) {
+        if (shared > bestShared) {
             best = i;
             bestShared = shared;
         }

@@ -42,14 +42,25 @@ std::int64_t clampIncidentPage(std::int64_t pageIndex, std::size_t count,
 std::optional<std::size_t> findEqualIncident(const Incident& previous,
                                              const std::vector<Incident>& incidents);
 bool sameAnomaly(const Anomaly& a, const Anomaly& b); // every field but the identifier
-// The incident of `incidents` that is `previous` as a later run found it: the
-// equal one if there is one; otherwise one that starts at the same moment,
-// draws on the same logs and shares more than half of `previous`'s anomalies
-// (an anomaly being the same when it begins at the same moment in the same
-// log with the same kind). A moved date window may change where an incident
-// ends and what its rules measured without making it another incident. Of
-// several, the one sharing the most anomalies, the first of equals.
-std::optional<std::size_t> findSameIncident(const Incident& previous, const std::vector<Incident>& incidents);
+
+// What names an anomaly from one run to the next: when it began, in which
+// log, of which kind. Its end, figures and texts may read otherwise in
+// another date window.
+struct AnomalyMark {
+    EpochMs time = 0;
+    LogType logType = LogType::event;
+    AnomalyType type = AnomalyType::elapsedSpike;
+    auto operator<=>(const AnomalyMark&) const = default;
+};
+AnomalyMark markOf(const Anomaly& anomaly);
+
+// The incident of `incidents` that holds the most of `previous`'s anomalies
+// (by mark, a mark counted as often as both hold it), whatever its start,
+// end or logs: `previous` as a later run found it. Another date window may
+// cut a long stream of anomalies at other points, or leave out some of its
+// anomalies or logs, without making it another incident. Of equals, the
+// first; none when no incident holds any of its anomalies.
+std::optional<std::size_t> followIncident(const Incident& previous, const std::vector<Incident>& incidents);
 
 // --- shared texts ----------------------------------------------------------------
 

@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -35,6 +36,7 @@
 #include <cmath>
 #include <numeric>
 #include <set>
+#include <utility>
 
 namespace quorvane {
 
@@ -718,11 +720,19 @@ constexpr qint64 kMeasureBudgetMs = 12;
 } // namespace
 
 AnomalyTable::AnomalyTable(std::shared_ptr<const AnomalyTableRows> rows,
-                           std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent)
+                           std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent,
+                           AnomalyRowOpening opening)
     : QWidget(parent)
     , columns_(std::move(columns))
     , table_(std::move(rows))
-    , expanded_(table_->rows->size(), 0) {
+    , expanded_(table_->rows->size(), 0)
+    , opening_(std::move(opening)) {
+    if (opening_.isOpen)
+        for (std::size_t r = 0; r < expanded_.size(); ++r)
+            if (opening_.isOpen(this->rows()[r])) {
+                expanded_[r] = 1;
+                openWithoutWidget_.push_back(r);
+            }
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -874,6 +884,18 @@ void AnomalyTable::fitWidgets() {
     // all of its rows would be "in view" of a page no longer scrolled.
     if (rows().empty() || !isVisible()) return;
     findRowTops();
+    if (!openWithoutWidget_.empty()) {
+        // Unfolded from the start: each keeps a widget, whose detail the
+        // rows below make room for.
+        for (std::size_t r : std::exchange(openWithoutWidget_, {})) {
+            measureKind(heightsAt(width()), table_->kindOf[r]);
+            bind(r);
+        }
+        topsValid_ = false;
+        findRowTops();
+        header_->setGeometry(0, 0, width(), tops_[0]);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    }
     const QRect view = viewRect();
     // The rows within a margin of the view; none far from it. A row given a
     // widget is measured first: an estimate would cut its line.
@@ -935,12 +957,20 @@ AnomalyDisclosureRow* AnomalyTable::bind(std::size_t row) {
         widget->show();
     }
     bound_[row] = widget;
+    if (expanded_[row]) {
+        // Unfolded before it had this widget: no click, nothing to hear of.
+        const QSignalBlocker quiet(widget);
+        widget->setExpanded(true);
+    }
     return widget;
 }
 
 void AnomalyTable::rowToggled(AnomalyDisclosureRow* widget, bool expanded) {
     for (const auto& [row, bound] : bound_)
-        if (bound == widget) expanded_[row] = expanded ? 1 : 0;
+        if (bound == widget) {
+            expanded_[row] = expanded ? 1 : 0;
+            if (opening_.changed) opening_.changed(rows()[row], expanded);
+        }
     // Stacked again at once: the row clicked stays, what follows moves.
     placeParts();
     QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
@@ -1150,9 +1180,10 @@ private:
 
 } // namespace
 
-QWidget* makeAnomalyTable(std::shared_ptr<const AnomalyTableRows> rows, QWidget* parent) {
+QWidget* makeAnomalyTable(std::shared_ptr<const AnomalyTableRows> rows, QWidget* parent,
+                          AnomalyRowOpening opening) {
     auto columns = std::make_shared<const AnomalyColumnFit>(*rows);
-    auto* table = new AnomalyTable(std::move(rows), std::move(columns), parent);
+    auto* table = new AnomalyTable(std::move(rows), std::move(columns), parent, std::move(opening));
     return new SidewaysScroll(table, parent);
 }
 

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -99,6 +100,14 @@ private:
     mutable bool cachedTypeUnder_ = false;
 };
 
+// Which rows of an anomaly table start unfolded, and who hears of a row
+// unfolded or folded by a click: the owner keeps them over a new table of
+// the same anomalies. Empty: every row starts folded and no one hears.
+struct AnomalyRowOpening {
+    std::function<bool(const Anomaly&)> isOpen;
+    std::function<void(const Anomaly&, bool open)> changed;
+};
+
 // One anomaly as a line of columns (time, type, severity, summary, count) that
 // a click unfolds to show its detail. As tall as its line and, unfolded, its
 // detail's lines at the width it has.
@@ -165,11 +174,13 @@ public:
     static constexpr int kMarginViews = 2;
 
     AnomalyTable(std::shared_ptr<const AnomalyTableRows> rows,
-                 std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent);
+                 std::shared_ptr<const AnomalyColumnFit> columns, QWidget* parent,
+                 AnomalyRowOpening opening = {});
     ~AnomalyTable() override;
     const std::shared_ptr<const AnomalyColumnFit>& columns() const { return columns_; }
 
     int rowCount() const { return static_cast<int>(rows().size()); }
+    const Anomaly& anomaly(int index) const { return rows()[static_cast<std::size_t>(index)]; }
     // The widget showing row `index` now, if the row is in view or near it.
     AnomalyDisclosureRow* rowWidget(int index) const;
     // Scrolls the page so that row `index` shows and returns its widget.
@@ -227,6 +238,9 @@ private:
     std::shared_ptr<const AnomalyColumnFit> columns_;
     std::shared_ptr<const AnomalyTableRows> table_;
     std::vector<char> expanded_; // per row
+    AnomalyRowOpening opening_;
+    // Rows that start unfolded and have no widget yet: an unfolded row keeps one.
+    std::vector<std::size_t> openWithoutWidget_;
     QWidget* header_;
     // The last widths asked: the page asks for two (with its scroll bar and
     // without) while it settles.
@@ -247,6 +261,7 @@ private:
 // when it is narrower than the table's least width (a wheel turned sideways
 // or with Shift over it does, its bar kept at the foot of the part of the
 // strip in view); never up and down (the page around it does).
-QWidget* makeAnomalyTable(std::shared_ptr<const AnomalyTableRows> rows, QWidget* parent);
+QWidget* makeAnomalyTable(std::shared_ptr<const AnomalyTableRows> rows, QWidget* parent,
+                          AnomalyRowOpening opening = {});
 
 } // namespace quorvane

@@ -97,6 +97,7 @@ void LogCorrelationController::selectIncident(const Incident& incident) {
                          : std::make_shared<const Incident>(incident);
     appState_.setLogCorrelationSelectedIncident(selected_);
     setNote({});
+    openRows_.clear(); // another choice starts folded
     prepareStepTwo(false);
     emit selectionChanged();
     setStep(2);
@@ -130,6 +131,13 @@ void LogCorrelationController::prepareStepTwo(bool keep) {
             releaseInBackground(std::exchange(stepTwo_, std::move(content)));
             emit stepTwoContentChanged();
         });
+}
+
+void LogCorrelationController::setAnomalyRowOpen(const Anomaly& anomaly, bool open) {
+    if (open)
+        openRows_.insert(markOf(anomaly));
+    else
+        openRows_.erase(markOf(anomaly));
 }
 
 void LogCorrelationController::setNote(QString note) {
@@ -263,16 +271,21 @@ void LogCorrelationController::apply(LogCorrelationResults&& results) {
     // The note speaks of this run only.
     QString note;
     if (selected_) {
-        // Every run makes new incidents; the selection follows the new run's
-        // version of its incident (another date window may end it elsewhere)
-        // or goes.
-        if (const auto found = findSameIncident(*selected_, incidents)) {
+        // Every run makes new incidents; the selection follows its anomalies
+        // (another date window may cut a long stream of them elsewhere, or
+        // leave some out) or goes when none of them is left.
+        if (const auto found = followIncident(*selected_, incidents)) {
             selected_ = std::shared_ptr<const Incident>(results_.analysis, &incidents[*found]);
+            std::set<AnomalyMark> stillOpen;
+            for (const Anomaly& a : selected_->anomalies)
+                if (openRows_.contains(markOf(a))) stillOpen.insert(markOf(a));
+            openRows_ = std::move(stillOpen);
             appState_.setLogCorrelationSelectedIncident(selected_);
             prepareStepTwo(true);
             emit selectionChanged();
         } else {
             selected_.reset();
+            openRows_.clear();
             prepareStepTwo(false);
             appState_.setLogCorrelationSelectedIncident(nullptr);
             emit selectionChanged();

@@ -11,8 +11,10 @@
 // a worker over a snapshot of the date-filtered entries and a copy of the
 // thresholds; a newer run supersedes it, and only the newest result is
 // applied. Applying resets nothing but the page; the selection becomes the
-// new run's version of its incident (findSameIncident), and only one the new
-// run no longer finds is dropped (and step 2 returns to step 1 with a note).
+// new run's incident that holds most of its anomalies (followIncident), and
+// only one none of whose anomalies the new run finds is dropped (and step 2
+// returns to step 1 with a note). The anomaly rows unfolded in step 2 stay
+// unfolded while their anomalies are in the incident it shows.
 // The step and the selection are mirrored into the window's AppState for its
 // assistant. The worker also builds the step-1 timelines; a result is handed
 // over shared and never copied: the incident list, its pages and the
@@ -29,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace quorvane {
 
@@ -81,9 +84,13 @@ public:
     // null; afterwards the last one until the next is ready (it may be of
     // an incident equal to the selection, of an earlier run).
     const std::shared_ptr<const IncidentStepContent>& stepTwoContent() const { return stepTwo_; }
-    // A short notice for step 1 when the last applied run no longer found the
-    // incident step 2 showed; empty otherwise.
+    // A short notice for step 1 when the last applied run found none of the
+    // anomalies of the incident step 2 showed; empty otherwise.
     const QString& note() const { return note_; }
+    // Whether the user unfolded the row of `anomaly` in step 2: kept while
+    // step 2 follows its incident from run to run, by the anomaly's mark.
+    bool isAnomalyRowOpen(const Anomaly& anomaly) const { return openRows_.contains(markOf(anomaly)); }
+    void setAnomalyRowOpen(const Anomaly& anomaly, bool open);
 
     // --- results ---
     // Never null; the empty analysis until the first run is applied.
@@ -174,6 +181,7 @@ private:
     bool isComputing_ = false;
     bool showingThresholds_ = false;
     QString note_;
+    std::set<AnomalyMark> openRows_;
     QString saveError_;
     ViewRecompute recompute_{this};
     std::shared_ptr<const IncidentStepContent> stepTwo_;

@@ -229,7 +229,7 @@ void IncidentRow::paintEvent(QPaintEvent*) {
 // --- log block ------------------------------------------------------------------------------------
 
 QWidget* makeLogTypeBlock(const IncidentLogBlock& of, std::shared_ptr<const AnomalyTableRows> rows,
-                          QWidget* parent) {
+                          QWidget* parent, AnomalyRowOpening opening) {
     const LogType logType = of.logType;
     const QColor logColor = color(quorvane::color(logType));
     auto* block = new TintedPanel(withOpacity(logColor, 0.03), withOpacity(logColor, 0.2), 8, 12, 8, parent);
@@ -260,7 +260,7 @@ QWidget* makeLogTypeBlock(const IncidentLogBlock& of, std::shared_ptr<const Anom
     block->stack()->addWidget(cards);
 
     if (!rows) rows = std::make_shared<const AnomalyTableRows>(of.rows);
-    block->stack()->addWidget(makeAnomalyTable(std::move(rows), block));
+    block->stack()->addWidget(makeAnomalyTable(std::move(rows), block, std::move(opening)));
     return block;
 }
 

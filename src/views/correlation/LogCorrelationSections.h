@@ -77,9 +77,10 @@ private:
 
 // A log's block of the incident analysis: name and count, one card per
 // anomaly type (raw-value order), the table of its anomalies in its rows'
-// order. `rows`: the block's rows as the table takes them (null: made here).
+// order. `rows`: the block's rows as the table takes them (null: made here);
+// `opening`: which rows start unfolded and who hears of a click on one.
 QWidget* makeLogTypeBlock(const IncidentLogBlock& block, std::shared_ptr<const AnomalyTableRows> rows,
-                          QWidget* parent);
+                          QWidget* parent, AnomalyRowOpening opening = {});
 // "Event Sequence" and `events` (the first anomaly of each type), joined like process steps.
 QWidget* makeEventSequence(const std::vector<Anomaly>& events, QWidget* parent);
 QWidget* makePatternCard(const MatchedPattern& pattern, QWidget* parent);

@@ -558,8 +558,15 @@ QWidget* LogCorrelationView::buildStepTwo(QWidget* parent) {
     tv->addWidget(chart);
     v->addWidget(timeline);
 
+    // Rows the user unfolded stay so when a new run or other loaded logs
+    // rebuild the step over the same anomalies.
+    const QPointer<LogCorrelationController> c(controller_);
+    const AnomalyRowOpening opening{[c](const Anomaly& a) { return c && c->isAnomalyRowOpen(a); },
+                                    [c](const Anomaly& a, bool open) {
+                                        if (c) c->setAnomalyRowOpen(a, open);
+                                    }};
     for (std::size_t b = 0; b < breakdown.blocks.size(); ++b)
-        v->addWidget(makeLogTypeBlock(breakdown.blocks[b], prepared->tables[b], content));
+        v->addWidget(makeLogTypeBlock(breakdown.blocks[b], prepared->tables[b], content, opening));
 
     auto* target = new QWidget(content);
     target->setObjectName(QStringLiteral("rootCauseAnalysis"));

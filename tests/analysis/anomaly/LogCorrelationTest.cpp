@@ -362,70 +362,102 @@ TEST(IncidentSelection, IsFoundAgainOnlyInAnEqualIncident) {
     EXPECT_EQ(findEqualIncident(before, {}), std::nullopt);
 }
 
-// A run over a moved date window finds the incident again when it starts at
-// the same moment over the same logs and shares most of its anomalies, what
-// their ends, figures and texts read; anything less is another incident.
-TEST(IncidentSelection, IsFoundAgainInTheNewRunsVersionOfIt) {
-    const Incident before = incidentOf({{T::elapsedSpike, L::stats, 0},
-                                        {T::processCrash, L::event, 60, AnomalySeverity::critical},
-                                        {T::elapsedSpike, L::stats, 120},
-                                        {T::errorEvent, L::event, 180}});
-    const auto version = [&](const std::function<void(std::vector<Anomaly>&)>& change) {
-        std::vector<Anomaly> copies = before.anomalies;
-        for (Anomaly& a : copies)
-            a.id = QUuid::createUuid();
-        change(copies);
-        return Incident(copies);
+// A later run over another date window finds the incident again as the one
+// of its incidents that holds most of its anomalies (the same moment, log and
+// kind), whatever that incident's start, end, logs or other anomalies; none
+// only when no incident holds any of them.
+TEST(IncidentSelection, IsFollowedToTheIncidentHoldingMostOfItsAnomalies) {
+    // A stream of a quarter of an hour over two logs.
+    std::vector<A> stream;
+    for (int s = 0; s <= 900; s += 60)
+        stream.push_back({s % 120 == 0 ? T::elapsedSpike : T::processCrash,
+                          s % 120 == 0 ? L::stats : L::event, double(s),
+                          s % 120 == 0 ? AnomalySeverity::warning : AnomalySeverity::critical});
+    const auto incident = [](const std::vector<A>& anomalies) {
+        std::vector<Anomaly> list;
+        for (const A& a : anomalies)
+            list.push_back(make(a));
+        return Incident(std::move(list));
     };
+    const Incident before = incident(stream);
+    // The stream's anomalies from `first` to `last` seconds, measured anew.
+    const auto part = [&](int first, int last) {
+        std::vector<A> out;
+        for (const A& a : stream)
+            if (a.second >= first && a.second <= last)
+                out.push_back({a.type, a.log, a.second, a.severity, "anew"});
+        return out;
+    };
+    const auto with = [](std::vector<A> anomalies, std::initializer_list<A> more) {
+        anomalies.insert(anomalies.end(), more);
+        std::sort(anomalies.begin(), anomalies.end(),
+                  [](const A& x, const A& y) { return x.second < y.second; });
+        return anomalies;
+    };
+    const std::vector<A> elsewhere{{T::accessDenied, L::access, 7200}, {T::accessDenied, L::access, 7260}};
+    const std::vector<A> statsOnly = [&] {
+        std::vector<A> out;
+        for (const A& a : stream)
+            if (a.log == L::stats) out.push_back(a);
+        return out;
+    }();
     const struct {
         const char* name;
-        std::function<void(std::vector<Anomaly>&)> change;
-        bool found;
+        std::vector<std::vector<A>> run;
+        std::optional<std::size_t> followed;
     } cases[] = {
-        {"equal", [](auto&) {}, true},
-        {"its last anomaly ends 13 s later",
-         [](auto& a) { a.back().endTimestamp = a.back().timestamp + 13'000; }, true},
-        {"figures and texts measured anew",
-         [](auto& a) {
-             for (Anomaly& x : a) {
-                 x.metric = 42;
-                 x.summary = QStringLiteral("measured anew");
-             }
-         },
-         true},
-        {"one anomaly more at its end",
-         [](auto& a) {
-             a.push_back(make({T::errorEvent, L::event, 240}));
-         },
-         true},
-        {"one anomaly fewer", [](auto& a) { a.pop_back(); }, true},
-        {"half its anomalies left", [](auto& a) { a.resize(2); }, false},
-        {"starts a minute later", [](auto& a) { a.erase(a.begin()); }, false},
-        {"another log joined",
-         [](auto& a) {
-             a.push_back(make({T::accessDenied, L::access, 200}));
-         },
-         false},
-        {"most anomalies of another kind",
-         [](auto& a) {
-             for (std::size_t i = 1; i < a.size(); ++i)
-                 a[i].anomalyType = T::cacheHitDrop;
-         },
-         false},
+        {"the same stream", {elsewhere, stream}, 1},
+        {"measured anew, its last anomaly ending later",
+         {elsewhere,
+          with(part(0, 840), {{T::processCrash, L::event, 900, AnomalySeverity::critical, "ends"}})},
+         1},
+        {"cut at another point: the part holding more", {part(0, 300), part(360, 900), elsewhere}, 1},
+        {"cut in halves of equal size: the first", {part(480, 900), part(0, 420)}, 0},
+        {"starting 5 min 33 s later, joined by later anomalies",
+         {elsewhere, with(part(360, 900), {{T::errorEvent, L::event, 333}, {T::errorEvent, L::event, 1000}})},
+         1},
+        {"one log's anomalies gone", {elsewhere, statsOnly}, 1},
+        {"another log joined", {with(stream, {{T::accessDenied, L::access, 450}})}, 0},
+        {"a single anomaly of it left, among others",
+         {elsewhere, with({stream[3]}, {{T::errorEvent, L::event, 200}, {T::errorEvent, L::event, 230}})},
+         1},
+        {"a mark counted no more often than it holds it",
+         {part(0, 60), {stream[0], stream[0], stream[0]}},
+         0},
+        {"the same moments of another kind",
+         {[&] {
+             std::vector<A> out = stream;
+             for (A& a : out)
+                 a.type = T::cacheHitDrop;
+             return out;
+         }()},
+         std::nullopt},
+        {"the same moments and kinds in another log",
+         {[&] {
+             std::vector<A> out = stream;
+             for (A& a : out)
+                 a.log = a.log == L::stats ? L::clientStats : L::access;
+             return out;
+         }()},
+         std::nullopt},
+        {"a second later",
+         {[&] {
+             std::vector<A> out = stream;
+             for (A& a : out)
+                 a.second += 1;
+             return out;
+         }()},
+         std::nullopt},
+        {"only incidents elsewhere", {elsewhere}, std::nullopt},
+        {"no incidents", {}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Incident other = incidentOf({{T::accessDenied, L::access, 3600}});
-        const std::vector<Incident> run{other, version(c.change)};
-        EXPECT_EQ(findSameIncident(before, run), c.found ? std::optional<std::size_t>(1) : std::nullopt);
+        std::vector<Incident> run;
+        for (const std::vector<A>& anomalies : c.run)
+            run.push_back(incident(anomalies));
+        EXPECT_EQ(followIncident(before, run), c.followed);
     }
-    // Of two versions, the one sharing more; an equal one before either.
-    const Incident fewer = version([](auto& a) { a.pop_back(); });
-    const Incident moved = version([](auto& a) { a.back().endTimestamp = a.back().timestamp + 1; });
-    const Incident equal = version([](auto&) {});
-    EXPECT_EQ(findSameIncident(before, {fewer, moved}), std::optional<std::size_t>(1));
-    EXPECT_EQ(findSameIncident(before, {moved, fewer, equal}), std::optional<std::size_t>(2));
-    EXPECT_EQ(findSameIncident(before, {}), std::nullopt);
 }
 
 TEST(GeneralTroubleshooting, StepsFollowTheIncidentsLogsTypesAndSpan) {
