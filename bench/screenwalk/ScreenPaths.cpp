@@ -26,6 +26,7 @@
 #include "views/timeline/GanttChartController.h"
 #include "views/timeline/GanttChartView.h"
 #include "views/troubleshooter/TroubleshooterController.h"
+#include "views/troubleshooter/TroubleshooterSteps.h"
 #include "views/troubleshooter/TroubleshooterView.h"
 
 #include <QAbstractItemView>
@@ -38,6 +39,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <random>
@@ -207,12 +210,32 @@ private:
         takeHomeStep();
     }
 
+    // As a user takes it: a click on the first spike listed, then one on
+    // its first client's "Drill" (or "Select All Clients" when it has none).
     void takeHomeStep() {
-        if (options_.homeStep < 2 || !qobject_cast<TroubleshooterView*>(currentScreen(*window_))) return;
-        for (const ScreenStep& later : laterSteps(*window_)) {
-            if (later.number > options_.homeStep || !later.take()) return;
-            settle();
+        auto* view = qobject_cast<TroubleshooterView*>(currentScreen(*window_));
+        if (options_.homeStep < 2 || !view) return;
+        const QList<SpikeRow*> spikes = view->spikeStep()->rows();
+        if (spikes.isEmpty()) return;
+        SpikeRow& first = *spikes.first();
+        for (QWidget* up = first.parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                area->ensureWidgetVisible(&first);
+                break;
+            }
+        clickAt(first, QRectF(first.rect()).center());
+        settle();
+        if (options_.homeStep < 3 || view->controller().currentStep() != 2) return;
+        ClientStepPage& clients = *view->clientStep();
+        if (clients.tableModel()->rowCount() == 0) {
+            clickAt(*clients.selectAllButton(), QRectF(clients.selectAllButton()->rect()).center());
+        } else {
+            QTableView& table = *clients.table();
+            const QModelIndex drill = table.model()->index(0, ClientTableModel::kDrillColumn);
+            table.scrollTo(drill);
+            clickAt(*table.viewport(), QRectF(table.visualRect(drill)).center());
         }
+        settle();
     }
 
     // One step; with a home screen, the step ends back on it, as a user

@@ -34,11 +34,14 @@ using namespace quorvane;
 
 namespace {
 
+using FileSets = std::vector<std::vector<LogType>>;
+
 struct OtherWindowCase {
     std::string name;
     ActiveView home;
     int homeStep;
     std::uint32_t seed;
+    const FileSets* loads; // what the other window's "Add More Files" picks from
 };
 
 void awaitParsing(AppState& state) {
@@ -52,48 +55,61 @@ void awaitParsing(AppState& state) {
 // Sample logs as "Generate Sample Logs" makes them, awaited as the import
 // screen awaits them.
 void loadSamples(AppState& state) {
-    state.loadSampleData(100);
+    state.loadSampleData(200);
     awaitParsing(state);
     if (state.activeView() != ActiveView::of(ActiveView::Kind::overview))
         ADD_FAILURE() << "the samples never loaded";
 }
 
-// What another window's "Add More Files" loads: the logs of other servers'
-// sessions, written as files, a log type or a few at a time. The Client
-// Stats log alone brings clients that the loaded logs do not know.
-const std::vector<std::vector<LogType>>& fileSets() {
-    static const std::vector<std::vector<LogType>> sets = {
-        {LogType::clientStats},
-        {LogType::stats, LogType::clientStats, LogType::topCallStats},
-        {LogType::topCallStats},
-        {LogType::event, LogType::access},
-        {LogType::stats},
-        {LogType::fmdapi, LogType::fmodata, LogType::fac, LogType::wpe, LogType::fmscwpc},
-        {LogType::scriptEvent, LogType::scriptError, LogType::loadSchedules},
-    };
-    return sets;
+// The sample logs of one server: its session (clients, databases, spike
+// windows) drawn from `seed`, its entries as many as `base` asks for.
+QRandomGenerator serverRandom(std::uint32_t seed) {
+    return QRandomGenerator(seed * 7919u);
 }
 
-QString loadFiles(AppState& state, std::uint32_t pick) {
-    const std::vector<LogType>& types = fileSets()[pick % fileSets().size()];
+// What another window's "Add More Files" loads: more logs of the same
+// server, written as files, a log type or a few at a time, busy in the same
+// spike windows. A Client Stats log alone changes the clients of a spike
+// and nothing else. The troubleshooter's paths load the statistics logs it
+// reads.
+const FileSets kStatisticsLogs = {
+    {LogType::clientStats},
+    {LogType::stats, LogType::clientStats, LogType::topCallStats},
+    {LogType::topCallStats},
+    {LogType::stats},
+};
+const FileSets kEveryLog = {
+    {LogType::clientStats},
+    {LogType::stats, LogType::clientStats, LogType::topCallStats},
+    {LogType::topCallStats},
+    {LogType::event, LogType::access},
+    {LogType::stats},
+    {LogType::fmdapi, LogType::fmodata, LogType::fac, LogType::wpe, LogType::fmscwpc},
+    {LogType::scriptEvent, LogType::scriptError, LogType::loadSchedules},
+};
+
+QString loadFiles(AppState& state, const FileSets& sets, std::uint32_t seed, std::uint32_t pick) {
+    const std::vector<LogType>& types = sets[pick % sets.size()];
     QTemporaryDir dir;
-    QRandomGenerator generator(pick);
+    QRandomGenerator generator = serverRandom(seed);
     SampleRandom random(generator);
     QStringList paths;
     QStringList names;
-    writeSampleLogs(100, random, QDateTime::currentDateTime(), [&](LogType type, const SampleLines& lines) {
-        if (std::find(types.begin(), types.end(), type) == types.end()) return;
-        const QString path = QDir(dir.path()).filePath(sampleFileName(type));
-        QFile file(path);
-        const std::string text = joinSampleLines(lines);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-            ADD_FAILURE() << "cannot write " << path.toStdString();
-            return;
-        }
-        paths << path;
-        names << englishName(type);
-    });
+    writeSampleLogs(300 + 100 * (pick / 7 % 3), random, QDateTime::currentDateTime(),
+                    [&](LogType type, const SampleLines& lines) {
+                        if (std::find(types.begin(), types.end(), type) == types.end()) return;
+                        const QString path = QDir(dir.path()).filePath(sampleFileName(type));
+                        QFile file(path);
+                        const std::string text = joinSampleLines(lines);
+                        if (!file.open(QIODevice::WriteOnly) ||
+                            file.write(text.data(), static_cast<qint64>(text.size())) !=
+                                static_cast<qint64>(text.size())) {
+                            ADD_FAILURE() << "cannot write " << path.toStdString();
+                            return;
+                        }
+                        paths << path;
+                        names << englishName(type);
+                    });
     state.loadFiles(paths);
     awaitParsing(state);
     return names.join(QStringLiteral(", "));
@@ -106,10 +122,11 @@ std::vector<OtherWindowCase> cases() {
     for (int step = 1; step <= 3; ++step)
         for (int path = 0; path < 2; ++path, ++seed)
             all.push_back({"Troubleshooter step " + std::to_string(step) + " seed " + std::to_string(seed),
-                           troubleshooter, step, seed});
+                           troubleshooter, step, seed, &kStatisticsLogs});
     for (const ActiveView& home : inspect::pathHomes()) {
         if (home == troubleshooter) continue;
-        all.push_back({screenTitle(home).toStdString() + " seed " + std::to_string(seed), home, 1, seed});
+        all.push_back(
+            {screenTitle(home).toStdString() + " seed " + std::to_string(seed), home, 1, seed, &kEveryLog});
         ++seed;
     }
     return all;
@@ -120,7 +137,7 @@ class OtherWindowPaths : public ::testing::TestWithParam<OtherWindowCase> {};
 TEST_P(OtherWindowPaths, EveryStepShowsAndPrintsTheFiguresOfAFreshWindow) {
     inspect::InspectedWindow window;
     window.app().data().setSampleGenerator([seed = GetParam().seed](std::int64_t base) {
-        QRandomGenerator generator(seed * 7919u);
+        QRandomGenerator generator = serverRandom(seed);
         return generateSampleLogs(base, generator, QDateTime::currentDateTime(), builtinLogParsers());
     });
     inspect::PathOptions options;
@@ -131,7 +148,10 @@ TEST_P(OtherWindowPaths, EveryStepShowsAndPrintsTheFiguresOfAFreshWindow) {
     options.otherWindowsOnly = true;
     options.comparePrints = true;
     options.load = loadSamples;
-    options.loadMore = loadFiles;
+    options.loadMore = [sets = GetParam().loads, seed = GetParam().seed](AppState& state,
+                                                                         std::uint32_t pick) {
+        return loadFiles(state, *sets, seed, pick);
+    };
     const inspect::PathResult result = inspect::walkPath(window.app(), options);
     EXPECT_GT(result.compared, 0) << result.steps.join(QStringLiteral(" → ")).toStdString();
     EXPECT_EQ(result.differed, 0) << result.firstDifference.toStdString();
