@@ -62,9 +62,13 @@ void loadSamples(AppState& state) {
 }
 
 // The sample logs of one server: its session (clients, databases, spike
-// windows) drawn from `seed`, its entries as many as `base` asks for.
+// windows) drawn from `seed`, its entries as many as `base` asks for, over
+// the 14 days before one fixed moment, so that a path is the same each run.
 QRandomGenerator serverRandom(std::uint32_t seed) {
     return QRandomGenerator(seed * 7919u);
+}
+QDateTime sampleNow() {
+    return QDateTime(QDate(2025, 3, 5), QTime(14, 30));
 }
 
 // What another window's "Add More Files" loads: more logs of the same
@@ -95,7 +99,7 @@ QString loadFiles(AppState& state, const FileSets& sets, std::uint32_t seed, std
     SampleRandom random(generator);
     QStringList paths;
     QStringList names;
-    writeSampleLogs(300 + 100 * (pick / 7 % 3), random, QDateTime::currentDateTime(),
+    writeSampleLogs(300 + 100 * (pick / 7 % 3), random, sampleNow(),
                     [&](LogType type, const SampleLines& lines) {
                         if (std::find(types.begin(), types.end(), type) == types.end()) return;
                         const QString path = QDir(dir.path()).filePath(sampleFileName(type));
@@ -138,7 +142,7 @@ TEST_P(OtherWindowPaths, EveryStepShowsAndPrintsTheFiguresOfAFreshWindow) {
     inspect::InspectedWindow window;
     window.app().data().setSampleGenerator([seed = GetParam().seed](std::int64_t base) {
         QRandomGenerator generator = serverRandom(seed);
-        return generateSampleLogs(base, generator, QDateTime::currentDateTime(), builtinLogParsers());
+        return generateSampleLogs(base, generator, sampleNow(), builtinLogParsers());
     });
     inspect::PathOptions options;
     options.seed = GetParam().seed;
