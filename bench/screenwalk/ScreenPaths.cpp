@@ -13,22 +13,36 @@
 #include "components/charts/PieChart.h"
 #include "components/charts/StackedBarChart.h"
 #include "components/charts/time/TimeSeriesChart.h"
+#include "components/print/PrintJob.h"
+#include "components/print/PrintPageHeader.h"
 #include "components/table/DataTableController.h"
 #include "components/table/DataTableViewBase.h"
 #include "model/store/DataStore.h"
+#include "model/work/ParallelWork.h"
 #include "screenwalk/PresetClicks.h"
 #include "screenwalk/ScreenWalk.h"
 #include "state/AppState.h"
+#include "views/shared/PrintAfterRun.h"
 #include "views/timeline/GanttChartController.h"
 #include "views/timeline/GanttChartView.h"
+#include "views/troubleshooter/TroubleshooterController.h"
+#include "views/troubleshooter/TroubleshooterSteps.h"
+#include "views/troubleshooter/TroubleshooterView.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QListView>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
 #include <random>
 
 namespace quorvane::inspect {
@@ -119,6 +133,32 @@ void showSameDay(QWidget& shown, QWidget& fresh) {
     }
 }
 
+// The troubleshooter is taken where `shown` is: the same spike window (the
+// listed spike of that window, as a click on it chooses it, or that window
+// where new data no longer lists it) and the same client, or all clients.
+void takeSameChoice(QWidget& shown, QWidget& fresh) {
+    auto* from = qobject_cast<TroubleshooterView*>(&shown);
+    auto* to = qobject_cast<TroubleshooterView*>(&fresh);
+    if (!from || !to) return;
+    const TroubleshooterController& chosen = from->controller();
+    TroubleshooterController& c = to->controller();
+    if (chosen.currentStep() < 2 || !chosen.selectedTimeRange()) return;
+    const DateRange window = *chosen.selectedTimeRange();
+    HotSpot spot;
+    spot.startTime = window.lower + kSpikeMarginMs;
+    spot.endTime = window.upper - kSpikeMarginMs;
+    for (const HotSpot& listed : c.hotSpots())
+        if (spikeWindow(listed) == window) spot = listed;
+    c.selectSpike(spot);
+    settle();
+    if (chosen.currentStep() < 3) return;
+    if (chosen.selectedClient())
+        c.drillIntoClient(*chosen.selectedClient());
+    else
+        c.selectAllClients();
+    settle();
+}
+
 // The lines of `a` and `b` that the other lacks, marked "-" and "+".
 QString difference(const QStringList& a, const QStringList& b) {
     QStringList out;
@@ -143,15 +183,14 @@ public:
         window_->resize(size_);
         settle();
         load();
-        if (options_.home)
-            if (const std::optional<int> row = sidebarRow(*options_.home)) clickSidebarRow(*row);
-        settle();
+        goHome();
         for (int i = 0; i < options_.steps; ++i) {
             result_.steps << step();
             settle();
             compare();
         }
-        closeWindow(window_);
+        if (window_) closeWindow(window_);
+        if (other_) closeWindow(other_);
         return std::move(result_);
     }
 
@@ -163,18 +202,59 @@ private:
         settle();
     }
 
+    // To the home screen with a click in the sidebar, and on to its step.
+    void goHome() {
+        if (!options_.home) return;
+        if (const std::optional<int> row = sidebarRow(*options_.home)) clickSidebarRow(*window_, *row);
+        settle();
+        takeHomeStep();
+    }
+
+    // As a user takes it: a click on the first spike listed, then one on
+    // its first client's "Drill" (or "Select All Clients" when it has none).
+    void takeHomeStep() {
+        auto* view = qobject_cast<TroubleshooterView*>(currentScreen(*window_));
+        if (options_.homeStep < 2 || !view) return;
+        const QList<SpikeRow*> spikes = view->spikeStep()->rows();
+        if (spikes.isEmpty()) return;
+        SpikeRow& first = *spikes.first();
+        for (QWidget* up = first.parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                area->ensureWidgetVisible(&first);
+                break;
+            }
+        clickAt(first, QRectF(first.rect()).center());
+        settle();
+        if (options_.homeStep < 3 || view->controller().currentStep() != 2) return;
+        ClientStepPage& clients = *view->clientStep();
+        if (clients.tableModel()->rowCount() == 0) {
+            clickAt(*clients.selectAllButton(), QRectF(clients.selectAllButton()->rect()).center());
+        } else {
+            QTableView& table = *clients.table();
+            const QModelIndex drill = table.model()->index(0, ClientTableModel::kDrillColumn);
+            table.scrollTo(drill);
+            clickAt(*table.viewport(), QRectF(table.visualRect(drill)).center());
+        }
+        settle();
+    }
+
     // One step; with a home screen, the step ends back on it, as a user
     // returns to the screen they read.
     QString step() {
-        const int roll = below(100);
         QString what;
-        if (roll < 55) {
+        if (options_.otherWindowsOnly) {
+            what = below(5) == 0 ? clearAllInAnotherWindow() : loadInAnotherWindow();
+        } else if (const int roll = below(100); roll < 47) {
             // A new date window, more often on another screen than on this one.
             if (below(5) < 3) {
                 what = visit() + QStringLiteral(", ");
                 settle();
             }
             what += below(4) == 0 ? typeDate() : clickPreset();
+        } else if (roll < 55) {
+            what = loadInAnotherWindow();
+        } else if (roll < 59) {
+            what = clearAllInAnotherWindow();
         } else if (roll < 67) {
             what = visit();
         } else if (roll < 74) {
@@ -188,11 +268,56 @@ private:
         }
         if (!options_.home || window_->appState().activeView() == *options_.home) return what;
         settle();
-        if (const std::optional<int> row = sidebarRow(*options_.home)) {
-            clickSidebarRow(*row);
+        if (sidebarRow(*options_.home)) {
+            goHome();
             what += QStringLiteral(", back to ") + screenTitle(*options_.home);
         }
         return what;
+    }
+
+    // A second content window over the same store, opened as "New Window"
+    // opens it and kept open beside this one.
+    MainWindow& otherWindow() {
+        if (!other_) {
+            other_ = app_.newWindow();
+            other_->resize(size_);
+            settle();
+        }
+        return *other_;
+    }
+
+    QString loadInAnotherWindow() {
+        AppState& other = otherWindow().appState();
+        QString what = QStringLiteral("sample logs");
+        if (options_.loadMore)
+            what = options_.loadMore(other, static_cast<std::uint32_t>(random_()));
+        else
+            options_.load(other);
+        return QStringLiteral("another window loads ") + what + on();
+    }
+
+    // "Clear All" in the other window closes this one; the path goes on in
+    // the other window, as the user does: a new load there, back home.
+    QString clearAllInAnotherWindow() {
+        MainWindow& other = otherWindow();
+        const QString where = on();
+        if (!clickClearAll(other)) return QStringLiteral("no Clear All in another window");
+        settle();
+        if (window_) {
+            ++result_.compared;
+            ++result_.differed;
+            if (result_.firstDifference.isEmpty())
+                result_.firstDifference = QStringLiteral("seed %1 after: %2 → Clear All in another window%3\n"
+                                                         "the window stayed open over the emptied store")
+                                              .arg(options_.seed)
+                                              .arg(result_.steps.join(QStringLiteral(" → ")), where);
+            closeWindow(window_);
+        }
+        window_ = other_;
+        other_ = nullptr;
+        load();
+        goHome();
+        return QStringLiteral("Clear All in another window") + where + QStringLiteral(", a new load there");
     }
 
     QString on() const { return QStringLiteral(" on ") + screenTitle(window_->appState().activeView()); }
@@ -227,7 +352,8 @@ private:
         return (from ? QStringLiteral("From typed") : QStringLiteral("To typed")) + on();
     }
 
-    SidebarView* sidebar() const { return window_->findChild<SidebarView*>(); }
+    SidebarView* sidebar() const { return sidebarOf(*window_); }
+    static SidebarView* sidebarOf(MainWindow& window) { return window.findChild<SidebarView*>(); }
 
     // Another screen the sidebar offers, chosen with a click.
     QString visit() {
@@ -239,7 +365,7 @@ private:
             if (all[i].isSelectable() && *all[i].target != window_->appState().activeView())
                 rows.push_back(static_cast<int>(i));
         if (rows.empty()) return QStringLiteral("no screen to visit");
-        clickSidebarRow(rows[static_cast<std::size_t>(below(static_cast<int>(rows.size())))]);
+        clickSidebarRow(*window_, rows[static_cast<std::size_t>(below(static_cast<int>(rows.size())))]);
         return QStringLiteral("to ") + screenTitle(window_->appState().activeView());
     }
 
@@ -251,25 +377,31 @@ private:
         return std::nullopt;
     }
 
-    void clickSidebarRow(int row) {
-        SidebarView& bar = *sidebar();
+    static void clickSidebarRow(MainWindow& window, int row) {
+        SidebarView& bar = *sidebarOf(window);
         const QModelIndex index = bar.model()->index(row);
         bar.list()->scrollTo(index);
         const QRect rect = bar.list()->visualRect(index);
         clickAt(*bar.list()->viewport(), QRectF(rect).center());
     }
 
-    QString clearAllAndLoad() {
-        SidebarView* bar = sidebar();
+    // "Clear All" clicked in `window`'s sidebar; false where it has none.
+    static bool clickClearAll(MainWindow& window) {
+        SidebarView* bar = sidebarOf(window);
         const auto& all = bar ? bar->model()->rows() : std::vector<SidebarRow>();
         for (std::size_t i = 0; i < all.size(); ++i)
             if (all[i].action == SidebarRow::Action::clearAll) {
-                clickSidebarRow(static_cast<int>(i));
-                settle();
-                load();
-                return QStringLiteral("Clear All and a new load");
+                clickSidebarRow(window, static_cast<int>(i));
+                return true;
             }
-        return QStringLiteral("no Clear All");
+        return false;
+    }
+
+    QString clearAllAndLoad() {
+        if (!clickClearAll(*window_)) return QStringLiteral("no Clear All");
+        settle();
+        load();
+        return QStringLiteral("Clear All and a new load");
     }
 
     // The language is read when the application starts: a change restarts it,
@@ -297,14 +429,20 @@ private:
     }
 
     void compare() {
+        if (!window_) return;
         const AppState& state = window_->appState();
         QWidget* screen = currentScreen(*window_);
         if (!screen || !comparable(state.activeView())) return;
-        const QStringList shown = screenFigures(*screen);
+        QStringList shown = screenFigures(*screen);
+        if (options_.comparePrints) shown << printedLines(*window_);
         MainWindow* fresh = openLike(app_, state, size_);
         QWidget* freshScreen = currentScreen(*fresh);
-        if (freshScreen) showSameDay(*screen, *freshScreen);
-        const QStringList expected = freshScreen ? screenFigures(*freshScreen) : QStringList();
+        if (freshScreen) {
+            showSameDay(*screen, *freshScreen);
+            takeSameChoice(*screen, *freshScreen);
+        }
+        QStringList expected = freshScreen ? screenFigures(*freshScreen) : QStringList();
+        if (options_.comparePrints && freshScreen) expected << printedLines(*fresh);
         closeWindow(fresh);
         ++result_.compared;
         if (shown == expected) return;
@@ -316,10 +454,18 @@ private:
                                           .arg(difference(shown, expected));
     }
 
+    static QStringList printedLines(MainWindow& window) {
+        QStringList lines;
+        for (const QString& line : printedText(window).split(u'\n'))
+            if (!line.trimmed().isEmpty()) lines << QStringLiteral("print: ") + line.trimmed();
+        return lines;
+    }
+
     Application& app_;
     const PathOptions& options_;
     std::mt19937 random_;
-    MainWindow* window_ = nullptr;
+    QPointer<MainWindow> window_;
+    QPointer<MainWindow> other_;
     QSize size_;
     PathResult result_;
 };
@@ -354,6 +500,46 @@ QStringList screenFigures(QWidget& screen) {
         }
     }
     return lines;
+}
+
+QString printedText(MainWindow& window) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("print.pdf"));
+    int running = 0;
+    bool written = false;
+    PrintJob::setPdfDestination([&](PrintJob* job) {
+        ++running;
+        QObject::connect(job, &PrintJob::finished, [&](PrintOutcome outcome) {
+            --running;
+            written = outcome == PrintOutcome::saved;
+        });
+        return path;
+    });
+    window.appState().requestPrint();
+    // A print asked for during a screen's run waits for it before its job
+    // starts; the job builds and writes its pages on a thread of its own.
+    QElapsedTimer waited;
+    waited.start();
+    for (int quiet = 0; quiet < 3 && waited.elapsed() < 120'000;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool busy =
+            running > 0 || PrintAfterRun::waitingCount() > 0 || workPool().activeThreadCount() > 0;
+        quiet = busy ? 0 : quiet + 1;
+        QThread::msleep(5);
+    }
+    PrintJob::setPdfDestination({});
+    if (!written) return QStringLiteral("(nothing printed)");
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) return QStringLiteral("(pdftotext failed)");
+    QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    // The date of printing, seconds or minutes apart between two prints, is
+    // no figure of the screen's: the print header's date, any digits.
+    QString date = QRegularExpression::escape(formatPrintDate(QDateTime::currentDateTime()));
+    date.replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("\\d+"));
+    text.remove(QRegularExpression(date));
+    return text;
 }
 
 std::vector<ActiveView> pathHomes() {

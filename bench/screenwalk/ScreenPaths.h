@@ -5,11 +5,13 @@
 // preset clicked or a date typed on the screen on display, another screen
 // chosen in the sidebar, "Clear All" clicked and the logs loaded again, the
 // language changed, the window resized, the AI Analysis pane opened or
-// closed), each made as a user makes it and followed by the screens settling.
-// After each step the figures the screen on display shows (its cards, each
-// table's row count and first row, each chart's total) are compared with
-// those of a window opened afresh over the same data with the same date
-// window on the same screen: they must never differ, whatever path led there.
+// closed, another window over the same store loading more logs or clearing
+// them all, which closes this one), each made as a user makes it and
+// followed by the screens settling. After each step the figures the screen
+// on display shows (its cards, each table's row count and first row, each
+// chart's total) are compared with those of a window opened afresh over the
+// same data with the same date window on the same screen (and wizard step,
+// with the same choices): they must never differ, whatever path led there.
 
 #include "model/ActiveView.h"
 
@@ -51,6 +53,19 @@ struct PathOptions {
     QStringList languages{QStringLiteral("en"), QStringLiteral("de")};
     // The window sizes a resize step picks from.
     std::vector<QSize> sizes{QSize(1200, 800), QSize(1000, 600), QSize(1500, 950)};
+    // The troubleshooter's step the path takes its home to whenever it comes
+    // back there: 2 with the first spike listed, 3 with its first client.
+    int homeStep = 1;
+    // Each comparison also prints the screen as Ctrl+P does, here and in the
+    // fresh window, and compares the printed pages' text.
+    bool comparePrints = false;
+    // Only steps made in another window over the same store: it loads more
+    // logs, or clears them all (and this window closes).
+    bool otherWindowsOnly = false;
+    // Loads more logs into another window's state as its "Add More Files"
+    // does, returns when they are loaded and says which; `pick` chooses among
+    // what it offers. None: `load`.
+    std::function<QString(AppState&, std::uint32_t pick)> loadMore;
 };
 
 struct PathResult {
@@ -65,9 +80,14 @@ struct PathResult {
 // timeline and the overview.
 std::vector<ActiveView> pathHomes();
 
+// The text of the pages the screen on display prints (Ctrl+P), read back
+// from the PDF file with pdftotext, the print date left out; a line saying
+// so when nothing was printed. GUI thread.
+QString printedText(MainWindow& window);
+
 // Walks one path in a window of its own over `app`'s store, which the first
-// step loads; the window is closed at the end. Uses the interface language
-// installed when it ends. GUI thread.
+// step loads; the window (and any other the path opened) is closed at the
+// end. Uses the interface language installed when it ends. GUI thread.
 PathResult walkPath(Application& app, const PathOptions& options);
 
 } // namespace inspect

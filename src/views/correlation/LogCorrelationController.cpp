@@ -30,6 +30,8 @@ LogCorrelationController::LogCorrelationController(AppState& appState, SettingsS
     , settings_(settings) {
     connect(&appState_, &AppState::dateStartChanged, this, &LogCorrelationController::runAnalysis);
     connect(&appState_, &AppState::dateEndChanged, this, &LogCorrelationController::runAnalysis);
+    // Files loaded or cleared in another window change the entries analysed.
+    connect(&appState_.data(), &DataStore::dataVersionChanged, this, &LogCorrelationController::runAnalysis);
     connect(&settings_, &SettingsState::thresholdsChanged, this,
             &LogCorrelationController::thresholdsChanged);
     connect(&settings_, &SettingsState::thresholdsSaveFailed, this, [this](const QString& error) {

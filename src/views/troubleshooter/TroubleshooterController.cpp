@@ -56,6 +56,11 @@ TroubleshooterController::TroubleshooterController(AppState& appState, QObject* 
     };
     connect(&appState_, &AppState::dateStartChanged, this, onDates);
     connect(&appState_, &AppState::dateEndChanged, this, onDates);
+    // Files loaded or cleared in another window change the entries under
+    // every step: none may go on showing figures of data no longer held.
+    connect(&appState_.data(), &DataStore::dataVersionChanged, this, [this] {
+        if (active_) followStore();
+    });
 }
 
 TroubleshooterController::~TroubleshooterController() {
@@ -69,6 +74,7 @@ void TroubleshooterController::setActive(bool active) {
     active_ = active;
     if (active) {
         detectSpikes();
+        followStore();
     } else {
         detectionRun_.cancel();
         clientsRun_.cancel();
@@ -88,6 +94,25 @@ void TroubleshooterController::updateComputing() {
     if (computing_ == computing) return;
     computing_ = computing;
     emit computingChanged(computing);
+}
+
+void TroubleshooterController::followStore() {
+    const qint64 version = appState_.data().dataVersion();
+    if (version == storeVersion_) return;
+    const bool first = storeVersion_ < 0;
+    storeVersion_ = version;
+    if (first) return; // nothing chosen yet; detection has just started
+    detectSpikes();
+    // The chosen window and client stay chosen; a choice still being
+    // computed is computed again over the new data and still moves on.
+    if (clientsRun_.isRunning())
+        startClients(clientsRequest_);
+    else if (selectedTimeRange_)
+        startClients({*selectedTimeRange_, false});
+    if (callsRun_.isRunning())
+        startCalls(callsRequest_);
+    else if (callsWindow_)
+        startCalls({*callsWindow_, selectedClient_, false});
 }
 
 // --- steps ---------------------------------------------------------------------
@@ -197,13 +222,18 @@ std::vector<HotSpot> TroubleshooterController::spikePage() const {
 }
 
 void TroubleshooterController::selectSpike(const HotSpot& spot) {
-    const DateRange window = spikeWindow(spot);
+    startClients({spikeWindow(spot), true});
+}
+
+void TroubleshooterController::startClients(const ClientsRequest& request) {
+    clientsRequest_ = request;
+    const DateRange window = request.window;
     const DateWindowOf clients = DateWindowOf(appState_, LogType::clientStats);
     clientsRun_.start(
         [clients, window](const RecomputeToken&) {
             return aggregateClients(EntryView<ClientStatsEntry>(clients.select()), window);
         },
-        [this, window](ClientAggregates&& clients) {
+        [this, window, advance = request.advance](ClientAggregates&& clients) {
             selectedTimeRange_ = window;
             clientTotals_ = std::make_shared<const ClientAggregates>(std::move(clients));
             TroubleshooterAIContext context = appState_.troubleshooterContext();
@@ -213,7 +243,7 @@ void TroubleshooterController::selectSpike(const HotSpot& spot) {
             appState_.setTroubleshooterContext(std::move(context));
             updateComputing();
             emit clientsChanged();
-            setStep(2);
+            if (advance) setStep(2);
         });
     updateComputing();
 }
@@ -246,7 +276,13 @@ void TroubleshooterController::drillIntoClient(const QString& clientName) {
 
 void TroubleshooterController::loadCalls(const std::optional<QString>& client) {
     if (!selectedTimeRange_) return;
-    const DateRange window = *selectedTimeRange_;
+    startCalls({*selectedTimeRange_, client, true});
+}
+
+void TroubleshooterController::startCalls(const CallsRequest& request) {
+    callsRequest_ = request;
+    const DateRange window = request.window;
+    const std::optional<QString> client = request.client;
     // The date range's calls are picked out on the worker: over a large log
     // that takes long enough to leave the click without an answer.
     const DateWindowOf calls = DateWindowOf(appState_, LogType::topCallStats);
@@ -263,8 +299,9 @@ void TroubleshooterController::loadCalls(const std::optional<QString>& client) {
             r.analysis = analyzeCalls(r.selection.calls);
             return r;
         },
-        [this, client](Result&& r) {
+        [this, window, client, advance = request.advance](Result&& r) {
             selectedClient_ = client;
+            callsWindow_ = window;
             calls_ = std::move(r.selection);
             analysis_ = std::move(r.analysis);
             const CallTotals& t = analysis_.totals;
@@ -284,7 +321,7 @@ void TroubleshooterController::loadCalls(const std::optional<QString>& client) {
             appState_.setTroubleshooterContext(std::move(context));
             updateComputing();
             emit callsChanged();
-            setStep(3);
+            if (advance) setStep(3);
         });
     updateComputing();
 }

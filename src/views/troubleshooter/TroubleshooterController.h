@@ -10,8 +10,12 @@
 // totals when a spike is chosen; the calls when a client (or all) is chosen.
 // A step moves forward only once its results have arrived, so a step is never
 // drawn over the previous choice's figures. Going back keeps the later steps'
-// results. The assistant's findings (AppState::troubleshooterContext) follow
-// every result and the step on screen. GUI thread only.
+// results. When the store's data changes (files loaded or cleared in any
+// window), every step is computed again over it, for the spike window and
+// client already chosen (and a choice still on its way is made over the new
+// data), without moving the step. The assistant's findings
+// (AppState::troubleshooterContext) follow every result and the step on
+// screen. GUI thread only.
 
 #include "analysis/Troubleshooter.h"
 #include "views/shared/ViewRecompute.h"
@@ -95,7 +99,22 @@ signals:
     void computingChanged(bool computing);
 
 private:
+    // What the client totals or the calls are computed for; `advance` moves
+    // to their step once they arrive (a user's choice, not a recomputation).
+    struct ClientsRequest {
+        DateRange window;
+        bool advance = false;
+    };
+    struct CallsRequest {
+        DateRange window;
+        std::optional<QString> client; // none: all clients
+        bool advance = false;
+    };
+
     void setStep(int step);
+    void followStore();
+    void startClients(const ClientsRequest& request);
+    void startCalls(const CallsRequest& request);
     void applyDetection(std::optional<SpikeDetection> detection);
     void refilterSpikes();
     void loadCalls(const std::optional<QString>& client); // none: all clients
@@ -109,6 +128,9 @@ private:
     bool active_ = false;
     bool computing_ = false;
     int currentStep_ = 1;
+    qint64 storeVersion_ = -1;      // the store's data version the steps were last computed over
+    ClientsRequest clientsRequest_; // the one running or last run
+    CallsRequest callsRequest_;
 
     std::shared_ptr<const SpikeDetection> detection_;
     bool noStatsInDateRange_ = false;
@@ -121,6 +143,7 @@ private:
     std::optional<DateRange> selectedTimeRange_;
     std::shared_ptr<const ClientAggregates> clientTotals_;
     std::optional<QString> selectedClient_;
+    std::optional<DateRange> callsWindow_; // the window of the calls shown; none before a first choice
     CallSelection calls_;
     CallAnalysis analysis_;
 };

@@ -468,7 +468,7 @@ protected:
     }
 };
 
-TEST_F(LogCorrelationStatsOnlyTest, StepTwoFollowsTheLoadedLogsWithoutANewRun) {
+TEST_F(LogCorrelationStatsOnlyTest, StepTwoFollowsTheLoadedLogs) {
     auto view = shownView();
     LogCorrelationController& c = view->controller();
     const QString alone =
@@ -494,7 +494,8 @@ TEST_F(LogCorrelationStatsOnlyTest, StepTwoFollowsTheLoadedLogsWithoutANewRun) {
 
     QSignalSpy runs(&c, &LogCorrelationController::computingChanged);
     load({LogType::event});
-    EXPECT_EQ(runs.count(), 0) << "no new analysis run";
+    // The anomalies are found again over every log now loaded.
+    EXPECT_GT(runs.count(), 0) << "the analysis ran again";
     EXPECT_EQ(c.currentStep(), 2);
     // Prepared again, away from the window, for the logs now loaded.
     EXPECT_TRUE(test::waitUntil([&] { return patternTexts(*view).contains(withOthers); }));

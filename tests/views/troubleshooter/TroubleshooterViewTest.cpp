@@ -328,6 +328,59 @@ TEST_F(TroubleshooterViewTest, DrillShowsTheVeilAtOnceAndPicksTheCallsOnTheWorke
     EXPECT_FALSE(view->analyzingOverlay()->isVisible());
 }
 
+// Logs loaded in another window over the same store change the entries under
+// every step: each is computed again for the spike and client already chosen,
+// the step staying on screen, so no figure of the data before stays shown.
+TEST_F(TroubleshooterViewTest, LogsLoadedElsewhereRecomputeEveryStepForTheSameChoice) {
+    loadAll();
+    auto view = makeView();
+    TroubleshooterController& c = view->controller();
+    ASSERT_TRUE(openClientsOfSpikeAt(*view, 600));
+    EXPECT_EQ(cardValues(view->clientStep()->cards()),
+              test::names({"Active Clients=2", "Total Remote Calls=20", "Total Elapsed=6.0\u00A0ms"}));
+
+    // A third client, the busiest, in the chosen window.
+    store().ingest(logOf(LogType::clientStats,
+                         std::vector<ClientStatsEntry>{client(615, "Dave (Win) [10.0.0.4]", 50000, 0)},
+                         "ClientStats-2.log"));
+    settle(*view);
+    ASSERT_EQ(c.currentStep(), 2);
+    EXPECT_EQ(c.selectedTimeRange(), (DateRange{at(300), at(930)}));
+    EXPECT_EQ(cardValues(view->clientStep()->cards()),
+              test::names({"Active Clients=3", "Total Remote Calls=30", "Total Elapsed=56.0\u00A0ms"}));
+    EXPECT_EQ(state.troubleshooterContext().clientAggregates.size(), 3u);
+    EXPECT_TRUE(pdfText(view->printPages()).contains(QStringLiteral("Dave (Win) [10.0.0.4]")));
+
+    // Its calls arrive after it was drilled into: step 3 shows them.
+    QTableView* table = view->clientStep()->table();
+    const QRect drill = table->visualRect(table->model()->index(0, ClientTableModel::kDrillColumn));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, drill.center());
+    settle(*view);
+    ASSERT_EQ(c.currentStep(), 3);
+    EXPECT_EQ(view->callStep()->subtitleLabel()->text(), QStringLiteral("Client: Dave (Win) [10.0.0.4]"));
+    EXPECT_NE(view->callStep()->noDataAlert(), nullptr);
+    store().ingest(logOf(LogType::topCallStats,
+                         std::vector<TopCallStatsEntry>{
+                             call(640, "Dave (Win) [10.0.0.4]", "Find", "Sales::table(7)", 2'000'000, 0, 0)},
+                         "TopCallStats-2.log"));
+    settle(*view);
+    ASSERT_EQ(c.currentStep(), 3);
+    EXPECT_EQ(cardValues(view->callStep()->cards()),
+              test::names({"Total Calls=1", "Max Elapsed=2.00\u00A0s", "Dominant Bottleneck=Processing"}));
+    EXPECT_EQ(state.troubleshooterContext().totalCalls, 1);
+
+    // A new spike in a Server Stats log is listed in step 1 behind it.
+    StatsEntry spike;
+    spike.timestamp = at(3000);
+    spike.elapsedTimePerCall = 30000;
+    store().ingest(logOf(LogType::stats, std::vector<StatsEntry>{spike}, "Stats-2.log"));
+    settle(*view);
+    EXPECT_EQ(c.currentStep(), 3);
+    EXPECT_EQ(c.hotSpots().size(), 3u);
+    QTest::mouseClick(view->stepButton(1), Qt::LeftButton);
+    EXPECT_EQ(view->spikeStep()->countLabel()->text(), QStringLiteral("3 spikes detected"));
+}
+
 // Over a large log, picking out a date window's rows alone holds the window:
 // every step leaves that to its worker, whether the window comes from a From
 // date typed, a preset or "Clear".
