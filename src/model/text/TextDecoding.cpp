@@ -91,6 +91,24 @@ struct DecodedPart {
     std::size_t nulGapCount = 0, nulGapBytes = 0;
 };
 
+// Zeros at the head of wide text stand between no two parts: a zeroed mark,
+// or a zeroed first block that took the text there. More than a unit of
+// them before text that opens no entry took the start of its line, as a
+// run of NULs inside the text does (Utf16Text.h).
+void headZerosToGap(DecodedPart& part) {
+    constexpr std::size_t kOverText = 4;
+    constexpr std::size_t kHead = 64;
+    const std::size_t zeros = part.strayBytes;
+    part.strayBytes = 0;
+    part.droppedNuls += zeros;
+    const std::string_view head = part.text.view().substr(0, kHead);
+    if (zeros < kOverText || head.empty() || lineOpensLogEntry(head)) return;
+    part.nulGaps.insert(part.nulGaps.begin(), NulGap{0, zeros, true});
+    if (part.nulGaps.size() > kMostNulGaps) part.nulGaps.pop_back();
+    ++part.nulGapCount;
+    part.nulGapBytes += zeros;
+}
+
 } // namespace
 
 void addNulGaps(std::vector<NulGap>& into, const std::vector<NulGap>& part, std::size_t base) {
@@ -198,6 +216,10 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 part.droppedNuls = decoded.droppedNuls;
             }
         }
+        if (parts.empty() && start.encoding != TextEncoding::utf8 && part.strayBytes > 0 &&
+            std::all_of(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(part.strayBytes),
+                        [](char b) { return b == 0; }))
+            headZerosToGap(part);
         if (next && end < bytes.size() && end == begin) {
             // A part of a mark alone (an empty file saved with one, joined
             // before another): its bytes are no text of either.

@@ -313,6 +313,33 @@ std::optional<Utf16Layout> detectUtf16(std::string_view bytes) {
     return std::nullopt;
 }
 
+std::optional<Utf16Layout> utf16ByteOrder(std::string_view bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t units = std::min(bytes.size(), kProbeBytes) / 2;
+    // Little-endian first: line feeds, and ASCII (a zero byte after a non-zero one).
+    std::size_t lineFeeds[2] = {0, 0}, ascii[2] = {0, 0};
+    for (std::size_t i = 0; i < units; ++i) {
+        const unsigned char first = b[2 * i], second = b[2 * i + 1];
+        lineFeeds[0] += first == '\n' && second == 0;
+        lineFeeds[1] += first == 0 && second == '\n';
+        ascii[0] += second == 0 && first != 0;
+        ascii[1] += first == 0 && second != 0;
+    }
+    // A line feed read in the other order is a character a log hardly holds
+    // (U+0A00); the zero byte falls on the other side only in a few
+    // characters beyond ASCII (U+4E00).
+    constexpr std::size_t kLeast = 8;
+    const auto tells = [&](std::size_t order) {
+        const std::size_t other = 1 - order;
+        const bool byLines = lineFeeds[order] > 0 && lineFeeds[other] == 0;
+        const bool noLines = lineFeeds[0] == 0 && lineFeeds[1] == 0;
+        return ascii[order] >= kLeast && ascii[order] >= 4 * ascii[other] && (byLines || noLines);
+    };
+    if (tells(0)) return Utf16Layout{false, 0};
+    if (tells(1)) return Utf16Layout{true, 0};
+    return std::nullopt;
+}
+
 Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout, bool lookForSwapped) {
     const std::size_t skip = std::min(layout.markBytes, bytes.size());
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;

@@ -28,6 +28,13 @@ struct Utf16Layout {
 // file of NULs only or a UTF-8 mark followed by NULs never. Reads at most 4 KB.
 std::optional<Utf16Layout> detectUtf16(std::string_view bytes);
 
+// The byte order of UTF-16 text that starts at the first byte, in units
+// from there, whatever its characters (a text whose lines start in Arabic
+// or Chinese names too): by its line feeds, 0A 00 little-endian and 00 0A
+// big-endian, and by the side its zero bytes fall on (the high byte of its
+// ASCII). None where they do not plainly tell. Reads at most 4 KB.
+std::optional<Utf16Layout> utf16ByteOrder(std::string_view bytes);
+
 struct Utf16Decoded {
     FileText text; // UTF-8, without the mark
     std::vector<std::size_t>
