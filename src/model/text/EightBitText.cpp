@@ -195,11 +195,40 @@ constexpr bool undefinedIn1252(unsigned char c) {
     return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
 }
 
+// A run of NULs at `i` and the continuation bytes right after it (at most
+// three): bytes of a character whose first bytes the NULs took. Together
+// with bytes that are no UTF-8 ending right at the run (a character whose
+// last bytes they took) they are one damaged character, one U+FFFD: the
+// pieces on either side of zeros never make a character.
+struct NulRunAt {
+    std::size_t end = 0;     // past the NULs
+    std::size_t orphans = 0; // continuation bytes after them
+};
+NulRunAt nulRunAt(const unsigned char* p, std::size_t n, std::size_t i) {
+    NulRunAt r{i, 0};
+    while (r.end < n && p[r.end] == 0)
+        ++r.end;
+    while (r.orphans < 3 && r.end + r.orphans < n && (p[r.end + r.orphans] & 0xC0) == 0x80)
+        ++r.orphans;
+    return r;
+}
+
+// The number of bytes of a UTF-8 character that starts with `lead`, 0 for
+// a byte that starts none.
+constexpr std::size_t utf8Length(unsigned char lead) {
+    return lead < 0xC2 || lead > 0xF4 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
 LineScan scanLine(const unsigned char* p, std::size_t n) {
     LineScan scan;
     bool likely = false, unlikely = false, pairsRead = true, undefined = false;
     std::size_t invalid = 0;           // stretches of bytes that are no UTF-8, each one run of such
     std::size_t invalidEnd = SIZE_MAX; // where the last of them ended
+    std::size_t invalidStart = 0;      // where the last of them started
+    // A character whose bytes NULs stand over, its lead before them and its
+    // last bytes after (one over its middle byte): UTF-8 damaged, not
+    // Windows-1252 text.
+    bool cutCharacter = false;
     if (const std::size_t lead = leadingMark(p, n)) {
         scan.nuls = lead - 3;
         scan.markBytes = 3;
@@ -215,8 +244,25 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
         if (i == n) break;
         if (p[i] == 0) {
             if (scan.firstNul == SIZE_MAX) scan.firstNul = lead + i;
-            ++scan.nuls;
-            ++i;
+            const NulRunAt r = nulRunAt(p, n, i);
+            scan.nuls += r.end - i;
+            const bool cutBefore = invalidEnd == i;
+            if (r.orphans > 0) {
+                if (!cutBefore) {
+                    ++invalid;
+                    scan.repairedBytes += 3;
+                } else {
+                    const std::size_t length = utf8Length(p[invalidStart]), k = i - invalidStart;
+                    // Its bytes on either side are no more than one character of its lead.
+                    cutCharacter = cutCharacter || k + r.orphans <= length;
+                }
+                for (std::size_t k = r.end; k < r.end + r.orphans; ++k) {
+                    scan.windows1252Bytes += windows1252Length(p[k]);
+                    undefined = undefined || undefinedIn1252(p[k]);
+                }
+                invalidEnd = r.end + r.orphans;
+            }
+            i = r.end + r.orphans;
             continue;
         }
         if ((p[i] == 0xFE || p[i] == 0xFF) && scan.firstMarkByte == SIZE_MAX) scan.firstMarkByte = lead + i;
@@ -242,6 +288,7 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
             scan.repairedBytes += len;
         } else {
             if (i != invalidEnd) ++invalid;
+            invalidStart = i;
             invalidEnd = i + taken;
             for (std::size_t k = 0; k < taken; ++k)
                 undefined = undefined || undefinedIn1252(p[i + k]);
@@ -253,8 +300,10 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
     if (invalid > 0)
         // Several bytes that read as Windows-1252 text are that; one stretch
         // beside UTF-8 characters (not Windows-1252 pairs) is a damaged one.
-        scan.kind = multibyte && (likely || !pairsRead) && (invalid == 1 || undefined) ? LineKind::damaged
-                                                                                       : LineKind::foreign;
+        scan.kind = (multibyte && (likely || !pairsRead) && (invalid == 1 || undefined)) ||
+                            (cutCharacter && invalid == 1)
+                        ? LineKind::damaged
+                        : LineKind::foreign;
     else if (likely)
         scan.kind = LineKind::utf8;
     else if (unlikely)
@@ -467,7 +516,9 @@ std::size_t characterAcrossNuls(const unsigned char* d, std::size_t lineStart, s
         if ((c & 0xC0) == 0x80) continue;
         if (c < 0xC2 || c > 0xF4) return 0;
         const std::size_t length = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        if (length <= k || e + (length - k) > end) return 0;
+        // More NULs than the bytes it lacks may have stood over its end and
+        // the first bytes of the next: the bytes after them are no part of it.
+        if (length <= k || e - s > length - k || e + (length - k) > end) return 0;
         unsigned char whole[4];
         std::memcpy(whole, d + s - k, k);
         std::memcpy(whole + k, d + e, length - k);
@@ -709,6 +760,13 @@ EightBitDecoded decodeEightBit(const EightBitPlan& plan, bool releaseInput) {
                     return;
                 }
                 bool noted = false;
+                const auto replace = [&] {
+                    if (!noted) replaced[k].push_back(o);
+                    noted = true;
+                    std::memcpy(to + o, "\xEF\xBF\xBD", 3);
+                    o += 3;
+                };
+                std::size_t invalidEnd = SIZE_MAX; // as scanLine reads the line
                 for (std::size_t i = 0; i < n;) {
                     const std::size_t run = plainAsciiRun(p + i, n - i);
                     std::memcpy(to + o, p + i, run);
@@ -716,7 +774,12 @@ EightBitDecoded decodeEightBit(const EightBitPlan& plan, bool releaseInput) {
                     i += run;
                     if (i == n) break;
                     if (p[i] == 0) {
-                        ++i;
+                        const NulRunAt nuls = nulRunAt(p, n, i);
+                        if (nuls.orphans > 0) {
+                            if (invalidEnd != i) replace();
+                            invalidEnd = nuls.end + nuls.orphans;
+                        }
+                        i = nuls.end + nuls.orphans;
                         continue;
                     }
                     std::size_t bad = 0;
@@ -729,10 +792,8 @@ EightBitDecoded decodeEightBit(const EightBitPlan& plan, bool releaseInput) {
                         i += len;
                         continue;
                     }
-                    if (!noted) replaced[k].push_back(o);
-                    noted = true;
-                    std::memcpy(to + o, "\xEF\xBF\xBD", 3);
-                    o += 3;
+                    replace();
+                    invalidEnd = i + bad;
                     i += bad;
                 }
             });

@@ -25,7 +25,10 @@ namespace quorvane {
 //   letter and a quote, a dash or a space;
 // - UTF-8 with one stretch of bytes that are no UTF-8: as UTF-8 with that
 //   stretch made U+FFFD (a damaged character, reported), after a
-//   Windows-1252 line as Windows-1252;
+//   Windows-1252 line as Windows-1252; so is a line whose one such stretch
+//   is a character NULs stand over, its lead before them and its last
+//   bytes after (the bytes on either side of NULs and the NULs being one
+//   stretch);
 // - bytes that are no UTF-8 in several places, or beside nothing but such
 //   pairs, or beside no UTF-8 at all: as Windows-1252.
 enum class EightBitState : unsigned char { open, utf8, windows1252 };
@@ -80,10 +83,12 @@ EightBitPlan planEightBit(std::string_view bytes, std::size_t begin, EightBitSta
 // ready for its reading, in place. A run that stood where text was breaks
 // its line: inside a line, before text that opens an entry or of four NULs
 // or more, its last NUL becomes a line feed, so the text before it ends its
-// line and the text after opens its own. A few NULs inside a UTF-8
-// character are moved past it (the character reads whole); those and NULs
-// between whole lines or at the end of the bytes cost no text and are only
-// left out. Each run that stood over text is noted by where the text after
+// line and the text after opens its own. NULs inside a UTF-8 character, no
+// more than the bytes it lacks, are moved past it (they were put in, not
+// over its bytes: the character reads whole); those and NULs between whole
+// lines or at the end of the bytes cost no text and are only left out. More
+// may have stood over its last bytes and the next character's first: its
+// pieces then read as one U+FFFD. Each run that stood over text is noted by where the text after
 // it resumes in the bytes.
 struct NulRunsMarked {
     std::vector<NulGap> gaps; // `at`: offsets in the bytes; at most kMostNulGaps

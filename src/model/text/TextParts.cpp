@@ -285,6 +285,11 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
         const char32_t v = unitValue(p, unit, big);
         if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, afterBreak))
             return *stop;
+        // A run of NULs (zeros over text) reads alike in every layout: it
+        // tells nothing of this one.
+        if (v == 0 && ((u + 2 * unit <= size && unitValue(p + unit, unit, big) == 0) ||
+                       (u >= at + unit && unitValue(p - unit, unit, big) == 0)))
+            continue;
         afterBreak = v == '\n' || v == '\r';
         if (afterBreak) {
             --cost;
@@ -459,11 +464,14 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
         bool bestWhole = false;
         // Not into a whole character of this layout before.
         const bool afterPlain = u >= begin + unit && plainUnit(p - unit, unit, big);
-        for (std::size_t d = afterPlain ? unit - 1 : 0; d + 1 < 2 * unit; ++d) {
+        // After a NUL of this layout (a line feed NULs stood over, before
+        // another layout joined) another may start at the next unit too.
+        const bool nulUnit = std::all_of(p, p + unit, [](unsigned char b) { return b == 0; });
+        for (std::size_t d = afterPlain ? unit - 1 : 0; d + 1 < 2 * unit + (nulUnit ? 1 : 0); ++d) {
             if (u + d <= begin + unit - 1) continue;
             const std::size_t at = u + d - (unit - 1);
             for (const TextEncoding e : kWideLayouts) {
-                if (e == encoding && at == u) continue;
+                if (e == encoding && (at == u || at == u + unit)) continue;
                 if (!asciiHolds(data + at, size - at, e, asciiToShow(e)) &&
                     !byteOffOfOther(data, size, at, e))
                     continue;
@@ -575,6 +583,14 @@ PartStart firstPart(std::string_view bytes) {
         if (const std::optional<PartStart> wide = partAtLineStart(b, bytes.size(), true, false);
             wide && wide->encoding != TextEncoding::utf8)
             return *wide;
+        // Text whose first characters after the zeros are no ASCII (a name
+        // in Arabic): where its zero bytes and line feeds fall tells, from
+        // the first whole unit after the zeros on.
+        const std::size_t from = zeros + zeros % 2;
+        if (from < bytes.size())
+            if (const std::optional<Utf16Layout> order = utf16ByteOrder(bytes.substr(from)))
+                return PartStart{order->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le, from,
+                                 from};
     }
     // A first line of eight-bit text: whatever is joined after it is found
     // where it starts, not taken for the whole file.

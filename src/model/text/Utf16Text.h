@@ -28,6 +28,13 @@ struct Utf16Layout {
 // file of NULs only or a UTF-8 mark followed by NULs never. Reads at most 4 KB.
 std::optional<Utf16Layout> detectUtf16(std::string_view bytes);
 
+// The byte order of UTF-16 text that starts at the first byte, in units
+// from there, whatever its characters (a text whose lines start in Arabic
+// or Chinese names too): by its line feeds, 0A 00 little-endian and 00 0A
+// big-endian, and by the side its zero bytes fall on (the high byte of its
+// ASCII). None where they do not plainly tell. Reads at most 4 KB.
+std::optional<Utf16Layout> utf16ByteOrder(std::string_view bytes);
+
 struct Utf16Decoded {
     FileText text; // UTF-8, without the mark
     std::vector<std::size_t>
@@ -48,5 +55,19 @@ struct Utf16Decoded {
 // in `replacedAt` too, though it reads. A large text is converted in slices
 // at once.
 Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout, bool lookForSwapped = false);
+
+// The same in two steps, so that the text can be written where the caller
+// wants it (a part of a file straight into the file's text): the bytes'
+// slices and how long the text of each is, then the text written at `to`
+// (room for `outputSize` bytes), its notes (offsets from `to`) into `notes`.
+struct Utf16Plan {
+    const unsigned char* data = nullptr; // after the mark
+    std::size_t size = 0;
+    bool bigEndian = false;
+    std::vector<std::size_t> cuts, starts; // slices in units, where their text starts
+    std::size_t droppedNuls = 0, outputSize = 0;
+};
+Utf16Plan planUtf16(std::string_view bytes, Utf16Layout layout);
+void writeUtf16(const Utf16Plan& plan, char* to, bool lookForSwapped, Utf16Decoded& notes);
 
 } // namespace quorvane

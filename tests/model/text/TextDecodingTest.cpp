@@ -276,7 +276,9 @@ TEST(CleanLogTextTest, NulsOverTextBreakTheLineAndAreNoted) {
          "\xE5\xB1\xB1\xE7\x94\xB0\n",
          0,
          {}},
-        {"NULs inside a four-byte character", "a\xF0\x9F" + nuls(3) + "\x98\x80", "a\xF0\x9F\x98\x80", 0, {}},
+        // More than it lacks may have stood over its last bytes and the
+        // next character's first: the pieces are one U+FFFD.
+        {"NULs inside a four-byte character", "a\xF0\x9F" + nuls(3) + "\x98\x80", "a\xEF\xBF\xBD", 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -292,7 +294,8 @@ TEST(CleanLogTextTest, NulsOverTextBreakTheLineAndAreNoted) {
         EXPECT_EQ(notes.windows1252Lines, c.what == std::string("Windows-1252, cut by 16 NULs") ? 2u : 0u);
         EXPECT_TRUE(notes.replacedAt.empty() || c.what == std::string("a line cut by one NUL") ||
                     c.what == std::string("a line cut by 16 NULs") ||
-                    c.what == std::string("a line cut by 4,096 NULs"));
+                    c.what == std::string("a line cut by 4,096 NULs") ||
+                    c.what == std::string("NULs inside a four-byte character"));
     }
 }
 

@@ -1,0 +1,225 @@
+// Zeros where text was, as a crash or a power failure leaves a log: read
+// against the undamaged twin, no character is made of the pieces on either
+// side of them, no text they took goes untold, and no note says what is
+// not so (a line read as Windows-1252, bytes between two parts).
+
+#include "model/text/LineSplitting.h"
+#include "model/text/TextDecoding.h"
+
+#include <QString>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+const std::string kFffd = "\xEF\xBF\xBD";
+
+std::string utf8(const std::u16string& text) {
+    return QString::fromStdU16String(text).toStdString();
+}
+
+std::string wide(const std::u16string& text, bool big) {
+    std::string out;
+    for (const char16_t c : text) {
+        const char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+        out += big ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return out;
+}
+
+struct Read {
+    std::string text;
+    CleaningNotes notes;
+};
+
+Read clean(std::string bytes) {
+    Read out;
+    cleanLogText(bytes, &out.notes);
+    out.text = std::move(bytes);
+    return out;
+}
+
+std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> out;
+    for (const std::string_view line : splitLogLines(text))
+        out.emplace_back(line);
+    return out;
+}
+
+// Log lines whose names are Latin, Chinese and Arabic, in UTF-16.
+std::u16string logLines(int count) {
+    const char16_t* names[] = {u"J\u00fcrgen M\u00fcller", u"\u5c71\u7530\u592a\u90ce",
+                               u"\u0645\u062d\u0645\u062f \u0639\u0644\u064a", u"\u674e\u5a1c"};
+    std::u16string out;
+    for (int k = 0; k < count; ++k)
+        out += u"2024-03-05 02:00:" + std::u16string(1, static_cast<char16_t>(u'0' + k / 10 % 6)) +
+               std::u16string(1, static_cast<char16_t>(u'0' + k % 10)) +
+               u".000 -0800\tInformation\t638\tfms\tClient \"" + names[k % 4] + u" (PC-" +
+               std::u16string(1, static_cast<char16_t>(u'a' + k % 26)) + u")\" opening a connection.\n";
+    return out;
+}
+
+} // namespace
+
+// A run of NULs over bytes of UTF-8 characters (two, three and four bytes
+// long), starting inside one: the characters it touched are one U+FFFD,
+// noted, and the line is no Windows-1252; never a character made of the
+// lead before the NULs and the last bytes after them ("山田太郎" with NULs
+// over 田's last bytes and 太's first read "山礪郎").
+TEST(ZeroedTextTest, NulsInsideAUtf8CharacterAreOneReplacement) {
+    const struct {
+        const char* what;
+        std::string characters;
+    } texts[] = {
+        {"two-byte characters", "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6"},
+        {"three-byte characters", "\xE5\xB1\xB1\xE7\x94\xB0\xE5\xA4\xAA\xE9\x83\x8E"},
+        {"four-byte characters", "\xF0\x9F\x98\x80\xF0\x9F\x98\x81\xF0\x9F\x98\x82"},
+        {"mixed characters", "\xC3\x84\xE7\x94\xB0\xF0\x9F\x98\x80\xC3\x96\xE5\xA4\xAA"},
+    };
+    const std::string head = "2024-03-05 02:00:00.000 -0800\tInformation\t638\tfms\tClient \"";
+    const std::string tail = "\" opening a connection.\n";
+    for (const auto& t : texts) {
+        const std::string line = head + t.characters + tail;
+        // Where each character starts in the line, and the line's end.
+        std::vector<std::size_t> starts;
+        for (std::size_t at = head.size(); at < head.size() + t.characters.size(); ++at)
+            if ((static_cast<unsigned char>(line[at]) & 0xC0) != 0x80) starts.push_back(at);
+        starts.push_back(head.size() + t.characters.size());
+        for (std::size_t c = 0; c + 1 < starts.size(); ++c)
+            for (std::size_t at = starts[c] + 1; at < starts[c + 1]; ++at)
+                for (std::size_t nuls = 1; nuls <= 3; ++nuls) {
+                    if (at + nuls > starts.back()) continue;
+                    SCOPED_TRACE(std::string(t.what) + ", " + std::to_string(nuls) + " NULs at byte " +
+                                 std::to_string(at - starts[c]) + " of character " + std::to_string(c));
+                    std::string bytes = line;
+                    bytes.replace(at, nuls, std::string(nuls, '\0'));
+                    // Up to the first character whole after the NULs.
+                    const std::size_t resume = *std::lower_bound(starts.begin(), starts.end(), at + nuls);
+                    const Read read = clean(bytes);
+                    EXPECT_EQ(read.text, line.substr(0, starts[c]) + kFffd + line.substr(resume));
+                    EXPECT_EQ(read.notes.replacedAt, std::vector<std::size_t>{starts[c]});
+                    EXPECT_EQ(read.notes.windows1252Lines, 0u);
+                }
+    }
+}
+
+// One NUL over the middle byte of the only character beyond ASCII in its
+// line, in a UTF-8 log: a damaged character, not a line of Windows-1252.
+TEST(ZeroedTextTest, ANulOverAMiddleByteLeavesTheLineUtf8) {
+    const std::string before = "2024-03-05 02:00:00.000 -0800\tInformation\t638\tfms\tClient \"Anna\"\n";
+    const std::string after =
+        "2024-03-05 02:00:02.000 -0800\tInformation\t638\tfms\tClient \"\xE5\xB1\xB1\"\n";
+    const struct {
+        const char* what;
+        std::string character, nulled;
+    } cases[] = {
+        {"three bytes", "\xE7\x94\xB0", std::string("\xE7\0\xB0", 3)},
+        {"four bytes, second byte", "\xF0\x9F\x98\x80", std::string("\xF0\0\x98\x80", 4)},
+        {"four bytes, third byte", "\xF0\x9F\x98\x80", std::string("\xF0\x9F\0\x80", 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string head = "2024-03-05 02:00:01.000 -0800\tInformation\t638\tfms\tClient \"";
+        const Read read = clean(before + head + c.nulled + "\"\n" + after);
+        EXPECT_EQ(read.text, before + head + kFffd + "\"\n" + after);
+        EXPECT_EQ(read.notes.windows1252Lines, 0u);
+        EXPECT_EQ(read.notes.encoding, TextEncoding::utf8);
+        EXPECT_EQ(read.notes.replacedAt, std::vector<std::size_t>{before.size() + head.size()});
+    }
+}
+
+// Zeros over the head of a UTF-16 file, marked or not, of either byte
+// order, as a zeroed first disk block (512 or 4096 bytes) or to any byte:
+// the text after them reads in its byte order, also where its first
+// characters are no ASCII (an Arabic name); the text they took is told as
+// lost at the first line, and nothing as bytes between two parts.
+TEST(ZeroedTextTest, ZerosOverTheHeadOfUtf16AreToldAsLoss) {
+    const std::u16string lines = logLines(40);
+    const std::string twin = utf8(lines);
+    const std::vector<std::string> twinLines = linesOf(twin);
+    // Where the Arabic names start, in characters: zeros up to there leave
+    // a text whose first character is no ASCII.
+    std::vector<std::size_t> arabic;
+    for (std::size_t at = lines.find(u'\u0645'); at != std::u16string::npos;
+         at = lines.find(u'\u0645', at + 8))
+        if (lines[at - 1] == u'"') arabic.push_back(at);
+    ASSERT_GE(arabic.size(), 4u);
+    for (const bool big : {false, true})
+        for (const bool marked : {false, true}) {
+            const std::string mark = !marked ? std::string() : big ? "\xFE\xFF" : "\xFF\xFE";
+            const std::string bytes = mark + wide(lines, big);
+            std::vector<std::pair<std::string, std::size_t>> zeros = {
+                {"512", 512},       {"4096", 4096},     {"4608", 4608},    {"any 777", 777},
+                {"any 1001", 1001}, {"any 2502", 2502}, {"any 2590", 2590}};
+            for (const std::size_t k : {0u, 1u, 3u})
+                zeros.emplace_back("up to Arabic name " + std::to_string(k), mark.size() + 2 * arabic[k]);
+            for (const auto& [what, count] : zeros) {
+                SCOPED_TRACE(std::string(big ? "UTF-16BE" : "UTF-16LE") + (marked ? " marked" : "") +
+                             ", zeros " + what);
+                std::string damaged = bytes;
+                damaged.replace(0, count, std::string(count, '\0'));
+                const Read read = clean(damaged);
+                const std::vector<std::string> got = linesOf(read.text);
+                ASSERT_FALSE(got.empty());
+                // The first line is the end of a line the zeros cut; every one after reads right.
+                const std::size_t lost = twinLines.size() - (got.size() - 1);
+                ASSERT_LE(lost, twinLines.size());
+                EXPECT_TRUE(twinLines[lost - 1].ends_with(got.front())) << got.front();
+                for (std::size_t k = 1; k < got.size(); ++k)
+                    EXPECT_EQ(got[k], twinLines[lost - 1 + k]);
+                EXPECT_EQ(read.notes.windows1252Lines, 0u);
+                EXPECT_TRUE(read.notes.strayAt.empty());
+                // Zeros that end where a line starts took whole lines, as
+                // between lines inside the text: nothing there tells.
+                const bool atLineStart = got.front() == twinLines[lost - 1];
+                EXPECT_EQ(read.notes.nulGapCount, atLineStart ? 0u : 1u);
+                if (!atLineStart) {
+                    ASSERT_EQ(read.notes.nulGaps.size(), 1u);
+                    EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+                }
+            }
+            // Zeros that took no text (a zeroed mark, zeros before whole
+            // lines) are left out, and no note tells of them.
+            for (const std::size_t count : {2u, 130u}) {
+                SCOPED_TRACE(std::string(big ? "UTF-16BE" : "UTF-16LE") + ", " + std::to_string(count) +
+                             " zeros before it");
+                const Read read = clean(std::string(count, '\0') + wide(lines, big));
+                EXPECT_EQ(read.text, twin);
+                EXPECT_TRUE(read.notes.strayAt.empty());
+                EXPECT_EQ(read.notes.nulGapCount, 0u);
+            }
+        }
+}
+
+// Unmarked UTF-16BE joined with unmarked UTF-16LE, a run of NULs in the
+// big-endian part: the lines before the run read as they are, and so do
+// the little-endian ones; none is read as Windows-1252.
+TEST(ZeroedTextTest, NulsInBigEndianTextBeforeLittleEndianLeaveTheLinesBeforeThem) {
+    const std::u16string lines = logLines(10);
+    const std::string be = wide(lines, true), le = wide(lines, false);
+    const std::vector<std::string> twin = linesOf(utf8(lines));
+    for (const std::size_t nuls : {16u, 64u, 512u})
+        for (std::size_t at = 0; at + nuls + 4 < be.size(); at += 13) {
+            SCOPED_TRACE(std::to_string(nuls) + " NULs at " + std::to_string(at));
+            std::string bytes = be + le;
+            bytes.replace(at, nuls, std::string(nuls, '\0'));
+            const Read read = clean(bytes);
+            const std::vector<std::string> got = linesOf(read.text);
+            // Big-endian lines wholly before the run.
+            std::size_t whole = 0;
+            for (std::size_t end = 0; (end = be.find(std::string("\0\n", 2), end)) != std::string::npos;
+                 end += 2)
+                if (end % 2 == 0 && end + 2 <= at) ++whole;
+            ASSERT_GE(got.size(), whole + twin.size());
+            for (std::size_t k = 0; k < whole; ++k)
+                EXPECT_EQ(got[k], twin[k]);
+            for (std::size_t k = 0; k < twin.size(); ++k)
+                EXPECT_EQ(got[got.size() - twin.size() + k], twin[k]);
+            EXPECT_EQ(read.notes.windows1252Lines, 0u);
+            EXPECT_TRUE(read.notes.replacedAt.empty());
+        }
+}
